@@ -1,0 +1,498 @@
+#include "platform/db/database.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace db {
+
+Error::Error(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+// ---- Value -------------------------------------------------------------------------------
+
+Value Value::fromInteger(qint64 v, const QString &field)
+{
+    Value r;
+    r.m_type = Type::Integer;
+    r.m_int = v;
+    r.m_field = field;
+    return r;
+}
+
+Value Value::fromReal(double v, const QString &field)
+{
+    Value r;
+    r.m_type = Type::Real;
+    r.m_real = v;
+    r.m_field = field;
+    return r;
+}
+
+Value Value::fromText(const QString &v, const QString &field)
+{
+    Value r;
+    r.m_type = Type::Text;
+    r.m_text = v;
+    r.m_field = field;
+    return r;
+}
+
+Value Value::null(const QString &field)
+{
+    Value r;
+    r.m_field = field;
+    return r;
+}
+
+double Value::numeric(const char *kind) const
+{
+    switch (m_type) {
+    case Type::Null:
+        throw Error(u"El campo %1 no tiene valor (Null) donde se necesita un número %2."_s
+                        .arg(m_field, QString::fromLatin1(kind)));
+    case Type::Integer:
+        return double(m_int);
+    case Type::Real:
+        return m_real;
+    case Type::Text: {
+        bool ok = false;
+        const double d = m_text.trimmed().toDouble(&ok);
+        if (!ok)
+            throw Error(u"El campo %1 contiene el texto \u00ab%2\u00bb donde se necesita un número."_s
+                            .arg(m_field, m_text));
+        return d;
+    }
+    }
+    return 0;
+}
+
+qint16 Value::toInt16() const
+{
+    if (m_type == Type::Integer) {
+        if (m_int < -32768 || m_int > 32767)
+            throw Error(u"El valor %1 del campo %2 no cabe en un entero de 16 bits."_s
+                            .arg(m_int).arg(m_field));
+        return qint16(m_int);
+    }
+    const double rounded = std::nearbyint(numeric("entero")); // halves to even
+    if (!(rounded >= -32768 && rounded <= 32767))
+        throw Error(u"El valor %1 del campo %2 no cabe en un entero de 16 bits."_s
+                        .arg(numeric("entero")).arg(m_field));
+    return qint16(rounded);
+}
+
+qint32 Value::toInt32() const
+{
+    if (m_type == Type::Integer) {
+        if (m_int < INT32_MIN || m_int > INT32_MAX)
+            throw Error(u"El valor %1 del campo %2 no cabe en un entero de 32 bits."_s
+                            .arg(m_int).arg(m_field));
+        return qint32(m_int);
+    }
+    const double rounded = std::nearbyint(numeric("entero"));
+    if (!(rounded >= double(INT32_MIN) && rounded <= double(INT32_MAX)))
+        throw Error(u"El valor del campo %1 no cabe en un entero de 32 bits."_s.arg(m_field));
+    return qint32(rounded);
+}
+
+double Value::toDouble() const
+{
+    return numeric("real");
+}
+
+QString Value::toText() const
+{
+    switch (m_type) {
+    case Type::Null:
+        throw Error(u"El campo %1 no tiene valor (Null) donde se necesita un texto."_s.arg(m_field));
+    case Type::Integer:
+        return QString::number(m_int);
+    case Type::Real:
+        return QString::number(m_real, 'g', 15);
+    case Type::Text:
+        return m_text;
+    }
+    return {};
+}
+
+QString Value::textOrEmpty() const
+{
+    return m_type == Type::Null ? QString() : toText();
+}
+
+QVariant Value::toVariant() const
+{
+    switch (m_type) {
+    case Type::Null:
+        return {};
+    case Type::Integer:
+        return QVariant::fromValue(m_int);
+    case Type::Real:
+        return m_real;
+    case Type::Text:
+        return m_text;
+    }
+    return {};
+}
+
+// ---- SQL translation ---------------------------------------------------------------------
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// The text with the contents of string literals and quoted names blanked out, so that
+// keyword searches never match inside them. Same length as the input.
+QString maskLiterals(const QString &sql)
+{
+    QString masked = sql;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (quote.isNull()) {
+            if (c == u'\'' || c == u'"')
+                quote = c;
+            else if (c == u'[')
+                quote = u']';
+            continue;
+        }
+        if (c == quote) {
+            if (quote != u']' && i + 1 < sql.size() && sql.at(i + 1) == quote) {
+                masked[i] = u' ';
+                masked[i + 1] = u' ';
+                ++i;
+                continue;
+            }
+            quote = QChar();
+            continue;
+        }
+        masked[i] = u' ';
+    }
+    return masked;
+}
+
+QString quoteDigitNames(const QString &sql)
+{
+    const QString masked = maskLiterals(sql);
+    QString out;
+    out.reserve(sql.size() + 8);
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar m = masked.at(i);
+        // A word that starts outside a literal: masked and original agree there.
+        if (m == sql.at(i) && isWordChar(m) && (i == 0 || !isWordChar(masked.at(i - 1)))) {
+            qsizetype j = i;
+            bool hasLetter = false;
+            while (j < sql.size() && masked.at(j) == sql.at(j) && isWordChar(sql.at(j))) {
+                if (!sql.at(j).isDigit())
+                    hasLetter = true;
+                ++j;
+            }
+            const QString word = sql.mid(i, j - i);
+            if (word.at(0).isDigit() && hasLetter)
+                out += u'"' + word + u'"';
+            else
+                out += word;
+            i = j;
+            continue;
+        }
+        out += sql.at(i);
+        ++i;
+    }
+    return out;
+}
+
+QString stripTerminator(QString sql)
+{
+    sql = sql.trimmed();
+    while (sql.endsWith(u';'))
+        sql.chop(1), sql = sql.trimmed();
+    return sql;
+}
+
+const QRegularExpression &orderByPattern()
+{
+    static const QRegularExpression re(u"\\bORDER\\s+BY\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression &distinctPattern()
+{
+    static const QRegularExpression re(u"^\\s*SELECT\\s+DISTINCT\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+const QRegularExpression &groupByPattern()
+{
+    static const QRegularExpression re(u"\\bGROUP\\s+BY\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+} // namespace
+
+QString translateSql(const QString &sql, int columnCount)
+{
+    QString out = stripTerminator(quoteDigitNames(sql));
+    const QString masked = maskLiterals(out);
+    if (masked.contains(orderByPattern()))
+        return out;
+    const auto group = groupByPattern().match(masked);
+    if (group.hasMatch()) {
+        static const QRegularExpression having(u"\\bHAVING\\b"_s, QRegularExpression::CaseInsensitiveOption);
+        const qsizetype from = group.capturedEnd();
+        const auto h = having.match(masked, from);
+        const qsizetype to = h.hasMatch() ? h.capturedStart() : out.size();
+        const QString columns = out.mid(from, to - from).trimmed();
+        if (!columns.isEmpty())
+            out += u" ORDER BY "_s + columns;
+        return out;
+    }
+    if (masked.contains(distinctPattern()) && columnCount > 0) {
+        QStringList positions;
+        for (int i = 1; i <= columnCount; ++i)
+            positions << QString::number(i);
+        out += u" ORDER BY "_s + positions.join(u", "_s);
+    }
+    return out;
+}
+
+QString sqlText(const QString &value)
+{
+    QString out = value;
+    out.replace(u'\'', u"''"_s);
+    return out;
+}
+
+// ---- RecordSet ---------------------------------------------------------------------------
+
+struct RecordSet::Statement
+{
+    sqlite3_stmt *stmt = nullptr;
+    QString sql;
+    std::vector<QString> names;                      // as the database gives them
+    std::unordered_map<QString, int> index;          // lower-case name -> column
+    bool inUse = false;
+    bool cached = true;
+
+    ~Statement()
+    {
+        if (stmt)
+            sqlite3_finalize(stmt);
+    }
+};
+
+RecordSet::RecordSet(std::shared_ptr<Statement> stmt, bool)
+    : m_stmt(std::move(stmt))
+{
+    m_stmt->inUse = true;
+    m_eof = false;
+    step();
+}
+
+RecordSet::RecordSet(RecordSet &&other) noexcept
+    : m_stmt(std::move(other.m_stmt))
+    , m_eof(other.m_eof)
+{
+    other.m_eof = true;
+}
+
+RecordSet &RecordSet::operator=(RecordSet &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_stmt = std::move(other.m_stmt);
+        m_eof = other.m_eof;
+        other.m_eof = true;
+    }
+    return *this;
+}
+
+RecordSet::~RecordSet()
+{
+    release();
+}
+
+void RecordSet::release()
+{
+    if (m_stmt) {
+        sqlite3_reset(m_stmt->stmt);
+        m_stmt->inUse = false;
+        m_stmt.reset();
+    }
+    m_eof = true;
+}
+
+void RecordSet::step()
+{
+    const int rc = sqlite3_step(m_stmt->stmt);
+    if (rc == SQLITE_ROW)
+        return;
+    m_eof = true;
+    if (rc != SQLITE_DONE) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt->stmt)));
+        const QString sql = m_stmt->sql;
+        release();
+        throw Error(u"Error al leer la base de datos (%1) en la consulta: %2"_s.arg(why, sql));
+    }
+}
+
+void RecordSet::moveNext()
+{
+    if (m_eof)
+        throw Error(u"Se ha intentado avanzar más allá del último registro."_s);
+    step();
+}
+
+bool RecordSet::hasField(const QString &name) const
+{
+    return m_stmt && m_stmt->index.count(name.toLower()) > 0;
+}
+
+int RecordSet::fieldCount() const
+{
+    return m_stmt ? int(m_stmt->names.size()) : 0;
+}
+
+QString RecordSet::fieldName(int i) const
+{
+    return m_stmt ? m_stmt->names.at(size_t(i)) : QString();
+}
+
+Value RecordSet::field(const QString &name) const
+{
+    if (!m_stmt)
+        throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
+    const auto it = m_stmt->index.find(name.toLower());
+    if (it == m_stmt->index.end())
+        throw Error(u"El campo %1 no existe en la consulta: %2"_s.arg(name, m_stmt->sql));
+    if (m_eof)
+        throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
+    const int col = it->second;
+    const QString &field = m_stmt->names[size_t(col)];
+    sqlite3_stmt *s = m_stmt->stmt;
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_NULL:
+        return Value::null(field);
+    case SQLITE_INTEGER:
+        return Value::fromInteger(sqlite3_column_int64(s, col), field);
+    case SQLITE_FLOAT:
+        return Value::fromReal(sqlite3_column_double(s, col), field);
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, col));
+        return Value::fromText(QString::fromUtf8(text, sqlite3_column_bytes(s, col)), field);
+    }
+    }
+}
+
+// ---- Connection --------------------------------------------------------------------------
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open(const QString &path)
+{
+    close();
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        throw Error(u"No existe la base de datos %1."_s.arg(path));
+    sqlite3 *handle = nullptr;
+    const QByteArray name = path.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString why = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        sqlite3_close(handle);
+        throw Error(u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why));
+    }
+    // SQLite reads the header lazily: check now that this is a database at all.
+    char *err = nullptr;
+    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(handle);
+        throw Error(u"El archivo %1 no es una base de datos válida (%2)."_s.arg(path, why));
+    }
+    m_db = handle;
+    m_path = path;
+}
+
+void Connection::close()
+{
+    m_cache.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
+{
+    auto compile = [this, &sql](const QString &text) {
+        sqlite3_stmt *stmt = nullptr;
+        const QByteArray utf8 = text.toUtf8();
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
+            != SQLITE_OK) {
+            const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_finalize(stmt);
+            static const QRegularExpression table(u"no such table: (\\S+)"_s);
+            static const QRegularExpression column(u"no such column: (\\S+)"_s);
+            if (const auto m = table.match(why); m.hasMatch())
+                throw Error(u"La tabla %1 no existe en la base de datos (consulta: %2)."_s.arg(m.captured(1), sql));
+            if (const auto m = column.match(why); m.hasMatch())
+                throw Error(u"El campo %1 no existe en la base de datos (consulta: %2)."_s.arg(m.captured(1), sql));
+            throw Error(u"Error en la consulta a la base de datos (%1): %2"_s.arg(why, sql));
+        }
+        return stmt;
+    };
+
+    QString text = translateSql(sql);
+    sqlite3_stmt *stmt = compile(text);
+    // DISTINCT needs the column count for its sort: known once compiled.
+    const QString sorted = translateSql(sql, sqlite3_column_count(stmt));
+    if (sorted != text) {
+        sqlite3_finalize(stmt);
+        text = sorted;
+        stmt = compile(text);
+    }
+    ++m_prepared;
+    auto entry = std::make_shared<RecordSet::Statement>();
+    entry->stmt = stmt;
+    entry->sql = sql;
+    const int n = sqlite3_column_count(stmt);
+    for (int i = 0; i < n; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        entry->names.push_back(name);
+        entry->index.emplace(name.toLower(), i); // the first of equal names wins
+    }
+    return entry;
+}
+
+RecordSet Connection::execute(const QString &sql)
+{
+    if (!m_db)
+        throw Error(u"La base de datos no está abierta (consulta: %1)."_s.arg(sql));
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end() && !it->second->inUse)
+        return RecordSet(it->second, true);
+    auto stmt = prepare(sql);
+    if (it == m_cache.end())
+        m_cache.emplace(sql, stmt);
+    else
+        stmt->cached = false; // the same query is open further up: a second statement serves this one
+    return RecordSet(stmt, true);
+}
+
+} // namespace db

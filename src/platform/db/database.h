@@ -1,0 +1,136 @@
+#pragma once
+
+// Read-only access to the solutions database. SQL texts are written in the old desktop
+// engine's dialect; the connection translates what SQLite reads differently (digit-leading
+// table names, the sorted results of DISTINCT and GROUP BY) and runs them.
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A failure of the database layer; message() is a Spanish text fit for the user.
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One field of the current row.
+class Value
+{
+public:
+    enum class Type { Null, Integer, Real, Text };
+
+    Value() = default;
+    static Value fromInteger(qint64 v, const QString &field = {});
+    static Value fromReal(double v, const QString &field = {});
+    static Value fromText(const QString &v, const QString &field = {});
+    static Value null(const QString &field = {});
+
+    Type type() const { return m_type; }
+    bool isNull() const { return m_type == Type::Null; }
+    QString fieldName() const { return m_field; }
+
+    // 16-bit integer as the program's acoustic values: halves round to the even neighbour;
+    // Null, a non-numeric text or a value outside -32768..32767 raise Error.
+    qint16 toInt16() const;
+    qint32 toInt32() const;
+    double toDouble() const;
+    // The text of the value; a number gives its decimal form. Null raises Error.
+    QString toText() const;
+    // The text, or the empty text for Null.
+    QString textOrEmpty() const;
+    QVariant toVariant() const;
+
+private:
+    double numeric(const char *kind) const;
+
+    Type m_type = Type::Null;
+    qint64 m_int = 0;
+    double m_real = 0;
+    QString m_text;
+    QString m_field;
+};
+
+class Connection;
+
+// Forward-only rows of one query. Fields are found by name without regard to case.
+class RecordSet
+{
+public:
+    RecordSet(RecordSet &&other) noexcept;
+    RecordSet &operator=(RecordSet &&other) noexcept;
+    RecordSet(const RecordSet &) = delete;
+    RecordSet &operator=(const RecordSet &) = delete;
+    ~RecordSet();
+
+    bool eof() const { return m_eof; }
+    void moveNext();
+    Value field(const QString &name) const;
+    Value operator[](const QString &name) const { return field(name); }
+    bool hasField(const QString &name) const;
+    int fieldCount() const;
+    QString fieldName(int i) const;
+
+private:
+    friend class Connection;
+    struct Statement;
+    RecordSet(std::shared_ptr<Statement> stmt, bool ownsCache);
+    void step();
+    void release();
+
+    std::shared_ptr<Statement> m_stmt;
+    bool m_eof = true;
+};
+
+class Connection
+{
+public:
+    Connection() = default;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+    ~Connection();
+
+    // Opens an existing file read-only. A missing file or one that is not a database raises Error.
+    void open(const QString &path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+
+    // Runs a query written in the program's dialect. Errors name the query.
+    RecordSet execute(const QString &sql);
+
+    // The number of statements prepared so far (each distinct text is prepared once).
+    int preparedCount() const { return m_prepared; }
+
+private:
+    std::shared_ptr<RecordSet::Statement> prepare(const QString &sql);
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    std::unordered_map<QString, std::shared_ptr<RecordSet::Statement>> m_cache;
+    int m_prepared = 0;
+};
+
+// A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).
+QString sqlText(const QString &value);
+
+// The program's SQL as SQLite reads it: digit-leading names quoted outside string literals,
+// and DISTINCT or GROUP BY without ORDER BY sorted ascending by the selected or grouped columns.
+// columnCount is the number of result columns, needed for a DISTINCT list; 0 when unknown.
+QString translateSql(const QString &sql, int columnCount = 0);
+
+} // namespace db

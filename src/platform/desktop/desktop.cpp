@@ -1,0 +1,116 @@
+#include "platform/desktop/desktop.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace desktop {
+
+namespace {
+
+struct Hooks
+{
+    QString folder;
+    std::function<void()> beep;
+    std::function<bool(const QString &)> open;
+    std::function<QString(const QString &, const QString &)> save;
+    int beeps = 0;
+};
+
+Hooks &hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+} // namespace
+
+QString programFolder()
+{
+    if (!hooks().folder.isEmpty())
+        return hooks().folder;
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString &folder)
+{
+    hooks().folder = folder;
+}
+
+QString programPath(const QString &relative)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    return QDir(programFolder()).filePath(rel);
+}
+
+void beep()
+{
+    ++hooks().beeps;
+    if (hooks().beep)
+        hooks().beep();
+    else if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::beep();
+}
+
+void setBeepHook(std::function<void()> hook)
+{
+    hooks().beep = std::move(hook);
+}
+
+int beepCount()
+{
+    return hooks().beeps;
+}
+
+void resetBeepCount()
+{
+    hooks().beeps = 0;
+}
+
+bool openDocument(const QString &path)
+{
+    if (hooks().open)
+        return hooks().open(path);
+    if (!QFileInfo::exists(path))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool openUrl(const QString &url)
+{
+    if (hooks().open)
+        return hooks().open(url);
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+void setOpenHook(std::function<bool(const QString &)> hook)
+{
+    hooks().open = std::move(hook);
+}
+
+QString saveFileName(const QString &title, const QString &filter)
+{
+    if (hooks().save)
+        return hooks().save(title, filter);
+    return QFileDialog::getSaveFileName(nullptr, title, QString(), filter);
+}
+
+void setSaveDialogHook(std::function<QString(const QString &, const QString &)> hook)
+{
+    hooks().save = std::move(hook);
+}
+
+void yield()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace desktop

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the program asks of the desktop: its own folder, the beep, opening a document or a
+// web address, the save dialog and yielding to the event loop. Each has a hook that tests set.
+
+#include <QString>
+
+#include <functional>
+
+namespace desktop {
+
+// The program folder: the executable's own folder, unless a test set another.
+QString programFolder();
+void setProgramFolder(const QString &folder); // empty restores the executable's folder
+// programFolder() followed by a relative path written with either separator.
+QString programPath(const QString &relative);
+
+// The system beep. The hook, when set, is called instead of sounding it.
+void beep();
+void setBeepHook(std::function<void()> hook);
+int beepCount(); // beeps since the start or the last reset
+void resetBeepCount();
+
+// Opens a document with the system's viewer or a web address in the browser.
+// Returns false when the file does not exist or nothing could open it.
+bool openDocument(const QString &path);
+bool openUrl(const QString &url);
+// The hook receives the path or address and gives the result instead of the desktop.
+void setOpenHook(std::function<bool(const QString &)> hook);
+
+// The save dialog: returns the chosen file name or an empty text when cancelled.
+QString saveFileName(const QString &title, const QString &filter);
+void setSaveDialogHook(std::function<QString(const QString &title, const QString &filter)> hook);
+
+// Processes pending events, but no user input: no click or key runs in the middle of a cascade.
+void yield();
+
+// Screen metrics: the program lays out in design pixels, 15 twips each.
+constexpr double twipsPerPixel = 15.0;
+
+} // namespace desktop

@@ -1,0 +1,351 @@
+#include "platform/ui/control.h"
+
+#include "platform/ui/form.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace ui {
+
+Error::Error(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+QFont Font::toQFont() const
+{
+    QFont f(name);
+    f.setPixelSize(std::max(1, int(std::lround(size * 96.0 / 72.0))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Form: return u"Form"_s;
+    case Kind::Label: return u"Label"_s;
+    case Kind::TextBox: return u"TextBox"_s;
+    case Kind::ComboBox: return u"ComboBox"_s;
+    case Kind::OptionButton: return u"OptionButton"_s;
+    case Kind::CheckBox: return u"CheckBox"_s;
+    case Kind::CommandButton: return u"CommandButton"_s;
+    case Kind::Frame: return u"Frame"_s;
+    case Kind::PictureBox: return u"PictureBox"_s;
+    case Kind::Image: return u"Image"_s;
+    case Kind::VScrollBar: return u"VScrollBar"_s;
+    case Kind::Timer: return u"Timer"_s;
+    case Kind::Line: return u"Line"_s;
+    case Kind::TabStrip: return u"TabStrip"_s;
+    case Kind::ImageOption: return u"Opciones"_s;
+    }
+    return {};
+}
+
+Control::Control(Kind kind, Control *container, const QString &name, int index)
+    : m_kind(kind)
+    , m_container(container)
+    , m_name(name)
+    , m_index(index)
+{
+    if (m_container)
+        m_container->addChild(this);
+    if (Form *f = form(); f && f != this)
+        f->registerControl(this);
+}
+
+Control::~Control()
+{
+    if (Form *f = form(); f && f != this)
+        f->unregisterControl(this);
+    for (Control *child : m_children)
+        child->m_container = nullptr;
+    if (m_container)
+        m_container->removeChild(this);
+    delete m_widget.data();
+}
+
+QString Control::displayName() const
+{
+    return m_index < 0 ? m_name : u"%1(%2)"_s.arg(m_name).arg(m_index);
+}
+
+Form *Control::form() const
+{
+    const Control *c = this;
+    while (c->m_container)
+        c = c->m_container;
+    return c->m_kind == Kind::Form ? static_cast<Form *>(const_cast<Control *>(c)) : nullptr;
+}
+
+void Control::addChild(Control *child)
+{
+    m_children.push_back(child);
+}
+
+void Control::removeChild(Control *child)
+{
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+bool Control::isShownToUser() const
+{
+    for (const Control *c = this; c; c = c->m_container)
+        if (!c->m_visible)
+            return false;
+    return true;
+}
+
+bool Control::isEnabledForUser() const
+{
+    for (const Control *c = this; c; c = c->m_container)
+        if (!c->m_enabled)
+            return false;
+    return true;
+}
+
+void Control::setLeft(double v)
+{
+    m_left = v;
+    applyGeometry();
+}
+
+void Control::setTop(double v)
+{
+    m_top = v;
+    applyGeometry();
+}
+
+void Control::setWidth(double v)
+{
+    const bool changed = v != m_width;
+    m_width = v;
+    applyGeometry();
+    if (changed)
+        sizeChanged();
+}
+
+void Control::setHeight(double v)
+{
+    const bool changed = v != m_height;
+    m_height = v;
+    applyGeometry();
+    if (changed)
+        sizeChanged();
+}
+
+void Control::move(double left, double top, double width, double height)
+{
+    const bool changed = width != m_width || height != m_height;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    applyGeometry();
+    if (changed)
+        sizeChanged();
+}
+
+void Control::move(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    if (!m_widget)
+        return;
+    // Round the edges, not the sizes, so that fractional neighbours abut.
+    const long x0 = std::lround(m_left);
+    const long y0 = std::lround(m_top);
+    const long x1 = std::lround(m_left + std::max(0.0, m_width));
+    const long y1 = std::lround(m_top + std::max(0.0, m_height));
+    m_widget->setGeometry(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+}
+
+void Control::setFont(const Font &font)
+{
+    m_font = font;
+    applyFont();
+}
+
+void Control::setFontName(const QString &name)
+{
+    m_font.name = name;
+    applyFont();
+}
+
+void Control::setFontSize(double size)
+{
+    m_font.size = size;
+    applyFont();
+}
+
+void Control::setFontBold(bool bold)
+{
+    m_font.bold = bold;
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (m_widget)
+        m_widget->setFont(m_font.toQFont());
+}
+
+void Control::setForeColor(QRgb color)
+{
+    m_foreColor = color;
+    applyColors();
+}
+
+void Control::setBackColor(QRgb color)
+{
+    m_backColor = color;
+    applyColors();
+}
+
+void Control::applyColors()
+{
+    if (!m_widget)
+        return;
+    QPalette p = m_widget->palette();
+    p.setColor(QPalette::WindowText, QColor(m_foreColor));
+    p.setColor(QPalette::Text, QColor(m_foreColor));
+    p.setColor(QPalette::ButtonText, QColor(m_foreColor));
+    p.setColor(QPalette::Window, QColor(m_backColor));
+    p.setColor(QPalette::Base, QColor(m_backColor));
+    p.setColor(QPalette::Button, QColor(m_backColor));
+    m_widget->setPalette(p);
+}
+
+void Control::setToolTipText(const QString &text)
+{
+    m_toolTip = text;
+    if (m_widget)
+        m_widget->setToolTip(text);
+}
+
+void Control::bringToFront()
+{
+    if (m_widget)
+        m_widget->raise();
+}
+
+void Control::sendToBack()
+{
+    if (m_widget)
+        m_widget->lower();
+}
+
+void Control::setWidget(QWidget *widget)
+{
+    m_widget = widget;
+    if (!widget)
+        return;
+    widget->setMouseTracking(true);
+    widget->installEventFilter(new WidgetEvents(this, widget));
+    applyGeometry();
+    applyFont();
+    applyColors();
+    widget->setVisible(m_visible);
+    widget->setEnabled(m_enabled);
+}
+
+void Control::userClick()
+{
+}
+
+void Control::userMouseMove(double x, double y, int button)
+{
+    if (onMouseMove)
+        onMouseMove(button, 0, x, y);
+}
+
+// ---- WidgetEvents ------------------------------------------------------------------------
+
+WidgetEvents::WidgetEvents(Control *control, QObject *parent)
+    : QObject(parent)
+    , m_control(control)
+{
+}
+
+static int vbButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton)
+        r |= 1;
+    if (b & Qt::RightButton)
+        r |= 2;
+    if (b & Qt::MiddleButton)
+        r |= 4;
+    return r;
+}
+
+static int vbShift(Qt::KeyboardModifiers m)
+{
+    int r = 0;
+    if (m & Qt::ShiftModifier)
+        r |= 1;
+    if (m & Qt::ControlModifier)
+        r |= 2;
+    if (m & Qt::AltModifier)
+        r |= 4;
+    return r;
+}
+
+bool WidgetEvents::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (m_control->onMouseMove)
+            m_control->onMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), e->position().x(),
+                                   e->position().y());
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (m_control->onMouseDown)
+            m_control->onMouseDown(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(),
+                                   e->position().y());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (m_control->onMouseUp)
+            m_control->onMouseUp(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(),
+                                 e->position().y());
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,182 @@
+#pragma once
+
+// The window toolkit layer. Every control keeps its own properties (Visible, Enabled,
+// caption, geometry in design pixels, font, colours) and raises its events synchronously
+// through the std::function members that the program sets. Program logic reads these
+// properties, never the Qt widget's state.
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+// A fault of the program's use of the layer (a missing array element, a bad value).
+class Error : public std::runtime_error
+{
+public:
+    explicit Error(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+constexpr QRgb rgb(int r, int g, int b)
+{
+    return qRgb(r, g, b);
+}
+
+// Fonts are given in points as the designs give them and drawn at the pixel size they
+// have at 96 dots per inch, so that layouts do not depend on the screen.
+struct Font
+{
+    QString name = QStringLiteral("MS Sans Serif");
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    QFont toQFont() const;
+    bool operator==(const Font &) const = default;
+};
+
+enum class Kind {
+    Form,
+    Label,
+    TextBox,
+    ComboBox,
+    OptionButton,
+    CheckBox,
+    CommandButton,
+    Frame,
+    PictureBox,
+    Image,
+    VScrollBar,
+    Timer,
+    Line,
+    TabStrip,
+    ImageOption,
+};
+
+QString kindName(Kind kind);
+
+class Control
+{
+public:
+    using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
+
+    Control(Kind kind, Control *container, const QString &name, int index = -1);
+    virtual ~Control();
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    Kind kind() const { return m_kind; }
+    QString name() const { return m_name; }
+    int index() const { return m_index; } // -1 outside a control array
+    QString displayName() const;          // Name or Name(index)
+    Control *container() const { return m_container; }
+    Form *form() const;
+    const std::vector<Control *> &children() const { return m_children; }
+
+    // The control's own flags: a hidden or disabled container does not change them.
+    bool visible() const { return m_visible; }
+    virtual void setVisible(bool visible);
+    bool enabled() const { return m_enabled; }
+    virtual void setEnabled(bool enabled);
+    // Whether a user can reach it: it and every container up to its window visible and enabled.
+    bool isShownToUser() const;
+    bool isEnabledForUser() const;
+
+    // Geometry in design pixels, relative to the container.
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void move(double left, double top, double width, double height);
+    void move(double left, double top);
+
+    const Font &font() const { return m_font; }
+    void setFont(const Font &font);
+    void setFontName(const QString &name);
+    void setFontSize(double size);
+    void setFontBold(bool bold);
+
+    QRgb foreColor() const { return m_foreColor; }
+    void setForeColor(QRgb color);
+    QRgb backColor() const { return m_backColor; }
+    void setBackColor(QRgb color);
+
+    QString toolTipText() const { return m_toolTip; }
+    void setToolTipText(const QString &text);
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    void bringToFront();
+    void sendToBack();
+
+    QWidget *widget() const { return m_widget.data(); }
+    // The widget that holds this control's children.
+    virtual QWidget *childHost() const { return widget(); }
+
+    MouseHandler onMouseMove;
+    MouseHandler onMouseDown;
+    MouseHandler onMouseUp;
+
+    // Simulated user input: the same code paths that the widget's events run.
+    virtual void userClick();
+    void userMouseMove(double x, double y, int button = 0);
+
+protected:
+    void setWidget(QWidget *widget);
+    virtual void applyGeometry();
+    virtual void applyFont();
+    virtual void applyColors();
+    virtual void sizeChanged() {}
+    // Routes the widget's mouse moves and presses to the handlers (call from the widget's events).
+    friend class WidgetEvents;
+
+private:
+    void addChild(Control *child);
+    void removeChild(Control *child);
+
+    Kind m_kind;
+    Control *m_container;
+    QString m_name;
+    int m_index;
+    std::vector<Control *> m_children;
+    QPointer<QWidget> m_widget;
+    bool m_visible = true;
+    bool m_enabled = true;
+    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    Font m_font;
+    QRgb m_foreColor = qRgb(0, 0, 0);
+    QRgb m_backColor = qRgb(240, 240, 240);
+    QString m_toolTip;
+    QString m_tag;
+};
+
+// Connects a widget's mouse events to a control's handlers; installed by setWidget.
+class WidgetEvents : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WidgetEvents(Control *control, QObject *parent);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Control *m_control;
+};
+
+} // namespace ui

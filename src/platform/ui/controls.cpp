@@ -1,0 +1,1173 @@
+#include "platform/ui/controls.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/ui/canvaswidget.h"
+#include "platform/ui/form.h"
+#include "platform/ui/textediting.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Captions keep CR LF exactly as set; drawing turns each line break into one.
+QString displayText(const QString &caption)
+{
+    QString out = caption;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+int qtAlignment(int alignment)
+{
+    switch (alignment) {
+    case AlignRight: return Qt::AlignRight;
+    case AlignCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void drawBorder(QPainter &p, const QRect &r)
+{
+    p.setPen(QColor(160, 160, 160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+} // namespace
+
+void CanvasWidget::paintEvent(QPaintEvent *)
+{
+    if (paint) {
+        QPainter p(this);
+        paint(p);
+    }
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QWidget::mouseReleaseEvent(event);
+    if (clicked && click)
+        click();
+}
+
+// ---- Label -------------------------------------------------------------------------------
+
+Label::Label(Control *container, const QString &name, int index)
+    : Control(Kind::Label, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        if (m_backStyle == 1)
+            p.fillRect(w->rect(), QColor(backColor()));
+        if (m_borderStyle == 1)
+            drawBorder(p, w->rect());
+        p.setPen(QColor(foreColor()));
+        p.setFont(font().toQFont());
+        p.drawText(w->rect(), qtAlignment(m_alignment) | Qt::AlignTop | Qt::TextWordWrap, displayText(m_caption));
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    refresh();
+}
+
+void Label::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    refresh();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    refresh();
+}
+
+void Label::setWordWrap(bool wordWrap)
+{
+    m_wordWrap = wordWrap;
+    refresh();
+}
+
+void Label::setBackStyle(int style)
+{
+    m_backStyle = style;
+    refresh();
+}
+
+void Label::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    refresh();
+}
+
+void Label::applyFont()
+{
+    Control::applyFont();
+    refresh();
+}
+
+void Label::sizeChanged()
+{
+    if (!m_fitting && m_autoSize && m_wordWrap)
+        fitSize();
+}
+
+void Label::fitSize()
+{
+    if (!m_autoSize || m_fitting)
+        return;
+    m_fitting = true;
+    const QFontMetricsF fm(font().toQFont());
+    const QString text = displayText(m_caption);
+    if (m_wordWrap) {
+        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width()), 1e6), Qt::TextWordWrap, text);
+        setHeight(std::ceil(std::max(r.height(), fm.height())));
+    } else {
+        double w = 0;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const QString &line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        setWidth(std::ceil(w));
+        setHeight(std::ceil(fm.lineSpacing() * lines.size()));
+    }
+    m_fitting = false;
+}
+
+void Label::refresh()
+{
+    fitSize();
+    if (widget())
+        widget()->update();
+}
+
+void Label::userClick()
+{
+    if (onClick)
+        onClick();
+}
+
+// ---- TextBox -----------------------------------------------------------------------------
+
+TextBox::TextBox(Control *container, const QString &name, int index)
+    : Control(Kind::TextBox, container, name, index)
+{
+    auto *w = new QLineEdit(container ? container->childHost() : nullptr);
+    setWidget(w);
+    setBackColor(qRgb(255, 255, 255));
+    TextEditing::Hooks hooks;
+    hooks.text = [this] { return m_text; };
+    hooks.edited = [this](const QString &t) { editedByUser(t); };
+    hooks.keyDown = [this](int &code, int shift) {
+        if (onKeyDown)
+            onKeyDown(code, shift);
+    };
+    hooks.keyPress = [this](int &ascii) {
+        if (onKeyPress)
+            onKeyPress(ascii);
+    };
+    hooks.keyUp = [this](int code, int shift) {
+        if (onKeyUp)
+            onKeyUp(code, shift);
+    };
+    hooks.paste = [this](QString &t) {
+        if (onPaste)
+            onPaste(t);
+    };
+    m_editing = std::make_unique<TextEditing>(w, std::move(hooks));
+}
+
+TextBox::~TextBox() = default;
+
+QString TextBox::text() const
+{
+    return m_text;
+}
+
+void TextBox::editedByUser(const QString &text)
+{
+    m_text = text;
+    auto *w = static_cast<QLineEdit *>(widget());
+    {
+        const QSignalBlocker block(w);
+        w->setText(displayText(text));
+    }
+    if (onChange)
+        onChange();
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    auto *w = static_cast<QLineEdit *>(widget());
+    {
+        const QSignalBlocker block(w);
+        w->setText(displayText(text));
+    }
+    m_editing->select(int(text.size()), 0);
+    if (onChange)
+        onChange();
+}
+
+int TextBox::selStart() const { return m_editing->selStart(); }
+void TextBox::setSelStart(int pos) { m_editing->select(pos, 0); }
+int TextBox::selLength() const { return m_editing->selLength(); }
+void TextBox::setSelLength(int length) { m_editing->select(m_editing->selStart(), length); }
+QString TextBox::selText() const { return text().mid(selStart(), selLength()); }
+int TextBox::maxLength() const { return m_editing->maxLength; }
+
+void TextBox::setMaxLength(int length)
+{
+    m_editing->maxLength = length;
+}
+
+bool TextBox::locked() const { return m_editing->locked; }
+
+void TextBox::setLocked(bool locked)
+{
+    m_editing->locked = locked;
+    static_cast<QLineEdit *>(widget())->setReadOnly(locked);
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    static_cast<QLineEdit *>(widget())->setAlignment(Qt::Alignment(qtAlignment(alignment)) | Qt::AlignVCenter);
+}
+
+void TextBox::userType(const QString &text) { m_editing->typeText(text); }
+void TextBox::userKey(int keyCode) { m_editing->typeKey(keyCode); }
+void TextBox::userPaste(const QString &text) { m_editing->paste(text); }
+
+// ---- ComboBox ----------------------------------------------------------------------------
+
+namespace {
+
+// Keeps the list's own keyboard and wheel selection away: the program sees picks only.
+class ComboGuard : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Wheel)
+            return true;
+        if (event->type() == QEvent::KeyPress) {
+            auto *e = static_cast<QKeyEvent *>(event);
+            const bool opens = e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier));
+            if (opens)
+                return false;
+            switch (e->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                return true;
+            default:
+                return false;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+ComboBox::ComboBox(Control *container, const QString &name, int index, Style style)
+    : Control(Kind::ComboBox, container, name, index)
+    , m_style(style)
+{
+    auto *w = new QComboBox(container ? container->childHost() : nullptr);
+    w->setEditable(style == DropdownCombo);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new ComboGuard(w));
+    setWidget(w);
+    setBackColor(qRgb(255, 255, 255));
+    QObject::connect(w, &QComboBox::activated, w, [this](int i) { userPick(i); });
+    if (QLineEdit *edit = w->lineEdit()) {
+        edit->setCompleter(nullptr);
+        TextEditing::Hooks hooks;
+        hooks.text = [this] { return m_text; };
+        hooks.edited = [this](const QString &t) { editedByUser(t); };
+        hooks.keyPress = [this](int &ascii) {
+            if (onKeyPress)
+                onKeyPress(ascii);
+        };
+        hooks.keyUp = [this](int code, int shift) {
+            if (onKeyUp)
+                onKeyUp(code, shift);
+        };
+        m_editing = std::make_unique<TextEditing>(edit, std::move(hooks));
+    }
+    syncWidget();
+}
+
+ComboBox::~ComboBox() = default;
+
+void ComboBox::syncWidget()
+{
+    auto *w = static_cast<QComboBox *>(widget());
+    if (!w)
+        return;
+    const QSignalBlocker block(w);
+    bool same = w->count() == m_items.size();
+    for (int i = 0; same && i < w->count(); ++i)
+        same = w->itemText(i) == m_items.at(i);
+    if (!same) {
+        w->clear();
+        w->addItems(m_items);
+    }
+    w->setCurrentIndex(m_listIndex);
+    if (QLineEdit *edit = w->lineEdit()) {
+        const QSignalBlocker blockEdit(edit);
+        if (edit->text() != m_text)
+            edit->setText(m_text);
+    }
+    if (m_dropDownWidth > 0)
+        w->view()->setMinimumWidth(int(std::lround(m_dropDownWidth)));
+}
+
+void ComboBox::addItem(const QString &item, int at)
+{
+    if (at < 0 || at >= m_items.size()) {
+        m_items.append(item);
+        m_data.push_back(0);
+    } else {
+        m_items.insert(at, item);
+        m_data.insert(m_data.begin() + at, 0);
+        if (m_listIndex >= at)
+            ++m_listIndex;
+    }
+    syncWidget();
+}
+
+void ComboBox::removeItem(int at)
+{
+    if (at < 0 || at >= m_items.size())
+        throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(at).arg(displayName()));
+    m_items.removeAt(at);
+    m_data.erase(m_data.begin() + at);
+    if (m_listIndex == at) {
+        m_listIndex = -1;
+        if (m_style == DropdownList)
+            m_text.clear();
+    } else if (m_listIndex > at) {
+        --m_listIndex;
+    }
+    syncWidget();
+}
+
+void ComboBox::clear()
+{
+    m_items.clear();
+    m_data.clear();
+    m_listIndex = -1;
+    m_text.clear();
+    syncWidget();
+}
+
+QString ComboBox::list(int i) const
+{
+    if (i < 0 || i >= m_items.size())
+        return {};
+    return m_items.at(i);
+}
+
+qint32 ComboBox::itemData(int i) const
+{
+    if (i < 0 || i >= int(m_data.size()))
+        throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    return m_data[size_t(i)];
+}
+
+void ComboBox::setItemData(int i, qint32 data)
+{
+    if (i < 0 || i >= int(m_data.size()))
+        throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    m_data[size_t(i)] = data;
+}
+
+void ComboBox::setListIndex(int i)
+{
+    if (i < -1 || i >= m_items.size())
+        throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    if (i == m_listIndex)
+        return;
+    m_listIndex = i;
+    m_text = i >= 0 ? m_items.at(i) : QString();
+    syncWidget();
+    if (m_editing)
+        m_editing->select(int(m_text.size()), 0);
+    if (onClick)
+        onClick();
+}
+
+QString ComboBox::text() const
+{
+    return m_text;
+}
+
+void ComboBox::setText(const QString &text)
+{
+    if (m_style == DropdownList) {
+        const int i = int(m_items.indexOf(text));
+        if (i < 0 && !text.isEmpty())
+            throw Error(QStringLiteral("El texto de %1 solo puede ser un elemento de su lista.").arg(displayName()));
+        setListIndex(i);
+        return;
+    }
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_listIndex = -1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).compare(text, Qt::CaseInsensitive) == 0) {
+            m_listIndex = i;
+            break;
+        }
+    }
+    syncWidget();
+    if (m_editing)
+        m_editing->select(int(m_text.size()), 0);
+    if (onChange)
+        onChange();
+}
+
+void ComboBox::editedByUser(const QString &text)
+{
+    m_text = text;
+    m_listIndex = -1;
+    syncWidget();
+    if (onChange)
+        onChange();
+}
+
+void ComboBox::setDropDownWidth(double width)
+{
+    m_dropDownWidth = width;
+    syncWidget();
+}
+
+void ComboBox::userPick(int i)
+{
+    if (i < 0 || i >= m_items.size())
+        throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    m_listIndex = i;
+    m_text = m_items.at(i);
+    syncWidget();
+    if (m_editing)
+        m_editing->select(0, int(m_text.size()));
+    if (onClick)
+        onClick();
+}
+
+void ComboBox::userType(const QString &text)
+{
+    if (!m_editing)
+        throw Error(QStringLiteral("%1 no admite texto escrito.").arg(displayName()));
+    m_editing->typeText(text);
+}
+
+void ComboBox::userKey(int keyCode)
+{
+    if (!m_editing)
+        throw Error(QStringLiteral("%1 no admite texto escrito.").arg(displayName()));
+    m_editing->typeKey(keyCode);
+}
+
+// ---- OptionButton ------------------------------------------------------------------------
+
+OptionButton::OptionButton(Control *container, const QString &name, int index)
+    : Control(Kind::OptionButton, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        p.fillRect(w->rect(), QColor(backColor()));
+        p.setFont(font().toQFont());
+        p.setPen(QColor(foreColor()));
+        if (m_style == 1) {
+            QStyleOption opt;
+            opt.initFrom(w);
+            opt.state |= m_value ? QStyle::State_Sunken : QStyle::State_Raised;
+            w->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, w);
+            if (!m_picture.isNull())
+                p.drawImage(0, 0, m_picture.image());
+            p.drawText(w->rect(), Qt::AlignCenter | Qt::TextWordWrap, displayText(m_caption));
+            return;
+        }
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, w);
+        opt.rect = QRect(0, (w->height() - indicator) / 2, indicator, indicator);
+        opt.state |= m_value ? QStyle::State_On : QStyle::State_Off;
+        if (!enabled())
+            opt.state &= ~QStyle::State_Enabled;
+        w->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, w);
+        const QRect text = w->rect().adjusted(indicator + 4, 0, 0, 0);
+        p.drawText(text, qtAlignment(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap, displayText(m_caption));
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void OptionButton::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    widget()->update();
+}
+
+void OptionButton::setValue(bool value)
+{
+    if (!value) {
+        m_value = false;
+        widget()->update();
+        return;
+    }
+    if (m_value)
+        return;
+    if (Control *box = container()) {
+        for (Control *sibling : box->children()) {
+            if (sibling != this && sibling->kind() == Kind::OptionButton) {
+                auto *other = static_cast<OptionButton *>(sibling);
+                if (other->m_value) {
+                    other->m_value = false;
+                    other->widget()->update();
+                }
+            }
+        }
+    }
+    m_value = true;
+    widget()->update();
+    if (onClick)
+        onClick();
+}
+
+void OptionButton::setStyle(int style)
+{
+    m_style = style;
+    widget()->update();
+}
+
+void OptionButton::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    widget()->update();
+}
+
+void OptionButton::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    widget()->update();
+}
+
+void OptionButton::userClick()
+{
+    setValue(true);
+}
+
+// ---- CheckBox ----------------------------------------------------------------------------
+
+CheckBox::CheckBox(Control *container, const QString &name, int index)
+    : Control(Kind::CheckBox, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        p.fillRect(w->rect(), QColor(backColor()));
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        const int indicator = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, w);
+        opt.rect = QRect(0, (w->height() - indicator) / 2, indicator, indicator);
+        opt.state |= m_value == 1 ? QStyle::State_On : (m_value == 2 ? QStyle::State_NoChange : QStyle::State_Off);
+        w->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, w);
+        p.setFont(font().toQFont());
+        p.setPen(QColor(foreColor()));
+        p.drawText(w->rect().adjusted(indicator + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, displayText(m_caption));
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void CheckBox::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    widget()->update();
+}
+
+void CheckBox::setValue(int value)
+{
+    if (value == m_value)
+        return;
+    m_value = value;
+    widget()->update();
+    if (onClick)
+        onClick();
+}
+
+void CheckBox::userClick()
+{
+    setValue(m_value == 1 ? 0 : 1);
+}
+
+// ---- CommandButton -----------------------------------------------------------------------
+
+CommandButton::CommandButton(Control *container, const QString &name, int index)
+    : Control(Kind::CommandButton, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        const Picture &face = !enabled() && !m_disabledPicture.isNull() ? m_disabledPicture : m_picture;
+        if (m_style == 1 && !face.isNull()) {
+            p.fillRect(w->rect(), QColor(backColor()));
+            p.drawImage(0, 0, face.image());
+            return;
+        }
+        QStyleOption opt;
+        opt.initFrom(w);
+        w->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, w);
+        p.setFont(font().toQFont());
+        p.setPen(QColor(foreColor()));
+        p.drawText(w->rect(), Qt::AlignCenter | Qt::TextWordWrap, displayText(m_caption));
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void CommandButton::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    widget()->update();
+}
+
+void CommandButton::setStyle(int style)
+{
+    m_style = style;
+    widget()->update();
+}
+
+void CommandButton::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    widget()->update();
+}
+
+void CommandButton::setDownPicture(const Picture &picture)
+{
+    m_downPicture = picture;
+}
+
+void CommandButton::setDisabledPicture(const Picture &picture)
+{
+    m_disabledPicture = picture;
+    widget()->update();
+}
+
+void CommandButton::userClick()
+{
+    if (onClick)
+        onClick();
+}
+
+// ---- Frame -------------------------------------------------------------------------------
+
+Frame::Frame(Control *container, const QString &name, int index)
+    : Control(Kind::Frame, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        p.fillRect(w->rect(), QColor(backColor()));
+        if (m_borderStyle == 0)
+            return;
+        p.setFont(font().toQFont());
+        const QFontMetrics fm(p.font());
+        const int y = fm.height() / 2;
+        p.setPen(QColor(200, 200, 200));
+        p.drawRect(QRect(0, y, w->width() - 1, w->height() - y - 1));
+        if (!m_caption.isEmpty()) {
+            const QString text = displayText(m_caption);
+            const QRect r(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
+            p.fillRect(r, QColor(backColor()));
+            p.setPen(QColor(foreColor()));
+            p.drawText(r, Qt::AlignCenter, text);
+        }
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void Frame::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    widget()->update();
+}
+
+void Frame::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    widget()->update();
+}
+
+void Frame::userClick()
+{
+    if (onClick)
+        onClick();
+}
+
+// ---- PictureBox --------------------------------------------------------------------------
+
+PictureBox::PictureBox(Control *container, const QString &name, int index)
+    : Control(Kind::PictureBox, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        p.fillRect(w->rect(), QColor(backColor()));
+        if (!m_picture.isNull())
+            p.drawImage(0, 0, m_picture.image());
+        if (m_borderStyle == 1)
+            drawBorder(p, w->rect());
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void PictureBox::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    if (m_autoSize && !picture.isNull()) {
+        setWidth(picture.width());
+        setHeight(picture.height());
+    }
+    refresh();
+}
+
+void PictureBox::refresh()
+{
+    widget()->update();
+}
+
+void PictureBox::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    if (autoSize && !m_picture.isNull()) {
+        setWidth(m_picture.width());
+        setHeight(m_picture.height());
+    }
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    refresh();
+}
+
+void PictureBox::userClick()
+{
+    if (onClick)
+        onClick();
+}
+
+// ---- Image -------------------------------------------------------------------------------
+
+Image::Image(Control *container, const QString &name, int index)
+    : Control(Kind::Image, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->paint = [this, w](QPainter &p) {
+        if (m_picture.isNull())
+            return;
+        if (m_stretch)
+            p.drawImage(w->rect(), m_picture.image());
+        else
+            p.drawImage(0, 0, m_picture.image());
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void Image::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    if (!m_stretch && !picture.isNull()) {
+        setWidth(picture.width());
+        setHeight(picture.height());
+    }
+    widget()->update();
+}
+
+void Image::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    widget()->update();
+}
+
+void Image::userClick()
+{
+    if (onClick)
+        onClick();
+}
+
+// ---- VScrollBar --------------------------------------------------------------------------
+
+VScrollBar::VScrollBar(Control *container, const QString &name, int index)
+    : Control(Kind::VScrollBar, container, name, index)
+{
+    auto *w = new QScrollBar(Qt::Vertical, container ? container->childHost() : nullptr);
+    setWidget(w);
+    QObject::connect(w, &QScrollBar::valueChanged, w, [this, w](int v) {
+        if (v == m_value)
+            return;
+        m_value = v;
+        if (w->isSliderDown()) {
+            if (onScroll)
+                onScroll();
+        } else if (onChange) {
+            onChange();
+        }
+    });
+    QObject::connect(w, &QScrollBar::sliderReleased, w, [this] {
+        if (onChange)
+            onChange();
+    });
+    sync();
+}
+
+void VScrollBar::sync()
+{
+    auto *w = static_cast<QScrollBar *>(widget());
+    const QSignalBlocker block(w);
+    w->setRange(std::min(m_min, m_max), std::max(m_min, m_max));
+    w->setSingleStep(m_small);
+    w->setPageStep(m_large);
+    w->setValue(m_value);
+}
+
+void VScrollBar::setMin(int v)
+{
+    m_min = v;
+    sync();
+}
+
+void VScrollBar::setMax(int v)
+{
+    m_max = v;
+    sync();
+}
+
+void VScrollBar::setSmallChange(int v)
+{
+    m_small = v;
+    sync();
+}
+
+void VScrollBar::setLargeChange(int v)
+{
+    m_large = v;
+    sync();
+}
+
+void VScrollBar::setValue(int v)
+{
+    const int lo = std::min(m_min, m_max);
+    const int hi = std::max(m_min, m_max);
+    if (v < lo || v > hi)
+        throw Error(QStringLiteral("Valor %1 fuera del intervalo de %2.").arg(v).arg(displayName()));
+    if (v == m_value)
+        return;
+    m_value = v;
+    sync();
+    if (onChange)
+        onChange();
+}
+
+void VScrollBar::userSetValue(int v)
+{
+    setValue(std::clamp(v, std::min(m_min, m_max), std::max(m_min, m_max)));
+}
+
+// ---- Timer -------------------------------------------------------------------------------
+
+Timer::Timer(Control *container, const QString &name, int index)
+    : Control(Kind::Timer, container, name, index)
+    , m_timer(new QTimer)
+{
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { fire(); });
+}
+
+Timer::~Timer()
+{
+    delete m_timer;
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    Control::setEnabled(enabled);
+    restart();
+}
+
+void Timer::restart()
+{
+    m_timer->stop();
+    if (enabled() && m_interval > 0)
+        m_timer->start(m_interval);
+}
+
+void Timer::fire()
+{
+    if (onTimer)
+        onTimer();
+}
+
+// ---- Line --------------------------------------------------------------------------------
+
+Line::Line(Control *container, const QString &name, int index)
+    : Control(Kind::Line, container, name, index)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->paint = [this](QPainter &p) {
+        QPen pen{QColor(m_color)};
+        pen.setWidth(m_borderWidth);
+        p.setPen(pen);
+        const double ox = std::min(m_x1, m_x2);
+        const double oy = std::min(m_y1, m_y2);
+        p.drawLine(QPointF(m_x1 - ox, m_y1 - oy), QPointF(m_x2 - ox, m_y2 - oy));
+    };
+    setWidget(w);
+}
+
+void Line::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + m_borderWidth, std::abs(y2 - y1) + m_borderWidth);
+    widget()->update();
+}
+
+void Line::setBorderColor(QRgb color)
+{
+    m_color = color;
+    widget()->update();
+}
+
+void Line::setBorderWidth(int width)
+{
+    m_borderWidth = width;
+    setPoints(m_x1, m_y1, m_x2, m_y2);
+}
+
+// ---- TabStrip ----------------------------------------------------------------------------
+
+TabStrip::TabStrip(Control *container, const QString &name, int index)
+    : Control(Kind::TabStrip, container, name, index)
+{
+    auto *w = new QTabBar(container ? container->childHost() : nullptr);
+    w->setExpanding(false);
+    w->setDrawBase(true);
+    setWidget(w);
+    QObject::connect(w, &QTabBar::tabBarClicked, w, [this](int i) {
+        if (i >= 0)
+            userSelect(i + 1);
+    });
+    QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
+        if (i >= 0 && i + 1 != m_selected)
+            userSelect(i + 1);
+    });
+}
+
+void TabStrip::sync()
+{
+    auto *w = static_cast<QTabBar *>(widget());
+    const QSignalBlocker block(w);
+    while (w->count() > m_captions.size())
+        w->removeTab(w->count() - 1);
+    for (int i = 0; i < m_captions.size(); ++i) {
+        if (i < w->count())
+            w->setTabText(i, displayText(m_captions.at(i)));
+        else
+            w->addTab(displayText(m_captions.at(i)));
+    }
+    w->setCurrentIndex(m_selected - 1);
+}
+
+void TabStrip::addTab(const QString &caption)
+{
+    m_captions.append(caption);
+    if (m_selected == 0)
+        m_selected = 1;
+    sync();
+}
+
+void TabStrip::setTabCount(int count)
+{
+    while (m_captions.size() > count)
+        m_captions.removeLast();
+    while (m_captions.size() < count)
+        m_captions.append(QStringLiteral("Tab %1").arg(m_captions.size() + 1));
+    m_selected = count == 0 ? 0 : std::clamp(m_selected, 1, count);
+    sync();
+}
+
+QString TabStrip::tabCaption(int tab) const
+{
+    if (tab < 1 || tab > m_captions.size())
+        throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
+    return m_captions.at(tab - 1);
+}
+
+void TabStrip::setTabCaption(int tab, const QString &caption)
+{
+    if (tab < 1 || tab > m_captions.size())
+        throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
+    m_captions[tab - 1] = caption;
+    sync();
+}
+
+void TabStrip::setSelectedIndex(int tab)
+{
+    if (tab < 1 || tab > m_captions.size())
+        throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
+    if (tab == m_selected)
+        return;
+    m_selected = tab;
+    sync();
+    if (onClick)
+        onClick();
+}
+
+void TabStrip::userSelect(int tab)
+{
+    if (tab < 1 || tab > m_captions.size())
+        throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
+    m_selected = tab;
+    sync();
+    if (onClick)
+        onClick();
+}
+
+// ---- ImageOption -------------------------------------------------------------------------
+
+namespace {
+constexpr QRgb buttonFace = qRgb(240, 240, 240);
+constexpr QRgb highlight3D = qRgb(255, 255, 255);
+} // namespace
+
+ImageOption::ImageOption(Control *container, const QString &name, int index)
+    : Control(Kind::ImageOption, container, name, index)
+    , m_faceColor(buttonFace)
+{
+    auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
+    w->paint = [this, w](QPainter &p) {
+        p.fillRect(w->rect(), QColor(m_faceColor));
+        p.setFont(font().toQFont());
+        p.setPen(QColor(foreColor()));
+        const QFontMetrics fm(p.font());
+        const int y = (w->height() - fm.height()) / 2;
+        p.drawText(QRect(0, y, w->width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, displayText(m_caption));
+        const Picture face = currentFace();
+        if (!face.isNull())
+            p.drawImage(0, 0, face.image());
+    };
+    w->click = [this] { userClick(); };
+    setWidget(w);
+}
+
+void ImageOption::setValue(int value)
+{
+    if (value < -32768 || value > 32767)
+        throw Error(QStringLiteral("Desbordamiento al dar el valor %1 a %2.").arg(value).arg(displayName()));
+    m_value = value;
+    if (value >= 0 && value <= 2) {
+        m_face = value;
+        m_faceColor = value == 1 ? highlight3D : buttonFace;
+    }
+    refresh();
+}
+
+void ImageOption::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    refresh();
+}
+
+void ImageOption::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    refresh();
+}
+
+void ImageOption::setDownPicture(const Picture &picture)
+{
+    m_downPicture = picture;
+    refresh();
+}
+
+void ImageOption::setDisabledPicture(const Picture &picture)
+{
+    m_disabledPicture = picture;
+    refresh();
+}
+
+Picture ImageOption::currentFace() const
+{
+    switch (m_face) {
+    case 1: return m_downPicture;
+    case 2: return m_disabledPicture;
+    default: return m_picture;
+    }
+}
+
+void ImageOption::refresh()
+{
+    if (widget())
+        widget()->update();
+}
+
+void ImageOption::userClick()
+{
+    if (m_value == 0 || m_value == 1) {
+        setValue(1);
+        if (onClick)
+            onClick();
+    } else if (m_value == 2) {
+        desktop::beep();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,431 @@
+#pragma once
+
+#include "platform/ui/control.h"
+#include "platform/ui/picture.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace ui {
+
+class TextEditing;
+
+// Alignment of a caption or a text, as the designs number it.
+enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+
+// Key codes of the program's key events.
+namespace key {
+constexpr int Backspace = 8;
+constexpr int Tab = 9;
+constexpr int Enter = 13;
+constexpr int Escape = 27;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+} // namespace key
+
+class Label : public Control
+{
+public:
+    Label(Control *container, const QString &name, int index = -1);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    int alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wordWrap);
+    int backStyle() const { return m_backStyle; } // 0 transparent, 1 opaque
+    void setBackStyle(int style);
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+protected:
+    void applyFont() override;
+    void sizeChanged() override;
+
+private:
+    void fitSize();
+    void refresh();
+
+    QString m_caption;
+    int m_alignment = AlignLeft;
+    bool m_autoSize = false;
+    bool m_wordWrap = false;
+    int m_backStyle = 1;
+    int m_borderStyle = 0;
+    bool m_fitting = false;
+};
+
+// A one-line text box. The program's handlers see every key: key-down, key-press (which may
+// drop the key by setting it to 0), the change of the text, key-up.
+class TextBox : public Control
+{
+public:
+    TextBox(Control *container, const QString &name, int index = -1);
+    ~TextBox() override;
+
+    QString text() const;
+    void setText(const QString &text); // raises Change when the text differs
+    int selStart() const;
+    void setSelStart(int pos);
+    int selLength() const;
+    void setSelLength(int length);
+    QString selText() const;
+    int maxLength() const;
+    void setMaxLength(int length);
+    bool locked() const;
+    void setLocked(bool locked);
+    int alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+
+    std::function<void()> onChange;
+    std::function<void(int &keyAscii)> onKeyPress;
+    std::function<void(int &keyCode, int shift)> onKeyDown;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+    // A paste offers its text here first; the handler may change it or empty it to refuse it.
+    std::function<void(QString &text)> onPaste;
+
+    // Simulated user input through the same paths as the keyboard.
+    void userType(const QString &text);
+    void userKey(int keyCode);
+    void userPaste(const QString &text);
+
+private:
+    friend class TextEditing;
+    void editedByUser(const QString &text);
+    QString m_text;
+    std::unique_ptr<TextEditing> m_editing;
+    int m_alignment = AlignLeft;
+};
+
+class ComboBox : public Control
+{
+public:
+    enum Style { DropdownCombo = 0, DropdownList = 2 };
+
+    ComboBox(Control *container, const QString &name, int index = -1, Style style = DropdownCombo);
+    ~ComboBox() override;
+
+    Style style() const { return m_style; }
+
+    // Filling the list never selects an item: the list index and the text stay as they are.
+    void addItem(const QString &item, int at = -1);
+    void removeItem(int at);
+    void clear(); // empties the list and the text, raising no event
+    int listCount() const { return int(m_items.size()); }
+    QString list(int i) const;
+    qint32 itemData(int i) const;
+    void setItemData(int i, qint32 data);
+
+    int listIndex() const { return m_listIndex; }
+    void setListIndex(int i); // the item's text becomes the text; raises Click when it changes
+    QString text() const;
+    void setText(const QString &text); // raises Change when the text differs
+
+    // Width of the drop-down list in pixels; 0 keeps it as wide as the box.
+    double dropDownWidth() const { return m_dropDownWidth; }
+    void setDropDownWidth(double width);
+
+    std::function<void()> onClick;  // the user picked an item (also the same one again)
+    std::function<void()> onChange; // the edit text changed by typing or by code
+    std::function<void(int &keyAscii)> onKeyPress;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+
+    void userPick(int i);
+    void userType(const QString &text);
+    void userKey(int keyCode);
+
+private:
+    friend class TextEditing;
+    void syncWidget();
+    void editedByUser(const QString &text);
+
+    Style m_style;
+    QStringList m_items;
+    std::vector<qint32> m_data;
+    int m_listIndex = -1;
+    QString m_text;
+    double m_dropDownWidth = 0;
+    std::unique_ptr<TextEditing> m_editing;
+};
+
+// Option buttons are exclusive among the option buttons of one container. Setting the value
+// to true in code or by a user click on an unselected button clears the others and runs
+// onClick before returning; a click on the selected button and setting false run nothing.
+class OptionButton : public Control
+{
+public:
+    OptionButton(Control *container, const QString &name, int index = -1);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    bool value() const { return m_value; }
+    void setValue(bool value);
+    int style() const { return m_style; } // 0 standard, 1 graphical
+    void setStyle(int style);
+    int alignment() const { return m_alignment; }
+    void setAlignment(int alignment);
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    QString m_caption;
+    bool m_value = false;
+    int m_style = 0;
+    int m_alignment = AlignLeft;
+    Picture m_picture;
+};
+
+class CheckBox : public Control
+{
+public:
+    CheckBox(Control *container, const QString &name, int index = -1);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    int value() const { return m_value; } // 0 unchecked, 1 checked, 2 grayed
+    void setValue(int value);              // raises Click when it changes
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    QString m_caption;
+    int m_value = 0;
+};
+
+class CommandButton : public Control
+{
+public:
+    CommandButton(Control *container, const QString &name, int index = -1);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    int style() const { return m_style; } // 0 standard, 1 graphical
+    void setStyle(int style);
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    Picture downPicture() const { return m_downPicture; }
+    void setDownPicture(const Picture &picture);
+    Picture disabledPicture() const { return m_disabledPicture; }
+    void setDisabledPicture(const Picture &picture);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    QString m_caption;
+    int m_style = 0;
+    Picture m_picture, m_downPicture, m_disabledPicture;
+};
+
+class Frame : public Control
+{
+public:
+    Frame(Control *container, const QString &name, int index = -1);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    int borderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single
+    void setBorderStyle(int style);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    QString m_caption;
+    int m_borderStyle = 1;
+};
+
+// A picture box draws its picture at its own size from the top-left corner and can hold
+// controls. Drawing on it (the report pages) goes to its picture through image().
+class PictureBox : public Control
+{
+public:
+    PictureBox(Control *container, const QString &name, int index = -1);
+
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    QImage &image() { return m_picture.image(); }
+    void refresh();
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    Picture m_picture;
+    bool m_autoSize = false;
+    int m_borderStyle = 1;
+};
+
+// An image without a border. Without Stretch it takes the size of the picture it is given;
+// with Stretch the picture fills the control.
+class Image : public Control
+{
+public:
+    Image(Control *container, const QString &name, int index = -1);
+
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool stretch);
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    Picture m_picture;
+    bool m_stretch = false;
+};
+
+class VScrollBar : public Control
+{
+public:
+    VScrollBar(Control *container, const QString &name, int index = -1);
+
+    int min() const { return m_min; }
+    void setMin(int v);
+    int max() const { return m_max; }
+    void setMax(int v);
+    int value() const { return m_value; }
+    void setValue(int v); // raises Change when it changes
+    int smallChange() const { return m_small; }
+    void setSmallChange(int v);
+    int largeChange() const { return m_large; }
+    void setLargeChange(int v);
+
+    std::function<void()> onChange;
+    std::function<void()> onScroll;
+
+    void userSetValue(int v);
+
+private:
+    void sync();
+    int m_min = 0, m_max = 32767, m_value = 0, m_small = 1, m_large = 1;
+};
+
+class Timer : public Control
+{
+public:
+    Timer(Control *container, const QString &name, int index = -1);
+    ~Timer() override;
+
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    void setEnabled(bool enabled) override;
+
+    std::function<void()> onTimer;
+    void fire(); // one tick, as the timer would
+
+private:
+    void restart();
+    QTimer *m_timer;
+    int m_interval = 0;
+};
+
+class Line : public Control
+{
+public:
+    Line(Control *container, const QString &name, int index = -1);
+
+    double x1() const { return m_x1; }
+    double y1() const { return m_y1; }
+    double x2() const { return m_x2; }
+    double y2() const { return m_y2; }
+    void setPoints(double x1, double y1, double x2, double y2);
+    void setX1(double v) { setPoints(v, m_y1, m_x2, m_y2); }
+    void setY1(double v) { setPoints(m_x1, v, m_x2, m_y2); }
+    void setX2(double v) { setPoints(m_x1, m_y1, v, m_y2); }
+    void setY2(double v) { setPoints(m_x1, m_y1, m_x2, v); }
+    QRgb borderColor() const { return m_color; }
+    void setBorderColor(QRgb color);
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int width);
+
+private:
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    QRgb m_color = qRgb(0, 0, 0);
+    int m_borderWidth = 1;
+};
+
+// A tab bar over sibling frames. Tabs are numbered from 1.
+class TabStrip : public Control
+{
+public:
+    TabStrip(Control *container, const QString &name, int index = -1);
+
+    int tabCount() const { return int(m_captions.size()); }
+    void addTab(const QString &caption);
+    void setTabCount(int count); // adds numbered tabs or removes the last ones
+    QString tabCaption(int tab) const;
+    void setTabCaption(int tab, const QString &caption);
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int tab); // raises Click when it changes
+
+    std::function<void()> onClick;
+    void userSelect(int tab); // raises Click, also on the selected tab
+
+private:
+    void sync();
+    QStringList m_captions;
+    int m_selected = 0;
+};
+
+// The image option button: faces for unselected (0), selected (1) and disabled (2).
+// Setting the value in code raises nothing; a user click at 0 or 1 sets 1 and raises Click
+// (also when already 1); a click at 2 only beeps.
+class ImageOption : public Control
+{
+public:
+    ImageOption(Control *container, const QString &name, int index = -1);
+
+    int value() const { return m_value; }
+    void setValue(int value);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    QString toolTipTexto() const { return toolTipText(); }
+    void setToolTipTexto(const QString &text) { setToolTipText(text); }
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
+    Picture downPicture() const { return m_downPicture; }
+    void setDownPicture(const Picture &picture);
+    Picture disabledPicture() const { return m_disabledPicture; }
+    void setDisabledPicture(const Picture &picture);
+    // The face on show and the back colour, as drawn.
+    Picture currentFace() const;
+    QRgb faceColor() const { return m_faceColor; }
+
+    std::function<void()> onClick;
+    void userClick() override;
+
+private:
+    void refresh();
+    int m_value = 0;
+    int m_face = 0; // the face shown: follows 0, 1, 2 only
+    QRgb m_faceColor;
+    QString m_caption = QStringLiteral("Caption");
+    Picture m_picture, m_downPicture, m_disabledPicture;
+};
+
+} // namespace ui

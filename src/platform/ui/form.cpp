@@ -1,0 +1,296 @@
+#include "platform/ui/form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Window chrome of a fixed-border window: three pixels of frame, a 22-pixel caption.
+constexpr double frameInset = 3;
+constexpr double captionHeight = 22;
+
+std::vector<Form *> &activeStack()
+{
+    static std::vector<Form *> stack;
+    return stack;
+}
+
+std::vector<Form *> &modalStack()
+{
+    static std::vector<Form *> stack;
+    return stack;
+}
+
+Form::ModalHandler &handlerSlot()
+{
+    static Form::ModalHandler handler;
+    return handler;
+}
+
+class FormWidget : public QWidget
+{
+public:
+    explicit FormWidget(Form *form)
+        : QWidget(nullptr, Qt::Window)
+        , m_form(form)
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->ignore(); // the form decides, and hides itself
+        m_form->userClose();
+    }
+
+private:
+    Form *m_form;
+};
+
+} // namespace
+
+Form::Form(const QString &name)
+    : Control(Kind::Form, nullptr, name)
+{
+    Control::setVisible(false); // a window starts hidden
+    auto *w = new FormWidget(this);
+    m_client = new QWidget(w);
+    m_client->setAutoFillBackground(true);
+    setWidget(w);
+}
+
+Form::~Form()
+{
+    auto &stack = activeStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    auto &modal = modalStack();
+    modal.erase(std::remove(modal.begin(), modal.end(), this), modal.end());
+    if (m_loop)
+        m_loop->quit();
+}
+
+QWidget *Form::childHost() const
+{
+    return m_client;
+}
+
+void Form::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    widget()->setWindowTitle(caption);
+}
+
+void Form::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == 0)
+        flags |= Qt::FramelessWindowHint | Qt::Tool;
+    else
+        flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    const bool shown = widget()->isVisible();
+    widget()->setWindowFlags(flags);
+    if (shown)
+        widget()->show();
+    applyGeometry();
+}
+
+double Form::clientLeftInset() const
+{
+    return m_borderStyle == 0 ? 0 : frameInset;
+}
+
+double Form::clientTopInset() const
+{
+    return m_borderStyle == 0 ? 0 : frameInset + captionHeight;
+}
+
+double Form::clientWidth() const
+{
+    return std::max(0.0, width() - 2 * clientLeftInset());
+}
+
+double Form::clientHeight() const
+{
+    return std::max(0.0, height() - clientTopInset() - clientLeftInset());
+}
+
+void Form::applyGeometry()
+{
+    QWidget *w = widget();
+    if (!w)
+        return;
+    const int cw = int(std::lround(clientWidth()));
+    const int ch = int(std::lround(clientHeight()));
+    w->move(int(std::lround(left())), int(std::lround(top())));
+    w->setFixedSize(cw, ch);
+    if (m_client)
+        m_client->setGeometry(0, 0, cw, ch);
+}
+
+void Form::sizeChanged()
+{
+    if (onResize)
+        onResize();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible == this->visible()) {
+        if (visible)
+            activate();
+        return;
+    }
+    Control::setVisible(visible);
+    if (visible) {
+        activate();
+    } else {
+        deactivate();
+        if (m_loop)
+            m_loop->quit();
+    }
+}
+
+bool Form::isActive() const
+{
+    return !activeStack().empty() && activeStack().back() == this;
+}
+
+void Form::activate()
+{
+    auto &stack = activeStack();
+    if (!stack.empty() && stack.back() == this)
+        return;
+    Form *previous = stack.empty() ? nullptr : stack.back();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    if (previous && previous != this && previous->onDeactivate)
+        previous->onDeactivate();
+    stack.push_back(this);
+    if (onActivate)
+        onActivate();
+}
+
+void Form::deactivate()
+{
+    auto &stack = activeStack();
+    const bool wasActive = !stack.empty() && stack.back() == this;
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    if (!wasActive)
+        return;
+    if (onDeactivate)
+        onDeactivate();
+    // The window below takes the activation back.
+    while (!stack.empty() && !stack.back()->visible())
+        stack.pop_back();
+    if (!stack.empty() && stack.back()->onActivate)
+        stack.back()->onActivate();
+}
+
+void Form::showModal()
+{
+    if (visible() && m_modal)
+        throw Error(QStringLiteral("La ventana %1 ya se muestra de forma modal.").arg(name()));
+    m_modal = true;
+    modalStack().push_back(this);
+    widget()->setWindowModality(Qt::ApplicationModal);
+    struct Done
+    {
+        Form *form;
+        ~Done()
+        {
+            auto &modal = modalStack();
+            modal.erase(std::remove(modal.begin(), modal.end(), form), modal.end());
+            form->m_modal = false;
+            form->widget()->setWindowModality(Qt::NonModal);
+        }
+    } done{this};
+
+    setVisible(true);
+    if (const ModalHandler &handler = handlerSlot()) {
+        handler(*this);
+        return;
+    }
+    if (!visible())
+        return;
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+}
+
+void Form::userClose()
+{
+    bool cancel = false;
+    if (onQueryUnload)
+        onQueryUnload(cancel);
+    if (cancel)
+        return;
+    if (onUnload)
+        onUnload();
+    hide();
+}
+
+bool Form::applyReply(const QString &)
+{
+    return false;
+}
+
+void Form::registerControl(Control *control)
+{
+    m_registry[control->name().toLower()].push_back(control);
+}
+
+void Form::unregisterControl(Control *control)
+{
+    auto it = m_registry.find(control->name().toLower());
+    if (it == m_registry.end())
+        return;
+    auto &list = it.value();
+    list.erase(std::remove(list.begin(), list.end(), control), list.end());
+    if (list.empty())
+        m_registry.erase(it);
+}
+
+Control *Form::find(const QString &name, int index) const
+{
+    const auto it = m_registry.find(name.toLower());
+    if (it == m_registry.end())
+        return nullptr;
+    for (Control *c : it.value())
+        if (c->index() == index)
+            return c;
+    return nullptr;
+}
+
+std::vector<Control *> Form::findAll(const QString &name) const
+{
+    return m_registry.value(name.toLower());
+}
+
+void Form::setModalHandler(ModalHandler handler)
+{
+    handlerSlot() = std::move(handler);
+}
+
+Form::ModalHandler Form::modalHandler()
+{
+    return handlerSlot();
+}
+
+Form *Form::modalForm()
+{
+    return modalStack().empty() ? nullptr : modalStack().back();
+}
+
+Form *Form::activeForm()
+{
+    return activeStack().empty() ? nullptr : activeStack().back();
+}
+
+} // namespace ui

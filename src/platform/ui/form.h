@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/ui/control.h"
+
+#include <QHash>
+
+#include <functional>
+
+class QEventLoop;
+
+namespace ui {
+
+// A top-level window. Its width and height are the outer size, frame and caption included;
+// controls are placed in the client area. Activation and deactivation are raised by the
+// layer itself when windows are shown and hidden, never taken from focus events.
+class Form : public Control
+{
+public:
+    explicit Form(const QString &name);
+    ~Form() override;
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    int borderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single, 3 fixed dialog
+    void setBorderStyle(int style);
+    double clientWidth() const;
+    double clientHeight() const;
+    double clientLeftInset() const;
+    double clientTopInset() const;
+
+    void setVisible(bool visible) override;
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    // Shows the window modally and returns once it is hidden. With a modal handler installed
+    // (tests, walks) the handler runs instead of an event loop.
+    void showModal();
+    bool isModal() const { return m_modal; }
+    bool isActive() const;
+
+    std::function<void()> onActivate;
+    std::function<void()> onDeactivate;
+    std::function<void()> onResize;
+    std::function<void(bool &cancel)> onQueryUnload; // the user closes the window
+    std::function<void()> onUnload;
+
+    // The close box: QueryUnload may cancel; otherwise Unload runs and the window hides.
+    void userClose();
+
+    // A scripted answer for a message window ("ok", "yes", "no" or a value); false when this
+    // window takes no such answer.
+    virtual bool applyReply(const QString &reply);
+    // Windows the user works in (as opposed to message windows answered in one go).
+    virtual bool isInteractive() const { return true; }
+
+    Control *find(const QString &name, int index = -1) const;
+    std::vector<Control *> findAll(const QString &name) const;
+
+    using ModalHandler = std::function<void(Form &)>;
+    static void setModalHandler(ModalHandler handler);
+    static ModalHandler modalHandler();
+    // The innermost modal window on show, or none.
+    static Form *modalForm();
+    // The active window, or none.
+    static Form *activeForm();
+
+    QWidget *childHost() const override;
+
+protected:
+    void applyGeometry() override;
+    void sizeChanged() override;
+
+private:
+    friend class Control;
+    void registerControl(Control *control);
+    void unregisterControl(Control *control);
+    void activate();
+    void deactivate();
+
+    QString m_caption;
+    int m_borderStyle = 1;
+    bool m_modal = false;
+    QEventLoop *m_loop = nullptr;
+    QWidget *m_client = nullptr;
+    QHash<QString, std::vector<Control *>> m_registry;
+};
+
+} // namespace ui

@@ -1,0 +1,312 @@
+#include "platform/ui/textediting.h"
+
+#include "platform/ui/controls.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace ui {
+
+int vbShiftState(Qt::KeyboardModifiers m)
+{
+    int r = 0;
+    if (m & Qt::ShiftModifier)
+        r |= 1;
+    if (m & Qt::ControlModifier)
+        r |= 2;
+    if (m & Qt::AltModifier)
+        r |= 4;
+    return r;
+}
+
+int vbKeyCode(const QKeyEvent *e)
+{
+    const int k = e->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;
+    switch (k) {
+    case Qt::Key_Backspace: return key::Backspace;
+    case Qt::Key_Tab: return key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Enter;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    default:
+        if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+            return 112 + (k - Qt::Key_F1);
+        return 0;
+    }
+}
+
+namespace {
+
+Qt::Key qtKeyFor(QChar c)
+{
+    const char16_t u = c.toUpper().unicode();
+    if ((u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9'))
+        return Qt::Key(u);
+    switch (u) {
+    case u'.': return Qt::Key_Period;
+    case u',': return Qt::Key_Comma;
+    case u'-': return Qt::Key_Minus;
+    case u' ': return Qt::Key_Space;
+    default: return Qt::Key_unknown;
+    }
+}
+
+Qt::Key qtKeyForVb(int vbKey)
+{
+    switch (vbKey) {
+    case key::Backspace: return Qt::Key_Backspace;
+    case key::Tab: return Qt::Key_Tab;
+    case key::Enter: return Qt::Key_Return;
+    case key::Escape: return Qt::Key_Escape;
+    case key::End: return Qt::Key_End;
+    case key::Home: return Qt::Key_Home;
+    case key::Left: return Qt::Key_Left;
+    case key::Up: return Qt::Key_Up;
+    case key::Right: return Qt::Key_Right;
+    case key::Down: return Qt::Key_Down;
+    case key::Delete: return Qt::Key_Delete;
+    default:
+        if ((vbKey >= 'A' && vbKey <= 'Z') || (vbKey >= '0' && vbKey <= '9'))
+            return Qt::Key(vbKey);
+        return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+
+TextEditing::TextEditing(QLineEdit *view, Hooks hooks)
+    : m_view(view)
+    , m_hooks(std::move(hooks))
+{
+    if (m_view) {
+        m_view->installEventFilter(this);
+        m_view->setContextMenuPolicy(Qt::NoContextMenu);
+        m_view->setDragEnabled(false);
+        m_view->setAcceptDrops(false);
+        m_view->setAttribute(Qt::WA_InputMethodEnabled, false);
+        QObject::connect(m_view, &QLineEdit::selectionChanged, this, [this] {
+            if (m_view->hasSelectedText()) {
+                m_start = m_view->selectionStart();
+                m_length = int(m_view->selectedText().size());
+            } else {
+                m_start = m_view->cursorPosition();
+                m_length = 0;
+            }
+        });
+        QObject::connect(m_view, &QLineEdit::cursorPositionChanged, this, [this](int, int pos) {
+            if (!m_view->hasSelectedText()) {
+                m_start = pos;
+                m_length = 0;
+            }
+        });
+    }
+}
+
+int TextEditing::selStart() const
+{
+    return std::min<int>(m_start, int(m_hooks.text().size()));
+}
+
+int TextEditing::selLength() const
+{
+    const int size = int(m_hooks.text().size());
+    return std::max(0, std::min(m_length, size - selStart()));
+}
+
+void TextEditing::select(int start, int length)
+{
+    const int size = int(m_hooks.text().size());
+    m_start = std::clamp(start, 0, size);
+    m_length = std::clamp(length, 0, size - m_start);
+    if (m_view) {
+        const QSignalBlocker block(m_view);
+        if (m_length > 0)
+            m_view->setSelection(m_start, m_length);
+        else
+            m_view->setCursorPosition(m_start);
+    }
+}
+
+void TextEditing::commit(const QString &text, int cursor)
+{
+    if (text != m_hooks.text())
+        m_hooks.edited(text);
+    select(cursor, 0);
+}
+
+void TextEditing::replaceSelection(const QString &insert)
+{
+    QString text = m_hooks.text();
+    const int start = selStart();
+    const int length = selLength();
+    QString piece = insert;
+    if (maxLength > 0) {
+        const int room = maxLength - (int(text.size()) - length);
+        if (room <= 0 && !piece.isEmpty())
+            return;
+        piece.truncate(std::max(0, room));
+    }
+    text.replace(start, length, piece);
+    commit(text, start + int(piece.size()));
+}
+
+bool TextEditing::keyPress(QKeyEvent *e)
+{
+    int code = vbKeyCode(e);
+    const int shift = vbShiftState(e->modifiers());
+    if (m_hooks.keyDown)
+        m_hooks.keyDown(code, shift);
+    if (e->matches(QKeySequence::Paste)) {
+        const QClipboard *clip = QGuiApplication::clipboard();
+        paste(clip ? clip->text() : QString());
+        return true;
+    }
+    if (e->matches(QKeySequence::Cut)) {
+        if (!locked && selLength() > 0) {
+            if (QClipboard *clip = QGuiApplication::clipboard())
+                clip->setText(m_hooks.text().mid(selStart(), selLength()));
+            replaceSelection(QString());
+        }
+        return true;
+    }
+    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
+        return false;
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
+        return true;
+
+    int ascii = 0;
+    switch (e->key()) {
+    case Qt::Key_Backspace: ascii = key::Backspace; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ascii = key::Enter; break;
+    case Qt::Key_Escape: ascii = key::Escape; break;
+    default:
+        if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32
+            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            ascii = e->text().at(0).unicode();
+    }
+    if (ascii != 0) {
+        if (m_hooks.keyPress)
+            m_hooks.keyPress(ascii);
+        if (ascii == 0 || locked)
+            return true;
+        if (ascii == key::Backspace) {
+            if (selLength() == 0 && selStart() > 0)
+                select(selStart() - 1, 1);
+            replaceSelection(QString());
+        } else if (ascii != key::Enter && ascii != key::Escape) {
+            replaceSelection(QString(QChar(char16_t(ascii))));
+        }
+        return true;
+    }
+    switch (e->key()) {
+    case Qt::Key_Delete:
+        if (!locked) {
+            if (selLength() == 0 && selStart() < m_hooks.text().size())
+                select(selStart(), 1);
+            replaceSelection(QString());
+        }
+        return true;
+    case Qt::Key_Left:
+        select(selStart() - (selLength() == 0 ? 1 : 0), 0);
+        return true;
+    case Qt::Key_Right:
+        select(selStart() + (selLength() == 0 ? 1 : selLength()), 0);
+        return true;
+    case Qt::Key_Home:
+        select(0, 0);
+        return true;
+    case Qt::Key_End:
+        select(int(m_hooks.text().size()), 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TextEditing::keyRelease(QKeyEvent *e)
+{
+    if (e->isAutoRepeat())
+        return;
+    if (m_hooks.keyUp)
+        m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers()));
+}
+
+void TextEditing::paste(QString text)
+{
+    // A one-line box takes the first line only.
+    const qsizetype eol = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (eol >= 0)
+        text.truncate(eol);
+    if (m_hooks.paste)
+        m_hooks.paste(text);
+    if (text.isEmpty() || locked)
+        return;
+    replaceSelection(text);
+}
+
+void TextEditing::typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, qtKeyFor(c), Qt::NoModifier, QString(c));
+        keyPress(&press);
+        QKeyEvent release(QEvent::KeyRelease, qtKeyFor(c), Qt::NoModifier, QString(c));
+        keyRelease(&release);
+    }
+}
+
+void TextEditing::typeKey(int vbKey)
+{
+    const Qt::Key k = qtKeyForVb(vbKey);
+    QString text;
+    if (vbKey == key::Backspace)
+        text = QStringLiteral("\b");
+    else if (vbKey == key::Enter)
+        text = QStringLiteral("\r");
+    else if (vbKey == key::Escape)
+        text = QString(QChar(27));
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    keyPress(&press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    keyRelease(&release);
+}
+
+bool TextEditing::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPress(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        keyRelease(static_cast<QKeyEvent *>(event));
+        return false;
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#pragma once
+
+// The editing of a one-line text field: every key passes the program's key events first, and
+// the resulting text reaches the owner as a user edit. Shared by text boxes and combo boxes.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace ui {
+
+int vbKeyCode(const QKeyEvent *event);
+int vbShiftState(Qt::KeyboardModifiers modifiers);
+
+class TextEditing : public QObject
+{
+public:
+    struct Hooks
+    {
+        std::function<QString()> text;
+        std::function<void(const QString &)> edited; // a user edit changed the text
+        std::function<void(int &, int)> keyDown;
+        std::function<void(int &)> keyPress;
+        std::function<void(int, int)> keyUp;
+        std::function<void(QString &)> paste;
+    };
+
+    TextEditing(QLineEdit *view, Hooks hooks);
+
+    int selStart() const;
+    int selLength() const;
+    void select(int start, int length);
+    int maxLength = 0;
+    bool locked = false;
+
+    bool keyPress(QKeyEvent *event);
+    void keyRelease(QKeyEvent *event);
+    void paste(QString text);
+
+    // Simulated keyboard input through keyPress/keyRelease.
+    void typeText(const QString &text);
+    void typeKey(int vbKey);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void replaceSelection(const QString &insert);
+    void commit(const QString &text, int cursor);
+
+    QLineEdit *m_view;
+    Hooks m_hooks;
+    int m_start = 0;
+    int m_length = 0;
+};
+
+} // namespace ui
