@@ -1,0 +1,27 @@
+#pragma once
+
+// The application context: owns the windows, the database connection and the program-wide
+// state. Every module receives it by reference; a test builds its own with its own database.
+
+#include "platform/db/database.h"
+
+#include <memory>
+
+namespace shell {
+class Form1;
+class NoticeWindow;
+} // namespace shell
+
+struct AppContext
+{
+    AppContext();
+    ~AppContext();
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    db::Connection cnn;
+
+    // Windows; created by the start-up.
+    std::unique_ptr<shell::Form1> form1;
+    std::unique_ptr<shell::NoticeWindow> form4;
+};
