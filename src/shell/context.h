@@ -4,6 +4,7 @@
 // state. Every module receives it by reference; a test builds its own with its own database.
 
 #include "platform/db/database.h"
+#include "shell/stateregistry.h"
 
 #include <memory>
 
@@ -24,4 +25,7 @@ struct AppContext
     // Windows; created by the start-up.
     std::unique_ptr<shell::Form1> form1;
     std::unique_ptr<shell::NoticeWindow> form4;
+
+    // Names of program-wide values (window members and state variables) for walks.
+    StateRegistry registry;
 };
