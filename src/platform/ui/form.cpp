@@ -27,6 +27,12 @@ std::vector<Form *> &modalStack()
     return stack;
 }
 
+std::vector<Form *> &liveForms()
+{
+    static std::vector<Form *> forms;
+    return forms;
+}
+
 Form::ModalHandler &handlerSlot()
 {
     static Form::ModalHandler handler;
@@ -58,6 +64,7 @@ private:
 Form::Form(const QString &name)
     : Control(Kind::Form, nullptr, name)
 {
+    liveForms().push_back(this);
     Control::setVisible(false); // a window starts hidden
     auto *w = new FormWidget(this);
     m_client = new QWidget(w);
@@ -67,6 +74,8 @@ Form::Form(const QString &name)
 
 Form::~Form()
 {
+    auto &live = liveForms();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     auto &stack = activeStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     auto &modal = modalStack();
@@ -286,6 +295,11 @@ Form::ModalHandler Form::modalHandler()
 Form *Form::modalForm()
 {
     return modalStack().empty() ? nullptr : modalStack().back();
+}
+
+const std::vector<Form *> &Form::allForms()
+{
+    return liveForms();
 }
 
 Form *Form::activeForm()

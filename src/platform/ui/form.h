@@ -62,6 +62,8 @@ public:
     static Form *modalForm();
     // The active window, or none.
     static Form *activeForm();
+    // Every window that exists, in creation order.
+    static const std::vector<Form *> &allForms();
 
     QWidget *childHost() const override;
 
