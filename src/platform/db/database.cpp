@@ -409,6 +409,9 @@ void Connection::open(const QString &path)
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
         throw Error(u"No existe la base de datos %1."_s.arg(path));
+    // SQLite takes an empty file for an empty database.
+    if (info.size() == 0)
+        throw Error(u"El archivo %1 no es una base de datos válida (está vacío)."_s.arg(path));
     sqlite3 *handle = nullptr;
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);

@@ -1,0 +1,389 @@
+// The database layer on a small fixture: the old engine's dialect, reading fields, errors.
+#include "platform/db/database.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Rows are inserted out of order on purpose: a result that comes back in insertion order
+// instead of sorted shows up in the expectations.
+const char *const fixtureSql = R"sql(
+CREATE TABLE "01_AL_PL_Aviv_F2H" (
+  ID INTEGER PRIMARY KEY, Campo2 TEXT COLLATE NOCASE, Campo17 TEXT COLLATE NOCASE, Campo25 INTEGER);
+INSERT INTO "01_AL_PL_Aviv_F2H" VALUES (1, 'LP 11', 'F2H', 50);
+INSERT INTO "01_AL_PL_Aviv_F2H" VALUES (2, '01_x', 'F2H', 40);
+INSERT INTO "01_AL_PL_Aviv_F2H" VALUES (3, 'LP 02', 'f2h', 45);
+INSERT INTO "01_AL_PL_Aviv_F2H" VALUES (4, 'LP 11', 'F2H', 60);
+
+CREATE TABLE Descripciones_Cubiertas (
+  ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, Codigo_subtipos TEXT COLLATE NOCASE,
+  m INTEGER, RA INTEGER, elem_constr TEXT COLLATE NOCASE, temp TEXT COLLATE NOCASE);
+INSERT INTO Descripciones_Cubiertas VALUES (1, 'QB01', 'QB01d', 310, 52, 'Losa', 'LHO');
+INSERT INTO Descripciones_Cubiertas VALUES (2, 'QB01', 'QB01A', 250, 45, 'Forjado', 'ubh');
+INSERT INTO Descripciones_Cubiertas VALUES (3, 'qb01', 'qb01B', 280, 47, 'Losa', 'LHO');
+INSERT INTO Descripciones_Cubiertas VALUES (4, 'QB01', 'QB01A', 250, 45, 'Forjado', 'ubh');
+INSERT INTO Descripciones_Cubiertas VALUES (5, 'QB01', 'QB01A', 200, 44, 'Forjado', 'lho');
+INSERT INTO Descripciones_Cubiertas VALUES (6, 'QB02', 'QB02a', 400, 55, 'Losa', 'LHO');
+INSERT INTO Descripciones_Cubiertas VALUES (7, 'QB01', 'QB01c', 300, 50, 'Bloque', NULL);
+
+CREATE TABLE Valores (ID INTEGER PRIMARY KEY, Nombre TEXT COLLATE NOCASE, RA INTEGER);
+INSERT INTO Valores VALUES (1, 'entero', 45);
+INSERT INTO Valores VALUES (2, 'dos y medio', 2.5);
+INSERT INTO Valores VALUES (3, 'tres y medio', 3.5);
+INSERT INTO Valores VALUES (4, 'menos dos y medio', -2.5);
+INSERT INTO Valores VALUES (5, 'casi tope', 32766.5);
+INSERT INTO Valores VALUES (6, 'suelo', -32768.5);
+INSERT INTO Valores VALUES (7, 'tope', 32767.5);
+INSERT INTO Valores VALUES (8, 'grande', 40000);
+INSERT INTO Valores VALUES (9, 'nulo', NULL);
+INSERT INTO Valores VALUES (10, 'texto', 'abc');
+INSERT INTO Valores VALUES (11, 'l''aire', 12);
+)sql";
+
+void writeDatabase(const QString &path, const char *sql)
+{
+    sqlite3 *handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    char *err = nullptr;
+    const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &err);
+    const std::string why = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(handle);
+    ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(u"BaseDatos.sqlite"_s);
+        writeDatabase(path, fixtureSql);
+        conn.open(path);
+    }
+
+    // Every row of the query, each field read as text in column order ("" for Null).
+    std::vector<QStringList> rows(const QString &sql)
+    {
+        std::vector<QStringList> out;
+        for (db::RecordSet rs = conn.execute(sql); !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                row << rs.field(rs.fieldName(i)).textOrEmpty();
+            out.push_back(row);
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    db::Connection conn;
+};
+
+struct QueryCase
+{
+    const char *what;
+    QString sql;
+    std::vector<QStringList> expected;
+};
+
+TEST_F(DatabaseTest, QueriesInTheProgramDialectGiveTheOldEngineResults)
+{
+    const QueryCase cases[] = {
+        {"digit-leading table written without quotes",
+         u"SELECT * FROM 01_AL_PL_Aviv_F2H WHERE Campo2 = 'LP 02'"_s,
+         {{u"3"_s, u"LP 02"_s, u"f2h"_s, u"45"_s}}},
+        {"a literal that looks like a digit-leading name is left alone",
+         u"SELECT * FROM 01_AL_PL_Aviv_F2H WHERE Campo2 = '01_x'"_s,
+         {{u"2"_s, u"01_x"_s, u"F2H"_s, u"40"_s}}},
+        {"lower-case keywords and a trailing semicolon",
+         u"select ID from 01_AL_PL_Aviv_F2H where campo17 = 'f2h' and Campo2 <> '01_x' order by ID;"_s,
+         {{u"1"_s}, {u"3"_s}, {u"4"_s}}},
+        {"text compares without regard to case",
+         u"SELECT ID FROM Descripciones_Cubiertas WHERE temp = 'lho' ORDER BY ID"_s,
+         {{u"1"_s}, {u"3"_s}, {u"5"_s}, {u"6"_s}}},
+        {"DISTINCT of one column comes back sorted",
+         u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= 50"_s,
+         {{u"01_x"_s}, {u"LP 02"_s}, {u"LP 11"_s}}},
+        {"DISTINCT of a text column, sorted without regard to case",
+         u"SELECT DISTINCT elem_constr FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01'"_s,
+         {{u"Bloque"_s}, {u"Forjado"_s}, {u"Losa"_s}}},
+        {"DISTINCT of several columns, sorted by each in turn",
+         u"SELECT DISTINCT Codigo_subtipos, m,RA, elem_constr FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01'"_s,
+         {{u"QB01A"_s, u"200"_s, u"44"_s, u"Forjado"_s},
+          {u"QB01A"_s, u"250"_s, u"45"_s, u"Forjado"_s},
+          {u"qb01B"_s, u"280"_s, u"47"_s, u"Losa"_s},
+          {u"QB01c"_s, u"300"_s, u"50"_s, u"Bloque"_s},
+          {u"QB01d"_s, u"310"_s, u"52"_s, u"Losa"_s}}},
+        {"GROUP BY without ORDER BY comes back sorted",
+         u"SELECT elem_constr, RA FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' GROUP BY elem_constr, RA"_s,
+         {{u"Bloque"_s, u"50"_s}, {u"Forjado"_s, u"44"_s}, {u"Forjado"_s, u"45"_s}, {u"Losa"_s, u"47"_s}, {u"Losa"_s, u"52"_s}}},
+        {"an explicit ORDER BY ... DESC is kept",
+         u"SELECT DISTINCT RA FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' ORDER BY RA DESC"_s,
+         {{u"52"_s}, {u"50"_s}, {u"47"_s}, {u"45"_s}, {u"44"_s}}},
+        {"arithmetic in parentheses",
+         u"SELECT ID FROM Descripciones_Cubiertas WHERE (RA + 3) >= 50 ORDER BY ID"_s,
+         {{u"1"_s}, {u"3"_s}, {u"6"_s}, {u"7"_s}}},
+        {"<= and <> together",
+         u"SELECT ID FROM Descripciones_Cubiertas WHERE RA <= 47 AND temp <> 'ubh' ORDER BY ID"_s,
+         {{u"3"_s}, {u"5"_s}}},
+        {"AND with a parenthesised OR",
+         u"SELECT ID FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'qb01' AND (RA > 50 OR m < 250) ORDER BY ID"_s,
+         {{u"1"_s}, {u"5"_s}}},
+        {"AND binds tighter than OR",
+         u"SELECT ID FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'qb02' AND RA > 50 OR m < 250 ORDER BY ID"_s,
+         {{u"5"_s}, {u"6"_s}}},
+        {"an empty result",
+         u"SELECT * FROM Descripciones_Cubiertas WHERE RA >= 100"_s,
+         {}},
+    };
+    for (const QueryCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rows(c.sql), c.expected) << c.sql.toStdString();
+    }
+}
+
+TEST_F(DatabaseTest, FieldsAreReadByNameInAnyCase)
+{
+    db::RecordSet rs = conn.execute(u"SELECT * FROM Descripciones_Cubiertas WHERE ID = 7"_s);
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.fieldCount(), 7);
+    EXPECT_EQ(rs.fieldName(0), u"ID"_s);
+    EXPECT_EQ(rs.field(u"codigo_SUBTIPOS"_s).toText(), u"QB01c"_s);
+    EXPECT_EQ(rs[u"ra"_s].toInt16(), 50);
+    EXPECT_EQ(rs[u"RA"_s].toInt16(), 50);
+    EXPECT_EQ(rs[u"Elem_Constr"_s].toText(), u"Bloque"_s);
+    EXPECT_TRUE(rs.hasField(u"TEMP"_s));
+    EXPECT_FALSE(rs.hasField(u"Nada"_s));
+    EXPECT_TRUE(rs[u"temp"_s].isNull());
+    EXPECT_EQ(rs[u"temp"_s].textOrEmpty(), QString());
+    try {
+        (void)rs[u"Nada"_s];
+        ADD_FAILURE() << "a missing field was read";
+    } catch (const db::Error &e) {
+        EXPECT_TRUE(e.message().contains(u"Nada"_s)) << e.what();
+    }
+
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW((void)rs[u"RA"_s], db::Error);
+    EXPECT_THROW(rs.moveNext(), db::Error);
+}
+
+struct NumberCase
+{
+    QString name;                 // the row of Valores
+    std::optional<qint16> value;  // nothing: Error expected
+    QStringList inMessage;        // parts of the error message
+};
+
+TEST_F(DatabaseTest, SixteenBitReadsRoundHalvesToEvenAndRefuseWhatDoesNotFit)
+{
+    const NumberCase cases[] = {
+        {u"entero"_s, 45, {}},
+        {u"dos y medio"_s, 2, {}},
+        {u"tres y medio"_s, 4, {}},
+        {u"menos dos y medio"_s, -2, {}},
+        {u"casi tope"_s, 32766, {}},
+        {u"suelo"_s, -32768, {}},
+        {u"tope"_s, std::nullopt, {u"RA"_s, u"16 bits"_s}},
+        {u"grande"_s, std::nullopt, {u"40000"_s, u"RA"_s, u"16 bits"_s}},
+        {u"nulo"_s, std::nullopt, {u"RA"_s, u"Null"_s, u"número"_s}},
+        {u"texto"_s, std::nullopt, {u"RA"_s, u"abc"_s, u"número"_s}},
+    };
+    for (const NumberCase &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        db::RecordSet rs = conn.execute(u"SELECT RA FROM Valores WHERE Nombre = '"_s + db::sqlText(c.name) + u"'"_s);
+        ASSERT_FALSE(rs.eof());
+        if (c.value) {
+            EXPECT_EQ(rs[u"RA"_s].toInt16(), *c.value);
+            continue;
+        }
+        try {
+            const qint16 v = rs[u"RA"_s].toInt16();
+            ADD_FAILURE() << "read " << v << " instead of an error";
+        } catch (const db::Error &e) {
+            for (const QString &part : c.inMessage)
+                EXPECT_TRUE(e.message().contains(part)) << e.what() << " lacks " << part.toStdString();
+        }
+    }
+}
+
+TEST_F(DatabaseTest, TextValuesWithApostrophesGoIntoSqlDoubled)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"sin"_s, u"sin"_s},
+        {QString(), QString()},
+        {u"l'aire"_s, u"l''aire"_s},
+        {u"''"_s, u"''''"_s},
+        {u"'a' y 'b'"_s, u"''a'' y ''b''"_s},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(db::sqlText(in), out) << in.toStdString();
+
+    EXPECT_EQ(rows(u"SELECT ID FROM Valores WHERE Nombre = '"_s + db::sqlText(u"L'AIRE"_s) + u"'"_s),
+              (std::vector<QStringList>{{u"11"_s}}));
+}
+
+TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)
+{
+    const QString sql = u"SELECT ID FROM Valores WHERE ID <= 3 ORDER BY ID"_s;
+    const std::vector<QStringList> all{{u"1"_s}, {u"2"_s}, {u"3"_s}};
+    EXPECT_EQ(rows(sql), all);
+    EXPECT_EQ(rows(sql), all);
+    EXPECT_EQ(conn.preparedCount(), 1);
+
+    // The same text again while the first record set is still on its first row.
+    db::RecordSet outer = conn.execute(sql);
+    ASSERT_FALSE(outer.eof());
+    EXPECT_EQ(outer[u"ID"_s].toInt16(), 1);
+    EXPECT_EQ(rows(sql), all);
+    {
+        db::RecordSet inner = conn.execute(sql);
+        inner.moveNext();
+        EXPECT_EQ(inner[u"ID"_s].toInt16(), 2);
+        EXPECT_EQ(outer[u"ID"_s].toInt16(), 1);
+    }
+    outer.moveNext();
+    EXPECT_EQ(outer[u"ID"_s].toInt16(), 2);
+    outer.moveNext();
+    EXPECT_EQ(outer[u"ID"_s].toInt16(), 3);
+    outer.moveNext();
+    EXPECT_TRUE(outer.eof());
+
+    // A record set moved elsewhere keeps reading; the moved-from one reads nothing.
+    db::RecordSet first = conn.execute(sql);
+    db::RecordSet second = std::move(first);
+    EXPECT_TRUE(first.eof());
+    EXPECT_EQ(second[u"ID"_s].toInt16(), 1);
+    second = conn.execute(u"SELECT ID FROM Valores WHERE ID = 11"_s);
+    EXPECT_EQ(second[u"ID"_s].toInt16(), 11);
+    EXPECT_EQ(rows(sql), all);
+}
+
+TEST_F(DatabaseTest, NothingIsEverWrittenToTheFile)
+{
+    const auto digest = [this] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = digest();
+    EXPECT_THROW(conn.execute(u"DELETE FROM Valores"_s), db::Error);
+    EXPECT_THROW(conn.execute(u"INSERT INTO Valores VALUES (99, 'x', 1)"_s), db::Error);
+    EXPECT_EQ(rows(u"SELECT count(*) AS n FROM Valores"_s), (std::vector<QStringList>{{u"11"_s}}));
+    conn.close();
+    EXPECT_EQ(digest(), before);
+    EXPECT_FALSE(QFile::exists(path + u"-journal"_s));
+}
+
+TEST_F(DatabaseTest, BadQueriesRaiseAClearError)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"SELECT * FROM 99_No_Existe WHERE Campo2 = 'x'"_s, u"99_No_Existe"_s},
+        {u"SELECT * FROM Tabla_Inexistente"_s, u"Tabla_Inexistente"_s},
+        {u"SELECT Campo_Inexistente FROM Valores"_s, u"Campo_Inexistente"_s},
+        {u"SELECT FROM WHERE"_s, u"SELECT FROM WHERE"_s},
+    };
+    for (const auto &[sql, named] : cases) {
+        SCOPED_TRACE(sql.toStdString());
+        try {
+            conn.execute(sql);
+            ADD_FAILURE() << "no error";
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.message().contains(named)) << e.what();
+        }
+    }
+    // The connection still works after a failed query.
+    EXPECT_EQ(rows(u"SELECT ID FROM Valores WHERE ID = 1"_s), (std::vector<QStringList>{{u"1"_s}}));
+
+    conn.close();
+    EXPECT_FALSE(conn.isOpen());
+    EXPECT_THROW(conn.execute(u"SELECT * FROM Valores"_s), db::Error);
+}
+
+TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    struct Case
+    {
+        const char *what;
+        QString path;
+        QString inMessage;
+    };
+    const Case cases[] = {
+        {"missing file", dir.filePath(u"NoEsta.sqlite"_s), u"No existe"_s},
+        {"a folder", dir.path(), u"No existe"_s},
+        {"a text file", write(u"texto.sqlite"_s, QByteArray("Esto no es una base de datos.\n").repeated(100)),
+         u"no es una base de datos"_s},
+        {"an empty file", write(u"vacio.sqlite"_s, QByteArray()), u"no es una base de datos"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Connection conn;
+        try {
+            conn.open(c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const db::Error &e) {
+            EXPECT_TRUE(e.message().contains(c.inMessage)) << e.what();
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(c.path)) || e.message().contains(c.path)) << e.what();
+        }
+        EXPECT_FALSE(conn.isOpen());
+    }
+    // Nothing was created in place of the missing file.
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"NoEsta.sqlite"_s)));
+}
+
+TEST(DatabaseDialect, TranslationQuotesNamesAndSortsDistinctAndGroups)
+{
+    struct Case
+    {
+        QString sql;
+        int columns;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"SELECT * FROM 01_AL_PL_Aviv_F2H WHERE Campo2 = '01_x'"_s, 4,
+         u"SELECT * FROM \"01_AL_PL_Aviv_F2H\" WHERE Campo2 = '01_x'"_s},
+        {u"SELECT * FROM t WHERE a = 'it''s 01_x' AND b = \"02_y\""_s, 2,
+         u"SELECT * FROM t WHERE a = 'it''s 01_x' AND b = \"02_y\""_s},
+        {u"SELECT * FROM Descripciones_Fachadas WHERE RA >= 45 AND (RA + 3) >= 50"_s, 3,
+         u"SELECT * FROM Descripciones_Fachadas WHERE RA >= 45 AND (RA + 3) >= 50"_s},
+        {u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= 50"_s, 1,
+         u"SELECT DISTINCT Campo2 FROM \"01_AL_PL_Aviv_F2H\" WHERE Campo25 <= 50 ORDER BY 1"_s},
+        {u"SELECT DISTINCT Codigo_subtipos, m,RA, elem_constr FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01'"_s, 4,
+         u"SELECT DISTINCT Codigo_subtipos, m,RA, elem_constr FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' ORDER BY 1, 2, 3, 4"_s},
+        {u"SELECT DISTINCT Campo2 FROM t"_s, 0, u"SELECT DISTINCT Campo2 FROM t"_s},
+        {u"SELECT DISTINCT a FROM t WHERE b = 'order by';"_s, 1,
+         u"SELECT DISTINCT a FROM t WHERE b = 'order by' ORDER BY 1"_s},
+        {u"SELECT DISTINCT Campo8 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 52 ORDER BY Campo8 DESC"_s, 1,
+         u"SELECT DISTINCT Campo8 FROM \"14_AL_BC_Aviv_F2H\" WHERE Campo29 <= 52 ORDER BY Campo8 DESC"_s},
+        {u"SELECT Campo9, Campo10 FROM 01_AL_PL_Aviv_F2H WHERE Campo2 = 'x' GROUP BY Campo9, Campo10"_s, 2,
+         u"SELECT Campo9, Campo10 FROM \"01_AL_PL_Aviv_F2H\" WHERE Campo2 = 'x' GROUP BY Campo9, Campo10 ORDER BY Campo9, Campo10"_s},
+        {u"SELECT * FROM t WHERE a = 'group by x'"_s, 2, u"SELECT * FROM t WHERE a = 'group by x'"_s},
+        {u"SELECT * FROM t1 WHERE x = 10"_s, 1, u"SELECT * FROM t1 WHERE x = 10"_s},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(db::translateSql(c.sql, c.columns), c.expected) << c.sql.toStdString();
+}
+
+} // namespace
