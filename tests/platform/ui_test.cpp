@@ -1,0 +1,1058 @@
+// The window toolkit layer: the event behaviour the program's handlers rely on.
+#include "platform/desktop/desktop.h"
+#include "platform/ui/controlarray.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/useractions.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+namespace user = ui::user;
+
+QString bits(std::initializer_list<const ui::OptionButton *> options)
+{
+    QString s;
+    for (const ui::OptionButton *o : options)
+        s += o->value() ? u'1' : u'0';
+    return s;
+}
+
+// ---- Option buttons ------------------------------------------------------------------------
+
+struct OptionGroup
+{
+    ui::Form form{u"Form1"_s};
+    ui::Frame frame{&form, u"Frame1"_s};
+    ui::OptionButton a{&frame, u"OptionA"_s};
+    ui::OptionButton b{&frame, u"OptionB"_s};
+    ui::OptionButton c{&frame, u"OptionC"_s};
+    QStringList log;
+
+    OptionGroup()
+    {
+        form.show();
+        for (ui::OptionButton *o : {&a, &b, &c})
+            o->onClick = [this, o] { log << o->name().right(1) + u':' + bits({&a, &b, &c}); };
+    }
+    ui::OptionButton &at(int i) { return i == 0 ? a : i == 1 ? b : c; }
+};
+
+TEST(UiOptionButton, SelectingInCodeOrByClickRaisesClickOnceAndOnlyOnAChange)
+{
+    enum Action { SetTrue, SetFalse, UserClick };
+    struct Case
+    {
+        const char *what;
+        int before; // selected button before, -1 none
+        int target;
+        Action action;
+        QStringList clicks; // button:values of a, b, c as the handler saw them
+        QString after;
+    };
+    const Case cases[] = {
+        {"code selects in an empty group", -1, 1, SetTrue, {u"B:010"_s}, u"010"_s},
+        {"code selects another", 0, 1, SetTrue, {u"B:010"_s}, u"010"_s},
+        {"code selects the selected one", 1, 1, SetTrue, {}, u"010"_s},
+        {"code deselects the selected one: the group is empty", 1, 1, SetFalse, {}, u"000"_s},
+        {"code deselects an unselected one", 0, 1, SetFalse, {}, u"100"_s},
+        {"user clicks an unselected one", 0, 2, UserClick, {u"C:001"_s}, u"001"_s},
+        {"user clicks in an empty group", -1, 0, UserClick, {u"A:100"_s}, u"100"_s},
+        {"user clicks the selected one", 1, 1, UserClick, {}, u"010"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        OptionGroup g;
+        if (c.before >= 0)
+            g.at(c.before).setValue(true);
+        g.log.clear();
+        ui::OptionButton &target = g.at(c.target);
+        switch (c.action) {
+        case SetTrue: target.setValue(true); break;
+        case SetFalse: target.setValue(false); break;
+        case UserClick: EXPECT_EQ(user::click(target), QString()); break;
+        }
+        EXPECT_EQ(g.log, c.clicks);
+        EXPECT_EQ(bits({&g.a, &g.b, &g.c}), c.after);
+    }
+}
+
+TEST(UiOptionButton, AClickHandlerThatSelectsAnotherOptionRunsItNestedBeforeTheAssignmentReturns)
+{
+    for (const bool byUser : {false, true}) {
+        SCOPED_TRACE(byUser ? "user click" : "set in code");
+        OptionGroup g;
+        g.a.onClick = [&g] {
+            g.log << u"A begin "_s + bits({&g.a, &g.b, &g.c});
+            g.b.setValue(true);
+            g.log << u"A end "_s + bits({&g.a, &g.b, &g.c});
+        };
+        if (byUser)
+            user::click(g.a);
+        else
+            g.a.setValue(true);
+        g.log << u"returned"_s;
+        EXPECT_EQ(g.log, (QStringList{u"A begin 100"_s, u"B:010"_s, u"A end 010"_s, u"returned"_s}));
+        EXPECT_EQ(bits({&g.a, &g.b, &g.c}), u"010"_s);
+    }
+
+    // Selecting and then deselecting runs the handler once and leaves the group empty.
+    OptionGroup g;
+    g.a.setValue(true);
+    g.a.setValue(false);
+    EXPECT_EQ(g.log, QStringList{u"A:100"_s});
+    EXPECT_EQ(bits({&g.a, &g.b, &g.c}), u"000"_s);
+}
+
+TEST(UiOptionButton, GroupsArePerContainer)
+{
+    ui::Form form(u"Form1"_s);
+    ui::Frame frame1(&form, u"Frame1"_s);
+    ui::Frame frame2(&form, u"Frame2"_s);
+    ui::OptionButton a(&frame1, u"A"_s), b(&frame1, u"B"_s);
+    ui::OptionButton c(&frame2, u"C"_s), d(&frame2, u"D"_s);
+    ui::OptionButton e(&form, u"E"_s), f(&form, u"F"_s);
+    const auto all = [&] { return bits({&a, &b, &c, &d, &e, &f}); };
+
+    const std::pair<ui::OptionButton *, QString> steps[] = {
+        {&a, u"100000"_s}, {&c, u"101000"_s}, {&e, u"101010"_s},
+        {&b, u"011010"_s}, {&d, u"010110"_s}, {&f, u"010101"_s},
+    };
+    for (const auto &[option, expected] : steps) {
+        option->setValue(true);
+        EXPECT_EQ(all(), expected) << option->name().toStdString();
+    }
+}
+
+// ---- Combo boxes ----------------------------------------------------------------------------
+
+struct ComboCounts
+{
+    int clicks = 0;
+    int changes = 0;
+    void watch(ui::ComboBox &combo)
+    {
+        combo.onClick = [this] { ++clicks; };
+        combo.onChange = [this] { ++changes; };
+    }
+};
+
+TEST(UiComboBox, FillingTheListSelectsNothing)
+{
+    struct Case
+    {
+        ui::ComboBox::Style style;
+        QString text;
+    };
+    const Case cases[] = {
+        {ui::ComboBox::DropdownCombo, QString()},
+        {ui::ComboBox::DropdownCombo, u"escrito"_s},
+        {ui::ComboBox::DropdownList, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.style);
+        ui::Form form(u"Form1"_s);
+        ui::ComboBox combo(&form, u"Combo"_s, -1, c.style);
+        combo.setText(c.text);
+        ComboCounts n;
+        n.watch(combo);
+        for (const QString &item : {u"Fachada a zona tranquila"_s, u"Otra fachada"_s, u"Patio"_s})
+            combo.addItem(item);
+        EXPECT_EQ(combo.listCount(), 3);
+        EXPECT_EQ(combo.listIndex(), -1);
+        EXPECT_EQ(combo.text(), c.text);
+        EXPECT_EQ(n.clicks + n.changes, 0);
+        // Qt selects the first item of a filled combo on its own: the layer must not let it.
+        auto *w = static_cast<QComboBox *>(combo.widget());
+        EXPECT_EQ(w->currentIndex(), -1);
+        if (w->lineEdit()) {
+            EXPECT_EQ(w->lineEdit()->text(), c.text);
+        }
+
+        // An item inserted before the selected one keeps the same item selected.
+        combo.setListIndex(1);
+        n = {};
+        n.watch(combo);
+        combo.addItem(u"Primera"_s, 0);
+        EXPECT_EQ(combo.listIndex(), 2);
+        EXPECT_EQ(combo.text(), u"Otra fachada"_s);
+        EXPECT_EQ(n.clicks + n.changes, 0);
+
+        combo.clear();
+        EXPECT_EQ(combo.listCount(), 0);
+        EXPECT_EQ(combo.listIndex(), -1);
+        EXPECT_EQ(combo.text(), QString());
+        EXPECT_EQ(n.clicks + n.changes, 0);
+    }
+}
+
+TEST(UiComboBox, APickRaisesClickButNoChangeAlsoForTheSameItem)
+{
+    for (const auto style : {ui::ComboBox::DropdownCombo, ui::ComboBox::DropdownList}) {
+        SCOPED_TRACE(style);
+        ui::Form form(u"Form1"_s);
+        form.show();
+        ui::ComboBox combo(&form, u"Combo"_s, -1, style);
+        for (const QString &item : {u"uno"_s, u"dos"_s, u"tres"_s})
+            combo.addItem(item);
+        ComboCounts n;
+        n.watch(combo);
+
+        struct Step
+        {
+            std::function<QString()> act;
+            int listIndex;
+            int clicks;
+        };
+        const Step steps[] = {
+            {[&] { return user::pick(combo, 1); }, 1, 1},
+            {[&] { return user::pick(combo, 1); }, 1, 2},
+            {[&] { return user::pick(combo, u"tres"_s); }, 2, 3},
+            {[&] {
+                 // The widget's own pick signal.
+                 Q_EMIT static_cast<QComboBox *>(combo.widget())->activated(0);
+                 return QString();
+             },
+             0, 4},
+        };
+        for (const Step &s : steps) {
+            EXPECT_EQ(s.act(), QString());
+            EXPECT_EQ(combo.listIndex(), s.listIndex);
+            EXPECT_EQ(combo.text(), combo.list(s.listIndex));
+            EXPECT_EQ(n.clicks, s.clicks);
+            EXPECT_EQ(n.changes, 0);
+        }
+    }
+}
+
+// ---- Text in code and typed ------------------------------------------------------------------
+
+// A text box or an editable combo seen through the same few operations.
+struct Editable
+{
+    QString kind;
+    std::function<void(const QString &)> setText;
+    std::function<QString()> text;
+    std::function<void(std::function<void()>)> onChange;
+    std::function<void(std::function<void(int &)>)> onKeyPress;
+    std::function<void(std::function<void(int)>)> onKeyUp;
+    QLineEdit *lineEdit;
+    ui::Control *control;
+};
+
+struct EditableFixture
+{
+    ui::Form form{u"Form1"_s};
+    ui::TextBox text{&form, u"Text1"_s};
+    ui::ComboBox combo{&form, u"Combo1"_s};
+
+    EditableFixture() { form.show(); }
+
+    std::vector<Editable> both()
+    {
+        return {
+            {u"TextBox"_s,
+             [this](const QString &t) { text.setText(t); },
+             [this] { return text.text(); },
+             [this](std::function<void()> f) { text.onChange = std::move(f); },
+             [this](std::function<void(int &)> f) { text.onKeyPress = std::move(f); },
+             [this](std::function<void(int)> f) { text.onKeyUp = [f](int k, int) { f(k); }; },
+             static_cast<QLineEdit *>(text.widget()), &text},
+            {u"ComboBox"_s,
+             [this](const QString &t) { combo.setText(t); },
+             [this] { return combo.text(); },
+             [this](std::function<void()> f) { combo.onChange = std::move(f); },
+             [this](std::function<void(int &)> f) { combo.onKeyPress = std::move(f); },
+             [this](std::function<void(int)> f) { combo.onKeyUp = [f](int k, int) { f(k); }; },
+             static_cast<QComboBox *>(combo.widget())->lineEdit(), &combo},
+        };
+    }
+};
+
+TEST(UiText, SettingTheTextInCodeRaisesChangeOnceAndTheSameTextNone)
+{
+    const std::pair<QString, int> steps[] = {
+        {u"abc"_s, 1}, {u"abc"_s, 0}, {u"ABC"_s, 1}, {u" ABC "_s, 1}, {QString(), 1}, {u""_s, 0}, {QString(), 0},
+    };
+    EditableFixture f;
+    for (const Editable &e : f.both()) {
+        SCOPED_TRACE(e.kind.toStdString());
+        int changes = 0;
+        e.onChange([&changes] { ++changes; });
+        for (const auto &[text, expected] : steps) {
+            changes = 0;
+            e.setText(text);
+            EXPECT_EQ(changes, expected) << '"' << text.toStdString() << '"';
+            EXPECT_EQ(e.text(), text);
+        }
+    }
+}
+
+TEST(UiText, AChangeHandlerThatEmptiesTheTextRunsOnceMoreNested)
+{
+    EditableFixture f;
+    for (const Editable &e : f.both()) {
+        SCOPED_TRACE(e.kind.toStdString());
+        QStringList log;
+        e.onChange([&] {
+            log << u"change "_s + e.text();
+            e.setText(QString());
+            log << u"end "_s + e.text();
+        });
+        e.setText(u"Otra fachada"_s);
+        EXPECT_EQ(log, (QStringList{u"change Otra fachada"_s, u"change "_s, u"end "_s, u"end "_s}));
+        log.clear();
+        EXPECT_EQ(user::type(*e.control, u"x"_s), QString());
+        EXPECT_EQ(log, (QStringList{u"change x"_s, u"change "_s, u"end "_s, u"end "_s}));
+        EXPECT_EQ(e.text(), QString());
+    }
+}
+
+TEST(UiText, TypingRaisesKeyPressChangeAndKeyUpForEveryKeyInOrder)
+{
+    // Each way of typing: the user action, and real key events on the widget.
+    const std::pair<const char *, std::function<void(const Editable &, const QString &)>> ways[] = {
+        {"user::type", [](const Editable &e, const QString &t) { EXPECT_EQ(user::type(*e.control, t), QString()); }},
+        {"key events", [](const Editable &e, const QString &t) { QTest::keyClicks(e.lineEdit, t); }},
+    };
+    for (const auto &[way, typeText] : ways) {
+        EditableFixture f;
+        for (const Editable &e : f.both()) {
+            SCOPED_TRACE(e.kind.toStdString() + " by " + way);
+            QStringList log;
+            e.onKeyPress([&log](int &k) { log << u"press "_s + QChar(k); });
+            e.onChange([&] { log << u"change "_s + e.text(); });
+            e.onKeyUp([&log](int k) { log << u"up %1"_s.arg(k); });
+            typeText(e, u"4a5"_s);
+            EXPECT_EQ(log, (QStringList{u"press 4"_s, u"change 4"_s, u"up 52"_s, u"press a"_s, u"change 4a"_s,
+                                        u"up 65"_s, u"press 5"_s, u"change 4a5"_s, u"up 53"_s}));
+            EXPECT_EQ(e.text(), u"4a5"_s);
+            EXPECT_EQ(e.lineEdit->text(), u"4a5"_s);
+        }
+    }
+}
+
+TEST(UiText, AKeyPressHandlerCanDropOrChangeTheKey)
+{
+    struct Case
+    {
+        const char *what;
+        QString before;
+        std::function<void(ui::TextBox &, int &)> filter;
+        QString typed;
+        QString after;
+        int changes;
+        int keyUps;
+    };
+    const auto digitsOnly = [](ui::TextBox &, int &k) {
+        if (!(k >= '0' && k <= '9') && k != '.' && k != ui::key::Backspace)
+            k = 0;
+    };
+    const Case cases[] = {
+        {"every key dropped", u"12"_s, [](ui::TextBox &, int &k) { k = 0; }, u"3x"_s, u"12"_s, 0, 2},
+        {"letters dropped", QString(), digitsOnly, u"1a2.b5"_s, u"12.5"_s, 4, 6},
+        {"a key changed", QString(), [](ui::TextBox &, int &k) { k = QChar(k).toUpper().unicode(); }, u"ab"_s,
+         u"AB"_s, 2, 2},
+        // The percentage filter: the handler sets the text itself and drops the key.
+        {"text set by the handler", u"99"_s,
+         [](ui::TextBox &box, int &k) {
+             if (QString(box.text() + QChar(k)).toDouble() > 100) {
+                 k = 0;
+                 box.setText(u"100"_s);
+             }
+         },
+         u"5"_s, u"100"_s, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form form(u"Form1"_s);
+        form.show();
+        ui::TextBox box(&form, u"Paso02_Text01"_s, 1);
+        box.setText(c.before);
+        int changes = 0, keyUps = 0;
+        box.onChange = [&changes] { ++changes; };
+        box.onKeyUp = [&keyUps](int, int) { ++keyUps; };
+        box.onKeyPress = [&box, &c](int &k) { c.filter(box, k); };
+        EXPECT_EQ(user::type(box, c.typed), QString());
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(keyUps, c.keyUps);
+    }
+}
+
+TEST(UiText, APasteGoesThroughOnPasteAndNotThroughKeyPress)
+{
+    struct Case
+    {
+        const char *what;
+        QString before;
+        int caret;
+        QString pasted;
+        std::function<void(QString &)> onPaste; // empty: no handler
+        QString after;
+        int changes;
+    };
+    const Case cases[] = {
+        {"no handler", QString(), 0, u"12"_s, {}, u"12"_s, 1},
+        {"the handler filters", QString(), 0, u"1a2"_s,
+         [](QString &t) { t.remove(QRegularExpression(u"[^0-9.]"_s)); }, u"12"_s, 1},
+        {"the handler refuses", u"7"_s, 1, u"abc"_s, [](QString &t) { t.clear(); }, u"7"_s, 0},
+        {"only the first line", QString(), 0, u"34\r\n56"_s, {}, u"34"_s, 1},
+        {"at the caret", u"19"_s, 1, u"2"_s, {}, u"129"_s, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form form(u"Form1"_s);
+        form.show();
+        ui::TextBox box(&form, u"Text1"_s);
+        box.setText(c.before);
+        box.setSelStart(c.caret);
+        int changes = 0, presses = 0;
+        box.onChange = [&changes] { ++changes; };
+        box.onKeyPress = [&presses](int &) { ++presses; };
+        box.onPaste = c.onPaste;
+        EXPECT_EQ(user::paste(box, c.pasted), QString());
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_EQ(presses, 0);
+    }
+}
+
+TEST(UiText, EditingHappensAtTheCaret)
+{
+    struct Case
+    {
+        const char *what;
+        int selStart;
+        int selLength;
+        std::function<void(ui::TextBox &)> edit;
+        QString after;
+        int caret;
+        int changes;
+    };
+    const auto typed = [](const QString &t) { return [t](ui::TextBox &b) { user::type(b, t); }; };
+    const auto keys = [](std::initializer_list<int> ks, QString then = {}) {
+        return [v = std::vector<int>(ks), then](ui::TextBox &b) {
+            for (int k : v)
+                user::key(b, k);
+            if (!then.isEmpty())
+                user::type(b, then);
+        };
+    };
+    const Case cases[] = {
+        {"typed in the middle", 2, 0, typed(u"x"_s), u"12x34"_s, 3, 1},
+        {"typed over a selection", 1, 2, typed(u"y"_s), u"1y4"_s, 2, 1},
+        {"backspace in the middle", 2, 0, keys({ui::key::Backspace}), u"134"_s, 1, 1},
+        {"backspace at the start", 0, 0, keys({ui::key::Backspace}), u"1234"_s, 0, 0},
+        {"delete in the middle", 2, 0, keys({ui::key::Delete}), u"124"_s, 2, 1},
+        {"delete at the end", 4, 0, keys({ui::key::Delete}), u"1234"_s, 4, 0},
+        {"delete a selection", 1, 2, keys({ui::key::Delete}), u"14"_s, 1, 1},
+        {"home, then typed", 3, 0, keys({ui::key::Home}, u"0"_s), u"01234"_s, 1, 1},
+        {"end, then typed", 1, 0, keys({ui::key::End}, u"5"_s), u"12345"_s, 5, 1},
+        {"left twice, then typed", 3, 0, keys({ui::key::Left, ui::key::Left}, u"a"_s), u"1a234"_s, 2, 1},
+        {"right past the end", 3, 0, keys({ui::key::Right, ui::key::Right}, u"z"_s), u"1234z"_s, 5, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form form(u"Form1"_s);
+        form.show();
+        ui::TextBox box(&form, u"Text1"_s);
+        box.setText(u"1234"_s);
+        box.setSelStart(c.selStart);
+        box.setSelLength(c.selLength);
+        EXPECT_EQ(box.selText(), u"1234"_s.mid(c.selStart, c.selLength));
+        int changes = 0;
+        box.onChange = [&changes] { ++changes; };
+        c.edit(box);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(box.selStart(), c.caret);
+        EXPECT_EQ(box.selLength(), 0);
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
+// ---- Own flags and captions ------------------------------------------------------------------
+
+TEST(UiControl, FlagsAreTheControlsOwnWhateverItsContainers)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(ui::Form &, ui::Frame &, ui::PictureBox &)> setUp;
+    };
+    const Case cases[] = {
+        {"window never shown", [](ui::Form &, ui::Frame &, ui::PictureBox &) {}},
+        {"window hidden again", [](ui::Form &f, ui::Frame &, ui::PictureBox &) { f.show(); f.hide(); }},
+        {"frame hidden", [](ui::Form &f, ui::Frame &fr, ui::PictureBox &) { f.show(); fr.setVisible(false); }},
+        {"outer picture box hidden", [](ui::Form &f, ui::Frame &, ui::PictureBox &p) { f.show(); p.setVisible(false); }},
+        {"frame disabled", [](ui::Form &f, ui::Frame &fr, ui::PictureBox &) { f.show(); fr.setEnabled(false); }},
+        {"window disabled", [](ui::Form &f, ui::Frame &, ui::PictureBox &) { f.show(); f.setEnabled(false); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form form(u"Form1"_s);
+        ui::PictureBox outer(&form, u"Picture1"_s);
+        ui::Frame frame(&outer, u"Frame1"_s);
+        ui::CommandButton button(&frame, u"Command1"_s);
+        int clicks = 0;
+        button.onClick = [&clicks] { ++clicks; };
+        c.setUp(form, frame, outer);
+        EXPECT_TRUE(button.visible());
+        EXPECT_TRUE(button.enabled());
+        EXPECT_FALSE(button.isShownToUser() && button.isEnabledForUser());
+        EXPECT_NE(user::click(button), QString());
+        EXPECT_EQ(clicks, 0);
+    }
+
+    // The own flag changes only when set, and is kept while the container is hidden.
+    ui::Form form(u"Form1"_s);
+    ui::Frame frame(&form, u"Frame1"_s);
+    ui::Label label(&frame, u"Label1"_s);
+    form.show();
+    frame.setVisible(false);
+    label.setVisible(false);
+    frame.setVisible(true);
+    EXPECT_FALSE(label.visible());
+    label.setVisible(true);
+    EXPECT_TRUE(label.visible());
+    EXPECT_TRUE(label.isShownToUser());
+}
+
+TEST(UiControl, CaptionsAndTextsAreKeptExactly)
+{
+    const QString texts[] = {
+        u"  Paso 1  "_s, u"Línea 1\r\nLínea 2"_s, u"\r\n"_s, u" "_s, u"a\rb\nc"_s, u"<b>100</b> & 50 %"_s,
+    };
+    for (const QString &t : texts) {
+        SCOPED_TRACE(t.toStdString());
+        ui::Form form(u"Form1"_s);
+        ui::Label label(&form, u"Label1"_s);
+        ui::OptionButton option(&form, u"Option1"_s);
+        ui::CheckBox check(&form, u"Check1"_s);
+        ui::CommandButton command(&form, u"Command1"_s);
+        ui::Frame frame(&form, u"Frame1"_s);
+        ui::ImageOption image(&form, u"Opciones1"_s);
+        ui::TabStrip tabs(&form, u"TabStrip1"_s);
+        ui::TextBox text(&form, u"Text1"_s);
+        ui::ComboBox combo(&form, u"Combo1"_s);
+        form.setCaption(t);
+        label.setCaption(t);
+        option.setCaption(t);
+        check.setCaption(t);
+        command.setCaption(t);
+        frame.setCaption(t);
+        image.setCaption(t);
+        tabs.addTab(t);
+        text.setText(t);
+        combo.setText(t);
+        combo.addItem(t);
+        EXPECT_EQ(form.caption(), t);
+        EXPECT_EQ(label.caption(), t);
+        EXPECT_EQ(option.caption(), t);
+        EXPECT_EQ(check.caption(), t);
+        EXPECT_EQ(command.caption(), t);
+        EXPECT_EQ(frame.caption(), t);
+        EXPECT_EQ(image.caption(), t);
+        EXPECT_EQ(tabs.tabCaption(1), t);
+        EXPECT_EQ(text.text(), t);
+        EXPECT_EQ(combo.text(), t);
+        EXPECT_EQ(combo.list(0), t);
+    }
+}
+
+// ---- Image option button ------------------------------------------------------------------------
+
+TEST(UiImageOption, ValueClicksBeepsAndFace)
+{
+    const ui::Picture up(QImage(4, 4, QImage::Format_RGB32));
+    const ui::Picture down(QImage(5, 5, QImage::Format_RGB32));
+    const ui::Picture disabled(QImage(6, 6, QImage::Format_RGB32));
+    const QRgb buttonFace = qRgb(240, 240, 240);
+    const QRgb highlight = qRgb(255, 255, 255);
+    constexpr int click = -1;
+
+    struct Case
+    {
+        std::vector<int> setUp; // values set in code first
+        int action;             // a value set in code, or click
+        int value;
+        int clicks;
+        int beeps;
+        const ui::Picture *face;
+        QRgb color;
+    };
+    const Case cases[] = {
+        {{0}, click, 1, 1, 0, &down, highlight},
+        {{1}, click, 1, 1, 0, &down, highlight},
+        {{2}, click, 2, 0, 1, &disabled, buttonFace},
+        {{0}, 1, 1, 0, 0, &down, highlight},
+        {{1}, 1, 1, 0, 0, &down, highlight},
+        {{2}, 1, 1, 0, 0, &down, highlight},
+        {{1}, 0, 0, 0, 0, &up, buttonFace},
+        {{2}, 0, 0, 0, 0, &up, buttonFace},
+        {{0}, 2, 2, 0, 0, &disabled, buttonFace},
+        {{1}, 2, 2, 0, 0, &disabled, buttonFace},
+        // Any other value keeps the face and colour, and a click does nothing at all.
+        {{1}, 3, 3, 0, 0, &down, highlight},
+        {{1, 3}, click, 3, 0, 0, &down, highlight},
+        {{2, 3}, click, 3, 0, 0, &disabled, buttonFace},
+        {{0, -1}, click, -1, 0, 0, &up, buttonFace},
+    };
+    int beeps = 0;
+    desktop::setBeepHook([&beeps] { ++beeps; });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "set " << c.setUp.back() << ", then " << c.action);
+        ui::Form form(u"Form1"_s);
+        form.show();
+        ui::ImageOption button(&form, u"Paso02_FC01"_s, 1);
+        button.setPicture(up);
+        button.setDownPicture(down);
+        button.setDisabledPicture(disabled);
+        int clicks = 0;
+        button.onClick = [&] {
+            ++clicks;
+            EXPECT_EQ(button.value(), 1); // set before Click is raised
+        };
+        for (int v : c.setUp)
+            button.setValue(v);
+        beeps = 0;
+        desktop::resetBeepCount();
+        if (c.action == click)
+            EXPECT_EQ(user::click(button), QString());
+        else
+            button.setValue(c.action);
+        EXPECT_EQ(button.value(), c.value);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(desktop::beepCount(), c.beeps);
+        EXPECT_EQ(beeps, c.beeps);
+        EXPECT_TRUE(button.currentFace() == *c.face);
+        EXPECT_EQ(button.faceColor(), c.color);
+    }
+    desktop::setBeepHook({});
+
+    // Out of the 16-bit range: refused, nothing stored.
+    ui::Form form(u"Form1"_s);
+    ui::ImageOption button(&form, u"Opciones1"_s);
+    button.setValue(2);
+    EXPECT_THROW(button.setValue(40000), ui::Error);
+    EXPECT_EQ(button.value(), 2);
+
+    // A mouse move reaches a disabled button's handler.
+    form.show();
+    int moves = 0;
+    button.onMouseMove = [&moves](int, int, double, double) { ++moves; };
+    EXPECT_EQ(user::hover(button, 3, 4), QString());
+    EXPECT_EQ(moves, 1);
+}
+
+// ---- Tab strip ---------------------------------------------------------------------------------
+
+TEST(UiTabStrip, TabsAreNumberedFromOneAndRaiseClick)
+{
+    ui::Form form(u"Form1"_s);
+    form.show();
+    ui::TabStrip strip(&form, u"Paso02_TabStrip"_s);
+    for (int i = 1; i <= 3; ++i)
+        strip.addTab(u"Fachada %1"_s.arg(i));
+    int clicks = 0;
+    QList<int> seen;
+    strip.onClick = [&] {
+        ++clicks;
+        seen << strip.selectedIndex();
+    };
+    EXPECT_EQ(strip.tabCount(), 3);
+    EXPECT_EQ(strip.selectedIndex(), 1);
+    EXPECT_EQ(strip.tabCaption(3), u"Fachada 3"_s);
+
+    auto *bar = static_cast<QTabBar *>(strip.widget());
+    const std::pair<std::function<QString()>, int> steps[] = {
+        {[&] { strip.setSelectedIndex(2); return QString(); }, 1}, // in code, a change
+        {[&] { strip.setSelectedIndex(2); return QString(); }, 0}, // in code, the same tab
+        {[&] { return user::selectTab(strip, 3); }, 1},
+        {[&] { return user::selectTab(strip, 3); }, 1},           // the user, the same tab
+        {[&] { Q_EMIT bar->tabBarClicked(0); return QString(); }, 1}, // the widget's own click
+    };
+    for (const auto &[act, expected] : steps) {
+        clicks = 0;
+        EXPECT_EQ(act(), QString());
+        EXPECT_EQ(clicks, expected);
+    }
+    EXPECT_EQ(seen, (QList<int>{2, 3, 3, 1}));
+    EXPECT_EQ(bar->currentIndex(), 0);
+
+    EXPECT_NE(user::selectTab(strip, 0), QString());
+    EXPECT_NE(user::selectTab(strip, 4), QString());
+    EXPECT_THROW(strip.setSelectedIndex(4), ui::Error);
+    EXPECT_THROW((void)strip.tabCaption(0), ui::Error);
+    EXPECT_EQ(strip.selectedIndex(), 1);
+}
+
+// ---- Windows ----------------------------------------------------------------------------------
+
+// A message window that takes a scripted answer.
+class MessageForm : public ui::Form
+{
+public:
+    MessageForm()
+        : ui::Form(u"MsgBox"_s)
+    {
+    }
+    bool applyReply(const QString &reply) override
+    {
+        answer = reply;
+        hide();
+        return true;
+    }
+    bool isInteractive() const override { return false; }
+    QString answer;
+};
+
+TEST(UiForm, ModalWindowsAreAnsweredByTheScript)
+{
+    MessageForm message;
+    ui::Form chooser(u"Form3"_s);
+    user::ModalScript script;
+    script.reply(u"yes"_s);
+    message.showModal();
+    EXPECT_EQ(message.answer, u"yes"_s);
+    EXPECT_FALSE(message.visible());
+    EXPECT_EQ(ui::Form::modalForm(), nullptr);
+
+    // A window that opens with nothing to answer it is recorded and closed.
+    message.showModal();
+    EXPECT_FALSE(message.visible());
+    // A window that takes no reply text.
+    script.reply(u"ok"_s);
+    chooser.showModal();
+    EXPECT_FALSE(chooser.visible());
+
+    // A scripted piece of work sees the window as the modal one.
+    bool ran = false;
+    script.then([&](ui::Form &f) {
+        ran = true;
+        EXPECT_EQ(&f, &chooser);
+        EXPECT_EQ(ui::Form::modalForm(), &chooser);
+        EXPECT_TRUE(chooser.isModal());
+        f.hide();
+    });
+    chooser.showModal();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(chooser.isModal());
+
+    EXPECT_EQ(script.opened(), (QStringList{u"MsgBox"_s, u"MsgBox"_s, u"Form3"_s, u"Form3"_s}));
+    ASSERT_EQ(script.unexpected().size(), 2);
+    EXPECT_EQ(script.unexpected().at(0), u"MsgBox"_s);
+    EXPECT_TRUE(script.unexpected().at(1).startsWith(u"Form3"_s));
+    EXPECT_EQ(script.pending(), 0);
+}
+
+TEST(UiForm, ActivationFollowsTheWindowsShownAndHidden)
+{
+    ui::Form main(u"Form1"_s), chooser(u"Form3"_s), help(u"Ayuda"_s);
+    QStringList log;
+    for (ui::Form *f : {&main, &chooser, &help}) {
+        f->onActivate = [&log, f] { log << f->name() + u'+'; };
+        f->onDeactivate = [&log, f] { log << f->name() + u'-'; };
+    }
+    user::ModalScript script;
+    script.then([&](ui::Form &) {
+        log << u"in Form3"_s;
+        help.showModal();
+        log << u"back in Form3"_s;
+        chooser.hide();
+    });
+    script.then([&](ui::Form &) {
+        log << u"in Ayuda"_s;
+        EXPECT_EQ(ui::Form::activeForm(), &help);
+        help.hide();
+    });
+
+    main.show();
+    main.show(); // already active: nothing
+    chooser.showModal();
+    log << u"returned"_s;
+    EXPECT_EQ(log, (QStringList{u"Form1+"_s, u"Form1-"_s, u"Form3+"_s, u"in Form3"_s, u"Form3-"_s, u"Ayuda+"_s,
+                                u"in Ayuda"_s, u"Ayuda-"_s, u"Form3+"_s, u"back in Form3"_s, u"Form3-"_s,
+                                u"Form1+"_s, u"returned"_s}));
+    EXPECT_EQ(ui::Form::activeForm(), &main);
+    EXPECT_EQ(ui::Form::modalForm(), nullptr);
+
+    // Hiding a window that is not the active one raises nothing.
+    log.clear();
+    help.show();
+    main.hide();
+    EXPECT_EQ(log, (QStringList{u"Form1-"_s, u"Ayuda+"_s}));
+    EXPECT_EQ(ui::Form::activeForm(), &help);
+}
+
+TEST(UiForm, ClosingAsksQueryUnloadFirst)
+{
+    ui::Form form(u"Form3"_s);
+    QStringList log;
+    bool cancel = true;
+    form.onQueryUnload = [&](bool &c) {
+        log << u"query"_s;
+        c = cancel;
+    };
+    form.onUnload = [&] { log << u"unload"_s; };
+    form.show();
+    EXPECT_EQ(user::close(form), QString());
+    EXPECT_TRUE(form.visible());
+    cancel = false;
+    form.widget()->close(); // the window's own close box
+    EXPECT_FALSE(form.visible());
+    EXPECT_EQ(log, (QStringList{u"query"_s, u"query"_s, u"unload"_s}));
+    EXPECT_NE(user::close(form), QString());
+}
+
+TEST(UiUserActions, TheUserCannotReachWhatIsHiddenDisabledOrBehindAModalWindow)
+{
+    ui::Form main(u"Form1"_s);
+    ui::Frame frame(&main, u"Frame1"_s);
+    ui::CommandButton button(&frame, u"Command1"_s);
+    ui::TextBox text(&frame, u"Text1"_s);
+    ui::ComboBox combo(&frame, u"Combo1"_s);
+    ui::ComboBox list(&frame, u"Combo2"_s, -1, ui::ComboBox::DropdownList);
+    ui::TabStrip strip(&frame, u"TabStrip1"_s);
+    combo.addItem(u"uno"_s);
+    list.addItem(u"uno"_s);
+    strip.addTab(u"1"_s);
+    strip.addTab(u"2"_s);
+    int events = 0;
+    button.onClick = [&events] { ++events; };
+    text.onChange = [&events] { ++events; };
+    text.onKeyPress = [&events](int &) { ++events; };
+    combo.onClick = [&events] { ++events; };
+    strip.onClick = [&events] { ++events; };
+    main.show();
+
+    const std::vector<std::pair<const char *, std::function<QString()>>> actions = {
+        {"click", [&] { return user::click(button); }},
+        {"type", [&] { return user::type(text, u"1"_s); }},
+        {"key", [&] { return user::key(text, ui::key::Backspace); }},
+        {"paste", [&] { return user::paste(text, u"1"_s); }},
+        {"pick", [&] { return user::pick(combo, 0); }},
+        {"tab", [&] { return user::selectTab(strip, 2); }},
+    };
+    const std::vector<std::pair<const char *, std::function<void(bool)>>> blocks = {
+        {"control hidden", [&](bool on) { for (ui::Control *c : std::initializer_list<ui::Control *>{&button, &text, &combo, &strip}) c->setVisible(!on); }},
+        {"control disabled", [&](bool on) { for (ui::Control *c : std::initializer_list<ui::Control *>{&button, &text, &combo, &strip}) c->setEnabled(!on); }},
+        {"container hidden", [&](bool on) { frame.setVisible(!on); }},
+        {"container disabled", [&](bool on) { frame.setEnabled(!on); }},
+        {"window hidden", [&](bool on) { main.setVisible(!on); }},
+    };
+    for (const auto &[block, apply] : blocks) {
+        apply(true);
+        for (const auto &[action, act] : actions) {
+            events = 0;
+            EXPECT_NE(act(), QString()) << block << ": " << action;
+            EXPECT_EQ(events, 0) << block << ": " << action;
+        }
+        apply(false);
+    }
+
+    // Requests the control cannot take.
+    const std::pair<const char *, std::function<QString()>> refused[] = {
+        {"item out of range", [&] { return user::pick(combo, 1); }},
+        {"item not in the list", [&] { return user::pick(combo, u"dos"_s); }},
+        {"tab out of range", [&] { return user::selectTab(strip, 3); }},
+        {"typing into a drop-down list", [&] { return user::type(list, u"u"_s); }},
+        {"picking from a text box", [&] { return user::pick(text, 0); }},
+    };
+    for (const auto &[what, act] : refused) {
+        events = 0;
+        EXPECT_NE(act(), QString()) << what;
+        EXPECT_EQ(events, 0) << what;
+    }
+
+    // While a modal window is open, only its own controls are reachable.
+    ui::Form chooser(u"Form3"_s);
+    ui::CommandButton accept(&chooser, u"Aceptar"_s);
+    int accepted = 0;
+    accept.onClick = [&] {
+        ++accepted;
+        chooser.hide();
+    };
+    user::ModalScript script;
+    script.then([&](ui::Form &) {
+        for (const auto &[action, act] : actions) {
+            events = 0;
+            EXPECT_NE(act(), QString()) << "behind the modal window: " << action;
+            EXPECT_EQ(events, 0) << action;
+        }
+        EXPECT_NE(user::close(main), QString());
+        EXPECT_EQ(user::click(accept), QString());
+    });
+    chooser.showModal();
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(script.unexpected().isEmpty());
+    EXPECT_EQ(user::click(button), QString());
+    EXPECT_EQ(events, 1);
+}
+
+// ---- Control arrays ----------------------------------------------------------------------------
+
+TEST(UiControlArray, ElementsAreIndexedAsTheProgramIndexesThem)
+{
+    ui::Form form(u"Form1"_s);
+    ui::Frame frame(&form, u"Frame1"_s);
+    ui::ControlArray<ui::Label> labels(&frame, u"Paso02_Label02"_s, 1, 5);
+    EXPECT_EQ(labels.count(), 5);
+    EXPECT_EQ(labels.lbound(), 1);
+    EXPECT_EQ(labels.ubound(), 5);
+    EXPECT_EQ(labels(3).index(), 3);
+    EXPECT_EQ(labels(3).displayName(), u"Paso02_Label02(3)"_s);
+    EXPECT_EQ(form.find(u"paso02_label02"_s, 3), &labels(3));
+    EXPECT_EQ(labels[5].container(), &frame);
+
+    for (int missing : {0, 6, -1}) {
+        try {
+            (void)labels(missing);
+            ADD_FAILURE() << "element " << missing << " found";
+        } catch (const ui::Error &e) {
+            EXPECT_TRUE(e.message().contains(u"Paso02_Label02"_s)) << e.what();
+            EXPECT_TRUE(e.message().contains(QString::number(missing))) << e.what();
+        }
+    }
+
+    // A loaded element copies the lowest one, hidden.
+    ui::Label &first = labels(1);
+    first.move(10.5, 20, 100.25, 17);
+    first.setFont(ui::Font{u"Arial"_s, 10, true});
+    first.setForeColor(qRgb(0, 0, 128));
+    first.setBackColor(qRgb(255, 255, 225));
+    first.setCaption(u"Primera"_s);
+    ui::Label &added = labels.load(7, [](const ui::Label &from, ui::Label &to) { to.setCaption(from.caption()); });
+    EXPECT_EQ(labels.count(), 6);
+    EXPECT_EQ(labels.ubound(), 7);
+    EXPECT_FALSE(labels.exists(6));
+    EXPECT_EQ(added.container(), &frame);
+    EXPECT_EQ(added.left(), 10.5);
+    EXPECT_EQ(added.top(), 20);
+    EXPECT_EQ(added.width(), 100.25);
+    EXPECT_EQ(added.height(), 17);
+    EXPECT_EQ(added.font(), first.font());
+    EXPECT_EQ(added.foreColor(), first.foreColor());
+    EXPECT_EQ(added.backColor(), first.backColor());
+    EXPECT_EQ(added.caption(), u"Primera"_s);
+    EXPECT_FALSE(added.visible());
+    EXPECT_EQ(form.find(u"Paso02_Label02"_s, 7), &added);
+    EXPECT_THROW(labels.load(7), ui::Error);
+
+    const size_t children = frame.children().size();
+    labels.unload(7);
+    EXPECT_FALSE(labels.exists(7));
+    EXPECT_EQ(frame.children().size(), children - 1);
+    EXPECT_EQ(form.find(u"Paso02_Label02"_s, 7), nullptr);
+    EXPECT_THROW(labels.unload(7), ui::Error);
+    EXPECT_THROW((void)labels(7), ui::Error);
+}
+
+// ---- Geometry and size ---------------------------------------------------------------------------
+
+TEST(UiGeometry, FractionalNeighboursAbut)
+{
+    ui::Form form(u"Form1"_s);
+    ui::Frame strip(&form, u"Frame1"_s);
+    strip.move(0, 0, 7500 / desktop::twipsPerPixel, 20);
+    EXPECT_EQ(strip.width(), 500);
+    ui::ControlArray<ui::Label> cells(&strip, u"Celda"_s, 1, 16);
+    const double w = 500.0 / 16;
+    for (int i = 1; i <= 16; ++i)
+        cells(i).move((i - 1) * w, 0, w, 20);
+    EXPECT_EQ(cells(2).left(), 31.25);
+    EXPECT_EQ(cells(2).width(), 31.25);
+    int right = 0;
+    for (int i = 1; i <= 16; ++i) {
+        const QRect g = cells(i).widget()->geometry();
+        EXPECT_EQ(g.left(), right) << "cell " << i;
+        EXPECT_TRUE(g.width() == 31 || g.width() == 32) << "cell " << i;
+        right = g.left() + g.width();
+    }
+    EXPECT_EQ(right, 500);
+}
+
+TEST(UiGeometry, FontsArePixelSizedFor96Dpi)
+{
+    const std::pair<double, int> sizes[] = {{8.25, 11}, {9.75, 13}, {12, 16}, {18, 24}};
+    for (const auto &[points, pixels] : sizes)
+        EXPECT_EQ(ui::Font({u"Arial"_s, points}).toQFont().pixelSize(), pixels) << points;
+}
+
+TEST(UiLabel, AutoSizeGrowsToFitTheCaption)
+{
+    ui::Form form(u"Form1"_s);
+    ui::Label label(&form, u"Paso02_Label02"_s);
+    label.setFont(ui::Font{u"Arial"_s, 10});
+    label.move(8, 8, 10, 5);
+    const QString line = u"Porcentaje de huecos en fachada (%)"_s;
+    label.setCaption(line);
+    EXPECT_EQ(label.width(), 10); // without AutoSize the size stays
+    label.setAutoSize(true);
+    const QFontMetricsF fm(label.font().toQFont());
+    EXPECT_GE(label.width(), fm.horizontalAdvance(line));
+    EXPECT_LT(label.width(), fm.horizontalAdvance(line) + 2);
+    EXPECT_GE(label.height(), fm.height());
+    EXPECT_EQ(label.left(), 8);
+
+    const double oneLine = label.height();
+    label.setCaption(line + u"\r\n"_s + line + u" y más"_s);
+    EXPECT_GE(label.width(), fm.horizontalAdvance(line + u" y más"_s));
+    EXPECT_GE(label.height(), 2 * oneLine - 1);
+
+    // With word wrap the width stays and the height grows.
+    ui::Label wrapped(&form, u"Label3"_s);
+    wrapped.setFont(ui::Font{u"Arial"_s, 10});
+    wrapped.move(0, 0, 80, 5);
+    wrapped.setWordWrap(true);
+    wrapped.setAutoSize(true);
+    wrapped.setCaption(line + u" "_s + line);
+    EXPECT_EQ(wrapped.width(), 80);
+    EXPECT_GE(wrapped.height(), 3 * fm.height());
+}
+
+// ---- Real widget events ---------------------------------------------------------------------------
+
+TEST(UiEvents, MouseClicksOnTheWidgetsTakeTheSamePaths)
+{
+    ui::Form form(u"Form1"_s);
+    ui::Frame frame(&form, u"Frame1"_s);
+    frame.move(0, 0, 300, 200);
+    ui::OptionButton a(&frame, u"A"_s), b(&frame, u"B"_s);
+    a.move(10, 10, 100, 20);
+    b.move(10, 40, 100, 20);
+    ui::ImageOption image(&form, u"Opciones"_s);
+    image.move(150, 10, 50, 50);
+    form.move(0, 0, 400, 300);
+    form.show();
+    int clicksA = 0, clicksB = 0, clicksImage = 0;
+    a.onClick = [&] { ++clicksA; };
+    b.onClick = [&] { ++clicksB; };
+    image.onClick = [&] { ++clicksImage; };
+
+    QTest::mouseClick(a.widget(), Qt::LeftButton);
+    QTest::mouseClick(a.widget(), Qt::LeftButton);
+    QTest::mouseClick(b.widget(), Qt::LeftButton);
+    QTest::mouseClick(image.widget(), Qt::LeftButton);
+    QTest::mouseClick(image.widget(), Qt::LeftButton);
+    QTest::mouseClick(a.widget(), Qt::RightButton);
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(clicksB, 1);
+    EXPECT_EQ(clicksImage, 2);
+    EXPECT_EQ(bits({&a, &b}), u"01"_s);
+    EXPECT_EQ(image.value(), 1);
+}
+
+} // namespace
