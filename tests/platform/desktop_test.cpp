@@ -1,0 +1,101 @@
+// The desktop layer: the program folder and the hooks that tests observe.
+#include "platform/desktop/desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Each test leaves the hooks and the folder as it found them.
+class DesktopTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        desktop::setProgramFolder({});
+        desktop::setBeepHook({});
+        desktop::setOpenHook({});
+        desktop::setSaveDialogHook({});
+        desktop::resetBeepCount();
+    }
+};
+
+TEST_F(DesktopTest, ProgramPathsTakeEitherSeparator)
+{
+    EXPECT_EQ(desktop::programFolder(), QCoreApplication::applicationDirPath());
+    desktop::setProgramFolder(u"/opt/arcilex"_s);
+    const std::pair<QString, QString> cases[] = {
+        {u"BaseDatos.sqlite"_s, u"/opt/arcilex/BaseDatos.sqlite"_s},
+        {u"\\BaseDatos.sqlite"_s, u"/opt/arcilex/BaseDatos.sqlite"_s},
+        {u"Imagenes\\bot\\fachadas\\pi\\FC01.jpg"_s, u"/opt/arcilex/Imagenes/bot/fachadas/pi/FC01.jpg"_s},
+        {u"Imagenes/bot\\fachadas/do\\FC01.jpg"_s, u"/opt/arcilex/Imagenes/bot/fachadas/do/FC01.jpg"_s},
+        {u"Ayuda\\Guía de uso.pdf"_s, u"/opt/arcilex/Ayuda/Guía de uso.pdf"_s},
+    };
+    for (const auto &[relative, expected] : cases)
+        EXPECT_EQ(desktop::programPath(relative), expected) << relative.toStdString();
+
+    desktop::setProgramFolder({});
+    EXPECT_EQ(desktop::programPath(u"BaseDatos.sqlite"_s),
+              QDir(QCoreApplication::applicationDirPath()).filePath(u"BaseDatos.sqlite"_s));
+}
+
+TEST_F(DesktopTest, BeepsAreCountedAndGoToTheHook)
+{
+    int heard = 0;
+    desktop::setBeepHook([&heard] { ++heard; });
+    desktop::resetBeepCount();
+    desktop::beep();
+    desktop::beep();
+    EXPECT_EQ(desktop::beepCount(), 2);
+    EXPECT_EQ(heard, 2);
+    desktop::resetBeepCount();
+    EXPECT_EQ(desktop::beepCount(), 0);
+}
+
+TEST_F(DesktopTest, DocumentsAddressesAndTheSaveDialogGoThroughTheirHooks)
+{
+    QStringList opened;
+    desktop::setOpenHook([&opened](const QString &what) {
+        opened << what;
+        return what.endsWith(u".pdf"_s) || what.startsWith(u"https:"_s);
+    });
+    EXPECT_TRUE(desktop::openDocument(u"/opt/arcilex/Ayuda.pdf"_s));
+    EXPECT_FALSE(desktop::openDocument(u"/opt/arcilex/Ayuda.doc"_s));
+    EXPECT_TRUE(desktop::openUrl(u"https://example.org/ayuda"_s));
+    EXPECT_EQ(opened, (QStringList{u"/opt/arcilex/Ayuda.pdf"_s, u"/opt/arcilex/Ayuda.doc"_s,
+                                   u"https://example.org/ayuda"_s}));
+
+    QStringList asked;
+    QString answer = u"/tmp/informe.doc"_s;
+    desktop::setSaveDialogHook([&](const QString &title, const QString &filter) {
+        asked << title << filter;
+        return answer;
+    });
+    EXPECT_EQ(desktop::saveFileName(u"Guardar informe"_s, u"Documento (*.doc)"_s), u"/tmp/informe.doc"_s);
+    answer.clear();
+    EXPECT_EQ(desktop::saveFileName(u"Guardar informe"_s, u"Documento (*.doc)"_s), QString());
+    EXPECT_EQ(asked.size(), 4);
+    EXPECT_EQ(asked.at(0), u"Guardar informe"_s);
+    EXPECT_EQ(asked.at(1), u"Documento (*.doc)"_s);
+
+    // Without a hook a missing document is refused before anything is launched.
+    desktop::setOpenHook({});
+    QTemporaryDir dir;
+    EXPECT_FALSE(desktop::openDocument(dir.filePath(u"no existe.pdf"_s)));
+}
+
+TEST_F(DesktopTest, YieldRunsPendingEvents)
+{
+    bool ran = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&ran] { ran = true; });
+    desktop::yield();
+    EXPECT_TRUE(ran);
+}
+
+} // namespace
