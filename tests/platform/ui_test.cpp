@@ -832,6 +832,7 @@ TEST(UiUserActions, TheUserCannotReachWhatIsHiddenDisabledOrBehindAModalWindow)
     strip.addTab(u"2"_s);
     int events = 0;
     button.onClick = [&events] { ++events; };
+    button.onMouseMove = [&events](int, int, double, double) { ++events; };
     text.onChange = [&events] { ++events; };
     text.onKeyPress = [&events](int &) { ++events; };
     combo.onClick = [&events] { ++events; };
@@ -893,6 +894,9 @@ TEST(UiUserActions, TheUserCannotReachWhatIsHiddenDisabledOrBehindAModalWindow)
             EXPECT_EQ(events, 0) << action;
         }
         EXPECT_NE(user::close(main), QString());
+        EXPECT_NE(user::hover(button), QString());
+        EXPECT_EQ(events, 0);
+        EXPECT_EQ(user::hover(accept), QString());
         EXPECT_EQ(user::click(accept), QString());
     });
     chooser.showModal();

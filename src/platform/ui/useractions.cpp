@@ -107,8 +107,11 @@ QString selectTab(Control &control, int tab)
 
 QString hover(Control &control, double x, double y)
 {
+    // Disabled controls take mouse moves too; hidden ones and those behind a modal window do not.
     if (!control.isShownToUser())
         return QStringLiteral("%1 no está visible").arg(control.displayName());
+    if (Form *modal = Form::modalForm(); modal && control.form() != modal)
+        return QStringLiteral("la ventana modal %1 está abierta").arg(modal->name());
     control.userMouseMove(x, y);
     return {};
 }
