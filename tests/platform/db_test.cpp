@@ -10,8 +10,15 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <ostream>
 
 using namespace Qt::Literals::StringLiterals;
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 

@@ -14,9 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -325,7 +333,9 @@ TEST(UiText, TypingRaisesKeyPressChangeAndKeyUpForEveryKeyInOrder)
     // Each way of typing: the user action, and real key events on the widget.
     const std::pair<const char *, std::function<void(const Editable &, const QString &)>> ways[] = {
         {"user::type", [](const Editable &e, const QString &t) { EXPECT_EQ(user::type(*e.control, t), QString()); }},
-        {"key events", [](const Editable &e, const QString &t) { QTest::keyClicks(e.lineEdit, t); }},
+        {"key events on the edit field", [](const Editable &e, const QString &t) { QTest::keyClicks(e.lineEdit, t); }},
+        // An editable combo box takes the focus and hands the keys to its edit field.
+        {"key events on the control", [](const Editable &e, const QString &t) { QTest::keyClicks(e.control->widget(), t); }},
     };
     for (const auto &[way, typeText] : ways) {
         EditableFixture f;

@@ -327,6 +327,9 @@ ComboBox::ComboBox(Control *container, const QString &name, int index, Style sty
                 onKeyUp(code, shift);
         };
         m_editing = std::make_unique<TextEditing>(edit, std::move(hooks));
+        // The combo box keeps the focus and hands keys to its edit field directly, past the
+        // field's event filters: its keys are taken here (before ComboGuard, installed first).
+        w->installEventFilter(m_editing.get());
     }
     syncWidget();
 }

@@ -299,8 +299,9 @@ bool TextEditing::eventFilter(QObject *, QEvent *event)
     case QEvent::KeyPress:
         return keyPress(static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease:
+        // Taken here, so that it does not reach a combo box around the field a second time.
         keyRelease(static_cast<QKeyEvent *>(event));
-        return false;
+        return true;
     case QEvent::InputMethod:
     case QEvent::Drop:
         return true;
