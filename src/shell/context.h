@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace chooser {
+class Form3;
+} // namespace chooser
+
 namespace shell {
 class Form1;
 class NoticeWindow;
@@ -24,6 +28,7 @@ struct AppContext
 
     // Windows; created by the start-up.
     std::unique_ptr<shell::Form1> form1;
+    std::unique_ptr<chooser::Form3> form3;
     std::unique_ptr<shell::NoticeWindow> form4;
 
     // Names of program-wide values (window members and state variables) for walks.
