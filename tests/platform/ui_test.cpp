@@ -5,7 +5,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -438,6 +440,20 @@ TEST(UiText, APasteGoesThroughOnPasteAndNotThroughKeyPress)
         EXPECT_EQ(changes, c.changes);
         EXPECT_EQ(presses, 0);
     }
+
+    // The paste key takes the same path, with the clipboard's text.
+    ui::Form form(u"Form1"_s);
+    form.show();
+    ui::TextBox box(&form, u"Text1"_s);
+    QStringList offered;
+    box.onPaste = [&offered](QString &t) {
+        offered << t;
+        t.remove(QRegularExpression(u"[^0-9.]"_s));
+    };
+    QGuiApplication::clipboard()->setText(u"4x5"_s);
+    QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(offered, QStringList{u"4x5"_s});
+    EXPECT_EQ(box.text(), u"45"_s);
 }
 
 TEST(UiText, EditingHappensAtTheCaret)
@@ -1067,6 +1083,18 @@ TEST(UiEvents, MouseClicksOnTheWidgetsTakeTheSamePaths)
     EXPECT_EQ(clicksImage, 2);
     EXPECT_EQ(bits({&a, &b}), u"01"_s);
     EXPECT_EQ(image.value(), 1);
+
+    ui::TabStrip strip(&form, u"TabStrip1"_s);
+    strip.move(0, 250, 300, 30);
+    strip.addTab(u"Fachada 1"_s);
+    strip.addTab(u"Fachada 2"_s);
+    QList<int> tabClicks;
+    strip.onClick = [&] { tabClicks << strip.selectedIndex(); };
+    auto *bar = static_cast<QTabBar *>(strip.widget());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(tabClicks, (QList<int>{2, 2, 1}));
 }
 
 } // namespace
