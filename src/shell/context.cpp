@@ -1,0 +1,71 @@
+#include "shell/context.h"
+
+#include "chooser/form3.h"
+#include "shell/form1.h"
+#include "shell/noticewindow.h"
+
+#include <type_traits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A member of a window that may not exist yet: the name reads nothing until it does.
+template<class W, class T>
+void bindMember(StateRegistry &registry, const QString &name, const std::unique_ptr<W> &window, T W::*member)
+{
+    registry.add(name, [&window, member](int index) -> std::optional<QVariant> {
+        if (!window)
+            return std::nullopt;
+        const T &value = (*window).*member;
+        if constexpr (requires { value.size(); value[0]; } && !std::is_same_v<T, QString>) {
+            if (index < 0 || std::size_t(index) >= value.size())
+                return std::nullopt;
+            return QVariant::fromValue(value[std::size_t(index)]);
+        } else {
+            if (index != -1)
+                return std::nullopt;
+            return QVariant::fromValue(value);
+        }
+    });
+}
+
+void registerForm1(AppContext &ctx)
+{
+    using shell::Form1;
+    StateRegistry &r = ctx.registry;
+    bindMember(r, u"ColorLetra1"_s, ctx.form1, &Form1::ColorLetra1);
+    bindMember(r, u"ColorLetra2"_s, ctx.form1, &Form1::ColorLetra2);
+    bindMember(r, u"Debuger"_s, ctx.form1, &Form1::Debuger);
+    bindMember(r, u"RA1H_Desf"_s, ctx.form1, &Form1::RA1H_Desf);
+    bindMember(r, u"RA2H_Desf"_s, ctx.form1, &Form1::RA2H_Desf);
+    bindMember(r, u"RA_Cub_Desf"_s, ctx.form1, &Form1::RA_Cub_Desf);
+    bindMember(r, u"RA_Cub_Desf_Elem_constr"_s, ctx.form1, &Form1::RA_Cub_Desf_Elem_constr);
+    bindMember(r, u"ImagenPortada"_s, ctx.form1, &Form1::ImagenPortada);
+    bindMember(r, u"Texto_Flotante"_s, ctx.form1, &Form1::Texto_Flotante);
+    bindMember(r, u"MargenIz"_s, ctx.form1, &Form1::MargenIz);
+    bindMember(r, u"PasoActual"_s, ctx.form1, &Form1::PasoActual);
+    bindMember(r, u"Extension_gif"_s, ctx.form1, &Form1::Extension_gif);
+    bindMember(r, u"Extension_jpg"_s, ctx.form1, &Form1::Extension_jpg);
+    bindMember(r, u"Flotante_X"_s, ctx.form1, &Form1::Flotante_X);
+    bindMember(r, u"Flotante_Y"_s, ctx.form1, &Form1::Flotante_Y);
+    bindMember(r, u"SaltarPaso_EnAltura"_s, ctx.form1, &Form1::SaltarPaso_EnAltura);
+    bindMember(r, u"SaltarPaso_Adosado"_s, ctx.form1, &Form1::SaltarPaso_Adosado);
+    bindMember(r, u"SaltarPaso_AdosadosIndep"_s, ctx.form1, &Form1::SaltarPaso_AdosadosIndep);
+    bindMember(r, u"SaltarPaso_Aislado"_s, ctx.form1, &Form1::SaltarPaso_Aislado);
+}
+
+void registerNoticeWindow(AppContext &ctx)
+{
+    bindMember(ctx.registry, u"Avisos_Texto"_s, ctx.form4, &shell::NoticeWindow::Avisos_Texto);
+}
+
+} // namespace
+
+AppContext::AppContext()
+{
+    registerForm1(*this);
+    registerNoticeWindow(*this);
+}
+
+AppContext::~AppContext() = default;
