@@ -1,36 +1,59 @@
 #include "platform/db/database.h"
-#include "platform/desktop/desktop.h"
-#include "platform/ui/form.h"
-#include "shell/noticewindow.h"
+#include "platform/ui/control.h"
+#include "shell/context.h"
+#include "shell/shell.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void endWithError(const QString &message)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Arcilex"),
+                          QStringLiteral("Se ha producido un error inesperado y el programa se cerrará.\n\n%1").arg(message));
+    std::fflush(nullptr);
+    std::_Exit(1); // nothing to save: the database is only read
+}
+
+// Unexpected failures inside event handlers end the program with a clear message.
+class Application : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const db::Error &e) {
+            endWithError(e.message());
+        } catch (const ui::Error &e) {
+            endWithError(e.message());
+        } catch (const std::exception &e) {
+            endWithError(QString::fromUtf8(e.what()));
+        }
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arcilex"));
 
-    const QString database = desktop::programPath(QStringLiteral("BaseDatos.sqlite"));
-    if (!QFileInfo::exists(database)) {
-        shell::NoticeWindow notice;
-        notice.showNotice(QStringLiteral("No existe la base de datos.\r\nLa aplicación no se puede ejecutar."));
-        return 0;
-    }
-
-    db::Connection cnn;
     try {
-        cnn.open(database);
+        AppContext ctx;
+        if (!shell::startUp(ctx))
+            return 0;
+        return app.exec();
     } catch (const db::Error &e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Arcilex"), e.message());
-        return 1;
+        endWithError(e.message());
+    } catch (const ui::Error &e) {
+        endWithError(e.message());
     }
-
-    ui::Form form1(QStringLiteral("Form1"));
-    form1.setCaption(QStringLiteral("Arcilex"));
-    form1.move(0, 0, 800, 522);
-    form1.onUnload = [&app] { app.quit(); };
-    form1.show();
-    return app.exec();
 }

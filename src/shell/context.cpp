@@ -2,6 +2,7 @@
 
 #include "chooser/form3.h"
 #include "shell/form1.h"
+#include "shell/form2.h"
 #include "shell/noticewindow.h"
 
 #include <type_traits>
@@ -55,9 +56,12 @@ void registerForm1(AppContext &ctx)
     bindMember(r, u"SaltarPaso_Aislado"_s, ctx.form1, &Form1::SaltarPaso_Aislado);
 }
 
-void registerNoticeWindow(AppContext &ctx)
+void registerDialogs(AppContext &ctx)
 {
-    bindMember(ctx.registry, u"Avisos_Texto"_s, ctx.form4, &shell::NoticeWindow::Avisos_Texto);
+    bindMember(ctx.registry, u"Ayuda"_s, ctx.form2, &shell::Form2::Ayuda);
+    bindMember(ctx.registry, u"NumPaso"_s, ctx.form2, &shell::Form2::NumPaso);
+    bindMember(ctx.registry, u"Avisos_Texto"_s, ctx.form4, &shell::Form4::Avisos_Texto);
+    bindMember(ctx.registry, u"Valor"_s, ctx.form5, &shell::Form5::Valor);
 }
 
 } // namespace
@@ -65,7 +69,7 @@ void registerNoticeWindow(AppContext &ctx)
 AppContext::AppContext()
 {
     registerForm1(*this);
-    registerNoticeWindow(*this);
+    registerDialogs(*this);
 }
 
 AppContext::~AppContext() = default;

@@ -14,7 +14,9 @@ class Form3;
 
 namespace shell {
 class Form1;
-class NoticeWindow;
+class Form2;
+class Form4;
+class Form5;
 } // namespace shell
 
 struct AppContext
@@ -28,8 +30,10 @@ struct AppContext
 
     // Windows; created by the start-up.
     std::unique_ptr<shell::Form1> form1;
+    std::unique_ptr<shell::Form2> form2; // help window, loaded by the one-time layout
     std::unique_ptr<chooser::Form3> form3;
-    std::unique_ptr<shell::NoticeWindow> form4;
+    std::unique_ptr<shell::Form4> form4; // notice window, created on first use
+    std::unique_ptr<shell::Form5> form5; // ceiling-improvement choice, created on first use
 
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;

@@ -1,45 +1,62 @@
 #include "shell/noticewindow.h"
 
-#include "platform/desktop/desktop.h"
+#include "shell/artwork.h"
+#include "shell/form1/declare.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
 
-NoticeWindow::NoticeWindow()
-    : ui::Form(QStringLiteral("Form4"))
-    , Label1(this, QStringLiteral("Label1"))
-    , Aceptar(this, QStringLiteral("Aceptar"))
+Form4::Form4()
+    : ui::Form(u"Form4"_s)
+    , Avisos_Aceptar(this, u"Avisos_Aceptar"_s)
+    , Avisos_Label(this, u"Avisos_Label"_s)
 {
-    setCaption(QStringLiteral("Arcilex"));
-    move(0, 0, 400, 180);
-    Label1.move(16, 16, clientWidth() - 32, 90);
-    Label1.setAlignment(ui::AlignCenter);
-    Aceptar.setCaption(QStringLiteral("Aceptar"));
-    Aceptar.move((clientWidth() - 90) / 2, clientHeight() - 40, 90, 24);
-    Aceptar.onClick = [this] { accept(); };
-    onQueryUnload = [this](bool &cancel) {
-        cancel = true;
-        accept();
-    };
+    setCaption(u"Form4"_s);
+    setBorderStyle(0);
+    move(0, 0, 600, 121);
+    setPicture(artwork::messagePanel());
+    Avisos_Aceptar.setBorderStyle(0);
+    Avisos_Label.setWordWrap(true);
 }
 
-void NoticeWindow::showNotice(const QString &text)
+bool Form4::applyReply(const QString &reply)
 {
-    Avisos_Texto = text;
-    Label1.setCaption(text);
-    showModal();
-}
-
-void NoticeWindow::accept()
-{
-    desktop::beep();
-    hide();
-}
-
-bool NoticeWindow::applyReply(const QString &reply)
-{
-    if (reply.compare(QStringLiteral("ok"), Qt::CaseInsensitive) != 0)
+    if (reply.compare(u"ok"_s, Qt::CaseInsensitive) != 0)
         return false;
-    accept();
+    Avisos_Aceptar.userClick();
+    return true;
+}
+
+Form5::Form5()
+    : ui::Form(u"Form5"_s)
+    , Label1(this, u"Label1"_s)
+    , Image1(this, u"Image1"_s)
+    , Image2(this, u"Image2"_s)
+{
+    setCaption(u"Form5"_s);
+    setBorderStyle(0);
+    move(0, 0, 600, 122);
+    setBackColor(qRgb(255, 255, 255));
+    setPicture(artwork::messagePanel());
+    Label1.setCaption(u"Seleccione la mejora de falso techo"_s);
+    Label1.setBackStyle(0);
+    form1::place(Label1, 104, 24, 473, 25);
+    Image1.setPicture(artwork::buttonFace(u"3 dBA"_s, true));
+    form1::place(Image1, 104, 72, 60, 18);
+    Image2.setPicture(artwork::buttonFace(u"8 dBA"_s, true));
+    form1::place(Image2, 176, 72, 60, 18);
+}
+
+bool Form5::applyReply(const QString &reply)
+{
+    const QString r = reply.trimmed();
+    if (r == u"6"_s)
+        Image1.userClick();
+    else if (r == u"7"_s)
+        Image2.userClick();
+    else
+        return false;
     return true;
 }
 

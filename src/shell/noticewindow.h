@@ -1,29 +1,45 @@
 #pragma once
 
+// The notice window and the ceiling-improvement choice window. Both are message windows:
+// borderless, modal, answered in one go (walks and tests reply "ok", or 6 and 7).
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace shell {
 
-// The notice window: callers set its text and show it modally; it beeps and closes on Aceptar.
-class NoticeWindow : public ui::Form
+// The notice window: callers set Avisos_Texto and show it modally; it beeps when it becomes
+// active and hides itself on its accept button.
+class Form4 : public ui::Form
 {
 public:
-    NoticeWindow();
+    Form4();
 
     QString Avisos_Texto;
 
-    // Shows text modally and returns once the user has accepted it.
-    void showNotice(const QString &text);
+    // name                           kind          container
+    ui::PictureBox Avisos_Aceptar; // picture box   Form4 (the accept button)
+    ui::Label Avisos_Label;        // label         Form4 (the text)
 
     bool applyReply(const QString &reply) override;
     bool isInteractive() const override { return false; }
+};
 
-    ui::Label Label1;
-    ui::CommandButton Aceptar;
+// The ceiling-improvement choice: Valor is 6 after the 3 dBA image, 7 after the 8 dBA image.
+class Form5 : public ui::Form
+{
+public:
+    Form5();
 
-private:
-    void accept();
+    int Valor = 0;
+
+    // name                kind     container
+    ui::Label Label1;   // label    Form5  "Seleccione la mejora de falso techo"
+    ui::Image Image1;   // image    Form5  (3 dBA)
+    ui::Image Image2;   // image    Form5  (8 dBA)
+
+    bool applyReply(const QString &reply) override;
+    bool isInteractive() const override { return false; }
 };
 
 } // namespace shell

@@ -1,7 +1,10 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/canvaswidget.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -67,8 +70,14 @@ Form::Form(const QString &name)
     liveForms().push_back(this);
     Control::setVisible(false); // a window starts hidden
     auto *w = new FormWidget(this);
-    m_client = new QWidget(w);
-    m_client->setAutoFillBackground(true);
+    auto *client = new CanvasWidget(w);
+    client->paint = [this, client](QPainter &p) {
+        p.fillRect(client->rect(), QColor(backColor()));
+        if (!m_picture.isNull())
+            p.drawImage(0, 0, m_picture.image());
+    };
+    client->click = [this] { userClick(); };
+    m_client = client;
     setWidget(w);
 }
 
@@ -128,6 +137,25 @@ double Form::clientWidth() const
 double Form::clientHeight() const
 {
     return std::max(0.0, height() - clientTopInset() - clientLeftInset());
+}
+
+void Form::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    m_client->update();
+}
+
+void Form::applyColors()
+{
+    Control::applyColors();
+    if (m_client)
+        m_client->update();
+}
+
+void Form::userClick()
+{
+    if (onClick)
+        onClick();
 }
 
 void Form::applyGeometry()

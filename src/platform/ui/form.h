@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/control.h"
+#include "platform/ui/picture.h"
 
 #include <QHash>
 
@@ -23,6 +24,9 @@ public:
     void setCaption(const QString &caption);
     int borderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single, 3 fixed dialog
     void setBorderStyle(int style);
+    // The background picture, drawn at its own size from the client area's top-left corner.
+    Picture picture() const { return m_picture; }
+    void setPicture(const Picture &picture);
     double clientWidth() const;
     double clientHeight() const;
     double clientLeftInset() const;
@@ -42,6 +46,9 @@ public:
     std::function<void()> onResize;
     std::function<void(bool &cancel)> onQueryUnload; // the user closes the window
     std::function<void()> onUnload;
+    std::function<void()> onClick; // a click on the window's own background
+
+    void userClick() override;
 
     // The close box: QueryUnload may cancel; otherwise Unload runs and the window hides.
     void userClose();
@@ -70,6 +77,7 @@ public:
 protected:
     void applyGeometry() override;
     void sizeChanged() override;
+    void applyColors() override;
 
 private:
     friend class Control;
@@ -83,6 +91,7 @@ private:
     bool m_modal = false;
     QEventLoop *m_loop = nullptr;
     QWidget *m_client = nullptr;
+    Picture m_picture;
     QHash<QString, std::vector<Control *>> m_registry;
 };
 

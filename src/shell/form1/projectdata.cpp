@@ -1,5 +1,6 @@
 #include "shell/form1/projectdata.h"
 
+#include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +36,9 @@ ProjectData::ProjectData(ui::Form &form, Window &w)
 
     Datos_Aceptar.setStyle(1);
     Datos_Aceptar.setCaption(u"Aceptar"_s);
+    Datos_Aceptar.setPicture(artwork::buttonFace(u"Aceptar"_s, true));
+    Datos_Aceptar.setDownPicture(artwork::buttonFace(u"Aceptar"_s, false));
+    Datos_Aceptar.setDisabledPicture(artwork::buttonFace(u"Aceptar"_s, false));
     place(Datos_Aceptar, 721, 462, 60, 18);
     place(w.DatosPort_Image01.create(2, &Fr_Datos), 767, 45, 16, 16);
 

@@ -1,5 +1,6 @@
 #include "shell/form1/window.h"
 
+#include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,6 +57,11 @@ Window::Window(ui::Form &form)
     size(Ayuda_Picture1(8), 120, 60);
     for (int i : {0, 1, 2, 5, 6, 7})
         Ayuda_Picture1(i).setBorderStyle(0);
+    Ayuda_Picture1(0).setPicture(artwork::infoIcon(false));
+    Ayuda_Picture1(1).setPicture(artwork::infoIcon(false));
+    Ayuda_Picture1(6).setPicture(artwork::infoIcon(true));
+    Ayuda_Picture1(3).setPicture(artwork::letterIcon(QLatin1Char('T')));
+    Ayuda_Picture1(4).setPicture(artwork::letterIcon(QLatin1Char('G')));
     size(ANivel2_Image01, 120, 60);
 
     // Step notes and the second-level caption.

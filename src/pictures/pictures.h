@@ -1,0 +1,12 @@
+#pragma once
+
+// Picture loading of the main window and the chooser's styling.
+
+struct AppContext;
+
+namespace pictures {
+
+// Loads, once at start-up, every picture of the main window whose file exists.
+void LoadCargarImagenes(AppContext &ctx);
+
+} // namespace pictures

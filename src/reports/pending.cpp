@@ -1,0 +1,10 @@
+#include "reports/reports.h"
+
+namespace reports {
+
+// Least behaviour until the module is built.
+void wire(AppContext &)
+{
+}
+
+} // namespace reports

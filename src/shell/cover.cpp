@@ -1,0 +1,136 @@
+// The cover pages, the banner's links and the project-data form.
+
+#include "shell/shell.h"
+
+#include "layout/layout.h"
+#include "platform/desktop/desktop.h"
+#include "shell/form1.h"
+#include "wizard/wizard.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+// Gives the image the picture of a file of the program folder, only when it exists and can be read.
+void setPictureIfPresent(ui::Image &image, const QString &relative)
+{
+    const QString path = desktop::programPath(relative);
+    if (!QFileInfo(path).isFile())
+        return;
+    if (const ui::Picture p = ui::loadPicture(path); !p.isNull())
+        image.setPicture(p);
+}
+
+void setPictureIfPresent(ui::PictureBox &box, const QString &relative)
+{
+    const QString path = desktop::programPath(relative);
+    if (!QFileInfo(path).isFile())
+        return;
+    if (const ui::Picture p = ui::loadPicture(path); !p.isNull())
+        box.setPicture(p);
+}
+
+// The banner's pictures: the help document button and the three logos.
+struct BannerFaces
+{
+    shell::Form1 &f;
+
+    void exitButton(const char16_t *name) { setPictureIfPresent(f.DatosPort_Image01(3), gif(name)); }
+    void firm(bool lit) { setPictureIfPresent(f.DatosPort_Image01(16), gif(lit ? u"Imagenes/Logo_ARCILEX_NARANJA" : u"Imagenes/Logo_ARCILEX_GRIS")); }
+    void partner(bool lit) { setPictureIfPresent(f.DatosPort_Image01(15), gif(lit ? u"Imagenes/logo_NORVALT_NARANJA" : u"Imagenes/Logo_NORVALT_GRIS")); }
+    void family(bool lit)
+    {
+        setPictureIfPresent(f.DatosPort_Image01(19), QString::fromUtf16(lit ? u"Imagenes/LOGO_CALMURO_NARANJA" : u"Imagenes/LOGO_CALMURO_GRIS") + f.Extension_jpg);
+    }
+
+    QString gif(const char16_t *name) const { return QString::fromUtf16(name) + f.Extension_gif; }
+};
+
+} // namespace
+
+void DatosPort_Image01_Click(AppContext &ctx, int Index)
+{
+    shell::Form1 &f = *ctx.form1;
+    f.Banner.bringToFront();
+    f.PasoAnterior.setEnabled(true);
+    switch (Index) {
+    case 2:
+    case 3:
+        BannerFaces{f}.exitButton(u"Imagenes/SALIDA_SELECC");
+        desktop::openDocument(desktop::programPath(u"Ayuda.pdf"_s)); // a missing document does nothing
+        break;
+    case 15: desktop::openUrl(QString::fromUtf16(partnerSite)); break;
+    case 16: desktop::openUrl(QString::fromUtf16(firmSite)); break;
+    case 19: desktop::openUrl(QString::fromUtf16(familySite)); break;
+    case 0: {
+        f.PasoAnterior.setVisible(true);
+        static const char16_t *const covers[] = {u"Imagenes/00_Inic00.jpg", u"Imagenes/00_Inic000.jpg",
+                                                 u"Imagenes/00_Indice.jpg", u"Imagenes/00_Inic01.jpg"};
+        if (f.ImagenPortada >= 0 && f.ImagenPortada <= 3)
+            setPictureIfPresent(f.DatosPort_Picture01, QString::fromUtf16(covers[f.ImagenPortada]));
+        else
+            f.DatosPort_Picture01.setVisible(false);
+        if (f.ImagenPortada == 0) {
+            f.Banner.sendToBack();
+            f.PasoAnterior.setEnabled(false);
+            f.PasoAnterior.setVisible(false);
+        }
+        break;
+    }
+    default: break; // the step pictures
+    }
+}
+
+void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)
+{
+    BannerFaces faces{*ctx.form1};
+    switch (Index) {
+    case 3:
+        faces.exitButton(u"Imagenes/SALIDA_ON");
+        faces.firm(false);
+        faces.partner(false);
+        faces.family(false);
+        break;
+    case 16:
+        faces.exitButton(u"Imagenes/SALIDA_OFF");
+        faces.firm(true);
+        faces.partner(false);
+        faces.family(false);
+        break;
+    case 15:
+        faces.firm(false);
+        faces.partner(true);
+        faces.family(false);
+        break;
+    case 19:
+        faces.firm(false);
+        faces.partner(false);
+        faces.family(true);
+        break;
+    default: break;
+    }
+}
+
+void Banner_MouseMove(AppContext &ctx)
+{
+    BannerFaces faces{*ctx.form1};
+    faces.exitButton(u"Imagenes/SALIDA_OFF");
+    faces.firm(false);
+    faces.partner(false);
+    faces.family(false);
+}
+
+void Datos_Aceptar_Click(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    f.Fr_Datos.setVisible(false);
+    layout::VistaDePaso(ctx);
+    f.PasoActual = 0;
+    wizard::ControlDePaso(ctx, 0);
+}
+
+} // namespace shell

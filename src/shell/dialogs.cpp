@@ -1,0 +1,162 @@
+// The notice window, the ceiling-improvement choice and the window helpers.
+
+#include "shell/shell.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "shell/form1.h"
+#include "shell/noticewindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+constexpr QRgb defaultTextColour = qRgb(51, 51, 51);
+
+// A picture of the program folder, only when its file exists and can be read.
+void setFaceIfPresent(ui::PictureBox &box, const QString &relative)
+{
+    const QString path = desktop::programPath(relative);
+    if (!QFileInfo(path).isFile())
+        return;
+    const ui::Picture picture = ui::loadPicture(path);
+    if (!picture.isNull())
+        box.setPicture(picture);
+}
+
+void centreOnScreen(ui::Form &form)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    form.move(area.left() + (area.width() - form.width()) / 2, area.top() + (area.height() - form.height()) / 2);
+}
+
+ui::Font verdana75()
+{
+    return ui::Font{u"verdana"_s, 7.5};
+}
+
+shell::Form4 &form4(AppContext &ctx)
+{
+    if (ctx.form4)
+        return *ctx.form4;
+    ctx.form4 = std::make_unique<Form4>();
+    Form4 &f = *ctx.form4;
+    // Layout at load.
+    f.move(f.left(), f.top(), 600, 121);
+    f.setBackColor(qRgb(255, 255, 255));
+    f.Avisos_Aceptar.move(97, 109 - 18, 60, 18);
+    setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
+    f.Avisos_Label.move(97, f.Avisos_Aceptar.top() - (96 - 18 - 5) - 5, 482, 96 - 18 - 5);
+    f.Avisos_Label.setFont(verdana75());
+    f.Avisos_Label.setForeColor(ctx.form1 ? ctx.form1->ColorLetra2 : defaultTextColour);
+    f.Avisos_Label.setBackStyle(0);
+
+    f.onActivate = [&f] {
+        desktop::beep();
+        setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
+        f.Avisos_Label.setCaption(f.Avisos_Texto);
+    };
+    f.Avisos_Aceptar.onClick = [&f] { f.hide(); };
+    f.Avisos_Aceptar.onMouseMove = [&f](int, int, double, double) {
+        setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
+    };
+    const auto normalFace = [&f](int, int, double, double) {
+        setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
+    };
+    f.Avisos_Label.onMouseMove = normalFace;
+    f.onMouseMove = normalFace;
+    // No close box: only the accept button closes the notice.
+    f.onQueryUnload = [](bool &cancel) { cancel = true; };
+    return f;
+}
+
+shell::Form5 &form5(AppContext &ctx)
+{
+    if (ctx.form5)
+        return *ctx.form5;
+    ctx.form5 = std::make_unique<Form5>();
+    Form5 &f = *ctx.form5;
+    f.Label1.setFont(verdana75());
+    f.Image1.onClick = [&f] {
+        f.Valor = 6;
+        f.hide();
+    };
+    f.Image2.onClick = [&f] {
+        f.Valor = 7;
+        f.hide();
+    };
+    f.onQueryUnload = [](bool &cancel) { cancel = true; };
+    return f;
+}
+
+} // namespace
+
+void showNotice(AppContext &ctx, const QString &text)
+{
+    Form4 &f = form4(ctx);
+    f.Avisos_Texto = text;
+    centreOnScreen(f);
+    f.showModal();
+}
+
+int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &, int, const QString &, int,
+                          const QString &)
+{
+    Form5 &f = form5(ctx);
+    centreOnScreen(f);
+    f.showModal();
+    return f.Valor;
+}
+
+void BloquearVentana(AppContext &, ui::Form &form, bool removeClose, bool removeSize, [[maybe_unused]] bool removeMove)
+{
+    QWidget *w = form.widget();
+    Qt::WindowFlags flags = w->windowFlags();
+    if (removeClose) {
+        flags &= ~Qt::WindowCloseButtonHint;
+        form.onQueryUnload = [](bool &cancel) { cancel = true; };
+    }
+    if (removeSize)
+        flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinMaxButtonsHint);
+    // Move: window managers move any framed window; a borderless one (the help window) has
+    // nothing to drag it by. Nothing more can be done.
+    if (flags != w->windowFlags()) {
+        const bool shown = w->isVisible();
+        w->setWindowFlags(flags);
+        if (shown)
+            w->show();
+    }
+    // The layer gives every window a fixed size, so Size needs nothing more than the button.
+}
+
+int AnchoMedioLetra(AppContext &, ui::Form &)
+{
+    static const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
+    const QFontMetrics metrics(QApplication::font());
+    return metrics.horizontalAdvance(alphabet) / 52;
+}
+
+void AjustarAnchoCombo(AppContext &ctx, ui::Form &form, ui::ComboBox &combo)
+{
+    qsizetype longest = 0;
+    for (int i = 0; i < combo.listCount(); ++i)
+        longest = std::max(longest, combo.list(i).size());
+    const qint64 width = (qint64(longest) + 3) * AnchoMedioLetra(ctx, form);
+    combo.setDropDownWidth(double(width));
+}
+
+} // namespace shell

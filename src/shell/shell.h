@@ -1,0 +1,75 @@
+#pragma once
+
+// The application shell: start-up and shutdown of the main window, the cover pages and project
+// data, the floating tooltip, the help, notice and choice windows and the window helpers.
+
+#include "shell/context.h"
+
+#include <QString>
+
+namespace ui {
+class ComboBox;
+class Form;
+} // namespace ui
+
+namespace shell {
+
+// Web sites opened from the cover page and the help window.
+inline constexpr const char16_t *firmSite = u"https://arcilex.example/";
+inline constexpr const char16_t *partnerSite = u"https://norvalt.example/";
+inline constexpr const char16_t *familySite = u"https://calmuro.example/";
+
+// ---- Start-up and shutdown --------------------------------------------------------------
+
+// Prepares the whole run and shows the main window. False when the program must end (the
+// solutions database is missing; the user has been told). Unexpected failures (db::Error,
+// ui::Error) propagate.
+bool startUp(AppContext &ctx);
+// The main window's unload: closes the connection and ends the program.
+void Form_Unload(AppContext &ctx);
+// Back colour RGB(240,240,240) for every option button, frame and label, then for the window.
+void PintarFondos(AppContext &ctx);
+// Wires the shell's handlers onto the main window.
+void wire(AppContext &ctx);
+
+// ---- Cover pages and project data --------------------------------------------------------
+
+void DatosPort_Image01_Click(AppContext &ctx, int Index);
+void DatosPort_Image01_MouseMove(AppContext &ctx, int Index);
+void Banner_MouseMove(AppContext &ctx);
+void Datos_Aceptar_Click(AppContext &ctx);
+
+// ---- Floating tooltip --------------------------------------------------------------------
+
+// One tick of Timer1: draws the tooltip panel at its position or parks it off the window.
+void Timer1_Timer(AppContext &ctx);
+// The mouse over the window's background: clears the tooltip, resting tutorial and glossary faces.
+void Form_MouseMove(AppContext &ctx);
+
+// ---- Help window -------------------------------------------------------------------------
+
+// Creates the help window on first use and runs its load; it stays hidden.
+void loadForm2(AppContext &ctx);
+void Ayuda_Picture1_Click(AppContext &ctx, int Index);
+void Ayuda_Picture1_MouseMove(AppContext &ctx, int Index);
+
+// ---- Notice and choice windows -----------------------------------------------------------
+
+// Shows text in the notice window, modally; returns once the user has accepted it.
+void showNotice(AppContext &ctx, const QString &text);
+// Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
+// The arguments follow a two-button message box; the texts shown are the window's own.
+int MostrarMsgboxEspecial(AppContext &ctx, const QString &prompt, int style, const QString &title, int value1,
+                          const QString &caption1, int value2, const QString &caption2);
+
+// ---- Window helpers ----------------------------------------------------------------------
+
+// Takes Close, Size and Move from what the user can do to the window, as far as the window
+// manager allows: no close box and no closing, a fixed size, no moving frame.
+void BloquearVentana(AppContext &ctx, ui::Form &form, bool removeClose, bool removeSize, bool removeMove);
+// Average letter width, in pixels, of the system's variable-pitch font.
+int AnchoMedioLetra(AppContext &ctx, ui::Form &form);
+// Widens the combo's drop-down list to its longest item (plus three letters).
+void AjustarAnchoCombo(AppContext &ctx, ui::Form &form, ui::ComboBox &combo);
+
+} // namespace shell
