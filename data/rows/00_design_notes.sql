@@ -1,0 +1,59 @@
+-- Sample solutions catalogue: design notes.
+--
+-- This is sample data we authored: a small, self-consistent catalogue of brick solutions with
+-- realistic masses and sound reduction indices, not the manufacturer's catalogue. The row
+-- files, run in name order after schema.sql:
+--   10_envelope.sql            facades, roofs, party walls, walls against the ground, floors over
+--                              outdoor air, base slabs
+--   20_partitions.sql          separating walls, interior partitions, installation-room walls
+--   30_combinations.sql        the 38 separating-wall combination tables, built from tabulated
+--                              steps (walls, slabs, partitions, facades, roofs, depth classes)
+--   40_installation_rooms.sql  the installation-room tables RI_Vert, RI_Diag, RI_PL_Hori,
+--                              RI_BC_Hori
+--
+-- Tabulated steps shared by every table (change them together):
+--   separating walls  PV03 50 / 54 dBA; PV04 and PV05 by their decisive leaf 40 / 44 / 46 dBA;
+--                     PV02 between dwellings 48 (230 kg/m2) / 52 (300 kg/m2), 52 only when the
+--                     common-zone wall is a PV02 too; PV02 to common zones 45 (200) / 48 (230)
+--   depth classes     1 from 2.5 m, 2 from 3 m, 3 from 3.5 m; shallow rooms (class 1) admit
+--                     only PV03 54, PV04/PV05 44 and 46, no PV02, no ubc slab; the PV02 variant
+--                     for a PV02 common-zone wall needs class 3
+--   base slabs        ubc 52, ubh 53, lho 59 dBA; interior partitions 33 and 38 dBA
+--   single-leaf keys  45 and 50 dBA in the combination tables, 40 / 45 / 50 for installation rooms
+--   roofs             TC21 (flat, QB01-QB08) 55 dBA, TC31 (inclined slab, QB09-QB11) 52,
+--                     TC41 (ceramic board, QB13-QB15) 38 with under-roof ceilings of 3 and 8 dBA
+--
+-- Paths every building type can complete (step 0 with Ld unknown and area (Ld=55dBA), so
+-- D2m,nT,Atr 30; answers "No" on party walls, walls against the ground and floors over outdoor
+-- air; "No" to the protected-room question of the wall steps):
+--   two-leaf envelope    facade FC05, LP(11,5-13) + LH(7-9), mean values (53 dBA)
+--   single-leaf envelope facade FC04, LP(24-28), mean values (53 dBA)
+--   with a roof          QB01 on "Forjado unidireccional con bovedilla cerámica" (57 dBA, TC21);
+--                        without a roof: roof tab answered "No"
+--   separating walls     PV03 LH(>=10) + LH(>=10), mean values (56 dBA), on steps 7, 8, 10, 11
+--   PV02 path            step 7 PV02 asks the shared-wall question ("En altura"); "Si" keeps
+--                        LP(24-28) and LP(11,5-13) + LP(11,5-13) and leaves only PV02 on step 8
+--                        (LM(11,5-13) or BC24); with PV02 on every wall step partition type 1
+--                        (BC14) is admitted
+--   interior partition   type 2, LH(7-9), mean values (38 dBA)
+--   base slab            requirement 52 dBA: "Forjado unidireccional con bovedilla cerámica,
+--                        canto 25+5" (ubc)
+--   installation rooms   configuration A with TIPO B LM(11,5-13) + LH(7-9), or TRIPLE; B, C, D
+--                        for every slab type; at most two combinations per case
+--   TC41 roof            with a single-leaf envelope and PV03, PV04 or PV05 on steps 10 and 11,
+--                        step 15 asks for the ceiling improvement (3 or 8 dBA)
+--
+-- Types that stay disabled on purpose:
+--   facades       FC18, FC20, FC22 have no rows; the single-leaf FC03 and FC25 (half a foot)
+--                 stay below 47 dBA, so only "Adosados independientes" and "Aislado" get them
+--   roofs         QB06 has no rows; QB11 and QB13-QB15 fall short of the higher requirements;
+--                 QB12 (element TC32) is offered but not tabulated, so under it steps 10 and 11
+--                 offer no wall type and configuration A under the roof has no combination
+--   party walls   ME06 has no rows; ME01 stays below 47 dBA; the BC24 leaf of ME03 qualifies
+--                 at mean values only
+--   ground walls  MT 02 (BC24 blocks, 45/46 dBA) stays below 47 dBA for "En altura" and
+--                 "Adosado"; the other building types do not filter ground walls
+--   walls         PV02 for rooms 2.5 to 3 m deep (class 1); no shared-wall question below 3.5 m
+--   partitions    type 1 (BC14) unless PV02 is chosen on every wall step of a tall building
+--   slabs         the 22+4 ubc slab (50 dBA) is below every wall requirement; ubc slabs are
+--                 withdrawn for class-1 rooms
