@@ -1,0 +1,142 @@
+// The cover pages, the banner's links and hover pictures, and the project-data form.
+
+#include "shelltest.h"
+
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+#include <QFile>
+#include <QUrl>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Cover : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        writePicture(u"Imagenes/00_Inic00.jpg"_s, qRgb(1, 0, 0));
+        writePicture(u"Imagenes/00_Inic000.jpg"_s, qRgb(2, 0, 0));
+        writePicture(u"Imagenes/00_Indice.jpg"_s, qRgb(3, 0, 0));
+        writePicture(u"Imagenes/00_Inic01.jpg"_s, qRgb(4, 0, 0));
+        writePicture(u"Imagenes/SALIDA_OFF.gif"_s, qRgb(10, 0, 0));
+        writePicture(u"Imagenes/SALIDA_ON.gif"_s, qRgb(11, 0, 0));
+        writePicture(u"Imagenes/SALIDA_SELECC.gif"_s, qRgb(12, 0, 0));
+        writePicture(u"Imagenes/Logo_ARCILEX_GRIS.gif"_s, qRgb(20, 0, 0));
+        writePicture(u"Imagenes/Logo_ARCILEX_NARANJA.gif"_s, qRgb(21, 0, 0));
+        writePicture(u"Imagenes/Logo_NORVALT_GRIS.gif"_s, qRgb(30, 0, 0));
+        writePicture(u"Imagenes/logo_NORVALT_NARANJA.gif"_s, qRgb(31, 0, 0));
+        writePicture(u"Imagenes/LOGO_CALMURO_GRIS.jpg"_s, qRgb(40, 0, 0));
+        writePicture(u"Imagenes/LOGO_CALMURO_NARANJA.jpg"_s, qRgb(41, 0, 0));
+        ASSERT_TRUE(start());
+    }
+
+    shell::Form1 &f() { return *ctx->form1; }
+    QRgb cover() { return colourOf(f().DatosPort_Picture01.picture()); }
+    QRgb image(int k) { return colourOf(f().DatosPort_Image01(k).picture()); }
+};
+
+TEST_F(Cover, RefreshShowsThePictureOfImagenPortada)
+{
+    const std::pair<int, QRgb> covers[] = {{1, qRgb(2, 0, 0)}, {2, qRgb(3, 0, 0)}, {3, qRgb(4, 0, 0)}, {0, qRgb(1, 0, 0)}};
+    for (const auto &[index, colour] : covers) {
+        f().ImagenPortada = index;
+        shell::DatosPort_Image01_Click(*ctx, 0);
+        EXPECT_EQ(cover(), colour) << "cover " << index;
+        EXPECT_TRUE(f().DatosPort_Picture01.visible());
+        // The first cover hides the previous-step button again; the others show and enable it.
+        EXPECT_EQ(f().PasoAnterior.visible(), index != 0);
+        EXPECT_EQ(f().PasoAnterior.enabled(), index != 0);
+    }
+    f().ImagenPortada = 4;
+    shell::DatosPort_Image01_Click(*ctx, 0);
+    EXPECT_FALSE(f().DatosPort_Picture01.visible());
+}
+
+TEST_F(Cover, MissingOrUnreadableCoverKeepsThePictureItHad)
+{
+    f().ImagenPortada = 1;
+    shell::DatosPort_Image01_Click(*ctx, 0);
+    QFile::remove(desktop::programPath(u"Imagenes/00_Indice.jpg"_s));
+    f().ImagenPortada = 2;
+    shell::DatosPort_Image01_Click(*ctx, 0);
+    EXPECT_EQ(cover(), qRgb(2, 0, 0));
+    writeBroken(u"Imagenes/00_Inic01.jpg"_s);
+    f().ImagenPortada = 3;
+    shell::DatosPort_Image01_Click(*ctx, 0);
+    EXPECT_EQ(cover(), qRgb(2, 0, 0));
+}
+
+TEST_F(Cover, BannerImagesOpenTheSitesAndTheHelpDocument)
+{
+    for (int k : {15, 16, 19})
+        EXPECT_TRUE(ui::user::click(f().DatosPort_Image01(k)).isEmpty());
+    EXPECT_EQ(opened, (QStringList{QString::fromUtf16(shell::partnerSite), QString::fromUtf16(shell::firmSite),
+                                   QString::fromUtf16(shell::familySite)}));
+    for (const QString &site : opened)
+        EXPECT_TRUE(QUrl(site).host().endsWith(u".example"_s)) << site.toStdString();
+
+    // The help document: missing, nothing happens; the button shows its clicked picture.
+    opened.clear();
+    shell::DatosPort_Image01_Click(*ctx, 3);
+    EXPECT_EQ(opened, QStringList{desktop::programPath(u"Ayuda.pdf"_s)});
+    EXPECT_EQ(image(3), qRgb(12, 0, 0));
+    EXPECT_TRUE(modal.opened().isEmpty());
+
+    // Every click brings the banner forward and enables the previous-step button.
+    f().PasoAnterior.setEnabled(false);
+    shell::DatosPort_Image01_Click(*ctx, 9);
+    EXPECT_TRUE(f().PasoAnterior.enabled());
+}
+
+TEST_F(Cover, HoverLightsOneLogoAndTheBannerRestsThemAll)
+{
+    ui::user::hover(f().DatosPort_Image01(3));
+    EXPECT_EQ(image(3), qRgb(11, 0, 0));
+    // Straight onto the partner's logo: it lights, the help button keeps its hovered picture.
+    ui::user::hover(f().DatosPort_Image01(15));
+    EXPECT_EQ(image(15), qRgb(31, 0, 0));
+    EXPECT_EQ(image(3), qRgb(11, 0, 0));
+    EXPECT_EQ(image(16), qRgb(20, 0, 0));
+    EXPECT_EQ(image(19), qRgb(40, 0, 0));
+
+    ui::user::hover(f().DatosPort_Image01(19));
+    EXPECT_EQ(image(19), qRgb(41, 0, 0));
+    EXPECT_EQ(image(15), qRgb(30, 0, 0));
+
+    ui::user::hover(f().DatosPort_Image01(16));
+    EXPECT_EQ(image(16), qRgb(21, 0, 0));
+    EXPECT_EQ(image(3), qRgb(10, 0, 0));
+
+    shell::Banner_MouseMove(*ctx);
+    EXPECT_EQ(image(3), qRgb(10, 0, 0));
+    EXPECT_EQ(image(15), qRgb(30, 0, 0));
+    EXPECT_EQ(image(16), qRgb(20, 0, 0));
+    EXPECT_EQ(image(19), qRgb(40, 0, 0));
+}
+
+TEST_F(Cover, HoverLeavesAPictureWhoseFileIsMissing)
+{
+    ui::user::hover(f().DatosPort_Image01(15));
+    QFile::remove(desktop::programPath(u"Imagenes/Logo_NORVALT_GRIS.gif"_s));
+    ui::user::hover(f().DatosPort_Image01(16));
+    EXPECT_EQ(image(15), qRgb(31, 0, 0)); // no grey picture to go back to
+}
+
+TEST_F(Cover, AcceptingTheProjectDataShowsStepZero)
+{
+    f().Datos_Text01(0).setText(u"Edificio Norte"_s);
+    f().PasoActual = 20;
+    EXPECT_TRUE(ui::user::click(f().Datos_Aceptar).isEmpty());
+    EXPECT_FALSE(f().Fr_Datos.visible());
+    EXPECT_TRUE(f().FramePaso(0).visible());
+    EXPECT_EQ(f().PasoActual, 0);
+    EXPECT_EQ(f().Datos_Text01(0).text(), u"Edificio Norte"_s); // kept, not checked
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// The notice window, the ceiling-improvement choice and the window helpers.
+
+#include "shelltest.h"
+
+#include "shell/form1.h"
+#include "shell/noticewindow.h"
+#include "shell/shell.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Dialogs = ShellTest;
+
+TEST_F(Dialogs, NoticeShowsEachTextWithABeepAndClosesOnAccept)
+{
+    QStringList shown;
+    for (int i = 0; i < 2; ++i)
+        modal.then([&shown](ui::Form &form) {
+            auto &notice = static_cast<shell::Form4 &>(form);
+            shown << notice.Avisos_Label.caption();
+            EXPECT_TRUE(ui::user::click(notice.Avisos_Aceptar).isEmpty());
+        });
+    shell::showNotice(*ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s);
+    shell::showNotice(*ctx, u"Cumplimente una pestaña por cada una de las configuraciones"_s);
+    EXPECT_EQ(shown, (QStringList{u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s,
+                                  u"Cumplimente una pestaña por cada una de las configuraciones"_s}));
+    EXPECT_EQ(desktop::beepCount(), 2);
+    EXPECT_FALSE(ctx->form4->visible());
+    EXPECT_EQ(ctx->form4->Avisos_Texto, u"Cumplimente una pestaña por cada una de las configuraciones"_s);
+}
+
+TEST_F(Dialogs, NoticeKeepsItsSizeForALongText)
+{
+    QString longText;
+    for (int i = 0; i < 40; ++i)
+        longText += u"Texto de aviso muy largo. "_s;
+    modal.reply(u"ok"_s);
+    shell::showNotice(*ctx, longText);
+    const shell::Form4 &n = *ctx->form4;
+    EXPECT_DOUBLE_EQ(n.width(), 600);
+    EXPECT_DOUBLE_EQ(n.height(), 121);
+    EXPECT_DOUBLE_EQ(n.Avisos_Label.width(), 482);
+    EXPECT_DOUBLE_EQ(n.Avisos_Label.height(), 73);
+    EXPECT_DOUBLE_EQ(n.Avisos_Label.top(), 13);
+    EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), 91);
+    EXPECT_EQ(n.Avisos_Label.font(), (ui::Font{u"verdana"_s, 7.5}));
+    EXPECT_EQ(n.Avisos_Label.foreColor(), qRgb(51, 51, 51));
+}
+
+TEST_F(Dialogs, AcceptFaceHighlightsOverTheButtonOnly)
+{
+    writePicture(u"Imagenes/ACEPTAR_C_OFF.gif"_s, qRgb(1, 2, 3));
+    writePicture(u"Imagenes/ACEPTAR_C_ON.gif"_s, qRgb(4, 5, 6));
+    modal.then([](ui::Form &form) {
+        auto &n = static_cast<shell::Form4 &>(form);
+        EXPECT_EQ(colourOf(n.Avisos_Aceptar.picture()), qRgb(4, 5, 6)); // highlighted at once
+        ui::user::hover(n.Avisos_Label);
+        EXPECT_EQ(colourOf(n.Avisos_Aceptar.picture()), qRgb(1, 2, 3));
+        ui::user::hover(n.Avisos_Aceptar);
+        EXPECT_EQ(colourOf(n.Avisos_Aceptar.picture()), qRgb(4, 5, 6));
+        ui::user::hover(n);
+        EXPECT_EQ(colourOf(n.Avisos_Aceptar.picture()), qRgb(1, 2, 3));
+        ui::user::click(n.Avisos_Label); // nothing
+        EXPECT_TRUE(n.visible());
+        ui::user::close(n); // no close box
+        EXPECT_TRUE(n.visible());
+        ui::user::click(n.Avisos_Aceptar);
+    });
+    shell::showNotice(*ctx, u"Aviso"_s);
+    EXPECT_FALSE(ctx->form4->visible());
+}
+
+TEST_F(Dialogs, ChoiceReturnsTheImageClickedWhateverTheArguments)
+{
+    modal.then([](ui::Form &form) {
+        auto &c = static_cast<shell::Form5 &>(form);
+        EXPECT_EQ(c.Label1.caption(), u"Seleccione la mejora de falso techo"_s);
+        EXPECT_EQ(c.Label1.font(), (ui::Font{u"verdana"_s, 7.5}));
+        ui::user::click(c.Image2);
+    });
+    modal.then([](ui::Form &form) { ui::user::click(static_cast<shell::Form5 &>(form).Image1); });
+    modal.reply(u"7"_s);
+    const auto ask = [this] {
+        return shell::MostrarMsgboxEspecial(*ctx, u"Seleccione la mejora de falso techo"_s, 36, QString(), 6,
+                                            u"3dBA"_s, 7, u"8dBA"_s);
+    };
+    EXPECT_EQ(ask(), 7);
+    EXPECT_EQ(ask(), 6);
+    EXPECT_EQ(shell::MostrarMsgboxEspecial(*ctx, u"otra"_s, 0, u"t"_s, 1, u"a"_s, 2, u"b"_s), 7);
+    EXPECT_EQ(modal.opened(), (QStringList{u"Form5"_s, u"Form5"_s, u"Form5"_s}));
+    EXPECT_EQ(ctx->registry.value(u"Valor"_s)->toInt(), 7);
+}
+
+TEST_F(Dialogs, ChoiceWaitsForAnImage)
+{
+    modal.then([](ui::Form &form) {
+        auto &c = static_cast<shell::Form5 &>(form);
+        EXPECT_FALSE(c.applyReply(u"ok"_s));
+        ui::user::close(c);
+        ui::user::click(c.Label1);
+        EXPECT_TRUE(c.visible());
+        c.applyReply(u"6"_s);
+    });
+    EXPECT_EQ(shell::MostrarMsgboxEspecial(*ctx, {}, 36, {}, 6, {}, 7, {}), 6);
+}
+
+TEST_F(Dialogs, ComboDropDownFitsTheLongestItem)
+{
+    ui::Form form(u"Form3"_s);
+    ui::ComboBox combo(&form, u"Paso02_FC_Combo01"_s, 1, ui::ComboBox::DropdownList);
+    const int letter = shell::AnchoMedioLetra(*ctx, form);
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_GT(letter, 0);
+    EXPECT_LE(letter, metrics.horizontalAdvance(u"W"_s));
+
+    shell::AjustarAnchoCombo(*ctx, form, combo);
+    EXPECT_DOUBLE_EQ(combo.dropDownWidth(), 3 * letter); // empty: three letters
+    combo.addItem(u"LHD 7 cm"_s);
+    combo.addItem(u"Ladrillo hueco doble de gran formato"_s);
+    combo.addItem(u"LP"_s);
+    shell::AjustarAnchoCombo(*ctx, form, combo);
+    EXPECT_DOUBLE_EQ(combo.dropDownWidth(), (36 + 3) * letter);
+    // The combo's own font does not count.
+    combo.setFont(ui::Font{u"verdana"_s, 20});
+    shell::AjustarAnchoCombo(*ctx, form, combo);
+    EXPECT_DOUBLE_EQ(combo.dropDownWidth(), (36 + 3) * letter);
+    // Filling the list selected nothing.
+    EXPECT_EQ(combo.listIndex(), -1);
+}
+
+TEST_F(Dialogs, StepZeroComboIsFittedAtStartUp)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    qsizetype longest = 0;
+    for (int i = 0; i < f.Paso00_combo01.listCount(); ++i)
+        longest = std::max(longest, f.Paso00_combo01.list(i).size());
+    EXPECT_DOUBLE_EQ(f.Paso00_combo01.dropDownWidth(), double((longest + 3) * shell::AnchoMedioLetra(*ctx, f)));
+}
+
+TEST_F(Dialogs, BloquearVentanaRemovesTheCloseBoxAndRefusesClosing)
+{
+    ui::Form w(u"Form3"_s);
+    w.show();
+    shell::BloquearVentana(*ctx, w, false, true, true);
+    EXPECT_TRUE(w.widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w.widget()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    shell::BloquearVentana(*ctx, w, true, false, false);
+    EXPECT_FALSE(w.widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(w.widget()->isVisible());
+    ui::user::close(w);
+    EXPECT_TRUE(w.visible());
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// The help picture window and the main window's help buttons.
+
+#include "shelltest.h"
+
+#include "chooser/form3.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/shell.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Help : public ShellTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        writePicture(u"Imagenes/Ventanas.jpg"_s, qRgb(80, 0, 0));
+        writePicture(u"Imagenes/Suelosytechos.jpg"_s, qRgb(90, 0, 0));
+        writePicture(u"Imagenes/GLOSARIO.jpg"_s, qRgb(70, 0, 0));
+        writePicture(u"Imagenes/TUTORIAL.jpg"_s, qRgb(100, 0, 0));
+        ASSERT_TRUE(start());
+    }
+
+    shell::Form1 &f() { return *ctx->form1; }
+    shell::Form2 &help() { return *ctx->form2; }
+
+    void onStep(int frame)
+    {
+        f().FramePaso.forEach([frame](int i, ui::Frame &page) { page.setVisible(i == frame); });
+    }
+
+    // Clicks help button i; the help window shows, work inspects it, and its accept button closes it.
+    void openWith(int i, const std::function<void(shell::Form2 &)> &work)
+    {
+        modal.then([this, work](ui::Form &form) {
+            ASSERT_EQ(&form, ctx->form2.get());
+            work(help());
+            EXPECT_TRUE(ui::user::click(help().fr2_Aceptar).isEmpty());
+            EXPECT_FALSE(help().visible());
+        });
+        EXPECT_TRUE(ui::user::click(f().Ayuda_Picture1(i)).isEmpty());
+        EXPECT_EQ(modal.pending(), 0);
+    }
+};
+
+TEST_F(Help, EachButtonOpensItsPageByTheStepOnView)
+{
+    struct Case
+    {
+        int button, frame, page;
+    };
+    const Case cases[] = {
+        {0, 2, 1}, {0, 18, 1}, {0, 15, 9}, {1, 2, 2}, {1, 3, 3}, {1, 7, 4},
+        {1, 8, 5}, {1, 10, 4}, {1, 11, 5}, {3, 0, 10}, {4, 5, 7}, {6, 2, 8},
+    };
+    for (const Case &c : cases) {
+        onStep(c.frame);
+        int shown = -1;
+        openWith(c.button, [&shown](shell::Form2 &w) { shown = w.Ayuda; });
+        EXPECT_EQ(shown, c.page) << "button " << c.button << " on frame " << c.frame;
+    }
+    // With no listed step on view, the window opens on the page it had.
+    onStep(13);
+    int shown = -1;
+    openWith(0, [&shown](shell::Form2 &w) { shown = w.Ayuda; });
+    EXPECT_EQ(shown, 8); // the last page opened
+    // The note panels and the second-level button open nothing.
+    for (int i : {2, 5, 7, 8})
+        shell::Ayuda_Picture1_Click(*ctx, i);
+    EXPECT_EQ(modal.opened().size(), 13);
+}
+
+TEST_F(Help, ScrolledPagesTakeTheirRangeAndStartAtTheTop)
+{
+    onStep(2);
+    openWith(6, [](shell::Form2 &w) {
+        EXPECT_EQ(w.Ayuda, 8);
+        const ui::VScrollBar &bar = w.Form2_VentanasVScroll;
+        EXPECT_TRUE(bar.visible());
+        EXPECT_EQ(bar.max(), 860);
+        EXPECT_EQ(bar.smallChange(), 57);
+        EXPECT_EQ(bar.largeChange(), 172);
+        EXPECT_DOUBLE_EQ(bar.top(), 77);
+        EXPECT_DOUBLE_EQ(bar.height(), 376);
+        EXPECT_DOUBLE_EQ(bar.left() + bar.width(), w.width());
+        EXPECT_DOUBLE_EQ(w.fr2_Aceptar.left(), 709);
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_TRUE(w.Form2_PictureVentanas(i).visible());
+        EXPECT_EQ(colourOf(w.Form2_PictureVentanas(1).picture()), qRgb(80, 0, 0));
+        w.Form2_VentanasVScroll.userSetValue(500);
+        EXPECT_DOUBLE_EQ(w.Form2_PictureVentanas(1).top(), -500);
+        EXPECT_DOUBLE_EQ(w.Form2_PictureVentanas(0).top(), 0); // the title band stays
+    });
+    onStep(15);
+    openWith(0, [](shell::Form2 &w) {
+        EXPECT_EQ(w.Ayuda, 9);
+        EXPECT_EQ(w.Form2_VentanasVScroll.max(), 1830);
+        EXPECT_EQ(w.Form2_VentanasVScroll.smallChange(), 122);
+        EXPECT_EQ(w.Form2_VentanasVScroll.largeChange(), 366);
+        EXPECT_EQ(w.Form2_VentanasVScroll.value(), 0);
+        EXPECT_DOUBLE_EQ(w.Form2_PictureVentanas(1).top(), 0);
+        EXPECT_EQ(colourOf(w.Form2_PictureVentanas(0).picture()), qRgb(90, 0, 0));
+    });
+}
+
+TEST_F(Help, BackgroundPagesHideTheScrolledPartsAndKeepAMissingPicture)
+{
+    openWith(4, [](shell::Form2 &w) {
+        EXPECT_EQ(w.Ayuda, 7);
+        EXPECT_EQ(colourOf(w.picture()), qRgb(70, 0, 0));
+        EXPECT_FALSE(w.Form2_VentanasVScroll.visible());
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_FALSE(w.Form2_PictureVentanas(i).visible());
+        EXPECT_DOUBLE_EQ(w.fr2_Aceptar.left(), 722);
+    });
+    onStep(2);
+    openWith(1, [](shell::Form2 &w) {
+        EXPECT_EQ(w.Ayuda, 2); // no picture for this page: the last one stays
+        EXPECT_EQ(colourOf(w.picture()), qRgb(70, 0, 0));
+    });
+}
+
+TEST_F(Help, CoversTheMainWindowBelowItsCaption)
+{
+    f().move(40, 30, f().width(), f().height());
+    openWith(4, [this](shell::Form2 &w) {
+        EXPECT_DOUBLE_EQ(w.left(), f().left() + 3);
+        EXPECT_DOUBLE_EQ(w.top(), f().top() + 23);
+        EXPECT_DOUBLE_EQ(w.width(), f().width() - 6);
+        EXPECT_DOUBLE_EQ(w.height(), f().height() - 26);
+    });
+}
+
+TEST_F(Help, OnlyTheTutorialPageOpensTheFirmsSite)
+{
+    openWith(3, [](shell::Form2 &w) { w.userClick(); });
+    EXPECT_EQ(opened, QStringList{QString::fromUtf16(shell::firmSite)});
+    opened.clear();
+    openWith(4, [](shell::Form2 &w) { w.userClick(); });
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(Help, OnlyTheAcceptButtonClosesIt)
+{
+    openWith(4, [](shell::Form2 &w) {
+        ui::user::close(w); // the keyboard's close command
+        EXPECT_TRUE(w.visible());
+        EXPECT_FALSE(w.widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    });
+    // The main window keeps its close box.
+    EXPECT_TRUE(f().widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(Help, AcceptRestoresTheChoosersPage)
+{
+    help().NumPaso = 13;
+    openWith(4, [](shell::Form2 &) {});
+    EXPECT_EQ(ctx->form3->Form3_Paso, 13);
+    // Page 6 (linings of step 17b) always returns to the chooser's step-17b page.
+    modal.then([this](ui::Form &) { ui::user::click(help().fr2_Aceptar); });
+    help().Ayuda = 6;
+    help().NumPaso = 14;
+    help().showModal();
+    EXPECT_EQ(ctx->form3->Form3_Paso, 20);
+}
+
+} // namespace

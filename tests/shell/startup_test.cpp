@@ -1,0 +1,197 @@
+// Start-up, the step menu and shutdown of the main window.
+
+#include "shelltest.h"
+
+#include "chooser/form3.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/noticewindow.h"
+#include "shell/shell.h"
+
+#include <algorithm>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using StartUp = ShellTest;
+
+TEST_F(StartUp, WithoutTheDatabaseOnlyTheNoticeShowsAndTheProgramEnds)
+{
+    removeDatabase();
+    QString shownText;
+    bool labelShowsIt = false;
+    modal.then([&](ui::Form &form) {
+        ASSERT_EQ(form.name(), u"Form4"_s);
+        auto &notice = static_cast<shell::Form4 &>(form);
+        shownText = notice.Avisos_Texto;
+        labelShowsIt = notice.Avisos_Label.caption() == notice.Avisos_Texto;
+        ASSERT_TRUE(form.applyReply(u"ok"_s));
+    });
+
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(shownText, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
+    EXPECT_TRUE(labelShowsIt);
+    EXPECT_EQ(modal.opened(), QStringList{u"Form4"_s});
+    EXPECT_EQ(desktop::beepCount(), 1);
+    EXPECT_FALSE(ctx->form4->visible());
+    // Nothing else was created, and no empty database file either.
+    EXPECT_EQ(ctx->form1, nullptr);
+    EXPECT_EQ(ctx->form2, nullptr);
+    EXPECT_EQ(ctx->form3, nullptr);
+    EXPECT_FALSE(ctx->cnn.isOpen());
+    EXPECT_FALSE(QFileInfo::exists(desktop::programPath(u"BaseDatos.sqlite"_s)));
+}
+
+TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    EXPECT_TRUE(modal.opened().isEmpty());
+    EXPECT_TRUE(ctx->cnn.isOpen());
+    EXPECT_TRUE(f.visible());
+
+    // Step 0's frame is the only one shown, under the cover picture of the project-data frame.
+    f.FramePaso.forEach([](int i, ui::Frame &page) { EXPECT_EQ(page.visible(), i == 0) << "FramePaso " << i; });
+    EXPECT_TRUE(f.Fr_Datos.visible());
+    EXPECT_TRUE(f.DatosPort_Picture01.visible());
+    EXPECT_FALSE(f.DatosPort_Image01(0).visible());
+    EXPECT_EQ(f.ImagenPortada, 0);
+
+    // Entry 0 is the only enabled menu entry, and the selected one.
+    f.Menu_Pasos.forEach([](int i, ui::OptionButton &entry) {
+        EXPECT_EQ(entry.enabled(), i == 0) << "Menu_Pasos " << i;
+        EXPECT_EQ(entry.value(), i == 0) << "Menu_Pasos " << i;
+    });
+    EXPECT_FALSE(f.PasoAnterior.visible());
+    EXPECT_FALSE(f.PasoAnterior.enabled());
+    EXPECT_TRUE(f.PasoSiguiente.enabled());
+    EXPECT_FALSE(f.salir.visible());
+
+    EXPECT_EQ(f.Paso00_combo01.text(), u"Seleccione el tipo de área acústica"_s);
+    f.Datos_Text01.forEach([](int i, ui::TextBox &box) { EXPECT_TRUE(box.text().isEmpty()) << "Datos_Text01 " << i; });
+    EXPECT_EQ(f.TitPaso(20).caption(), u"Datos\r\ndel proyecto"_s);
+    EXPECT_EQ(f.Datos_Label02(2).caption(), u"Ubicación:"_s);
+
+    EXPECT_EQ(f.RA1H_Desf, 10000);
+    EXPECT_EQ(f.RA2H_Desf, 10000);
+    EXPECT_EQ(f.RA_Cub_Desf, 10000);
+    EXPECT_EQ(f.ColorLetra1, qRgb(102, 102, 102));
+    EXPECT_EQ(f.ColorLetra2, qRgb(51, 51, 51));
+    EXPECT_FALSE(f.Debuger);
+    EXPECT_TRUE(f.Texto_Flotante.isEmpty());
+    EXPECT_EQ(f.Extension_gif, u".gif"_s);
+    EXPECT_EQ(f.Extension_jpg, u".jpg"_s);
+}
+
+TEST_F(StartUp, LaysOutOnceAndLoadsTheHelpAndChooserWindowsHidden)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    EXPECT_EQ(f.MargenIz, 39);
+    EXPECT_DOUBLE_EQ(f.width(), 800);
+    EXPECT_DOUBLE_EQ(f.height(), 522);
+    ASSERT_NE(ctx->form2, nullptr);
+    ASSERT_NE(ctx->form3, nullptr);
+    EXPECT_FALSE(ctx->form2->visible());
+    EXPECT_FALSE(ctx->form3->visible());
+    // The help window copies the main window's geometry at its load.
+    EXPECT_DOUBLE_EQ(ctx->form2->width(), 800);
+
+    // A later resize changes nothing.
+    f.setWidth(900);
+    EXPECT_DOUBLE_EQ(f.width(), 900);
+    EXPECT_DOUBLE_EQ(f.FramePaso(0).width(), 800 - 100 / 15.0);
+}
+
+TEST_F(StartUp, StylesTheWindowAndParksItsPanels)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    // Separator lines: six of each, 1 pixel thick, all parked off the window.
+    EXPECT_EQ(f.PictHor.count(), 6);
+    EXPECT_EQ(f.PictVert.count(), 6);
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_TRUE(f.PictHor(i).visible());
+        EXPECT_DOUBLE_EQ(f.PictHor(i).height(), 1);
+        EXPECT_DOUBLE_EQ(f.PictHor(i).top(), -1000 / 15.0);
+        EXPECT_DOUBLE_EQ(f.PictVert(i).width(), 1);
+        EXPECT_DOUBLE_EQ(f.PictVert(i).left(), -1000 / 15.0);
+    }
+    EXPECT_GT(f.ToolTip.left(), f.width());
+
+    // Backgrounds: labels, frames and option buttons take the window's colour; others keep theirs.
+    EXPECT_EQ(f.backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(f.Paso02_Label05(3).backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(f.Paso17b_Frame03(5).backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(f.Menu_Pasos(7).backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(f.Datos_Text01(0).backColor(), qRgb(255, 255, 255));
+
+    // Fonts: the step menu and the project data at the scaled 7.5 points.
+    EXPECT_EQ(f.Menu_Pasos(3).font(), (ui::Font{u"verdana"_s, 7.5}));
+    EXPECT_EQ(f.Menu_Pasos(3).foreColor(), f.ColorLetra2);
+    EXPECT_EQ(f.Datos_Label02(5).font(), (ui::Font{u"arial"_s, 7.5}));
+    EXPECT_EQ(f.Datos_Text01(5).font().name, u"arial"_s);
+    EXPECT_DOUBLE_EQ(f.Datos_Text01(5).font().size, 7.5);
+    EXPECT_EQ(f.TitPaso(18).font(), (ui::Font{u"verdana"_s, 10, true}));
+    EXPECT_EQ(f.TitPaso(20).foreColor(), f.ColorLetra1);
+    for (int i : {0, 1})
+        EXPECT_EQ(f.DatosPort_Label03(i).alignment(), ui::AlignCenter);
+}
+
+TEST_F(StartUp, StepMenuShowsSixteenNumbersAndParksThePagesNotInUse)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    std::map<double, QString> shown; // left edge -> caption, for the entries inside the frame
+    f.Menu_Pasos.forEach([&](int i, ui::OptionButton &entry) {
+        const bool unused = i == 9 || i == 12 || i == 16 || i == 17;
+        if (unused) {
+            EXPECT_EQ(entry.caption(), QString::number(i));
+            EXPECT_GE(entry.top(), f.FrameMenu.height()) << "Menu_Pasos " << i; // out of sight
+        } else {
+            EXPECT_LT(entry.top(), f.FrameMenu.height());
+            shown[entry.left()] = entry.caption();
+        }
+    });
+    QStringList order;
+    for (const auto &[left, caption] : shown)
+        order << caption;
+    QStringList expected;
+    for (int n = 0; n <= 15; ++n)
+        expected << QString::number(n);
+    EXPECT_EQ(order, expected);
+
+    // Abutting entries fill the frame exactly.
+    EXPECT_DOUBLE_EQ(f.Menu_Pasos(19).left() + f.Menu_Pasos(19).width(), f.FrameMenu.width());
+    EXPECT_EQ(f.Menu_Pasos(10).caption(), u"9"_s);
+    EXPECT_EQ(f.Menu_Pasos(18).caption(), u"14"_s);
+    EXPECT_EQ(f.Menu_Pasos(19).caption(), u"15"_s);
+}
+
+TEST_F(StartUp, ClosingTheMainWindowClosesTheConnectionAndLeavesNoWindow)
+{
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
+    EXPECT_FALSE(ctx->cnn.isOpen());
+    for (const ui::Form *w : ui::Form::allForms())
+        EXPECT_FALSE(w->visible()) << w->name().toStdString();
+}
+
+TEST_F(StartUp, WindowMembersAreReadableByName)
+{
+    ASSERT_TRUE(start());
+    const StateRegistry &r = ctx->registry;
+    EXPECT_EQ(r.value(u"RA1H_Desf"_s)->toInt(), 10000);
+    EXPECT_EQ(r.value(u"ImagenPortada"_s)->toInt(), 0);
+    EXPECT_EQ(r.value(u"MargenIz"_s)->toInt(), 39);
+    EXPECT_EQ(r.value(u"Extension_gif"_s)->toString(), u".gif"_s);
+    EXPECT_EQ(r.value(u"SaltarPaso_Aislado"_s, 7)->toBool(), false);
+    EXPECT_FALSE(r.value(u"SaltarPaso_Aislado"_s, 20).has_value());
+    EXPECT_EQ(r.value(u"Ayuda"_s)->toInt(), 0);
+    EXPECT_FALSE(r.value(u"Valor"_s).has_value()); // the choice window does not exist yet
+}
+
+} // namespace
