@@ -25,6 +25,8 @@ ProjectData::ProjectData(ui::Form &form, Window &w)
     ui::Label &title = w.TitPaso.create(20, &Fr_Datos);
     title.setCaption(u"Datos\r\ndel proyecto"_s);
     place(title, 39, 80, tw(2295), tw(735));
+    title.sendToBack(); // its box reaches into the first row
+    background.sendToBack();
 
     const QString captions[] = {u"Nombre del proyecto:"_s, u"Fecha de proyecto:"_s, u"Ubicación:"_s,
                                 u"Arquitecto:"_s,          u"Promotor:"_s,          u"Constructor:"_s};
