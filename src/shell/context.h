@@ -37,4 +37,7 @@ struct AppContext
 
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;
+
+    // Set by shell::endProgram: the program has ended (main returns, a walk stops).
+    bool programEnded = false;
 };

@@ -27,6 +27,9 @@ inline constexpr const char16_t *familySite = u"https://calmuro.example/";
 bool startUp(AppContext &ctx);
 // The main window's unload: closes the connection and ends the program.
 void Form_Unload(AppContext &ctx);
+// Ends the program: marks the context ended and quits the event loop, so main() returns (and a
+// walk or a test sees the end) instead of leaving the process from the middle of a handler.
+void endProgram(AppContext &ctx);
 // Back colour RGB(240,240,240) for every option button, frame and label, then for the window.
 void PintarFondos(AppContext &ctx);
 // Wires the shell's handlers onto the main window.

@@ -187,6 +187,12 @@ void Form_Unload(AppContext &ctx)
                         static_cast<ui::Form *>(ctx.form4.get()), static_cast<ui::Form *>(ctx.form5.get())})
         if (w)
             w->hide();
+    endProgram(ctx);
+}
+
+void endProgram(AppContext &ctx)
+{
+    ctx.programEnded = true;
     QCoreApplication::quit();
 }
 

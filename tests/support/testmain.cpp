@@ -7,6 +7,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests find the program folder (BaseDatos.sqlite) here; the working directory is the same.
+    if (qEnvironmentVariableIsEmpty("ARCILEX_PROGRAM_DIR"))
+        qputenv("ARCILEX_PROGRAM_DIR", ARCILEX_TEST_PROGRAM_DIR);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

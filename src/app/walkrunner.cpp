@@ -1,0 +1,506 @@
+#include "app/walkrunner.h"
+
+#include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/useractions.h"
+#include "shell/context.h"
+#include "shell/shell.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <optional>
+
+namespace walk {
+
+namespace {
+
+QString escape(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"': out += QStringLiteral("\\\""); break;
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString show(const QVariant &v)
+{
+    if (!v.isValid())
+        return QStringLiteral("(nada)");
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.typeId() == QMetaType::QString)
+        return QLatin1Char('"') + escape(v.toString()) + QLatin1Char('"');
+    return v.toString();
+}
+
+bool isNumeric(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Compares an actual value with the expectation as written: true/false, a number, a quoted text.
+bool matches(const QVariant &actual, const QString &expected)
+{
+    bool quoted = false;
+    const QString text = unquote(expected, &quoted);
+    if (quoted)
+        return actual.typeId() != QMetaType::Bool && actual.isValid() && actual.toString() == text;
+    if (text == QLatin1String("true") || text == QLatin1String("false")) {
+        const bool want = text == QLatin1String("true");
+        if (actual.typeId() == QMetaType::Bool)
+            return actual.toBool() == want;
+        if (isNumeric(actual))
+            return (actual.toDouble() != 0) == want;
+        return false;
+    }
+    bool ok = false;
+    const double want = text.toDouble(&ok);
+    if (!ok || !actual.isValid())
+        return false;
+    if (isNumeric(actual))
+        return std::abs(actual.toDouble() - want) < 1e-9;
+    bool okActual = false;
+    const double got = actual.toString().toDouble(&okActual);
+    return okActual && std::abs(got - want) < 1e-9;
+}
+
+std::optional<QVariant> property(ui::Control &c, const QString &prop)
+{
+    const QString p = prop.toLower();
+    using ui::Kind;
+    if (p == QLatin1String("visible"))
+        return QVariant(c.visible());
+    if (p == QLatin1String("enabled"))
+        return QVariant(c.enabled());
+    if (p == QLatin1String("left"))
+        return QVariant(c.left());
+    if (p == QLatin1String("top"))
+        return QVariant(c.top());
+    if (p == QLatin1String("width"))
+        return QVariant(c.width());
+    if (p == QLatin1String("height"))
+        return QVariant(c.height());
+    switch (c.kind()) {
+    case Kind::Label:
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::Label &>(c).caption());
+        break;
+    case Kind::TextBox:
+        if (p == QLatin1String("text"))
+            return QVariant(static_cast<ui::TextBox &>(c).text());
+        break;
+    case Kind::ComboBox: {
+        auto &combo = static_cast<ui::ComboBox &>(c);
+        if (p == QLatin1String("text"))
+            return QVariant(combo.text());
+        if (p == QLatin1String("listindex"))
+            return QVariant(combo.listIndex());
+        if (p == QLatin1String("listcount"))
+            return QVariant(combo.listCount());
+        break;
+    }
+    case Kind::OptionButton:
+        if (p == QLatin1String("value"))
+            return QVariant(static_cast<ui::OptionButton &>(c).value());
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::OptionButton &>(c).caption());
+        break;
+    case Kind::CheckBox:
+        if (p == QLatin1String("value"))
+            return QVariant(static_cast<ui::CheckBox &>(c).value());
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::CheckBox &>(c).caption());
+        break;
+    case Kind::CommandButton:
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::CommandButton &>(c).caption());
+        break;
+    case Kind::Frame:
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::Frame &>(c).caption());
+        break;
+    case Kind::ImageOption:
+        if (p == QLatin1String("value"))
+            return QVariant(static_cast<ui::ImageOption &>(c).value());
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::ImageOption &>(c).caption());
+        break;
+    case Kind::VScrollBar:
+        if (p == QLatin1String("value"))
+            return QVariant(static_cast<ui::VScrollBar &>(c).value());
+        break;
+    case Kind::TabStrip:
+        if (p == QLatin1String("value") || p == QLatin1String("selecteditem"))
+            return QVariant(static_cast<ui::TabStrip &>(c).selectedIndex());
+        break;
+    case Kind::Form:
+        if (p == QLatin1String("caption"))
+            return QVariant(static_cast<ui::Form &>(c).caption());
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+class Runner
+{
+public:
+    explicit Runner(const QString &path)
+        : m_path(path)
+    {
+    }
+
+    Result run();
+
+private:
+    struct Line
+    {
+        int number;
+        QString text;
+    };
+
+    void fail(int line, const QString &message);
+    bool step(); // runs the next line; false stops the walk
+    bool execute(const Line &line);
+    ui::Control *resolve(const QString &ref, int line);
+    void onModal(ui::Form &form);
+
+    QString m_path;
+    std::vector<Line> m_lines;
+    size_t m_next = 0;
+    int m_current = 0;
+    bool m_aborted = false;
+    std::deque<QString> m_replies;
+    Result m_result;
+    AppContext *m_ctx = nullptr;
+};
+
+void Runner::fail(int line, const QString &message)
+{
+    const QString text = QStringLiteral("%1:%2: %3").arg(m_path).arg(line).arg(message);
+    m_result.passed = false;
+    m_result.failures << text;
+    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+ui::Control *Runner::resolve(const QString &text, int line)
+{
+    const ControlRef ref = parseControlRef(text);
+    if (!ref.valid) {
+        fail(line, QStringLiteral("control mal escrito: %1").arg(text));
+        return nullptr;
+    }
+    std::vector<ui::Control *> found;
+    for (ui::Form *form : ui::Form::allForms()) {
+        if (!ref.form.isEmpty() && form->name().compare(ref.form, Qt::CaseInsensitive) != 0)
+            continue;
+        if (ref.index < 0 && ref.name.compare(form->name(), Qt::CaseInsensitive) == 0) {
+            found.push_back(form);
+            continue;
+        }
+        if (ui::Control *c = form->find(ref.name, ref.index))
+            found.push_back(c);
+    }
+    if (found.empty()) {
+        fail(line, QStringLiteral("no existe el control %1").arg(text));
+        return nullptr;
+    }
+    if (found.size() > 1) {
+        fail(line, QStringLiteral("el control %1 es ambiguo: escriba Form1. o Form3. delante").arg(text));
+        return nullptr;
+    }
+    return found.front();
+}
+
+void Runner::onModal(ui::Form &form)
+{
+    const int openedAt = m_current;
+    if (!m_replies.empty()) {
+        const QString reply = m_replies.front();
+        m_replies.pop_front();
+        if (!form.applyReply(reply)) {
+            fail(openedAt, QStringLiteral("la ventana %1 no admite la respuesta %2").arg(form.name(), reply));
+            m_aborted = true;
+        }
+        if (form.visible())
+            form.hide();
+        return;
+    }
+    if (!form.isInteractive()) {
+        fail(openedAt, QStringLiteral("se abrió la ventana %1 sin respuesta preparada (reply)").arg(form.name()));
+        m_aborted = true;
+        form.hide();
+        return;
+    }
+    // The user works in the window: the next lines run inside it until it closes.
+    while (form.visible() && !m_aborted && m_next < m_lines.size())
+        step();
+    if (form.visible()) {
+        if (!m_aborted)
+            fail(openedAt, QStringLiteral("el recorrido terminó con la ventana %1 abierta").arg(form.name()));
+        m_aborted = true;
+        form.hide();
+    }
+}
+
+bool Runner::step()
+{
+    const Line line = m_lines[m_next++];
+    m_current = line.number;
+    bool ok = false;
+    try {
+        ok = execute(line);
+    } catch (const db::Error &e) {
+        fail(line.number, QStringLiteral("error de base de datos: %1").arg(e.message()));
+    } catch (const ui::Error &e) {
+        fail(line.number, QStringLiteral("error: %1").arg(e.message()));
+    } catch (const std::exception &e) {
+        fail(line.number, QStringLiteral("error: %1").arg(QString::fromUtf8(e.what())));
+    }
+    if (!ok)
+        m_aborted = true;
+    if (!m_aborted && m_ctx->programEnded && m_next < m_lines.size()) {
+        fail(line.number, QStringLiteral("el programa terminó en esta línea"));
+        m_aborted = true;
+    }
+    return !m_aborted;
+}
+
+bool Runner::execute(const Line &line)
+{
+    const QString text = line.text;
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    const QString verb = (space < 0 ? text : text.left(space)).toLower();
+    const QString rest = space < 0 ? QString() : text.mid(space + 1).trimmed();
+
+    auto split = [](const QString &s) -> std::pair<QString, QString> {
+        const qsizetype sp = s.indexOf(QLatin1Char(' '));
+        if (sp < 0)
+            return {s, QString()};
+        return {s.left(sp), s.mid(sp + 1)};
+    };
+    auto act = [&](const QString &why) {
+        if (why.isEmpty())
+            return true;
+        fail(line.number, QStringLiteral("no se puede hacer \"%1\": %2").arg(text, why));
+        return false;
+    };
+
+    if (verb == QLatin1String("reply")) {
+        m_replies.push_back(unquote(rest));
+        return true;
+    }
+    if (verb == QLatin1String("click")) {
+        ui::Control *c = resolve(rest, line.number);
+        return c && act(ui::user::click(*c));
+    }
+    if (verb == QLatin1String("type")) {
+        const auto [ref, value] = split(rest);
+        ui::Control *c = resolve(ref, line.number);
+        return c && act(ui::user::type(*c, value));
+    }
+    if (verb == QLatin1String("key")) {
+        const auto [ref, name] = split(rest);
+        ui::Control *c = resolve(ref, line.number);
+        if (!c)
+            return false;
+        const int code = ui::user::keyCodeFromName(name);
+        if (code == 0) {
+            fail(line.number, QStringLiteral("tecla desconocida: %1").arg(name));
+            return false;
+        }
+        return act(ui::user::key(*c, code));
+    }
+    if (verb == QLatin1String("pick")) {
+        const auto [ref, item] = split(rest);
+        ui::Control *c = resolve(ref, line.number);
+        if (!c)
+            return false;
+        bool quoted = false;
+        const QString itemText = unquote(item.trimmed(), &quoted);
+        if (quoted)
+            return act(ui::user::pick(*c, itemText));
+        bool ok = false;
+        const int n = item.trimmed().toInt(&ok);
+        if (!ok) {
+            fail(line.number, QStringLiteral("elemento mal escrito: %1").arg(item));
+            return false;
+        }
+        return act(ui::user::pick(*c, n));
+    }
+    if (verb == QLatin1String("tab")) {
+        const auto [ref, number] = split(rest);
+        ui::Control *c = resolve(ref, line.number);
+        if (!c)
+            return false;
+        bool ok = false;
+        const int n = number.trimmed().toInt(&ok);
+        if (!ok) {
+            fail(line.number, QStringLiteral("pestaña mal escrita: %1").arg(number));
+            return false;
+        }
+        return act(ui::user::selectTab(*c, n));
+    }
+    if (verb == QLatin1String("expect")) {
+        const qsizetype eq = rest.indexOf(QLatin1Char('='));
+        if (eq < 0) {
+            fail(line.number, QStringLiteral("falta \"=\" en la comprobación"));
+            return false;
+        }
+        const QString lhs = rest.left(eq).trimmed();
+        const QString expected = rest.mid(eq + 1).trimmed();
+        std::optional<QVariant> actual;
+        if (lhs.startsWith(QLatin1String("state "), Qt::CaseInsensitive)) {
+            const ControlRef ref = parseControlRef(lhs.mid(6).trimmed());
+            if (!ref.valid || !m_ctx->registry.contains(ref.name)) {
+                fail(line.number, QStringLiteral("valor de estado desconocido: %1").arg(lhs.mid(6).trimmed()));
+                return false;
+            }
+            actual = m_ctx->registry.value(ref.name, ref.index);
+            if (!actual) {
+                fail(line.number, QStringLiteral("índice fuera de rango: %1").arg(lhs.mid(6).trimmed()));
+                return false;
+            }
+        } else {
+            const qsizetype dot = lhs.lastIndexOf(QLatin1Char('.'));
+            if (dot < 0) {
+                fail(line.number, QStringLiteral("falta la propiedad en %1").arg(lhs));
+                return false;
+            }
+            ui::Control *c = resolve(lhs.left(dot), line.number);
+            if (!c)
+                return false;
+            actual = property(*c, lhs.mid(dot + 1));
+            if (!actual) {
+                fail(line.number, QStringLiteral("%1 no tiene la propiedad %2").arg(c->displayName(), lhs.mid(dot + 1)));
+                return false;
+            }
+        }
+        if (!matches(*actual, expected))
+            fail(line.number, QStringLiteral("expected %1 = %2, got %3").arg(lhs, expected, show(*actual)));
+        return true; // a failed expectation does not stop the walk
+    }
+    fail(line.number, QStringLiteral("orden desconocida: %1").arg(verb));
+    return false;
+}
+
+Result Runner::run()
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fail(0, QStringLiteral("no se puede leer el archivo"));
+        return m_result;
+    }
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    int number = 0;
+    while (!in.atEnd()) {
+        ++number;
+        const QString raw = in.readLine();
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        m_lines.push_back({number, trimmed});
+    }
+
+    AppContext ctx;
+    m_ctx = &ctx;
+    ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
+    desktop::setOpenHook([](const QString &) { return true; });
+    desktop::setBeepHook([] {});
+    try {
+        if (!shell::startUp(ctx)) {
+            fail(1, QStringLiteral("el programa terminó al arrancar"));
+            m_aborted = true;
+        }
+    } catch (const std::exception &e) {
+        fail(1, QStringLiteral("error al arrancar: %1").arg(QString::fromUtf8(e.what())));
+        m_aborted = true;
+    }
+    while (!m_aborted && m_next < m_lines.size())
+        step();
+    if (!m_aborted && !m_replies.empty())
+        fail(m_current, QStringLiteral("quedan respuestas sin usar: %1").arg(QStringList(m_replies.begin(), m_replies.end()).join(QStringLiteral(", "))));
+    ui::Form::setModalHandler({});
+    m_ctx = nullptr;
+    return m_result;
+}
+
+} // namespace
+
+ControlRef parseControlRef(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^(?:(\\w+)\\.)?(\\w+)(?:\\((-?\\d+)\\))?$"));
+    ControlRef ref;
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return ref;
+    ref.form = m.captured(1);
+    ref.name = m.captured(2);
+    ref.index = m.captured(3).isEmpty() ? -1 : m.captured(3).toInt();
+    ref.valid = true;
+    return ref;
+}
+
+QString unquote(const QString &text, bool *wasQuoted)
+{
+    if (wasQuoted)
+        *wasQuoted = false;
+    if (text.size() < 2 || !text.startsWith(QLatin1Char('"')) || !text.endsWith(QLatin1Char('"')))
+        return text;
+    if (wasQuoted)
+        *wasQuoted = true;
+    QString out;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (c == QLatin1Char('\\') && i + 2 < text.size()) {
+            const QChar n = text.at(++i);
+            switch (n.unicode()) {
+            case u'r': c = QLatin1Char('\r'); break;
+            case u'n': c = QLatin1Char('\n'); break;
+            case u't': c = QLatin1Char('\t'); break;
+            default: c = n;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+Result runFile(const QString &path)
+{
+    Runner runner(path);
+    return runner.run();
+}
+
+} // namespace walk
