@@ -59,8 +59,11 @@ public:
     // True while the help window opened from the chooser is up: the next activation keeps the page.
     bool NoBorrarP17b = false;
 
-    // Query tail of the partition pages (steps 7, 8, 10, 11 and 17b).
-    QString Paso07_Coletilla;
+    // Query tails of the partition pages, each written by its page's set-up and appended to
+    // every leaf query and code lookup of that page: one per separating-wall page (index 7, 8,
+    // 10, 11) and one per installation-room tab (1..5).
+    std::array<QString, 12> Coletilla{};
+    std::array<QString, 6> Paso17b_Coletilla{};
     // Answer to the shared-wall question of steps 7 and 10: 6 yes, 7 no, 0 unanswered.
     int Paso07_PV02_Resp = 0;
     int Paso10_PV02_Resp = 0;
