@@ -1,0 +1,66 @@
+// Roof page (step 3, page frame 1): five tabs. Each tab takes the header and the code column of
+// the facade tab of the same number and puts its own formula row and value boxes beside them.
+
+#include "chooser/form3.h"
+#include "layout/chooserlayout.h"
+
+namespace layout::chooserpage {
+
+void placeRoofs(chooser::Form3 &f)
+{
+    for (int k : f.Frame_Paso03_QB.indices()) {
+        ui::Label &title = f.Paso03_QB_Label1(k);
+        ui::TextBox &code = f.Paso03_QB_Text01(k);
+        ui::Label &codeCaption = f.Paso03_QB_Label5(k);
+        ui::Label &leading = f.Paso03_QB_Label6(k);
+        ui::Label &support = f.Paso03_QB_Label7(k);
+        ui::Label &prompt = f.Paso03_QB_Label4(k);
+        ui::Label &massCaption = f.Paso03_QB_Label8(k);
+        ui::Label &raCaption = f.Paso03_QB_Label9(k);
+        ui::TextBox &mass = f.Paso03_QB_Text03(k);
+        place(f, {
+            sameAs(f.Frame_Paso03_QB(k), f.Frame_Paso02_FC(1)),
+            // control                   top                                 left                                  width                                 height
+            {title,                      topOf(f.Paso02_FC_Label04(k)),      leftOf(f.Paso02_FC_Label04(k)),       widthOf(f.Paso02_FC_Label04(k)),      keep},
+            {f.Paso03_QB_Label2(k),      topOf(f.Paso02_FC_Label05(k)),      leftOf(f.Paso02_FC_Label05(k)),       widthOf(title),                       keep},
+            sameAs(f.Paso03_QB_Label3(k), f.Paso02_FC_Label06(k)),
+            {code,                       topOf(f.Paso02_FC_Text01(k)) + 13,  leftOf(f.Paso02_FC_Text01(k)),        widthOf(f.Paso02_FC_Text01(k)),       heightOf(f.Paso02_FC_Text01(k))},
+            {codeCaption,                topOf(f.Paso02_FC_Label10(k)),      leftOf(f.Paso02_FC_Label10(k)),       widthOf(f.Paso02_FC_Label10(k)),      51},
+            // Formula row: leading tokens, supporting structure over its list, trailing token.
+            {leading,                    topOf(f.Paso02_FC_Label01(k)),      leftOf(f.Paso02_FC_Label01(k)),       186,                                  heightOf(codeCaption)},
+            {support,                    topOf(leading),                     rightOf(leading) + 5,                 82,                                   heightOf(codeCaption)},
+            {f.Paso03_QB_Combo01(k),     topOf(code),                        leftOf(support) + 5,                  widthOf(support) - 10,                keep},
+            {f.Paso03_QB_Label10(k),     topOf(support),                     rightOf(support) + 5,                 37,                                   heightOf(codeCaption)},
+            {prompt,                     topOf(f.Paso02_FC_Label04(k)),      leftOf(f.Paso02_FC_Label07(k)),       widthOf(f.Paso02_FC_Label07(k)),      keep},
+            // Mass and RA, each a caption with its box.
+            {massCaption,                bottomOf(leading) + 10,             leftOf(prompt),                       91,                                   40},
+            {raCaption,                  topOf(massCaption),                 rightOf(massCaption) + 10,            widthOf(massCaption),                 heightOf(massCaption)},
+            {mass,                       topOf(massCaption) + 16,            leftOf(massCaption) + 5,              widthOf(massCaption) - 10,            heightOf(code)},
+            {f.Paso03_QB_Text02(k),      topOf(mass),                        leftOf(raCaption) + 5,                widthOf(raCaption) - 10,              heightOf(mass)},
+        });
+        desktop::yield();
+    }
+}
+
+// The roof page's lines; the floor and base-slab pages, laid out as a roof tab, draw the same.
+void drawRoofLines(chooser::Form3 &f)
+{
+    const ui::PictureBox &header = f.PictHor(0);
+    const ui::PictureBox &mass = f.PictHor(3);
+    drawLines(f, {
+        // line  shown  top            left            width
+        {0,      true,  114,           152,            177},
+        {1,      true,  228,           leftOf(header), widthOf(header)},
+        {2,      true,  topOf(header), 343,            442},
+        {3,      true,  195,           343,            93},
+        {4,      true,  topOf(mass),   443,            widthOf(mass)},
+    }, 5);
+}
+
+void refreshRoofs(AppContext &ctx, chooser::Form3 &f)
+{
+    fitDropDowns(ctx, {&f.Paso03_QB_Combo01(f.Form3_Pestana)});
+    drawRoofLines(f);
+}
+
+} // namespace layout::chooserpage

@@ -1,0 +1,535 @@
+// The chooser's page view refresh after an event: the separator lines each page draws for the
+// state of its controls, the drop-down widths of the page's lists, and the common part (roof
+// picture, help icon, return hint, notes).
+
+#include "chooser_fixture.h"
+
+#include "layout/layout.h"
+#include "platform/desktop/desktop.h"
+#include "shell/shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr double parked = -1000.0 / 15;
+const QRgb orange = ui::rgb(255, 102, 0);
+
+} // namespace
+
+class ChooserRefreshTest : public ChooserTest
+{
+protected:
+    struct LineAt
+    {
+        int line;
+        double top, left, width;
+    };
+
+    // Lines placed as given; every other horizontal line from firstParked on, and every
+    // vertical line, parked.
+    void expectLines(std::initializer_list<LineAt> lines, int firstParked)
+    {
+        for (const LineAt &l : lines) {
+            const ui::PictureBox &line = f().PictHor(l.line);
+            EXPECT_DOUBLE_EQ(line.top(), l.top) << "PictHor(" << l.line << ").Top";
+            if (!std::isnan(l.left)) {
+                EXPECT_DOUBLE_EQ(line.left(), l.left) << "PictHor(" << l.line << ").Left";
+            }
+            if (!std::isnan(l.width)) {
+                EXPECT_DOUBLE_EQ(line.width(), l.width) << "PictHor(" << l.line << ").Width";
+            }
+        }
+        for (int i = firstParked; i <= 10; ++i)
+            EXPECT_DOUBLE_EQ(f().PictHor(i).top(), parked) << "PictHor(" << i << ")";
+        for (int i = 0; i <= 10; ++i)
+            EXPECT_DOUBLE_EQ(f().PictVert(i).left(), parked) << "PictVert(" << i << ")";
+    }
+
+    // Puts every line somewhere visible, as another page may have left them.
+    void scatterLines()
+    {
+        for (int i = 0; i <= 10; ++i) {
+            f().PictHor(i).move(10, 10 + i, 50, 1);
+            f().PictVert(i).move(10 + i, 10, 1, 50);
+        }
+    }
+
+    double letters(int n) { return double(n * shell::AnchoMedioLetra(ctx, f())); }
+
+    void writePicture(const QString &relative, int width, int height)
+    {
+        const QString path = desktop::programPath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(path, "PNG"));
+    }
+};
+
+// ---- Facades -------------------------------------------------------------------------------
+
+TEST_F(ChooserRefreshTest, FacadeTabBeforeAnySubtypeIsChosen)
+{
+    showPage(0);
+    f().Form3_Pestana = 3;
+    f().Paso02_FC_Label16(3).setVisible(false);
+    f().Paso02_FC_Label17(3).setVisible(false);
+    f().Paso02_Frame01(3).setVisible(false);
+    scatterLines();
+    refresh();
+    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, parked, any, any},
+                 {4, parked, any, any}, {5, parked, any, any}, {6, parked, any, any}},
+                7);
+}
+
+TEST_F(ChooserRefreshTest, FacadeTabWithEverythingShownAndTheMassHighlighted)
+{
+    showPage(0);
+    f().Form3_Pestana = 10;
+    f().Paso02_FC_Label09(10).setBackColor(orange);
+    refresh();
+    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 180, 343, 442},
+                 {4, 238, 40, 590}, {5, 238, 634, 147}, {6, 349, 40, 741}},
+                7);
+}
+
+TEST_F(ChooserRefreshTest, FacadeMassLineFollowsTheValuePromptsLine)
+{
+    showPage(0);
+    f().Form3_Pestana = 1;
+    refresh(); // line 4 from 40 px
+    f().Paso02_FC_Label17(1).setVisible(false);
+    f().Paso02_FC_Label09(1).setBackColor(orange);
+    refresh();
+    // The mass line takes the parked Top of the value line; the ventilation line still starts
+    // where the value line was last placed.
+    expectLines({{4, parked, 40, 590}, {5, parked, 634, 147}, {6, 349, 40, 741}}, 7);
+}
+
+TEST_F(ChooserRefreshTest, FacadeListsOfTheTabOnShowFitTheirItems)
+{
+    showPage(0);
+    f().Form3_Pestana = 2;
+    ui::ComboBox &leaf = f().Paso02_FC_Combo01(2);
+    leaf.addItem(u"LP"_s);
+    leaf.addItem(u"LHD 11,5"_s);
+    refresh();
+    EXPECT_DOUBLE_EQ(leaf.dropDownWidth(), letters(8 + 3));
+    EXPECT_DOUBLE_EQ(f().Paso02_FC_Combo02(2).dropDownWidth(), letters(3)); // empty
+    EXPECT_DOUBLE_EQ(f().Paso02_FC_Combo03(2).dropDownWidth(), letters(3));
+    EXPECT_DOUBLE_EQ(f().Paso02_FC_Combo01(1).dropDownWidth(), 0); // another tab
+}
+
+// ---- Roofs ---------------------------------------------------------------------------------
+
+TEST_F(ChooserRefreshTest, RoofPageLinesAndCatalogueNote)
+{
+    showPage(1);
+    f().Form3_Pestana = 2;
+    f().Form3_Familia = 2; // no second picture
+    scatterLines();
+    refresh();
+    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 195, 343, 93}, {4, 195, 443, 93}}, 5);
+    EXPECT_FALSE(f().Picture01.visible());
+
+    const ui::Label &note = f().Otros(0);
+    EXPECT_TRUE(f().Ayuda_Picture1(2).visible());
+    EXPECT_EQ(note.caption(), u"Valores medios del catálogo de Elementos Constructivos IETcc"_s);
+    EXPECT_DOUBLE_EQ(note.font().size, main().TitPaso(21).font().size);
+    EXPECT_EQ(note.alignment(), ui::AlignLeft);
+    EXPECT_EQ(note.backStyle(), 0);
+    expectPlaced({{note, 5, 5, any, any}, {f().Ayuda_Picture1(2), 345, 343, 439, note.height() + 10}});
+}
+
+TEST_F(ChooserRefreshTest, RoofTypesWithASecondPictureShowItAndMoveTheLineBelowIt)
+{
+    writePicture(u"Imagenes/bot/cubiertas/pi/09.jpg"_s, 216, 90);
+    writePicture(u"Imagenes/bot/cubiertas/pi/13.jpg"_s, 216, 108);
+    showPage(1);
+    f().Form3_Pestana = 1;
+
+    f().Form3_Familia = 9;
+    refresh();
+    EXPECT_TRUE(f().Picture01.visible());
+    EXPECT_EQ(f().Picture01.backColor(), ui::rgb(240, 240, 240));
+    EXPECT_EQ(f().Picture01_Im.picture().height(), 90);
+    EXPECT_DOUBLE_EQ(f().PictHor(1).top(), 228 + 90 + 10);
+
+    f().Form3_Familia = 13;
+    refresh();
+    refresh(); // a second refresh leaves the line where it is
+    EXPECT_DOUBLE_EQ(f().PictHor(1).top(), 346);
+
+    // Type 4 without its file: the box shows the last picture, and the line moves under it.
+    f().Form3_Familia = 4;
+    refresh();
+    EXPECT_TRUE(f().Picture01.visible());
+    EXPECT_EQ(f().Picture01_Im.picture().height(), 108);
+    EXPECT_DOUBLE_EQ(f().PictHor(1).top(), 346);
+
+    // Another page hides the box.
+    showPage(2);
+    refresh();
+    EXPECT_FALSE(f().Picture01.visible());
+}
+
+// ---- Party walls and walls against the ground ----------------------------------------------
+
+TEST_F(ChooserRefreshTest, PartyWallLinesFollowTheValuePromptAndTheHighlightedMass)
+{
+    showPage(2);
+    f().Form3_Pestana = 4;
+    ui::Label &prompt = f().Paso04_ME_Label11(4);
+    ui::Label &mass = f().Paso04_ME_Label12(4);
+    struct Case
+    {
+        bool promptShown;
+        QRgb massColour;
+        double line3, line4;
+    };
+    const Case cases[] = {
+        {false, orange, parked, parked},
+        {true, ui::rgb(240, 240, 240), 238, parked},
+        {true, orange, 238, 238},
+    };
+    for (const Case &c : cases) {
+        prompt.setVisible(c.promptShown);
+        mass.setBackColor(c.massColour);
+        scatterLines();
+        refresh();
+        expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, c.line3, any, any}, {4, c.line4, any, any}}, 5);
+    }
+    EXPECT_DOUBLE_EQ(f().PictHor(4).left(), 634);
+    EXPECT_DOUBLE_EQ(f().PictHor(4).width(), 147);
+}
+
+TEST_F(ChooserRefreshTest, GroundWallLinesFollowTheValuePrompt)
+{
+    showPage(3);
+    f().Form3_Pestana = 5;
+    f().Paso05_MT_Label11(5).setVisible(false);
+    scatterLines();
+    refresh();
+    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, parked, any, any}}, 4);
+
+    f().Paso05_MT_Label11(5).setVisible(true);
+    f().Paso05_MT_Combo01(5).addItem(u"1/2 pie LP"_s);
+    refresh();
+    expectLines({{3, 238, 40, 590}}, 4);
+    EXPECT_DOUBLE_EQ(f().Paso05_MT_Combo01(5).dropDownWidth(), letters(10 + 3));
+}
+
+// ---- Floors over outdoor air and base slab -------------------------------------------------
+
+TEST_F(ChooserRefreshTest, FloorAndBaseSlabPagesDrawTheRoofLinesAndTheCatalogueNote)
+{
+    for (int page : {6, 5}) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        f().Form3_Pestana = page == 6 ? 1 : 0;
+        scatterLines();
+        refresh();
+        expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 195, 343, 93}, {4, 195, 443, 93}}, 5);
+        EXPECT_TRUE(f().Ayuda_Picture1(2).visible());
+        EXPECT_FALSE(f().Picture01.visible());
+    }
+    EXPECT_DOUBLE_EQ(f().Paso06_ST_Combo01(1).dropDownWidth(), letters(3));
+    EXPECT_DOUBLE_EQ(f().Paso14_PH_Combo01.dropDownWidth(), letters(3));
+}
+
+// ---- Separating walls ----------------------------------------------------------------------
+
+TEST_F(ChooserRefreshTest, SeparatingWallLinesWithAndWithoutTheSharedWallQuestion)
+{
+    struct Page
+    {
+        int frame;
+        const ui::ControlArray<ui::Label> &label;
+        ui::Frame &question;
+    };
+    const Page pages[] = {{4, f().Paso07_PV_Label, f().Paso07_PV_FrameAA}, {9, f().Paso10_PV_Label, f().Paso10_PV_FrameAA}};
+    for (const Page &p : pages) {
+        SCOPED_TRACE(p.frame);
+        showPage(p.frame);
+
+        // The question asked and not answered: no subtype prompt yet.
+        p.label(4).setVisible(false);
+        p.label(13).setVisible(false);
+        p.label(12).setVisible(false);
+        p.question.setVisible(true);
+        scatterLines();
+        refresh();
+        expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, parked, any, any}, {3, parked, any, any},
+                     {4, parked, any, any}, {5, 178, 343, 440}},
+                    6);
+
+        // Not asked; leaves chosen, a level chosen for a two-leaf type.
+        p.question.setVisible(false);
+        p.label(4).setVisible(true);
+        p.label(13).setVisible(true);
+        p.label(12).setVisible(true);
+        refresh();
+        expectLines({{2, 114, 343, 442}, {3, 238, 40, 590}, {4, 238, 634, 147}, {5, parked, 343, 440}}, 6);
+
+        // Leaf values shown without the value prompt: both lines parked.
+        p.label(13).setVisible(false);
+        refresh();
+        expectLines({{3, parked, any, any}, {4, parked, any, any}}, 6);
+    }
+}
+
+TEST_F(ChooserRefreshTest, CommonZoneWallPagesAlwaysDrawTheSubtypeLine)
+{
+    struct Page
+    {
+        int frame;
+        const ui::ControlArray<ui::Label> &label;
+    };
+    const Page pages[] = {{7, f().Paso08_PV_Label}, {10, f().Paso11_PV_Label}};
+    for (const Page &p : pages) {
+        SCOPED_TRACE(p.frame);
+        // A line the step-7 page left along its question frame.
+        showPage(4);
+        refresh();
+        ASSERT_DOUBLE_EQ(f().PictHor(5).top(), 178);
+
+        showPage(p.frame);
+        p.label(4).setVisible(false);
+        p.label(13).setVisible(true);
+        p.label(12).setVisible(false);
+        refresh();
+        expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 238, 40, 590}, {4, parked, any, any}}, 5);
+
+        p.label(12).setVisible(true);
+        refresh();
+        expectLines({{4, 238, 634, 147}}, 5);
+    }
+}
+
+TEST_F(ChooserRefreshTest, InteriorPartitionLinesMarkTheValuePromptAndTheSharedWallNote)
+{
+    showPage(11);
+    f().Paso13_PV_Label(13).setVisible(false);
+    f().Paso13_PV_Label1.setVisible(false);
+    scatterLines();
+    refresh();
+    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, parked, any, any}, {4, parked, any, any}}, 5);
+
+    f().Paso13_PV_Label(13).setVisible(true);
+    f().Paso13_PV_Label1.setVisible(true);
+    f().Paso13_PV_Combo03.addItem(u"LHD"_s);
+    refresh();
+    expectLines({{3, 238, 40, 590}, {4, 409, 40, 590}}, 5);
+    EXPECT_DOUBLE_EQ(f().Paso13_PV_Combo03.dropDownWidth(), letters(3 + 3));
+}
+
+// ---- Installation rooms ------------------------------------------------------------------
+
+class ChooserInstallationRoomTest : public ChooserRefreshTest
+{
+protected:
+    void SetUp() override
+    {
+        ChooserRefreshTest::SetUp();
+        showPage(12);
+        f().Form3_Pestana = 2;
+        f().fr3_Aceptar.setEnabled(false);
+    }
+    // The tab as the page leaves it: no wall type chosen, nothing below it.
+    void nothingChosen(int t)
+    {
+        f().Frame_Paso17b_A2(t).setVisible(false);
+        f().Paso17b_Label08(t).setVisible(false);
+        f().Paso17b_Label07(t).setVisible(false);
+        f().Frame_Paso17b_Picture2(t).setVisible(false);
+    }
+    void levelChosen(int t)
+    {
+        f().Frame_Paso17b_A2(t).setVisible(true);
+        f().Paso17b_Label08(t).setVisible(true);
+        f().Paso17b_Label07(t).setVisible(true);
+        f().Frame_Paso17b_Picture2(t).setVisible(true);
+    }
+};
+
+TEST_F(ChooserInstallationRoomTest, BeforeAWallTypeIsChosenOnlyTheRoomNoteShows)
+{
+    nothingChosen(2);
+    scatterLines();
+    refresh();
+    expectLines({{0, 114, 38, 291}, {1, parked, any, any}, {2, parked, any, any}, {3, parked, any, any}}, 4);
+
+    EXPECT_FALSE(f().Ayuda_Picture1(0).visible());
+    EXPECT_FALSE(f().Ayuda_Picture1(1).visible());
+    EXPECT_FALSE(f().Ayuda_Picture1(2).visible());
+    EXPECT_FALSE(f().Picture01.visible());
+    const ui::Label &note = f().Otros(1);
+    EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
+    EXPECT_EQ(note.caption(),
+              u"Si el recinto de instalaciones considerado es una caja de ascensor sólo\r\n"
+              u"se tendrán que implementar los recubrimientos de suelo y techo y los\r\n"
+              u"trasdosados de fachada que resultan del diseño en el recinto protegido"_s);
+    expectPlaced({{note, 0, 0, any, any}, {f().Ayuda_Picture1(3), 307, 376, 405, note.height()}});
+}
+
+TEST_F(ChooserInstallationRoomTest, WallPanelWithoutALevelBox)
+{
+    nothingChosen(2);
+    f().Frame_Paso17b_A2(2).setVisible(true);
+    f().Paso17b_Label07(2).setVisible(true);
+    refresh();
+    // The leaf-values line takes the parked Top of the level line.
+    expectLines({{0, 114, 38, 291}, {1, 114, 343, 442}, {2, parked, any, any}, {3, parked, 688, 95}}, 4);
+}
+
+TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformationNote)
+{
+    levelChosen(2);
+    f().Paso17b_Label07(2).setVisible(false);
+    refresh();
+    expectLines({{0, 114, 38, 291}, {1, 114, 343, 442}, {2, 181, 343, 338}, {3, parked, any, any}}, 4);
+
+    f().Paso17b_Label07(2).setVisible(true);
+    refresh();
+    expectLines({{3, 181, 688, 95}}, 4);
+
+    const ui::PictureBox &icon = f().Ayuda_Picture1(0);
+    EXPECT_TRUE(icon.visible());
+    expectPlaced({{icon, 422, 764, 20, 20}});
+
+    const ui::Label &note = f().Otros(0);
+    const ui::PictureBox &panel = f().Ayuda_Picture1(2);
+    EXPECT_TRUE(panel.visible());
+    EXPECT_EQ(note.caption(), u"Información\r\nsobre\r\ntrasdosados"_s);
+    EXPECT_EQ(note.alignment(), ui::AlignCenter);
+    EXPECT_EQ(note.backStyle(), 1);
+    EXPECT_EQ(note.backColor(), ui::rgb(226, 226, 226));
+    EXPECT_DOUBLE_EQ(note.font().size, main().TitPaso(21).font().size - 1);
+    expectPlaced({{note, 0, 0, any, any}, {panel, 413, 765 - note.width(), note.width(), note.height()}});
+    EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
+
+    // Only the tab on show has its lists fitted.
+    EXPECT_DOUBLE_EQ(f().Paso17b_Combo01(2).dropDownWidth(), letters(3));
+    EXPECT_DOUBLE_EQ(f().Paso17b_Combo01(1).dropDownWidth(), 0);
+
+    // Back on the roof page the catalogue note has its full size and left alignment again.
+    showPage(1);
+    f().Form3_Pestana = 1;
+    refresh();
+    EXPECT_DOUBLE_EQ(note.font().size, main().TitPaso(21).font().size);
+    EXPECT_EQ(note.alignment(), ui::AlignLeft);
+    EXPECT_FALSE(icon.visible());
+}
+
+TEST_F(ChooserInstallationRoomTest, AcceptEnabledGivesNoReturnHint)
+{
+    levelChosen(2);
+    f().fr3_Aceptar.setEnabled(true);
+    f().Vuelta.setCaption(u"Pulse 'Aceptar'"_s);
+    refresh();
+    EXPECT_EQ(f().Vuelta.caption(), QString());
+    EXPECT_FALSE(f().Ayuda_Picture1(1).visible());
+}
+
+TEST_F(ChooserInstallationRoomTest, ATabOutsideOneToFiveIsLeftAlone)
+{
+    for (int tab : {0, 6, -1}) {
+        SCOPED_TRACE(tab);
+        f().Form3_Pestana = tab;
+        scatterLines();
+        f().NoBorrarP17b = true;
+        EXPECT_NO_THROW(refresh());
+        EXPECT_DOUBLE_EQ(f().PictHor(0).top(), 10); // the page block did nothing
+        EXPECT_FALSE(f().Ayuda_Picture1(0).visible());
+        EXPECT_FALSE(f().Ayuda_Picture1(2).visible());
+        EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
+        EXPECT_FALSE(f().NoBorrarP17b);
+    }
+}
+
+TEST_F(ChooserRefreshTest, SecondInstallationRoomPageOrNoPageParksEverything)
+{
+    for (int page : {13, -1}) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        f().fr3_Aceptar.setEnabled(true);
+        f().Form3_Familia = 4;
+        scatterLines();
+        for (int i = 0; i <= 3; ++i)
+            f().Ayuda_Picture1(i).setVisible(true);
+        f().Picture01.setVisible(true);
+        refresh();
+        expectLines({}, 0);
+        for (int i = 0; i <= 3; ++i)
+            EXPECT_FALSE(f().Ayuda_Picture1(i).visible()) << i;
+        EXPECT_FALSE(f().Picture01.visible());
+        EXPECT_EQ(f().Vuelta.caption(), QString());
+    }
+}
+
+// ---- Return hint ---------------------------------------------------------------------------
+
+TEST_F(ChooserRefreshTest, ReturnHintNamesThePageInView)
+{
+    const std::pair<int, QString> pages[] = {
+        {0, u"de tipos de Fachada"_s},
+        {1, u"de tipos de Cubierta"_s},
+        {2, u"de tipos de Medianería"_s},
+        {3, u"de tipos de Muros en\r\ncontacto con el terreno"_s},
+        {6, u"de tipos de Suelos en\r\ncontacto con el aire exterior"_s},
+        {4, u"de tipos de Separadoras\r\nentre viviendas de\r\nplantas intermedias"_s},
+        {7, u"de tipos de Separadoras\r\nentre viviendas y zonas\r\ncomunes de plantas\r\nintermedias"_s},
+        {9, u"de tipos de Separadoras\r\nentre viviendas\r\nbajo cubierta"_s},
+        {10, u"de tipos de Separadoras\r\nentre viviendas y zonas\r\ncomunes bajo cubierta"_s},
+        {11, u"de tipos de Tabiques"_s},
+        {5, u"de tipos de Forjados base\r\nsin recubrimientos"_s},
+    };
+    f().fr3_Aceptar.setEnabled(true);
+    f().Form3_Pestana = 1;
+    for (const auto &[page, lines] : pages) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        refresh();
+        const ui::Label &hint = f().Vuelta;
+        const ui::PictureBox &panel = f().Ayuda_Picture1(1);
+        EXPECT_EQ(hint.caption(), u"Pulse 'Aceptar'\r\npara volver a la pantalla\r\n"_s + lines);
+        EXPECT_TRUE(panel.visible());
+        EXPECT_EQ(hint.alignment(), ui::AlignRight);
+        expectPlaced({{hint, 2.5, 2.5, any, any}, {panel, 449 - panel.height(), 782 - panel.width(), hint.width() + 5, hint.height() + 5}});
+    }
+}
+
+TEST_F(ChooserRefreshTest, ReturnHintHiddenButStillFittedWhileAcceptIsDisabled)
+{
+    showPage(7);
+    f().fr3_Aceptar.setEnabled(true);
+    refresh();
+    const QString caption = f().Vuelta.caption();
+
+    showPage(0);
+    f().Form3_Pestana = 1;
+    f().fr3_Aceptar.setEnabled(false);
+    refresh();
+    const ui::PictureBox &panel = f().Ayuda_Picture1(1);
+    EXPECT_FALSE(panel.visible());
+    EXPECT_EQ(f().Vuelta.caption(), caption);
+    EXPECT_DOUBLE_EQ(panel.left() + panel.width(), 782);
+    EXPECT_DOUBLE_EQ(panel.top() + panel.height(), 449);
+    EXPECT_DOUBLE_EQ(panel.height(), f().Vuelta.height() + 5);
+}
+
+TEST_F(ChooserRefreshTest, EveryRefreshClearsTheKeepThePageFlag)
+{
+    for (int page : {0, 4, 12, 13}) {
+        showPage(page);
+        f().Form3_Pestana = 1;
+        f().NoBorrarP17b = true;
+        refresh();
+        EXPECT_FALSE(f().NoBorrarP17b) << page;
+    }
+}
