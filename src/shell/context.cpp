@@ -70,6 +70,8 @@ AppContext::AppContext()
 {
     registerForm1(*this);
     registerDialogs(*this);
+    steps::registerProjectState(registry, state);
+    queries::registerRequirements(registry, req);
 }
 
 AppContext::~AppContext() = default;

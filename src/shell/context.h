@@ -4,7 +4,9 @@
 // state. Every module receives it by reference; a test builds its own with its own database.
 
 #include "platform/db/database.h"
+#include "queries/requirements.h"
 #include "shell/stateregistry.h"
+#include "steps/projectstate.h"
 
 #include <memory>
 
@@ -34,6 +36,10 @@ struct AppContext
     std::unique_ptr<chooser::Form3> form3;
     std::unique_ptr<shell::Form4> form4; // notice window, created on first use
     std::unique_ptr<shell::Form5> form5; // ceiling-improvement choice, created on first use
+
+    // Program-wide state.
+    ProjectState state;
+    Requirements req;
 
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;

@@ -1,0 +1,85 @@
+#pragma once
+
+// The requirements the availability queries work out, kept for the chooser pages, the searches
+// and the reports. Every value starts at 0 (false); each query overwrites what it computes.
+// Per-tab arrays are indexed by the tab (facades 1..10, the other elements 1..5). The wall RA
+// lists hold values from element 1 in the order found, 0 = empty; a list filled with 1 means
+// "no requirement" (every catalogue wall of that type passes). Element 0 is never used.
+
+#include <array>
+
+class StateRegistry;
+
+struct Requirements
+{
+    // Step 2, facades: required D2m,nT,Atr (with the aircraft increase) and minimum RA per tab.
+    std::array<int, 11> Paso02_D2m_nT_Atr{};
+    std::array<int, 11> Paso02_RA_Minimo{};
+    // Day noise level and D2m,nT,Atr before the aircraft increase of the last facade computed.
+    int Paso00_Ld = 0;
+    int D2m_nT_Atr_SinAeronaves = 0;
+
+    // Step 3, roofs.
+    std::array<int, 6> Paso03_D2m_nT_Atr{};
+    std::array<int, 6> Paso03_RA_Minimo{};
+    // Steps 4 and 5: fixed requirement 47 (step 4's is set by its chooser page).
+    std::array<int, 6> Paso04_RA_Minimo{};
+    std::array<int, 6> Paso05_RA_Minimo{};
+
+    // Step 7, separating walls between dwellings. *_RA_Asignado: the tabulated single-leaf
+    // facade value used (0 = none).
+    int Paso07_PV03_RA_Asignado = 0;
+    std::array<int, 5> Paso07_Consulta1_PV03_Ra_Pared{};
+    int Paso07_PV04y5_RA_Asignado = 0;
+    std::array<int, 5> Paso07_Consulta1_PV04y5_Ra_Pared{};
+    int Paso07_PV02noZC_RA_Asignado = 0;
+    std::array<int, 3> Paso07_Consulta1_PV02noZC_Ra_Pared{};
+    int Paso07_PV02siZC_RA_Asignado = 0; // tall buildings only
+    std::array<int, 3> Paso07_Consulta1_PV02siZC_Ra_Pared{};
+
+    // Step 8, separating walls towards common zones.
+    int Paso08_PV03_RA_Asignado = 0;
+    std::array<int, 5> Paso08_Consulta1_PV03_Ra_Pared{};
+    int Paso08_PV04y5_RA_Asignado = 0;
+    std::array<int, 4> Paso08_Consulta1_PV04y5_Ra_Pared{};
+    int Paso08_Consulta1_PV02_Ra_Pared = 0;
+
+    // Step 10, separating walls between dwellings under the roof. *_RA_Cub_Asignado: the
+    // tabulated roof value used (0 = none).
+    int Paso10_PV03_RA_Asignado = 0;
+    int Paso10_PV03_RA_Cub_Asignado = 0;
+    std::array<int, 5> Paso10_Consulta1_PV03_Ra_Pared{};
+    int Paso10_PV04y5_RA_Asignado = 0;
+    int Paso10_PV04y5_RA_Cub_Asignado = 0;
+    std::array<int, 4> Paso10_Consulta1_PV04y5_Ra_Pared{};
+    int Paso10_PV02noZC_RA_Asignado = 0;
+    int Paso10_PV02noZC_RA_Cub_Asignado = 0;
+    std::array<int, 3> Paso10_Consulta1_PV02noZC_Ra_Pared{};
+    int Paso10_PV02siZC_RA_Asignado = 0; // tall buildings only
+    int Paso10_PV02siZC_RA_Cub_Asignado = 0;
+    std::array<int, 3> Paso10_Consulta1_PV02siZC_Ra_Pared{};
+
+    // Step 11, separating walls towards common zones under the roof.
+    int Paso11_PV03_RA_Asignado = 0;
+    int Paso11_PV03_RA_Cub_Asignado = 0;
+    std::array<int, 5> Paso11_Consulta1_PV03_Ra_Pared{};
+    int Paso11_PV04y5_RA_Asignado = 0;
+    int Paso11_PV04y5_RA_Cub_Asignado = 0;
+    std::array<int, 4> Paso11_Consulta1_PV04y5_Ra_Pared{};
+    int Paso11_PV02_RA_Asignado = 0; // never set; printed by the trace only
+    int Paso11_PV02_RA_Cub_Asignado = 0;
+    int Paso11_Consulta1_PV02_Ra_Pared = 0;
+
+    // Whether steps 7, 8, 10 and 11 had been reached when the base slab was chosen; written by
+    // the base-slab page, read by its chooser page.
+    bool Paso07_Habilitado = false;
+    bool Paso08_Habilitado = false;
+    bool Paso10_Habilitado = false;
+    bool Paso11_Habilitado = false;
+};
+
+namespace queries {
+// Registers every variable above by its program name (e.g. "Paso02_RA_Minimo",
+// "Paso07_Consulta1_PV03_Ra_Pared").
+void registerRequirements(StateRegistry &registry, const Requirements &req);
+} // namespace queries
