@@ -4,15 +4,38 @@
 
 namespace chooser {
 
-// Least behaviour until the module is built: the window exists, hidden.
-void loadForm3(AppContext &ctx)
+// Least behaviour until the partition pages are built: the page is left as it is.
+void F3_Paso07_InicPV(AppContext &)
 {
-    if (!ctx.form3)
-        ctx.form3 = std::make_unique<Form3>();
 }
 
-// Least behaviour until the module is built.
-void AccesoANivel2(AppContext &)
+// Least behaviour until the partition pages are built: the page is left as it is.
+void F3_Paso08_InicPV(AppContext &)
+{
+}
+
+// Least behaviour until the partition pages are built: the page is left as it is.
+void F3_Paso10_InicPV(AppContext &)
+{
+}
+
+// Least behaviour until the partition pages are built: the page is left as it is.
+void F3_Paso11_InicPV(AppContext &)
+{
+}
+
+// Least behaviour until the partition pages are built: the page is left as it is.
+void F3_Paso13_InicPV(AppContext &)
+{
+}
+
+// Least behaviour until the partition pages are built: the page is left as it is.
+void F3_Paso17b_InicPV(AppContext &)
+{
+}
+
+// Least behaviour until the partition pages are built: no handlers.
+void wirePartitionPages(AppContext &)
 {
 }
 

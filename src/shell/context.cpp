@@ -1,6 +1,6 @@
 #include "shell/context.h"
 
-#include "chooser/form3.h"
+#include "chooser/chooser.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
@@ -72,6 +72,8 @@ AppContext::AppContext()
     registerDialogs(*this);
     steps::registerProjectState(registry, state);
     queries::registerRequirements(registry, req);
+    searches::registerSearchResults(registry, search);
+    chooser::registerState(*this);
 }
 
 AppContext::~AppContext() = default;

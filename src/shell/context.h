@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "queries/requirements.h"
+#include "searches/searchresults.h"
 #include "shell/stateregistry.h"
 #include "steps/projectstate.h"
 
@@ -40,6 +41,7 @@ struct AppContext
     // Program-wide state.
     ProjectState state;
     Requirements req;
+    SearchResults search;
 
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;

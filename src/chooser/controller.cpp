@@ -1,0 +1,418 @@
+// The chooser window's controller: its load, its activation and page dispatch, and the frame
+// shared by every page (accept, help, glossary, tutorial, tooltip, close box).
+
+#include "chooser/exitquestion.h"
+#include "chooser/pages.h"
+
+#include "layout/layout.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/picture.h"
+#include "queries/textnumber.h"
+#include "searches/searchresults.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
+#include "shell/shell.h"
+#include "steps/steps.h"
+#include "wizard/wizard.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace chooser {
+
+namespace {
+
+void loadIfPresent(ui::Image &image, const QString &relative)
+{
+    if (const ui::Picture p = ui::loadPicture(desktop::programPath(relative)); !p.isNull())
+        image.setPicture(p);
+}
+
+void loadIfPresent(ui::PictureBox &box, const QString &relative)
+{
+    if (const ui::Picture p = ui::loadPicture(desktop::programPath(relative)); !p.isNull())
+        box.setPicture(p);
+}
+
+// ---- Pages -------------------------------------------------------------------------------------
+
+using Subframes = ui::ControlArray<ui::Frame> &(*)(Form3 &);
+using Remembered = int &(*)(ProjectState &, int tab);
+using Initialiser = void (*)(AppContext &, int tab);
+
+struct Page
+{
+    int paso;
+    int frame;
+    int banner;            // TitPaso element of the main window
+    Subframes subframes;   // per-tab frames, or none
+    Remembered remembered; // the type the page of that step and tab was built for
+    Initialiser init;
+    bool clearsLater;      // a rebuilt page clears the main window's later steps
+    const char16_t *pictures; // folder of the type pictures, or none
+};
+
+template<std::size_t N>
+int &element(std::array<int, N> &values, int tab)
+{
+    return values.at(std::size_t(tab));
+}
+
+const Page pages[] = {
+    {2, 0, 2, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso02_FC; },
+     [](ProjectState &s, int t) -> int & { return element(s.Paso02_FC_Familia, t); },
+     [](AppContext &c, int t) { F3_Paso02_InicFC(c, t); }, true, u"Imagenes/bot/fachadas/pi/"},
+    {3, 1, 3, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso03_QB; },
+     [](ProjectState &s, int t) -> int & { return element(s.Paso03_QB_Familia, t); },
+     [](AppContext &c, int t) { F3_Paso03_InicQB(c, t); }, true, u"Imagenes/bot/cubiertas/pi/"},
+    {4, 2, 4, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso04_ME; },
+     [](ProjectState &s, int t) -> int & { return element(s.Paso04_ME_Familia, t); },
+     [](AppContext &c, int t) { F3_Paso04_InicME(c, t); }, true, u"Imagenes/bot/medianerias/pi/"},
+    {5, 3, 5, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso05_MT; },
+     [](ProjectState &s, int t) -> int & { return element(s.Paso05_MT_Familia, t); },
+     [](AppContext &c, int t) { F3_Paso05_InicMT(c, t); }, true, u"Imagenes/bot/muros_terreno/pi/"},
+    {6, 6, 6, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso06_ST; },
+     [](ProjectState &s, int t) -> int & { return element(s.Paso06_ST_Familia, t); },
+     [](AppContext &c, int t) { F3_Paso06_InicST(c, t); }, false, u"Imagenes/bot/suelo_aire_ext/pi/"},
+    {7, 4, 7, nullptr, [](ProjectState &s, int) -> int & { return s.Paso07.PV_Familia; },
+     [](AppContext &c, int) {
+         c.form3->Paso07_PV02_R1(0).setValue(false);
+         c.form3->Paso07_PV02_R1(1).setValue(false);
+         F3_Paso07_InicPV(c);
+     },
+     true, u"Imagenes/bot/piv/pi/"},
+    {8, 7, 8, nullptr, [](ProjectState &s, int) -> int & { return s.Paso08.PV_Familia; },
+     [](AppContext &c, int) { F3_Paso08_InicPV(c); }, true, u"Imagenes/bot/piv/pi/"},
+    {10, 9, 10, nullptr, [](ProjectState &s, int) -> int & { return s.Paso10.PV_Familia; },
+     [](AppContext &c, int) {
+         c.form3->Paso10_PV02_R1(0).setValue(false);
+         c.form3->Paso10_PV02_R1(1).setValue(false);
+         F3_Paso10_InicPV(c);
+     },
+     true, u"Imagenes/bot/piv/pi/"},
+    {11, 10, 11, nullptr, [](ProjectState &s, int) -> int & { return s.Paso11.PV_Familia; },
+     [](AppContext &c, int) { F3_Paso11_InicPV(c); }, true, u"Imagenes/bot/piv/pi/"},
+    {13, 11, 13, nullptr, [](ProjectState &s, int) -> int & { return s.Paso13_PV_Familia; },
+     [](AppContext &c, int) { F3_Paso13_InicPV(c); }, true, nullptr},
+    {14, 5, 14, nullptr, [](ProjectState &s, int) -> int & { return s.Paso14_PH_Familia; },
+     [](AppContext &c, int) { F3_Paso14_InicPH(c); }, true, u"Imagenes/bot/pih/pi/"},
+    {20, 12, 19, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso17b_A; },
+     [](ProjectState &s, int t) -> int & { return element(s.Paso17b_Familia, t); },
+     [](AppContext &c, int) { F3_Paso17b_InicPV(c); }, false, nullptr},
+};
+
+const Page *pageOf(int paso)
+{
+    for (const Page &p : pages)
+        if (p.paso == paso)
+            return &p;
+    return nullptr;
+}
+
+// The interior-partition picture: the building type decides which of the two pictures goes
+// with the first partition button.
+QString partitionPicture(AppContext &ctx, int familia)
+{
+    const int tipo = steps::TipoEdificio(*ctx.form1);
+    if (tipo < 0)
+        return {};
+    const bool first = (tipo == 0) == (familia == 1);
+    return first ? u"Imagenes/bot/piv/pi/01-1.jpg"_s : u"Imagenes/bot/piv/pi/01-2.jpg"_s;
+}
+
+// Page 20, rebuilt: which covering-combination table the tab's walls are searched in.
+void installationRoomSetUp(AppContext &ctx, int t)
+{
+    Form3 &f = *ctx.form3;
+    const shell::Form1 &main = *ctx.form1;
+    ProjectState &s = ctx.state;
+    const std::size_t i = std::size_t(t);
+    f.Frame_Paso17b_Opciones1(t).setValue(0);
+    f.Frame_Paso17b_Opciones2(t).setValue(0);
+    f.Frame_Paso17b_A2(t).setVisible(false);
+    if (main.RA_Cub_Desf >= 10000)
+        s.Paso17b_Tipo_Hori[i] = 7;
+    else
+        s.Paso17b_Tipo_Hori[i] = main.Paso17b_Option05(t).value() ? 6 : 7;
+    if (s.Paso17b_Tipo_Hori[i] == 6) {
+        s.Paso17b_Tabla_Hori[i] = u"RI_BC_Hori"_s;
+        s.Paso17b_Elem_constr[i] = main.RA_Cub_Desf_Elem_constr;
+    } else {
+        s.Paso17b_Tabla_Hori[i] = u"RI_PL_Hori"_s;
+        s.Paso17b_Elem_constr[i] = QString();
+    }
+}
+
+// Page 21: the covering values the installation-room searches found for the tab.
+void installationRoomValues(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    const SearchResults &r = ctx.search;
+    const std::size_t t = std::size_t(f.Form3_Pestana);
+    const auto ar = [](const QString &what, int value) -> QString {
+        return what + u"\r\nAR "_s + QString::number(value) + u"(dBA)"_s;
+    };
+    const auto alw = [](int value) -> QString { return u"ALw "_s + QString::number(value) + u"(dB)"_s; };
+    int panel = -1;
+    switch (f.Form3_Familia) {
+    case 3:
+        panel = 0;
+        f.Frame_Paso17b_BCD_Label01(0).setCaption(ar(u"Recubrimiento de suelo"_s, r.RI_Vert_ARA_Suelo.at(t)));
+        f.Frame_Paso17b_BCD_Label01(1).setCaption(alw(r.RI_Vert_ALw_Suelo.at(t)));
+        f.Frame_Paso17b_BCD_Label01(2).setCaption(ar(u"Falso techo"_s, r.RI_Vert_ARA_Techo.at(t)));
+        f.Frame_Paso17b_BCD_Label01(3).setCaption(alw(r.RI_Vert_ALw_Techo.at(t)));
+        break;
+    case 4:
+        panel = 1;
+        f.Frame_Paso17b_BCD_Label01(4).setCaption(ar(u"Recubrimiento de suelo"_s, r.RI_Diag_ARA.at(t)));
+        f.Frame_Paso17b_BCD_Label01(5).setCaption(alw(r.RI_Diag_ALw.at(t)));
+        break;
+    case 5:
+        panel = 2;
+        f.Frame_Paso17b_BCD_Label01(6).setCaption(ar(u"Falso techo"_s, r.RI_Diag_ARA.at(t)));
+        f.Frame_Paso17b_BCD_Label01(7).setCaption(alw(r.RI_Diag_ALw.at(t)));
+        break;
+    default:
+        return;
+    }
+    for (int i = 0; i <= 2; ++i)
+        f.Frame_Paso17b_BCD_Picture2(i).setVisible(i == panel);
+}
+
+void showPage(AppContext &ctx, const Page &page)
+{
+    Form3 &f = *ctx.form3;
+    const int tab = f.Form3_Pestana;
+    f.Banner_Label1.setCaption(ctx.form1->TitPaso(page.banner).caption());
+    f.fr3_Aceptar.setEnabled(false);
+    f.Frame_Pasos(page.frame).setVisible(true);
+    if (page.subframes) {
+        ui::ControlArray<ui::Frame> &frames = page.subframes(f);
+        for (int i = 1; i <= frames.count(); ++i) {
+            frames(i).setVisible(false);
+            desktop::yield();
+        }
+        frames(tab).setVisible(true);
+    }
+    int &remembered = page.remembered(ctx.state, tab);
+    if (remembered == f.Form3_Familia) {
+        f.fr3_Aceptar.setEnabled(true);
+    } else {
+        page.init(ctx, tab);
+        remembered = f.Form3_Familia;
+        if (page.clearsLater)
+            F3_ResetPasos(ctx, page.paso + 1);
+        if (page.paso == 20)
+            installationRoomSetUp(ctx, tab);
+    }
+    if (page.paso == 20)
+        return; // no type picture
+    const QString picture = page.pictures ? typePicture(QString::fromUtf16(page.pictures), f.Form3_Familia)
+                                          : partitionPicture(ctx, f.Form3_Familia);
+    if (!picture.isEmpty())
+        loadIfPresent(f.Picture00, picture);
+    f.Picture00.setVisible(true);
+}
+
+// ---- Frame handlers ------------------------------------------------------------------------------
+
+void openHelp(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    shell::loadForm2(ctx);
+    f.NoBorrarP17b = true;
+    ctx.form2->NumPaso = f.Form3_Paso;
+    ctx.form2->showModal();
+}
+
+void Ayuda_Picture1_Click(AppContext &ctx, int Index)
+{
+    if (Index != 0)
+        return;
+    Form3 &f = *ctx.form3;
+    shell::loadForm2(ctx);
+    if (f.Frame_Pasos(12).visible() || f.Frame_Pasos(13).visible())
+        ctx.form2->Ayuda = 6;
+    openHelp(ctx);
+}
+
+void DatosPort_Image01_Click(AppContext &ctx, int Index)
+{
+    if (Index != 0 && Index != 1)
+        return;
+    shell::loadForm2(ctx);
+    ctx.form2->Ayuda = Index == 0 ? 7 : 10;
+    openHelp(ctx);
+}
+
+void Timer1_Timer(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    const shell::Form1 &main = *ctx.form1;
+    f.ToolTip.setBackColor(main.ToolTip.backColor());
+    ui::Font font = f.ToolTip_Label01.font();
+    font.name = main.ToolTip_Label01.font().name;
+    font.size = main.ToolTip_Label01.font().size;
+    f.ToolTip_Label01.setFont(font);
+    f.ToolTip_Label01.setForeColor(main.ToolTip_Label01.foreColor());
+    f.ToolTip.setLeft(2 * f.width() + f.left());
+}
+
+void wireFrame(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    f.onActivate = [&ctx] { Form_Activate(ctx); };
+    f.onDeactivate = [&ctx] { Form_Deactivate(ctx); };
+    f.onQueryUnload = [&ctx](bool &cancel) { Form_QueryUnload(ctx, cancel); };
+    f.onUnload = [&ctx] { shell::Form_Unload(ctx); };
+    f.onResize = [&ctx] { layout::Form3_Resize(ctx); };
+    f.fr3_Aceptar.onClick = [&ctx] { fr3_Aceptar_Click(ctx); };
+    f.Ayuda_Picture1.forEach([&ctx](int i, ui::PictureBox &icon) { icon.onClick = [&ctx, i] { Ayuda_Picture1_Click(ctx, i); }; });
+    for (int i : {0, 1}) {
+        f.DatosPort_Image01(i).onClick = [&ctx, i] { DatosPort_Image01_Click(ctx, i); };
+        f.DatosPort_Image01(i).onMouseMove = [&f, i](int, int, double, double) {
+            loadIfPresent(f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
+        };
+    }
+    f.onMouseMove = [&f](int, int, double, double) {
+        loadIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+        loadIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    };
+    f.ToolTip.onMouseMove = [&f](int, int, double, double) { f.Texto_Flotante = QString(); };
+    f.Timer1.onTimer = [&ctx] { Timer1_Timer(ctx); };
+}
+
+} // namespace
+
+// ---- Load -----------------------------------------------------------------------------------------
+
+void loadForm3(AppContext &ctx)
+{
+    if (ctx.form3)
+        return;
+    ctx.form3 = std::make_unique<Form3>();
+    Form3 &f = *ctx.form3;
+    f.NoBorrarP17b = false;
+    f.codColor = qRgb(240, 240, 240);
+    f.codcolor_FondoLabels = qRgb(103, 103, 103);
+    f.codcolor_FondoOptButton = qRgb(226, 226, 226);
+    shell::BloquearVentana(ctx, f, false, true, true);
+    loadIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+    loadIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    F3_PintarFondos(ctx);
+
+    wireFrame(ctx);
+    wireFacadePage(ctx);
+    wireRoofPage(ctx);
+    wirePartyWallPage(ctx);
+    wireGroundWallPage(ctx);
+    wireOutdoorFloorPage(ctx);
+    wireBaseSlabPage(ctx);
+    wirePartitionPages(ctx);
+    ctx.form1->ANivel2_Image01.onClick = [&ctx] { ANivel2_Image01_Click(ctx); };
+
+    layout::Form3_Resize(ctx);
+}
+
+// ---- Activation ------------------------------------------------------------------------------------
+
+void Form_Activate(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    const shell::Form1 &main = *ctx.form1;
+    f.setTop(main.top());
+    f.setLeft(main.left());
+    f.ToolTip.setLeft(2 * f.width() + f.left());
+    if (f.NoBorrarP17b)
+        return;
+
+    for (int i = 0; i < f.Frame_Pasos.count(); ++i) {
+        f.Frame_Pasos(i).setVisible(false);
+        desktop::yield();
+    }
+    f.Picture00.setVisible(false);
+    f.Picture01.setVisible(false);
+    f.Banner_Label1.setTop(79);
+
+    if (const Page *page = pageOf(f.Form3_Paso)) {
+        showPage(ctx, *page);
+    } else if (f.Form3_Paso == 21) {
+        f.Banner_Label1.setCaption(main.TitPaso(19).caption());
+        f.fr3_Aceptar.setEnabled(true);
+        f.Frame_Pasos(13).setVisible(true);
+        installationRoomValues(ctx);
+    }
+    layout::F3_VistaDePaso(ctx);
+}
+
+void Form_Deactivate(AppContext &ctx)
+{
+    ctx.form3->Form3_Paso = 0;
+}
+
+// ---- Accept, close, notices -----------------------------------------------------------------------
+
+void fr3_Aceptar_Click(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    shell::Form1 &main = *ctx.form1;
+    const int t = f.Form3_Pestana;
+    const std::size_t i = std::size_t(t);
+    f.NoBorrarP17b = false;
+    switch (f.Form3_Paso) {
+    case 2:
+    case 3: {
+        const bool facade = f.Form3_Paso == 2;
+        const int dnt = facade ? ctx.req.Paso02_D2m_nT_Atr.at(i) : ctx.req.Paso03_D2m_nT_Atr.at(i);
+        const int ra = facade ? ctx.state.Paso02_FC_RA.at(i) : ctx.state.Paso03_QB_RA.at(i);
+        ui::TextBox &openings = facade ? main.Paso02_Text01(t) : main.Paso03_Text01(t);
+        ui::TextBox &window = facade ? main.Paso02_Text02(t) : main.Paso03_Text02(t);
+        if (!RHuecos(dnt, ra, openings, window)) {
+            // Without a window value the step can never be completed: the user chooses again.
+            noticeOverChooser(ctx, u"Con la solución elegida no se puede determinar el aislamiento acústico que "
+                                   u"deben tener las ventanas (RA,tr) para cumplir la exigencia.\r\n"
+                                   u"Elija una solución con mayor aislamiento."_s);
+            return;
+        }
+        (facade ? main.Paso02_Label07(t) : main.Paso03_Label06(t)).setVisible(true);
+        window.setVisible(true);
+        break;
+    }
+    case 6:
+        if (f.Form3_Familia == 1) {
+            ctx.state.Paso06_ST_RA.at(i) = queries::toInt16Saturated(queries::leadingNumber(f.Paso06_ST_Text02(t).text()));
+            ctx.state.Paso06_ST_m.at(i) = queries::toInt16Saturated(queries::leadingNumber(f.Paso06_ST_Text03(t).text()));
+        }
+        break;
+    default:
+        break;
+    }
+    f.hide();
+}
+
+void Form_QueryUnload(AppContext &ctx, bool &cancel)
+{
+    Form3 &f = *ctx.form3;
+    const int paso = f.Form3_Paso;
+    const bool keep = f.NoBorrarP17b;
+    f.NoBorrarP17b = true; // the question over the chooser must not rebuild its page
+    ExitQuestion question;
+    question.move(f.left() + (f.width() - question.width()) / 2, f.top() + (f.height() - question.height()) / 2);
+    question.showModal();
+    f.Form3_Paso = paso;
+    f.NoBorrarP17b = keep;
+    cancel = !question.leave;
+}
+
+void noticeOverChooser(AppContext &ctx, const QString &text)
+{
+    Form3 &f = *ctx.form3;
+    const int paso = f.Form3_Paso;
+    const bool keep = f.NoBorrarP17b;
+    f.NoBorrarP17b = true; // the chooser takes the activation back without rebuilding its page
+    shell::showNotice(ctx, text);
+    f.Form3_Paso = paso;
+    f.NoBorrarP17b = keep;
+}
+
+} // namespace chooser

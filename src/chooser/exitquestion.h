@@ -1,0 +1,26 @@
+#pragma once
+
+// The question asked before the program ends from the chooser's close box: "Sí" or "No".
+// A message window: modal, answered in one go (walks and tests reply "yes" or "no").
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+namespace chooser {
+
+class ExitQuestion : public ui::Form
+{
+public:
+    ExitQuestion();
+
+    bool leave = false; // the answer: true for "Sí"
+
+    ui::Label Pregunta;
+    ui::CommandButton Si;
+    ui::CommandButton No;
+
+    bool applyReply(const QString &reply) override;
+    bool isInteractive() const override { return false; }
+};
+
+} // namespace chooser

@@ -1,0 +1,535 @@
+// The facade page (step 2): main leaf, secondary leaf and cladding fixing lead to one subtype
+// of the facade catalogue; a value level (and, for ventilated types, the ventilation of the
+// cavity) stores the tab's mass, RA and main-leaf mass.
+
+#include "chooser/pages.h"
+
+#include "platform/db/database.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace chooser {
+
+namespace {
+
+struct FacadeType
+{
+    const char16_t *label01;
+    const char16_t *label02;
+    const char16_t *description;
+};
+
+// FC01 .. FC28: formula fragments around the two leaf combos and the description.
+const std::array<FacadeType, 28> facadeTypes{{
+    {u"", u" + RC + AT + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior."},
+    {u"", u" + RC + AT + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior."},
+    {u"", u" + RC + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, sin\r\ncámara, aislante térmico por el exterior."},
+    {u"", u" + RC + AT + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior."},
+    {u"RC + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, sin\r\ncámara,  aislante térmico por el interior."},
+    {u"RC + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento continuo, sin cámara, con aislante\r\ntérmico por el interior."},
+    {u"", u" + RC + ", u"Hoja principal de 1 pie con revestimiento continuo."},
+    {u"RD + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo, sin\r\ncámara, aislante térmico por el interior."},
+    {u"RD + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo, sin\r\ncámara, aislante térmico por el interior."},
+    {u"", u" + RD + ", u"Hoja principal de 1 pie con revestimiento discontinuo."},
+    {u"", u" + RC + C + AT + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior."},
+    {u"", u" + RC + C + AT + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior."},
+    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, cámara\r\nsin ventilar, aislante térmico por el interior."},
+    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento continuo, cámara\r\nsin ventilar, aislante térmico por el interior."},
+    {u"RD + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
+    {u"RD + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
+    {u"", u" + RC + AT + C + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar."},
+    {u"", u" + RC + AT + C + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar."},
+    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento continuo, aislante térmico por el\r\ninterior, cámara sin ventilar."},
+    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento continuo, aislante térmico por el\r\ninterior, cámara sin ventilar."},
+    {u"RD + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar."},
+    {u"RD + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento discontinuo, aislante térmico por\r\nel interior, cámara sin ventilar."},
+    {u"", u" + CV + AT + ", u"Hoja principal vista de 1/2 pie, con cámara ventilada por el\r\ninterior, aislante térmico por el interior."},
+    {u"RC + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, cámara\r\nventilada por el interior, aislante térmico por el interior."},
+    {u"", u" + RD + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\nel exterior, aislante térmico por el exterior."},
+    {u"RD + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\nel interior, aislante térmico por el interior."},
+    {u"RD + CV + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el interior."},
+    {u"", u"RD + CV + ", u"Hoja principal de 1 pie con revestimiento discontinuo, cámara ventilada por el\r\nexterior."},
+}};
+
+bool singleLeaf(int n)
+{
+    return n == 3 || n == 4 || n == 7 || n == 10 || n == 25 || n == 28;
+}
+
+bool cladded(int n)
+{
+    return n == 8 || n == 9 || n == 10 || n == 15 || n == 16 || n == 21 || n == 22 || n == 26 || n == 27;
+}
+
+bool ventilated(int n)
+{
+    return n == 23 || n == 24 || n == 26;
+}
+
+// Two-leaf types whose first formula label stays hidden.
+bool firstLabelHidden(int n)
+{
+    return n == 1 || n == 2 || n == 11 || n == 12 || n == 17 || n == 18 || n == 23;
+}
+
+QString typeCode(int n)
+{
+    return (n <= 9 ? u"FC0"_s : u"FC"_s) + QString::number(n);
+}
+
+const QString minimumCaption =
+    u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado."_s;
+const QString meanCaption =
+    u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s;
+const QString maximumCaption =
+    u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s;
+
+struct Page
+{
+    AppContext &ctx;
+    Form3 &f;
+    int t;
+    int n; // the type the page was set up for
+
+    explicit Page(AppContext &c, int tab)
+        : ctx(c)
+        , f(*c.form3)
+        , t(tab)
+        , n(c.form3->Form3_Familia)
+    {
+    }
+
+    QString code() const { return typeCode(n); }
+    int threshold() const { return f.Paso02_FC_RA_Exigido[std::size_t(t)]; }
+
+    // The single-leaf clause, unless the building is of type 2 or 3.
+    QString extraClause()
+    {
+        if (!singleLeaf(n))
+            return {};
+        const int tipo = buildingType(ctx);
+        if (tipo == 2 || tipo == 3)
+            return {};
+        return n == 28 ? u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s
+                       : u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
+    }
+
+    QString requirement() const
+    {
+        const QString r = QString::number(threshold());
+        return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
+    }
+
+    QString where() const { return u" FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
+
+    void levelOptions(auto &&each)
+    {
+        each(f.Paso02_FC_OptBut01_min(t));
+        each(f.Paso02_FC_OptBut01_med(t));
+        each(f.Paso02_FC_OptBut01_max(t));
+    }
+    void ventilationOptions(auto &&each)
+    {
+        each(f.Paso02_FC_OptBut02_1(t));
+        each(f.Paso02_FC_OptBut02_2(t));
+        each(f.Paso02_FC_OptBut02_3(t));
+    }
+
+    void greyed()
+    {
+        idleLook(f, f.Paso02_FC_Label10(t));
+        idleLook(f, f.Paso02_FC_Text01(t));
+    }
+    void highlighted()
+    {
+        filledLook(f.Paso02_FC_Label10(t));
+        filledLook(f.Paso02_FC_Text01(t));
+    }
+    void levelsDisabled()
+    {
+        levelOptions([](ui::OptionButton &o) { o.setEnabled(false); });
+    }
+    void levelsHidden()
+    {
+        levelOptions([](ui::OptionButton &o) { o.setVisible(false); });
+        f.Paso02_FC_Label17(t).setVisible(false);
+    }
+    void levelsShown()
+    {
+        levelOptions([](ui::OptionButton &o) { o.setVisible(true); });
+        f.Paso02_FC_Label17(t).setVisible(true);
+    }
+    void levelsUnselected()
+    {
+        levelOptions([](ui::OptionButton &o) { o.setValue(false); });
+    }
+    void ventilationUnselected()
+    {
+        ventilationOptions([](ui::OptionButton &o) { o.setValue(false); });
+    }
+    void mainLeafMassCleared()
+    {
+        f.Paso02_FC_Label09(t).setCaption(QString());
+        f.Paso02_FC_Label09(t).setBackColor(f.codColor);
+        f.Paso02_FC_Text02(t).setVisible(false);
+    }
+    void claddingClosed()
+    {
+        f.Paso02_FC_Combo03(t).setEnabled(false);
+        f.Paso02_FC_Combo03(t).setVisible(false);
+        f.Paso02_FC_Label16(t).setVisible(false);
+    }
+
+    // ---- Lists ------------------------------------------------------------------------------
+
+    void fillMainLeaves(ui::ComboBox &combo)
+    {
+        fillList(ctx, combo, u"SELECT DISTINCT Hoja_Principal"_s + where() + requirement() + extraClause(),
+                 u"Hoja_Principal"_s, true);
+    }
+
+    void fillSecondaryLeaves()
+    {
+        fillList(ctx, f.Paso02_FC_Combo02(t),
+                 u"SELECT DISTINCT Hoja_Secundaria"_s + where() + u" AND Hoja_Principal = "_s
+                     + quoted(f.Paso02_FC_Combo01(t).text()) + requirement(),
+                 u"Hoja_Secundaria"_s, true);
+    }
+
+    void fillCladding()
+    {
+        ui::ComboBox &combo1 = f.Paso02_FC_Combo01(t);
+        ui::ComboBox &combo3 = f.Paso02_FC_Combo03(t);
+        QString sql;
+        if (combo1.visible())
+            sql = u"SELECT DISTINCT temp"_s + where() + u" AND Hoja_Principal = "_s + quoted(combo1.text())
+                + u" AND Hoja_Secundaria = "_s + quoted(f.Paso02_FC_Combo02(t).text()) + requirement();
+        else
+            sql = u"SELECT DISTINCT temp"_s + where() + u" AND Hoja_Principal = "_s
+                + quoted(f.Paso02_FC_Combo02(t).text()) + requirement() + extraClause();
+        db::RecordSet rs = ctx.cnn.execute(sql);
+        combo3.clear();
+        combo3.setEnabled(true);
+        combo3.setVisible(true);
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString value = rs.field(u"temp"_s).textOrEmpty();
+            if (!value.isEmpty())
+                combo3.addItem(value);
+        }
+        shell::AjustarAnchoCombo(ctx, f, combo3);
+    }
+
+    // ---- Subtype lookup -------------------------------------------------------------------
+
+    // Finds the subtype of the chosen leaves (and cladding); false when no row has a code.
+    bool lookUp(bool withCladding)
+    {
+        QString sql = u"SELECT *"_s + where() + u" AND Hoja_Principal = "_s;
+        if (singleLeaf(n))
+            sql += quoted(f.Paso02_FC_Combo02(t).text());
+        else
+            sql += quoted(f.Paso02_FC_Combo01(t).text()) + u" AND Hoja_Secundaria = "_s
+                 + quoted(f.Paso02_FC_Combo02(t).text());
+        if (withCladding)
+            sql += u" AND temp = "_s + quoted(f.Paso02_FC_Combo03(t).text());
+        sql += requirement() + extraClause();
+
+        ui::OptionButton &optMin = f.Paso02_FC_OptBut01_min(t);
+        ui::OptionButton &optMed = f.Paso02_FC_OptBut01_med(t);
+        const int tipo = buildingType(ctx);
+        bool found = false;
+        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
+            if (subtype.isEmpty())
+                continue;
+            found = true;
+            f.Paso02_FC_Text01(t).setText(subtype);
+            optMin.setEnabled(true);
+            optMed.setEnabled(true);
+            optMin.setCaption(u"Valores Mínimos: m "_s + rs.field(u"Masa_Completa_Minima"_s).toText() + u"(Kg/m2) / R "_s
+                              + rs.field(u"RA_completa_Minima"_s).toText()
+                              + u"(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+            optMed.setCaption(u"Valores Medios: m "_s + rs.field(u"Masa_Completa_Media"_s).toText() + u"(Kg/m2) / R "_s
+                              + rs.field(u"RA_completa_Media"_s).toText()
+                              + u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
+            const int raMin = rs.field(u"RA_completa_Minima"_s).toInt16();
+            if (raMin < threshold() || (tipo != 2 && tipo != 3 && raMin < 47))
+                optMin.setEnabled(false);
+            ProjectState &s = ctx.state;
+            const std::size_t i = std::size_t(t);
+            s.Paso02_FC_Masa_Completa[i] = {rs.field(u"Masa_Completa_Minima"_s).toInt16(),
+                                            rs.field(u"Masa_Completa_Media"_s).toInt16()};
+            s.Paso02_FC_RA_Completa[i] = {raMin, rs.field(u"RA_completa_Media"_s).toInt16()};
+            s.Paso02_FC_Masa_Hoja_Principal[i] = {rs.field(u"Masa_Hoja_Principal_Minima"_s).toInt16(),
+                                                  rs.field(u"Masa_Hoja_Principal_Media"_s).toInt16()};
+        }
+        return found;
+    }
+
+    // ---- Set-up ------------------------------------------------------------------------------
+
+    void setUp()
+    {
+        const FacadeType &type = facadeTypes[std::size_t(n - 1)];
+        const bool single = singleLeaf(n);
+
+        f.Paso02_FC_Text01(t).setText(QString());
+        f.Paso02_FC_OptBut01_min(t).setCaption(minimumCaption);
+        f.Paso02_FC_OptBut01_med(t).setCaption(meanCaption);
+        f.Paso02_FC_OptBut01_max(t).setCaption(maximumCaption);
+        levelsDisabled();
+        levelsHidden();
+        f.Paso02_Frame01(t).setVisible(false);
+
+        f.Paso02_FC_OptBut02_1(t).setCaption(u"Fachadas con cámara de aire ligeramente ventiladas según HE y no ventiladas\r\n"
+                                             u"según HS1 (500mm2 < S aberturas <= 1500 mm2)"_s);
+        f.Paso02_FC_OptBut02_2(t).setCaption(u"Fachadas con cámara de aire muy ventiladas según HE y no ventiladas según\r\n"
+                                             u"HS1 (1500mm2 < S aberturas)"_s);
+        f.Paso02_FC_OptBut02_3(t).setCaption(u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
+                                             u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s);
+
+        ui::ComboBox &combo1 = f.Paso02_FC_Combo01(t);
+        ui::ComboBox &combo2 = f.Paso02_FC_Combo02(t);
+        combo1.clear();
+        combo2.clear();
+        f.Paso02_FC_Label01(t).setVisible(!single && !firstLabelHidden(n));
+        combo1.setVisible(!single);
+        f.Paso02_FC_Label02(t).setVisible(true);
+        combo2.setVisible(true);
+        combo2.setEnabled(single);
+        f.Paso02_FC_Label03(t).setVisible(true);
+        f.Paso02_FC_Combo03(t).setEnabled(false);
+        f.Paso02_FC_Combo03(t).setVisible(false);
+        f.Paso02_FC_Combo03(t).clear();
+        f.Paso02_FC_Label16(t).setVisible(false);
+
+        f.Paso02_FC_RA_Exigido[std::size_t(t)] = ctx.req.Paso02_RA_Minimo[std::size_t(t)] - (ventilated(n) ? 1 : 0);
+        fillMainLeaves(single ? combo2 : combo1);
+
+        f.Paso02_FC_Label01(t).setCaption(QString::fromUtf16(type.label01));
+        f.Paso02_FC_Label02(t).setCaption(QString::fromUtf16(type.label02));
+        f.Paso02_FC_Label03(t).setCaption(u" + ENL"_s);
+
+        f.Paso02_FC_Label04(t).setCaption(u"Solución escogida"_s);
+        f.Paso02_FC_Label05(t).setCaption(code());
+        f.Paso02_FC_Label10(t).setCaption(u" Código"_s);
+        for (ui::Label *l : {&f.Paso02_FC_Label11(t), &f.Paso02_FC_Label13(t), &f.Paso02_FC_Label15(t)})
+            l->setCaption(QString());
+        f.Paso02_FC_Label12(t).setCaption(single ? QString() : u"HP"_s);
+        f.Paso02_FC_Label14(t).setCaption(single ? u"HP"_s : u"HI"_s);
+        f.Paso02_FC_Label09(t).setCaption(QString());
+        f.Paso02_FC_Label07(t).setCaption(u"Seleccione el subtipo de fachada dentro del tipo de fachada elegida"_s);
+        f.Paso02_FC_Label17(t).setCaption(u"Seleccione los valores de m y RA del subtipo de fachada elegida"_s);
+        f.Paso02_FC_Label16(t).setCaption(u"Seleccione el modo de fijación del aplacado"_s);
+        f.Paso02_FC_Label18(t).setCaption(u"Seleccione el grado de ventilación de la cámara de su fachada"_s);
+        f.Paso02_FC_Label08(t).setVisible(false);
+        f.Paso02_FC_Label06(t).setCaption(QString::fromUtf16(type.description));
+
+        const auto formulaColour = [this](ui::Label &l) {
+            l.setBackColor(l.caption().isEmpty() ? f.codColor : f.codcolor_FondoLabels);
+        };
+        formulaColour(f.Paso02_FC_Label01(t));
+        formulaColour(f.Paso02_FC_Label02(t));
+        f.Paso02_FC_Label12(t).setBackColor(combo1.visible() ? f.codcolor_FondoLabels : f.codColor);
+        f.Paso02_FC_Label14(t).setBackColor(f.codcolor_FondoLabels);
+        f.Paso02_FC_Label03(t).setBackColor(f.codcolor_FondoLabels);
+        greyed();
+        for (ui::Control *c : std::initializer_list<ui::Control *>{
+                 &f.Paso02_FC_Label17(t), &f.Paso02_FC_Label08(t), &f.Paso02_FC_OptBut01_min(t),
+                 &f.Paso02_FC_OptBut01_med(t), &f.Paso02_FC_OptBut01_max(t), &f.Paso02_FC_Label16(t),
+                 &f.Paso02_Frame01(t), &f.Paso02_FC_Label18(t), &f.Paso02_FC_OptBut02_1(t),
+                 &f.Paso02_FC_OptBut02_2(t), &f.Paso02_FC_OptBut02_3(t)})
+            c->setBackColor(f.codcolor_FondoOptButton);
+        f.Paso02_FC_Label09(t).setBackColor(f.codColor);
+        f.Paso02_FC_Text02(t).setVisible(false);
+    }
+
+    // ---- Handlers ----------------------------------------------------------------------------
+
+    void combo01Change()
+    {
+        f.Paso02_FC_Combo01(t).setText(QString());
+        f.Paso02_FC_Combo02(t).setEnabled(false);
+        f.Paso02_FC_Combo02(t).setText(QString());
+        claddingClosed();
+        f.Paso02_FC_Text01(t).setText(QString());
+        levelsDisabled();
+        levelsHidden();
+        levelsUnselected();
+        ventilationUnselected();
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        // The page no longer shows a subtype, so it cannot be accepted as it stands.
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+    }
+
+    void combo01Click()
+    {
+        ui::ComboBox &combo2 = f.Paso02_FC_Combo02(t);
+        combo2.setEnabled(true);
+        fillSecondaryLeaves();
+        combo2.setText(QString());
+        claddingClosed();
+        f.Paso02_FC_Text01(t).setText(QString());
+        greyed();
+        levelsDisabled();
+        levelsHidden();
+        levelsUnselected();
+        ventilationUnselected();
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+    }
+
+    void combo02Change()
+    {
+        f.Paso02_FC_Combo02(t).setText(QString());
+        claddingClosed();
+        f.Paso02_FC_Combo03(t).clear();
+        f.Paso02_FC_Text01(t).setText(QString());
+        greyed();
+        levelsDisabled();
+        levelsHidden();
+        levelsUnselected();
+        ventilationUnselected();
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+    }
+
+    void combo02Click()
+    {
+        bool dead = false;
+        levelsDisabled();
+        if (cladded(n)) {
+            fillCladding();
+            f.Paso02_FC_Label16(t).setVisible(true);
+            levelsHidden();
+        } else {
+            claddingClosed();
+            f.Paso02_FC_Combo03(t).clear();
+            if (lookUp(false)) {
+                highlighted();
+            } else {
+                f.Paso02_FC_Text01(t).setText(QString());
+                greyed();
+                dead = true;
+            }
+            levelsShown();
+        }
+        levelsUnselected();
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+        if (dead)
+            noSubtypeNotice(ctx);
+    }
+
+    void combo03Change()
+    {
+        f.Paso02_FC_Combo03(t).setText(QString());
+        levelsDisabled();
+        levelsHidden();
+        levelsUnselected();
+        ventilationUnselected();
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+    }
+
+    void combo03Click()
+    {
+        levelsUnselected();
+        levelsDisabled();
+        const bool found = lookUp(true);
+        if (found) {
+            highlighted();
+        } else {
+            f.Paso02_FC_Text01(t).setText(QString());
+            greyed();
+        }
+        levelsShown();
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+        if (!found)
+            noSubtypeNotice(ctx);
+    }
+
+    void levelClick(int level)
+    {
+        ProjectState &s = ctx.state;
+        const std::size_t i = std::size_t(t);
+        const std::size_t l = std::size_t(level);
+        s.Paso02_FC_m[i] = s.Paso02_FC_Masa_Completa[i][l];
+        s.Paso02_FC_RA[i] = s.Paso02_FC_RA_Completa[i][l];
+        s.Paso02_FC_m_HojaPrincipal[i] = s.Paso02_FC_Masa_Hoja_Principal[i][l];
+        if (!singleLeaf(n)) {
+            ui::Label &caption = f.Paso02_FC_Label09(t);
+            caption.setCaption(u"Masa de la hoja principal: "_s);
+            filledLook(caption);
+            f.Paso02_FC_Text02(t).setText(QString::number(s.Paso02_FC_m_HojaPrincipal[i]) + u"kg/m2"_s);
+            f.Paso02_FC_Text02(t).setVisible(true);
+        }
+        if (ventilated(n)) {
+            const int minimum = ctx.req.Paso02_RA_Minimo[i];
+            f.Paso02_Frame01(t).setVisible(true);
+            ventilationUnselected();
+            f.fr3_Aceptar.setEnabled(false);
+            f.Paso02_FC_OptBut02_2(t).setEnabled(s.Paso02_FC_RA[i] - 2 >= minimum);
+            f.Paso02_FC_OptBut02_3(t).setEnabled(s.Paso02_FC_RA[i] - 3 >= minimum);
+        } else {
+            f.fr3_Aceptar.setEnabled(true);
+        }
+        endOfHandler(ctx, 3);
+    }
+
+    // The reduction replaces any earlier one: it is taken from the level still selected.
+    void ventilationClick(int k)
+    {
+        const std::size_t i = std::size_t(t);
+        const int level = f.Paso02_FC_OptBut01_min(t).value() ? 0 : 1;
+        ctx.state.Paso02_FC_RA[i] = ctx.state.Paso02_FC_RA_Completa[i][std::size_t(level)] - k;
+        f.fr3_Aceptar.setEnabled(true);
+        endOfHandler(ctx, 3);
+    }
+};
+
+} // namespace
+
+void F3_Paso02_InicFC(AppContext &ctx, int numero)
+{
+    Page(ctx, numero).setUp();
+}
+
+void wireFacadePage(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    const auto page = [&ctx](int t) { return Page(ctx, t); };
+    for (int t = 1; t <= 10; ++t) {
+        f.Paso02_FC_Combo01(t).onChange = [page, t] { page(t).combo01Change(); };
+        f.Paso02_FC_Combo01(t).onClick = [page, t] { page(t).combo01Click(); };
+        f.Paso02_FC_Combo02(t).onChange = [page, t] { page(t).combo02Change(); };
+        f.Paso02_FC_Combo02(t).onClick = [page, t] { page(t).combo02Click(); };
+        f.Paso02_FC_Combo03(t).onChange = [page, t] { page(t).combo03Change(); };
+        f.Paso02_FC_Combo03(t).onClick = [page, t] { page(t).combo03Click(); };
+        f.Paso02_FC_OptBut01_min(t).onClick = [page, t] { page(t).levelClick(0); };
+        f.Paso02_FC_OptBut01_med(t).onClick = [page, t] { page(t).levelClick(1); };
+        f.Paso02_FC_OptBut02_1(t).onClick = [page, t] { page(t).ventilationClick(1); };
+        f.Paso02_FC_OptBut02_2(t).onClick = [page, t] { page(t).ventilationClick(2); };
+        f.Paso02_FC_OptBut02_3(t).onClick = [page, t] { page(t).ventilationClick(3); };
+    }
+}
+
+} // namespace chooser

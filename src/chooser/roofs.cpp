@@ -1,0 +1,175 @@
+// The roof page (step 3): one supporting structure gives the subtype, its RA, mass and
+// construction-element code; roofs have a single value level.
+
+#include "chooser/pages.h"
+
+#include "platform/db/database.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace chooser {
+
+namespace {
+
+struct RoofType
+{
+    const char16_t *description;
+    const char16_t *formula;
+};
+
+// QB01 .. QB15.
+const std::array<RoofType, 15> roofTypes{{
+    {u"Plana, no ventilada, convencional e invertida, con solado fijo.", u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"},
+    {u"Plana, ventilada, convencional, con solado fijo.", u"SF + MA + (CS) + I + (CS) + CR + TC + C + AT +"},
+    {u"Plana, no ventilada, invertida, con solado flotante con aislante.", u"SFL + AT + (CS) + I + (CS) + FP +"},
+    {u"Plana, no ventilada, convencional e invertida, con solado flotante sobre\r\nsoportes.",
+     u"SFL + C + (CS) + I + (CS) + AT + (B) + FP +"},
+    {u"Plana, no ventilada, convencional e invertida, con grava.", u"GR + (CS) + I + (CS) + AT + (B) + FP + "},
+    {u"Plana, no ventilada, convencional e invertida, ajardinada.", u"TV + CF + CD + (CS) + I + (CS) + AT + (B) + FP +"},
+    {u"Plana, no ventilada, convencional, autoprotegida.", u"I + AT + (B) + FP +"},
+    {u"Plana, ventilada, convencional, autoprotegida.", u"I + MA + TC + C + AT +"},
+    {u"Inclinada, con soporte resistente inclinado, no ventilada, convencional\r\ne invertida, con tejado.",
+     u"T + (CS) + (I) + (CS) + AT + (B)+"},
+    {u"Inclinada, con soporte resistente inclinado, ventilada, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + C + AT +"},
+    {u"Inclinada, con soporte resistente inclinado, no ventilada, convencional,\r\nautoprotegida.", u"I + AT + (B) +"},
+    {u"Inclinada, con soporte resistente horizontal, ventilada, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + C + AT +"},
+    {u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nconvencional e invertida, con tejado.",
+     u"T + (CS) + (I) + (CS) + AT + (B) + CR +"},
+    {u"Inclinada, con doble tablero cerámico sobre vigas o cerchas, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + AT"},
+    {u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nautoprotegida.", u"I + AT + (B) + CR +"},
+}};
+
+struct Page
+{
+    AppContext &ctx;
+    Form3 &f;
+    int t;
+    int n;
+
+    Page(AppContext &c, int tab)
+        : ctx(c)
+        , f(*c.form3)
+        , t(tab)
+        , n(c.form3->Form3_Familia)
+    {
+    }
+
+    QString code() const { return (n < 10 ? u"QB0"_s : u"QB"_s) + QString::number(n); }
+
+    // Ceramic-board roofs (QB13 to QB15) are offered on RA + 3.
+    QString requirement() const
+    {
+        const QString r = QString::number(ctx.req.Paso03_RA_Minimo.at(std::size_t(t)));
+        return (n >= 13 ? u" AND (RA + 3) >= "_s : u" AND RA >= "_s) + r;
+    }
+
+    QString where() const { return u" FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
+
+    void look(bool filled)
+    {
+        for (ui::Label *l : {&f.Paso03_QB_Label5(t), &f.Paso03_QB_Label8(t), &f.Paso03_QB_Label9(t)})
+            filled ? filledLook(*l) : idleLook(f, *l);
+        for (ui::TextBox *b : {&f.Paso03_QB_Text01(t), &f.Paso03_QB_Text02(t), &f.Paso03_QB_Text03(t)})
+            filled ? filledLook(*b) : idleLook(f, *b);
+    }
+
+    void emptyBoxes()
+    {
+        for (ui::TextBox *b : {&f.Paso03_QB_Text01(t), &f.Paso03_QB_Text02(t), &f.Paso03_QB_Text03(t)})
+            b->setText(QString());
+    }
+
+    // Shows and stores the subtype of the structure picked; false when no row has a code.
+    bool lookUp()
+    {
+        const QString sql = u"SELECT DISTINCT Codigo_subtipos, m,RA, elem_constr"_s + where()
+                          + u" AND Soportes_resistentes = "_s + quoted(f.Paso03_QB_Combo01(t).text()) + requirement();
+        const int tipo = buildingType(ctx);
+        const std::size_t i = std::size_t(t);
+        bool found = false;
+        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
+            if (subtype.isEmpty())
+                continue;
+            found = true;
+            f.Paso03_QB_Text01(t).setText(subtype);
+            int ra = rs.field(u"RA"_s).toInt16();
+            if (n >= 13 && (tipo == 0 || tipo == 1))
+                ra += 3;
+            f.Paso03_QB_Text02(t).setText(QString::number(ra));
+            ctx.state.Paso03_QB_RA[i] = ra;
+            f.Paso03_QB_Text03(t).setText(rs.field(u"m"_s).toText());
+            ctx.state.Paso03_QB_m[i] = rs.field(u"m"_s).toInt16();
+            ctx.state.Paso03_QB_Elem_constr[i] = rs.field(u"elem_constr"_s).textOrEmpty();
+        }
+        return found;
+    }
+
+    void setUp()
+    {
+        emptyBoxes();
+        fillList(ctx, f.Paso03_QB_Combo01(t), u"SELECT DISTINCT Soportes_resistentes"_s + where() + requirement(),
+                 u"Soportes_resistentes"_s, true);
+        f.Paso03_QB_Label1(t).setCaption(u"Solución escogida"_s);
+        f.Paso03_QB_Label2(t).setCaption(code());
+        f.Paso03_QB_Label4(t).setCaption(u"Seleccione el subtipo de cubierta dentro del tipo de cubierta elegida"_s);
+        f.Paso03_QB_Label5(t).setCaption(u" Código"_s);
+        f.Paso03_QB_Label7(t).setCaption(u"Soporte resistente"_s);
+        f.Paso03_QB_Label8(t).setCaption(u" m (kg/m2)"_s);
+        f.Paso03_QB_Label9(t).setCaption(u" RA (dBA)"_s);
+        f.Paso03_QB_Label10(t).setCaption(u"+RF"_s);
+        const RoofType &type = roofTypes.at(std::size_t(n - 1));
+        f.Paso03_QB_Label3(t).setCaption(QString::fromUtf16(type.description));
+        f.Paso03_QB_Label6(t).setCaption(QString::fromUtf16(type.formula));
+        for (ui::Label *l : {&f.Paso03_QB_Label6(t), &f.Paso03_QB_Label7(t), &f.Paso03_QB_Label10(t)})
+            l->setBackColor(f.codcolor_FondoLabels);
+        look(false);
+    }
+
+    void combo01Change()
+    {
+        f.Paso03_QB_Combo01(t).setText(QString());
+        emptyBoxes();
+        const std::size_t i = std::size_t(t);
+        ctx.state.Paso03_QB_m[i] = 0;
+        ctx.state.Paso03_QB_RA[i] = 0;
+        ctx.state.Paso03_QB_Elem_constr[i] = u"0"_s;
+        look(false);
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 4);
+    }
+
+    void combo01Click()
+    {
+        const bool found = lookUp();
+        if (!found)
+            emptyBoxes();
+        look(found);
+        f.fr3_Aceptar.setEnabled(found);
+        endOfHandler(ctx, 4);
+        if (!found)
+            noSubtypeNotice(ctx);
+    }
+};
+
+} // namespace
+
+void F3_Paso03_InicQB(AppContext &ctx, int numero)
+{
+    Page(ctx, numero).setUp();
+}
+
+void wireRoofPage(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    for (int t = 1; t <= 5; ++t) {
+        f.Paso03_QB_Combo01(t).onChange = [&ctx, t] { Page(ctx, t).combo01Change(); };
+        f.Paso03_QB_Combo01(t).onClick = [&ctx, t] { Page(ctx, t).combo01Click(); };
+    }
+}
+
+} // namespace chooser

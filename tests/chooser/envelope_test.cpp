@@ -1,0 +1,245 @@
+// The roof, party-wall, ground-wall, floor and base-slab pages on a fixture catalogue: what
+// they list, what they store, and how typing into a combo takes the choice back.
+
+#include "choosertest.h"
+
+#include "shell/noticewindow.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class EnvelopePages : public ChooserTest
+{
+protected:
+    void SetUp() override
+    {
+        ChooserTest::SetUp();
+        changeDatabase(envelopeFixture());
+        ASSERT_TRUE(start());
+        buildingType(0);
+    }
+    ProjectState &state() { return ctx->state; }
+};
+
+TEST_F(EnvelopePages, RoofCeramicBoardsGainThreeOnlyForTallAndSemiDetachedBuildings)
+{
+    struct Case
+    {
+        int building, tab;
+        int shown;
+    };
+    for (const Case c : {Case{0, 1, 48}, Case{1, 2, 48}, Case{2, 3, 45}, Case{3, 4, 45}}) {
+        buildingType(c.building);
+        ctx->req.Paso03_RA_Minimo[std::size_t(c.tab)] = 47;
+        open(3, c.tab, 13, [&] {
+            chooser::Form3 &w = f();
+            EXPECT_EQ(w.Paso03_QB_Label2(c.tab).caption(), u"QB13"_s);
+            EXPECT_EQ(items(w.Paso03_QB_Combo01(c.tab)), QStringList{u"Tablero cerámico"_s});
+            pick(w.Paso03_QB_Combo01(c.tab), u"Tablero cerámico"_s);
+            EXPECT_EQ(w.Paso03_QB_Text01(c.tab).text(), u"QB13-a"_s);
+            EXPECT_EQ(w.Paso03_QB_Text02(c.tab).text(), QString::number(c.shown));
+            EXPECT_EQ(w.Paso03_QB_Text03(c.tab).text(), u"120"_s);
+            EXPECT_TRUE(w.fr3_Aceptar.enabled());
+        });
+        EXPECT_EQ(state().Paso03_QB_RA[std::size_t(c.tab)], c.shown) << c.building;
+        EXPECT_EQ(state().Paso03_QB_m[std::size_t(c.tab)], 120);
+        EXPECT_EQ(state().Paso03_QB_Elem_constr[std::size_t(c.tab)], u"TC41"_s);
+    }
+}
+
+TEST_F(EnvelopePages, RoofListsAndTheLastRowOfAStructure)
+{
+    ctx->req.Paso03_RA_Minimo[1] = 47;
+    open(3, 1, 12, [this] {
+        // QB12 gets no + 3: a structure of RA 45 is not offered.
+        EXPECT_EQ(items(f().Paso03_QB_Combo01(1)), QStringList{u"Forjado Y"_s});
+        EXPECT_EQ(f().Paso03_QB_Label6(1).caption(), u"T + (I) + CR + TC + C + AT +"_s);
+    });
+    ctx->req.Paso03_RA_Minimo[2] = 47;
+    open(3, 2, 1, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(items(w.Paso03_QB_Combo01(2)), (QStringList{u"Forjado d'autor"_s, u"Forjado unidireccional"_s}));
+        pick(w.Paso03_QB_Combo01(2), u"Forjado unidireccional"_s);
+        EXPECT_EQ(w.Paso03_QB_Text01(2).text(), u"QB01-b"_s);
+        // A name with an apostrophe is looked up as it reads.
+        pick(w.Paso03_QB_Combo01(2), u"Forjado d'autor"_s);
+        EXPECT_EQ(w.Paso03_QB_Text01(2).text(), u"QB01-c"_s);
+        EXPECT_EQ(state().Paso03_QB_RA[2], 53);
+
+        type(w.Paso03_QB_Combo01(2), u"F"_s);
+        EXPECT_EQ(w.Paso03_QB_Combo01(2).text(), QString());
+        EXPECT_EQ(w.Paso03_QB_Text01(2).text(), QString());
+        EXPECT_EQ(w.Paso03_QB_Text02(2).text(), QString());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(w.Paso03_QB_Label5(2).foreColor(), qRgb(180, 180, 180));
+    });
+    EXPECT_EQ(state().Paso03_QB_RA[2], 0);
+    EXPECT_EQ(state().Paso03_QB_m[2], 0);
+    EXPECT_EQ(state().Paso03_QB_Elem_constr[2], u"0"_s);
+}
+
+TEST_F(EnvelopePages, PartyWallLevelsReachFortySeven)
+{
+    ctx->req.Paso04_RA_Minimo[1] = 10;
+    open(4, 1, 5, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(ctx->req.Paso04_RA_Minimo[1], 47);
+        EXPECT_EQ(w.Paso04_ME_Label02(1).caption(), u"ME05"_s);
+        EXPECT_EQ(w.Paso04_ME_Label07(1).caption(), u"+ C + AT+"_s);
+        EXPECT_EQ(items(w.Paso04_ME_Combo01(1)), QStringList{u"LP(11,5-13)"_s});
+        pick(w.Paso04_ME_Combo01(1), u"LP(11,5-13)"_s);
+        EXPECT_EQ(items(w.Paso04_ME_Combo02(1)), (QStringList{u"LH(5-6)"_s, u"LH(7-9)"_s}));
+        pick(w.Paso04_ME_Combo02(1), u"LH(7-9)"_s);
+        EXPECT_EQ(w.Paso04_ME_Text01(1).text(), u"ME05-a"_s);
+        EXPECT_EQ(w.Paso04_ME_Option1(1).caption(),
+                  u"Valores Mínimos: m 200(Kg/m2) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+        EXPECT_FALSE(w.Paso04_ME_Option1(1).enabled());
+        EXPECT_TRUE(w.Paso04_ME_Option2(1).enabled());
+        click(w.Paso04_ME_Option2(1));
+        EXPECT_EQ(w.Paso04_ME_Label12(1).caption(), u"Masa de la hoja principal: "_s);
+        EXPECT_EQ(w.Paso04_ME_Text02(1).text(), u"105kg/m2"_s);
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+
+        // Exactly 47 enables both levels; the stored values wait for the next level.
+        pick(w.Paso04_ME_Combo02(1), u"LH(5-6)"_s);
+        EXPECT_TRUE(w.Paso04_ME_Option1(1).enabled());
+        EXPECT_TRUE(w.Paso04_ME_Option2(1).enabled());
+        EXPECT_FALSE(w.Paso04_ME_Text02(1).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(state().Paso04_ME_RA[1], 48);
+    });
+    EXPECT_EQ(state().Paso04_ME_m[1], 210);
+    EXPECT_EQ(state().Paso04_ME_RA[1], 48);
+    EXPECT_EQ(state().Paso04_ME_m_HojaPrincipal[1], 105);
+}
+
+TEST_F(EnvelopePages, SingleLeafPartyWall)
+{
+    open(4, 2, 3, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_FALSE(w.Paso04_ME_Combo01(2).visible());
+        EXPECT_TRUE(w.Paso04_ME_Combo02(2).enabled());
+        EXPECT_EQ(w.Paso04_ME_Label06(2).caption(), QString());
+        EXPECT_EQ(w.Paso04_ME_Label08(2).caption(), u"HP"_s);
+        pick(w.Paso04_ME_Combo02(2), u"LP(24-28)"_s);
+        EXPECT_EQ(w.Paso04_ME_Text01(2).text(), u"ME03-a"_s);
+        click(w.Paso04_ME_Option1(2));
+        EXPECT_EQ(w.Paso04_ME_Label12(2).caption(), QString());
+        EXPECT_FALSE(w.Paso04_ME_Text02(2).visible());
+    });
+    EXPECT_EQ(state().Paso04_ME_m[2], 400);
+    EXPECT_EQ(state().Paso04_ME_RA[2], 50);
+}
+
+TEST_F(EnvelopePages, GroundWallFiltersOnlyTallAndSemiDetachedBuildings)
+{
+    ctx->req.Paso05_RA_Minimo[1] = 47;
+    open(5, 1, 1, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(w.Paso05_MT_Label02(1).caption(), u"MT01"_s);
+        EXPECT_FALSE(w.Paso05_MT_Combo01(1).visible());
+        EXPECT_EQ(items(w.Paso05_MT_Combo02(1)), QStringList{u"LP(24-28)"_s});
+        pick(w.Paso05_MT_Combo02(1), u"LP(24-28)"_s);
+        EXPECT_FALSE(w.Paso05_MT_Option1(1).enabled()); // 46
+        EXPECT_TRUE(w.Paso05_MT_Option2(1).enabled());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        click(w.Paso05_MT_Option2(1));
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+    });
+    EXPECT_EQ(state().Paso05_MT_m[1], 420);
+    EXPECT_EQ(state().Paso05_MT_RA[1], 48);
+
+    buildingType(3);
+    open(5, 2, 1, [this] {
+        EXPECT_EQ(items(f().Paso05_MT_Combo02(2)), (QStringList{u"LM"_s, u"LP(24-28)"_s}));
+        pick(f().Paso05_MT_Combo02(2), u"LM"_s);
+        EXPECT_TRUE(f().Paso05_MT_Option1(2).enabled()); // no requirement on this building
+    });
+}
+
+TEST_F(EnvelopePages, AGroundWallWithoutALevelThatCanBeChosenIsTold)
+{
+    ctx->req.Paso05_RA_Minimo[3] = 47;
+    open(5, 3, 3, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(w.Paso05_MT_Combo01(3).visible());
+        EXPECT_FALSE(w.Paso05_MT_Combo02(3).enabled());
+        pick(w.Paso05_MT_Combo01(3), u"LP(24-28)"_s);
+        EXPECT_EQ(items(w.Paso05_MT_Combo02(3)), QStringList{u"LH(7-9)"_s});
+        modal.reply(u"ok"_s);
+        pick(w.Paso05_MT_Combo02(3), u"LH(7-9)"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"47 dBA"_s));
+        EXPECT_FALSE(w.Paso05_MT_Option1(3).enabled());
+        EXPECT_FALSE(w.Paso05_MT_Option2(3).enabled());
+        EXPECT_TRUE(w.Frame_Paso05_MT(3).visible());
+    });
+}
+
+TEST_F(EnvelopePages, FloorValuesAreStoredOnAccept)
+{
+    open(6, 1, 1, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(w.Paso06_ST_Label2(1).caption(), u"SA01"_s);
+        pick(w.Paso06_ST_Combo01(1), u"Forjado A"_s);
+        EXPECT_EQ(w.Paso06_ST_Text01(1).text(), u"SA01-b"_s);
+        EXPECT_EQ(w.Paso06_ST_Text02(1).text(), u"56"_s);
+        EXPECT_EQ(w.Paso06_ST_Text03(1).text(), u"360"_s);
+        EXPECT_EQ(state().Paso06_ST_RA[1], 0); // only the accept stores
+        accept();
+    });
+    EXPECT_EQ(state().Paso06_ST_RA[1], 56);
+    EXPECT_EQ(state().Paso06_ST_m[1], 360);
+
+    open(6, 1, 1, [this] {
+        chooser::Form3 &w = f();
+        type(w.Paso06_ST_Combo01(1), u"x"_s);
+        EXPECT_EQ(w.Paso06_ST_Text02(1).text(), QString());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(items(w.Paso06_ST_Combo01(1)), QStringList{u"Forjado A"_s});
+    });
+}
+
+TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
+{
+    state().Paso14_Admite_lho = false;
+    open(14, 0, 1, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(state().Paso14_Admite_lho);
+        EXPECT_EQ(w.Paso14_PH_Label(2).caption(), u"PH01"_s);
+        EXPECT_EQ(items(w.Paso14_PH_Combo01),
+                  (QStringList{u"Forjado unidireccional con bovedilla cerámica"_s, u"Losa"_s}));
+        pick(w.Paso14_PH_Combo01, u"Losa"_s);
+        EXPECT_EQ(w.Paso14_PH_Text01.text(), u"PH01-b"_s);
+        EXPECT_EQ(w.Paso14_PH_Text02.text(), u"58"_s);
+        EXPECT_EQ(w.Paso14_PH_Text03.text(), u"400"_s);
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+        type(w.Paso14_PH_Combo01, u"x"_s);
+        EXPECT_EQ(w.Paso14_PH_Text01.text(), QString());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+    });
+    EXPECT_EQ(state().Paso14_PH_RA, 58);
+    EXPECT_EQ(state().Paso14_PH_Lnw, 70);
+    EXPECT_EQ(state().Paso14_PH_temp, u"lho"_s);
+}
+
+class EmptySlabCatalogue : public ChooserTest
+{
+};
+
+TEST_F(EmptySlabCatalogue, NoSlabToChooseIsTold)
+{
+    changeDatabase(u"DELETE FROM Descripciones_Part_hori;"_s);
+    ASSERT_TRUE(start());
+    // The notice comes while the chooser builds its page, before the user works in it.
+    modal.reply(u"ok"_s);
+    open(14, 0, 1, [this] {
+        EXPECT_EQ(f().Paso14_PH_Combo01.listCount(), 0);
+        EXPECT_TRUE(f().Frame_Pasos(5).visible());
+        EXPECT_EQ(f().Form3_Paso, 14);
+    });
+    EXPECT_EQ(modal.opened(), (QStringList{u"Form4"_s, u"Form3"_s}));
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+// The facade page, end to end on a fixture catalogue: the combo chain, the cladding fixing, the
+// level options and their captions, the ventilation options, per-tab values, the accept.
+
+#include "choosertest.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class FacadePage : public ChooserTest
+{
+protected:
+    void SetUp() override
+    {
+        ChooserTest::SetUp();
+        changeDatabase(envelopeFixture());
+        ASSERT_TRUE(start());
+        buildingType(0);
+    }
+
+    void minimumRA(int tab, int ra) { ctx->req.Paso02_RA_Minimo[std::size_t(tab)] = ra; }
+    const ProjectState &state() const { return ctx->state; }
+};
+
+TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
+{
+    minimumRA(1, 45);
+    const int checked = open(2, 1, 5, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(w.Frame_Pasos(0).visible());
+        EXPECT_TRUE(w.Frame_Paso02_FC(1).visible());
+        EXPECT_EQ(w.Paso02_FC_Label05(1).caption(), u"FC05"_s);
+        EXPECT_EQ(w.Paso02_FC_Label01(1).caption(), u"RC + "_s);
+        EXPECT_TRUE(w.Paso02_FC_Label01(1).visible());
+        EXPECT_EQ(w.Paso02_FC_Label02(1).caption(), u" + AT + "_s);
+        EXPECT_EQ(w.Paso02_FC_Label03(1).caption(), u" + ENL"_s);
+        EXPECT_EQ(w.Paso02_FC_Label12(1).caption(), u"HP"_s);
+        EXPECT_EQ(w.Paso02_FC_Label14(1).caption(), u"HI"_s);
+        EXPECT_EQ(w.Paso02_FC_Label06(1).caption(),
+                  u"Hoja principal de 1/2 pie con revestimiento continuo, sin\r\ncámara,  aislante térmico por el interior."_s);
+        EXPECT_FALSE(w.Paso02_FC_Combo02(1).enabled());
+        EXPECT_FALSE(w.Paso02_FC_Combo03(1).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        // The hollow-brick class first; a main leaf whose subtypes all fall below 45 is not offered.
+        EXPECT_EQ(items(w.Paso02_FC_Combo01(1)), (QStringList{u"LHGF(7-9)"_s, u"LP(11,5-13)"_s, u"LP(24-28)"_s}));
+
+        pick(w.Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
+        EXPECT_TRUE(w.Paso02_FC_Combo02(1).enabled());
+        EXPECT_EQ(items(w.Paso02_FC_Combo02(1)), (QStringList{u"LH(5-6)"_s, u"LH(7-9)"_s}));
+        EXPECT_EQ(w.Paso02_FC_Combo02(1).text(), QString());
+
+        pick(w.Paso02_FC_Combo02(1), u"LH(7-9)"_s);
+        EXPECT_EQ(w.Paso02_FC_Text01(1).text(), u"FC05-a"_s);
+        EXPECT_EQ(w.Paso02_FC_Label10(1).backColor(), qRgb(255, 102, 0));
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_min(1).visible());
+        EXPECT_TRUE(w.Paso02_FC_Label17(1).visible());
+        EXPECT_EQ(w.Paso02_FC_OptBut01_min(1).caption(),
+                  u"Valores Mínimos: m 150(Kg/m2) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+        EXPECT_EQ(w.Paso02_FC_OptBut01_med(1).caption(),
+                  u"Valores Medios: m 160(Kg/m2) / R 48(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
+        // 45 reaches the page's 45, but a tall building wants 47 of the minimum level.
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_min(1).enabled());
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_med(1).enabled());
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_max(1).enabled());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+
+        click(w.Paso02_FC_OptBut01_med(1));
+        EXPECT_EQ(state().Paso02_FC_m[1], 160);
+        EXPECT_EQ(state().Paso02_FC_RA[1], 48);
+        EXPECT_EQ(state().Paso02_FC_m_HojaPrincipal[1], 110);
+        EXPECT_EQ(w.Paso02_FC_Label09(1).caption(), u"Masa de la hoja principal: "_s);
+        EXPECT_EQ(w.Paso02_FC_Text02(1).text(), u"110kg/m2"_s);
+        EXPECT_TRUE(w.Paso02_FC_Text02(1).visible());
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+
+        // Another second leaf: the levels are offered again, nothing selected, accept disabled.
+        pick(w.Paso02_FC_Combo02(1), u"LH(5-6)"_s);
+        EXPECT_EQ(w.Paso02_FC_Text01(1).text(), u"FC05-b"_s);
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_min(1).enabled()); // 47
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_med(1).value());
+        EXPECT_FALSE(w.Paso02_FC_Text02(1).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(state().Paso02_FC_RA[1], 48); // kept until a level is chosen
+
+        // Typing into the main-leaf combo clears the page back to its start.
+        type(w.Paso02_FC_Combo01(1), u"x"_s);
+        EXPECT_EQ(w.Paso02_FC_Combo01(1).text(), QString());
+        EXPECT_FALSE(w.Paso02_FC_Combo02(1).enabled());
+        EXPECT_EQ(w.Paso02_FC_Combo02(1).text(), QString());
+        EXPECT_EQ(w.Paso02_FC_Text01(1).text(), QString());
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_min(1).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+    });
+    EXPECT_EQ(checked, 2);
+}
+
+TEST_F(FacadePage, CladdingFixingLeadsToTheCode)
+{
+    minimumRA(2, 45);
+    open(2, 2, 8, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(w.Paso02_FC_Label01(2).caption(), u"RD + "_s);
+        pick(w.Paso02_FC_Combo01(2), u"LP(11,5-13)"_s);
+        pick(w.Paso02_FC_Combo02(2), u"LH(7-9)"_s);
+        EXPECT_TRUE(w.Paso02_FC_Combo03(2).visible());
+        EXPECT_TRUE(w.Paso02_FC_Combo03(2).enabled());
+        EXPECT_TRUE(w.Paso02_FC_Label16(2).visible());
+        EXPECT_EQ(items(w.Paso02_FC_Combo03(2)), (QStringList{u"Anclado"_s, u"Pegado"_s}));
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_min(2).visible());
+
+        pick(w.Paso02_FC_Combo03(2), u"Pegado"_s);
+        EXPECT_EQ(w.Paso02_FC_Text01(2).text(), u"FC08-b"_s);
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_med(2).visible());
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_min(2).enabled());
+
+        // Typing into the cladding combo hides the levels but keeps the code shown.
+        type(w.Paso02_FC_Combo03(2), u"a"_s);
+        EXPECT_EQ(w.Paso02_FC_Combo03(2).text(), QString());
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_med(2).visible());
+        EXPECT_EQ(w.Paso02_FC_Text01(2).text(), u"FC08-b"_s);
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+    });
+}
+
+TEST_F(FacadePage, VentilatedTypesUseAThresholdOneLowerAndAskForTheVentilation)
+{
+    minimumRA(3, 43);
+    open(2, 3, 23, [this] {
+        chooser::Form3 &w = f();
+        // LV2 reaches 42 only: offered because the page's threshold is 43 - 1.
+        EXPECT_EQ(items(w.Paso02_FC_Combo01(3)), (QStringList{u"LV"_s, u"LV2"_s}));
+        EXPECT_FALSE(w.Paso02_FC_Label01(3).visible());
+        pick(w.Paso02_FC_Combo01(3), u"LV"_s);
+        pick(w.Paso02_FC_Combo02(3), u"LH(7-9)"_s);
+        click(w.Paso02_FC_OptBut01_med(3));
+        EXPECT_EQ(state().Paso02_FC_RA[3], 44);
+        EXPECT_TRUE(w.Paso02_Frame01(3).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        // 44 - 2 and 44 - 3 fall below the tab's minimum 43.
+        EXPECT_TRUE(w.Paso02_FC_OptBut02_1(3).enabled());
+        EXPECT_FALSE(w.Paso02_FC_OptBut02_2(3).enabled());
+        EXPECT_FALSE(w.Paso02_FC_OptBut02_3(3).enabled());
+        click(w.Paso02_FC_OptBut02_1(3));
+        EXPECT_EQ(state().Paso02_FC_RA[3], 43);
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+    });
+}
+
+TEST_F(FacadePage, VentilationReductionsReplaceEachOther)
+{
+    buildingType(2);
+    minimumRA(4, 40);
+    open(2, 4, 23, [this] {
+        chooser::Form3 &w = f();
+        pick(w.Paso02_FC_Combo01(4), u"LV"_s);
+        pick(w.Paso02_FC_Combo02(4), u"LH(7-9)"_s);
+        click(w.Paso02_FC_OptBut01_med(4));
+        click(w.Paso02_FC_OptBut02_2(4));
+        EXPECT_EQ(state().Paso02_FC_RA[4], 42);
+        click(w.Paso02_FC_OptBut02_3(4));
+        EXPECT_EQ(state().Paso02_FC_RA[4], 41);
+        // Another level restores its own values and asks for the ventilation again.
+        click(w.Paso02_FC_OptBut01_min(4));
+        EXPECT_EQ(state().Paso02_FC_RA[4], 43);
+        EXPECT_FALSE(w.Paso02_FC_OptBut02_3(4).value());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+    });
+}
+
+TEST_F(FacadePage, SingleLeafTypesAndTheClauseOfTallBuildings)
+{
+    minimumRA(5, 45);
+    open(2, 5, 28, [this] {
+        chooser::Form3 &w = f();
+        EXPECT_FALSE(w.Paso02_FC_Combo01(5).visible());
+        EXPECT_TRUE(w.Paso02_FC_Combo02(5).enabled());
+        EXPECT_EQ(w.Paso02_FC_Label12(5).caption(), QString());
+        EXPECT_EQ(w.Paso02_FC_Label14(5).caption(), u"HP"_s);
+        // A tall building wants 48 of an FC28.
+        EXPECT_EQ(items(w.Paso02_FC_Combo02(5)), QStringList{u"LM"_s});
+        pick(w.Paso02_FC_Combo02(5), u"LM"_s);
+        EXPECT_EQ(w.Paso02_FC_Text01(5).text(), u"FC28-b"_s);
+        click(w.Paso02_FC_OptBut01_med(5));
+        EXPECT_EQ(state().Paso02_FC_RA[5], 50);
+        EXPECT_FALSE(w.Paso02_FC_Text02(5).visible()); // no main-leaf mass on a single leaf
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+    });
+
+    buildingType(2);
+    minimumRA(6, 45);
+    open(2, 6, 28, [this] { EXPECT_EQ(items(f().Paso02_FC_Combo02(6)), (QStringList{u"LM"_s, u"LP(24-28)"_s})); });
+}
+
+TEST_F(FacadePage, LevelValuesArePerTab)
+{
+    minimumRA(6, 45);
+    minimumRA(7, 45);
+    open(2, 6, 5, [this] {
+        pick(f().Paso02_FC_Combo01(6), u"LP(11,5-13)"_s);
+        pick(f().Paso02_FC_Combo02(6), u"LH(7-9)"_s);
+    });
+    open(2, 7, 5, [this] {
+        pick(f().Paso02_FC_Combo01(7), u"LP(11,5-13)"_s);
+        pick(f().Paso02_FC_Combo02(7), u"LH(5-6)"_s);
+    });
+    // Back on tab 6 with the same type: its page and its subtype stand.
+    open(2, 6, 5, [this] {
+        EXPECT_EQ(f().Paso02_FC_Text01(6).text(), u"FC05-a"_s);
+        EXPECT_TRUE(f().fr3_Aceptar.enabled());
+        click(f().Paso02_FC_OptBut01_med(6));
+    });
+    EXPECT_EQ(state().Paso02_FC_m[6], 160);
+    EXPECT_EQ(state().Paso02_FC_RA[6], 48);
+    EXPECT_EQ(state().Paso02_FC_m_HojaPrincipal[6], 110);
+    EXPECT_EQ(state().Paso02_FC_RA[7], 0);
+}
+
+TEST_F(FacadePage, ALeafPairWithoutACodedSubtypeIsToldAndCannotBeChosen)
+{
+    minimumRA(8, 45);
+    open(2, 8, 5, [this] {
+        chooser::Form3 &w = f();
+        pick(w.Paso02_FC_Combo01(8), u"LP(11,5-13)"_s);
+        pick(w.Paso02_FC_Combo02(8), u"LH(7-9)"_s);
+        click(w.Paso02_FC_OptBut01_med(8));
+        ASSERT_TRUE(w.fr3_Aceptar.enabled());
+
+        pick(w.Paso02_FC_Combo01(8), u"LP(24-28)"_s);
+        modal.reply(u"ok"_s);
+        pick(w.Paso02_FC_Combo02(8), u"LH(7-9)"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_EQ(w.Paso02_FC_Text01(8).text(), QString());
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_min(8).enabled());
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_med(8).enabled());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        // The chooser is still on its page after the notice.
+        EXPECT_TRUE(w.visible());
+        EXPECT_EQ(w.Form3_Paso, 2);
+        EXPECT_TRUE(w.Frame_Pasos(0).visible());
+    });
+}
+
+TEST_F(FacadePage, AcceptWritesTheWindowRequirementOfTheTab)
+{
+    minimumRA(1, 45);
+    ctx->req.Paso02_D2m_nT_Atr[1] = 30;
+    main().Paso02_Text01(1).setText(u"20"_s);
+    main().Paso02_Text02(2).setText(u"otra"_s);
+    open(2, 1, 5, [this] {
+        pick(f().Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
+        pick(f().Paso02_FC_Combo02(1), u"LH(7-9)"_s);
+        click(f().Paso02_FC_OptBut01_med(1));
+        accept();
+        EXPECT_FALSE(f().visible());
+    });
+    EXPECT_EQ(main().Paso02_Text02(1).text(), u"27"_s); // Dnt 30, RA 48, 20 %
+    EXPECT_TRUE(main().Paso02_Text02(1).visible());
+    EXPECT_TRUE(main().Paso02_Label07(1).visible());
+    EXPECT_EQ(main().Paso02_Text02(2).text(), u"otra"_s);
+    EXPECT_EQ(f().Form3_Paso, 0);
+}
+
+TEST_F(FacadePage, AcceptWithoutAWindowValueKeepsTheChooserOpen)
+{
+    minimumRA(1, 45);
+    ctx->req.Paso02_D2m_nT_Atr[1] = 47;
+    main().Paso02_Text01(1).setText(u"20"_s);
+    main().Paso02_Text02(1).setText(QString());
+    open(2, 1, 5, [this] {
+        pick(f().Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
+        pick(f().Paso02_FC_Combo02(1), u"LH(7-9)"_s);
+        click(f().Paso02_FC_OptBut01_med(1)); // RA 48: the table has no window for 47 dB
+        modal.reply(u"ok"_s);
+        accept();
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_TRUE(f().visible());
+        EXPECT_EQ(f().Form3_Paso, 2);
+        EXPECT_TRUE(f().Frame_Paso02_FC(1).visible());
+        EXPECT_EQ(f().Paso02_FC_Text01(1).text(), u"FC05-a"_s);
+    });
+    EXPECT_EQ(main().Paso02_Text02(1).text(), QString());
+}
+
+} // namespace
