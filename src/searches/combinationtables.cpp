@@ -1,0 +1,325 @@
+#include "searches/combinationtables.h"
+
+#include "chooser/form3.h"
+#include "queries/textnumber.h"
+#include "searches/searches.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace searches {
+
+namespace {
+
+QString campo(int n)
+{
+    return u"Campo"_s + QString::number(n);
+}
+
+QStringList campos(std::initializer_list<int> numbers)
+{
+    QStringList out;
+    for (int n : numbers)
+        out << campo(n);
+    return out;
+}
+
+ui::ControlArray<ui::ImageOption> &wallButtons(shell::Form1 &f, int paso)
+{
+    switch (paso) {
+    case 7:
+        return f.Paso07_Option01;
+    case 8:
+        return f.Paso08_Option01;
+    case 10:
+        return f.Paso10_Option01;
+    default:
+        return f.Paso11_Option01;
+    }
+}
+
+ui::TextBox &depthBox(shell::Form1 &f, int paso)
+{
+    switch (paso) {
+    case 7:
+        return f.Paso07_Text01;
+    case 8:
+        return f.Paso08_Text01;
+    case 10:
+        return f.Paso10_Text01;
+    default:
+        return f.Paso11_Text01;
+    }
+}
+
+bool selected(shell::Form1 &f, int element)
+{
+    return f.Paso01_Option01(element).value() == 1;
+}
+
+// The shared-wall answer of step 7 or 10 (6 yes); 0 while the chooser does not exist.
+int sharedWallAnswer(AppContext &ctx, int paso)
+{
+    if (!ctx.form3)
+        return 0;
+    return paso == 7 ? ctx.form3->Paso07_PV02_Resp : ctx.form3->Paso10_PV02_Resp;
+}
+
+QString term(const QString &column, const QString &op, int value)
+{
+    return column + u' ' + op + u' ' + QString::number(value);
+}
+
+} // namespace
+
+CombinationTable describeTable(const QString &name)
+{
+    CombinationTable t;
+    if (name.isEmpty())
+        return t;
+    t.name = name;
+    const QStringList parts = name.split(u'_');
+    const bool underRoof = parts.value(2) == u"BC"_s;
+    const QString wall = parts.value(3);
+    const QString facadeKind = parts.value(4);
+    const bool kindB = wall.startsWith(u'B');
+    const bool kindC = wall.startsWith(u'C');
+    t.singleLeaf = facadeKind == u"F1H"_s;
+    t.wallRA = campo(2);
+    if (kindC)
+        t.wallMass = campo(3);
+
+    // The common-zone PV02 tables serve both kinds of facade and have no partition column.
+    if (facadeKind == u"F1y2H"_s) {
+        t.slabRA = campo(5);
+        t.slabType = campo(8);
+        t.coverings = campos({9, 10, 11, 12});
+        if (underRoof) {
+            t.roofRA = campo(13);
+            t.roofElement = campo(15);
+            t.coverings << campo(16);
+            t.depthClass = campo(22);
+        } else {
+            t.depthClass = campo(18);
+        }
+        return t;
+    }
+
+    // Kind B tables lie three columns further right from the slab on.
+    const int shift = kindB ? 3 : 0;
+    t.slabRA = campo(5 + shift);
+    t.slabType = campo(8 + shift);
+    t.coverings = campos({9 + shift, 10 + shift, 11 + shift, 12 + shift});
+    if (underRoof) {
+        t.roofRA = campo(13 + shift);
+        t.roofElement = campo(15 + shift);
+        t.coverings << campo(16 + shift);
+        t.partition = campo(17 + shift);
+        if (t.singleLeaf)
+            t.facade = campo(21 + shift);
+        t.depthClass = campo(29 + shift);
+    } else {
+        t.partition = campo(13 + shift);
+        if (t.singleLeaf)
+            t.facade = campo(17 + shift);
+        // The PV04/PV05 table between dwellings keeps its class far to the right.
+        t.depthClass = name.startsWith(u"03_"_s) ? campo(41) : campo(25 + shift);
+    }
+    return t;
+}
+
+int chosenWallType(AppContext &ctx, int paso)
+{
+    ui::ControlArray<ui::ImageOption> &buttons = wallButtons(*ctx.form1, paso);
+    for (int type = 2; type <= 5; ++type) {
+        if (buttons(type).value() == 1)
+            return type;
+    }
+    return 0;
+}
+
+StepTables tablesForStep(AppContext &ctx, int paso)
+{
+    shell::Form1 &f = *ctx.form1;
+    const int type = chosenWallType(ctx, paso);
+    const bool adosado = selected(f, 1);
+    QString first, second;
+    switch (paso) {
+    case 7:
+        if (type == 2 && adosado)
+            first = u"31_AD_PL_Cviv_F2H"_s, second = u"32_AD_PL_Cviv_F1H"_s;
+        else if (type == 2 && sharedWallAnswer(ctx, 7) == 6)
+            first = u"07_AL_PL_CvivSizcC_F2H"_s, second = u"08_AL_PL_CvivSizcC_F1H"_s;
+        else if (type == 2)
+            first = u"05_AL_PL_Cviv_F2H"_s, second = u"06_AL_PL_Cviv_F1H"_s;
+        else if (type == 3 && adosado)
+            first = u"27_AD_PL_Aviv_F2H"_s, second = u"28_AD_PL_Aviv_F1H"_s;
+        else if (type == 3)
+            first = u"01_AL_PL_Aviv_F2H"_s, second = u"02_AL_PL_Aviv_F1H"_s;
+        else if (type != 0 && adosado)
+            first = u"29_AD_PL_Bviv_F2H"_s, second = u"30_AD_PL_Bviv_F1H"_s;
+        else if (type != 0)
+            first = u"03_AL_PL_Bviv_F2H"_s, second = u"04_AL_PL_Bviv_F1H"_s;
+        break;
+    case 8:
+        if (type == 2)
+            first = u"13_AL_PL_Czc_F1y2H"_s;
+        else if (type == 3)
+            first = u"09_AL_PL_Azc_F2H"_s, second = u"10_AL_PL_Azc_F1H"_s;
+        else if (type != 0)
+            first = u"11_AL_PL_Bzc_F2H"_s, second = u"12_AL_PL_Bzc_F1H"_s;
+        break;
+    case 10:
+        if (type == 2 && adosado)
+            first = u"37_AD_BC_Cviv_F2H"_s, second = u"38_AD_BC_Cviv_F1H"_s;
+        else if (type == 2 && sharedWallAnswer(ctx, 10) == 6)
+            first = u"20_AL_BC_CvivSizcC_F2H"_s, second = u"21_AL_BC_CvivSizcC_F1H"_s;
+        else if (type == 2)
+            first = u"18_AL_BC_Cviv_F2H"_s, second = u"19_AL_BC_Cviv_F1H"_s;
+        else if (type == 3 && adosado)
+            first = u"33_AD_BC_Aviv_F2H"_s, second = u"34_AD_BC_Aviv_F1H"_s;
+        else if (type == 3)
+            first = u"14_AL_BC_Aviv_F2H"_s, second = u"15_AL_BC_Aviv_F1H"_s;
+        else if (type != 0 && adosado)
+            first = u"35_AD_BC_Bviv_F2H"_s, second = u"36_AD_BC_Bviv_F1H"_s;
+        else if (type != 0)
+            first = u"16_AL_BC_Bviv_F2H"_s, second = u"17_AL_BC_Bviv_F1H"_s;
+        break;
+    case 11:
+        if (type == 2)
+            first = u"26_AL_BC_Czc_F1y2H"_s;
+        else if (type == 3)
+            first = u"22_AL_BC_Azc_F2H"_s, second = u"23_AL_BC_Azc_F1H"_s;
+        else if (type != 0)
+            first = u"24_AL_BC_Bzc_F2H"_s, second = u"25_AL_BC_Bzc_F1H"_s;
+        break;
+    default:
+        break;
+    }
+    if (f.RA1H_Desf >= 1000)
+        second.clear();
+    return {describeTable(first), describeTable(second)};
+}
+
+int depthClassLimit(const QString &depthText)
+{
+    const double d = queries::leadingNumber(depthText);
+    if (d >= 3.5)
+        return 3;
+    if (d >= 3)
+        return 2;
+    if (d >= 2.5)
+        return 1;
+    return 3;
+}
+
+int depthClassLimit(AppContext &ctx, int paso)
+{
+    return depthClassLimit(depthBox(*ctx.form1, paso).text());
+}
+
+SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab)
+{
+    shell::Form1 &f = *ctx.form1;
+    const SeparatingWallState &wall = ctx.state.separatingWall(paso);
+    SearchLimits l;
+    l.facade = f.RA1H_Desf;
+    l.roof = f.RA_Cub_Desf;
+    l.roofElement = f.RA_Cub_Desf_Elem_constr;
+    // A PV05 wall is searched at the largest tabulated wall up to 46 dBA, except in a detached house.
+    l.wall = chosenWallType(ctx, paso) == 5 && !selected(f, 3) ? 46 : wall.RA_Consulta;
+    l.mass = wall.m_Consulta;
+    l.partition = ctx.state.Paso13_PV_RA;
+    l.withSlab = withSlab;
+    l.slab = ctx.state.Paso14_PH_RA;
+    l.slabType = ctx.state.Paso14_PH_temp;
+    return l;
+}
+
+KeyValues lookUpKeys(AppContext &ctx, const CombinationTable &t, const SearchLimits &l)
+{
+    KeyValues k;
+    const auto facade = [&] {
+        if (!t.facade.isEmpty())
+            k.facade = ValorMaximoHasta(ctx, t.facade, l.facade, t.name, QString());
+    };
+    const auto roof = [&] {
+        if (!t.roofRA.isEmpty())
+            k.roof = ValorMaximoHasta(ctx, t.roofRA, l.roof, t.name,
+                                      u" WHERE "_s + t.roofElement + u" = '"_s + db::sqlText(l.roofElement) + u"'"_s);
+    };
+    const auto wall = [&] {
+        const QString condition =
+            t.wallMass.isEmpty() ? QString() : u" WHERE "_s + t.wallMass + u" <= "_s + QString::number(l.mass);
+        k.wall = ValorMaximoHasta(ctx, t.wallRA, l.wall, t.name, condition);
+    };
+    const auto slab = [&] {
+        if (l.withSlab)
+            k.slab = ValorMaximoHasta(ctx, t.slabRA, l.slab, t.name,
+                                      u" WHERE "_s + t.slabType + u" = '"_s + db::sqlText(l.slabType) + u"'"_s);
+    };
+    const auto partition = [&] {
+        if (!t.partition.isEmpty())
+            k.partition = ValorMaximoHasta(ctx, t.partition, l.partition, t.name, QString());
+    };
+    if (t.singleLeaf) {
+        facade();
+        roof();
+        wall();
+    } else {
+        wall();
+        roof();
+    }
+    slab();
+    partition();
+    return k;
+}
+
+QString keyConditions(const CombinationTable &t, const KeyValues &k, const SearchLimits &l, TermOrder order)
+{
+    QStringList terms;
+    const auto facade = [&] {
+        if (!t.facade.isEmpty())
+            terms << term(t.facade, u"="_s, k.facade);
+    };
+    const auto mass = [&] {
+        if (!t.wallMass.isEmpty())
+            terms << term(t.wallMass, u"<="_s, l.mass);
+    };
+    const auto roof = [&] {
+        if (!t.roofRA.isEmpty())
+            terms << term(t.roofRA, u"="_s, k.roof);
+    };
+    const auto wall = [&] { terms << term(t.wallRA, u"="_s, k.wall); };
+    if (t.singleLeaf) {
+        facade();
+        if (order == TermOrder::ClassLookUp)
+            mass();
+        roof();
+        wall();
+        if (order == TermOrder::Rows)
+            mass();
+    } else {
+        wall();
+        mass();
+        roof();
+    }
+    if (l.withSlab) {
+        terms << term(t.slabRA, u"="_s, k.slab);
+        terms << t.slabType + u" = '"_s + db::sqlText(l.slabType) + u"'"_s;
+    }
+    if (!t.partition.isEmpty())
+        terms << term(t.partition, u"="_s, k.partition);
+    return u" WHERE "_s + terms.join(u" AND "_s);
+}
+
+int classValue(AppContext &ctx, const CombinationTable &t, const QString &conditions, int classLimit)
+{
+    return ValorMaximo(ctx,
+                       u" FROM "_s + t.name + conditions + u" AND "_s + t.depthClass + u" <= "_s
+                           + QString::number(classLimit),
+                       t.depthClass);
+}
+
+} // namespace searches

@@ -1,0 +1,92 @@
+#pragma once
+
+// The numbered combination tables as the searches read them: which columns play which role in
+// a table (its layout, known from its name), which tables a separating-wall step searches, the
+// room-depth class and the look-ups and conditions that narrow a table to the project's rows.
+// The covering searches and the base-slab searches both work through these.
+
+#include <QString>
+#include <QStringList>
+
+struct AppContext;
+
+namespace searches {
+
+// The roles of a table's columns; an empty name means the table has no such column.
+struct CombinationTable
+{
+    QString name;            // empty: no table
+    bool singleLeaf = false; // an F1H table: keyed by the single-leaf facade RA
+    QString wallRA;
+    QString wallMass;        // PV02 tables only
+    QString slabRA;
+    QString slabType;
+    QString roofRA;          // under the roof only
+    QString roofElement;
+    QString partition;       // none in the common-zone PV02 tables
+    QString facade;          // F1H tables only
+    QString depthClass;
+    // Floor ARA, floor ALw, ceiling ARA, ceiling ALw and, under the roof, the ceiling improvement.
+    QStringList coverings;
+
+    bool used() const { return !name.isEmpty(); }
+};
+
+// The layout of a numbered table, from its name ("05_AL_PL_Cviv_F2H"); an empty name gives an
+// unused table.
+CombinationTable describeTable(const QString &name);
+
+// The tables a separating-wall step (7, 8, 10 or 11) searches for its chosen wall type: the
+// two-leaf table (or the table for both kinds of facade) and its single-leaf partner, which is
+// used only while a single-leaf envelope element exists (RA1H_Desf below 1000).
+struct StepTables
+{
+    CombinationTable first;
+    CombinationTable second;
+};
+StepTables tablesForStep(AppContext &ctx, int paso);
+
+// The wall type 2..5 chosen on the step (the first selected of PV02, PV03, PV04, PV05); 0 none.
+int chosenWallType(AppContext &ctx, int paso);
+
+// The room-depth class limit from the text of the step's depth box: 3 from 3.5 m, 2 from 3 m,
+// 1 from 2.5 m, and 3 below 2.5 m or without a number.
+int depthClassLimit(const QString &depthText);
+int depthClassLimit(AppContext &ctx, int paso);
+
+// What the look-ups match a table's columns against.
+struct SearchLimits
+{
+    int facade = 0;     // RA1H_Desf
+    int roof = 0;       // RA_Cub_Desf
+    QString roofElement;
+    int wall = 0;       // the wall's RA, or 46 for a PV05 wall outside detached houses
+    int mass = 0;       // the wall's mass: an upper bound only
+    int partition = 0;  // Paso13_PV_RA
+    bool withSlab = false;
+    int slab = 0;       // Paso14_PH_RA
+    QString slabType;   // Paso14_PH_temp
+};
+// The limits of the step's wall, envelope and roof; the slab only when withSlab.
+SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab);
+
+// The tabulated values that apply: the largest of each column not above its limit (0 none).
+struct KeyValues
+{
+    int facade = 0;
+    int roof = 0;
+    int wall = 0;
+    int slab = 0;
+    int partition = 0;
+};
+KeyValues lookUpKeys(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits);
+
+// " WHERE ..." selecting the rows of the key values, in the order the class look-up or the row
+// queries write their terms.
+enum class TermOrder { ClassLookUp, Rows };
+QString keyConditions(const CombinationTable &t, const KeyValues &keys, const SearchLimits &limits, TermOrder order);
+
+// The largest class not above the limit among the rows of the conditions (0 when none).
+int classValue(AppContext &ctx, const CombinationTable &t, const QString &conditions, int classLimit);
+
+} // namespace searches

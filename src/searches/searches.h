@@ -1,0 +1,58 @@
+#pragma once
+
+// Searches in the combination tables: the base slab, the floor and ceiling coverings and the
+// installation rooms, with the two largest-value queries they share.
+
+#include <QString>
+
+struct AppContext;
+
+namespace searches {
+
+// The largest distinct value of campo in tabla (rows meeting condicion, which is empty or starts
+// with " WHERE ") that is not above limite and above 0; 0 when there is none. Null values and
+// texts that spell no number never count; texts that spell a number count as that number.
+int ValorMaximoHasta(AppContext &ctx, const QString &campo, int limite, const QString &tabla,
+                     const QString &condicion);
+// The largest value of campo over "SELECT DISTINCT " campo resto (resto starts with " FROM ");
+// 0 when there is no row. Null values and texts that spell no number are passed over.
+int ValorMaximo(AppContext &ctx, const QString &resto, const QString &campo);
+
+// ---- Coverings page (step 15) ----------------------------------------------------------------
+
+// Empties and fills Paso15_TextA(0..3): floor ARA, ALw and ceiling ARA, ALw of the intermediate
+// storeys, for the separating walls chosen on steps 7 and 8. A value the tables leave empty
+// shows "---".
+void Paso15_RecubrimientosPL(AppContext &ctx);
+// Empties and fills Paso15_TextB(0..4) for the walls under the roof (steps 10 and 11), asking
+// for the ceiling improvement when the tables leave it open. Run after Paso15_RecubrimientosPL.
+void Paso15_RecubrimientosBC(AppContext &ctx);
+
+// ---- Installation rooms (step 17b) -----------------------------------------------------------
+
+// Configuration "C" or "D" of tab 1..5: the floor covering RI_Diag_ARA and RI_Diag_ALw of the
+// tab; without a row they keep their values.
+void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int tab);
+// Configuration B of tab 1..5: hoja 1 when the room adjoins a single-leaf envelope element, 2
+// when not; the floor and ceiling coverings RI_Vert_* of the tab. Without a row they keep
+// their values.
+void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab);
+// Configuration A of tab 1..5: the covering combinations of tabla ("RI_BC_Hori" or "RI_PL_Hori")
+// for the wall type tipoMuro ("TIPO B" or "TRIPLE") and, under the roof, the roof element
+// elemConstr (empty for "RI_PL_Hori"). The rows go to Paso17b_Comb[tab] and the chooser's
+// Frame_Paso17b_Combo1(tab) lists them as "combinacion nº1", "combinacion nº2"...; when no row
+// matches, both stay as they were.
+void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
+                           const QString &elemConstr);
+
+// ---- Base slab (step 14) ---------------------------------------------------------------------
+
+// The least RA (dBA) that the base slab needs for the separating wall chosen on step 7, 8, 10
+// or 11; 10000 when the tables hold no combination for it. Each clears the slab-type flags
+// Paso14_Admite_lho, _ubc, _ubh of the types its combinations do not offer (never sets them).
+int RAForjado_Paso07(AppContext &ctx);
+int RAForjado_Paso08(AppContext &ctx);
+int RAForjado_Paso10(AppContext &ctx);
+int RAForjado_Paso11(AppContext &ctx);
+
+} // namespace searches

@@ -1,0 +1,27 @@
+#pragma once
+
+// What the installation-room searches found, per step-17b tab 1..5 (element 0 unused). A value
+// changes only when its tab's search finds a row; nothing else clears it.
+
+#include <array>
+
+class StateRegistry;
+
+struct SearchResults
+{
+    using TabValues = std::array<int, 6>;
+
+    // Configuration B: floor covering and false ceiling.
+    TabValues RI_Vert_ARA_Suelo{};
+    TabValues RI_Vert_ALw_Suelo{};
+    TabValues RI_Vert_ARA_Techo{};
+    TabValues RI_Vert_ALw_Techo{};
+    // Configurations C and D: floor covering.
+    TabValues RI_Diag_ARA{};
+    TabValues RI_Diag_ALw{};
+};
+
+namespace searches {
+// Registers every value above by its program name ("RI_Vert_ARA_Suelo" ...).
+void registerSearchResults(StateRegistry &registry, const SearchResults &results);
+} // namespace searches
