@@ -382,11 +382,13 @@ bool Runner::execute(const Line &line)
         std::optional<QVariant> actual;
         if (lhs.startsWith(QLatin1String("state "), Qt::CaseInsensitive)) {
             const ControlRef ref = parseControlRef(lhs.mid(6).trimmed());
-            if (!ref.valid || !m_ctx->registry.contains(ref.name)) {
+            // Names a window shares with another are registered with the window in front.
+            const QString name = ref.form.isEmpty() ? ref.name : ref.form + QLatin1Char('.') + ref.name;
+            if (!ref.valid || !m_ctx->registry.contains(name)) {
                 fail(line.number, QStringLiteral("valor de estado desconocido: %1").arg(lhs.mid(6).trimmed()));
                 return false;
             }
-            actual = m_ctx->registry.value(ref.name, ref.index);
+            actual = m_ctx->registry.value(name, ref.index);
             if (!actual) {
                 fail(line.number, QStringLiteral("índice fuera de rango: %1").arg(lhs.mid(6).trimmed()));
                 return false;
