@@ -11,11 +11,21 @@ void wire(AppContext &ctx);
 
 // ---- Main window -------------------------------------------------------------------------
 
-// The main window's one-time layout (its resize handler); it ends by loading the help and
-// chooser windows, hidden.
+// The main window's one-time layout, run by start-up (and its resize handler, which finds it
+// done): every control of every page in its designed place, MargenIz set; it ends by loading
+// the help and chooser windows, hidden.
 void Form_Resize(AppContext &ctx);
-// The main window's step view refresh after each change.
+// Its second half: the pages of steps 14, 15, 17b and 18, then the final tab-strip widths.
+void ResizePasos15yss(AppContext &ctx);
+// The main window's step view refresh after each change: the separator lines of the page on
+// show, then AyudasDePaso, NotasDePaso, MenuDePaso and the second-level button.
 void VistaDePaso(AppContext &ctx);
+// The context help icons (Ayuda_Picture1 0, 1 and 6) of the page and tab on show.
+void AyudasDePaso(AppContext &ctx);
+// The step notes (TitPaso 28, 29 and 30 in their panels) of the page and tab on show.
+void NotasDePaso(AppContext &ctx);
+// The step menu, hidden while an intro picture covers its page (Next then leaves the intro).
+void MenuDePaso(AppContext &ctx);
 
 // ---- Chooser window ----------------------------------------------------------------------
 

@@ -88,9 +88,9 @@ bool startUp(AppContext &ctx)
     layout::wire(ctx);
     reports::wire(ctx);
 
-    // Widening the window runs the one-time layout, which ends by loading the help and
-    // chooser windows.
-    f.setWidth(f.width() + 1 / 15.0);
+    // The one-time layout, run here rather than from a resize event so that it never waits for
+    // the window's state; it ends by loading the help and chooser windows.
+    layout::Form_Resize(ctx);
 
     f.PasoActual = 0;
     f.FramePaso.forEach([](int, ui::Frame &page) { page.setVisible(false); });

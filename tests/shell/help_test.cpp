@@ -43,6 +43,8 @@ protected:
             EXPECT_TRUE(ui::user::click(help().fr2_Aceptar).isEmpty());
             EXPECT_FALSE(help().visible());
         });
+        // The step view shows the button where the user clicks it; here it is simply shown.
+        f().Ayuda_Picture1(i).setVisible(true);
         EXPECT_TRUE(ui::user::click(f().Ayuda_Picture1(i)).isEmpty());
         EXPECT_EQ(modal.pending(), 0);
     }

@@ -1,0 +1,439 @@
+// The main window's step view refresh: separator lines, help icons, step notes and the step
+// menu frame, after every change of step, tab or answer.
+
+#include "layout/layout.h"
+#include "layout/mainlayout.h"
+
+#include "chooser/chooser.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+#include <initializer_list>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace layout {
+
+using namespace mainpage;
+
+namespace {
+
+// The step pages the view looks at, in the order it tests them (18 is step 17b).
+constexpr int viewedPages[] = {2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15, 18};
+
+// The first visible page of viewedPages, or -1.
+int visiblePage(const shell::Form1 &f)
+{
+    for (int k : viewedPages)
+        if (f.FramePaso(k).visible())
+            return k;
+    return -1;
+}
+
+// ---- Separator lines ---------------------------------------------------------------------
+
+struct Line
+{
+    bool vertical;
+    int index;
+    bool shown;
+    double left, top, length; // window pixels
+};
+
+void park(shell::Form1 &f, bool vertical, int index)
+{
+    if (vertical)
+        f.PictVert(index).setLeft(parked);
+    else
+        f.PictHor(index).setTop(parked);
+}
+
+void parkAllLines(shell::Form1 &f)
+{
+    for (int i : f.PictHor.indices()) {
+        park(f, false, i);
+        if (f.PictVert.exists(i))
+            park(f, true, i);
+        desktop::yield();
+    }
+}
+
+// Places the rows in order, then parks the lines from firstHor and firstVert to the last.
+void drawLines(shell::Form1 &f, std::initializer_list<Line> rows, int firstHor, int firstVert)
+{
+    for (const Line &row : rows) {
+        if (!row.shown) {
+            park(f, row.vertical, row.index);
+            continue;
+        }
+        ui::PictureBox &line = row.vertical ? f.PictVert(row.index) : f.PictHor(row.index);
+        line.setTop(row.top);
+        line.setLeft(row.left);
+        if (row.vertical)
+            line.setHeight(row.length);
+        else
+            line.setWidth(row.length);
+    }
+    for (int i = firstHor; i <= f.PictHor.ubound(); ++i) {
+        park(f, false, i);
+        desktop::yield();
+    }
+    for (int i = firstVert; i <= f.PictVert.ubound(); ++i) {
+        park(f, true, i);
+        desktop::yield();
+    }
+}
+
+constexpr bool H = false;
+constexpr bool V = true;
+
+// The separating-wall pages share one set of lines.
+void drawSeparatingWallLines(shell::Form1 &f, const ui::Frame &question, const ui::Frame &depth)
+{
+    drawLines(f,
+              {
+                  // line     shown               left  top  length
+                  {V, 0, true,                643, 82,  374},
+                  {V, 1, question.visible(),  192, 110, 93},
+                  {V, 2, depth.visible(),     525, 110, 93},
+                  {H, 0, true,                38,  214, 597},
+              },
+              1, 3);
+}
+
+void placeLines(shell::Form1 &f)
+{
+    const int page = visiblePage(f);
+    const bool intro = (page == 2 && f.Paso02_Picture01.visible()) || (page == 7 && f.Paso07_Picture01.visible())
+        || (page == 14 && f.Paso14_Picture01.visible()) || (page == 18 && f.Paso17b_Picture01.visible());
+    // No lines without a step page, nor over an intro picture.
+    if (page < 0 || intro) {
+        parkAllLines(f);
+        return;
+    }
+
+    switch (page) {
+    case 2: {
+        const int t = f.Paso02_TabStrip01.selectedIndex();
+        drawLines(f,
+                  {
+                      {V, 0, true,                               643, 82,  374},
+                      {V, 1, true,                               175, 136, 106},
+                      {V, 2, f.Paso02_Combo01(t).visible(),      332, 136, 106},
+                      {V, 3, f.Paso02_Text01(t).visible(),       483, 136, 106},
+                      {H, 0, f.Paso02_Frame02(t).visible(),      38,  247, 597},
+                  },
+                  1, 4);
+        break;
+    }
+    case 3: {
+        const int t = f.Paso03_TabStrip01.selectedIndex();
+        drawLines(f,
+                  {
+                      {V, 0, true,                               643, 82,  374},
+                      {V, 1, true,                               165, 136, 106},
+                      {V, 2, f.Paso03_Text01(t).visible(),       332, 136, 106},
+                      {V, 3, f.Paso03_Option01(t).visible(),     483, 136, 106},
+                      {H, 0, f.Paso03_Frame05(t).visible(),      38,  247, 597},
+                  },
+                  1, 4);
+        break;
+    }
+    case 4: {
+        const int t = f.Paso04_TabStrip01.selectedIndex();
+        drawLines(f,
+                  {
+                      {V, 0, true,                               643, 82,  374},
+                      {V, 1, true,                               235, 136, 93},
+                      {V, 2, f.Paso04_Frame02(t).visible(),      425, 136, 93},
+                      {H, 0, f.Paso04_Frame03(t).visible(),      38,  234, 597},
+                  },
+                  1, 3);
+        break;
+    }
+    case 5:
+        drawLines(f, {{V, 0, true, 643, 82, 374}, {V, 1, true, 340, 136, 105}, {H, 0, true, 38, 246, 597}}, 1, 2);
+        break;
+    case 6:
+        drawLines(f, {{V, 0, true, 643, 82, 374}, {V, 1, true, 340, 146, 104}, {H, 0, true, 38, 260, 597}}, 1, 2);
+        break;
+    case 7: drawSeparatingWallLines(f, f.Paso07_Frame01, f.Paso07_Frame02); break;
+    case 8: drawSeparatingWallLines(f, f.Paso08_Frame01, f.Paso08_Frame02); break;
+    case 10: drawSeparatingWallLines(f, f.Paso10_Frame01, f.Paso10_Frame02); break;
+    case 11: drawSeparatingWallLines(f, f.Paso11_Frame01, f.Paso11_Frame02); break;
+    case 13:
+    case 14: drawLines(f, {{V, 0, true, 643, 82, 374}}, 0, 1); break;
+    case 15:
+        // The fourth line of the covering table only for tall buildings.
+        drawLines(f,
+                  {
+                      {H, 0, true,                                   39, 153,      432},
+                      {H, 1, true,                                   39, 253,      432},
+                      {H, 2, true,                                   39, 348,      432},
+                      {H, 3, f.Paso01_Option01(0).value() == 1,      39, 348 + 83, 432},
+                  },
+                  4, 0);
+        break;
+    case 18: {
+        const int t = f.Paso17b_TabStrip01.selectedIndex();
+        drawLines(f,
+                  {
+                      {V, 0, true,                               643, 82,  374},
+                      {H, 0, f.Paso17b_Label02(t).visible(),     38,  135, 601},
+                      {H, 1, f.Paso17b_Label01(t).visible(),     38,  175, 601},
+                      {H, 2, f.Paso17b_Frame02(t).visible(),     38,  418, 601},
+                  },
+                  3, 1);
+        break;
+    }
+    default: break;
+    }
+}
+
+// ---- Help icons and notes ----------------------------------------------------------------
+
+struct Spot
+{
+    bool shown;
+    double left = 0, top = 0;
+};
+
+constexpr Spot hidden{false};
+
+// A shown icon or note panel: Visible, then Top, then Left; a hidden one only loses Visible.
+void show(ui::Control &c, const Spot &spot)
+{
+    c.setVisible(spot.shown);
+    if (!spot.shown)
+        return;
+    c.setTop(spot.top);
+    c.setLeft(spot.left);
+}
+
+Spot at(double left, double top)
+{
+    return {true, left, top};
+}
+
+Spot atIf(bool shown, double left, double top)
+{
+    return {shown, left, top};
+}
+
+// The body-text style of step 0's question, on a note's label.
+void styleNote(const shell::Form1 &f, ui::Label &label)
+{
+    const ui::Label &body = f.TitPaso(21);
+    label.setFontName(body.font().name);
+    label.setFontSize(body.font().size);
+    label.setForeColor(body.foreColor());
+}
+
+void setItalic(ui::Label &label, bool italic)
+{
+    ui::Font font = label.font();
+    font.italic = italic;
+    label.setFont(font);
+}
+
+} // namespace
+
+void VistaDePaso(AppContext &ctx)
+{
+    placeLines(*ctx.form1);
+    AyudasDePaso(ctx);
+    NotasDePaso(ctx);
+    MenuDePaso(ctx);
+    chooser::AccesoANivel2(ctx);
+}
+
+void AyudasDePaso(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    ui::PictureBox &icon0 = f.Ayuda_Picture1(0);
+    ui::PictureBox &icon1 = f.Ayuda_Picture1(1);
+    ui::PictureBox &icon6 = f.Ayuda_Picture1(6);
+    for (ui::PictureBox *icon : {&icon0, &icon1, &icon6}) {
+        icon->setWidth(20);
+        icon->setHeight(20);
+    }
+
+    const auto set = [&](Spot s0, Spot s1, Spot s6) {
+        show(icon0, s0);
+        show(icon1, s1);
+        show(icon6, s6);
+    };
+    // A separating-wall page: the question's icon, and the depth's while the question shows.
+    const auto separatingWall = [&](const ui::Frame &question, const ui::TextBox &depth, double left0, double left1,
+                                    double top1) {
+        set(atIf(question.visible(), left0, 143), atIf(depth.visible() && question.visible(), left1, top1), hidden);
+    };
+
+    if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
+        const int t = f.Paso02_TabStrip01.selectedIndex();
+        const bool data = f.Paso02_Frame01(t).visible();
+        set(at(135, 192), atIf(f.Paso02_Text01(t).visible() && data, 446, 169),
+            atIf(f.Paso02_Text02(t).visible() && data, 446, 218));
+    } else if (f.FramePaso(3).visible()) {
+        const int t = f.Paso03_TabStrip01.selectedIndex();
+        const bool data = f.Paso03_Frame01(t).visible();
+        set(at(135, 178), atIf(f.Paso03_Text01(t).visible() && data, 290, 170),
+            atIf(f.Paso03_Text02(t).visible() && data, 454, 153));
+    } else if (f.FramePaso(4).visible()) {
+        set(at(195, 170), hidden, hidden);
+    } else if (f.FramePaso(5).visible()) {
+        set(at(297, 175), hidden, hidden);
+    } else if (f.FramePaso(6).visible()) {
+        set(at(294, 163), hidden, hidden);
+    } else if (f.FramePaso(7).visible() && !f.Paso07_Picture01.visible()) {
+        separatingWall(f.Paso07_Frame01, f.Paso07_Text01, 155, 485, 114);
+    } else if (f.FramePaso(8).visible()) {
+        separatingWall(f.Paso08_Frame01, f.Paso08_Text01, 155, 486, 136);
+    } else if (f.FramePaso(10).visible()) {
+        separatingWall(f.Paso10_Frame01, f.Paso10_Text01, 160, 483, 114);
+    } else if (f.FramePaso(11).visible()) {
+        separatingWall(f.Paso11_Frame01, f.Paso11_Text01, 160, 486, 136);
+    } else if (f.FramePaso(15).visible()) {
+        set(at(455, 113), hidden, hidden);
+    } else if (f.FramePaso(18).visible() && !f.Paso17b_Picture01.visible()) {
+        const int t = f.Paso17b_TabStrip01.selectedIndex();
+        set(atIf(f.Paso17b_Label02(t).visible() && f.Paso17b_Frame01(t).visible(), 393, 167 - 25), hidden, hidden);
+    } else {
+        set(hidden, hidden, hidden);
+    }
+}
+
+void NotasDePaso(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    constexpr QRgb pageColour = ui::rgb(240, 240, 240);
+    constexpr QRgb boxColour = ui::rgb(226, 226, 226);
+
+    // A: the hint to the Si/No question of steps 4, 5 and 6, italic, printed on the page.
+    ui::Label &hint = f.TitPaso(28);
+    ui::PictureBox &hintPanel = f.Ayuda_Picture1(2);
+    styleNote(f, hint);
+    hint.setBackColor(pageColour);
+    hint.setBackStyle(1);
+    hint.setTop(0);
+    hint.setLeft(0);
+    const auto showHint = [&](const QString &caption, double top) {
+        hintPanel.setVisible(true);
+        setItalic(hint, true);
+        hint.setCaption(caption);
+        hintPanel.setTop(top);
+        hintPanel.setLeft(40);
+    };
+    if (f.FramePaso(4).visible())
+        showHint(u"(Conteste NO si no hay medianería)"_s, 213);
+    else if (f.FramePaso(5).visible())
+        showHint(u"(Conteste NO si no hay muro en contacto con el\r\nterreno)"_s, 217);
+    else if (f.FramePaso(6).visible())
+        showHint(u"(Conteste NO si no hay suelo en contacto con el\r\naire exterior)"_s, 220);
+    else
+        hintPanel.setVisible(false);
+    hintPanel.setWidth(hint.width());
+    hintPanel.setHeight(hint.height());
+
+    // B: the prompt to pick the section type of steps 2, 3 and 4.
+    ui::Label &prompt = f.TitPaso(29);
+    ui::PictureBox &promptPanel = f.Ayuda_Picture1(5);
+    styleNote(f, prompt);
+    prompt.setBackColor(pageColour);
+    prompt.setBackStyle(1);
+    prompt.setTop(0);
+    prompt.setLeft(0);
+    const auto showPrompt = [&](bool shown, const QString &caption, double left) {
+        promptPanel.setVisible(shown);
+        if (!shown)
+            return;
+        prompt.setCaption(caption);
+        promptPanel.setTop(140);
+        promptPanel.setLeft(left);
+    };
+    if (f.FramePaso(2).visible())
+        showPrompt(f.Paso02_Option01(f.Paso02_TabStrip01.selectedIndex()).visible(), u" Seleccione tipo de fachada"_s, 487);
+    else if (f.FramePaso(3).visible())
+        showPrompt(f.Paso03_Option01(f.Paso03_TabStrip01.selectedIndex()).visible(), u"Seleccione tipo de cubierta"_s, 487);
+    else if (f.FramePaso(4).visible())
+        showPrompt(f.Paso04_OptionA(f.Paso04_TabStrip01.selectedIndex()).visible(), u"Seleccione tipo de medianería"_s, 247);
+    else
+        promptPanel.setVisible(false);
+    promptPanel.setWidth(prompt.width());
+    promptPanel.setHeight(prompt.height());
+
+    // C: the element without acoustic requirement, in a grey box with a 5 px margin.
+    ui::Label &note = f.TitPaso(30);
+    ui::PictureBox &notePanel = f.Ayuda_Picture1(7);
+    styleNote(f, note);
+    note.setBackColor(boxColour);
+    notePanel.setBackColor(note.backColor());
+    note.setBackStyle(1);
+    note.setTop(5);
+    note.setLeft(5);
+    const auto showNote = [&](bool shown, const QString &caption) {
+        notePanel.setVisible(shown);
+        if (!shown)
+            return;
+        note.setCaption(caption);
+        notePanel.setTop(275);
+        notePanel.setLeft(40);
+    };
+    if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
+        const int t = f.Paso02_TabStrip01.selectedIndex();
+        bool anyWindow = false;
+        for (int i = 1; i <= 10; ++i)
+            anyWindow = anyWindow || !f.Paso02_Text02(i).text().isEmpty();
+        const bool shown = anyWindow && f.Paso02_OptionB(t).value();
+        if (shown)
+            setItalic(note, false);
+        showNote(shown,
+                 u"Esta fachada no tiene que cumplir ninguna exigencia acústica a ruido exterior por lo que su diseño\r\n"
+                 u"estará sujeto a la influencia de otro tipo de requisitos no relacionados con la protección frente al ruido"_s);
+    } else if (f.FramePaso(3).visible()) {
+        showNote(f.Paso03_Option05(f.Paso03_TabStrip01.selectedIndex()).value(),
+                 u"Esta cubierta no tiene que cumplir ninguna exigencia acústica a ruido por lo que su diseño estará\r\n"
+                 u"sujeto a la influencia de otro tipo de requisitos no relacionados con la protección frente al ruido"_s);
+    } else if (f.FramePaso(4).visible()) {
+        showNote(f.Paso04_Option02(f.Paso04_TabStrip01.selectedIndex()).value(),
+                 u"Esta medianería no tiene que cumplir ninguna exigencia acústica a ruido por lo que su diseño estará\r\n"
+                 u"sujeto a la influencia de otro tipo de requisitos no relacionados con la protección frente al ruido"_s);
+    } else {
+        notePanel.setVisible(false);
+    }
+    notePanel.setWidth(590);
+    notePanel.setHeight(2 * note.top() + note.height());
+}
+
+void MenuDePaso(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    // While an intro picture covers its page, Next leaves the intro: the menu and the intro's
+    // own button give way.
+    const struct
+    {
+        int page;
+        const ui::PictureBox &intro;
+        ui::Image &button;
+    } intros[] = {
+        {2, f.Paso02_Picture01, f.Paso02_Image01},
+        {7, f.Paso07_Picture01, f.Paso07_Image01},
+        {14, f.Paso14_Picture01, f.Paso14_Image01},
+        {18, f.Paso17b_Picture01, f.Paso17b_Image01},
+    };
+    for (const auto &row : intros) {
+        if (!f.FramePaso(row.page).visible())
+            continue;
+        if (row.intro.visible()) {
+            row.button.setVisible(false);
+            f.FrameMenu.setVisible(false);
+            f.PasoSiguiente.setEnabled(true);
+        } else {
+            f.FrameMenu.setVisible(true);
+        }
+        return;
+    }
+    f.FrameMenu.setVisible(true);
+}
+
+} // namespace layout
