@@ -2,7 +2,18 @@
 
 // The step pages of the main window: their handlers, static texts and default answers.
 
+#include "platform/ui/controlarray.h"
+#include "platform/ui/controls.h"
+
+#include <QString>
+
+#include <array>
+
 struct AppContext;
+
+namespace shell {
+class Form1;
+} // namespace shell
 
 namespace steps {
 
@@ -11,5 +22,53 @@ void wire(AppContext &ctx);
 // The start-up blocks of the step pages, in order 0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13,
 // 14, 15, 16, 17 and 17b: fonts, colours, borders, captions, combo items, default answers.
 void startupBlocks(AppContext &ctx);
+
+// The building type: the index (0..3) of the step-1 button at value 1; -1 when none is.
+int TipoEdificio(const shell::Form1 &f);
+
+// ---- Later steps --------------------------------------------------------------------------
+
+// Clears every step from first to 19, in order; with yieldAfterEach the event loop runs after
+// each step.
+void resetFrom(AppContext &ctx, int first, bool yieldAfterEach);
+
+// ---- Intro pictures, dismissed by the next-step button ------------------------------------
+
+void Paso02_Image01_Click(AppContext &ctx);
+void Paso07_Image01_Click(AppContext &ctx);
+void Paso14_Image01_Click(AppContext &ctx);
+void Paso17b_Image01_Click(AppContext &ctx);
+
+// ---- Type buttons of the envelope steps ---------------------------------------------------
+
+using TypeButtons = ui::ControlArray<ui::ImageOption>;
+std::array<TypeButtons *, 28> facadeTypes(shell::Form1 &f); // Paso02_FC01 .. Paso02_FC28
+std::array<TypeButtons *, 15> roofTypes(shell::Form1 &f);   // Paso03_QB01 .. Paso03_QB15
+std::array<TypeButtons *, 7> partyWallTypes(shell::Form1 &f); // Paso04_ME1 .. Paso04_ME7
+std::array<TypeButtons *, 3> groundWallTypes(shell::Form1 &f); // Paso05_MT1 .. Paso05_MT3
+
+// Sets every type button of the tab that is not at 2 (no qualifying solution) to 0.
+void Paso02_LimpiarOpciones(AppContext &ctx, int tab);
+void Paso03_LimpiarOpciones(AppContext &ctx, int tab);
+void Paso04_LimpiarOpciones(AppContext &ctx, int tab);
+// Clear every step after the envelope step at once, then show the second-level button.
+void Paso02_ResetPosteriores(AppContext &ctx);
+void Paso03_ResetPosteriores(AppContext &ctx);
+void Paso04_ResetPosteriores(AppContext &ctx);
+void Paso05_ResetPosteriores(AppContext &ctx);
+void Paso06_ResetPosteriores(AppContext &ctx);
+
+// ---- Texts shared with the step reset ------------------------------------------------------
+
+// The question of the walls against the ground for building type tipo (0..3).
+QString Paso05_Pregunta(int tipo);
+// The explanation of step 17b's configurations, shown once the first question is answered "Si".
+QString Paso17b_TextoConfiguraciones();
+
+// ---- Separating walls ----------------------------------------------------------------------
+
+// The room-depth class of a depth in metres: 3 from 3.5, 2 from 3, 1 from 2.5; 0 below 2.5,
+// where no section can be offered. 4 (no depth limits the result) is the callers' own.
+int Clase_Profundidad(double depth);
 
 } // namespace steps

@@ -2,15 +2,68 @@
 
 // The step wizard: step sequence, entering a step, completeness check and step reset.
 
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
 struct AppContext;
+
+namespace shell {
+class Form1;
+} // namespace shell
 
 namespace wizard {
 
 // Wires the step menu and the step buttons of the main window.
 void wire(AppContext &ctx);
+
+// ---- Step sequence --------------------------------------------------------------------------
+
+using SkipFlags = std::array<bool, 20>;
+
+// The skip flags of building type tipo (0..3); nullptr for no type.
+SkipFlags *skipFlags(shell::Form1 &f, int tipo);
+// The step whose page is on screen: the index of the visible step frame, 20 for frame 18 (step
+// 17b); PasoActual when no frame is visible.
+int stepOnScreen(const shell::Form1 &f);
+// The frame (0..19) that Next and Previous go to from step from (20 for step 17b) for building
+// type tipo (-1 none) with that type's skip flags.
+int nextStep(int tipo, int from, const SkipFlags &flags);
+int previousStep(int tipo, int from, const SkipFlags &flags);
+
+void PasoSiguiente_Click(AppContext &ctx);
+void PasoAnterior_Click(AppContext &ctx);
+
+// ---- Entering a step --------------------------------------------------------------------------
+
 // Enters step Index (0..19) as a click on its step-menu entry does.
 void Menu_Pasos_Click(AppContext &ctx, int Index);
+// The hover text of step-menu entry Index.
+QString menuHoverText(int Index);
+void Menu_Pasos_MouseMove(AppContext &ctx, int Index);
+
+// ---- Completeness and reset ------------------------------------------------------------------
+
 // Checks whether step Paso (20 for step 17b) is complete and enables what follows it.
 void ControlDePaso(AppContext &ctx, int Paso);
+// Clears step Paso (0..19; 17 is step 17b's page, 18 only its menu entry): its answers and
+// project state; disables its step-menu entry. PasoActual is left as it was.
+void ResetPaso(AppContext &ctx, int Paso);
+
+// ---- Least favourable envelope values ----------------------------------------------------------
+
+// Recomputes RA1H_Desf, RA2H_Desf, RA_Cub_Desf and RA_Cub_Desf_Elem_constr from the chosen
+// envelope types (10000 where nothing counts).
+void computeLeastFavourable(AppContext &ctx);
+// The trace lines of that computation.
+QStringList leastFavourableTrace(AppContext &ctx);
+
+// ---- Coverings page (step 15) ------------------------------------------------------------------
+
+// Start-up set-up of the page: title, styles and captions.
+void Paso15_StartupBlock(AppContext &ctx);
+// Fills the page and lays out its grid for the building type; run on every entry.
+void Paso15_Enter(AppContext &ctx);
 
 } // namespace wizard

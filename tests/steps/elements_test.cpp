@@ -1,0 +1,204 @@
+// Steps 3 to 6 as a user fills them: roofs, party walls, walls against the ground and floors
+// over outdoor air.
+
+#include "../wizard/apptest.h"
+
+#include "steps/steps.h"
+#include "wizard/wizard.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Elements : public AppTest
+{
+protected:
+    // A started project of building type t, on step paso (3 to 6) with no tab answered yet.
+    void onStep(int t, int paso)
+    {
+        leaveCover();
+        answerOutdoorNoise();
+        click(f().PasoSiguiente);
+        click(f().Paso01_Option01(t));
+        if (paso >= 3 && paso <= 5)
+            modal.reply(u"ok"_s); // the page asks for one tab per kind
+        wizard::Menu_Pasos_Click(*ctx, paso);
+        EXPECT_EQ(modal.pending(), 0);
+    }
+    bool laterCleared(int from)
+    {
+        for (int i = from; i <= 19; ++i)
+            if (f().Menu_Pasos(i).enabled())
+                return false;
+        return true;
+    }
+    void enableLater(int paso)
+    {
+        for (int i = paso + 1; i <= 19; ++i)
+            f().Menu_Pasos(i).setEnabled(true);
+    }
+};
+
+TEST_F(Elements, RoofSiPercentageKindsAndNo)
+{
+    onStep(0, 3);
+    shell::Form1 &w = f();
+    ProjectState &s = ctx->state;
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    click(w.Paso03_Option04(1));
+    EXPECT_TRUE(w.Paso03_Text01(1).visible());
+    EXPECT_FALSE(w.Paso03_Frame02(1).visible());
+    EXPECT_FALSE(w.PasoSiguiente.enabled()); // a "Sí" roof needs its window value
+    type(w.Paso03_Text01(1), u"20"_s);
+    EXPECT_TRUE(w.Paso03_Frame02(1).visible());
+    EXPECT_EQ(w.PasoActual, 3);
+    EXPECT_FALSE(w.Paso03_Option01(1).value() || w.Paso03_Option02(1).value()); // no kind yet, no drawing
+    EXPECT_FALSE(w.Paso03_Picture01(1).visible());
+    click(w.Paso03_Option01(1));
+    EXPECT_TRUE(w.Paso03_Picture01(1).visible() && w.Paso03_Frame05(1).visible());
+    w.Paso03_QB03(1).setValue(0);
+    click(w.Paso03_QB03(1));
+    EXPECT_EQ(w.Paso03_QB03(1).value(), 1);
+    click(w.Paso03_Option02(1)); // pitched and back: the flat type is still picked
+    EXPECT_TRUE(w.Paso03_Picture02(1).visible() && !w.Paso03_Picture01(1).visible());
+    click(w.Paso03_Option01(1));
+    EXPECT_EQ(w.Paso03_QB03(1).value(), 1);
+
+    // The chooser's accept, then a new type: the window value and the chosen values go.
+    s.Paso03_QB_Familia[1] = 3;
+    s.Paso03_QB_RA[1] = 50;
+    s.Paso03_QB_Elem_constr[1] = u"QB03-1"_s;
+    w.Paso03_Text02(1).setText(u"28"_s);
+    w.Paso03_Text02(1).setVisible(true);
+    w.Paso03_Label06(1).setVisible(true);
+    wizard::ControlDePaso(*ctx, 3);
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    w.Paso03_QB05(1).setValue(0);
+    click(w.Paso03_QB05(1));
+    EXPECT_EQ(w.Paso03_QB03(1).value(), 0);
+    EXPECT_TRUE(w.Paso03_Text02(1).text().isEmpty());
+    EXPECT_EQ(s.Paso03_QB_RA[1], 0);
+    EXPECT_TRUE(s.Paso03_QB_Elem_constr[1].isEmpty());
+    EXPECT_EQ(s.Paso03_QB_Familia[1], 0);
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+
+    // Emptying the percentage hides the type area and forgets the kind.
+    key(w.Paso03_Text01(1), ui::key::Backspace);
+    key(w.Paso03_Text01(1), ui::key::Backspace);
+    EXPECT_FALSE(w.Paso03_Frame02(1).visible());
+    EXPECT_FALSE(w.Paso03_Option01(1).value());
+
+    // "No" hides and empties everything of the tab; it completes the step.
+    type(w.Paso03_Text01(1), u"5"_s);
+    enableLater(3);
+    click(w.Paso03_Option05(1));
+    EXPECT_TRUE(w.Paso03_Text01(1).text().isEmpty());
+    EXPECT_FALSE(w.Paso03_Text01(1).visible() || w.Paso03_Frame02(1).visible());
+    EXPECT_TRUE(laterCleared(5)); // 4 is open again: "No" completes the page
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_TRUE(w.Menu_Pasos(4).enabled());
+    // "Sí" again: an empty percentage and no type area.
+    click(w.Paso03_Option04(1));
+    EXPECT_TRUE(w.Paso03_Text01(1).visible() && w.Paso03_Text01(1).text().isEmpty());
+    EXPECT_FALSE(w.Paso03_Frame02(1).visible());
+}
+
+TEST_F(Elements, RoofTabsShowTheirState)
+{
+    onStep(0, 3);
+    shell::Form1 &w = f();
+    click(w.Paso03_Option04(1));
+    type(w.Paso03_Text01(1), u"10"_s);
+    selectTab(w.Paso03_TabStrip01, 2);
+    click(w.Paso03_Option05(2));
+    EXPECT_FALSE(w.Paso03_Text01(2).visible());
+    EXPECT_FALSE(w.Paso03_Frame04(1).visible());
+    selectTab(w.Paso03_TabStrip01, 1);
+    EXPECT_TRUE(w.Paso03_Text01(1).visible() && w.Paso03_Frame02(1).visible() && w.Paso03_Frame05(1).visible());
+    EXPECT_EQ(w.Paso03_TabStrip01.tabCaption(5), u"Cubierta 5"_s);
+}
+
+TEST_F(Elements, PartyWallSiRunsTheQueryAndNoClearsTheTab)
+{
+    onStep(0, 4);
+    shell::Form1 &w = f();
+    ProjectState &s = ctx->state;
+    selectTab(w.Paso04_TabStrip01, 2);
+    click(w.Paso04_Option01(2));
+    EXPECT_TRUE(w.Paso04_Frame02(2).visible());
+    EXPECT_FALSE(w.Paso04_Frame03(2).visible());
+    EXPECT_FALSE(w.Paso04_OptionA(2).value() || w.Paso04_OptionB(2).value());
+    for (steps::TypeButtons *b : steps::partyWallTypes(w))
+        EXPECT_NE((*b)(2).value(), 1);
+    click(w.Paso04_OptionB(2));
+    EXPECT_TRUE(w.Paso04_Picture02(2).visible() && w.Paso04_Frame03(2).visible());
+    w.Paso04_ME5(2).setValue(0);
+    enableLater(4);
+    click(w.Paso04_ME5(2));
+    EXPECT_EQ(w.Paso04_ME5(2).value(), 1);
+    EXPECT_TRUE(laterCleared(5));
+    click(w.Paso04_OptionA(2)); // the other section kind keeps the type
+    EXPECT_EQ(w.Paso04_ME5(2).value(), 1);
+    wizard::ControlDePaso(*ctx, 4); // the chooser's return
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    s.Paso04_ME_Familia[2] = 5;
+    click(w.Paso04_Option02(2));
+    EXPECT_EQ(w.Paso04_ME5(2).value(), 0);
+    EXPECT_EQ(s.Paso04_ME_Familia[2], 0);
+    EXPECT_FALSE(w.Paso04_Frame02(2).visible());
+    click(w.Paso04_Option01(2));
+    EXPECT_FALSE(w.Paso04_OptionA(2).value() || w.Paso04_OptionB(2).value());
+}
+
+TEST_F(Elements, GroundWallTypesByBuildingType)
+{
+    for (int t : {2, 0}) {
+        SCOPED_TRACE(t);
+        TearDown();
+        SetUp();
+        onStep(t, 5);
+        shell::Form1 &w = f();
+        w.Paso05_MT1(1).setValue(2);
+        click(w.Paso05_Option01(1));
+        EXPECT_TRUE(w.Paso05_Frame02(1).visible());
+        EXPECT_EQ(w.Paso05_MT3(1).value(), 0); // always available
+        if (t == 2) {
+            for (steps::TypeButtons *b : steps::groundWallTypes(w))
+                EXPECT_EQ((*b)(1).value(), 0);
+        }
+        w.Paso05_MT2(1).setValue(0);
+        w.Paso05_MT1(1).setValue(2);
+        click(w.Paso05_MT3(1));
+        click(w.Paso05_MT2(1));
+        EXPECT_EQ(w.Paso05_MT3(1).value(), 0);
+        EXPECT_EQ(w.Paso05_MT1(1).value(), 2);
+        ctx->state.Paso05_MT_Familia[1] = 2;
+        click(w.Paso05_Option02(1));
+        for (steps::TypeButtons *b : steps::groundWallTypes(w))
+            EXPECT_EQ((*b)(1).value(), 0); // a button at 2 too: "Si" asks again
+        EXPECT_EQ(ctx->state.Paso05_MT_Familia[1], 0);
+    }
+}
+
+TEST_F(Elements, FloorOverOutdoorAir)
+{
+    onStep(1, 6);
+    shell::Form1 &w = f();
+    EXPECT_FALSE(w.Paso06_TabStrip01.visible());
+    click(w.Paso06_Option01(1));
+    EXPECT_TRUE(w.Paso06_Frame02(1).visible());
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    enableLater(6);
+    click(w.Paso06_ST1(1));
+    EXPECT_EQ(w.Paso06_ST1(1).value(), 1);
+    EXPECT_TRUE(laterCleared(7));
+    wizard::ControlDePaso(*ctx, 6);
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_TRUE(w.Menu_Pasos(7).enabled());
+    click(w.Paso06_Option02(1));
+    EXPECT_EQ(w.Paso06_ST1(1).value(), 0);
+    EXPECT_FALSE(w.Paso06_Frame02(1).visible());
+    EXPECT_TRUE(w.PasoSiguiente.enabled()); // "No" is a complete answer
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+// The number boxes: percentages of openings judged on the text a key or a paste would produce,
+// and the Ld and depth boxes, whose keys and pastes are filtered alike.
+
+#include "../wizard/apptest.h"
+
+#include "steps/numericinput.h"
+#include "wizard/wizard.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class NumberBoxes : public AppTest
+{
+protected:
+    // A facade tab ready for its percentage: "Si" and a kind picked, page on screen.
+    ui::TextBox &facadePercentage()
+    {
+        leaveCover();
+        f().Paso01_Option01(0).setValue(1);
+        wizard::Menu_Pasos_Click(*ctx, 2);
+        modal.reply(u"ok"_s);
+        wizard::PasoSiguiente_Click(*ctx); // the intro
+        click(f().Paso02_OptionA(1));
+        pick(f().Paso02_Combo01(1), 1);
+        return f().Paso02_Text01(1);
+    }
+};
+
+TEST(PercentageText, NumbersFromZeroToHundredWithOnePoint)
+{
+    for (const char16_t *ok : {u"", u"0", u"5", u"100", u"100.", u"99.9", u".", u".5", u"007"})
+        EXPECT_TRUE(steps::isPercentage(QString::fromUtf16(ok))) << QString::fromUtf16(ok).toStdString();
+    for (const char16_t *bad : {u"101", u"100.1", u"1000", u"5a", u"1.2.3", u"-1", u" 5", u"5,5", u"1e2"})
+        EXPECT_FALSE(steps::isPercentage(QString::fromUtf16(bad))) << QString::fromUtf16(bad).toStdString();
+}
+
+TEST_F(NumberBoxes, FacadePercentageKeyByKey)
+{
+    ui::TextBox &box = facadePercentage();
+    struct Case
+    {
+        const char16_t *before;
+        int caret; // -1: at the end
+        const char16_t *typed;
+        const char16_t *after;
+        int beeps;
+    };
+    const Case cases[] = {
+        {u"", -1, u"500", u"50", 1},      // the third key would make 500
+        {u"", -1, u"100", u"100", 0},     // 100 reached
+        {u"100", -1, u"0", u"100", 1},    // and nothing more
+        {u"100", -1, u".", u"100.", 0},   // 100. still reads 100
+        {u"10", -1, u".5", u"10.5", 0},
+        {u"5", -1, u"a", u"5", 1},        // letters are refused
+        {u"5", -1, u",", u"5", 1},
+        {u"5", -1, u"-", u"5", 1},
+        {u"1.5", -1, u".", u"1.5", 1},    // a second point
+        {u"05", 0, u"1", u"05", 1},       // 105 with the caret at the start
+        {u"5", 0, u"1", u"15", 0},
+        {u"50", 1, u"9", u"50", 1},       // judged where the caret is: 590
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.before).toStdString() + " + " + QString::fromUtf16(c.typed).toStdString());
+        box.setText(QString::fromUtf16(c.before));
+        box.setSelStart(c.caret < 0 ? int(box.text().size()) : c.caret);
+        desktop::resetBeepCount();
+        type(box, QString::fromUtf16(c.typed));
+        EXPECT_EQ(box.text(), QString::fromUtf16(c.after));
+        EXPECT_EQ(desktop::beepCount(), c.beeps);
+    }
+}
+
+TEST_F(NumberBoxes, FacadePercentageEditsAndPastes)
+{
+    ui::TextBox &box = facadePercentage();
+    // Backspace and delete are judged too: taking the point out of 10.5 would leave 105.
+    box.setText(u"10.5"_s);
+    box.setSelStart(3);
+    desktop::resetBeepCount();
+    key(box, ui::key::Backspace);
+    EXPECT_EQ(box.text(), u"10.5"_s);
+    box.setSelStart(2);
+    key(box, ui::key::Delete);
+    EXPECT_EQ(box.text(), u"10.5"_s);
+    EXPECT_EQ(desktop::beepCount(), 2);
+    key(box, ui::key::End);
+    key(box, ui::key::Backspace);
+    EXPECT_EQ(box.text(), u"10."_s);
+
+    struct Paste
+    {
+        const char16_t *before, *pasted, *after;
+        bool beep;
+    };
+    const Paste pastes[] = {
+        {u"", u"45", u"45", false},
+        {u"", u"150", u"", true},
+        {u"", u"4a", u"", true},
+        {u"", u"33,5", u"", true},
+        {u"1", u"00", u"100", false},
+        {u"12", u"0", u"12", true}, // 120
+        {u"", u"99.5\r\nmore", u"99.5", false}, // one line only
+    };
+    for (const Paste &p : pastes) {
+        SCOPED_TRACE(QString::fromUtf16(p.pasted).toStdString());
+        box.setText(QString::fromUtf16(p.before));
+        desktop::resetBeepCount();
+        ASSERT_EQ(ui::user::paste(box, QString::fromUtf16(p.pasted)), QString());
+        EXPECT_EQ(box.text(), QString::fromUtf16(p.after));
+        EXPECT_EQ(desktop::beepCount(), p.beep ? 1 : 0);
+    }
+}
+
+TEST_F(NumberBoxes, RoofPercentageIsJudgedTheSameWay)
+{
+    leaveCover();
+    f().Paso01_Option01(0).setValue(1);
+    modal.reply(u"ok"_s); // no roof answered yet
+    wizard::Menu_Pasos_Click(*ctx, 3);
+    selectTab(f().Paso03_TabStrip01, 2);
+    click(f().Paso03_Option04(2));
+    ui::TextBox &box = f().Paso03_Text01(2);
+    ASSERT_TRUE(box.visible());
+    type(box, u"95"_s);
+    box.setSelStart(0);
+    desktop::resetBeepCount();
+    type(box, u"1"_s);
+    EXPECT_EQ(box.text(), u"95"_s);
+    EXPECT_EQ(desktop::beepCount(), 1);
+    EXPECT_EQ(ui::user::paste(box, u"200"_s), QString());
+    EXPECT_EQ(box.text(), u"95"_s);
+}
+
+TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
+{
+    leaveCover();
+    click(f().Paso00_Option01(0));
+    ui::TextBox &ld = f().Paso00_Text01;
+    desktop::resetBeepCount();
+    type(ld, u"6x5,.5"_s);
+    EXPECT_EQ(ld.text(), u"65.5"_s);
+    EXPECT_EQ(desktop::beepCount(), 2);
+    // A long Ld never reaches a 16-bit overflow: a key or paste past 32767 is refused.
+    ld.setText(QString());
+    desktop::resetBeepCount();
+    type(ld, u"327689"_s);
+    EXPECT_EQ(ld.text(), u"3276"_s);
+    EXPECT_EQ(desktop::beepCount(), 2);
+    ld.setText(QString());
+    desktop::resetBeepCount();
+    for (const char16_t *refused : {u"99999", u"1a", u"-5"})
+        EXPECT_EQ(ui::user::paste(ld, QString::fromUtf16(refused)), QString());
+    EXPECT_EQ(ld.text(), QString());
+    EXPECT_EQ(desktop::beepCount(), 3);
+    EXPECT_EQ(ui::user::paste(ld, u"70"_s), QString());
+    EXPECT_EQ(ld.text(), u"70"_s);
+
+    // The depth boxes: several points may be typed; a comma cannot be typed or pasted.
+    f().Paso01_Option01(0).setValue(1);
+    wizard::Menu_Pasos_Click(*ctx, 7);
+    wizard::PasoSiguiente_Click(*ctx); // the intro
+    click(f().Paso07_OptionA(0));
+    ui::TextBox &depth = f().Paso07_Text01;
+    desktop::resetBeepCount();
+    type(depth, u"2,8"_s);
+    EXPECT_EQ(depth.text(), u"28"_s);
+    EXPECT_EQ(desktop::beepCount(), 1);
+    depth.setText(QString());
+    EXPECT_EQ(ui::user::paste(depth, u"2,8"_s), QString());
+    EXPECT_EQ(depth.text(), QString());
+    EXPECT_EQ(desktop::beepCount(), 2);
+    type(depth, u"3.5.1"_s);
+    EXPECT_EQ(depth.text(), u"3.5.1"_s);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// Steps 0 and 1 as a user answers them: the outdoor noise and the building type.
+
+#include "../wizard/apptest.h"
+
+#include "steps/steps.h"
+#include "wizard/wizard.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class OutdoorNoise : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        if (!HasFatalFailure())
+            leaveCover();
+    }
+    QString enabledEntries()
+    {
+        QStringList out;
+        f().Menu_Pasos.forEach([&out](int i, ui::OptionButton &e) {
+            if (e.enabled())
+                out << QString::number(i);
+        });
+        return out.join(u' ');
+    }
+};
+
+TEST_F(OutdoorNoise, TypedLdWithTheAircraftAnswerCompletesThePage)
+{
+    shell::Form1 &w = f();
+    click(w.Paso00_Option01(0));
+    EXPECT_TRUE(w.Paso00_Text01.enabled());
+    EXPECT_EQ(w.Paso00_Text01.backColor(), qRgb(255, 255, 255));
+    EXPECT_FALSE(w.Paso00_combo01.enabled());
+    type(w.Paso00_Text01, u"65"_s);
+    EXPECT_FALSE(w.PasoSiguiente.enabled()); // the aircraft question is still open
+    click(w.Paso00_Option02(1));
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_EQ(enabledEntries(), u"0 1"_s);
+    key(w.Paso00_Text01, ui::key::Backspace);
+    key(w.Paso00_Text01, ui::key::Backspace);
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    EXPECT_EQ(enabledEntries(), u"0"_s);
+    EXPECT_EQ(w.PasoActual, 0);
+}
+
+TEST_F(OutdoorNoise, AcousticAreaPickedAndThePromptAfterTyping)
+{
+    shell::Form1 &w = f();
+    const QString prompt = u"Seleccione el tipo de área acústica"_s;
+    EXPECT_EQ(w.Paso00_combo01.text(), prompt);
+    EXPECT_EQ(w.Paso00_combo01.listCount(), 5);
+    click(w.Paso00_Option01(1));
+    EXPECT_FALSE(w.Paso00_Text01.enabled());
+    EXPECT_EQ(w.Paso00_Text01.backColor(), qRgb(240, 240, 240));
+    click(w.Paso00_Option02(0));
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    pick(w.Paso00_combo01, 2);
+    EXPECT_TRUE(w.Paso00_combo01.text().startsWith(u"3) Sectores"_s));
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    // Typed text never stays: the prompt comes back and the page is incomplete.
+    type(w.Paso00_combo01, u"z"_s);
+    EXPECT_EQ(w.Paso00_combo01.text(), prompt);
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    // "Si" and "No" keep what each input holds.
+    click(w.Paso00_Option01(0));
+    type(w.Paso00_Text01, u"61"_s);
+    click(w.Paso00_Option01(1));
+    EXPECT_EQ(w.Paso00_Text01.text(), u"61"_s);
+}
+
+TEST_F(OutdoorNoise, AnAnswerOnScreenClearsEveryLaterStep)
+{
+    shell::Form1 &w = f();
+    w.Menu_Pasos.forEach([](int, ui::OptionButton &e) { e.setEnabled(true); });
+    w.Paso01_Option01(2).setValue(1);
+    click(w.Paso00_Option02(0));
+    EXPECT_EQ(enabledEntries(), u"0"_s);
+    EXPECT_EQ(steps::TipoEdificio(w), -1);
+
+    // Off screen (a reset of step 0 run from elsewhere) the answer clears nothing, yet step 0
+    // becomes the current step and is checked.
+    wizard::Menu_Pasos_Click(*ctx, 1);
+    w.Paso01_Option01(2).setValue(1);
+    w.Menu_Pasos(6).setEnabled(true);
+    w.Paso00_Option02(1).setValue(true);
+    EXPECT_TRUE(w.Menu_Pasos(6).enabled());
+    EXPECT_EQ(steps::TipoEdificio(w), 2);
+    EXPECT_EQ(w.PasoActual, 0);
+}
+
+TEST_F(OutdoorNoise, BuildingTypesAreExclusiveAndClearTheLaterSteps)
+{
+    shell::Form1 &w = f();
+    answerOutdoorNoise();
+    click(w.PasoSiguiente);
+    ASSERT_TRUE(w.FramePaso(1).visible());
+    w.Paso01_Option01(3).setValue(2); // a type without solutions stays disabled
+    for (int k : {0, 1, 2, 0}) {
+        SCOPED_TRACE(k);
+        w.Menu_Pasos.forEach([](int, ui::OptionButton &e) { e.setEnabled(true); });
+        click(w.Paso01_Option01(k));
+        for (int i = 0; i <= 2; ++i)
+            EXPECT_EQ(w.Paso01_Option01(i).value(), i == k ? 1 : 0);
+        EXPECT_EQ(w.Paso01_Option01(3).value(), 2);
+        EXPECT_EQ(enabledEntries(), u"0 1 2"_s);
+        EXPECT_EQ(w.PasoActual, 1);
+        EXPECT_TRUE(w.PasoSiguiente.enabled());
+    }
+    // The same type again clears the later steps again.
+    w.Menu_Pasos(9).setEnabled(true);
+    click(w.Paso01_Option01(0));
+    EXPECT_FALSE(w.Menu_Pasos(9).enabled());
+}
+
+TEST_F(OutdoorNoise, TheBuildingTypeShapesTheLaterPages)
+{
+    shell::Form1 &w = f();
+    answerOutdoorNoise();
+    click(w.PasoSiguiente);
+    struct Case
+    {
+        int type;
+        bool wallQuestion, roomsAsk;
+        const char16_t *groundQuestionStart;
+    };
+    const Case cases[] = {
+        {0, true, true, u"¿Es el muro un elemento de flanco en horizontal entre un recinto protegido y cualquier otro recinto de otro usuario o"},
+        {1, true, true, u"¿Es el muro un elemento de flanco en horizontal entre un recinto protegido y cualquier otro recinto de otro usuario?"},
+        {2, false, false, u"¿Es el muro un elemento de flanco entre un recinto habitable"},
+        {3, true, false, u"¿Es el muro un elemento de flanco entre un recinto habitable"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        click(w.Paso01_Option01(c.type));
+        EXPECT_TRUE(w.Paso05_Label02(4).caption().startsWith(QString::fromUtf16(c.groundQuestionStart)));
+        EXPECT_EQ(w.Paso07_Frame01.visible(), c.wallQuestion);
+        EXPECT_EQ(w.Paso10_Frame01.visible(), c.wallQuestion);
+        EXPECT_TRUE(w.Paso07_OptionA(1).value());
+        EXPECT_EQ(w.Paso17b_Label02(2).visible(), c.roomsAsk);
+        EXPECT_EQ(w.Paso17b_Option01(2).value(), !c.roomsAsk);
+        EXPECT_TRUE(w.Paso02_Picture01.visible());
+    }
+}
+
+TEST_F(OutdoorNoise, HoveringABuildingTypeExplainsIt)
+{
+    shell::Form1 &w = f();
+    answerOutdoorNoise();
+    click(w.PasoSiguiente);
+    ASSERT_EQ(ui::user::hover(w.Paso01_Option01(3)), QString());
+    EXPECT_EQ(w.Texto_Flotante, u"Vivienda unifamiliar aislada.\r\nRecintos colindantes\r\nverticalmente del mismo usuario"_s);
+    const ui::ImageOption &b = w.Paso01_Option01(3);
+    EXPECT_DOUBLE_EQ(w.Flotante_X, w.FramePaso(1).left() + b.left());
+    EXPECT_DOUBLE_EQ(w.Flotante_Y, w.FramePaso(1).top() + b.top() + b.height());
+}
+
+} // namespace

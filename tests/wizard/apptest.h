@@ -1,0 +1,79 @@
+#pragma once
+
+// A started program on a program folder of the test's own, holding a copy of the sample
+// database. Modal windows are answered by the script; beeps are counted, not sounded.
+// Header-only: the steps tests include it too.
+
+#include "platform/desktop/desktop.h"
+#include "platform/ui/useractions.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class AppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        using namespace Qt::Literals::StringLiterals;
+        ASSERT_TRUE(m_dir.isValid());
+        const QString programDir = qEnvironmentVariable("ARCILEX_PROGRAM_DIR");
+        ASSERT_FALSE(programDir.isEmpty());
+        QFile::remove(QDir(m_dir.path()).filePath(u"BaseDatos.sqlite"_s));
+        ASSERT_TRUE(QFile::copy(QDir(programDir).filePath(u"BaseDatos.sqlite"_s), QDir(m_dir.path()).filePath(u"BaseDatos.sqlite"_s)));
+        desktop::setProgramFolder(m_dir.path());
+        desktop::setBeepHook([] {});
+        desktop::resetBeepCount();
+        desktop::setOpenHook([](const QString &) { return true; });
+        ctx = std::make_unique<AppContext>();
+        ASSERT_TRUE(shell::startUp(*ctx));
+    }
+
+    void TearDown() override
+    {
+        ctx.reset();
+        desktop::setProgramFolder({});
+        desktop::setBeepHook({});
+        desktop::setOpenHook({});
+        desktop::resetBeepCount();
+        EXPECT_TRUE(modal.unexpected().isEmpty()) << modal.unexpected().join(QStringLiteral(", ")).toStdString();
+    }
+
+    shell::Form1 &f() { return *ctx->form1; }
+    QString folder() const { return m_dir.path(); }
+
+    // A user click, type, pick or tab change that must reach its control.
+    void click(ui::Control &c) { ASSERT_EQ(ui::user::click(c), QString()) << c.displayName().toStdString(); }
+    void type(ui::Control &c, const QString &text) { ASSERT_EQ(ui::user::type(c, text), QString()) << c.displayName().toStdString(); }
+    void key(ui::Control &c, int code) { ASSERT_EQ(ui::user::key(c, code), QString()) << c.displayName().toStdString(); }
+    void pick(ui::Control &c, int item) { ASSERT_EQ(ui::user::pick(c, item), QString()) << c.displayName().toStdString(); }
+    void selectTab(ui::Control &c, int tab) { ASSERT_EQ(ui::user::selectTab(c, tab), QString()) << c.displayName().toStdString(); }
+
+    // From the cover through the project-data form onto step 0.
+    void leaveCover()
+    {
+        for (int i = 0; i < 5 && f().Fr_Datos.visible(); ++i)
+            click(f().PasoSiguiente);
+        ASSERT_FALSE(f().Fr_Datos.visible());
+    }
+
+    // Step 0 answered as a user does: Ld 65 typed, no aircraft zone.
+    void answerOutdoorNoise()
+    {
+        click(f().Paso00_Option01(0));
+        type(f().Paso00_Text01, QStringLiteral("65"));
+        click(f().Paso00_Option02(1));
+    }
+
+    QTemporaryDir m_dir;
+    ui::user::ModalScript modal;
+    std::unique_ptr<AppContext> ctx;
+};

@@ -1,0 +1,107 @@
+// The coverings page (step 15): its grid by building type, and the under-roof rows without a
+// roof value.
+
+#include "apptest.h"
+
+#include "wizard/wizard.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Coverings : public AppTest
+{
+protected:
+    void enter(int type, bool roof)
+    {
+        for (int i = 0; i <= 3; ++i)
+            f().Paso01_Option01(i).setValue(i == type ? 1 : 0);
+        f().RA_Cub_Desf = roof ? 50 : 10000;
+        wizard::Menu_Pasos_Click(*ctx, 15);
+    }
+    // A cell's row in the window's client area.
+    double row(const ui::TextBox &cell) { return f().FramePaso(15).top() + cell.top(); }
+};
+
+TEST_F(Coverings, StartupTextsAndStyles)
+{
+    shell::Form1 &w = f();
+    EXPECT_EQ(w.TitPaso(15).caption(), u"Particiones interiores horizontales: Diseño de recubrimientos de suelo y techo"_s);
+    EXPECT_EQ(w.TitPaso(24).caption(), u"Recubrimientos de SUELOS (suelo flotante) y TECHOS (falsos techos)"_s);
+    EXPECT_EQ(w.Paso15_Label1(13).caption(), u"Recubrimientos de particiones interiores horizontales para viviendas y zonas comunes en plantas intermedias:"_s);
+    EXPECT_EQ(w.Paso15_Label1(10).caption(), u"Recubrimiento de suelo:"_s);
+    EXPECT_EQ(w.Paso15_Label1(14).caption(), u"Recubrimiento de techo:"_s);
+    EXPECT_EQ(w.Paso15_Label1(2).caption(), u"ARA"_s);
+    EXPECT_EQ(w.Paso15_Label1(19).caption(), u"ALw"_s);
+    EXPECT_EQ(w.Paso15_TextA(1).backColor(), qRgb(200, 200, 200));
+    EXPECT_TRUE(w.Paso15_TextB(6).font().bold);
+    EXPECT_EQ(w.Paso15_TextB(6).font().name, w.TitPaso(21).font().name);
+}
+
+TEST_F(Coverings, RowsByBuildingType)
+{
+    struct Case
+    {
+        int type;
+        double belowCeiling, intermediateCeiling, intermediateFloor;
+    };
+    const Case cases[] = {{0, 286, 382, 406}, {1, -1, 286, 310}, {2, -1, 286, 310}, {3, -1, 286, 310}, {-1, -1, 286, 310}};
+    shell::Form1 &w = f();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        enter(c.type, true);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(4)), 190);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(0)), 214);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(1)), 214);
+        EXPECT_DOUBLE_EQ(w.Paso15_TextB(1).left() - w.Paso15_TextB(0).left(), 120);
+        EXPECT_DOUBLE_EQ(w.Paso15_TextB(4).left(), 250);
+        if (c.belowCeiling > 0) {
+            EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(2)), c.belowCeiling);
+            EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(5)), c.belowCeiling + 24);
+        } else {
+            EXPECT_GT(w.Paso15_TextB(2).top(), w.height()); // out of sight
+            EXPECT_GT(w.Paso15_Label1(6).top(), w.height());
+            EXPECT_GT(w.Paso15_Picture1(2).top(), w.height());
+        }
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(2)), c.intermediateCeiling);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(0)), c.intermediateFloor);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(1)), c.intermediateFloor);
+        // Header 32.5 px above its group, labels and legend squares on their rows.
+        EXPECT_DOUBLE_EQ(w.Paso15_Label1(13).top(), w.Paso15_TextA(2).top() - 32.5);
+        EXPECT_DOUBLE_EQ(w.Paso15_Label1(13).left(), w.MargenIz);
+        EXPECT_DOUBLE_EQ(w.Paso15_Label1(17).top(), w.Paso15_TextA(0).top());
+        EXPECT_DOUBLE_EQ(w.Paso15_Label1(18).left(), 220);
+        EXPECT_DOUBLE_EQ(w.Paso15_Label1(19).left(), w.Paso15_TextA(1).left() - 30);
+        EXPECT_DOUBLE_EQ(w.Paso15_Picture1(5).top(), w.Paso15_TextA(0).top());
+        EXPECT_EQ(w.Paso15_Picture1(0).backColor(), qRgb(241, 108, 173));
+        EXPECT_EQ(w.Paso15_Picture1(4).backColor(), qRgb(254, 221, 66));
+        // The tall building's storey below the roof shows the intermediate floor values.
+        if (c.type == 0) {
+            EXPECT_EQ(w.Paso15_TextB(5).text(), w.Paso15_TextA(0).text());
+            EXPECT_EQ(w.Paso15_TextB(6).text(), w.Paso15_TextA(1).text());
+        }
+    }
+}
+
+TEST_F(Coverings, WithoutRoofTheUnderRoofCellsAreEmptyAndDisabled)
+{
+    shell::Form1 &w = f();
+    for (int type : {0, 1}) {
+        w.Paso15_TextB.forEach([](int, ui::TextBox &cell) { cell.setText(u"9"_s); });
+        enter(type, false);
+        w.Paso15_TextB.forEach([](int i, ui::TextBox &cell) {
+            EXPECT_FALSE(cell.enabled()) << i;
+            EXPECT_TRUE(cell.text().isEmpty()) << i;
+        });
+        for (int i = 0; i <= 12; ++i)
+            EXPECT_FALSE(w.Paso15_Label1(i).enabled()) << i;
+        for (int i = 13; i <= 19; ++i)
+            EXPECT_TRUE(w.Paso15_Label1(i).enabled()) << i;
+        w.Paso15_TextA.forEach([](int i, ui::TextBox &cell) { EXPECT_TRUE(cell.enabled()) << i; });
+    }
+    enter(0, true);
+    w.Paso15_TextB.forEach([](int i, ui::TextBox &cell) { EXPECT_TRUE(cell.enabled()) << i; });
+    EXPECT_TRUE(w.Paso15_Label1(6).enabled());
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+// The step reset: what each index leaves behind, and the order in which later steps are cleared.
+
+#include "apptest.h"
+
+#include "steps/steps.h"
+#include "wizard/wizard.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Reset : public AppTest
+{
+protected:
+    using AppTest::type;
+    void type(int k)
+    {
+        for (int i = 0; i <= 3; ++i)
+            f().Paso01_Option01(i).setValue(i == k ? 1 : 0);
+    }
+};
+
+TEST_F(Reset, Step0LeavesItsEntryEnabledAndTheTypedValues)
+{
+    leaveCover();
+    click(f().Paso00_Option01(1));
+    pick(f().Paso00_combo01, 3);
+    click(f().Paso00_Option01(0));
+    type(f().Paso00_Text01, u"62"_s);
+    click(f().Paso00_Option02(0));
+    wizard::ResetPaso(*ctx, 0);
+    EXPECT_TRUE(f().Menu_Pasos(0).enabled());
+    for (int i : {0, 1}) {
+        EXPECT_FALSE(f().Paso00_Option01(i).value());
+        EXPECT_FALSE(f().Paso00_Option02(i).value());
+    }
+    EXPECT_FALSE(f().Paso00_Text01.enabled());
+    EXPECT_FALSE(f().Paso00_combo01.enabled());
+    EXPECT_EQ(f().Paso00_Text01.text(), u"62"_s);
+    EXPECT_EQ(f().Paso00_combo01.listIndex(), 3);
+}
+
+TEST_F(Reset, FacadesAreLeftUnansweredWithTheIntroShowing)
+{
+    ProjectState &s = ctx->state;
+    shell::Form1 &w = f();
+    for (int tab : {1, 3}) {
+        s.Paso02_FC_Familia[std::size_t(tab)] = 4;
+        s.Paso02_FC_m[std::size_t(tab)] = 200;
+        s.Paso02_FC_RA[std::size_t(tab)] = 45;
+        s.Paso02_FC_m_HojaPrincipal[std::size_t(tab)] = 150;
+    }
+    w.Paso02_OptionA(1).setValue(true);
+    w.Paso02_Combo01(1).setListIndex(1);
+    w.Paso02_Text01(1).setText(u"30"_s);
+    w.Paso02_Text02(1).setText(u"33"_s);
+    w.Paso02_FC04(1).setValue(1);
+    w.Paso02_FC07(1).setValue(2);
+    w.Paso02_Option02(1).setValue(true);
+    w.Paso02_VScroll02(1).setValue(300);
+    // A "No" tab carrying a window value: selecting "No" again runs nothing, the reset clears it.
+    w.Paso02_OptionB(3).setValue(true);
+    w.Paso02_Text02(3).setText(u"40"_s);
+    w.Paso02_Text02(3).setVisible(true);
+    w.Paso02_FC12(3).setValue(1);
+    w.Paso02_Picture01.setVisible(false);
+
+    wizard::ResetPaso(*ctx, 2);
+
+    EXPECT_TRUE(w.Paso02_Picture01.visible());
+    EXPECT_FALSE(w.Menu_Pasos(2).enabled());
+    for (int tab = 1; tab <= 10; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_FALSE(w.Paso02_OptionA(tab).value());
+        EXPECT_FALSE(w.Paso02_OptionB(tab).value());
+        EXPECT_FALSE(w.Paso02_Option01(tab).value() || w.Paso02_Option02(tab).value() || w.Paso02_Option03(tab).value());
+        EXPECT_TRUE(w.Paso02_Combo01(tab).text().isEmpty());
+        EXPECT_TRUE(w.Paso02_Text01(tab).text().isEmpty());
+        EXPECT_TRUE(w.Paso02_Text02(tab).text().isEmpty());
+        EXPECT_FALSE(w.Paso02_Text02(tab).visible());
+        EXPECT_FALSE(w.Paso02_Frame02(tab).visible());
+        EXPECT_FALSE(w.Paso02_Frame04(tab).visible());
+        EXPECT_EQ(w.Paso02_VScroll02(tab).value(), 0);
+        EXPECT_EQ(s.Paso02_FC_Familia[std::size_t(tab)], 0);
+        EXPECT_EQ(s.Paso02_FC_m[std::size_t(tab)], 0);
+        EXPECT_EQ(s.Paso02_FC_RA[std::size_t(tab)], 0);
+    }
+    EXPECT_EQ(w.Paso02_FC04(1).value(), 0);
+    EXPECT_EQ(w.Paso02_FC07(1).value(), 2); // no qualifying solution stays so
+    EXPECT_EQ(w.Paso02_FC12(3).value(), 0);
+    EXPECT_EQ(s.Paso02_FC_m_HojaPrincipal[1], 150);
+    EXPECT_EQ(s.Paso02_FC_m_HojaPrincipal[3], 150);
+}
+
+TEST_F(Reset, RoofsLoseOpeningsWindowValueAndChosenValues)
+{
+    ProjectState &s = ctx->state;
+    shell::Form1 &w = f();
+    s.Paso03_QB_Familia[2] = 3;
+    s.Paso03_QB_m[2] = 300;
+    s.Paso03_QB_RA[2] = 52;
+    s.Paso03_QB_Elem_constr[2] = u"QB-3"_s;
+    w.Paso03_Option04(2).setValue(true);
+    w.Paso03_Text01(2).setText(u"15"_s);
+    w.Paso03_Text02(2).setText(u"30"_s);
+    w.Paso03_Option02(2).setValue(true);
+    w.Paso03_QB10(2).setValue(1);
+    wizard::ResetPaso(*ctx, 3);
+    for (int tab = 1; tab <= 5; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_FALSE(w.Paso03_Option04(tab).value() || w.Paso03_Option05(tab).value());
+        EXPECT_FALSE(w.Paso03_Option01(tab).value() || w.Paso03_Option02(tab).value());
+        EXPECT_TRUE(w.Paso03_Text01(tab).text().isEmpty());
+        EXPECT_TRUE(w.Paso03_Text02(tab).text().isEmpty());
+        EXPECT_FALSE(w.Paso03_Frame02(tab).visible() || w.Paso03_Frame05(tab).visible());
+        EXPECT_FALSE(w.Paso03_Picture01(tab).visible() || w.Paso03_Picture02(tab).visible());
+    }
+    EXPECT_EQ(w.Paso03_QB10(2).value(), 0);
+    EXPECT_EQ(s.Paso03_QB_Familia[2], 0);
+    EXPECT_EQ(s.Paso03_QB_m[2], 0);
+    EXPECT_EQ(s.Paso03_QB_RA[2], 0);
+    EXPECT_TRUE(s.Paso03_QB_Elem_constr[2].isEmpty());
+}
+
+TEST_F(Reset, ElementPagesAreLeftUnanswered)
+{
+    ProjectState &s = ctx->state;
+    shell::Form1 &w = f();
+    w.Paso04_Option01(1).setValue(true);
+    w.Paso04_OptionB(1).setValue(true);
+    w.Paso04_ME5(1).setValue(1);
+    s.Paso04_ME_Familia[1] = 5;
+    s.Paso04_ME_RA[1] = 50;
+    s.Paso04_ME_m_HojaPrincipal[1] = 120;
+    w.Paso05_Option01(2).setValue(true);
+    w.Paso05_MT1(2).setValue(2);
+    w.Paso05_MT3(2).setValue(1);
+    s.Paso05_MT_Familia[2] = 3;
+    s.Paso05_MT_RA[2] = 48;
+    w.Paso06_Option01(1).setValue(true);
+    w.Paso06_ST1(1).setValue(1);
+    s.Paso06_ST_Familia[1] = 1;
+    s.Paso06_ST_RA[1] = 49;
+    for (int paso : {4, 5, 6})
+        wizard::ResetPaso(*ctx, paso);
+    for (int tab = 1; tab <= 5; ++tab) {
+        EXPECT_FALSE(w.Paso04_Option01(tab).value() || w.Paso04_Option02(tab).value());
+        EXPECT_FALSE(w.Paso04_OptionA(tab).value() || w.Paso04_OptionB(tab).value());
+        EXPECT_FALSE(w.Paso04_Frame02(tab).visible() || w.Paso04_Frame03(tab).visible());
+        EXPECT_FALSE(w.Paso05_Option01(tab).value() || w.Paso05_Option02(tab).value());
+        EXPECT_FALSE(w.Paso05_Frame02(tab).visible());
+        EXPECT_FALSE(w.Paso06_Option01(tab).value() || w.Paso06_Option02(tab).value());
+    }
+    EXPECT_EQ(w.Paso04_ME5(1).value(), 0);
+    EXPECT_EQ(s.Paso04_ME_Familia[1], 0);
+    EXPECT_EQ(s.Paso04_ME_RA[1], 0);
+    EXPECT_EQ(s.Paso04_ME_m_HojaPrincipal[1], 120);
+    // The ground-wall buttons all go back to 0, a button at 2 included: "Si" asks again.
+    EXPECT_EQ(w.Paso05_MT1(2).value(), 0);
+    EXPECT_EQ(w.Paso05_MT3(2).value(), 0);
+    EXPECT_EQ(s.Paso05_MT_Familia[2], 0);
+    EXPECT_EQ(s.Paso05_MT_RA[2], 0);
+    EXPECT_EQ(w.Paso06_ST1(1).value(), 0);
+    EXPECT_EQ(s.Paso06_ST_Familia[1], 0);
+    EXPECT_EQ(s.Paso06_ST_RA[1], 0);
+}
+
+TEST_F(Reset, GroundWallQuestionFollowsTheBuildingType)
+{
+    const QString tall = f().Paso05_Label02(1).caption();
+    type(-1);
+    wizard::ResetPaso(*ctx, 5);
+    EXPECT_EQ(f().Paso05_Label02(3).caption(), tall);
+    type(1);
+    wizard::ResetPaso(*ctx, 5);
+    EXPECT_EQ(f().Paso05_Label02(3).caption(), u"¿Es el muro un elemento de flanco en horizontal entre un recinto protegido y cualquier otro recinto de otro usuario?"_s);
+    type(3);
+    wizard::ResetPaso(*ctx, 5);
+    EXPECT_EQ(f().Paso05_Label02(5).caption(), u"¿Es el muro un elemento de flanco entre un recinto habitable y un recinto de instalaciones?"_s);
+}
+
+TEST_F(Reset, SeparatingWallsAnswerNoAndKeepTheChosenValues)
+{
+    ProjectState &s = ctx->state;
+    shell::Form1 &w = f();
+    for (int t : {0, 2}) {
+        SCOPED_TRACE(t);
+        type(t);
+        w.Paso07_OptionA(0).setValue(true);
+        w.Paso07_Text01.setText(u"3.2"_s);
+        w.Paso07_Picture01.setVisible(false);
+        s.Paso07.PV_Familia = 3;
+        s.Paso07.PV_RA = 55;
+        s.Paso07.m_Consulta = 210;
+        wizard::ResetPaso(*ctx, 7);
+        EXPECT_TRUE(w.Paso07_OptionA(1).value());
+        EXPECT_TRUE(w.Paso07_Text01.text().isEmpty());
+        EXPECT_FALSE(w.Paso07_Frame02.visible());
+        EXPECT_TRUE(w.Paso07_Picture01.visible());
+        EXPECT_EQ(w.Paso07_Frame01.visible(), t != 2);
+        EXPECT_EQ(w.Paso07_Option01(1).value(), 2);
+        EXPECT_EQ(s.Paso07.PV_Familia, 0);
+        EXPECT_EQ(s.Paso07.PV_RA, 55);
+        EXPECT_EQ(s.Paso07.m_Consulta, 210);
+    }
+    for (int paso : {8, 10, 11}) {
+        SCOPED_TRACE(paso);
+        s.separatingWall(paso).PV_Familia = 2;
+        wizard::ResetPaso(*ctx, paso);
+        EXPECT_EQ(s.separatingWall(paso).PV_Familia, 0);
+    }
+    EXPECT_TRUE(w.Paso08_OptionA(1).value());
+    EXPECT_FALSE(w.Paso10_Frame01.visible()); // type 2 still selected
+    EXPECT_TRUE(w.Paso11_Frame01.visible());
+}
+
+TEST_F(Reset, PartitionSlabAndPagesWithoutAnswers)
+{
+    ProjectState &s = ctx->state;
+    shell::Form1 &w = f();
+    w.Paso13_Option01(2).setValue(1);
+    w.Paso13_Frame01.setVisible(true);
+    s.Paso13_PV_Familia = 2;
+    s.Paso13_PV_RA = 40;
+    w.Paso14_Option01(0).setValue(1);
+    w.Paso14_Picture01.setVisible(false);
+    s.Paso14_PH_Familia = 1;
+    s.Paso14_PH_RA = 57;
+    for (int paso : {13, 14})
+        wizard::ResetPaso(*ctx, paso);
+    EXPECT_EQ(w.Paso13_Option01(2).value(), 0);
+    EXPECT_FALSE(w.Paso13_Frame01.visible() || w.Paso13_Frame02.visible());
+    EXPECT_TRUE(w.Paso13_Picture02.visible() && w.Paso13_Label05.visible());
+    EXPECT_EQ(s.Paso13_PV_Familia, 0);
+    EXPECT_EQ(s.Paso13_PV_RA, 40);
+    EXPECT_EQ(w.Paso14_Option01(0).value(), 0);
+    EXPECT_TRUE(w.Paso14_Picture01.visible());
+    EXPECT_EQ(s.Paso14_PH_Familia, 0);
+    EXPECT_EQ(s.Paso14_PH_RA, 57);
+
+    // Steps 15, 18 and 19 only lose their menu entry.
+    w.Paso15_TextA(0).setText(u"5"_s);
+    for (int paso : {15, 18, 19}) {
+        w.Menu_Pasos(paso).setEnabled(true);
+        wizard::ResetPaso(*ctx, paso);
+        EXPECT_FALSE(w.Menu_Pasos(paso).enabled()) << paso;
+    }
+    EXPECT_EQ(w.Paso15_TextA(0).text(), u"5"_s);
+}
+
+TEST_F(Reset, InstallationRoomsByBuildingType)
+{
+    shell::Form1 &w = f();
+    const int before = w.PasoActual = 7;
+    for (int t : {2, 0, 3, 1}) {
+        SCOPED_TRACE(t);
+        type(t);
+        w.Paso17b_Picture01.setVisible(false);
+        w.Paso17b_RI3(2).setValue(1);
+        w.Paso17b_Frame02(2).setVisible(true);
+        wizard::ResetPaso(*ctx, 17);
+        EXPECT_TRUE(w.Paso17b_Picture01.visible());
+        EXPECT_EQ(w.PasoActual, before); // the answers' handlers do not move the current step
+        for (int tab = 1; tab <= 5; ++tab) {
+            EXPECT_EQ(w.Paso17b_RI3(tab).value(), 0);
+            EXPECT_FALSE(w.Paso17b_Frame02(tab).visible() || w.Paso17b_Frame03(tab).visible());
+            const bool asks = t <= 1;
+            EXPECT_EQ(w.Paso17b_Label02(tab).visible(), asks);
+            EXPECT_EQ(w.Paso17b_Option01(tab).value(), !asks);
+            EXPECT_FALSE(w.Paso17b_Option02(tab).value());
+            EXPECT_EQ(w.Paso17b_RI1(tab).visible(), !asks);
+            EXPECT_EQ(w.Paso17b_Label01(tab).visible(), !asks);
+        }
+    }
+}
+
+// Clearing later steps goes in increasing order: the building type is gone before the
+// ground-wall question is worded again, which therefore keeps its wording.
+TEST_F(Reset, LaterStepsAreClearedInOrder)
+{
+    type(1);
+    wizard::ResetPaso(*ctx, 5);
+    const QString worded = f().Paso05_Label02(1).caption();
+    type(3);
+    f().Menu_Pasos.forEach([](int, ui::OptionButton &e) { e.setEnabled(true); });
+    steps::resetFrom(*ctx, 1, true);
+    EXPECT_EQ(f().Paso05_Label02(1).caption(), worded);
+    EXPECT_EQ(steps::TipoEdificio(f()), -1);
+    f().Menu_Pasos.forEach([](int i, ui::OptionButton &e) { EXPECT_EQ(e.enabled(), i == 0) << i; });
+}
+
+TEST_F(Reset, ABuildingTypeChoiceDisablesEveryLaterEntry)
+{
+    leaveCover();
+    answerOutdoorNoise();
+    click(f().PasoSiguiente);
+    f().Menu_Pasos.forEach([](int, ui::OptionButton &e) { e.setEnabled(true); });
+    click(f().Paso01_Option01(0));
+    f().Menu_Pasos.forEach([](int i, ui::OptionButton &e) { EXPECT_EQ(e.enabled(), i <= 2) << i; });
+    EXPECT_EQ(f().PasoActual, 1);
+}
+
+} // namespace
