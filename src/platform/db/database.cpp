@@ -487,6 +487,8 @@ RecordSet Connection::execute(const QString &sql)
 {
     if (!m_db)
         throw Error(u"La base de datos no está abierta (consulta: %1)."_s.arg(sql));
+    if (m_observer)
+        m_observer(sql);
     auto it = m_cache.find(sql);
     if (it != m_cache.end() && !it->second->inUse)
         return RecordSet(it->second, true);

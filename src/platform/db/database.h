@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -116,6 +117,9 @@ public:
     // The number of statements prepared so far (each distinct text is prepared once).
     int preparedCount() const { return m_prepared; }
 
+    // Called with the text of every query before it runs, as the program wrote it (for tests).
+    void setQueryObserver(std::function<void(const QString &sql)> observer) { m_observer = std::move(observer); }
+
 private:
     std::shared_ptr<RecordSet::Statement> prepare(const QString &sql);
 
@@ -123,6 +127,7 @@ private:
     QString m_path;
     std::unordered_map<QString, std::shared_ptr<RecordSet::Statement>> m_cache;
     int m_prepared = 0;
+    std::function<void(const QString &)> m_observer;
 };
 
 // A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).

@@ -1,0 +1,247 @@
+// Facades, roofs, party walls and walls against the ground: the requirement of a tab and the
+// solution types of the catalogue that meet it.
+
+#include "queries/queries.h"
+
+#include "platform/desktop/desktop.h"
+#include "queries/textnumber.h"
+#include "queries/trace.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+#include "wizard/wizard.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace queries {
+
+namespace {
+
+using Buttons = ui::ControlArray<ui::ImageOption> shell::Form1::*;
+
+const std::array<Buttons, 29> facadeButtons = {
+    nullptr,
+    &shell::Form1::Paso02_FC01, &shell::Form1::Paso02_FC02, &shell::Form1::Paso02_FC03, &shell::Form1::Paso02_FC04,
+    &shell::Form1::Paso02_FC05, &shell::Form1::Paso02_FC06, &shell::Form1::Paso02_FC07, &shell::Form1::Paso02_FC08,
+    &shell::Form1::Paso02_FC09, &shell::Form1::Paso02_FC10, &shell::Form1::Paso02_FC11, &shell::Form1::Paso02_FC12,
+    &shell::Form1::Paso02_FC13, &shell::Form1::Paso02_FC14, &shell::Form1::Paso02_FC15, &shell::Form1::Paso02_FC16,
+    &shell::Form1::Paso02_FC17, &shell::Form1::Paso02_FC18, &shell::Form1::Paso02_FC19, &shell::Form1::Paso02_FC20,
+    &shell::Form1::Paso02_FC21, &shell::Form1::Paso02_FC22, &shell::Form1::Paso02_FC23, &shell::Form1::Paso02_FC24,
+    &shell::Form1::Paso02_FC25, &shell::Form1::Paso02_FC26, &shell::Form1::Paso02_FC27, &shell::Form1::Paso02_FC28,
+};
+
+const std::array<Buttons, 16> roofButtons = {
+    nullptr,
+    &shell::Form1::Paso03_QB01, &shell::Form1::Paso03_QB02, &shell::Form1::Paso03_QB03, &shell::Form1::Paso03_QB04,
+    &shell::Form1::Paso03_QB05, &shell::Form1::Paso03_QB06, &shell::Form1::Paso03_QB07, &shell::Form1::Paso03_QB08,
+    &shell::Form1::Paso03_QB09, &shell::Form1::Paso03_QB10, &shell::Form1::Paso03_QB11, &shell::Form1::Paso03_QB12,
+    &shell::Form1::Paso03_QB13, &shell::Form1::Paso03_QB14, &shell::Form1::Paso03_QB15,
+};
+
+const std::array<Buttons, 8> partyWallButtons = {
+    nullptr,
+    &shell::Form1::Paso04_ME1, &shell::Form1::Paso04_ME2, &shell::Form1::Paso04_ME3, &shell::Form1::Paso04_ME4,
+    &shell::Form1::Paso04_ME5, &shell::Form1::Paso04_ME6, &shell::Form1::Paso04_ME7,
+};
+
+const std::array<Buttons, 4> groundWallButtons = {
+    nullptr, &shell::Form1::Paso05_MT1, &shell::Form1::Paso05_MT2, &shell::Form1::Paso05_MT3,
+};
+
+// "FC03", "QB12", "ME05", "MT 01": the type code of button n.
+QString typeCode(const QString &prefix, int n)
+{
+    return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n);
+}
+
+// Button n of a tab: 0 when the query returns a row, 2 when it returns none.
+void setAvailability(AppContext &ctx, ui::ImageOption &button, const QString &sql)
+{
+    button.setValue(ctx.cnn.execute(sql).eof() ? 2 : 0);
+}
+
+bool isSelected(const ui::ImageOption &button)
+{
+    return button.value() == 1;
+}
+
+// The D2m,nT,Atr band of a day noise level (dBA).
+int d2mForLevel(double level)
+{
+    if (level <= 60)
+        return 30;
+    if (level <= 65)
+        return 32;
+    if (level <= 70)
+        return 37;
+    if (level <= 75)
+        return 42;
+    return 47;
+}
+
+// A requirement no solution of the program can meet: the user is told and the design starts
+// again from step 0. Nothing of the tab is changed.
+void refuseRequirement(AppContext &ctx, const QString &notice)
+{
+    shell::Form1 &f = *ctx.form1;
+    shell::showNotice(ctx, notice);
+    f.Menu_Pasos(0).setValue(true); // enters step 0 through its click
+    const int steps = f.FramePaso.count();
+    for (int paso = 0; paso < steps; ++paso) {
+        wizard::ResetPaso(ctx, paso);
+        desktop::yield();
+    }
+}
+
+constexpr int highestRequirement = 47;
+
+} // namespace
+
+int TablaRAMinimo(int d2m, bool withOpenings)
+{
+    struct Row
+    {
+        int d2m, withOpenings, without;
+    };
+    static constexpr Row table[] = {
+        {30, 40, 37}, {32, 42, 39}, {34, 43, 41}, {36, 46, 43}, {37, 46, 44},
+        {41, 50, 48}, {42, 51, 49}, {46, 55, 53}, {47, 55, 54},
+    };
+    for (const Row &row : table) {
+        if (row.d2m == d2m)
+            return withOpenings ? row.withOpenings : row.without;
+    }
+    return 0;
+}
+
+void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
+{
+    shell::Form1 &f = *ctx.form1;
+    Requirements &r = ctx.req;
+    int &d2m = r.Paso02_D2m_nT_Atr[std::size_t(tab)];
+
+    if (f.Paso00_Option01(1).value()) {
+        static constexpr int ld[] = {55, 60, 65, 68, 70};
+        static constexpr int otherKind[] = {30, 30, 32, 37, 37};
+        if (zona >= 0 && zona <= 4) {
+            r.Paso00_Ld = ld[zona];
+            d2m = tipo == 0 ? 30 : otherKind[zona];
+        }
+    } else {
+        // Classified on the typed value itself, however large; only the stored Ld is rounded.
+        const double typed = leadingNumber(f.Paso00_Text01.text());
+        r.Paso00_Ld = toInt16Saturated(typed);
+        d2m = d2mForLevel(tipo == 0 ? typed - 10 : typed);
+    }
+    if (d2m != 0)
+        r.D2m_nT_Atr_SinAeronaves = d2m;
+    if (f.Paso00_Option02(0).value())
+        d2m += 4;
+
+    if (d2m > highestRequirement) {
+        refuseRequirement(ctx, u"El programa por el momento no dispone de fachadas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s);
+        return;
+    }
+
+    const bool openings = leadingNumber(f.Paso02_Text01(tab).text()) > 0;
+    if (const int minimum = TablaRAMinimo(d2m, openings))
+        r.Paso02_RA_Minimo[std::size_t(tab)] = minimum;
+
+    // Single-leaf types must reach 47 (48 for FC28) except on independent and detached houses.
+    const bool singleLeafFree = isSelected(f.Paso01_Option01(2)) || isSelected(f.Paso01_Option01(3));
+    QString sql;
+    for (int n = 1; n <= 28; ++n) {
+        const QString threshold = QString::number(r.Paso02_RA_Minimo[std::size_t(tab)] + (n >= 23 ? 1 : 0));
+        sql = u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = '"_s + typeCode(u"FC"_s, n)
+            + u"' AND (RA_completa_Minima >= "_s + threshold + u" OR RA_completa_Media >= "_s + threshold + u")"_s;
+        if (!singleLeafFree) {
+            if (n == 3 || n == 4 || n == 7 || n == 10 || n == 25)
+                sql += u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
+            else if (n == 28)
+                sql += u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s;
+        }
+        setAvailability(ctx, (f.*facadeButtons[std::size_t(n)])(tab), sql);
+    }
+
+    if (f.Debuger) {
+        appendTrace({u"D2m,nT,Atr = "_s + QString::number(d2m),
+                     u"RA mínimo = "_s + QString::number(r.Paso02_RA_Minimo[std::size_t(tab)]),
+                     u"Consulta a base de datos para comprobar si el boton FC28 debe estar o no habilitado - Fachada "_s
+                         + QString::number(tab) + u":\r\n"_s + sql + u"\r\n"_s});
+    }
+}
+
+void Consulta_Paso03(AppContext &ctx, int tab, int zona)
+{
+    shell::Form1 &f = *ctx.form1;
+    Requirements &r = ctx.req;
+    int &d2m = r.Paso03_D2m_nT_Atr[std::size_t(tab)];
+
+    if (f.Paso00_Option01(1).value()) {
+        static constexpr int byArea[] = {30, 30, 32, 37, 37};
+        if (zona >= 0 && zona <= 4)
+            d2m = byArea[zona];
+    } else {
+        // Roofs classify the typed level rounded to a whole number (60.5 gives 60), on its real
+        // value however large.
+        d2m = d2mForLevel(roundHalfEven(leadingNumber(f.Paso00_Text01.text())));
+    }
+    if (f.Paso00_Option02(0).value())
+        d2m += 4;
+
+    // The minimum-RA table ends at 47: a roof above it could not be checked, so it is refused
+    // as a facade is, instead of being offered against an earlier or missing minimum.
+    if (d2m > highestRequirement) {
+        refuseRequirement(ctx, u"El programa por el momento no dispone de cubiertas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s);
+        return;
+    }
+
+    const bool openings = leadingNumber(f.Paso03_Text01(tab).text()) > 0;
+    if (const int minimum = TablaRAMinimo(d2m, openings))
+        r.Paso03_RA_Minimo[std::size_t(tab)] = minimum;
+
+    QString sql;
+    for (int n = 1; n <= 15; ++n) {
+        // QB13 to QB15 are offered on RA + 3.
+        sql = u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = '"_s + typeCode(u"QB"_s, n)
+            + (n >= 13 ? u"' AND (RA + 3) >= "_s : u"' AND RA >= "_s)
+            + QString::number(r.Paso03_RA_Minimo[std::size_t(tab)]);
+        setAvailability(ctx, (f.*roofButtons[std::size_t(n)])(tab), sql);
+    }
+
+    if (f.Debuger)
+        appendTrace({u"Comprobacion busqueda QB15 - Cubierta "_s + QString::number(tab) + u":\r\n"_s + sql});
+}
+
+void Consulta_Paso04(AppContext &ctx, int tab)
+{
+    shell::Form1 &f = *ctx.form1;
+    QString sql;
+    for (int n = 1; n <= 7; ++n) {
+        sql = u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = '"_s + typeCode(u"ME"_s, n)
+            + u"' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s;
+        setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
+    }
+    if (f.Debuger)
+        appendTrace({u"Comprobacion busqueda ME7 - Medianeria "_s + QString::number(tab) + u":\r\n"_s + sql});
+}
+
+void Consulta_Paso05(AppContext &ctx, int tab)
+{
+    shell::Form1 &f = *ctx.form1;
+    for (int n = 1; n <= 3; ++n)
+        (f.*groundWallButtons[std::size_t(n)])(tab).setValue(0);
+    // Only tall and semi-detached buildings have a requirement; MT 03 is never queried.
+    if (!isSelected(f.Paso01_Option01(0)) && !isSelected(f.Paso01_Option01(1)))
+        return;
+    ctx.req.Paso05_RA_Minimo[std::size_t(tab)] = 47;
+    for (int n = 1; n <= 2; ++n) {
+        const QString sql = u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = '"_s
+            + typeCode(u"MT "_s, n) + u"' AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
+        setAvailability(ctx, (f.*groundWallButtons[std::size_t(n)])(tab), sql);
+    }
+}
+
+} // namespace queries

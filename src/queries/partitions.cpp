@@ -1,0 +1,205 @@
+// Interior partitions (step 13): whether partition type 1 (leaf BC14) may go with the separating
+// walls chosen, and which partition types the step offers.
+
+#include "queries/queries.h"
+
+#include "chooser/form3.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/picture.h"
+#include "queries/textnumber.h"
+#include "searches/searches.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace queries {
+
+namespace {
+
+QString num(int value)
+{
+    return QString::number(value);
+}
+
+bool hasRows(AppContext &ctx, const QString &sql)
+{
+    return !ctx.cnn.execute(sql).eof();
+}
+
+// The class condition of the step's depth box: the deeper the room, the more rows qualify;
+// below 2.5 m (or empty) none.
+QString classCondition(const QString &depthText, const QString &classColumn)
+{
+    const double depth = leadingNumber(depthText);
+    QString limit;
+    if (depth >= 3.5)
+        limit = u"3"_s;
+    else if (depth >= 3)
+        limit = u"2"_s;
+    else if (depth >= 2.5)
+        limit = u"1"_s;
+    else
+        return {};
+    return u" AND "_s + classColumn + u" <= "_s + limit;
+}
+
+struct Pair
+{
+    QString twoLeaf, singleLeaf;
+};
+
+// The PV02 tables of the chosen wall: semi-detached, or the variant for a PV02 towards the
+// common zone too (answer 6), or the plain one.
+Pair wallTables(AppContext &ctx, int chooser::Form3::*answer, const Pair &semiDetached, const Pair &shared,
+                const Pair &plain)
+{
+    if (ctx.form1->Paso01_Option01(1).value() == 1)
+        return semiDetached;
+    if (ctx.form3 && (*ctx.form3).*answer == 6)
+        return shared;
+    return plain;
+}
+
+} // namespace
+
+bool AdmiteTabique1_Paso07(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (f.Paso07_Option01(2).value() != 1)
+        return true;
+    const Pair t = wallTables(ctx, &chooser::Form3::Paso07_PV02_Resp, {u"31_AD_PL_Cviv_F2H"_s, u"32_AD_PL_Cviv_F1H"_s},
+                              {u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s},
+                              {u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s});
+    const QString m = num(ctx.state.Paso07.m_Consulta);
+    const int R = ctx.state.Paso07.RA_Consulta;
+    const QString cls = classCondition(f.Paso07_Text01.text(), u"Campo25"_s);
+
+    const auto twoLeafTest = [&] {
+        const int c = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.twoLeaf, u" WHERE Campo3 <= "_s + m);
+        const int fc = searches::ValorMaximo(
+            ctx, u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m + cls, u"Campo25"_s);
+        return hasRows(ctx, u"SELECT * FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m
+                                + u" AND Campo25 = "_s + num(fc) + u" AND Campo13 > 33"_s);
+    };
+
+    if (f.RA1H_Desf > 999)
+        return twoLeafTest();
+
+    const int d = searches::ValorMaximoHasta(ctx, u"Campo17"_s, f.RA1H_Desf, t.singleLeaf, QString());
+    const int e = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.singleLeaf, u" WHERE Campo3 <= "_s + m);
+    const int l = searches::ValorMaximo(ctx,
+                                        u" FROM "_s + t.singleLeaf + u" WHERE Campo17 = "_s + num(d) + u" AND Campo3 <= "_s
+                                            + m + u" AND Campo2 = "_s + num(e) + cls,
+                                        u"Campo25"_s);
+    if (!hasRows(ctx, u"SELECT * FROM "_s + t.singleLeaf + u" WHERE Campo17 = "_s + num(d) + u" AND Campo2 = "_s + num(e)
+                          + u" AND Campo3 <= "_s + m + u" AND Campo25 = "_s + num(l) + u" AND Campo13 > 33"_s))
+        return false;
+    return twoLeafTest();
+}
+
+bool AdmiteTabique1_Paso10(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (f.Paso10_Option01(2).value() != 1)
+        return true;
+    const Pair t = wallTables(ctx, &chooser::Form3::Paso10_PV02_Resp, {u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s},
+                              {u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s},
+                              {u"18_AL_BC_Cviv_F2H"_s, u"19_AL_BC_Cviv_F1H"_s});
+    const QString m = num(ctx.state.Paso10.m_Consulta);
+    const int R = ctx.state.Paso10.RA_Consulta;
+    const QString cls = classCondition(f.Paso10_Text01.text(), u"Campo29"_s);
+    // The largest tabulated roof RA not above the least favourable roof, among that roof's rows.
+    const auto roofOf = [&](const QString &table) {
+        return searches::ValorMaximoHasta(ctx, u"Campo13"_s, f.RA_Cub_Desf, table,
+                                          u" WHERE Campo15 = '"_s + db::sqlText(f.RA_Cub_Desf_Elem_constr) + u"'"_s);
+    };
+
+    const auto twoLeafTest = [&] {
+        const int b = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.twoLeaf, u" WHERE Campo3 <= "_s + m);
+        const int g = roofOf(t.twoLeaf);
+        const int v = searches::ValorMaximo(ctx,
+                                            u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + cls
+                                                + u" AND Campo3 <= "_s + m + u" AND Campo13 = "_s + num(g),
+                                            u"Campo29"_s);
+        return hasRows(ctx, u"SELECT * FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + u" AND Campo3 <= "_s + m
+                                + u" AND Campo13 = "_s + num(g) + u" AND Campo29 = "_s + num(v) + u" AND Campo17 > 33"_s);
+    };
+
+    if (f.RA1H_Desf > 999)
+        return twoLeafTest();
+
+    const int c = searches::ValorMaximoHasta(ctx, u"Campo21"_s, f.RA1H_Desf, t.singleLeaf, QString());
+    const int h = roofOf(t.singleLeaf);
+    const int l = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.singleLeaf, u" WHERE Campo3 <= "_s + m);
+    const int r = searches::ValorMaximo(ctx,
+                                        u" FROM "_s + t.singleLeaf + u" WHERE Campo21 = "_s + num(c) + u" AND Campo3 <= "_s
+                                            + m + u" AND Campo13 = "_s + num(h) + u" AND Campo2 = "_s + num(l) + cls,
+                                        u"Campo29"_s);
+    if (!hasRows(ctx, u"SELECT * FROM "_s + t.singleLeaf + u" WHERE Campo21 = "_s + num(c) + u" AND Campo13 = "_s + num(h)
+                          + u" AND Campo2 = "_s + num(l) + u" AND Campo3 <= "_s + m + u" AND Campo29 = "_s + num(r)
+                          + u" AND Campo17 > 33"_s))
+        return false;
+    return twoLeafTest();
+}
+
+void Consulta_Paso13(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    for (int i = 1; i <= 5; ++i)
+        f.Paso13_Option01(i).setVisible(false);
+
+    int buildingType = -1;
+    for (int i = 0; i <= 3 && buildingType < 0; ++i) {
+        if (f.Paso01_Option01(i).value() == 1)
+            buildingType = i;
+    }
+    if (buildingType < 0)
+        return;
+
+    f.Paso13_Option01(1).setVisible(true);
+    f.Paso13_Option01(2).setVisible(true);
+
+    // Face 1 goes on the button of partition type 1 of a tall building; the other building types
+    // swap the two faces.
+    int faceOne = 1;
+    int faceTwo = 2;
+    if (buildingType == 0) {
+        // Type 1 needs a PV02 on every separating-wall step reached, and walls that admit it.
+        bool admissible = true;
+        const ui::ControlArray<ui::ImageOption> *walls[] = {&f.Paso07_Option01, &f.Paso08_Option01,
+                                                            &f.Paso10_Option01, &f.Paso11_Option01};
+        const int steps[] = {7, 8, 10, 11};
+        for (int i = 0; i < 4; ++i) {
+            if (f.Menu_Pasos(steps[i]).enabled() && (*walls[i])(2).value() != 1)
+                admissible = false;
+        }
+        if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1 && !AdmiteTabique1_Paso07(ctx))
+            admissible = false;
+        if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1 && !AdmiteTabique1_Paso10(ctx))
+            admissible = false;
+        if (!admissible)
+            f.Paso13_Option01(1).setValue(2);
+    } else {
+        f.Paso13_Option01(1).setValue(2);
+        faceOne = 2;
+        faceTwo = 1;
+    }
+
+    // A missing face file leaves the button's earlier face.
+    const auto loadFace = [](ui::ImageOption &button, const QString &face) {
+        const auto picture = [&](const QString &state) {
+            return ui::loadPicture(desktop::programPath(u"Imagenes/bot/piv/"_s + state + u"/"_s + face + u".jpg"_s));
+        };
+        if (const ui::Picture p = picture(u"pi"_s); !p.isNull())
+            button.setPicture(p);
+        if (const ui::Picture p = picture(u"do"_s); !p.isNull())
+            button.setDownPicture(p);
+        if (const ui::Picture p = picture(u"di"_s); !p.isNull())
+            button.setDisabledPicture(p);
+    };
+    loadFace(f.Paso13_Option01(faceOne), u"01-1"_s);
+    loadFace(f.Paso13_Option01(faceTwo), u"01-2"_s);
+}
+
+} // namespace queries

@@ -1,0 +1,46 @@
+#pragma once
+
+// The solution availability queries: each works out the acoustic requirement of a step (and
+// tab) and sets the step's solution-type buttons to 0 when the solutions database has a
+// qualifying solution of that type, to 2 when it has none. The requirements they keep live in
+// ctx.req (queries/requirements.h). While Form1's Debuger is on, each appends its trace block.
+
+#include "queries/requirements.h"
+
+struct AppContext;
+
+namespace queries {
+
+// Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
+// tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB
+// shows the notice, selects step 0 and resets every step instead.
+void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo);
+// Step 3, one roof tab (1..5). A requirement the minimum-RA table does not hold (above 47 dB)
+// is refused as the facade's is.
+void Consulta_Paso03(AppContext &ctx, int tab, int zona);
+// Step 4, one party-wall tab (1..5): fixed requirement 47.
+void Consulta_Paso04(AppContext &ctx, int tab);
+// Step 5, one ground-wall tab (1..5): fixed requirement 47, tall and semi-detached buildings.
+void Consulta_Paso05(AppContext &ctx, int tab);
+
+// Separating-wall steps. clase is the room-depth class: 1, 2 or 3 from the typed depth, 4 when
+// no protected room faces the wall.
+void Consulta_Paso07(AppContext &ctx, int clase);          // tall buildings
+void Consulta_Paso07_Adosados(AppContext &ctx, int clase); // every other building type
+void Consulta_Paso08(AppContext &ctx, int clase);
+void Consulta_Paso10(AppContext &ctx, int clase);          // tall buildings
+void Consulta_Paso10_Adosados(AppContext &ctx, int clase); // every other building type
+void Consulta_Paso11(AppContext &ctx, int clase);
+
+// Step 13, run on every entry into the step: which partition types are offered, and their faces.
+void Consulta_Paso13(AppContext &ctx);
+
+// Whether the separating wall chosen on step 7 (step 10) admits partition type 1 (leaf BC14).
+bool AdmiteTabique1_Paso07(AppContext &ctx);
+bool AdmiteTabique1_Paso10(AppContext &ctx);
+
+// The minimum RA (dBA) of a facade or roof for a D2m,nT,Atr, with or without openings; 0 when
+// the value is not a row of the table.
+int TablaRAMinimo(int d2m, bool withOpenings);
+
+} // namespace queries

@@ -1,0 +1,20 @@
+#pragma once
+
+// Numbers typed into the main window's text boxes.
+
+#include <QString>
+
+namespace queries {
+
+// The leading decimal number of a text: blanks are skipped, the point is the only decimal
+// separator, reading stops at the first character that cannot continue the number; 0 when the
+// text does not start with a number. "60.4" gives 60.4, "7,5" gives 7, "abc" gives 0.
+double leadingNumber(const QString &text);
+
+// The nearest whole number, halves to the even neighbour (60.5 gives 60, 61.5 gives 62).
+double roundHalfEven(double value);
+
+// roundHalfEven kept within the 16-bit range the program stores its values in.
+int toInt16Saturated(double value);
+
+} // namespace queries

@@ -1,0 +1,458 @@
+// Facades, roofs, party walls and walls against the ground: the requirement of a tab, the
+// queries on the catalogue and the type buttons they leave.
+
+#include "querytest.h"
+
+#include "queries/queries.h"
+#include "shell/noticewindow.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString catalogue = uR"sql(
+CREATE TABLE Descripciones_Fachadas (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE,
+  RA_completa_Minima INTEGER, RA_completa_Media INTEGER);
+CREATE TABLE Descripciones_Cubiertas (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, RA INTEGER);
+CREATE TABLE Descripciones_Medianerias (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE,
+  RA_completa_Minima INTEGER, RA_completa_Media INTEGER);
+CREATE TABLE Descripciones_Muros_Cto_Terreno (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE,
+  RA_completa_Minima INTEGER, RA_completa_Media INTEGER);
+)sql"_s;
+
+const QString facadeNotice =
+    u"El programa por el momento no dispone de fachadas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s;
+const QString roofNotice =
+    u"El programa por el momento no dispone de cubiertas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s;
+
+class EnvelopeTest : public QueryTest
+{
+protected:
+    // Step 0: a typed Ld (null: the area type is used instead) and the aircraft-zone answer.
+    void noise(const char16_t *typedLd, bool aircraft)
+    {
+        if (typedLd) {
+            f().Paso00_Option01(0).setValue(true);
+            f().Paso00_Text01.setText(QString::fromUtf16(typedLd));
+        } else {
+            f().Paso00_Option01(1).setValue(true);
+        }
+        f().Paso00_Option02(aircraft ? 0 : 1).setValue(true);
+    }
+
+    ui::ImageOption &facadeButton(int n, int tab)
+    {
+        const ui::ControlArray<ui::ImageOption> *buttons[] = {
+            &f().Paso02_FC01, &f().Paso02_FC02, &f().Paso02_FC03, &f().Paso02_FC04, &f().Paso02_FC05,
+            &f().Paso02_FC06, &f().Paso02_FC07, &f().Paso02_FC08, &f().Paso02_FC09, &f().Paso02_FC10,
+            &f().Paso02_FC11, &f().Paso02_FC12, &f().Paso02_FC13, &f().Paso02_FC14, &f().Paso02_FC15,
+            &f().Paso02_FC16, &f().Paso02_FC17, &f().Paso02_FC18, &f().Paso02_FC19, &f().Paso02_FC20,
+            &f().Paso02_FC21, &f().Paso02_FC22, &f().Paso02_FC23, &f().Paso02_FC24, &f().Paso02_FC25,
+            &f().Paso02_FC26, &f().Paso02_FC27, &f().Paso02_FC28};
+        return (*buttons[n - 1])(tab);
+    }
+};
+
+// ---- Facade requirement ---------------------------------------------------------------------
+
+struct FacadeCase
+{
+    const char *name;
+    const char16_t *typedLd; // null: area type
+    int area;
+    int kind;
+    bool aircraft;
+    const char16_t *openings;
+    int d2m, raMinimo, ld, withoutAircraft;
+};
+
+const FacadeCase facadeCases[] = {
+    {"area0_quiet", nullptr, 0, 0, false, u"20", 30, 40, 55, 30},
+    {"area0_other", nullptr, 0, 1, false, u"20", 30, 40, 55, 30},
+    {"area1_quiet", nullptr, 1, 0, false, u"20", 30, 40, 60, 30},
+    {"area1_other", nullptr, 1, 1, false, u"20", 30, 40, 60, 30},
+    {"area2_quiet", nullptr, 2, 0, false, u"20", 30, 40, 65, 30},
+    {"area2_other", nullptr, 2, 1, false, u"20", 32, 42, 65, 32},
+    {"area2_no_kind_chosen", nullptr, 2, -1, false, u"20", 32, 42, 65, 32},
+    {"area3_other", nullptr, 3, 1, false, u"20", 37, 46, 68, 37},
+    {"area4_other_aircraft_openings", nullptr, 4, 1, true, u"20", 41, 50, 70, 37},
+    {"area4_other_aircraft_no_openings", nullptr, 4, 1, true, u"0", 41, 48, 70, 37},
+    {"typed_60_4_other", u"60.4", 0, 1, false, u"20", 32, 42, 60, 32},
+    {"typed_60_4_quiet", u"60.4", 0, 0, false, u"20", 30, 40, 60, 30},
+    {"typed_60_5_rounds_even", u"60.5", 0, 0, false, u"20", 30, 40, 60, 30},
+    {"typed_61_5_rounds_even", u"61.5", 0, 1, false, u"20", 32, 42, 62, 32},
+    {"typed_70_quiet_counts_as_60", u"70", 0, 0, false, u"20", 30, 40, 70, 30},
+    {"typed_75_other", u"75", 0, 1, false, u"20", 42, 51, 75, 42},
+    {"typed_75_5_other", u"75.5", 0, 1, false, u"20", 47, 55, 76, 47},
+    {"typed_80_zero_written_0_0", u"80", 0, 1, false, u"0.0", 47, 54, 80, 47},
+    {"openings_without_number", u"80", 0, 1, false, u"abc", 47, 54, 80, 47},
+    {"typed_beyond_16_bits", u"123456789012", 0, 0, false, u"5", 47, 55, 32767, 47},
+};
+
+class FacadeRequirement : public EnvelopeTest, public ::testing::WithParamInterface<FacadeCase>
+{
+};
+
+TEST_P(FacadeRequirement, FromStepZeroAndTheTab)
+{
+    const FacadeCase &c = GetParam();
+    database(catalogue);
+    noise(c.typedLd, c.aircraft);
+    f().Paso02_Text01(3).setText(QString::fromUtf16(c.openings));
+
+    queries::Consulta_Paso02(*ctx, 3, c.area, c.kind);
+
+    EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[3], c.d2m);
+    EXPECT_EQ(ctx->req.Paso02_RA_Minimo[3], c.raMinimo);
+    EXPECT_EQ(ctx->req.Paso00_Ld, c.ld);
+    EXPECT_EQ(ctx->req.D2m_nT_Atr_SinAeronaves, c.withoutAircraft);
+    EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[2], 0) << "other tabs untouched";
+    EXPECT_EQ(queriesWith(u"Descripciones_Fachadas"_s).size(), 28);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FacadeRequirement, ::testing::ValuesIn(facadeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EnvelopeTest, FacadeAreaOutsideTheListKeepsTheTabsRequirement)
+{
+    database(catalogue);
+    noise(nullptr, false);
+    f().Paso02_Text01(1).setText(u"20"_s);
+    queries::Consulta_Paso02(*ctx, 1, 3, 1);
+    queries::Consulta_Paso02(*ctx, 1, -1, 1);
+    EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[1], 37);
+    EXPECT_EQ(ctx->req.Paso02_RA_Minimo[1], 46);
+    EXPECT_EQ(ctx->req.Paso00_Ld, 68);
+}
+
+// A requirement above 47 dB: the notice, step 0 entered through its menu entry, every step
+// reset, and nothing of the tab changed by the query itself.
+TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
+{
+    database(catalogue + u"INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 60, 60);"_s);
+    noise(u"76", true);
+    f().Debuger = true;
+    f().Paso02_Text01(2).setText(u"20"_s);
+    ctx->req.Paso02_RA_Minimo[2] = 46;
+    facadeButton(1, 2).setValue(1);
+    facadeButton(5, 2).setValue(2);
+    f().Menu_Pasos(2).setValue(true);
+    f().Menu_Pasos.forEach([](int, ui::OptionButton &entry) { entry.setEnabled(true); });
+    int entered = 0;
+    f().Menu_Pasos(0).onClick = [&] { ++entered; };
+    QString shown;
+    std::vector<int> buttonsAtNotice;
+    modal.then([&](ui::Form &) {
+        shown = ctx->form4->Avisos_Texto;
+        buttonsAtNotice = {facadeButton(1, 2).value(), facadeButton(5, 2).value()};
+        EXPECT_EQ(entered, 0) << "the notice comes first";
+        EXPECT_TRUE(f().Menu_Pasos(5).enabled()) << "the resets come after it";
+    });
+
+    queries::Consulta_Paso02(*ctx, 2, 0, 1);
+
+    EXPECT_EQ(shown, facadeNotice);
+    EXPECT_EQ(buttonsAtNotice, (std::vector<int>{1, 2}));
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(f().Menu_Pasos(0).value());
+    for (int i = 1; i <= 19; ++i)
+        EXPECT_FALSE(f().Menu_Pasos(i).enabled()) << "step " << i << " reset";
+    EXPECT_EQ(ctx->req.Paso02_RA_Minimo[2], 46);
+    EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[2], 51);
+    EXPECT_TRUE(queriesWith(u"Descripciones_Fachadas"_s).isEmpty());
+    EXPECT_FALSE(trace().contains(u"D2m,nT,Atr"_s));
+}
+
+TEST_F(EnvelopeTest, Facade47ItselfPasses)
+{
+    database(catalogue);
+    noise(u"72", true); // 42 + 4
+    f().Paso02_Text01(1).setText(u"20"_s);
+    queries::Consulta_Paso02(*ctx, 1, 0, 1);
+    EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[1], 46);
+    EXPECT_EQ(ctx->req.Paso02_RA_Minimo[1], 55);
+    EXPECT_TRUE(modal.opened().isEmpty());
+}
+
+// ---- Roof requirement ---------------------------------------------------------------------------
+
+struct RoofCase
+{
+    const char *name;
+    const char16_t *typedLd;
+    int area;
+    bool aircraft;
+    const char16_t *openings;
+    int d2m, raMinimo;
+};
+
+// Roofs classify the typed level rounded to a whole number and know no quiet facades.
+const RoofCase roofCases[] = {
+    {"typed_60_4_rounds_down", u"60.4", 0, false, u"10", 30, 40},
+    {"typed_60_5_rounds_to_even", u"60.5", 0, false, u"10", 30, 40},
+    {"typed_61_5_rounds_to_even", u"61.5", 0, false, u"10", 32, 42},
+    {"typed_65_5_rounds_up", u"65.5", 0, false, u"0", 37, 44},
+    {"area2_no_quiet_reduction", nullptr, 2, false, u"10", 32, 42},
+    {"area4_aircraft_no_openings", nullptr, 4, true, u"", 41, 48},
+    {"typed_80", u"80", 0, false, u"10", 47, 55},
+    {"typed_beyond_16_bits", u"99999999999", 0, false, u"10", 47, 55},
+};
+
+class RoofRequirement : public EnvelopeTest, public ::testing::WithParamInterface<RoofCase>
+{
+};
+
+TEST_P(RoofRequirement, FromStepZeroAndTheTab)
+{
+    const RoofCase &c = GetParam();
+    database(catalogue);
+    noise(c.typedLd, c.aircraft);
+    f().Paso03_Text01(4).setText(QString::fromUtf16(c.openings));
+    ctx->req.Paso00_Ld = 1234;
+
+    queries::Consulta_Paso03(*ctx, 4, c.area);
+
+    EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[4], c.d2m);
+    EXPECT_EQ(ctx->req.Paso03_RA_Minimo[4], c.raMinimo);
+    EXPECT_EQ(ctx->req.Paso00_Ld, 1234) << "the roof leaves the facade's Ld alone";
+    EXPECT_EQ(queriesWith(u"Descripciones_Cubiertas"_s).size(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoofRequirement, ::testing::ValuesIn(roofCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// 51 dB is not a row of the minimum-RA table: the roof is refused as a facade is, rather than
+// offered against an earlier (or no) minimum.
+TEST_F(EnvelopeTest, RoofAbove47IsRefusedAsAFacadeIs)
+{
+    database(catalogue + u"INSERT INTO Descripciones_Cubiertas VALUES (1, 'QB01', 30);"_s);
+    noise(u"80", true);
+    f().Paso03_Text01(1).setText(u"10"_s);
+    f().Paso03_QB01(1).setValue(2);
+    f().Paso03_QB02(1).setValue(1);
+    f().Menu_Pasos(3).setValue(true);
+    f().Menu_Pasos.forEach([](int, ui::OptionButton &entry) { entry.setEnabled(true); });
+    std::vector<int> buttonsAtNotice;
+    modal.then([&](ui::Form &) {
+        EXPECT_EQ(ctx->form4->Avisos_Texto, roofNotice);
+        buttonsAtNotice = {f().Paso03_QB01(1).value(), f().Paso03_QB02(1).value()};
+    });
+
+    queries::Consulta_Paso03(*ctx, 1, 0);
+
+    EXPECT_EQ(modal.opened().size(), 1);
+    EXPECT_EQ(buttonsAtNotice, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(f().Menu_Pasos(0).value());
+    for (int i = 1; i <= 19; ++i)
+        EXPECT_FALSE(f().Menu_Pasos(i).enabled()) << "step " << i << " reset";
+    EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[1], 51);
+    EXPECT_EQ(ctx->req.Paso03_RA_Minimo[1], 0);
+    EXPECT_TRUE(queriesWith(u"Descripciones_Cubiertas"_s).isEmpty());
+}
+
+// ---- Minimum RA table ---------------------------------------------------------------------------
+
+TEST(MinimumRA, TableWithAndWithoutOpenings)
+{
+    const int rows[][3] = {{30, 40, 37}, {32, 42, 39}, {34, 43, 41}, {36, 46, 43}, {37, 46, 44},
+                           {41, 50, 48}, {42, 51, 49}, {46, 55, 53}, {47, 55, 54}};
+    for (const auto &row : rows) {
+        EXPECT_EQ(queries::TablaRAMinimo(row[0], true), row[1]) << row[0];
+        EXPECT_EQ(queries::TablaRAMinimo(row[0], false), row[2]) << row[0];
+    }
+    for (int missing : {0, 4, 31, 48, 51})
+        EXPECT_EQ(queries::TablaRAMinimo(missing, true), 0) << missing;
+}
+
+// ---- Facade queries and buttons -------------------------------------------------------------------
+
+const QString facadeRows = uR"sql(
+INSERT INTO Descripciones_Fachadas VALUES (1, 'FC01', 40, 42);
+INSERT INTO Descripciones_Fachadas VALUES (2, 'FC02', 39, 41);
+INSERT INTO Descripciones_Fachadas VALUES (3, 'FC03', 46, 47);
+INSERT INTO Descripciones_Fachadas VALUES (4, 'FC04', 45, 46);
+INSERT INTO Descripciones_Fachadas VALUES (5, 'FC05', 42, 0);
+INSERT INTO Descripciones_Fachadas VALUES (6, 'FC23', 42, 42);
+INSERT INTO Descripciones_Fachadas VALUES (7, 'FC24', 43, 40);
+INSERT INTO Descripciones_Fachadas VALUES (8, 'FC28', 48, 30);
+)sql"_s;
+
+// Typed 63 dBA on another facade with openings: 32 dB, minimum RA 42.
+struct FacadeButtonsCase
+{
+    int buildingType; // -1 none
+    bool singleLeafCondition;
+    int fc04;
+};
+
+class FacadeButtons : public EnvelopeTest, public ::testing::WithParamInterface<FacadeButtonsCase>
+{
+};
+
+TEST_P(FacadeButtons, QueriesAndValues)
+{
+    const FacadeButtonsCase &c = GetParam();
+    database(catalogue + facadeRows);
+    if (c.buildingType >= 0)
+        buildingType(c.buildingType);
+    noise(u"63", false);
+    f().Paso02_Text01(5).setText(u"20"_s);
+    facadeButton(1, 5).setValue(1);
+    facadeButton(5, 5).setValue(2);
+
+    queries::Consulta_Paso02(*ctx, 5, 0, 1);
+
+    const QString single47 = c.singleLeafCondition ? u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s : QString();
+    const QString single48 = c.singleLeafCondition ? u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s : QString();
+    ASSERT_EQ(queries.size(), 28);
+    EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC01' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s);
+    EXPECT_EQ(queries[1], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC02' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s);
+    EXPECT_EQ(queries[2], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC03' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s + single47);
+    EXPECT_EQ(queries[9], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC10' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s + single47);
+    EXPECT_EQ(queries[21], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC22' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s);
+    EXPECT_EQ(queries[22], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC23' AND (RA_completa_Minima >= 43 OR RA_completa_Media >= 43)"_s);
+    EXPECT_EQ(queries[24], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC25' AND (RA_completa_Minima >= 43 OR RA_completa_Media >= 43)"_s + single47);
+    EXPECT_EQ(queries[27], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC28' AND (RA_completa_Minima >= 43 OR RA_completa_Media >= 43)"_s + single48);
+    for (int n : {5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27})
+        EXPECT_FALSE(queries[n - 1].contains(u">= 47"_s) || queries[n - 1].contains(u">= 48"_s)) << n;
+
+    EXPECT_EQ(facadeButton(1, 5).value(), 0) << "a selected type that still qualifies";
+    EXPECT_EQ(facadeButton(2, 5).value(), 2);
+    EXPECT_EQ(facadeButton(3, 5).value(), 0);
+    EXPECT_EQ(facadeButton(4, 5).value(), c.fc04);
+    EXPECT_EQ(facadeButton(5, 5).value(), 0) << "a disabled type that qualifies again";
+    EXPECT_EQ(facadeButton(6, 5).value(), 2) << "no row";
+    EXPECT_EQ(facadeButton(23, 5).value(), 2) << "FC23 needs one more";
+    EXPECT_EQ(facadeButton(24, 5).value(), 0);
+    EXPECT_EQ(facadeButton(28, 5).value(), 0);
+    EXPECT_EQ(facadeButton(1, 4).value(), 0) << "other tabs untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildingTypes, FacadeButtons,
+                         ::testing::Values(FacadeButtonsCase{0, true, 2}, FacadeButtonsCase{1, true, 2},
+                                           FacadeButtonsCase{2, false, 0}, FacadeButtonsCase{3, false, 0},
+                                           FacadeButtonsCase{-1, true, 2}));
+
+// ---- Roofs, party walls, walls against the ground -------------------------------------------------
+
+TEST_F(EnvelopeTest, RoofQueriesAndValues)
+{
+    database(catalogue + uR"sql(
+INSERT INTO Descripciones_Cubiertas VALUES (1, 'QB01', 46);
+INSERT INTO Descripciones_Cubiertas VALUES (2, 'QB12', 45);
+INSERT INTO Descripciones_Cubiertas VALUES (3, 'QB13', 43);
+INSERT INTO Descripciones_Cubiertas VALUES (4, 'QB14', 42);
+INSERT INTO Descripciones_Cubiertas VALUES (5, 'QB15', 44);
+)sql"_s);
+    noise(u"68", false); // 37 dB with openings: minimum 46
+    f().Paso03_Text01(2).setText(u"10"_s);
+    f().Paso03_QB01(2).setValue(1);
+    f().Paso03_QB15(2).setValue(2);
+
+    queries::Consulta_Paso03(*ctx, 2, 0);
+
+    ASSERT_EQ(queries.size(), 15);
+    EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' AND RA >= 46"_s);
+    EXPECT_EQ(queries[11], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB12' AND RA >= 46"_s);
+    EXPECT_EQ(queries[12], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB13' AND (RA + 3) >= 46"_s);
+    EXPECT_EQ(queries[14], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND (RA + 3) >= 46"_s);
+    EXPECT_EQ(f().Paso03_QB01(2).value(), 0);
+    EXPECT_EQ(f().Paso03_QB02(2).value(), 2);
+    EXPECT_EQ(f().Paso03_QB12(2).value(), 2) << "RA 45 does not reach 46";
+    EXPECT_EQ(f().Paso03_QB13(2).value(), 0) << "RA 43 + 3 reaches 46";
+    EXPECT_EQ(f().Paso03_QB14(2).value(), 2);
+    EXPECT_EQ(f().Paso03_QB15(2).value(), 0);
+}
+
+TEST_F(EnvelopeTest, PartyWallQueriesAndValues)
+{
+    database(catalogue + uR"sql(
+INSERT INTO Descripciones_Medianerias VALUES (1, 'ME01', 47, 40);
+INSERT INTO Descripciones_Medianerias VALUES (2, 'ME03', 46, 46);
+INSERT INTO Descripciones_Medianerias VALUES (3, 'ME05', 40, 47);
+)sql"_s);
+    f().Paso04_ME1(3).setValue(1);
+
+    queries::Consulta_Paso04(*ctx, 3);
+
+    ASSERT_EQ(queries.size(), 7);
+    EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = 'ME01' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s);
+    EXPECT_EQ(queries[6], u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = 'ME07' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s);
+    EXPECT_EQ(f().Paso04_ME1(3).value(), 0);
+    EXPECT_EQ(f().Paso04_ME2(3).value(), 2);
+    EXPECT_EQ(f().Paso04_ME3(3).value(), 2);
+    EXPECT_EQ(f().Paso04_ME5(3).value(), 0) << "the mean level reaches 47";
+    EXPECT_EQ(f().Paso04_ME7(3).value(), 2);
+}
+
+struct GroundCase
+{
+    int buildingType; // -1 none
+    bool queried;
+};
+
+class GroundWall : public EnvelopeTest, public ::testing::WithParamInterface<GroundCase>
+{
+};
+
+TEST_P(GroundWall, QueriesAndValues)
+{
+    const GroundCase &c = GetParam();
+    database(catalogue + u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (1, 'MT 01', 45, 47);"_s);
+    if (c.buildingType >= 0)
+        buildingType(c.buildingType);
+    for (auto *buttons : {&f().Paso05_MT1, &f().Paso05_MT2, &f().Paso05_MT3})
+        (*buttons)(2).setValue(2);
+
+    queries::Consulta_Paso05(*ctx, 2);
+
+    if (c.queried) {
+        EXPECT_EQ(queries, (QStringList{
+            u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = 'MT 01' AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s,
+            u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = 'MT 02' AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s}));
+        EXPECT_EQ(f().Paso05_MT2(2).value(), 2);
+        EXPECT_EQ(ctx->req.Paso05_RA_Minimo[2], 47);
+    } else {
+        EXPECT_TRUE(queries.isEmpty());
+        EXPECT_EQ(f().Paso05_MT2(2).value(), 0);
+        EXPECT_EQ(ctx->req.Paso05_RA_Minimo[2], 0);
+    }
+    EXPECT_EQ(f().Paso05_MT1(2).value(), 0);
+    EXPECT_EQ(f().Paso05_MT3(2).value(), 0) << "MT 03 is never queried";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildingTypes, GroundWall,
+                         ::testing::Values(GroundCase{0, true}, GroundCase{1, true}, GroundCase{2, false},
+                                           GroundCase{3, false}, GroundCase{-1, false}));
+
+// ---- Trace blocks ---------------------------------------------------------------------------------
+
+TEST_F(EnvelopeTest, TraceBlocksOnlyWithTheSwitchOn)
+{
+    database(catalogue);
+    noise(u"63", false);
+    f().Paso02_Text01(3).setText(u"20"_s);
+    f().Paso03_Text01(2).setText(u"20"_s);
+    queries::Consulta_Paso02(*ctx, 3, 0, 1);
+    queries::Consulta_Paso03(*ctx, 2, 0);
+    queries::Consulta_Paso04(*ctx, 4);
+    EXPECT_TRUE(trace().isEmpty());
+
+    f().Debuger = true;
+    queries.clear();
+    queries::Consulta_Paso02(*ctx, 3, 0, 1);
+    const QString fc28 = queries.last();
+    queries::Consulta_Paso03(*ctx, 2, 0);
+    const QString qb15 = queries.last();
+    queries::Consulta_Paso04(*ctx, 4);
+    const QString me07 = queries.last();
+    queries::Consulta_Paso05(*ctx, 1);
+
+    EXPECT_EQ(trace(), u"D2m,nT,Atr = 32\r\nRA mínimo = 42\r\n"
+                       "Consulta a base de datos para comprobar si el boton FC28 debe estar o no habilitado - Fachada 3:\r\n"_s
+                           + fc28 + u"\r\n\r\n"
+                                    "Comprobacion busqueda QB15 - Cubierta 2:\r\n"_s
+                           + qb15 + u"\r\nComprobacion busqueda ME7 - Medianeria 4:\r\n"_s + me07 + u"\r\n"_s);
+}
+
+} // namespace

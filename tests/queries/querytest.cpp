@@ -1,0 +1,106 @@
+#include "querytest.h"
+
+#include "chooser/form3.h"
+#include "platform/desktop/desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+void QueryTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    desktop::setProgramFolder(dir.path());
+    desktop::setBeepHook([] {});
+    ctx = std::make_unique<AppContext>();
+    ctx->form1 = std::make_unique<shell::Form1>();
+    f().RA1H_Desf = 10000;
+    f().RA2H_Desf = 10000;
+    f().RA_Cub_Desf = 10000;
+}
+
+void QueryTest::TearDown()
+{
+    ctx.reset();
+    desktop::setProgramFolder({});
+    desktop::setBeepHook({});
+    EXPECT_TRUE(modal.unexpected().isEmpty()) << modal.unexpected().join(u", "_s).toStdString();
+}
+
+void QueryTest::database(const QString &sql)
+{
+    const QString path = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
+    sqlite3 *handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    char *err = nullptr;
+    const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const std::string why = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(handle);
+    ASSERT_EQ(rc, SQLITE_OK) << why;
+    ctx->cnn.open(path);
+    ctx->cnn.setQueryObserver([this](const QString &query) { queries << query; });
+}
+
+QString combination(const QString &table, const QStringList &rows)
+{
+    QStringList columns;
+    for (int i = 1; i <= 41; ++i)
+        columns << u"Campo%1"_s.arg(i);
+    QString sql = u"CREATE TABLE \"%1\" (ID INTEGER PRIMARY KEY, %2);\n"_s.arg(table, columns.join(u", "_s));
+    static const QRegularExpression cell(u"(Campo\\d+)=('(?:[^']|'')*'|-?\\d+)"_s);
+    for (const QString &row : rows) {
+        QStringList names, values;
+        for (auto it = cell.globalMatch(row); it.hasNext();) {
+            const auto m = it.next();
+            names << m.captured(1);
+            values << m.captured(2);
+        }
+        sql += u"INSERT INTO \"%1\" (%2) VALUES (%3);\n"_s.arg(table, names.join(u", "_s), values.join(u", "_s));
+    }
+    return sql;
+}
+
+chooser::Form3 &QueryTest::form3()
+{
+    if (!ctx->form3)
+        ctx->form3 = std::make_unique<chooser::Form3>();
+    return *ctx->form3;
+}
+
+void QueryTest::buildingType(int type)
+{
+    for (int i = 0; i <= 3; ++i)
+        f().Paso01_Option01(i).setValue(i == type ? 1 : 0);
+}
+
+void QueryTest::envelope(int singleLeaf, int twoLeaf, int roof, const QString &roofElement)
+{
+    f().RA1H_Desf = singleLeaf;
+    f().RA2H_Desf = twoLeaf;
+    f().RA_Cub_Desf = roof;
+    f().RA_Cub_Desf_Elem_constr = roofElement;
+}
+
+QStringList QueryTest::queriesWith(const QString &text) const
+{
+    QStringList out;
+    for (const QString &q : queries) {
+        if (q.contains(text))
+            out << q;
+    }
+    return out;
+}
+
+QString QueryTest::trace() const
+{
+    QFile file(desktop::programPath(u"z_comprobaciones.txt"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}

@@ -1,0 +1,577 @@
+// Separating walls (steps 7, 8, 10 and 11): which types the combination tables admit, the wall
+// RA lists they keep, and the trace blocks.
+
+#include "querytest.h"
+
+#include "chooser/form3.h"
+#include "queries/queries.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Every combination table a step reads, empty unless the test fills it.
+QString tables(const QStringList &names, const std::map<QString, QStringList> &rows)
+{
+    QString sql;
+    for (const QString &name : names) {
+        const auto it = rows.find(name);
+        sql += combination(name, it == rows.end() ? QStringList() : it->second);
+    }
+    return sql;
+}
+
+const QStringList paso07Tables = {
+    u"01_AL_PL_Aviv_F2H"_s, u"02_AL_PL_Aviv_F1H"_s, u"03_AL_PL_Bviv_F2H"_s, u"04_AL_PL_Bviv_F1H"_s,
+    u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s, u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s,
+    u"27_AD_PL_Aviv_F2H"_s, u"28_AD_PL_Aviv_F1H"_s, u"29_AD_PL_Bviv_F2H"_s, u"30_AD_PL_Bviv_F1H"_s,
+    u"31_AD_PL_Cviv_F2H"_s, u"32_AD_PL_Cviv_F1H"_s};
+const QStringList paso08Tables = {u"09_AL_PL_Azc_F2H"_s, u"10_AL_PL_Azc_F1H"_s, u"11_AL_PL_Bzc_F2H"_s,
+                                  u"12_AL_PL_Bzc_F1H"_s, u"13_AL_PL_Czc_F1y2H"_s};
+const QStringList paso10Tables = {
+    u"14_AL_BC_Aviv_F2H"_s, u"15_AL_BC_Aviv_F1H"_s, u"16_AL_BC_Bviv_F2H"_s, u"17_AL_BC_Bviv_F1H"_s,
+    u"18_AL_BC_Cviv_F2H"_s, u"19_AL_BC_Cviv_F1H"_s, u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s,
+    u"33_AD_BC_Aviv_F2H"_s, u"34_AD_BC_Aviv_F1H"_s, u"35_AD_BC_Bviv_F2H"_s, u"36_AD_BC_Bviv_F1H"_s,
+    u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s};
+const QStringList paso11Tables = {u"22_AL_BC_Azc_F2H"_s, u"23_AL_BC_Azc_F1H"_s, u"24_AL_BC_Bzc_F2H"_s,
+                                  u"25_AL_BC_Bzc_F1H"_s, u"26_AL_BC_Czc_F1y2H"_s};
+
+using Values = std::vector<int>;
+
+// The five type buttons of a step.
+Values values(const ui::ControlArray<ui::ImageOption> &buttons)
+{
+    Values out;
+    for (int i = 1; i <= 5; ++i)
+        out.push_back(buttons(i).value());
+    return out;
+}
+
+void set(ui::ControlArray<ui::ImageOption> &buttons, const Values &v)
+{
+    for (int i = 1; i <= 5; ++i)
+        buttons(i).setValue(v[std::size_t(i - 1)]);
+}
+
+class WallTest : public QueryTest
+{
+};
+
+// ---- Step 7 ----------------------------------------------------------------------------------------
+
+// Two-leaf envelope only: each list holds the distinct wall values of its F2H table for the class.
+struct TwoLeafCase
+{
+    const char *name;
+    int clase;
+    Values pv03, pv45;
+    Values buttons;
+};
+
+class Paso07TwoLeaf : public WallTest, public ::testing::WithParamInterface<TwoLeafCase>
+{
+};
+
+TEST_P(Paso07TwoLeaf, ListsFromTheF2HTables)
+{
+    const TwoLeafCase &c = GetParam();
+    database(tables(paso07Tables,
+                    {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s, u"Campo2=52 Campo25=3"_s, u"Campo2=0 Campo25=1"_s,
+                                               u"Campo2=50 Campo25=2"_s}},
+                     // table 03 keeps its class in Campo41; Campo28 would exclude the row
+                     {u"03_AL_PL_Bviv_F2H"_s, {u"Campo2=55 Campo41=2 Campo28=9"_s}},
+                     {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo2=48 Campo25=2"_s}}}));
+    buildingType(0);
+    envelope(10000, 45);
+    set(f().Paso07_Option01, {1, 1, 2, 2, 2});
+
+    queries::Consulta_Paso07(*ctx, c.clase);
+
+    const QString k = QString::number(c.clase);
+    EXPECT_EQ(queries, (QStringList{u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= "_s + k,
+                                    u"SELECT DISTINCT Campo2 FROM 03_AL_PL_Bviv_F2H WHERE Campo41 <= "_s + k,
+                                    u"SELECT DISTINCT Campo2 FROM 05_AL_PL_Cviv_F2H WHERE Campo25 <= "_s + k,
+                                    u"SELECT DISTINCT Campo2 FROM 07_AL_PL_CvivSizcC_F2H WHERE Campo25 <= "_s + k}));
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), c.pv03);
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), c.pv45);
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared), (Values{0, 0}));
+    EXPECT_EQ(values(f().Paso07_Option01), c.buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, Paso07TwoLeaf,
+                         ::testing::Values(TwoLeafCase{"class4_every_row", 4, {50, 52, 0, 0}, {55, 0, 0, 0}, {1, 0, 0, 0, 0}},
+                                           TwoLeafCase{"class2", 2, {50, 0, 0, 0}, {55, 0, 0, 0}, {1, 0, 0, 0, 0}},
+                                           TwoLeafCase{"class1_no_pv02_pv45", 1, {50, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 2, 2}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A single-leaf element: the largest facade value not above it, and each wall value confirmed by
+// a partner row of the same class.
+TEST_F(WallTest, Paso07SingleLeafWithPartnerCheck)
+{
+    database(tables(paso07Tables,
+                    {{u"02_AL_PL_Aviv_F1H"_s, {u"Campo17=38 Campo2=50 Campo25=1"_s, u"Campo17=38 Campo2=53 Campo25=1"_s,
+                                               u"Campo17=38 Campo2=55 Campo25=1"_s, u"Campo17=41 Campo2=60 Campo25=1"_s,
+                                               u"Campo17=45 Campo2=61 Campo25=1"_s}},
+                     {u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s, u"Campo2=53 Campo25=3"_s}},
+                     {u"04_AL_PL_Bviv_F1H"_s, {u"Campo20=39 Campo2=56 Campo28=1"_s, u"Campo20=45 Campo2=60 Campo28=1"_s}},
+                     {u"03_AL_PL_Bviv_F2H"_s, {u"Campo2=56 Campo41=1 Campo28=9"_s}},
+                     {u"06_AL_PL_Cviv_F1H"_s, {u"Campo17=41 Campo2=47 Campo25=1"_s}},
+                     {u"08_AL_PL_CvivSizcC_F1H"_s, {u"Campo17=40 Campo2=49 Campo25=1"_s}},
+                     {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo2=49 Campo25=2"_s}}}));
+    buildingType(0);
+    envelope(40, 10000);
+    set(f().Paso07_Option01, {0, 2, 2, 2, 2});
+
+    queries::Consulta_Paso07(*ctx, 2);
+
+    EXPECT_EQ(ctx->req.Paso07_PV03_RA_Asignado, 38);
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), (Values{50, 0, 0, 0})) << "53: class 3, 55: no partner";
+    EXPECT_EQ(ctx->req.Paso07_PV04y5_RA_Asignado, 39);
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{56, 0, 0, 0}));
+    EXPECT_EQ(ctx->req.Paso07_PV02noZC_RA_Asignado, 0) << "facade values 41 only: none not above 40";
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared), (Values{0, 0}));
+    EXPECT_EQ(ctx->req.Paso07_PV02siZC_RA_Asignado, 40);
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV02siZC_Ra_Pared), (Values{49, 0}));
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 0, 0, 0, 0}));
+
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo17 FROM 02_AL_PL_Aviv_F1H WHERE Campo25 <= 2 ORDER BY Campo17 DESC"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 02_AL_PL_Aviv_F1H WHERE Campo17 = 38 AND Campo25 <= 2"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT * FROM 01_AL_PL_Aviv_F2H WHERE Campo2 = 50 AND Campo25 <= 2"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo20 FROM 04_AL_PL_Bviv_F1H WHERE Campo28 <= 2 ORDER BY Campo20 DESC"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT * FROM 03_AL_PL_Bviv_F2H WHERE Campo2 = 56 AND Campo41 <= 2"_s));
+    EXPECT_TRUE(queriesWith(u"SELECT DISTINCT Campo2 FROM 06_"_s).isEmpty()) << "no facade value, no wall query";
+    EXPECT_TRUE(queriesWith(u"_AD_"_s).isEmpty());
+}
+
+TEST_F(WallTest, Paso07SingleLeafWithoutAFacadeValueOrPartnerClosesTheType)
+{
+    database(tables(paso07Tables,
+                    {{u"02_AL_PL_Aviv_F1H"_s, {u"Campo17=41 Campo2=50 Campo25=1"_s, u"Campo17=45 Campo2=52 Campo25=1"_s}},
+                     {u"04_AL_PL_Bviv_F1H"_s, {u"Campo20=38 Campo2=56 Campo28=1"_s}},
+                     {u"03_AL_PL_Bviv_F2H"_s, {u"Campo2=56 Campo41=3"_s}}}));
+    buildingType(0);
+    envelope(40, 10000);
+    set(f().Paso07_Option01, {0, 1, 1, 0, 0});
+
+    queries::Consulta_Paso07(*ctx, 2);
+
+    EXPECT_EQ(ctx->req.Paso07_PV03_RA_Asignado, 0);
+    EXPECT_EQ(ctx->req.Paso07_PV04y5_RA_Asignado, 38);
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 2, 2, 2}));
+    EXPECT_TRUE(queriesWith(u"SELECT DISTINCT Campo2 FROM 02_"_s).isEmpty());
+}
+
+TEST_F(WallTest, Paso07WithoutEnvelopeValuesReadsNothing)
+{
+    database(tables(paso07Tables, {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}}));
+    buildingType(0);
+    set(f().Paso07_Option01, {1, 0, 1, 2, 0});
+    ctx->req.Paso07_Consulta1_PV03_Ra_Pared = {0, 50, 51, 0, 0};
+    ctx->req.Paso07_PV03_RA_Asignado = 40;
+
+    queries::Consulta_Paso07(*ctx, 4);
+
+    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), (Values{0, 0, 0, 0}));
+    EXPECT_EQ(ctx->req.Paso07_PV03_RA_Asignado, 0);
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{1, 2, 1, 2, 0}));
+}
+
+// More qualifying wall values than a list holds: the first ones are kept.
+TEST_F(WallTest, Paso07FullListsKeepTheFirstValues)
+{
+    database(tables(paso07Tables,
+                    {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=51 Campo25=1"_s, u"Campo2=46 Campo25=1"_s, u"Campo2=49 Campo25=1"_s,
+                                               u"Campo2=47 Campo25=1"_s, u"Campo2=50 Campo25=1"_s, u"Campo2=48 Campo25=1"_s}},
+                     {u"05_AL_PL_Cviv_F2H"_s, {u"Campo2=42 Campo25=1"_s, u"Campo2=40 Campo25=1"_s, u"Campo2=41 Campo25=1"_s}}}));
+    buildingType(0);
+    envelope(10000, 45);
+
+    queries::Consulta_Paso07(*ctx, 4);
+
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), (Values{46, 47, 48, 49}));
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared), (Values{40, 41}));
+    EXPECT_EQ(f().Paso07_Option01(2).value(), 0);
+}
+
+// The other building types: semi-detached reads the AD tables, independent semi-detached gets
+// fixed lists, a detached house only the reset.
+TEST_F(WallTest, Paso07SemiDetachedReadsTheADTables)
+{
+    database(tables(paso07Tables, {{u"29_AD_PL_Bviv_F2H"_s, {u"Campo2=58 Campo28=1 Campo41=9"_s}},
+                                   {u"03_AL_PL_Bviv_F2H"_s, {u"Campo2=55 Campo41=1"_s}}}));
+    buildingType(1);
+    envelope(10000, 45);
+
+    queries::Consulta_Paso07_Adosados(*ctx, 4);
+
+    EXPECT_EQ(queries, (QStringList{u"SELECT DISTINCT Campo2 FROM 27_AD_PL_Aviv_F2H WHERE Campo25 <= 4"_s,
+                                    u"SELECT DISTINCT Campo2 FROM 29_AD_PL_Bviv_F2H WHERE Campo28 <= 4"_s,
+                                    u"SELECT DISTINCT Campo2 FROM 31_AD_PL_Cviv_F2H WHERE Campo25 <= 4"_s}));
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{58, 0, 0, 0}));
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 2, 0, 0}));
+}
+
+TEST_F(WallTest, Paso07IndependentSemiDetachedHasFixedLists)
+{
+    database(tables(paso07Tables, {}));
+    buildingType(2);
+    envelope(40, 45);
+    set(f().Paso07_Option01, {0, 0, 1, 2, 0});
+
+    queries::Consulta_Paso07_Adosados(*ctx, 3);
+
+    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), (Values{1, 1, 1, 1}));
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{1, 1, 1, 1}));
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared), (Values{0, 0}));
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 0, 0, 2}));
+}
+
+TEST_F(WallTest, Paso07DetachedHouseOnlyResets)
+{
+    database(tables(paso07Tables, {}));
+    buildingType(3);
+    envelope(40, 45);
+    set(f().Paso07_Option01, {0, 1, 0, 2, 2});
+    ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 1, 1, 1, 1};
+
+    queries::Consulta_Paso07_Adosados(*ctx, 4);
+
+    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{0, 0, 0, 0}));
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 1, 0, 2, 2}));
+}
+
+// ---- Step 8 ----------------------------------------------------------------------------------------
+
+struct Paso08Case
+{
+    const char *name;
+    int paso07Type; // 0 none
+    int answer;     // the chooser's PV02 answer on step 7
+    Values buttons;
+    Values pv03, pv45;
+    int pv02;
+    bool readsTable13;
+};
+
+class Paso08 : public WallTest, public ::testing::WithParamInterface<Paso08Case>
+{
+};
+
+TEST_P(Paso08, StartsFromStepSeven)
+{
+    const Paso08Case &c = GetParam();
+    database(tables(paso08Tables,
+                    {{u"09_AL_PL_Azc_F2H"_s, {u"Campo2=50 Campo25=1"_s}},
+                     {u"11_AL_PL_Bzc_F2H"_s, {u"Campo2=58 Campo28=1"_s, u"Campo2=55 Campo28=1"_s, u"Campo2=57 Campo28=1"_s,
+                                              u"Campo2=56 Campo28=2"_s}},
+                     {u"13_AL_PL_Czc_F1y2H"_s, {u"Campo2=52 Campo18=1"_s, u"Campo2=48 Campo18=2"_s, u"Campo2=50 Campo18=1"_s,
+                                                u"Campo2=45 Campo18=3"_s}}}));
+    envelope(10000, 45);
+    if (c.paso07Type)
+        f().Paso07_Option01(c.paso07Type).setValue(1);
+    form3().Paso07_PV02_Resp = c.answer;
+    set(f().Paso08_Option01, {1, 0, 1, 0, 0});
+
+    queries::Consulta_Paso08(*ctx, 2);
+
+    EXPECT_EQ(values(f().Paso08_Option01), c.buttons);
+    EXPECT_FALSE(f().Paso08_Option01(1).visible());
+    EXPECT_EQ(elements(ctx->req.Paso08_Consulta1_PV03_Ra_Pared), c.pv03);
+    EXPECT_EQ(elements(ctx->req.Paso08_Consulta1_PV04y5_Ra_Pared), c.pv45);
+    EXPECT_EQ(ctx->req.Paso08_Consulta1_PV02_Ra_Pared, c.pv02);
+    EXPECT_EQ(!queriesWith(u"13_AL_PL_Czc_F1y2H"_s).isEmpty(), c.readsTable13);
+    if (c.readsTable13) {
+        EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 13_AL_PL_Czc_F1y2H WHERE Campo18 <= 2 ORDER BY Campo2 DESC"_s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepSeven, Paso08,
+    ::testing::Values(Paso08Case{"pv03", 3, 0, {2, 2, 0, 0, 0}, {50, 0, 0, 0}, {55, 56, 57}, 0, false},
+                      Paso08Case{"pv05", 5, 6, {2, 2, 0, 0, 0}, {50, 0, 0, 0}, {55, 56, 57}, 0, false},
+                      Paso08Case{"pv02_both_walls_pv02", 2, 6, {2, 0, 2, 2, 2}, {0, 0, 0, 0}, {55, 56, 57}, 48, true},
+                      Paso08Case{"pv02_other_answer", 2, 7, {2, 2, 2, 0, 0}, {0, 0, 0, 0}, {55, 56, 57}, 0, false},
+                      Paso08Case{"none", 0, 6, {2, 2, 2, 2, 2}, {0, 0, 0, 0}, {55, 56, 57}, 0, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WallTest, Paso08SingleLeafKeepsThreeWallValues)
+{
+    database(tables(paso08Tables,
+                    {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=38 Campo2=50 Campo25=1"_s}},
+                     {u"09_AL_PL_Azc_F2H"_s, {u"Campo2=50 Campo25=1"_s}},
+                     {u"12_AL_PL_Bzc_F1H"_s, {u"Campo20=40 Campo2=55 Campo28=1"_s, u"Campo20=40 Campo2=56 Campo28=1"_s,
+                                              u"Campo20=40 Campo2=57 Campo28=1"_s, u"Campo20=40 Campo2=58 Campo28=1"_s}},
+                     {u"11_AL_PL_Bzc_F2H"_s, {u"Campo2=55 Campo28=1"_s, u"Campo2=56 Campo28=1"_s, u"Campo2=57 Campo28=1"_s,
+                                              u"Campo2=58 Campo28=1"_s}}}));
+    envelope(40, 45);
+    f().Paso07_Option01(4).setValue(1);
+
+    queries::Consulta_Paso08(*ctx, 4);
+
+    EXPECT_EQ(ctx->req.Paso08_PV03_RA_Asignado, 38);
+    EXPECT_EQ(elements(ctx->req.Paso08_Consulta1_PV03_Ra_Pared), (Values{50, 0, 0, 0}));
+    EXPECT_EQ(ctx->req.Paso08_PV04y5_RA_Asignado, 40);
+    EXPECT_EQ(elements(ctx->req.Paso08_Consulta1_PV04y5_Ra_Pared), (Values{55, 56, 57}));
+    EXPECT_EQ(values(f().Paso08_Option01), (Values{2, 2, 0, 0, 0}));
+    EXPECT_TRUE(queries.contains(u"SELECT * FROM 11_AL_PL_Bzc_F2H WHERE Campo2 = 55 AND Campo28 <= 4"_s));
+}
+
+// ---- Step 10 ---------------------------------------------------------------------------------------
+
+TEST_F(WallTest, Paso10TwoLeafMatchesTheRoof)
+{
+    database(tables(paso10Tables,
+                    {{u"14_AL_BC_Aviv_F2H"_s,
+                      {u"Campo2=60 Campo13=48 Campo15='TC41' Campo29=1"_s, u"Campo2=61 Campo13=50 Campo15='TC41' Campo29=1"_s,
+                       u"Campo2=62 Campo13=52 Campo15='TC41' Campo29=1"_s, u"Campo2=63 Campo13=50 Campo15='TC99' Campo29=1"_s,
+                       u"Campo2=64 Campo13=49 Campo15='TC99' Campo29=1"_s}},
+                     {u"18_AL_BC_Cviv_F2H"_s, {u"Campo2=47 Campo13=50 Campo15='TC41' Campo29=1"_s}}}));
+    buildingType(0);
+    envelope(10000, 45, 50, u"TC41"_s);
+    set(f().Paso10_Option01, {0, 2, 2, 0, 0});
+
+    queries::Consulta_Paso10(*ctx, 4);
+
+    EXPECT_FALSE(f().Paso10_Option01(1).visible());
+    EXPECT_EQ(ctx->req.Paso10_PV03_RA_Cub_Asignado, 50);
+    EXPECT_EQ(ctx->req.Paso10_PV03_RA_Asignado, 0);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 63, 0, 0})) << "the element is not repeated";
+    EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Cub_Asignado, 0);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV02noZC_Ra_Pared), (Values{47, 0}));
+    EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 0, 0, 2, 2}));
+    EXPECT_EQ(queries.mid(0, 4),
+              (QStringList{u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
+                           u"SELECT DISTINCT Campo2 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo13 = 50"_s,
+                           u"SELECT DISTINCT Campo16 FROM 16_AL_BC_Bviv_F2H WHERE Campo32 <= 4 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
+                           u"SELECT DISTINCT Campo2 FROM 16_AL_BC_Bviv_F2H WHERE Campo32 <= 4 AND Campo16 = 0"_s}));
+}
+
+TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
+{
+    database(tables(paso10Tables,
+                    {{u"15_AL_BC_Aviv_F1H"_s,
+                      {u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=60 Campo29=1"_s,
+                       u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=65 Campo29=1"_s}},
+                     {u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=60 Campo13=50 Campo29=1"_s, u"Campo2=65 Campo13=48 Campo29=1"_s}},
+                     // facade 38 and roof 50 exist, but never in one row
+                     {u"17_AL_BC_Bviv_F1H"_s,
+                      {u"Campo24=38 Campo16=45 Campo18='TC41' Campo2=70 Campo32=1"_s,
+                       u"Campo24=30 Campo16=50 Campo18='TC41' Campo2=71 Campo32=1"_s}},
+                     // a roof element no row carries
+                     {u"19_AL_BC_Cviv_F1H"_s, {u"Campo21=38 Campo13=50 Campo15='TC99' Campo2=47 Campo29=1"_s}},
+                     {u"21_AL_BC_CvivSizcC_F1H"_s, {u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=49 Campo29=1"_s}},
+                     {u"20_AL_BC_CvivSizcC_F2H"_s, {u"Campo2=49 Campo13=50 Campo29=1"_s}}}));
+    buildingType(0);
+    envelope(40, 45, 50, u"TC41"_s);
+
+    queries::Consulta_Paso10(*ctx, 4);
+
+    EXPECT_EQ(ctx->req.Paso10_PV03_RA_Asignado, 38);
+    EXPECT_EQ(ctx->req.Paso10_PV03_RA_Cub_Asignado, 50);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{60, 0, 0, 0})) << "65: partner with another roof";
+    EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Asignado, 38);
+    EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Cub_Asignado, 50);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared), (Values{0, 0, 0}));
+    EXPECT_EQ(ctx->req.Paso10_PV02noZC_RA_Asignado, 38);
+    EXPECT_EQ(ctx->req.Paso10_PV02noZC_RA_Cub_Asignado, 0);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV02siZC_Ra_Pared), (Values{49, 0}));
+    EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 0, 0, 2, 2}));
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 15_AL_BC_Aviv_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo29 <= 4"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT * FROM 14_AL_BC_Aviv_F2H WHERE Campo2 = 60 AND Campo13 = 50 AND Campo29 <= 4"_s));
+    EXPECT_TRUE(queriesWith(u"SELECT DISTINCT Campo2 FROM 19_"_s).isEmpty());
+}
+
+TEST_F(WallTest, RoofElementWithAnApostropheIsQuotedSafely)
+{
+    database(tables(paso10Tables, {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=61 Campo13=50 Campo15='TC''41' Campo29=1"_s}}}));
+    buildingType(0);
+    envelope(10000, 45, 50, u"TC'41"_s);
+
+    queries::Consulta_Paso10(*ctx, 4);
+
+    EXPECT_EQ(queries[0], u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo15 = 'TC''41' ORDER BY Campo13 DESC"_s);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 0, 0, 0}));
+}
+
+TEST_F(WallTest, Paso10OtherBuildingTypes)
+{
+    database(tables(paso10Tables, {}));
+    envelope(40, 45, 50, u"TC41"_s);
+
+    buildingType(2);
+    queries::Consulta_Paso10_Adosados(*ctx, 4);
+    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_FALSE(f().Paso10_Option01(1).visible());
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{1, 1, 1, 1}));
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared), (Values{1, 1, 1}));
+    EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 2, 0, 0, 2}));
+
+    buildingType(3);
+    f().Paso10_Option01(1).setVisible(true);
+    set(f().Paso10_Option01, {0, 1, 2, 0, 2});
+    queries::Consulta_Paso10_Adosados(*ctx, 4);
+    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_FALSE(f().Paso10_Option01(1).visible());
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{0, 0, 0, 0}));
+    EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 1, 2, 0, 2}));
+
+    buildingType(1);
+    queries::Consulta_Paso10_Adosados(*ctx, 4);
+    EXPECT_FALSE(queriesWith(u"34_AD_BC_Aviv_F1H"_s).isEmpty());
+    EXPECT_TRUE(queriesWith(u"_AL_"_s).isEmpty());
+}
+
+// ---- Step 11 ---------------------------------------------------------------------------------------
+
+struct Paso11Case
+{
+    const char *name;
+    int paso10Type;
+    int answer;
+    int singleLeaf, twoLeaf;
+    QString element;
+    Values buttons;
+    int pv02, roof;
+};
+
+class Paso11 : public WallTest, public ::testing::WithParamInterface<Paso11Case>
+{
+};
+
+TEST_P(Paso11, StartsFromStepTen)
+{
+    const Paso11Case &c = GetParam();
+    database(tables(paso11Tables,
+                    {{u"22_AL_BC_Azc_F2H"_s, {u"Campo2=55 Campo13=50 Campo15='TC41' Campo29=1"_s}},
+                     {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=57 Campo16=50 Campo18='TC41' Campo32=1"_s}},
+                     {u"26_AL_BC_Czc_F1y2H"_s,
+                      {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s, u"Campo2=48 Campo13=50 Campo15='TC41' Campo22=1"_s,
+                       u"Campo2=50 Campo13=50 Campo15='TC41' Campo22=1"_s, u"Campo2=40 Campo13=52 Campo15='TC41' Campo22=1"_s}}}));
+    envelope(c.singleLeaf, c.twoLeaf, 50, c.element);
+    f().Paso10_Option01(c.paso10Type).setValue(1);
+    form3().Paso10_PV02_Resp = c.answer;
+
+    queries::Consulta_Paso11(*ctx, 4);
+
+    EXPECT_EQ(values(f().Paso11_Option01), c.buttons);
+    EXPECT_FALSE(f().Paso11_Option01(1).visible());
+    EXPECT_EQ(ctx->req.Paso11_Consulta1_PV02_Ra_Pared, c.pv02);
+    EXPECT_EQ(ctx->req.Paso11_PV02_RA_Cub_Asignado, c.roof);
+    EXPECT_EQ(ctx->req.Paso11_PV02_RA_Asignado, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StepTen, Paso11,
+    ::testing::Values(Paso11Case{"pv02_both", 2, 6, 10000, 45, u"TC41"_s, {2, 0, 2, 2, 2}, 48, 50},
+                      Paso11Case{"pv02_no_envelope_values", 2, 6, 10000, 10000, u"TC41"_s, {2, 0, 2, 2, 2}, 48, 50},
+                      Paso11Case{"pv02_unknown_element", 2, 6, 10000, 45, u"TC77"_s, {2, 2, 2, 2, 2}, 0, 0},
+                      Paso11Case{"pv02_other_answer", 2, 7, 10000, 45, u"TC41"_s, {2, 2, 2, 0, 0}, 0, 0},
+                      Paso11Case{"pv04", 4, 0, 10000, 45, u"TC41"_s, {2, 2, 0, 0, 0}, 0, 0},
+                      Paso11Case{"pv04_no_envelope_values", 4, 0, 10000, 10000, u"TC41"_s, {2, 2, 0, 0, 0}, 0, 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
+{
+    database(tables(paso11Tables, {{u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s}}}));
+    envelope(10000, 45, 50, u"TC77"_s);
+    f().Paso10_Option01(2).setValue(1);
+    form3().Paso10_PV02_Resp = 6;
+
+    queries::Consulta_Paso11(*ctx, 3);
+
+    EXPECT_EQ(queries, (QStringList{
+        u"SELECT DISTINCT Campo16 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo18 = 'TC77' ORDER BY Campo16 DESC"_s,
+        u"SELECT DISTINCT Campo2 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo16 = 0"_s,
+        u"SELECT DISTINCT Campo13 FROM 26_AL_BC_Czc_F1y2H WHERE Campo22 <= 3 AND Campo15 = 'TC77' ORDER BY Campo13 DESC"_s,
+        u"SELECT DISTINCT Campo2 FROM 26_AL_BC_Czc_F1y2H WHERE Campo13 = 0 AND Campo22 <= 3 ORDER BY Campo2 DESC"_s}))
+        << "PV03 stays closed and unread";
+    EXPECT_EQ(f().Paso11_Option01(2).value(), 2);
+}
+
+// ---- Trace blocks ------------------------------------------------------------------------------------
+
+TEST_F(WallTest, TraceBlocks)
+{
+    database(tables(paso07Tables + paso08Tables + paso10Tables + paso11Tables,
+                    {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s, u"Campo2=52 Campo25=1"_s}},
+                     {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo2=48 Campo25=2"_s}},
+                     {u"13_AL_PL_Czc_F1y2H"_s, {u"Campo2=49 Campo18=1"_s}},
+                     {u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=61 Campo13=50 Campo15='TC41' Campo29=1"_s}},
+                     {u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=44 Campo13=48 Campo15='TC41' Campo22=1"_s}}}));
+    buildingType(0);
+    envelope(10000, 45, 50, u"TC41"_s);
+    f().Debuger = true;
+
+    queries::Consulta_Paso07(*ctx, 4);
+    f().Paso07_Option01(2).setValue(1);
+    form3().Paso07_PV02_Resp = 6;
+    queries::Consulta_Paso08(*ctx, 4);
+    queries::Consulta_Paso10(*ctx, 4);
+    f().Paso10_Option01(2).setValue(1);
+    form3().Paso10_PV02_Resp = 6;
+    queries::Consulta_Paso11(*ctx, 4);
+    buildingType(2);
+    queries::Consulta_Paso07_Adosados(*ctx, 4);
+
+    const QString expected = u"\r\n"
+                             "PASO 7: Separadoras entre viviendas\r\n"
+                             "PV03 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso07_Consulta1_PV03_Ra_Pared = 50; 52; 0; 0; \r\n"
+                             "PV04y5 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso07_Consulta1_PV04y5_Ra_Pared = 0; 0; 0; 0; \r\n"
+                             "PV04 y 5 - deshabilitados\r\n"
+                             "Paso07_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
+                             "Paso07_Consulta1_PV02siZC_Ra_Pared = 48; 0; \r\n"
+                             "\r\n"
+                             "PASO 8: Separadoras entre viviendas y zonas comunes\r\n"
+                             "PV03 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso08_Consulta1_PV03_Ra_Pared = 0; 0; 0; 0; \r\n"
+                             "PV03 - deshabilitado\r\n"
+                             "PV04y5 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso08_Consulta1_PV04y5_Ra_Pared = 0; 0; 0; \r\n"
+                             "PV04 y 5 - deshabilitados\r\n"
+                             "Paso08_Consulta1_PV02_Ra_Pared = 49\r\n"
+                             "\r\n"
+                             "PASO 10: SEPARADORAS ENTRE VIVIENDAS BAJO CUBIERTA\r\n"
+                             "PV03 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV03 - RA cub asignado (0 si no hay valor asignable) = 50\r\n"
+                             "Paso10_Consulta1_PV03_Ra_Pared = 61; 0; 0; 0; \r\n"
+                             "PV04y5 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV04y5 - RA cub asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso10_Consulta1_PV04y5_Ra_Pared = 0; 0; 0; \r\n"
+                             "PV04 y 5 - deshabilitados\r\n"
+                             "PV02 - RAnoZC asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV02 - RAnozc cub asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso10_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
+                             "PV02 - RAsiZC asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV02 - RAsizc cub asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso10_Consulta1_PV02siZC_Ra_Pared = 0; 0; \r\n"
+                             "PV02 - deshabilitado\r\n"
+                             "\r\n"
+                             "PASO 11: Separadoras entre viviendas y zonas comunes bajo cubierta\r\n"
+                             "PV03 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV03 - RA cub asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso11_Consulta1_PV03_Ra_Pared = 0; 0; 0; 0; \r\n"
+                             "PV03 - deshabilitado\r\n"
+                             "PV04y5 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV04y5 - RA cub asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso11_Consulta1_PV04y5_Ra_Pared = 0; 0; 0; \r\n"
+                             "PV04 y 5 - deshabilitados\r\n"
+                             "PV02 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "PV02 - RA cub asignado (0 si no hay valor asignable) = 48\r\n"
+                             "Paso11_Consulta1_PV02_Ra_Pared = 44\r\n"
+                             "\r\n"
+                             "PASO 7: Separadoras entre viviendas - Ed. Adosados\r\n"
+                             "PV03 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso07_Consulta1_PV03_Ra_Pared = 1; 1; 1; 1; \r\n"
+                             "PV04y5 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                             "Paso07_Consulta1_PV04y5_Ra_Pared = 1; 1; 1; 1; \r\n"
+                             "Paso07_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
+                             "PV02 - deshabilitado\r\n"_s;
+    EXPECT_EQ(trace(), expected);
+}
+
+} // namespace
