@@ -75,7 +75,7 @@ struct CommonZoneWall
 struct Step
 {
     Buttons buttons;
-    bool hidesPV01;
+    bool hidesPV01; // PV01 is never offered on this step
     const char16_t *header[2]; // [tall, other building types]
     std::vector<Kind> kinds;
     // Steps towards a common zone: start from the type chosen on the dwellings' step.
@@ -561,7 +561,8 @@ void consultCommonZone(AppContext &ctx, const Step &step, int clase)
         if (buttons(i).value() != 2)
             buttons(i).setValue(2);
     }
-    buttons(1).setVisible(false);
+    if (step.hidesPV01)
+        buttons(1).setVisible(false);
 
     const ui::ControlArray<ui::ImageOption> &dwelling = f.*step.dwellingButtons;
     if (dwelling(5).value() == 1 || dwelling(4).value() == 1 || dwelling(3).value() == 1) {
