@@ -1,0 +1,220 @@
+// Interior-partition page (step 13): one PV01 leaf, its code and its value level.
+
+#include "chooser/chooser.h"
+#include "chooser/partitionpages.h"
+
+#include "layout/layout.h"
+#include "platform/db/database.h"
+#include "queries/queries.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace chooser {
+
+namespace {
+
+constexpr QRgb orange = ui::rgb(255, 102, 0);
+constexpr QRgb white = ui::rgb(255, 255, 255);
+constexpr QRgb grey = ui::rgb(180, 180, 180);
+// An interior partition needs 33 dBA at the level chosen.
+constexpr int partitionThreshold = 33;
+
+std::array<ui::OptionButton *, 3> levels(Form3 &f)
+{
+    return {&f.Paso13_PV_Opt_min, &f.Paso13_PV_Opt_med, &f.Paso13_PV_Opt_max};
+}
+
+bool buildingIs(AppContext &ctx, int type)
+{
+    return ctx.form1->Paso01_Option01(type).value() == 1;
+}
+
+// Whether the leaf BC14 is withheld from type 2 in a semi-detached building: the step-7 wall
+// does not admit it, or the building has a roof value and the step-10 wall does not.
+bool excludesBC14(AppContext &ctx)
+{
+    const bool roof = ctx.form1->RA_Cub_Desf < 10000;
+    const bool underRoof = queries::AdmiteTabique1_Paso10(ctx);
+    const bool intermediate = queries::AdmiteTabique1_Paso07(ctx);
+    return (!underRoof && roof) || !intermediate;
+}
+
+// Every handler ends by laying the page out again and clearing steps 14 onwards.
+void finish(AppContext &ctx)
+{
+    layout::F3_VistaDePaso(ctx);
+    F3_ResetPasos(ctx, 14);
+}
+
+} // namespace
+
+void F3_Paso13_InicPV(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    ui::ControlArray<ui::Label> &L = f.Paso13_PV_Label;
+
+    for (int k = 0; k <= 2; ++k)
+        levels(f)[std::size_t(k)]->setCaption(levelCaption(k));
+    for (ui::OptionButton *o : levels(f))
+        o->setEnabled(false);
+    for (ui::OptionButton *o : levels(f))
+        o->setValue(false);
+    L(13).setVisible(false);
+    for (ui::OptionButton *o : levels(f))
+        o->setVisible(false);
+
+    if (buildingIs(ctx, 1)) {
+        f.Paso13_PV_Label1.setVisible(true);
+        f.Paso13_PV_Label1.setCaption(
+            u"  Los tabiques interiores que acometan contra una partición vertical PV02 deberán llevar bandas\r\n"
+            u"   elásticas en vertical en todos los casos salvo si presentan un RA>42dBA."_s);
+    } else {
+        f.Paso13_PV_Label1.setVisible(false);
+    }
+
+    if (f.Form3_Familia == 1 || f.Form3_Familia == 2) {
+        f.Paso13_PV_Combo03.clear();
+        f.Paso13_PV_Text01.setText(QString());
+        Form03_Paso13_H1(ctx, f.Paso13_PV_Combo03);
+        f.Paso13_PV_Combo03.setVisible(true);
+    }
+
+    L(1).setCaption(u"Solución escogida"_s);
+    L(2).setCaption(u"PV01"_s);
+    L(3).setCaption(u"Tabiques"_s);
+    L(4).setCaption(u"Seleccione el subtipo de tabique dentro del tipo de tabique elegido:"_s);
+    L(5).setCaption(u" Código"_s);
+    for (int l : {6, 7, 8, 14})
+        L(l).setCaption(QString());
+    L(9).setCaption(u"ENL + "_s);
+    L(10).setCaption(u"H1"_s);
+    L(11).setCaption(u"+ ENL"_s);
+    L(12).setVisible(false);
+    L(13).setCaption(u"Seleccione los valores de m(kg/m2) y RA(dBA) del subtipo de tabique elegido:"_s);
+
+    for (int l : {6, 7, 8})
+        L(l).setBackColor(f.codColor);
+    for (int l : {9, 10, 11})
+        L(l).setBackColor(f.codcolor_FondoLabels);
+    L(5).setBackColor(f.codcolor_FondoOptButton);
+    L(5).setForeColor(grey);
+    f.Paso13_PV_Text01.setBackColor(f.codColor);
+    L(12).setBackColor(f.codcolor_FondoOptButton);
+    L(13).setBackColor(f.codcolor_FondoOptButton);
+    for (ui::OptionButton *o : levels(f))
+        o->setBackColor(f.codcolor_FondoOptButton);
+
+    if (f.Paso13_PV_Label1.visible()) {
+        ui::Label &note = f.Paso13_PV_Label1;
+        note.setBackColor(f.codcolor_FondoOptButton);
+        note.move(L(13).left(), L(13).top() + L(13).height() + 63, L(13).width(), 39);
+    }
+}
+
+void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo)
+{
+    QString sql = u"SELECT DISTINCT H1 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV01'"_s;
+    const int family = ctx.form3->Form3_Familia;
+    if (family == 1) {
+        sql += u" AND H1 = 'BC14'"_s;
+    } else if (family == 2) {
+        if (buildingIs(ctx, 0) || (buildingIs(ctx, 1) && excludesBC14(ctx)))
+            sql += u" AND H1 <> 'BC14'"_s;
+    }
+    fillList(ctx, Combo, sql, u"H1"_s, true);
+}
+
+void Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo)
+{
+    Form3 &f = *ctx.form3;
+    ProjectState &s = ctx.state;
+    const QString sql = u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV01' AND H1 = '"_s
+        + db::sqlText(Combo3.text()) + u"'"_s;
+    bool found = false;
+    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
+        if (code.isEmpty())
+            continue;
+        found = true;
+        TextoCodigo.setText(code);
+        s.Paso13_Masa_Pared_completa = {};
+        s.Paso13_RA_Pared_completa = {};
+        s.Paso13_Masa_Pared_completa[0] = rs.field(u"Masa_Pared_completa_Minima"_s).toInt16();
+        s.Paso13_Masa_Pared_completa[1] = rs.field(u"Masa_Pared_completa_Media"_s).toInt16();
+        if (const db::Value v = rs.field(u"Masa_Pared_completa_Maximo"_s); !v.isNull())
+            s.Paso13_Masa_Pared_completa[2] = v.toInt16();
+        s.Paso13_RA_Pared_completa[0] = rs.field(u"RA_Pared_completa_Minima"_s).toInt16();
+        s.Paso13_RA_Pared_completa[1] = rs.field(u"RA_Pared_completa_Media"_s).toInt16();
+        if (const db::Value v = rs.field(u"RA_Pared_completa_Maximo"_s); !v.isNull())
+            s.Paso13_RA_Pared_completa[2] = v.toInt16();
+        for (int k = 0; k <= 2; ++k) {
+            ui::OptionButton &o = *levels(f)[std::size_t(k)];
+            const int ra = s.Paso13_RA_Pared_completa[std::size_t(k)];
+            o.setCaption(levelCaption(k, s.Paso13_Masa_Pared_completa[std::size_t(k)], ra));
+            if (ra < partitionThreshold)
+                o.setEnabled(false);
+        }
+        if (s.Paso13_RA_Pared_completa[2] == 0)
+            f.Paso13_PV_Opt_max.setCaption(levelCaption(2));
+    }
+    // No subtype with a code: nothing may be chosen, and nothing of another subtype stays on show.
+    if (!found) {
+        TextoCodigo.setText(QString());
+        for (int k = 0; k <= 2; ++k) {
+            levels(f)[std::size_t(k)]->setCaption(levelCaption(k));
+            levels(f)[std::size_t(k)]->setEnabled(false);
+        }
+    }
+}
+
+void Paso13_PV_Combo03_Click(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    for (ui::OptionButton *o : levels(f))
+        o->setEnabled(true);
+    for (ui::OptionButton *o : levels(f))
+        o->setValue(false);
+    Form03_Paso13_Codigo(ctx, f.Paso13_PV_Combo03, f.Paso13_PV_Text01);
+    f.Paso13_PV_Label(13).setVisible(true);
+    for (ui::OptionButton *o : levels(f))
+        o->setVisible(true);
+    f.Paso13_PV_Label(5).setBackColor(orange);
+    f.Paso13_PV_Label(5).setForeColor(white);
+    f.Paso13_PV_Text01.setBackColor(white);
+    f.fr3_Aceptar.setEnabled(false);
+    finish(ctx);
+}
+
+void Paso13_PV_Combo03_Change(AppContext &ctx)
+{
+    Form3 &f = *ctx.form3;
+    // Emptying the combo's own text raises this handler once more; that run finds the text empty.
+    f.Paso13_PV_Combo03.setText(QString());
+    f.Paso13_PV_Text01.setText(QString());
+    for (ui::OptionButton *o : levels(f))
+        o->setEnabled(false);
+    for (ui::OptionButton *o : levels(f))
+        o->setValue(false);
+    f.Paso13_PV_Label(13).setVisible(false);
+    for (ui::OptionButton *o : levels(f))
+        o->setVisible(false);
+    f.Paso13_PV_Label(5).setBackColor(f.codcolor_FondoOptButton);
+    f.Paso13_PV_Label(5).setForeColor(grey);
+    f.Paso13_PV_Text01.setBackColor(f.codColor);
+    f.fr3_Aceptar.setEnabled(false);
+    finish(ctx);
+}
+
+void Paso13_LevelClick(AppContext &ctx, int level)
+{
+    Form3 &f = *ctx.form3;
+    const std::size_t k = std::size_t(level);
+    ctx.state.Paso13_PV_m = ctx.state.Paso13_Masa_Pared_completa[k];
+    ctx.state.Paso13_PV_RA = ctx.state.Paso13_RA_Pared_completa[k];
+    f.fr3_Aceptar.setEnabled(true);
+    finish(ctx);
+}
+
+} // namespace chooser

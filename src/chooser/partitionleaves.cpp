@@ -1,0 +1,282 @@
+// Separating-wall pages (steps 7, 8, 10, 11): the leaf combos, the subtype lookup and the value
+// levels.
+
+#include "chooser/chooser.h"
+#include "chooser/partitionpages.h"
+#include "chooser/partitionwallpage.h"
+
+#include "layout/layout.h"
+#include "platform/db/database.h"
+#include "shell/context.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace chooser {
+
+namespace {
+
+constexpr QRgb orange = ui::rgb(255, 102, 0);
+constexpr QRgb white = ui::rgb(255, 255, 255);
+constexpr QRgb grey = ui::rgb(180, 180, 180);
+
+const QString leafQueryHead = u"SELECT DISTINCT %1 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s;
+
+QString typeCode(AppContext &ctx)
+{
+    return u"PV0"_s + QString::number(ctx.form3->Form3_Familia);
+}
+
+QString quoted(const ui::ComboBox &combo)
+{
+    return db::sqlText(combo.text());
+}
+
+// The code caption and the code box: grey while no code is shown, white on orange with one.
+void codeWaiting(Form3 &f, WallPage &p)
+{
+    p.Label(5).setBackColor(f.codcolor_FondoOptButton);
+    p.Label(5).setForeColor(grey);
+    p.Text01.setBackColor(f.codColor);
+}
+
+void codeShown(WallPage &p)
+{
+    p.Label(5).setBackColor(orange);
+    p.Label(5).setForeColor(white);
+    p.Text01.setBackColor(white);
+}
+
+void hideLeafValues(WallPage &p)
+{
+    p.Label(12).setVisible(false);
+    p.Label(14).setVisible(false);
+    p.Text02(0).setVisible(false);
+    p.Text02(1).setVisible(false);
+}
+
+// What every leaf handler but the last pick ends with: no subtype on show, later steps cleared.
+void backToWaiting(AppContext &ctx, WallPage &p)
+{
+    Form3 &f = *ctx.form3;
+    for (ui::OptionButton *o : p.Level)
+        o->setEnabled(false);
+    for (ui::OptionButton *o : p.Level)
+        o->setValue(false);
+    p.Label(13).setVisible(false);
+    for (ui::OptionButton *o : p.Level)
+        o->setVisible(false);
+    codeWaiting(f, p);
+    hideLeafValues(p);
+    f.fr3_Aceptar.setEnabled(false);
+    layout::F3_VistaDePaso(ctx);
+    F3_ResetPasos(ctx, p.resetFrom);
+}
+
+void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels)
+{
+    levels[0] = rs.field(column + u"_Minima"_s).toInt16();
+    levels[1] = rs.field(column + u"_Media"_s).toInt16();
+    const db::Value max = rs.field(column + maximum);
+    levels[2] = max.isNull() ? 0 : max.toInt16();
+}
+
+void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                ui::TextBox &TextoCodigo)
+{
+    Form3 &f = *ctx.form3;
+    WallPage p = wallPage(ctx, paso);
+    SeparatingWallState &s = p.state;
+    const int family = f.Form3_Familia;
+
+    s.Masa_Pared_completa[2] = 0;
+    s.RA_Pared_completa[2] = 0;
+
+    QString sql = u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s + typeCode(ctx);
+    if (family == 5)
+        sql += u"' AND H1 = '"_s + quoted(Combo1) + u"' AND H2 = '"_s + quoted(Combo2) + u"' AND H3 = '"_s + quoted(Combo3);
+    else if (family == 3 || family == 4)
+        sql += u"' AND H1 = '"_s + quoted(Combo2) + u"' AND H2 = '"_s + quoted(Combo3);
+    else
+        sql += u"' AND H1 = '"_s + quoted(Combo3);
+    sql += u"'"_s + f.Coletilla[std::size_t(paso)];
+
+    const int threshold = wallThreshold(ctx, paso);
+    bool found = false;
+    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
+        if (code.isEmpty())
+            continue;
+        found = true;
+        TextoCodigo.setText(code);
+        s.Masa_Pared_completa = {};
+        s.RA_Pared_completa = {};
+        s.Masa_Hoja = {};
+        s.RA_Hoja = {};
+        if (family >= 2 && family <= 5) {
+            readLevels(rs, u"Masa_Pared_completa"_s, u"_Maximo"_s, s.Masa_Pared_completa);
+            readLevels(rs, u"RA_Pared_completa"_s, u"_Maximo"_s, s.RA_Pared_completa);
+        }
+        if (family == 4 || family == 5) {
+            const QString leaf = family == 4 ? u"H1"_s : u"H2"_s;
+            readLevels(rs, u"Masa_"_s + leaf, u"_Maxima"_s, s.Masa_Hoja);
+            readLevels(rs, u"RA_"_s + leaf, u"_Maxima"_s, s.RA_Hoja);
+        }
+        for (int k = 0; k <= 2; ++k)
+            p.Level[std::size_t(k)]->setCaption(levelCaption(k, s.Masa_Pared_completa[std::size_t(k)],
+                                                             s.RA_Pared_completa[std::size_t(k)]));
+        if (family >= 2 && family <= 5) {
+            for (int k = 0; k <= 2; ++k)
+                if (s.RA_Pared_completa[std::size_t(k)] < threshold)
+                    p.Level[std::size_t(k)]->setEnabled(false);
+            if (s.RA_Pared_completa[2] == 0) {
+                p.Level[2]->setCaption(levelCaption(2));
+                if (paso == 10 && (family == 4 || family == 5))
+                    p.Level[2]->setEnabled(false);
+            }
+        }
+    }
+    // No subtype with a code: nothing may be chosen, and nothing of another subtype stays on show.
+    if (!found) {
+        TextoCodigo.setText(QString());
+        for (int k = 0; k <= 2; ++k) {
+            p.Level[std::size_t(k)]->setCaption(levelCaption(k));
+            p.Level[std::size_t(k)]->setEnabled(false);
+        }
+    }
+}
+
+} // namespace
+
+void Form03_Paso07_H1(AppContext &ctx, int paso, ui::ComboBox &Combo)
+{
+    fillList(ctx, Combo, leafQueryHead.arg(u"H1"_s) + typeCode(ctx) + u"'"_s + ctx.form3->Coletilla[std::size_t(paso)],
+             u"H1"_s, true);
+}
+
+void Form03_Paso07_H2(AppContext &ctx, int paso, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
+{
+    fillList(ctx, Combo2,
+             leafQueryHead.arg(u"H2"_s) + typeCode(ctx) + u"' AND H1 = '"_s + quoted(Combo1) + u"'"_s
+                 + ctx.form3->Coletilla[std::size_t(paso)],
+             u"H2"_s, true);
+}
+
+void Form03_Paso07_H3(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
+{
+    fillList(ctx, Combo3,
+             leafQueryHead.arg(u"H3"_s) + typeCode(ctx) + u"' AND H1 = '"_s + quoted(Combo1) + u"' AND H2 = '"_s
+                 + quoted(Combo2) + u"'"_s + ctx.form3->Coletilla[std::size_t(paso)],
+             u"H3"_s, true);
+}
+
+void Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo)
+{
+    lookUpWall(ctx, 7, Combo3, Combo2, Combo1, TextoCodigo);
+}
+
+void Form03_Paso08_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo)
+{
+    lookUpWall(ctx, 8, Combo3, Combo2, Combo1, TextoCodigo);
+}
+
+void Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo)
+{
+    lookUpWall(ctx, 10, Combo3, Combo2, Combo1, TextoCodigo);
+}
+
+void Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo)
+{
+    lookUpWall(ctx, 11, Combo3, Combo2, Combo1, TextoCodigo);
+}
+
+void wallLeafChange(AppContext &ctx, int paso, int combo)
+{
+    WallPage p = wallPage(ctx, paso);
+    for (int c = combo; c <= 3; ++c)
+        p.Combo[std::size_t(c)]->setText(QString());
+    p.Text01.setText(QString());
+    for (int c = combo + 1; c <= 3; ++c)
+        p.Combo[std::size_t(c)]->setEnabled(false);
+    backToWaiting(ctx, p);
+}
+
+void wallLeafClick(AppContext &ctx, int paso, int combo)
+{
+    WallPage p = wallPage(ctx, paso);
+    ui::ComboBox &c1 = *p.Combo[1];
+    ui::ComboBox &c2 = *p.Combo[2];
+    ui::ComboBox &c3 = *p.Combo[3];
+    const int family = ctx.form3->Form3_Familia;
+
+    if (combo == 1) {
+        Form03_Paso07_H2(ctx, paso, c2, c1);
+        c2.setEnabled(true);
+        c2.setText(QString());
+        c3.setText(QString());
+        p.Text01.setText(QString());
+        c3.setEnabled(false);
+        backToWaiting(ctx, p);
+        return;
+    }
+    if (combo == 2) {
+        if (family == 3 || family == 4)
+            Form03_Paso07_H2(ctx, paso, c3, c2);
+        else if (family == 5)
+            Form03_Paso07_H3(ctx, paso, c3, c2, c1);
+        c3.setEnabled(true);
+        c3.setText(QString());
+        p.Text01.setText(QString());
+        backToWaiting(ctx, p);
+        return;
+    }
+
+    Form3 &f = *ctx.form3;
+    for (ui::OptionButton *o : p.Level)
+        o->setEnabled(true);
+    for (ui::OptionButton *o : p.Level)
+        o->setValue(false);
+    switch (paso) {
+    case 7: Form03_Paso07_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    case 8: Form03_Paso08_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    case 10: Form03_Paso10_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    default: Form03_Paso11_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    }
+    p.Label(13).setVisible(true);
+    for (ui::OptionButton *o : p.Level)
+        o->setVisible(true);
+    codeShown(p);
+    hideLeafValues(p);
+    f.fr3_Aceptar.setEnabled(false);
+    layout::F3_VistaDePaso(ctx);
+    F3_ResetPasos(ctx, p.resetFrom);
+}
+
+void wallLevelClick(AppContext &ctx, int paso, int level)
+{
+    Form3 &f = *ctx.form3;
+    WallPage p = wallPage(ctx, paso);
+    SeparatingWallState &s = p.state;
+    const std::size_t k = std::size_t(level);
+
+    s.PV_m = s.m_Consulta = s.Masa_Pared_completa[k];
+    s.PV_RA = s.RA_Consulta = s.RA_Pared_completa[k];
+    if (f.Form3_Familia == 4 || f.Form3_Familia == 5) {
+        p.Text02(0).setText(QString::number(s.Masa_Hoja[k]));
+        p.Text02(1).setText(QString::number(s.RA_Hoja[k]));
+        p.Label(12).setVisible(true);
+        p.Label(14).setVisible(true);
+        p.Text02(0).setVisible(true);
+        p.Text02(1).setVisible(true);
+        s.m_Consulta = s.Masa_Hoja[k];
+        s.RA_Consulta = s.RA_Hoja[k];
+    }
+    f.fr3_Aceptar.setEnabled(true);
+    layout::F3_VistaDePaso(ctx);
+    F3_ResetPasos(ctx, p.resetFrom);
+}
+
+} // namespace chooser

@@ -1,0 +1,107 @@
+#pragma once
+
+// The chooser's partition pages: the separating walls of steps 7, 8, 10 and 11, the interior
+// partitions of step 13 and the installation-room walls of step 17b. Every page offers subtypes
+// of the catalogue Descripciones_Part_vert leaf by leaf, shows the subtype's code and its three
+// value levels (0 minimum, 1 mean, 2 maximum) and stores the level chosen. The page set-ups and
+// the wiring are declared in chooser/chooser.h.
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+struct AppContext;
+struct Requirements;
+
+namespace ui {
+class ComboBox;
+class TextBox;
+} // namespace ui
+
+namespace chooser {
+
+// ---- Query tails ------------------------------------------------------------------------------
+
+// The required wall RA values (dBA) that the separating-wall page of step paso (7, 8, 10, 11)
+// filters type family (1..5) with: elements 1 up to the page's limit of the step's list; the
+// single value for PV02 on steps 8 and 11; none for PV01. pv02Resp chooses between the PV02
+// lists of steps 7 and 10 (6: the common-zone wall is a PV02 too).
+std::vector<int> requirementValues(const Requirements &req, int paso, int family, int pv02Resp);
+// The tail that restricts the page's queries to subtypes reaching a listed value at some level:
+// whole-wall RA for PV02 and PV03, leaf H1 for PV04, leaf H2 for PV05; the two one-foot leaves
+// are excluded for PV02 on steps 8 and 11. Empty for PV01.
+QString partitionTail(const Requirements &req, int paso, int family, int pv02Resp);
+// The tail of the installation-room wall: leaf H1 at 44 dBA for PV04 (TIPO B), none for PV05.
+QString installationRoomTail(int pv);
+
+// ---- Separating walls (steps 7, 8, 10, 11) ----------------------------------------------------
+
+// Leaf lists of the type Form3_Familia under the tail of page paso: H1; H2 of the leaf H1 shown
+// in Combo1; H3 of the leaves H1 in Combo1 and H2 in Combo2.
+void Form03_Paso07_H1(AppContext &ctx, int paso, ui::ComboBox &Combo);
+void Form03_Paso07_H2(AppContext &ctx, int paso, ui::ComboBox &Combo2, ui::ComboBox &Combo1);
+void Form03_Paso07_H3(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1);
+
+// Looks up the subtype of the leaves shown: its code into TextoCodigo, its levels into the
+// step's shown values, the captions of the level options, and disables the levels below the
+// step's requirement. Finding no subtype with a code disables every level.
+void Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo);
+void Form03_Paso08_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo);
+void Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo);
+void Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                          ui::TextBox &TextoCodigo);
+
+// The RA a level must reach on page paso for the type Form3_Familia: element 1 of the step's
+// list (0 for none, and for PV01).
+int wallThreshold(AppContext &ctx, int paso);
+
+// Handlers of a separating-wall page; combo is 1..3, level 0..2.
+void wallLeafChange(AppContext &ctx, int paso, int combo);
+void wallLeafClick(AppContext &ctx, int paso, int combo);
+void wallLevelClick(AppContext &ctx, int paso, int level);
+// The answers of the shared-wall question (steps 7 and 10).
+void wallAnswerClick(AppContext &ctx, int paso);
+
+// ---- Interior partitions (step 13) --------------------------------------------------------------
+
+void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo);
+void Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo);
+void Paso13_PV_Combo03_Change(AppContext &ctx);
+void Paso13_PV_Combo03_Click(AppContext &ctx);
+void Paso13_LevelClick(AppContext &ctx, int level);
+
+// ---- Installation-room walls (step 17b), per tab 1..5 ---------------------------------------------
+
+// Sets up the wall page of tab for the wall type its buttons show (none, TIPO B, TRIPLE).
+void setUpInstallationRoom(AppContext &ctx, int tab);
+// The tab's wall type: 4 TIPO B, 5 TRIPLE, 0 none.
+int installationRoomType(AppContext &ctx, int tab);
+
+void Form03_Paso17b_H1(AppContext &ctx, int tab, int PV1, ui::ComboBox &Combo);
+void Form03_Paso17b_H2(AppContext &ctx, int tab, ui::ComboBox &Combo2, ui::ComboBox &Combo1);
+void Form03_Paso17b_H3(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1);
+void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                           ui::TextBox &TextoCodigo);
+
+void Paso17b_LeafChange(AppContext &ctx, int tab, int combo);
+void Paso17b_LeafClick(AppContext &ctx, int tab, int combo);
+void Paso17b_LevelClick(AppContext &ctx, int tab, int level);
+// The wall-type buttons: pv 4 (TIPO B, Frame_Paso17b_Opciones1) or 5 (TRIPLE, Opciones2).
+void Paso17b_WallTypeClick(AppContext &ctx, int tab, int pv);
+void Frame_Paso17b_Combo1_Click(AppContext &ctx, int tab);
+void Frame_Paso17b_Combo1_Change(AppContext &ctx, int tab);
+
+// ---- Shared by the pages --------------------------------------------------------------------------
+
+// Level captions with and without values.
+QString levelCaption(int level, int mass, int ra);
+QString levelCaption(int level);
+// A number as the program's Str() writes it: a blank for the sign of a positive value. A text that
+// is not a number is returned as it is.
+QString signedNumberText(const QString &value);
+
+} // namespace chooser

@@ -1,0 +1,433 @@
+// Installation-room wall page (step 17b, configuration A), one set of controls per tab 1..5: the
+// wall type (TIPO B = PV04, TRIPLE = PV05), its leaves, code and value level, and the covering
+// combination.
+
+#include "chooser/chooser.h"
+#include "chooser/partitionpages.h"
+
+#include "layout/layout.h"
+#include "platform/db/database.h"
+#include "searches/searches.h"
+#include "shell/context.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace chooser {
+
+namespace {
+
+constexpr QRgb orange = ui::rgb(255, 102, 0);
+constexpr QRgb white = ui::rgb(255, 255, 255);
+constexpr QRgb grey = ui::rgb(180, 180, 180);
+// TIPO B walls need 44 dBA at the level chosen.
+constexpr int tipoBThreshold = 44;
+
+std::array<ui::OptionButton *, 3> levels(Form3 &f, int tab)
+{
+    return {&f.Paso17b_PV_Opt_min(tab), &f.Paso17b_PV_Opt_med(tab), &f.Paso17b_PV_Opt_max(tab)};
+}
+
+std::array<ui::ComboBox *, 4> leaves(Form3 &f, int tab)
+{
+    return {nullptr, &f.Paso17b_Combo01(tab), &f.Paso17b_Combo02(tab), &f.Paso17b_Combo03(tab)};
+}
+
+std::array<ui::Label *, 10> values(Form3 &f, int tab)
+{
+    return {&f.Frame_Paso17b_Label01(tab), &f.Frame_Paso17b_Label02(tab), &f.Frame_Paso17b_Label03(tab),
+            &f.Frame_Paso17b_Label04(tab), &f.Frame_Paso17b_Label05(tab), &f.Frame_Paso17b_Label06(tab),
+            &f.Frame_Paso17b_Label07(tab), &f.Frame_Paso17b_Label08(tab), &f.Frame_Paso17b_Label09(tab),
+            &f.Frame_Paso17b_Label10(tab)};
+}
+
+QString typeCode(int pv)
+{
+    return u"PV0"_s + QString::number(pv);
+}
+
+QString wallKey(int pv)
+{
+    return pv == 4 ? u"TIPO B"_s : u"TRIPLE"_s;
+}
+
+void emptyValues(Form3 &f, int tab)
+{
+    for (ui::Label *l : values(f, tab))
+        l->setCaption(QString());
+}
+
+// The tab's combinations for its wall type, one list item per row.
+void refillCombinations(AppContext &ctx, int tab)
+{
+    const int pv = installationRoomType(ctx, tab);
+    if (pv == 0)
+        return;
+    searches::Paso17b_Combinaciones(ctx, ctx.state.Paso17b_Tabla_Hori[std::size_t(tab)], tab, wallKey(pv),
+                                    ctx.state.Paso17b_Elem_constr[std::size_t(tab)]);
+}
+
+// What lies below the leaf combos goes back to its state before a subtype was found.
+void hideLevels(Form3 &f, int tab) // R1
+{
+    for (ui::OptionButton *o : levels(f, tab))
+        o->setEnabled(false);
+    for (ui::OptionButton *o : levels(f, tab))
+        o->setValue(false);
+    f.Paso17b_Label08(tab).setVisible(false);
+    for (ui::OptionButton *o : levels(f, tab))
+        o->setVisible(false);
+}
+
+void codeWaiting(Form3 &f, int tab) // R3
+{
+    f.Paso17b_Label00(tab).setBackColor(f.codcolor_FondoOptButton);
+    f.Paso17b_Label00(tab).setForeColor(grey);
+    f.Paso17b_Text1(tab).setBackColor(f.codColor);
+}
+
+void hideLeafValues(Form3 &f, int tab) // R4
+{
+    f.Paso17b_Label07(tab).setVisible(false);
+    f.Paso17b_Text2(tab).setVisible(false);
+    f.Paso17b_Text3(tab).setVisible(false);
+}
+
+void finish(AppContext &ctx) // R5, R6
+{
+    ctx.form3->fr3_Aceptar.setEnabled(false);
+    layout::F3_VistaDePaso(ctx);
+}
+
+void backToWaiting(AppContext &ctx, int tab) // R1 to R6
+{
+    Form3 &f = *ctx.form3;
+    hideLevels(f, tab);
+    f.Frame_Paso17b_Picture2(tab).setVisible(false);
+    codeWaiting(f, tab);
+    hideLeafValues(f, tab);
+    finish(ctx);
+}
+
+void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels)
+{
+    levels[0] = rs.field(column + u"_Minima"_s).toInt16();
+    levels[1] = rs.field(column + u"_Media"_s).toInt16();
+    const db::Value max = rs.field(column + maximum);
+    levels[2] = max.isNull() ? 0 : max.toInt16();
+}
+
+void formulaCaptions(Form3 &f, int tab, int pv)
+{
+    const bool triple = pv == 5;
+    f.Paso17b_Label02(tab).setCaption(triple ? u"H1"_s : QString());
+    f.Paso17b_Label03(tab).setCaption(triple ? u"H2"_s : u"H1"_s);
+    f.Paso17b_Label05(tab).setCaption(triple ? u"H3"_s : u"H2"_s);
+    f.Paso17b_Label01(tab).setCaption(u"ENL + "_s);
+    f.Paso17b_Label10(tab).setCaption(triple ? u"+ AP +"_s : QString());
+    f.Paso17b_Label04(tab).setCaption(u"+ AP +"_s);
+    f.Paso17b_Label06(tab).setCaption(u"+ ENL"_s);
+}
+
+} // namespace
+
+int installationRoomType(AppContext &ctx, int tab)
+{
+    Form3 &f = *ctx.form3;
+    if (f.Frame_Paso17b_Opciones1(tab).value() == 1)
+        return 4;
+    if (f.Frame_Paso17b_Opciones2(tab).value() == 1)
+        return 5;
+    return 0;
+}
+
+void F3_Paso17b_InicPV(AppContext &ctx)
+{
+    setUpInstallationRoom(ctx, ctx.form3->Form3_Pestana);
+}
+
+void setUpInstallationRoom(AppContext &ctx, int t)
+{
+    Form3 &f = *ctx.form3;
+    emptyValues(f, t);
+
+    for (int k = 0; k <= 2; ++k)
+        levels(f, t)[std::size_t(k)]->setCaption(levelCaption(k));
+    hideLevels(f, t);
+
+    const auto combos = leaves(f, t);
+    for (int c = 1; c <= 3; ++c) {
+        combos[std::size_t(c)]->clear();
+        combos[std::size_t(c)]->setEnabled(false);
+    }
+    f.Paso17b_Text1(t).setText(QString());
+
+    f.Paso17b_Label09(t).setCaption(u"Seleccione el subtipo de separadora dentro del tipo de separadora elegido:"_s);
+    f.Paso17b_Label00(t).setCaption(u" Código"_s);
+    f.Paso17b_Label08(t).setCaption(u"Seleccione los valores de m(kg/m2) y RA(dBA) del subtipo de separadora elegida:"_s);
+
+    f.Frame_Paso17b_A2(t).setVisible(false);
+    f.Frame_Paso17b_Picture2(t).setVisible(false);
+
+    const int pv = installationRoomType(ctx, t);
+    if (pv != 0) {
+        f.Frame_Paso17b_A2(t).setVisible(true);
+        f.Paso17b_Coletilla[std::size_t(t)] = installationRoomTail(pv);
+        for (int c = 1; c <= 3; ++c)
+            combos[std::size_t(c)]->clear();
+        f.Paso17b_Text1(t).setText(QString());
+        if (pv == 4) {
+            Form03_Paso17b_H1(ctx, t, 4, f.Paso17b_Combo02(t));
+            f.Paso17b_Combo01(t).setVisible(false);
+            f.Paso17b_Combo02(t).setVisible(true);
+            f.Paso17b_Combo03(t).setVisible(true);
+            f.Paso17b_Combo03(t).setEnabled(false);
+        } else {
+            Form03_Paso17b_H1(ctx, t, 5, f.Paso17b_Combo01(t));
+            for (int c = 1; c <= 3; ++c)
+                combos[std::size_t(c)]->setVisible(true);
+            f.Paso17b_Combo02(t).setEnabled(false);
+            f.Paso17b_Combo03(t).setEnabled(false);
+        }
+        formulaCaptions(f, t, pv);
+    }
+
+    const QRgb dark = f.codcolor_FondoLabels;
+    f.Paso17b_Label01(t).setBackColor(f.Paso17b_Label01(t).caption().isEmpty() ? f.codColor : dark);
+    f.Paso17b_Label02(t).setBackColor(f.Paso17b_Combo01(t).visible() ? dark : f.codColor);
+    f.Paso17b_Label10(t).setBackColor(f.Paso17b_Label10(t).caption().isEmpty() ? f.codColor : dark);
+    f.Paso17b_Label03(t).setBackColor(f.Paso17b_Combo02(t).visible() ? dark : f.codColor);
+    for (ui::Label *l : {&f.Paso17b_Label04(t), &f.Paso17b_Label05(t), &f.Paso17b_Label06(t)})
+        l->setBackColor(dark);
+
+    codeWaiting(f, t);
+    f.Paso17b_Label07(t).setBackColor(f.codcolor_FondoOptButton);
+    f.Paso17b_Label08(t).setBackColor(f.codcolor_FondoOptButton);
+    for (ui::OptionButton *o : levels(f, t))
+        o->setBackColor(f.codcolor_FondoOptButton);
+
+    f.Paso17b_Label07(t).setVisible(false);
+    f.Paso17b_Label07(t).setBackColor(orange);
+    f.Paso17b_Label07(t).setForeColor(white);
+    f.Paso17b_Text2(t).setVisible(false);
+    f.Paso17b_Text3(t).setVisible(false);
+
+    f.Frame_Paso17b_Combo1(t).clear();
+}
+
+void Form03_Paso17b_H1(AppContext &ctx, int tab, int PV1, ui::ComboBox &Combo)
+{
+    const QString sql = u"SELECT DISTINCT H1 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s + typeCode(PV1)
+        + u"'"_s + ctx.form3->Paso17b_Coletilla[std::size_t(tab)];
+    fillList(ctx, Combo, sql, u"H1"_s, true);
+    Combo.setEnabled(true);
+}
+
+void Form03_Paso17b_H2(AppContext &ctx, int tab, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
+{
+    const QString sql = u"SELECT DISTINCT H2 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s
+        + typeCode(installationRoomType(ctx, tab)) + u"' AND H1 = '"_s + db::sqlText(Combo1.text()) + u"'"_s
+        + ctx.form3->Paso17b_Coletilla[std::size_t(tab)];
+    fillList(ctx, Combo2, sql, u"H2"_s, true);
+    Combo2.setEnabled(true);
+}
+
+void Form03_Paso17b_H3(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
+{
+    const QString sql = u"SELECT DISTINCT H3 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s
+        + typeCode(installationRoomType(ctx, tab)) + u"' AND H1 = '"_s + db::sqlText(Combo1.text())
+        + u"' AND H2 = '"_s + db::sqlText(Combo2.text()) + u"'"_s + ctx.form3->Paso17b_Coletilla[std::size_t(tab)];
+    fillList(ctx, Combo3, sql, u"H3"_s, true);
+    Combo3.setEnabled(true);
+}
+
+void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+                           ui::TextBox &TextoCodigo)
+{
+    Form3 &f = *ctx.form3;
+    ProjectState &s = ctx.state;
+    const std::size_t t = std::size_t(tab);
+    Levels3 &mass = s.Paso17b_Masa_Pared_completa[t];
+    Levels3 &ra = s.Paso17b_RA_Pared_completa[t];
+    mass[2] = 0;
+    ra[2] = 0;
+
+    const int pv = installationRoomType(ctx, tab);
+    QString sql = u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s + typeCode(pv);
+    if (pv == 4)
+        sql += u"' AND H1 = '"_s + db::sqlText(Combo2.text()) + u"' AND H2 = '"_s + db::sqlText(Combo3.text());
+    else
+        sql += u"' AND H1 = '"_s + db::sqlText(Combo1.text()) + u"' AND H2 = '"_s + db::sqlText(Combo2.text())
+            + u"' AND H3 = '"_s + db::sqlText(Combo3.text());
+    sql += u"'"_s + f.Paso17b_Coletilla[t];
+
+    bool found = false;
+    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
+        if (code.isEmpty())
+            continue;
+        found = true;
+        TextoCodigo.setText(code);
+        mass = {};
+        ra = {};
+        s.Paso17b_Masa_Hoja[t] = {};
+        s.Paso17b_RA_Hoja[t] = {};
+        readLevels(rs, u"Masa_Pared_completa"_s, u"_Maximo"_s, mass);
+        readLevels(rs, u"RA_Pared_completa"_s, u"_Maximo"_s, ra);
+        const QString leaf = pv == 4 ? u"H1"_s : u"H2"_s;
+        readLevels(rs, u"Masa_"_s + leaf, u"_Maxima"_s, s.Paso17b_Masa_Hoja[t]);
+        readLevels(rs, u"RA_"_s + leaf, u"_Maxima"_s, s.Paso17b_RA_Hoja[t]);
+        for (int k = 0; k <= 2; ++k) {
+            ui::OptionButton &o = *levels(f, tab)[std::size_t(k)];
+            o.setCaption(levelCaption(k, mass[std::size_t(k)], ra[std::size_t(k)]));
+            if (pv == 4 && ra[std::size_t(k)] < tipoBThreshold)
+                o.setEnabled(false);
+        }
+        if (ra[2] == 0) {
+            f.Paso17b_PV_Opt_max(tab).setCaption(levelCaption(2));
+            f.Paso17b_PV_Opt_max(tab).setEnabled(false);
+        }
+    }
+    // No subtype with a code: nothing may be chosen, and nothing of another subtype stays on show.
+    if (!found) {
+        TextoCodigo.setText(QString());
+        for (int k = 0; k <= 2; ++k) {
+            levels(f, tab)[std::size_t(k)]->setCaption(levelCaption(k));
+            levels(f, tab)[std::size_t(k)]->setEnabled(false);
+        }
+    }
+}
+
+void Paso17b_LeafChange(AppContext &ctx, int tab, int combo)
+{
+    Form3 &f = *ctx.form3;
+    const auto combos = leaves(f, tab);
+    for (int c = combo; c <= 3; ++c)
+        combos[std::size_t(c)]->setText(QString());
+    f.Paso17b_Text1(tab).setText(QString());
+    for (int c = combo + 1; c <= 3; ++c)
+        combos[std::size_t(c)]->setEnabled(false);
+    if (combo < 3) {
+        backToWaiting(ctx, tab);
+        return;
+    }
+    hideLevels(f, tab);
+    f.Frame_Paso17b_Picture2(tab).setVisible(false);
+    refillCombinations(ctx, tab);
+    emptyValues(f, tab);
+    codeWaiting(f, tab);
+    hideLeafValues(f, tab);
+    finish(ctx);
+}
+
+void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
+{
+    Form3 &f = *ctx.form3;
+    ui::ComboBox &c1 = f.Paso17b_Combo01(tab);
+    ui::ComboBox &c2 = f.Paso17b_Combo02(tab);
+    ui::ComboBox &c3 = f.Paso17b_Combo03(tab);
+
+    if (combo == 1) {
+        Form03_Paso17b_H2(ctx, tab, c2, c1);
+        c2.setEnabled(true);
+        c2.setText(QString());
+        c3.setText(QString());
+        f.Paso17b_Text1(tab).setText(QString());
+        c3.setEnabled(false);
+        backToWaiting(ctx, tab);
+        return;
+    }
+    if (combo == 2) {
+        if (installationRoomType(ctx, tab) == 4)
+            Form03_Paso17b_H2(ctx, tab, c3, c2);
+        else
+            Form03_Paso17b_H3(ctx, tab, c3, c2, c1);
+        c3.setEnabled(true);
+        c3.setText(QString());
+        f.Paso17b_Text1(tab).setText(QString());
+        backToWaiting(ctx, tab);
+        return;
+    }
+
+    for (ui::OptionButton *o : levels(f, tab))
+        o->setEnabled(true);
+    for (ui::OptionButton *o : levels(f, tab))
+        o->setValue(false);
+    Form03_Paso17b_Codigo(ctx, tab, c3, c2, c1, f.Paso17b_Text1(tab));
+    f.Paso17b_Label08(tab).setVisible(true);
+    for (ui::OptionButton *o : levels(f, tab))
+        o->setVisible(true);
+    f.Frame_Paso17b_Picture2(tab).setVisible(false);
+    refillCombinations(ctx, tab);
+    emptyValues(f, tab);
+    f.Paso17b_Label00(tab).setBackColor(orange);
+    f.Paso17b_Label00(tab).setForeColor(white);
+    f.Paso17b_Text1(tab).setBackColor(white);
+    hideLeafValues(f, tab);
+    finish(ctx);
+}
+
+void Paso17b_LevelClick(AppContext &ctx, int tab, int level)
+{
+    Form3 &f = *ctx.form3;
+    ProjectState &s = ctx.state;
+    const std::size_t t = std::size_t(tab);
+    const std::size_t k = std::size_t(level);
+    s.Paso17b_PV_m[t] = s.Paso17b_Masa_Pared_completa[t][k];
+    s.Paso17b_PV_RA[t] = s.Paso17b_RA_Pared_completa[t][k];
+    f.Paso17b_Text2(tab).setText(QString::number(s.Paso17b_Masa_Hoja[t][k]));
+    f.Paso17b_Text3(tab).setText(QString::number(s.Paso17b_RA_Hoja[t][k]));
+    f.Paso17b_Label07(tab).setVisible(true);
+    f.Paso17b_Text2(tab).setVisible(true);
+    f.Paso17b_Text3(tab).setVisible(true);
+    f.Frame_Paso17b_Picture2(tab).setVisible(true);
+    layout::F3_VistaDePaso(ctx);
+}
+
+void Paso17b_WallTypeClick(AppContext &ctx, int tab, int pv)
+{
+    Form3 &f = *ctx.form3;
+    (pv == 4 ? f.Frame_Paso17b_Opciones2(tab) : f.Frame_Paso17b_Opciones1(tab)).setValue(0);
+    setUpInstallationRoom(ctx, tab);
+    refillCombinations(ctx, tab);
+    const QString leaf = pv == 4 ? u"H1"_s : u"H2"_s;
+    f.Paso17b_Label07(tab).setCaption(u"Masa de la hoja "_s + leaf + u"\r\n\r\n\r\n\r\nRA de la hoja "_s + leaf);
+    f.fr3_Aceptar.setEnabled(false);
+    layout::F3_VistaDePaso(ctx);
+}
+
+void Frame_Paso17b_Combo1_Click(AppContext &ctx, int tab)
+{
+    Form3 &f = *ctx.form3;
+    const std::size_t t = std::size_t(tab);
+    const int n = f.Frame_Paso17b_Combo1(tab).listIndex();
+    const auto &rows = ctx.state.Paso17b_Comb[t];
+    if (n < 0 || std::size_t(n) >= rows.size())
+        return;
+    const ProjectState::CombinationRow &c = rows[std::size_t(n)];
+    const auto label = values(f, tab);
+    label[0]->setCaption(u"Recubrimiento de suelo\r\nARA "_s + c[1] + u"dBA"_s);
+    label[1]->setCaption(u"ALw "_s + c[2] + u"dB"_s);
+    label[2]->setCaption(u"Falso techo\r\nARA "_s + c[3] + u"dBA"_s);
+    label[3]->setCaption(u"ALw "_s + c[4] + u"dB"_s);
+    label[4]->setCaption(u"Trasdosado de fachada\r\n"_s + c[5]);
+    label[5]->setCaption(u"Recubrimiento de suelo\r\nARA "_s + c[6] + u"dBA"_s);
+    label[6]->setCaption(u"ALw "_s + c[7] + u"dB"_s);
+    label[7]->setCaption(u"Falso techo\r\nARA "_s + c[8] + u"dBA"_s);
+    label[8]->setCaption(u"ALw "_s + c[9] + u"dB"_s);
+    label[9]->setCaption(u"Trasdosado de fachada\r\n"_s + c[10]);
+
+    ProjectState::CombinationRow &chosen = ctx.state.Paso17b_c[t];
+    for (int i = 1; i <= 10; ++i)
+        chosen[std::size_t(i)] = (i == 5 || i == 10) ? c[std::size_t(i)] : signedNumberText(c[std::size_t(i)]);
+    f.fr3_Aceptar.setEnabled(true);
+    layout::F3_VistaDePaso(ctx);
+}
+
+void Frame_Paso17b_Combo1_Change(AppContext &ctx, int tab)
+{
+    emptyValues(*ctx.form3, tab);
+    ctx.form3->fr3_Aceptar.setEnabled(false);
+    layout::F3_VistaDePaso(ctx);
+}
+
+} // namespace chooser

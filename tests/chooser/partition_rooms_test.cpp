@@ -1,0 +1,208 @@
+// The installation-room wall page of step 17b: wall type, leaves under the 44 dBA filter of TIPO
+// B, code and levels, the covering combinations, and every tab keeping its own.
+
+#include "partition_fixture.h"
+
+#include "shell/form1.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int tipoBRows = 12;
+
+// Twelve TIPO B combinations and two TRIPLE ones for a room beside two-leaf facades on an "lho"
+// slab; row n of TIPO B holds c1 = 40 + n, c2 = 50 + n and so on.
+QString combinations()
+{
+    QString sql = u"DELETE FROM RI_PL_Hori;\n"_s;
+    const auto row = [](const QString &wall, int n) {
+        return u"INSERT INTO RI_PL_Hori VALUES ('lho', 'F2H', '', '%1', %2, %3, %4, %5, 'Trasdosado %6', %7, %8, %9, %10, 'Lana mineral');\n"_s
+            .arg(wall)
+            .arg(40 + n)
+            .arg(50 + n)
+            .arg(60 + n)
+            .arg(70 + n)
+            .arg(n)
+            .arg(41 + n)
+            .arg(51 + n)
+            .arg(61 + n)
+            .arg(71 + n);
+    };
+    for (int n = 1; n <= tipoBRows; ++n)
+        sql += row(u"TIPO B"_s, n);
+    for (int n = 1; n <= 2; ++n)
+        sql += row(u"TRIPLE"_s, 20 + n);
+    return sql;
+}
+
+class InstallationRoomWallTest : public PartitionTest
+{
+protected:
+    void SetUp() override
+    {
+        PartitionTest::SetUp();
+        startWith(combinations() + uR"sql(
+INSERT INTO Descripciones_Part_vert (ID, Codigo_solucion_tipo, H1, H2, H3, Codigo_subtipos,
+  Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo,
+  RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo,
+  Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, RA_H2_Maxima) VALUES
+  (45, 'PV05', 'LHGF(5-6)', 'LHGF(5-6)', 'LHGF(5-6)', 'PV05.6', 180, 190, 200, 40, 42, 43, 63, 68, 75, 35, 35, 36);
+)sql"_s);
+        ctx->state.Paso14_PH_temp = u"lho"_s;
+        for (int tab : {1, 2})
+            main().Paso17b_Option04(tab).setValue(true); // no single-leaf facade: F2H rows
+    }
+
+    // The tab's page with the wall type chosen (4 TIPO B, 5 TRIPLE).
+    void chooseWall(int tab, int pv)
+    {
+        click(pv == 4 ? f().Frame_Paso17b_Opciones1(tab) : f().Frame_Paso17b_Opciones2(tab));
+    }
+};
+
+TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulatedCombinations)
+{
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_FALSE(w.Frame_Paso17b_A2(1).visible());
+        chooseWall(1, 4);
+        EXPECT_TRUE(w.Frame_Paso17b_A2(1).visible());
+        EXPECT_FALSE(w.Paso17b_Combo01(1).visible());
+        // LP(11,5-13) (40 to 42) and LHGF(5-6) (35) never reach 44 on leaf H1.
+        EXPECT_EQ(items(w.Paso17b_Combo02(1)), QStringList({u"LH(>=10)"_s, u"LM(11,5-13)"_s}));
+        EXPECT_FALSE(w.Paso17b_Combo03(1).enabled());
+        EXPECT_EQ(w.Paso17b_Label07(1).caption(), u"Masa de la hoja H1\r\n\r\n\r\n\r\nRA de la hoja H1"_s);
+        EXPECT_EQ(w.Paso17b_Label10(1).caption(), QString());
+
+        ui::ComboBox &list = w.Frame_Paso17b_Combo1(1);
+        ASSERT_EQ(list.listCount(), tipoBRows);
+        EXPECT_EQ(list.list(0), u"combinacion nº1"_s);
+        EXPECT_EQ(list.list(11), u"combinacion nº12"_s);
+        EXPECT_FALSE(w.Frame_Paso17b_Picture2(1).visible());
+
+        pick(w.Paso17b_Combo02(1), u"LM(11,5-13)"_s);
+        EXPECT_EQ(items(w.Paso17b_Combo03(1)), QStringList({u"LH(7-9)"_s, u"LHGF(5-6)"_s}));
+        pick(w.Paso17b_Combo03(1), u"LHGF(5-6)"_s); // whole wall 43, 44, no maximum
+        EXPECT_EQ(w.Paso17b_Text1(1).text(), u"PV04.3"_s);
+        EXPECT_FALSE(w.Paso17b_PV_Opt_min(1).enabled());
+        EXPECT_TRUE(w.Paso17b_PV_Opt_med(1).enabled());
+        EXPECT_FALSE(w.Paso17b_PV_Opt_max(1).enabled());
+        EXPECT_EQ(w.Paso17b_PV_Opt_max(1).caption(),
+                  u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
+
+        click(w.Paso17b_PV_Opt_med(1));
+        EXPECT_EQ(ctx->state.Paso17b_PV_m[1], 260);
+        EXPECT_EQ(ctx->state.Paso17b_PV_RA[1], 44);
+        EXPECT_EQ(w.Paso17b_Text2(1).text(), u"210"_s);
+        EXPECT_EQ(w.Paso17b_Text3(1).text(), u"45"_s);
+        EXPECT_TRUE(w.Frame_Paso17b_Picture2(1).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+
+        // More than nine combinations: the eleventh shows and stores its own row.
+        pick(list, 10);
+        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nARA 51dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ALw 61dB"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nARA 71dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label05(1).caption(), u"Trasdosado de fachada\r\nTrasdosado 11"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label10(1).caption(), u"Trasdosado de fachada\r\nLana mineral"_s);
+        const ProjectState::CombinationRow &c = ctx->state.Paso17b_c[1];
+        EXPECT_EQ(c[1], u" 51"_s);
+        EXPECT_EQ(c[4], u" 81"_s);
+        EXPECT_EQ(c[5], u"Trasdosado 11"_s);
+        EXPECT_EQ(c[6], u" 52"_s);
+        EXPECT_EQ(c[9], u" 82"_s);
+        EXPECT_EQ(c[10], u"Lana mineral"_s);
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+
+        // A new last leaf hides the panel, lists the combinations afresh and empties the values.
+        pick(w.Paso17b_Combo03(1), u"LH(7-9)"_s);
+        EXPECT_FALSE(w.Frame_Paso17b_Picture2(1).visible());
+        EXPECT_EQ(list.listIndex(), -1);
+        EXPECT_EQ(list.listCount(), tipoBRows);
+        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), QString());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 51"_s); // kept until the next pick
+    });
+    for (const QString &q : catalogueQueries())
+        EXPECT_TRUE(q.endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s))
+            << q.toStdString();
+}
+
+TEST_F(InstallationRoomWallTest, TripleHasNoRequirementButAMissingMaximum)
+{
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        chooseWall(1, 5);
+        EXPECT_EQ(w.Frame_Paso17b_Combo1(1).listCount(), 2);
+        EXPECT_EQ(w.Paso17b_Label07(1).caption(), u"Masa de la hoja H2\r\n\r\n\r\n\r\nRA de la hoja H2"_s);
+        pick(w.Paso17b_Combo01(1), u"LHGF(5-6)"_s);
+        EXPECT_EQ(items(w.Paso17b_Combo02(1)), QStringList({u"LHGF(5-6)"_s, u"LP(11,5-13)"_s}));
+        pick(w.Paso17b_Combo02(1), u"LHGF(5-6)"_s);
+        pick(w.Paso17b_Combo03(1), u"LHGF(5-6)"_s); // whole wall 40, 42, 43
+        EXPECT_EQ(w.Paso17b_Text1(1).text(), u"PV05.6"_s);
+        for (ui::OptionButton *o : {&w.Paso17b_PV_Opt_min(1), &w.Paso17b_PV_Opt_med(1), &w.Paso17b_PV_Opt_max(1)})
+            EXPECT_TRUE(o->enabled());
+
+        pick(w.Paso17b_Combo01(1), u"LH(7-9)"_s);
+        pick(w.Paso17b_Combo02(1), u"LP(11,5-13)"_s);
+        pick(w.Paso17b_Combo03(1), u"LHGF(5-6)"_s); // PV05.2: no maximum
+        EXPECT_TRUE(w.Paso17b_PV_Opt_min(1).enabled());
+        EXPECT_FALSE(w.Paso17b_PV_Opt_max(1).enabled());
+        click(w.Paso17b_PV_Opt_min(1));
+        EXPECT_EQ(ctx->state.Paso17b_PV_RA[1], 58); // the whole wall
+        EXPECT_EQ(w.Paso17b_Text3(1).text(), u"39"_s); // leaf H2
+
+        // Typing in the second combo drops everything after it.
+        type(w.Paso17b_Combo02(1), u"L"_s);
+        EXPECT_EQ(w.Paso17b_Combo02(1).text(), QString());
+        EXPECT_EQ(w.Paso17b_Combo03(1).text(), QString());
+        EXPECT_FALSE(w.Paso17b_Combo03(1).enabled());
+        EXPECT_EQ(w.Paso17b_Text1(1).text(), QString());
+        EXPECT_FALSE(w.Paso17b_PV_Opt_min(1).visible());
+        EXPECT_FALSE(w.Frame_Paso17b_Picture2(1).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(ctx->state.Paso17b_PV_RA[1], 58);
+    });
+}
+
+TEST_F(InstallationRoomWallTest, EachTabKeepsItsTailLevelsAndCombinations)
+{
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        chooseWall(1, 4);
+        pick(w.Paso17b_Combo02(1), u"LM(11,5-13)"_s);
+        pick(w.Paso17b_Combo03(1), u"LH(7-9)"_s); // PV04.2: 60, 62, 63; leaf H1 46, 47, 48
+        click(w.Paso17b_PV_Opt_min(1));
+        EXPECT_EQ(ctx->state.Paso17b_PV_RA[1], 60);
+    });
+    open(20, 2, 2, [&] {
+        chooser::Form3 &w = f();
+        chooseWall(2, 5);
+        pick(w.Paso17b_Combo01(2), u"LH(7-9)"_s);
+        pick(w.Paso17b_Combo02(2), u"LP(11,5-13)"_s);
+        pick(w.Paso17b_Combo03(2), u"LH(7-9)"_s); // PV05.1: 61, 62, 64
+        EXPECT_EQ(w.Frame_Paso17b_Combo1(2).listCount(), 2);
+    });
+    catalogueQueries();
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(w.fr3_Aceptar.enabled()); // the page was kept
+        EXPECT_EQ(w.Paso17b_Text1(1).text(), u"PV04.2"_s);
+        click(w.Paso17b_PV_Opt_max(1));
+        EXPECT_EQ(ctx->state.Paso17b_PV_m[1], 335);
+        EXPECT_EQ(ctx->state.Paso17b_PV_RA[1], 63);
+        EXPECT_EQ(w.Paso17b_Text3(1).text(), u"48"_s);
+        pick(w.Frame_Paso17b_Combo1(1), 11);
+        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 52"_s);
+        EXPECT_EQ(ctx->state.Paso17b_c[2][1], QString());
+
+        pick(w.Paso17b_Combo02(1), u"LH(>=10)"_s);
+        EXPECT_EQ(items(w.Paso17b_Combo03(1)), QStringList({u"LH(7-9)"_s}));
+    });
+    const QStringList qs = catalogueQueries();
+    ASSERT_EQ(qs.size(), 1);
+    EXPECT_TRUE(qs.front().endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s));
+}
+
+} // namespace

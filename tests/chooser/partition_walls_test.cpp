@@ -1,0 +1,255 @@
+// The separating-wall pages (steps 7, 8, 10, 11) on our own catalogue: the leaf chain, the code
+// and value levels, and each page keeping its own query tail.
+
+#include "partition_fixture.h"
+
+#include "chooser/partitionpages.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString h2Tail38 = u" AND (RA_H2_Minima >= 38 OR RA_H2_Media >= 38 OR RA_H2_Maxima >= 38 )"_s;
+
+QString wholeTail(int v)
+{
+    const QString n = QString::number(v);
+    return u" AND (RA_Pared_completa_Minima >= "_s + n + u" OR RA_Pared_completa_Media >= "_s + n
+        + u" OR RA_Pared_completa_Maximo >= "_s + n + u" )"_s;
+}
+
+std::array<bool, 3> enabled(const std::array<ui::OptionButton *, 3> &options)
+{
+    return {options[0]->enabled(), options[1]->enabled(), options[2]->enabled()};
+}
+
+TEST_F(PartitionTest, ThreeLeavesAreChosenOneAfterTheOtherUnderThePageTail)
+{
+    startWith();
+    buildingType(1);
+    ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0, 0};
+    open(7, 0, 5, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(w.Paso07_PV_Combo01.visible());
+        EXPECT_TRUE(w.Paso07_PV_Combo02.visible());
+        EXPECT_FALSE(w.Paso07_PV_Combo02.enabled());
+        EXPECT_FALSE(w.Paso07_PV_Combo03.enabled());
+        EXPECT_EQ(w.Paso07_PV_Label(2).caption(), u"PV05"_s);
+        EXPECT_EQ(items(w.Paso07_PV_Combo01), QStringList({u"LH(7-9)"_s, u"LHGF(5-6)"_s}));
+
+        pick(w.Paso07_PV_Combo01, u"LH(7-9)"_s);
+        EXPECT_TRUE(w.Paso07_PV_Combo02.enabled());
+        EXPECT_EQ(w.Paso07_PV_Combo02.text(), QString());
+        EXPECT_EQ(items(w.Paso07_PV_Combo02), QStringList({u"LM(11,5-13)"_s, u"LP(11,5-13)"_s}));
+        EXPECT_FALSE(w.Paso07_PV_Combo03.enabled());
+
+        pick(w.Paso07_PV_Combo02, u"LP(11,5-13)"_s);
+        // Rows of the other H1 or H2 stay out; an empty H3 is no item.
+        EXPECT_EQ(items(w.Paso07_PV_Combo03), QStringList({u"LH(7-9)"_s, u"LHGF(5-6)"_s}));
+        EXPECT_FALSE(w.Paso07_PV_Opt_min.visible());
+
+        pick(w.Paso07_PV_Combo03, u"LHGF(5-6)"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV05.2"_s);
+        EXPECT_TRUE(w.Paso07_PV_Opt_med.visible());
+        EXPECT_TRUE(w.Paso07_PV_Label(13).visible());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(w.Paso07_PV_Opt_min.caption(),
+                  u"Valores Mínimos: m 241(Kg/m2) / R 58(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+    });
+    const QStringList qs = catalogueQueries();
+    ASSERT_FALSE(qs.isEmpty());
+    // Set-up, the two fillers and the lookup all carry the tail.
+    EXPECT_EQ(qs.filter(u"SELECT DISTINCT H1"_s).size(), 1);
+    EXPECT_EQ(qs.filter(u"SELECT DISTINCT H3"_s).size(), 1);
+    EXPECT_EQ(qs.filter(u"SELECT *"_s).size(), 1);
+    for (const QString &q : qs)
+        EXPECT_TRUE(q.endsWith(h2Tail38)) << q.toStdString();
+}
+
+TEST_F(PartitionTest, TypingInALeafComboEmptiesItAndEverythingAfterIt)
+{
+    startWith();
+    buildingType(1);
+    ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0, 0};
+    open(7, 0, 5, [&] {
+        chooser::Form3 &w = f();
+        pick(w.Paso07_PV_Combo01, u"LH(7-9)"_s);
+        pick(w.Paso07_PV_Combo02, u"LP(11,5-13)"_s);
+        pick(w.Paso07_PV_Combo03, u"LH(7-9)"_s);
+        click(w.Paso07_PV_Opt_med);
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+        const int chosenRA = ctx->state.Paso07.PV_RA;
+        enableAllSteps();
+        catalogueQueries();
+
+        type(w.Paso07_PV_Combo01, u"x"_s);
+        for (ui::ComboBox *c : {&w.Paso07_PV_Combo01, &w.Paso07_PV_Combo02, &w.Paso07_PV_Combo03})
+            EXPECT_EQ(c->text(), QString());
+        EXPECT_FALSE(w.Paso07_PV_Combo02.enabled());
+        EXPECT_FALSE(w.Paso07_PV_Combo03.enabled());
+        EXPECT_EQ(w.Paso07_PV_Combo03.listCount(), 2); // lists stay as they were
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), QString());
+        EXPECT_EQ(w.Paso07_PV_Label(5).foreColor(), ui::rgb(180, 180, 180));
+        for (ui::OptionButton *o : levels(7)) {
+            EXPECT_FALSE(o->visible());
+            EXPECT_FALSE(o->value());
+        }
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_TRUE(catalogueQueries().isEmpty());
+        EXPECT_TRUE(disabledSteps().contains(8));
+        EXPECT_FALSE(disabledSteps().contains(7));
+        // The stored choice stays until a level is chosen again.
+        EXPECT_EQ(ctx->state.Paso07.PV_RA, chosenRA);
+    });
+}
+
+TEST_F(PartitionTest, LevelsBelowTheRequirementAreDisabledAndAnEqualOneIsNot)
+{
+    startWith();
+    buildingType(1);
+    ctx->req.Paso08_Consulta1_PV03_Ra_Pared = {0, 45, 0, 0, 0};
+    open(8, 0, 3, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_FALSE(w.Paso08_PV_Combo01.visible());
+        EXPECT_EQ(items(w.Paso08_PV_Combo02), QStringList({u"LH(7-9)"_s, u"LH(>=10)"_s}));
+        pick(w.Paso08_PV_Combo02, u"LH(7-9)"_s);
+        EXPECT_EQ(items(w.Paso08_PV_Combo03), QStringList({u"LH(7-9)"_s})); // LHGF(5-6) falls short
+        // Subtype PV03.1: RA 45, 50 and no maximum; the threshold is read at each lookup.
+        const struct
+        {
+            int threshold;
+            std::array<bool, 3> enabled;
+        } cases[] = {{45, {true, true, false}}, {48, {false, true, false}}, {50, {false, true, false}}, {51, {false, false, false}}, {0, {true, true, true}}};
+        for (const auto &c : cases) {
+            ctx->req.Paso08_Consulta1_PV03_Ra_Pared[1] = c.threshold;
+            pick(w.Paso08_PV_Combo03, u"LH(7-9)"_s);
+            EXPECT_EQ(enabled(levels(8)), c.enabled) << "threshold " << c.threshold;
+        }
+        EXPECT_EQ(w.Paso08_PV_Text01.text(), u"PV03.1"_s);
+        EXPECT_EQ(w.Paso08_PV_Opt_max.caption(),
+                  u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
+        EXPECT_EQ(ctx->state.Paso08.RA_Pared_completa, (Levels3{45, 50, 0}));
+    });
+}
+
+TEST_F(PartitionTest, AMaximumOfZeroIsDisabledOnStep10ForLeafDecidedTypesOnly)
+{
+    startWith();
+    buildingType(1);
+    for (int paso : {7, 10}) {
+        open(paso, 0, 4, [&, paso] {
+            chooser::Form3 &w = f();
+            ui::ComboBox &h1 = paso == 7 ? w.Paso07_PV_Combo02 : w.Paso10_PV_Combo02;
+            ui::ComboBox &h2 = paso == 7 ? w.Paso07_PV_Combo03 : w.Paso10_PV_Combo03;
+            pick(h1, u"LM(11,5-13)"_s);
+            pick(h2, u"LHGF(5-6)"_s);
+            EXPECT_EQ(levels(paso)[2]->enabled(), paso == 7) << "step " << paso;
+            EXPECT_TRUE(levels(paso)[1]->enabled());
+        });
+        ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {};
+        ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared = {};
+    }
+}
+
+TEST_F(PartitionTest, ALevelOfALeafDecidedWallStoresTheWholeWallAndTheLeafForTheSearches)
+{
+    startWith();
+    buildingType(1);
+    ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 44, 0, 0, 0};
+    open(7, 0, 4, [&] {
+        chooser::Form3 &w = f();
+        // Leaf H1 decides: LP(11,5-13) (40 to 42) and LHGF(5-6) (35) fall short; LH(>=10) reaches
+        // 44 at its maximum only.
+        EXPECT_EQ(items(w.Paso07_PV_Combo02), QStringList({u"LH(>=10)"_s, u"LM(11,5-13)"_s}));
+        pick(w.Paso07_PV_Combo02, u"LM(11,5-13)"_s);
+        pick(w.Paso07_PV_Combo03, u"LH(7-9)"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV04.2"_s);
+        enableAllSteps();
+        click(w.Paso07_PV_Opt_med);
+        const SeparatingWallState &s = ctx->state.Paso07;
+        EXPECT_EQ(s.PV_m, 312);
+        EXPECT_EQ(s.PV_RA, 62);
+        EXPECT_EQ(s.m_Consulta, 225);
+        EXPECT_EQ(s.RA_Consulta, 47);
+        EXPECT_EQ(w.Paso07_PV_Text02(0).text(), u"225"_s);
+        EXPECT_EQ(w.Paso07_PV_Text02(1).text(), u"47"_s);
+        EXPECT_TRUE(w.Paso07_PV_Text02(1).visible());
+        EXPECT_TRUE(w.Paso07_PV_Label(12).visible());
+        EXPECT_EQ(w.Paso07_PV_Label(12).caption(), u" Masa de la hoja H1"_s);
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+        EXPECT_TRUE(disabledSteps().contains(8));
+    });
+}
+
+TEST_F(PartitionTest, ALeafWithoutACodedSubtypeOffersNoLevel)
+{
+    startWith();
+    buildingType(1); // no shared-wall question
+    ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared = {0, 48, 0};
+    open(7, 0, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(ctx->form3->Paso07_PV02_Resp, 7);
+        EXPECT_EQ(items(w.Paso07_PV_Combo03),
+                  QStringList({u"LHX'O"_s, u"LM(11,5-13)"_s, u"LP(11,5-13) + LP(11,5-13)"_s, u"LP(24-28)"_s, u"SIN CODIGO"_s}));
+        pick(w.Paso07_PV_Combo03, u"LP(24-28)"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.3"_s);
+
+        pick(w.Paso07_PV_Combo03, u"SIN CODIGO"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), QString());
+        for (int k = 0; k <= 2; ++k) {
+            EXPECT_FALSE(levels(7)[std::size_t(k)]->enabled());
+            EXPECT_EQ(levels(7)[std::size_t(k)]->caption(), chooser::levelCaption(k));
+        }
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+
+        // A leaf with an apostrophe finds its subtype.
+        pick(w.Paso07_PV_Combo03, u"LHX'O"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.7"_s);
+        EXPECT_TRUE(w.Paso07_PV_Opt_min.enabled());
+    });
+    EXPECT_TRUE(catalogueQueries().filter(u"H1 = 'LHX''O'"_s).size() == 1);
+}
+
+TEST_F(PartitionTest, EachPageQueriesWithItsOwnTailAfterAnotherPageWasSetUp)
+{
+    startWith();
+    buildingType(1);
+    ctx->req.Paso07_Consulta1_PV03_Ra_Pared = {0, 50, 0, 0, 0};
+    open(7, 0, 3);
+    // The step-8 page is set up afterwards with a stricter requirement.
+    ctx->req.Paso08_Consulta1_PV03_Ra_Pared = {0, 54, 0, 0, 0};
+    open(8, 0, 3);
+    catalogueQueries();
+    // Step 7 reopened for the same type keeps its page, and its queries keep its tail.
+    open(7, 0, 3, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(catalogueQueries().isEmpty());
+        pick(w.Paso07_PV_Combo02, u"LH(7-9)"_s);
+        EXPECT_EQ(items(w.Paso07_PV_Combo03), QStringList({u"LH(7-9)"_s}));
+        pick(w.Paso07_PV_Combo03, u"LH(7-9)"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV03.1"_s);
+    });
+    const QStringList qs = catalogueQueries();
+    ASSERT_EQ(qs.size(), 2);
+    for (const QString &q : qs)
+        EXPECT_TRUE(q.endsWith(wholeTail(50))) << q.toStdString();
+}
+
+TEST_F(PartitionTest, TheFirstLeafComboIsEnabledWhateverTypeThePageHadBefore)
+{
+    startWith();
+    buildingType(1);
+    ctx->req.Paso07_Consulta1_PV03_Ra_Pared = {0, 50, 0, 0, 0};
+    ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared = {0, 48, 0};
+    open(7, 0, 3, [&] { EXPECT_FALSE(f().Paso07_PV_Combo03.enabled()); });
+    open(7, 0, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_FALSE(w.Paso07_PV_Combo02.visible());
+        EXPECT_TRUE(w.Paso07_PV_Combo03.enabled());
+        EXPECT_EQ(w.Paso07_PV_Combo03.listCount(), 5);
+        pick(w.Paso07_PV_Combo03, u"LM(11,5-13)"_s);
+        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.2"_s);
+    });
+}
+
+} // namespace
