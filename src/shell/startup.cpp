@@ -174,8 +174,15 @@ bool startUp(AppContext &ctx)
 void PintarFondos(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
+    // The orange panels behind the window RA,tr boxes keep their colour: greyed, their white
+    // caption could not be read.
+    std::vector<std::pair<ui::Control *, QRgb>> panels;
+    f.Paso02_Label07.forEach([&panels](int, ui::Label &l) { panels.emplace_back(&l, l.backColor()); });
+    f.Paso03_Label06.forEach([&panels](int, ui::Label &l) { panels.emplace_back(&l, l.backColor()); });
     for (ui::Control *child : f.children())
         paintBackgrounds(*child);
+    for (const auto &[panel, colour] : panels)
+        panel->setBackColor(colour);
     f.setBackColor(background);
 }
 

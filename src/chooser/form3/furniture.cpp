@@ -40,6 +40,7 @@ Furniture::Furniture(ui::Form &window)
 
     Timer1.setInterval(50);
     fr3_Aceptar.setStyle(1);
+    fr3_Aceptar.setCaption(QStringLiteral("Aceptar")); // shown while the button has no picture
 }
 
 } // namespace chooser::form3
