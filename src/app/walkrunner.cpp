@@ -329,6 +329,15 @@ bool Runner::execute(const Line &line)
         ui::Control *c = resolve(ref, line.number);
         return c && act(ui::user::type(*c, value));
     }
+    if (verb == QLatin1String("paste")) {
+        const auto [ref, value] = split(rest);
+        ui::Control *c = resolve(ref, line.number);
+        return c && act(ui::user::paste(*c, value));
+    }
+    if (verb == QLatin1String("hover")) {
+        ui::Control *c = resolve(rest, line.number);
+        return c && act(ui::user::hover(*c));
+    }
     if (verb == QLatin1String("key")) {
         const auto [ref, name] = split(rest);
         ui::Control *c = resolve(ref, line.number);
