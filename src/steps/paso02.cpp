@@ -115,8 +115,8 @@ void Paso02_Combo01_Change(AppContext &ctx, int tab)
     f.Paso02_Frame04(tab).setVisible(false);
     Paso02_LimpiarOpciones(ctx, tab);
     ctx.state.Paso02_FC_Familia[std::size_t(tab)] = 0;
-    f.Paso02_Label07(tab).setVisible(false);
-    f.Paso02_Text02(tab).setVisible(false);
+    // The window value goes with the kind: kept, it would count the tab as complete.
+    dropWindowValue(f, tab);
     laterReset(ctx);
     recheck(ctx);
 }

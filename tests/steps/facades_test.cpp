@@ -195,6 +195,27 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     EXPECT_FALSE(w.Paso02_Text01(1).visible());
 }
 
+TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)
+{
+    shell::Form1 &w = f();
+    upToPercentage();
+    click(w.Paso02_Option01(1));
+    click(w.Paso02_FC05(1));
+    // The chooser's accept.
+    ctx->state.Paso02_FC_Familia[1] = 5;
+    w.Paso02_Text02(1).setText(u"27"_s);
+    w.Paso02_Label07(1).setVisible(true);
+    w.Paso02_Text02(1).setVisible(true);
+    wizard::ControlDePaso(*ctx, 2);
+    ASSERT_TRUE(w.PasoSiguiente.enabled());
+
+    type(w.Paso02_Combo01(1), u"x"_s); // no kind, no percentage, no type any more
+    EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
+    EXPECT_FALSE(w.Paso02_Text02(1).visible());
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    EXPECT_FALSE(w.Menu_Pasos(3).enabled());
+}
+
 TEST_F(Facades, TabsShowTheirOwnFrames)
 {
     shell::Form1 &w = f();
