@@ -58,11 +58,26 @@ void showSection(AppContext &ctx, int tab, bool cavity)
     layout::VistaDePaso(ctx);
 }
 
+// A type button: a type other than the one picked before voids the tab's chosen values, which
+// belong to the old type's subtype.
 void Paso04_ME_Click(AppContext &ctx, int tab, int n)
 {
+    shell::Form1 &f = *ctx.form1;
+    const auto buttons = partyWallTypes(f);
+    bool otherType = false;
+    for (int i = 0; i < int(buttons.size()); ++i)
+        if (i != n - 1 && (*buttons[std::size_t(i)])(tab).value() == 1)
+            otherType = true;
     Paso04_LimpiarOpciones(ctx, tab);
-    (*partyWallTypes(*ctx.form1)[std::size_t(n - 1)])(tab).setValue(1);
+    (*buttons[std::size_t(n - 1)])(tab).setValue(1);
+    if (otherType) {
+        ctx.state.Paso04_ME_m[std::size_t(tab)] = 0;
+        ctx.state.Paso04_ME_RA[std::size_t(tab)] = 0;
+        ctx.state.Paso04_ME_Familia[std::size_t(tab)] = 0;
+    }
     Paso04_ResetPosteriores(ctx);
+    if (otherType)
+        f.PasoSiguiente.setEnabled(false);
 }
 
 void Paso04_TabStrip01_Click(AppContext &ctx)

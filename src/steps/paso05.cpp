@@ -43,13 +43,29 @@ void Paso05_Option02_Click(AppContext &ctx, int tab)
     laterReset(ctx);
 }
 
+// A type button: a type other than the one picked before voids the tab's chosen values, which
+// belong to the old type's subtype.
 void Paso05_MT_Click(AppContext &ctx, int tab, int n)
 {
-    const auto buttons = groundWallTypes(*ctx.form1);
-    for (int i = 1; i <= 3; ++i)
-        if (i != n && (*buttons[std::size_t(i - 1)])(tab).value() != 2)
-            (*buttons[std::size_t(i - 1)])(tab).setValue(0);
+    shell::Form1 &f = *ctx.form1;
+    const auto buttons = groundWallTypes(f);
+    bool otherType = false;
+    for (int i = 1; i <= 3; ++i) {
+        if (i == n)
+            continue;
+        ui::ImageOption &other = (*buttons[std::size_t(i - 1)])(tab);
+        otherType = otherType || other.value() == 1;
+        if (other.value() != 2)
+            other.setValue(0);
+    }
+    if (otherType) {
+        ctx.state.Paso05_MT_m[std::size_t(tab)] = 0;
+        ctx.state.Paso05_MT_RA[std::size_t(tab)] = 0;
+        ctx.state.Paso05_MT_Familia[std::size_t(tab)] = 0;
+    }
     Paso05_ResetPosteriores(ctx);
+    if (otherType)
+        f.PasoSiguiente.setEnabled(false);
 }
 
 void Paso05_TabStrip01_Click(AppContext &ctx)

@@ -180,6 +180,46 @@ TEST_F(Elements, GroundWallTypesByBuildingType)
     }
 }
 
+// A wall chosen through the chooser, then another type picked: the old subtype's values no longer
+// count (the least favourable values read them by the remembered type); the same type keeps them.
+TEST_F(Elements, AnotherWallTypeDropsTheChosenValues)
+{
+    onStep(0, 4);
+    shell::Form1 &w = f();
+    ProjectState &s = ctx->state;
+    click(w.Paso04_Option01(1));
+    click(w.Paso04_OptionB(1));
+    click(w.Paso04_ME5(1));
+    s.Paso04_ME_Familia[1] = 5; // the chooser's accept
+    s.Paso04_ME_m[1] = 232;
+    s.Paso04_ME_RA[1] = 54;
+    wizard::ControlDePaso(*ctx, 4);
+    ASSERT_TRUE(w.PasoSiguiente.enabled());
+    click(w.Paso04_ME5(1));
+    EXPECT_EQ(s.Paso04_ME_RA[1], 54);
+    EXPECT_EQ(s.Paso04_ME_Familia[1], 5);
+    click(w.Paso04_ME4(1));
+    EXPECT_EQ(s.Paso04_ME_RA[1], 0);
+    EXPECT_EQ(s.Paso04_ME_m[1], 0);
+    EXPECT_EQ(s.Paso04_ME_Familia[1], 0);
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+
+    modal.reply(u"ok"_s);
+    wizard::Menu_Pasos_Click(*ctx, 5);
+    click(w.Paso05_Option01(1));
+    click(w.Paso05_MT1(1));
+    s.Paso05_MT_Familia[1] = 1;
+    s.Paso05_MT_m[1] = 295;
+    s.Paso05_MT_RA[1] = 52;
+    click(w.Paso05_MT1(1));
+    EXPECT_EQ(s.Paso05_MT_RA[1], 52);
+    click(w.Paso05_MT3(1));
+    EXPECT_EQ(s.Paso05_MT_RA[1], 0);
+    EXPECT_EQ(s.Paso05_MT_m[1], 0);
+    EXPECT_EQ(s.Paso05_MT_Familia[1], 0);
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+}
+
 TEST_F(Elements, FloorOverOutdoorAir)
 {
     onStep(1, 6);
