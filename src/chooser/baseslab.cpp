@@ -53,17 +53,12 @@ struct Page
     {
     }
 
-    void look(bool filled)
+    StructureArea area()
     {
-        for (int i : {5, 9, 8})
-            filled ? filledLook(f.Paso14_PH_Label(i)) : idleLook(f, f.Paso14_PH_Label(i));
-        for (ui::TextBox *b : {&f.Paso14_PH_Text01, &f.Paso14_PH_Text03, &f.Paso14_PH_Text02})
-            filled ? filledLook(*b) : idleLook(f, *b);
-    }
-    void emptyBoxes()
-    {
-        for (ui::TextBox *b : {&f.Paso14_PH_Text01, &f.Paso14_PH_Text02, &f.Paso14_PH_Text03})
-            b->setText(QString());
+        return {f.Paso14_PH_Combo01,
+                {&f.Paso14_PH_Label(5), &f.Paso14_PH_Label(8), &f.Paso14_PH_Label(9)},
+                {&f.Paso14_PH_Text01, &f.Paso14_PH_Text02, &f.Paso14_PH_Text03},
+                15};
     }
 
     // Returns the requirement the list was built for.
@@ -88,25 +83,18 @@ struct Page
         const QString sql = u"SELECT * FROM Descripciones_Part_hori WHERE Soportes_resistentes = "_s
                           + quoted(f.Paso14_PH_Combo01.text());
         ProjectState &s = ctx.state;
-        bool found = false;
-        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-            if (subtype.isEmpty())
-                continue;
-            found = true;
-            f.Paso14_PH_Text01.setText(subtype);
+        return lookUpSubtype(ctx, sql, f.Paso14_PH_Text01, [&](const db::RecordSet &rs) {
             s.Paso14_PH_RA = rs.field(u"RA"_s).toInt16();
             s.Paso14_PH_Lnw = rs.field(u"Lnw"_s).toInt16();
             s.Paso14_PH_temp = rs.field(u"temp"_s).toText();
             f.Paso14_PH_Text02.setText(rs.field(u"RA"_s).toText());
             f.Paso14_PH_Text03.setText(rs.field(u"m"_s).toText());
-        }
-        return found;
+        });
     }
 
     void setUp()
     {
-        emptyBoxes();
+        emptyBoxes(area());
         const int a = fillStructures();
         const QString captions[] = {
             {},
@@ -127,7 +115,7 @@ struct Page
         f.Paso14_PH_Text03.setText(QString());
         for (int i : {6, 7, 10})
             f.Paso14_PH_Label(i).setBackColor(f.codcolor_FondoLabels);
-        look(false);
+        areaLook(f, area(), false);
         if (f.Paso14_PH_Combo01.listCount() == 0) {
             // Nothing to choose: the user must change the separating walls first.
             noticeOverChooser(ctx, u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
@@ -137,26 +125,8 @@ struct Page
         }
     }
 
-    void combo01Change()
-    {
-        f.Paso14_PH_Combo01.setText(QString());
-        emptyBoxes();
-        look(false);
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 15);
-    }
-
-    void combo01Click()
-    {
-        const bool found = lookUp();
-        if (!found)
-            emptyBoxes();
-        look(found);
-        f.fr3_Aceptar.setEnabled(found);
-        endOfHandler(ctx, 15);
-        if (!found)
-            noSubtypeNotice(ctx);
-    }
+    void combo01Change() { structureTyped(ctx, area()); }
+    void combo01Click() { structurePicked(ctx, area(), lookUp()); }
 };
 
 } // namespace

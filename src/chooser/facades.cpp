@@ -7,7 +7,6 @@
 #include "platform/db/database.h"
 #include "shell/context.h"
 #include "shell/form1.h"
-#include "shell/shell.h"
 
 #include <array>
 
@@ -77,34 +76,11 @@ bool firstLabelHidden(int n)
     return n == 1 || n == 2 || n == 11 || n == 12 || n == 17 || n == 18 || n == 23;
 }
 
-QString typeCode(int n)
+struct Page : TabPage
 {
-    return (n <= 9 ? u"FC0"_s : u"FC"_s) + QString::number(n);
-}
+    using TabPage::TabPage;
 
-const QString minimumCaption =
-    u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado."_s;
-const QString meanCaption =
-    u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s;
-const QString maximumCaption =
-    u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s;
-
-struct Page
-{
-    AppContext &ctx;
-    Form3 &f;
-    int t;
-    int n; // the type the page was set up for
-
-    explicit Page(AppContext &c, int tab)
-        : ctx(c)
-        , f(*c.form3)
-        , t(tab)
-        , n(c.form3->Form3_Familia)
-    {
-    }
-
-    QString code() const { return typeCode(n); }
+    QString code() const { return twoDigitCode(u"FC"_s, n); }
     int threshold() const { return f.Paso02_FC_RA_Exigido[std::size_t(t)]; }
 
     // The single-leaf clause, unless the building is of type 2 or 3.
@@ -172,11 +148,24 @@ struct Page
     {
         ventilationOptions([](ui::OptionButton &o) { o.setValue(false); });
     }
-    void mainLeafMassCleared()
+    void mainLeafMassCleared() { hideMainLeafMass(f, f.Paso02_FC_Label09(t), f.Paso02_FC_Text02(t)); }
+    // The end of a handler that leaves no level chosen: the ventilation frame and the main-leaf
+    // mass hidden, the accept disabled.
+    void endWithoutChoice()
     {
-        f.Paso02_FC_Label09(t).setCaption(QString());
-        f.Paso02_FC_Label09(t).setBackColor(f.codColor);
-        f.Paso02_FC_Text02(t).setVisible(false);
+        f.Paso02_Frame01(t).setVisible(false);
+        mainLeafMassCleared();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 3);
+    }
+    // The same after the subtype is gone: no level or ventilation offered or chosen.
+    void subtypeClosed()
+    {
+        levelsDisabled();
+        levelsHidden();
+        levelsUnselected();
+        ventilationUnselected();
+        endWithoutChoice();
     }
     void claddingClosed()
     {
@@ -212,16 +201,9 @@ struct Page
         else
             sql = u"SELECT DISTINCT temp"_s + where() + u" AND Hoja_Principal = "_s
                 + quoted(f.Paso02_FC_Combo02(t).text()) + requirement() + extraClause();
-        db::RecordSet rs = ctx.cnn.execute(sql);
-        combo3.clear();
         combo3.setEnabled(true);
         combo3.setVisible(true);
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString value = rs.field(u"temp"_s).textOrEmpty();
-            if (!value.isEmpty())
-                combo3.addItem(value);
-        }
-        shell::AjustarAnchoCombo(ctx, f, combo3);
+        fillList(ctx, combo3, sql, u"temp"_s, false);
     }
 
     // ---- Subtype lookup -------------------------------------------------------------------
@@ -242,33 +224,20 @@ struct Page
         ui::OptionButton &optMin = f.Paso02_FC_OptBut01_min(t);
         ui::OptionButton &optMed = f.Paso02_FC_OptBut01_med(t);
         const int tipo = buildingType(ctx);
-        bool found = false;
-        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-            if (subtype.isEmpty())
-                continue;
-            found = true;
-            f.Paso02_FC_Text01(t).setText(subtype);
+        return lookUpSubtype(ctx, sql, f.Paso02_FC_Text01(t), [&](const db::RecordSet &rs) {
             optMin.setEnabled(true);
             optMed.setEnabled(true);
-            optMin.setCaption(u"Valores Mínimos: m "_s + rs.field(u"Masa_Completa_Minima"_s).toText() + u"(Kg/m2) / R "_s
-                              + rs.field(u"RA_completa_Minima"_s).toText()
-                              + u"(dBA) garantizados por TODOS los ladrillos del mercado."_s);
-            optMed.setCaption(u"Valores Medios: m "_s + rs.field(u"Masa_Completa_Media"_s).toText() + u"(Kg/m2) / R "_s
-                              + rs.field(u"RA_completa_Media"_s).toText()
-                              + u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
+            optMin.setCaption(wholeElementCaption(rs, 0));
+            optMed.setCaption(wholeElementCaption(rs, 1));
             const int raMin = rs.field(u"RA_completa_Minima"_s).toInt16();
             if (raMin < threshold() || (tipo != 2 && tipo != 3 && raMin < 47))
                 optMin.setEnabled(false);
             ProjectState &s = ctx.state;
             const std::size_t i = std::size_t(t);
-            s.Paso02_FC_Masa_Completa[i] = {rs.field(u"Masa_Completa_Minima"_s).toInt16(),
-                                            rs.field(u"Masa_Completa_Media"_s).toInt16()};
-            s.Paso02_FC_RA_Completa[i] = {raMin, rs.field(u"RA_completa_Media"_s).toInt16()};
-            s.Paso02_FC_Masa_Hoja_Principal[i] = {rs.field(u"Masa_Hoja_Principal_Minima"_s).toInt16(),
-                                                  rs.field(u"Masa_Hoja_Principal_Media"_s).toInt16()};
-        }
-        return found;
+            s.Paso02_FC_Masa_Completa[i] = twoLevels(rs, u"Masa_Completa"_s);
+            s.Paso02_FC_RA_Completa[i] = twoLevels(rs, u"RA_completa"_s);
+            s.Paso02_FC_Masa_Hoja_Principal[i] = twoLevels(rs, u"Masa_Hoja_Principal"_s);
+        });
     }
 
     // ---- Set-up ------------------------------------------------------------------------------
@@ -279,9 +248,9 @@ struct Page
         const bool single = singleLeaf(n);
 
         f.Paso02_FC_Text01(t).setText(QString());
-        f.Paso02_FC_OptBut01_min(t).setCaption(minimumCaption);
-        f.Paso02_FC_OptBut01_med(t).setCaption(meanCaption);
-        f.Paso02_FC_OptBut01_max(t).setCaption(maximumCaption);
+        f.Paso02_FC_OptBut01_min(t).setCaption(levelCaption(0));
+        f.Paso02_FC_OptBut01_med(t).setCaption(levelCaption(1));
+        f.Paso02_FC_OptBut01_max(t).setCaption(levelCaption(2));
         levelsDisabled();
         levelsHidden();
         f.Paso02_Frame01(t).setVisible(false);
@@ -345,8 +314,7 @@ struct Page
                  &f.Paso02_Frame01(t), &f.Paso02_FC_Label18(t), &f.Paso02_FC_OptBut02_1(t),
                  &f.Paso02_FC_OptBut02_2(t), &f.Paso02_FC_OptBut02_3(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
-        f.Paso02_FC_Label09(t).setBackColor(f.codColor);
-        f.Paso02_FC_Text02(t).setVisible(false);
+        mainLeafMassCleared();
     }
 
     // ---- Handlers ----------------------------------------------------------------------------
@@ -358,15 +326,8 @@ struct Page
         f.Paso02_FC_Combo02(t).setText(QString());
         claddingClosed();
         f.Paso02_FC_Text01(t).setText(QString());
-        levelsDisabled();
-        levelsHidden();
-        levelsUnselected();
-        ventilationUnselected();
-        f.Paso02_Frame01(t).setVisible(false);
-        mainLeafMassCleared();
         // The page no longer shows a subtype, so it cannot be accepted as it stands.
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 3);
+        subtypeClosed();
     }
 
     void combo01Click()
@@ -378,14 +339,7 @@ struct Page
         claddingClosed();
         f.Paso02_FC_Text01(t).setText(QString());
         greyed();
-        levelsDisabled();
-        levelsHidden();
-        levelsUnselected();
-        ventilationUnselected();
-        f.Paso02_Frame01(t).setVisible(false);
-        mainLeafMassCleared();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 3);
+        subtypeClosed();
     }
 
     void combo02Change()
@@ -395,14 +349,7 @@ struct Page
         f.Paso02_FC_Combo03(t).clear();
         f.Paso02_FC_Text01(t).setText(QString());
         greyed();
-        levelsDisabled();
-        levelsHidden();
-        levelsUnselected();
-        ventilationUnselected();
-        f.Paso02_Frame01(t).setVisible(false);
-        mainLeafMassCleared();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 3);
+        subtypeClosed();
     }
 
     void combo02Click()
@@ -426,10 +373,7 @@ struct Page
             levelsShown();
         }
         levelsUnselected();
-        f.Paso02_Frame01(t).setVisible(false);
-        mainLeafMassCleared();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 3);
+        endWithoutChoice();
         if (dead)
             noSubtypeNotice(ctx);
     }
@@ -437,14 +381,7 @@ struct Page
     void combo03Change()
     {
         f.Paso02_FC_Combo03(t).setText(QString());
-        levelsDisabled();
-        levelsHidden();
-        levelsUnselected();
-        ventilationUnselected();
-        f.Paso02_Frame01(t).setVisible(false);
-        mainLeafMassCleared();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 3);
+        subtypeClosed();
     }
 
     void combo03Click()
@@ -459,10 +396,7 @@ struct Page
             greyed();
         }
         levelsShown();
-        f.Paso02_Frame01(t).setVisible(false);
-        mainLeafMassCleared();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 3);
+        endWithoutChoice();
         if (!found)
             noSubtypeNotice(ctx);
     }
@@ -475,13 +409,8 @@ struct Page
         s.Paso02_FC_m[i] = s.Paso02_FC_Masa_Completa[i][l];
         s.Paso02_FC_RA[i] = s.Paso02_FC_RA_Completa[i][l];
         s.Paso02_FC_m_HojaPrincipal[i] = s.Paso02_FC_Masa_Hoja_Principal[i][l];
-        if (!singleLeaf(n)) {
-            ui::Label &caption = f.Paso02_FC_Label09(t);
-            caption.setCaption(u"Masa de la hoja principal: "_s);
-            filledLook(caption);
-            f.Paso02_FC_Text02(t).setText(QString::number(s.Paso02_FC_m_HojaPrincipal[i]) + u"kg/m2"_s);
-            f.Paso02_FC_Text02(t).setVisible(true);
-        }
+        if (!singleLeaf(n))
+            showMainLeafMass(f.Paso02_FC_Label09(t), f.Paso02_FC_Text02(t), s.Paso02_FC_m_HojaPrincipal[i]);
         if (ventilated(n)) {
             const int minimum = ctx.req.Paso02_RA_Minimo[i];
             f.Paso02_Frame01(t).setVisible(true);

@@ -28,25 +28,9 @@ const std::array<GroundWallType, 3> groundWallTypes{{
     {u"Hoja principal de 1 pie y hoja interior con cámara ventilada", u"HP", u"+ C + ", u"HI", u""},
 }};
 
-const QString minimumCaption =
-    u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado."_s;
-const QString meanCaption =
-    u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s;
-
-struct Page
+struct Page : TabPage
 {
-    AppContext &ctx;
-    Form3 &f;
-    int t;
-    int n;
-
-    Page(AppContext &c, int tab)
-        : ctx(c)
-        , f(*c.form3)
-        , t(tab)
-        , n(c.form3->Form3_Familia)
-    {
-    }
+    using TabPage::TabPage;
 
     // The catalogue writes the code with a blank: 'MT 01'.
     QString code() const { return u"MT 0"_s + QString::number(n); }
@@ -88,6 +72,17 @@ struct Page
         f.Paso05_MT_Option2(t).setVisible(shown);
     }
 
+    // The end of a handler after which no subtype is on show.
+    void subtypeClosed()
+    {
+        f.Paso05_MT_Text01(t).setText(QString());
+        levelsOff();
+        levelsShown(false);
+        idleCode();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 6);
+    }
+
     // Shows the subtype of the chosen leaves; false when no row has a code.
     bool lookUp()
     {
@@ -99,28 +94,15 @@ struct Page
         ui::OptionButton &option1 = f.Paso05_MT_Option1(t);
         ui::OptionButton &option2 = f.Paso05_MT_Option2(t);
         const std::size_t i = std::size_t(t);
-        bool found = false;
-        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-            if (subtype.isEmpty())
-                continue;
-            found = true;
-            f.Paso05_MT_Text01(t).setText(subtype);
-            const int raMin = rs.field(u"RA_completa_Minima"_s).toInt16();
-            const int raMed = rs.field(u"RA_completa_Media"_s).toInt16();
-            option1.setCaption(u"Valores Mínimos: m "_s + rs.field(u"Masa_Completa_Minima"_s).toText() + u"(Kg/m2) / R "_s
-                               + rs.field(u"RA_completa_Minima"_s).toText()
-                               + u"(dBA) garantizados por TODOS los ladrillos del mercado."_s);
-            option1.setEnabled(raMin >= requirement());
-            option2.setCaption(u"Valores Medios: m "_s + rs.field(u"Masa_Completa_Media"_s).toText() + u"(Kg/m2) / R "_s
-                               + rs.field(u"RA_completa_Media"_s).toText()
-                               + u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
-            option2.setEnabled(raMed >= requirement());
-            ctx.state.Paso05_MT_Masa_Completa[i] = {rs.field(u"Masa_Completa_Minima"_s).toInt16(),
-                                                    rs.field(u"Masa_Completa_Media"_s).toInt16()};
-            ctx.state.Paso05_MT_RA_Completa[i] = {raMin, raMed};
-        }
-        return found;
+        return lookUpSubtype(ctx, sql, f.Paso05_MT_Text01(t), [&](const db::RecordSet &rs) {
+            const Levels2 ra = twoLevels(rs, u"RA_completa"_s);
+            option1.setCaption(wholeElementCaption(rs, 0));
+            option1.setEnabled(ra[0] >= requirement());
+            option2.setCaption(wholeElementCaption(rs, 1));
+            option2.setEnabled(ra[1] >= requirement());
+            ctx.state.Paso05_MT_Masa_Completa[i] = twoLevels(rs, u"Masa_Completa"_s);
+            ctx.state.Paso05_MT_RA_Completa[i] = ra;
+        });
     }
 
     void setUp()
@@ -139,8 +121,8 @@ struct Page
         }
         f.Paso05_MT_Text01(t).setText(QString());
         levelsOff();
-        f.Paso05_MT_Option1(t).setCaption(minimumCaption);
-        f.Paso05_MT_Option2(t).setCaption(meanCaption);
+        f.Paso05_MT_Option1(t).setCaption(levelCaption(0));
+        f.Paso05_MT_Option2(t).setCaption(levelCaption(1));
         levelsShown(false);
         fillList(ctx, n == 3 ? combo1 : combo2, u"SELECT DISTINCT HP"_s + where() + tail(), u"HP"_s, true);
 
@@ -177,12 +159,7 @@ struct Page
         f.Paso05_MT_Combo01(t).setText(QString());
         f.Paso05_MT_Combo02(t).setEnabled(false);
         f.Paso05_MT_Combo02(t).setText(QString());
-        f.Paso05_MT_Text01(t).setText(QString());
-        levelsOff();
-        levelsShown(false);
-        idleCode();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 6);
+        subtypeClosed();
     }
 
     void combo01Click()
@@ -204,12 +181,7 @@ struct Page
     void combo02Change()
     {
         f.Paso05_MT_Combo02(t).setText(QString());
-        f.Paso05_MT_Text01(t).setText(QString());
-        levelsOff();
-        levelsShown(false);
-        idleCode();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 6);
+        subtypeClosed();
     }
 
     void combo02Click()

@@ -12,20 +12,9 @@ namespace chooser {
 
 namespace {
 
-struct Page
+struct Page : TabPage
 {
-    AppContext &ctx;
-    Form3 &f;
-    int t;
-    int n;
-
-    Page(AppContext &c, int tab)
-        : ctx(c)
-        , f(*c.form3)
-        , t(tab)
-        , n(c.form3->Form3_Familia)
-    {
-    }
+    using TabPage::TabPage;
 
     QString code() const { return u"SA0"_s + QString::number(n); }
     QString where() const
@@ -33,38 +22,26 @@ struct Page
         return u" FROM Descripciones_Suelos_Cto_Aire_ext WHERE Codigo_solucion_tipo = "_s + quoted(code());
     }
 
-    void look(bool filled)
+    StructureArea area()
     {
-        for (ui::Label *l : {&f.Paso06_ST_Label5(t), &f.Paso06_ST_Label9(t), &f.Paso06_ST_Label8(t)})
-            filled ? filledLook(*l) : idleLook(f, *l);
-        for (ui::TextBox *b : {&f.Paso06_ST_Text01(t), &f.Paso06_ST_Text03(t), &f.Paso06_ST_Text02(t)})
-            filled ? filledLook(*b) : idleLook(f, *b);
-    }
-    void emptyBoxes()
-    {
-        for (ui::TextBox *b : {&f.Paso06_ST_Text01(t), &f.Paso06_ST_Text02(t), &f.Paso06_ST_Text03(t)})
-            b->setText(QString());
+        return {f.Paso06_ST_Combo01(t),
+                {&f.Paso06_ST_Label5(t), &f.Paso06_ST_Label8(t), &f.Paso06_ST_Label9(t)},
+                {&f.Paso06_ST_Text01(t), &f.Paso06_ST_Text02(t), &f.Paso06_ST_Text03(t)},
+                7};
     }
 
     bool lookUp()
     {
         const QString sql = u"SELECT *"_s + where() + u" AND Soportes_resistentes = "_s + quoted(f.Paso06_ST_Combo01(t).text());
-        bool found = false;
-        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-            if (subtype.isEmpty())
-                continue;
-            found = true;
-            f.Paso06_ST_Text01(t).setText(subtype);
+        return lookUpSubtype(ctx, sql, f.Paso06_ST_Text01(t), [&](const db::RecordSet &rs) {
             f.Paso06_ST_Text02(t).setText(rs.field(u"RA"_s).toText());
             f.Paso06_ST_Text03(t).setText(rs.field(u"m"_s).toText());
-        }
-        return found;
+        });
     }
 
     void setUp()
     {
-        emptyBoxes();
+        emptyBoxes(area());
         ui::ComboBox &combo = f.Paso06_ST_Combo01(t);
         combo.clear();
         combo.setEnabled(true);
@@ -81,29 +58,11 @@ struct Page
         f.Paso06_ST_Label10(t).setCaption(u"+ RF"_s);
         for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label7(t), &f.Paso06_ST_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
-        look(false);
+        areaLook(f, area(), false);
     }
 
-    void combo01Change()
-    {
-        f.Paso06_ST_Combo01(t).setText(QString());
-        emptyBoxes();
-        look(false);
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 7);
-    }
-
-    void combo01Click()
-    {
-        const bool found = lookUp();
-        if (!found)
-            emptyBoxes();
-        look(found);
-        f.fr3_Aceptar.setEnabled(found);
-        endOfHandler(ctx, 7);
-        if (!found)
-            noSubtypeNotice(ctx);
-    }
+    void combo01Change() { structureTyped(ctx, area()); }
+    void combo01Click() { structurePicked(ctx, area(), lookUp()); }
 };
 
 } // namespace

@@ -10,6 +10,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace chooser {
 
+TabPage::TabPage(AppContext &c, int tab)
+    : ctx(c)
+    , f(*c.form3)
+    , t(tab)
+    , n(c.form3->Form3_Familia)
+{
+}
+
 void endOfHandler(AppContext &ctx, int firstCleared)
 {
     layout::F3_VistaDePaso(ctx);
@@ -48,15 +56,136 @@ QString quoted(const QString &text)
     return u"'"_s + db::sqlText(text) + u"'"_s;
 }
 
+// ---- Subtypes ----------------------------------------------------------------------------------
+
+bool lookUpSubtype(AppContext &ctx, const QString &sql, ui::TextBox &box,
+                   const std::function<void(const db::RecordSet &)> &row)
+{
+    bool found = false;
+    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
+        if (subtype.isEmpty())
+            continue;
+        found = true;
+        box.setText(subtype);
+        if (row)
+            row(rs);
+    }
+    return found;
+}
+
 void noSubtypeNotice(AppContext &ctx)
 {
     noticeOverChooser(ctx, u"No hay ningún subtipo con código para esta elección en la base de datos.\r\n"
                            u"Elija otra opción de la lista."_s);
 }
 
+// ---- Value levels ------------------------------------------------------------------------------
+
+Levels2 twoLevels(const db::RecordSet &rs, const QString &column)
+{
+    return {rs.field(column + u"_Minima"_s).toInt16(), rs.field(column + u"_Media"_s).toInt16()};
+}
+
+void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels)
+{
+    levels[0] = rs.field(column + u"_Minima"_s).toInt16();
+    levels[1] = rs.field(column + u"_Media"_s).toInt16();
+    const db::Value max = rs.field(column + maximum);
+    levels[2] = max.isNull() ? 0 : max.toInt16();
+}
+
+QString levelCaption(int level)
+{
+    static const char16_t *const captions[] = {
+        u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado.",
+        u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
+        u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado.",
+    };
+    return QString::fromUtf16(captions[level]);
+}
+
+QString levelCaption(int level, const QString &mass, const QString &ra)
+{
+    static const char16_t *const heads[] = {u"Valores Mínimos: m ", u"Valores Medios: m ", u"Valores Máximos: m "};
+    static const char16_t *const tails[] = {u"(dBA) garantizados por TODOS los ladrillos del mercado.",
+                                            u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
+                                            u"(dBA) garantizados por DETERMINADOS ladrillos del mercado."};
+    return QString::fromUtf16(heads[level]) + mass + u"(Kg/m2) / R "_s + ra + QString::fromUtf16(tails[level]);
+}
+
+QString levelCaption(int level, int mass, int ra)
+{
+    return levelCaption(level, QString::number(mass), QString::number(ra));
+}
+
+QString wholeElementCaption(const db::RecordSet &rs, int level)
+{
+    const QString suffix = level == 0 ? u"_Minima"_s : u"_Media"_s;
+    return levelCaption(level, rs.field(u"Masa_Completa"_s + suffix).toText(), rs.field(u"RA_completa"_s + suffix).toText());
+}
+
+void showMainLeafMass(ui::Label &caption, ui::TextBox &box, int mass)
+{
+    caption.setCaption(u"Masa de la hoja principal: "_s);
+    filledLook(caption);
+    box.setText(QString::number(mass) + u"kg/m2"_s);
+    box.setVisible(true);
+}
+
+void hideMainLeafMass(Form3 &f, ui::Label &caption, ui::TextBox &box)
+{
+    caption.setCaption(QString());
+    caption.setBackColor(f.codColor);
+    box.setVisible(false);
+}
+
+// ---- Pages with one structure combo ------------------------------------------------------------
+
+void areaLook(Form3 &f, const StructureArea &a, bool filled)
+{
+    for (ui::Label *l : a.captions)
+        filled ? filledLook(*l) : idleLook(f, *l);
+    for (ui::TextBox *b : a.boxes)
+        filled ? filledLook(*b) : idleLook(f, *b);
+}
+
+void emptyBoxes(const StructureArea &a)
+{
+    for (ui::TextBox *b : a.boxes)
+        b->setText(QString());
+}
+
+void structureTyped(AppContext &ctx, const StructureArea &a)
+{
+    a.combo.setText(QString());
+    emptyBoxes(a);
+    areaLook(*ctx.form3, a, false);
+    ctx.form3->fr3_Aceptar.setEnabled(false);
+    endOfHandler(ctx, a.firstCleared);
+}
+
+void structurePicked(AppContext &ctx, const StructureArea &a, bool found)
+{
+    if (!found)
+        emptyBoxes(a);
+    areaLook(*ctx.form3, a, found);
+    ctx.form3->fr3_Aceptar.setEnabled(found);
+    endOfHandler(ctx, a.firstCleared);
+    if (!found)
+        noSubtypeNotice(ctx);
+}
+
+// ---- Type codes and pictures -------------------------------------------------------------------
+
+QString twoDigitCode(const QString &prefix, int n)
+{
+    return prefix + (n <= 9 ? u"0"_s : QString()) + QString::number(n);
+}
+
 QString typePicture(const QString &folder, int n)
 {
-    return folder + (n <= 9 ? u"0"_s : QString()) + QString::number(n) + u".jpg"_s;
+    return twoDigitCode(folder, n) + u".jpg"_s;
 }
 
 } // namespace chooser

@@ -72,14 +72,6 @@ void backToWaiting(AppContext &ctx, WallPage &p)
     F3_ResetPasos(ctx, p.resetFrom);
 }
 
-void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels)
-{
-    levels[0] = rs.field(column + u"_Minima"_s).toInt16();
-    levels[1] = rs.field(column + u"_Media"_s).toInt16();
-    const db::Value max = rs.field(column + maximum);
-    levels[2] = max.isNull() ? 0 : max.toInt16();
-}
-
 void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                 ui::TextBox &TextoCodigo)
 {

@@ -6,6 +6,8 @@
 // value levels (0 minimum, 1 mean, 2 maximum) and stores the level chosen. The page set-ups and
 // the wiring are declared in chooser/chooser.h.
 
+#include "chooser/pages.h"
+
 #include <QString>
 
 #include <array>
@@ -97,9 +99,6 @@ void Frame_Paso17b_Combo1_Change(AppContext &ctx, int tab);
 
 // ---- Shared by the pages --------------------------------------------------------------------------
 
-// Level captions with and without values.
-QString levelCaption(int level, int mass, int ra);
-QString levelCaption(int level);
 // A number as the program's Str() writes it: a blank for the sign of a positive value. A text that
 // is not a number is returned as it is.
 QString signedNumberText(const QString &value);

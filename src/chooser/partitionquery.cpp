@@ -1,4 +1,4 @@
-// Query tails, level captions and the separating walls' requirement threshold.
+// Query tails and the separating walls' requirement threshold.
 
 #include "chooser/partitionpages.h"
 
@@ -112,26 +112,6 @@ int wallThreshold(AppContext &ctx, int paso)
     const int resp = paso == 7 ? f.Paso07_PV02_Resp : paso == 10 ? f.Paso10_PV02_Resp : 0;
     const std::vector<int> values = requirementValues(ctx.req, paso, family, resp);
     return values.empty() ? 0 : values.front();
-}
-
-QString levelCaption(int level, int mass, int ra)
-{
-    static const char16_t *const heads[] = {u"Valores Mínimos: m ", u"Valores Medios: m ", u"Valores Máximos: m "};
-    static const char16_t *const tails[] = {u"(dBA) garantizados por TODOS los ladrillos del mercado.",
-                                            u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
-                                            u"(dBA) garantizados por DETERMINADOS ladrillos del mercado."};
-    return QString::fromUtf16(heads[level]) + QString::number(mass) + u"(Kg/m2) / R "_s + QString::number(ra)
-        + QString::fromUtf16(tails[level]);
-}
-
-QString levelCaption(int level)
-{
-    static const char16_t *const captions[] = {
-        u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado.",
-        u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
-        u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado.",
-    };
-    return QString::fromUtf16(captions[level]);
 }
 
 QString signedNumberText(const QString &value)

@@ -108,14 +108,6 @@ void backToWaiting(AppContext &ctx, int tab) // R1 to R6
     finish(ctx);
 }
 
-void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels)
-{
-    levels[0] = rs.field(column + u"_Minima"_s).toInt16();
-    levels[1] = rs.field(column + u"_Media"_s).toInt16();
-    const db::Value max = rs.field(column + maximum);
-    levels[2] = max.isNull() ? 0 : max.toInt16();
-}
-
 void formulaCaptions(Form3 &f, int tab, int pv)
 {
     const bool triple = pv == 5;

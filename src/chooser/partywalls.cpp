@@ -32,25 +32,9 @@ const std::array<PartyWallType, 7> partyWallTypes{{
     {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar, aislante térmico\r\ninterior", u"+ AT + C +"},
 }};
 
-const QString minimumCaption =
-    u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado."_s;
-const QString meanCaption =
-    u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s;
-
-struct Page
+struct Page : TabPage
 {
-    AppContext &ctx;
-    Form3 &f;
-    int t;
-    int n;
-
-    Page(AppContext &c, int tab)
-        : ctx(c)
-        , f(*c.form3)
-        , t(tab)
-        , n(c.form3->Form3_Familia)
-    {
-    }
+    using TabPage::TabPage;
 
     bool singleLeaf() const { return n == 3; }
     QString code() const { return u"ME0"_s + QString::number(n); }
@@ -78,14 +62,24 @@ struct Page
         f.Paso04_ME_Option1(t).setValue(false);
         f.Paso04_ME_Option2(t).setValue(false);
     }
+    void mainLeafMassCleared() { hideMainLeafMass(f, f.Paso04_ME_Label12(t), f.Paso04_ME_Text02(t)); }
     void levelAreaHidden()
     {
         f.Paso04_ME_Label11(t).setVisible(false);
         f.Paso04_ME_Option1(t).setVisible(false);
         f.Paso04_ME_Option2(t).setVisible(false);
-        f.Paso04_ME_Label12(t).setCaption(QString());
-        f.Paso04_ME_Label12(t).setBackColor(f.codColor);
-        f.Paso04_ME_Text02(t).setVisible(false);
+        mainLeafMassCleared();
+    }
+
+    // The end of a handler after which no subtype is on show.
+    void subtypeClosed()
+    {
+        f.Paso04_ME_Text01(t).setText(QString());
+        codeLook(false);
+        levelsOff();
+        levelAreaHidden();
+        f.fr3_Aceptar.setEnabled(false);
+        endOfHandler(ctx, 5);
     }
 
     // Shows the subtype of the chosen leaves; false when no row has a code.
@@ -100,30 +94,16 @@ struct Page
         ui::OptionButton &option1 = f.Paso04_ME_Option1(t);
         ui::OptionButton &option2 = f.Paso04_ME_Option2(t);
         const std::size_t i = std::size_t(t);
-        bool found = false;
-        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-            if (subtype.isEmpty())
-                continue;
-            found = true;
-            f.Paso04_ME_Text01(t).setText(subtype);
-            option1.setCaption(u"Valores Mínimos: m "_s + rs.field(u"Masa_Completa_Minima"_s).toText() + u"(Kg/m2) / R "_s
-                               + rs.field(u"RA_completa_Minima"_s).toText()
-                               + u"(dBA) garantizados por TODOS los ladrillos del mercado."_s);
-            const int raMin = rs.field(u"RA_completa_Minima"_s).toInt16();
-            const int raMed = rs.field(u"RA_completa_Media"_s).toInt16();
-            option1.setEnabled(raMin >= requirement());
-            option2.setCaption(u"Valores Medios: m "_s + rs.field(u"Masa_Completa_Media"_s).toText() + u"(Kg/m2) / R "_s
-                               + rs.field(u"RA_completa_Media"_s).toText()
-                               + u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
-            option2.setEnabled(raMed >= requirement());
-            ctx.state.Paso04_ME_Masa_Completa[i] = {rs.field(u"Masa_Completa_Minima"_s).toInt16(),
-                                                    rs.field(u"Masa_Completa_Media"_s).toInt16()};
-            ctx.state.Paso04_ME_RA_Completa[i] = {raMin, raMed};
-            ctx.state.Paso04_ME_Masa_Hoja_Principal[i] = {rs.field(u"Masa_Hoja_Principal_Minima"_s).toInt16(),
-                                                          rs.field(u"Masa_Hoja_Principal_Media"_s).toInt16()};
-        }
-        return found;
+        return lookUpSubtype(ctx, sql, f.Paso04_ME_Text01(t), [&](const db::RecordSet &rs) {
+            option1.setCaption(wholeElementCaption(rs, 0));
+            const Levels2 ra = twoLevels(rs, u"RA_completa"_s);
+            option1.setEnabled(ra[0] >= requirement());
+            option2.setCaption(wholeElementCaption(rs, 1));
+            option2.setEnabled(ra[1] >= requirement());
+            ctx.state.Paso04_ME_Masa_Completa[i] = twoLevels(rs, u"Masa_Completa"_s);
+            ctx.state.Paso04_ME_RA_Completa[i] = ra;
+            ctx.state.Paso04_ME_Masa_Hoja_Principal[i] = twoLevels(rs, u"Masa_Hoja_Principal"_s);
+        });
     }
 
     void setUp()
@@ -143,8 +123,8 @@ struct Page
         }
         f.Paso04_ME_Text01(t).setText(QString());
         levelsOff();
-        f.Paso04_ME_Option1(t).setCaption(minimumCaption);
-        f.Paso04_ME_Option2(t).setCaption(meanCaption);
+        f.Paso04_ME_Option1(t).setCaption(levelCaption(0));
+        f.Paso04_ME_Option2(t).setCaption(levelCaption(1));
         f.Paso04_ME_Label11(t).setVisible(false);
         f.Paso04_ME_Option1(t).setVisible(false);
         f.Paso04_ME_Option2(t).setVisible(false);
@@ -177,8 +157,7 @@ struct Page
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso04_ME_Label11(t), &f.Paso04_ME_Option1(t),
                                                                    &f.Paso04_ME_Option2(t), &f.Paso04_ME_Label10(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
-        f.Paso04_ME_Label12(t).setBackColor(f.codColor);
-        f.Paso04_ME_Text02(t).setVisible(false);
+        mainLeafMassCleared();
     }
 
     void combo01Change()
@@ -186,12 +165,7 @@ struct Page
         f.Paso04_ME_Combo01(t).setText(QString());
         f.Paso04_ME_Combo02(t).setEnabled(false);
         f.Paso04_ME_Combo02(t).setText(QString());
-        f.Paso04_ME_Text01(t).setText(QString());
-        codeLook(false);
-        levelsOff();
-        levelAreaHidden();
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 5);
+        subtypeClosed();
     }
 
     void combo01Click()
@@ -213,12 +187,7 @@ struct Page
     void combo02Change()
     {
         f.Paso04_ME_Combo02(t).setText(QString());
-        f.Paso04_ME_Text01(t).setText(QString());
-        levelsOff();
-        levelAreaHidden();
-        codeLook(false);
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 5);
+        subtypeClosed();
     }
 
     void combo02Click()
@@ -226,9 +195,7 @@ struct Page
         f.Paso04_ME_Option1(t).setEnabled(false);
         f.Paso04_ME_Option2(t).setEnabled(false);
         const bool found = lookUp();
-        f.Paso04_ME_Label12(t).setCaption(QString());
-        f.Paso04_ME_Label12(t).setBackColor(f.codColor);
-        f.Paso04_ME_Text02(t).setVisible(false);
+        mainLeafMassCleared();
         f.Paso04_ME_Label11(t).setVisible(true);
         f.Paso04_ME_Option1(t).setVisible(true);
         f.Paso04_ME_Option2(t).setVisible(true);
@@ -250,12 +217,8 @@ struct Page
         s.Paso04_ME_m[i] = s.Paso04_ME_Masa_Completa[i][l];
         s.Paso04_ME_RA[i] = s.Paso04_ME_RA_Completa[i][l];
         s.Paso04_ME_m_HojaPrincipal[i] = s.Paso04_ME_Masa_Hoja_Principal[i][l];
-        if (!singleLeaf()) {
-            f.Paso04_ME_Label12(t).setCaption(u"Masa de la hoja principal: "_s);
-            filledLook(f.Paso04_ME_Label12(t));
-            f.Paso04_ME_Text02(t).setText(QString::number(s.Paso04_ME_m_HojaPrincipal[i]) + u"kg/m2"_s);
-            f.Paso04_ME_Text02(t).setVisible(true);
-        }
+        if (!singleLeaf())
+            showMainLeafMass(f.Paso04_ME_Label12(t), f.Paso04_ME_Text02(t), s.Paso04_ME_m_HojaPrincipal[i]);
         f.fr3_Aceptar.setEnabled(true);
         endOfHandler(ctx, 5);
     }

@@ -43,22 +43,11 @@ const std::array<RoofType, 15> roofTypes{{
     {u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nautoprotegida.", u"I + AT + (B) + CR +"},
 }};
 
-struct Page
+struct Page : TabPage
 {
-    AppContext &ctx;
-    Form3 &f;
-    int t;
-    int n;
+    using TabPage::TabPage;
 
-    Page(AppContext &c, int tab)
-        : ctx(c)
-        , f(*c.form3)
-        , t(tab)
-        , n(c.form3->Form3_Familia)
-    {
-    }
-
-    QString code() const { return (n < 10 ? u"QB0"_s : u"QB"_s) + QString::number(n); }
+    QString code() const { return twoDigitCode(u"QB"_s, n); }
 
     // Ceramic-board roofs (QB13 to QB15) are offered on RA + 3.
     QString requirement() const
@@ -69,18 +58,12 @@ struct Page
 
     QString where() const { return u" FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
 
-    void look(bool filled)
+    StructureArea area()
     {
-        for (ui::Label *l : {&f.Paso03_QB_Label5(t), &f.Paso03_QB_Label8(t), &f.Paso03_QB_Label9(t)})
-            filled ? filledLook(*l) : idleLook(f, *l);
-        for (ui::TextBox *b : {&f.Paso03_QB_Text01(t), &f.Paso03_QB_Text02(t), &f.Paso03_QB_Text03(t)})
-            filled ? filledLook(*b) : idleLook(f, *b);
-    }
-
-    void emptyBoxes()
-    {
-        for (ui::TextBox *b : {&f.Paso03_QB_Text01(t), &f.Paso03_QB_Text02(t), &f.Paso03_QB_Text03(t)})
-            b->setText(QString());
+        return {f.Paso03_QB_Combo01(t),
+                {&f.Paso03_QB_Label5(t), &f.Paso03_QB_Label8(t), &f.Paso03_QB_Label9(t)},
+                {&f.Paso03_QB_Text01(t), &f.Paso03_QB_Text02(t), &f.Paso03_QB_Text03(t)},
+                4};
     }
 
     // Shows and stores the subtype of the structure picked; false when no row has a code.
@@ -90,13 +73,7 @@ struct Page
                           + u" AND Soportes_resistentes = "_s + quoted(f.Paso03_QB_Combo01(t).text()) + requirement();
         const int tipo = buildingType(ctx);
         const std::size_t i = std::size_t(t);
-        bool found = false;
-        for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-            const QString subtype = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-            if (subtype.isEmpty())
-                continue;
-            found = true;
-            f.Paso03_QB_Text01(t).setText(subtype);
+        return lookUpSubtype(ctx, sql, f.Paso03_QB_Text01(t), [&](const db::RecordSet &rs) {
             int ra = rs.field(u"RA"_s).toInt16();
             if (n >= 13 && (tipo == 0 || tipo == 1))
                 ra += 3;
@@ -105,13 +82,12 @@ struct Page
             f.Paso03_QB_Text03(t).setText(rs.field(u"m"_s).toText());
             ctx.state.Paso03_QB_m[i] = rs.field(u"m"_s).toInt16();
             ctx.state.Paso03_QB_Elem_constr[i] = rs.field(u"elem_constr"_s).textOrEmpty();
-        }
-        return found;
+        });
     }
 
     void setUp()
     {
-        emptyBoxes();
+        emptyBoxes(area());
         fillList(ctx, f.Paso03_QB_Combo01(t), u"SELECT DISTINCT Soportes_resistentes"_s + where() + requirement(),
                  u"Soportes_resistentes"_s, true);
         f.Paso03_QB_Label1(t).setCaption(u"Solución escogida"_s);
@@ -127,33 +103,20 @@ struct Page
         f.Paso03_QB_Label6(t).setCaption(QString::fromUtf16(type.formula));
         for (ui::Label *l : {&f.Paso03_QB_Label6(t), &f.Paso03_QB_Label7(t), &f.Paso03_QB_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
-        look(false);
+        areaLook(f, area(), false);
     }
 
+    // The choice goes with the text; so do the tab's stored values.
     void combo01Change()
     {
-        f.Paso03_QB_Combo01(t).setText(QString());
-        emptyBoxes();
         const std::size_t i = std::size_t(t);
         ctx.state.Paso03_QB_m[i] = 0;
         ctx.state.Paso03_QB_RA[i] = 0;
         ctx.state.Paso03_QB_Elem_constr[i] = u"0"_s;
-        look(false);
-        f.fr3_Aceptar.setEnabled(false);
-        endOfHandler(ctx, 4);
+        structureTyped(ctx, area());
     }
 
-    void combo01Click()
-    {
-        const bool found = lookUp();
-        if (!found)
-            emptyBoxes();
-        look(found);
-        f.fr3_Aceptar.setEnabled(found);
-        endOfHandler(ctx, 4);
-        if (!found)
-            noSubtypeNotice(ctx);
-    }
+    void combo01Click() { structurePicked(ctx, area(), lookUp()); }
 };
 
 } // namespace
