@@ -21,7 +21,7 @@ constexpr QRgb grey = ui::rgb(180, 180, 180);
 // An interior partition needs 33 dBA at the level chosen.
 constexpr int partitionThreshold = 33;
 
-std::array<ui::OptionButton *, 3> levels(Form3 &f)
+LevelOptions levels(Form3 &f)
 {
     return {&f.Paso13_PV_Opt_min, &f.Paso13_PV_Opt_med, &f.Paso13_PV_Opt_max};
 }
@@ -55,15 +55,8 @@ void F3_Paso13_InicPV(AppContext &ctx)
     Form3 &f = *ctx.form3;
     ui::ControlArray<ui::Label> &L = f.Paso13_PV_Label;
 
-    for (int k = 0; k <= 2; ++k)
-        levels(f)[std::size_t(k)]->setCaption(levelCaption(k));
-    for (ui::OptionButton *o : levels(f))
-        o->setEnabled(false);
-    for (ui::OptionButton *o : levels(f))
-        o->setValue(false);
-    L(13).setVisible(false);
-    for (ui::OptionButton *o : levels(f))
-        o->setVisible(false);
+    levelsWithoutValues(levels(f));
+    levelsClosed(levels(f), L(13));
 
     if (buildingIs(ctx, 1)) {
         f.Paso13_PV_Label1.setVisible(true);
@@ -115,23 +108,22 @@ void F3_Paso13_InicPV(AppContext &ctx)
 
 void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo)
 {
-    QString sql = u"SELECT DISTINCT H1 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV01'"_s;
+    QString tail;
     const int family = ctx.form3->Form3_Familia;
     if (family == 1) {
-        sql += u" AND H1 = 'BC14'"_s;
+        tail = u" AND H1 = 'BC14'"_s;
     } else if (family == 2) {
         if (buildingIs(ctx, 0) || (buildingIs(ctx, 1) && excludesBC14(ctx)))
-            sql += u" AND H1 <> 'BC14'"_s;
+            tail = u" AND H1 <> 'BC14'"_s;
     }
-    fillList(ctx, Combo, sql, u"H1"_s, true);
+    fillLeafList(ctx, Combo, 1, {}, tail);
 }
 
 void Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo)
 {
     Form3 &f = *ctx.form3;
     ProjectState &s = ctx.state;
-    const QString sql = u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV01' AND H1 = '"_s
-        + db::sqlText(Combo3.text()) + u"'"_s;
+    const QString sql = partitionQuery(u"*"_s, 1, {Combo3.text()}, QString());
     bool found = false;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
@@ -139,47 +131,23 @@ void Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &Te
             continue;
         found = true;
         TextoCodigo.setText(code);
-        s.Paso13_Masa_Pared_completa = {};
-        s.Paso13_RA_Pared_completa = {};
-        s.Paso13_Masa_Pared_completa[0] = rs.field(u"Masa_Pared_completa_Minima"_s).toInt16();
-        s.Paso13_Masa_Pared_completa[1] = rs.field(u"Masa_Pared_completa_Media"_s).toInt16();
-        if (const db::Value v = rs.field(u"Masa_Pared_completa_Maximo"_s); !v.isNull())
-            s.Paso13_Masa_Pared_completa[2] = v.toInt16();
-        s.Paso13_RA_Pared_completa[0] = rs.field(u"RA_Pared_completa_Minima"_s).toInt16();
-        s.Paso13_RA_Pared_completa[1] = rs.field(u"RA_Pared_completa_Media"_s).toInt16();
-        if (const db::Value v = rs.field(u"RA_Pared_completa_Maximo"_s); !v.isNull())
-            s.Paso13_RA_Pared_completa[2] = v.toInt16();
-        for (int k = 0; k <= 2; ++k) {
-            ui::OptionButton &o = *levels(f)[std::size_t(k)];
-            const int ra = s.Paso13_RA_Pared_completa[std::size_t(k)];
-            o.setCaption(levelCaption(k, s.Paso13_Masa_Pared_completa[std::size_t(k)], ra));
-            if (ra < partitionThreshold)
-                o.setEnabled(false);
-        }
+        readLevels(rs, u"Masa_Pared_completa"_s, u"_Maximo"_s, s.Paso13_Masa_Pared_completa);
+        readLevels(rs, u"RA_Pared_completa"_s, u"_Maximo"_s, s.Paso13_RA_Pared_completa);
+        showLevelValues(levels(f), s.Paso13_Masa_Pared_completa, s.Paso13_RA_Pared_completa);
+        disableBelow(levels(f), s.Paso13_RA_Pared_completa, partitionThreshold);
         if (s.Paso13_RA_Pared_completa[2] == 0)
             f.Paso13_PV_Opt_max.setCaption(levelCaption(2));
     }
-    // No subtype with a code: nothing may be chosen, and nothing of another subtype stays on show.
-    if (!found) {
-        TextoCodigo.setText(QString());
-        for (int k = 0; k <= 2; ++k) {
-            levels(f)[std::size_t(k)]->setCaption(levelCaption(k));
-            levels(f)[std::size_t(k)]->setEnabled(false);
-        }
-    }
+    if (!found)
+        noSubtypeFound(TextoCodigo, levels(f));
 }
 
 void Paso13_PV_Combo03_Click(AppContext &ctx)
 {
     Form3 &f = *ctx.form3;
-    for (ui::OptionButton *o : levels(f))
-        o->setEnabled(true);
-    for (ui::OptionButton *o : levels(f))
-        o->setValue(false);
+    levelsReady(levels(f));
     Form03_Paso13_Codigo(ctx, f.Paso13_PV_Combo03, f.Paso13_PV_Text01);
-    f.Paso13_PV_Label(13).setVisible(true);
-    for (ui::OptionButton *o : levels(f))
-        o->setVisible(true);
+    levelsShown(levels(f), f.Paso13_PV_Label(13));
     f.Paso13_PV_Label(5).setBackColor(orange);
     f.Paso13_PV_Label(5).setForeColor(white);
     f.Paso13_PV_Text01.setBackColor(white);
@@ -193,13 +161,7 @@ void Paso13_PV_Combo03_Change(AppContext &ctx)
     // Emptying the combo's own text raises this handler once more; that run finds the text empty.
     f.Paso13_PV_Combo03.setText(QString());
     f.Paso13_PV_Text01.setText(QString());
-    for (ui::OptionButton *o : levels(f))
-        o->setEnabled(false);
-    for (ui::OptionButton *o : levels(f))
-        o->setValue(false);
-    f.Paso13_PV_Label(13).setVisible(false);
-    for (ui::OptionButton *o : levels(f))
-        o->setVisible(false);
+    levelsClosed(levels(f), f.Paso13_PV_Label(13));
     f.Paso13_PV_Label(5).setBackColor(f.codcolor_FondoOptButton);
     f.Paso13_PV_Label(5).setForeColor(grey);
     f.Paso13_PV_Text01.setBackColor(f.codColor);

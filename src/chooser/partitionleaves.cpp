@@ -19,18 +19,6 @@ constexpr QRgb orange = ui::rgb(255, 102, 0);
 constexpr QRgb white = ui::rgb(255, 255, 255);
 constexpr QRgb grey = ui::rgb(180, 180, 180);
 
-const QString leafQueryHead = u"SELECT DISTINCT %1 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s;
-
-QString typeCode(AppContext &ctx)
-{
-    return u"PV0"_s + QString::number(ctx.form3->Form3_Familia);
-}
-
-QString quoted(const ui::ComboBox &combo)
-{
-    return db::sqlText(combo.text());
-}
-
 // The code caption and the code box: grey while no code is shown, white on orange with one.
 void codeWaiting(Form3 &f, WallPage &p)
 {
@@ -58,13 +46,7 @@ void hideLeafValues(WallPage &p)
 void backToWaiting(AppContext &ctx, WallPage &p)
 {
     Form3 &f = *ctx.form3;
-    for (ui::OptionButton *o : p.Level)
-        o->setEnabled(false);
-    for (ui::OptionButton *o : p.Level)
-        o->setValue(false);
-    p.Label(13).setVisible(false);
-    for (ui::OptionButton *o : p.Level)
-        o->setVisible(false);
+    levelsClosed(p.Level, p.Label(13));
     codeWaiting(f, p);
     hideLeafValues(p);
     f.fr3_Aceptar.setEnabled(false);
@@ -83,14 +65,14 @@ void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
     s.Masa_Pared_completa[2] = 0;
     s.RA_Pared_completa[2] = 0;
 
-    QString sql = u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s + typeCode(ctx);
+    QStringList leaves;
     if (family == 5)
-        sql += u"' AND H1 = '"_s + quoted(Combo1) + u"' AND H2 = '"_s + quoted(Combo2) + u"' AND H3 = '"_s + quoted(Combo3);
+        leaves = {Combo1.text(), Combo2.text(), Combo3.text()};
     else if (family == 3 || family == 4)
-        sql += u"' AND H1 = '"_s + quoted(Combo2) + u"' AND H2 = '"_s + quoted(Combo3);
+        leaves = {Combo2.text(), Combo3.text()};
     else
-        sql += u"' AND H1 = '"_s + quoted(Combo3);
-    sql += u"'"_s + f.Coletilla[std::size_t(paso)];
+        leaves = {Combo3.text()};
+    const QString sql = partitionQuery(u"*"_s, family, leaves, f.Coletilla[std::size_t(paso)]);
 
     const int threshold = wallThreshold(ctx, paso);
     bool found = false;
@@ -113,13 +95,9 @@ void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
             readLevels(rs, u"Masa_"_s + leaf, u"_Maxima"_s, s.Masa_Hoja);
             readLevels(rs, u"RA_"_s + leaf, u"_Maxima"_s, s.RA_Hoja);
         }
-        for (int k = 0; k <= 2; ++k)
-            p.Level[std::size_t(k)]->setCaption(levelCaption(k, s.Masa_Pared_completa[std::size_t(k)],
-                                                             s.RA_Pared_completa[std::size_t(k)]));
+        showLevelValues(p.Level, s.Masa_Pared_completa, s.RA_Pared_completa);
         if (family >= 2 && family <= 5) {
-            for (int k = 0; k <= 2; ++k)
-                if (s.RA_Pared_completa[std::size_t(k)] < threshold)
-                    p.Level[std::size_t(k)]->setEnabled(false);
+            disableBelow(p.Level, s.RA_Pared_completa, threshold);
             if (s.RA_Pared_completa[2] == 0) {
                 p.Level[2]->setCaption(levelCaption(2));
                 if (paso == 10 && (family == 4 || family == 5))
@@ -127,38 +105,26 @@ void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
             }
         }
     }
-    // No subtype with a code: nothing may be chosen, and nothing of another subtype stays on show.
-    if (!found) {
-        TextoCodigo.setText(QString());
-        for (int k = 0; k <= 2; ++k) {
-            p.Level[std::size_t(k)]->setCaption(levelCaption(k));
-            p.Level[std::size_t(k)]->setEnabled(false);
-        }
-    }
+    if (!found)
+        noSubtypeFound(TextoCodigo, p.Level);
 }
 
 } // namespace
 
 void Form03_Paso07_H1(AppContext &ctx, int paso, ui::ComboBox &Combo)
 {
-    fillList(ctx, Combo, leafQueryHead.arg(u"H1"_s) + typeCode(ctx) + u"'"_s + ctx.form3->Coletilla[std::size_t(paso)],
-             u"H1"_s, true);
+    fillLeafList(ctx, Combo, ctx.form3->Form3_Familia, {}, ctx.form3->Coletilla[std::size_t(paso)]);
 }
 
 void Form03_Paso07_H2(AppContext &ctx, int paso, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
 {
-    fillList(ctx, Combo2,
-             leafQueryHead.arg(u"H2"_s) + typeCode(ctx) + u"' AND H1 = '"_s + quoted(Combo1) + u"'"_s
-                 + ctx.form3->Coletilla[std::size_t(paso)],
-             u"H2"_s, true);
+    fillLeafList(ctx, Combo2, ctx.form3->Form3_Familia, {Combo1.text()}, ctx.form3->Coletilla[std::size_t(paso)]);
 }
 
 void Form03_Paso07_H3(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
 {
-    fillList(ctx, Combo3,
-             leafQueryHead.arg(u"H3"_s) + typeCode(ctx) + u"' AND H1 = '"_s + quoted(Combo1) + u"' AND H2 = '"_s
-                 + quoted(Combo2) + u"'"_s + ctx.form3->Coletilla[std::size_t(paso)],
-             u"H3"_s, true);
+    fillLeafList(ctx, Combo3, ctx.form3->Form3_Familia, {Combo1.text(), Combo2.text()},
+                 ctx.form3->Coletilla[std::size_t(paso)]);
 }
 
 void Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
@@ -227,19 +193,14 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
     }
 
     Form3 &f = *ctx.form3;
-    for (ui::OptionButton *o : p.Level)
-        o->setEnabled(true);
-    for (ui::OptionButton *o : p.Level)
-        o->setValue(false);
+    levelsReady(p.Level);
     switch (paso) {
     case 7: Form03_Paso07_Codigo(ctx, c3, c2, c1, p.Text01); break;
     case 8: Form03_Paso08_Codigo(ctx, c3, c2, c1, p.Text01); break;
     case 10: Form03_Paso10_Codigo(ctx, c3, c2, c1, p.Text01); break;
     default: Form03_Paso11_Codigo(ctx, c3, c2, c1, p.Text01); break;
     }
-    p.Label(13).setVisible(true);
-    for (ui::OptionButton *o : p.Level)
-        o->setVisible(true);
+    levelsShown(p.Level, p.Label(13));
     codeShown(p);
     hideLeafValues(p);
     f.fr3_Aceptar.setEnabled(false);

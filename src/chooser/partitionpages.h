@@ -9,6 +9,7 @@
 #include "chooser/pages.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -18,6 +19,8 @@ struct Requirements;
 
 namespace ui {
 class ComboBox;
+class Label;
+class OptionButton;
 class TextBox;
 } // namespace ui
 
@@ -98,6 +101,31 @@ void Frame_Paso17b_Combo1_Click(AppContext &ctx, int tab);
 void Frame_Paso17b_Combo1_Change(AppContext &ctx, int tab);
 
 // ---- Shared by the pages --------------------------------------------------------------------------
+
+// A query on the catalogue: SELECT what of the type PV0pv whose leaves H1, H2 ... are the ones
+// given, then tail.
+QString partitionQuery(const QString &what, int pv, const QStringList &leaves, const QString &tail);
+// Fills combo with the next leaf (H1, H2 or H3) of the type PV0pv after the leaves given, under
+// tail, in the leaf-class order.
+void fillLeafList(AppContext &ctx, ui::ComboBox &combo, int pv, const QStringList &leaves, const QString &tail);
+
+using LevelOptions = std::array<ui::OptionButton *, 3>; // minimum, mean, maximum
+
+// The captions without values.
+void levelsWithoutValues(const LevelOptions &levels);
+// No subtype on show: no level enabled or chosen, the heading and the levels hidden.
+void levelsClosed(const LevelOptions &levels, ui::Label &heading);
+// Before a lookup: every level enabled again and none chosen.
+void levelsReady(const LevelOptions &levels);
+// After a lookup: the heading and the levels shown.
+void levelsShown(const LevelOptions &levels, ui::Label &heading);
+// The captions with the subtype's values.
+void showLevelValues(const LevelOptions &levels, const Levels3 &mass, const Levels3 &ra);
+// Disables the levels whose RA falls below threshold.
+void disableBelow(const LevelOptions &levels, const Levels3 &ra, int threshold);
+// A lookup that found no subtype with a code: nothing may be chosen, and nothing of another
+// subtype stays on show.
+void noSubtypeFound(ui::TextBox &code, const LevelOptions &levels);
 
 // A number as the program's Str() writes it: a blank for the sign of a positive value. A text that
 // is not a number is returned as it is.

@@ -1,4 +1,4 @@
-// Query tails and the separating walls' requirement threshold.
+// Catalogue queries and tails, and the separating walls' requirement threshold.
 
 #include "chooser/partitionpages.h"
 
@@ -112,6 +112,21 @@ int wallThreshold(AppContext &ctx, int paso)
     const int resp = paso == 7 ? f.Paso07_PV02_Resp : paso == 10 ? f.Paso10_PV02_Resp : 0;
     const std::vector<int> values = requirementValues(ctx.req, paso, family, resp);
     return values.empty() ? 0 : values.front();
+}
+
+QString partitionQuery(const QString &what, int pv, const QStringList &leaves, const QString &tail)
+{
+    QString sql = u"SELECT "_s + what + u" FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = "_s
+        + quoted(u"PV0"_s + QString::number(pv));
+    for (qsizetype i = 0; i < leaves.size(); ++i)
+        sql += u" AND H"_s + QString::number(i + 1) + u" = "_s + quoted(leaves[i]);
+    return sql + tail;
+}
+
+void fillLeafList(AppContext &ctx, ui::ComboBox &combo, int pv, const QStringList &leaves, const QString &tail)
+{
+    const QString column = u"H"_s + QString::number(leaves.size() + 1);
+    fillList(ctx, combo, partitionQuery(u"DISTINCT "_s + column, pv, leaves, tail), column, true);
 }
 
 QString signedNumberText(const QString &value)

@@ -22,7 +22,7 @@ constexpr QRgb grey = ui::rgb(180, 180, 180);
 // TIPO B walls need 44 dBA at the level chosen.
 constexpr int tipoBThreshold = 44;
 
-std::array<ui::OptionButton *, 3> levels(Form3 &f, int tab)
+LevelOptions levels(Form3 &f, int tab)
 {
     return {&f.Paso17b_PV_Opt_min(tab), &f.Paso17b_PV_Opt_med(tab), &f.Paso17b_PV_Opt_max(tab)};
 }
@@ -38,11 +38,6 @@ std::array<ui::Label *, 10> values(Form3 &f, int tab)
             &f.Frame_Paso17b_Label04(tab), &f.Frame_Paso17b_Label05(tab), &f.Frame_Paso17b_Label06(tab),
             &f.Frame_Paso17b_Label07(tab), &f.Frame_Paso17b_Label08(tab), &f.Frame_Paso17b_Label09(tab),
             &f.Frame_Paso17b_Label10(tab)};
-}
-
-QString typeCode(int pv)
-{
-    return u"PV0"_s + QString::number(pv);
 }
 
 QString wallKey(int pv)
@@ -69,13 +64,7 @@ void refillCombinations(AppContext &ctx, int tab)
 // What lies below the leaf combos goes back to its state before a subtype was found.
 void hideLevels(Form3 &f, int tab) // R1
 {
-    for (ui::OptionButton *o : levels(f, tab))
-        o->setEnabled(false);
-    for (ui::OptionButton *o : levels(f, tab))
-        o->setValue(false);
-    f.Paso17b_Label08(tab).setVisible(false);
-    for (ui::OptionButton *o : levels(f, tab))
-        o->setVisible(false);
+    levelsClosed(levels(f, tab), f.Paso17b_Label08(tab));
 }
 
 void codeWaiting(Form3 &f, int tab) // R3
@@ -142,8 +131,7 @@ void setUpInstallationRoom(AppContext &ctx, int t)
     Form3 &f = *ctx.form3;
     emptyValues(f, t);
 
-    for (int k = 0; k <= 2; ++k)
-        levels(f, t)[std::size_t(k)]->setCaption(levelCaption(k));
+    levelsWithoutValues(levels(f, t));
     hideLevels(f, t);
 
     const auto combos = leaves(f, t);
@@ -208,27 +196,21 @@ void setUpInstallationRoom(AppContext &ctx, int t)
 
 void Form03_Paso17b_H1(AppContext &ctx, int tab, int PV1, ui::ComboBox &Combo)
 {
-    const QString sql = u"SELECT DISTINCT H1 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s + typeCode(PV1)
-        + u"'"_s + ctx.form3->Paso17b_Coletilla[std::size_t(tab)];
-    fillList(ctx, Combo, sql, u"H1"_s, true);
+    fillLeafList(ctx, Combo, PV1, {}, ctx.form3->Paso17b_Coletilla[std::size_t(tab)]);
     Combo.setEnabled(true);
 }
 
 void Form03_Paso17b_H2(AppContext &ctx, int tab, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
 {
-    const QString sql = u"SELECT DISTINCT H2 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s
-        + typeCode(installationRoomType(ctx, tab)) + u"' AND H1 = '"_s + db::sqlText(Combo1.text()) + u"'"_s
-        + ctx.form3->Paso17b_Coletilla[std::size_t(tab)];
-    fillList(ctx, Combo2, sql, u"H2"_s, true);
+    fillLeafList(ctx, Combo2, installationRoomType(ctx, tab), {Combo1.text()},
+                 ctx.form3->Paso17b_Coletilla[std::size_t(tab)]);
     Combo2.setEnabled(true);
 }
 
 void Form03_Paso17b_H3(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1)
 {
-    const QString sql = u"SELECT DISTINCT H3 FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s
-        + typeCode(installationRoomType(ctx, tab)) + u"' AND H1 = '"_s + db::sqlText(Combo1.text())
-        + u"' AND H2 = '"_s + db::sqlText(Combo2.text()) + u"'"_s + ctx.form3->Paso17b_Coletilla[std::size_t(tab)];
-    fillList(ctx, Combo3, sql, u"H3"_s, true);
+    fillLeafList(ctx, Combo3, installationRoomType(ctx, tab), {Combo1.text(), Combo2.text()},
+                 ctx.form3->Paso17b_Coletilla[std::size_t(tab)]);
     Combo3.setEnabled(true);
 }
 
@@ -244,13 +226,9 @@ void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::C
     ra[2] = 0;
 
     const int pv = installationRoomType(ctx, tab);
-    QString sql = u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = '"_s + typeCode(pv);
-    if (pv == 4)
-        sql += u"' AND H1 = '"_s + db::sqlText(Combo2.text()) + u"' AND H2 = '"_s + db::sqlText(Combo3.text());
-    else
-        sql += u"' AND H1 = '"_s + db::sqlText(Combo1.text()) + u"' AND H2 = '"_s + db::sqlText(Combo2.text())
-            + u"' AND H3 = '"_s + db::sqlText(Combo3.text());
-    sql += u"'"_s + f.Paso17b_Coletilla[t];
+    const QStringList leafTexts = pv == 4 ? QStringList{Combo2.text(), Combo3.text()}
+                                          : QStringList{Combo1.text(), Combo2.text(), Combo3.text()};
+    const QString sql = partitionQuery(u"*"_s, pv, leafTexts, f.Paso17b_Coletilla[t]);
 
     bool found = false;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
@@ -268,25 +246,16 @@ void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::C
         const QString leaf = pv == 4 ? u"H1"_s : u"H2"_s;
         readLevels(rs, u"Masa_"_s + leaf, u"_Maxima"_s, s.Paso17b_Masa_Hoja[t]);
         readLevels(rs, u"RA_"_s + leaf, u"_Maxima"_s, s.Paso17b_RA_Hoja[t]);
-        for (int k = 0; k <= 2; ++k) {
-            ui::OptionButton &o = *levels(f, tab)[std::size_t(k)];
-            o.setCaption(levelCaption(k, mass[std::size_t(k)], ra[std::size_t(k)]));
-            if (pv == 4 && ra[std::size_t(k)] < tipoBThreshold)
-                o.setEnabled(false);
-        }
+        showLevelValues(levels(f, tab), mass, ra);
+        if (pv == 4)
+            disableBelow(levels(f, tab), ra, tipoBThreshold);
         if (ra[2] == 0) {
             f.Paso17b_PV_Opt_max(tab).setCaption(levelCaption(2));
             f.Paso17b_PV_Opt_max(tab).setEnabled(false);
         }
     }
-    // No subtype with a code: nothing may be chosen, and nothing of another subtype stays on show.
-    if (!found) {
-        TextoCodigo.setText(QString());
-        for (int k = 0; k <= 2; ++k) {
-            levels(f, tab)[std::size_t(k)]->setCaption(levelCaption(k));
-            levels(f, tab)[std::size_t(k)]->setEnabled(false);
-        }
-    }
+    if (!found)
+        noSubtypeFound(TextoCodigo, levels(f, tab));
 }
 
 void Paso17b_LeafChange(AppContext &ctx, int tab, int combo)
@@ -340,14 +309,9 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
         return;
     }
 
-    for (ui::OptionButton *o : levels(f, tab))
-        o->setEnabled(true);
-    for (ui::OptionButton *o : levels(f, tab))
-        o->setValue(false);
+    levelsReady(levels(f, tab));
     Form03_Paso17b_Codigo(ctx, tab, c3, c2, c1, f.Paso17b_Text1(tab));
-    f.Paso17b_Label08(tab).setVisible(true);
-    for (ui::OptionButton *o : levels(f, tab))
-        o->setVisible(true);
+    levelsShown(levels(f, tab), f.Paso17b_Label08(tab));
     f.Frame_Paso17b_Picture2(tab).setVisible(false);
     refillCombinations(ctx, tab);
     emptyValues(f, tab);

@@ -210,15 +210,8 @@ void setUpWallPage(AppContext &ctx, int paso)
     WallPage p = wallPage(ctx, paso);
     const int family = f.Form3_Familia;
 
-    for (int k = 0; k <= 2; ++k)
-        p.Level[std::size_t(k)]->setCaption(levelCaption(k));
-    for (ui::OptionButton *o : p.Level)
-        o->setEnabled(false);
-    for (ui::OptionButton *o : p.Level)
-        o->setValue(false);
-    for (ui::OptionButton *o : p.Level)
-        o->setVisible(false);
-    p.Label(13).setVisible(false);
+    levelsWithoutValues(p.Level);
+    levelsClosed(p.Level, p.Label(13));
 
     if (p.FrameAA)
         p.FrameAA->setVisible(false);

@@ -1,0 +1,63 @@
+// The value levels of the partition pages: their captions, and what is offered before and after
+// a subtype lookup.
+
+#include "chooser/partitionpages.h"
+
+#include "platform/ui/controls.h"
+
+namespace chooser {
+
+void levelsWithoutValues(const LevelOptions &levels)
+{
+    for (int k = 0; k <= 2; ++k)
+        levels[std::size_t(k)]->setCaption(levelCaption(k));
+}
+
+void levelsClosed(const LevelOptions &levels, ui::Label &heading)
+{
+    for (ui::OptionButton *o : levels)
+        o->setEnabled(false);
+    for (ui::OptionButton *o : levels)
+        o->setValue(false);
+    heading.setVisible(false);
+    for (ui::OptionButton *o : levels)
+        o->setVisible(false);
+}
+
+void levelsReady(const LevelOptions &levels)
+{
+    for (ui::OptionButton *o : levels)
+        o->setEnabled(true);
+    for (ui::OptionButton *o : levels)
+        o->setValue(false);
+}
+
+void levelsShown(const LevelOptions &levels, ui::Label &heading)
+{
+    heading.setVisible(true);
+    for (ui::OptionButton *o : levels)
+        o->setVisible(true);
+}
+
+void showLevelValues(const LevelOptions &levels, const Levels3 &mass, const Levels3 &ra)
+{
+    for (std::size_t k = 0; k <= 2; ++k)
+        levels[k]->setCaption(levelCaption(int(k), mass[k], ra[k]));
+}
+
+void disableBelow(const LevelOptions &levels, const Levels3 &ra, int threshold)
+{
+    for (std::size_t k = 0; k <= 2; ++k)
+        if (ra[k] < threshold)
+            levels[k]->setEnabled(false);
+}
+
+void noSubtypeFound(ui::TextBox &code, const LevelOptions &levels)
+{
+    code.setText(QString());
+    levelsWithoutValues(levels);
+    for (ui::OptionButton *o : levels)
+        o->setEnabled(false);
+}
+
+} // namespace chooser
