@@ -3,7 +3,6 @@
 #include "chooser/chooser.h"
 #include "chooser/partitionpages.h"
 
-#include "layout/layout.h"
 #include "platform/db/database.h"
 #include "queries/queries.h"
 #include "shell/context.h"
@@ -15,9 +14,6 @@ namespace chooser {
 
 namespace {
 
-constexpr QRgb orange = ui::rgb(255, 102, 0);
-constexpr QRgb white = ui::rgb(255, 255, 255);
-constexpr QRgb grey = ui::rgb(180, 180, 180);
 // An interior partition needs 33 dBA at the level chosen.
 constexpr int partitionThreshold = 33;
 
@@ -44,8 +40,7 @@ bool excludesBC14(AppContext &ctx)
 // Every handler ends by laying the page out again and clearing steps 14 onwards.
 void finish(AppContext &ctx)
 {
-    layout::F3_VistaDePaso(ctx);
-    F3_ResetPasos(ctx, 14);
+    endOfHandler(ctx, 14);
 }
 
 } // namespace
@@ -91,9 +86,8 @@ void F3_Paso13_InicPV(AppContext &ctx)
         L(l).setBackColor(f.codColor);
     for (int l : {9, 10, 11})
         L(l).setBackColor(f.codcolor_FondoLabels);
-    L(5).setBackColor(f.codcolor_FondoOptButton);
-    L(5).setForeColor(grey);
-    f.Paso13_PV_Text01.setBackColor(f.codColor);
+    idleLook(f, L(5));
+    idleLook(f, f.Paso13_PV_Text01);
     L(12).setBackColor(f.codcolor_FondoOptButton);
     L(13).setBackColor(f.codcolor_FondoOptButton);
     for (ui::OptionButton *o : levels(f))
@@ -148,9 +142,8 @@ void Paso13_PV_Combo03_Click(AppContext &ctx)
     levelsReady(levels(f));
     Form03_Paso13_Codigo(ctx, f.Paso13_PV_Combo03, f.Paso13_PV_Text01);
     levelsShown(levels(f), f.Paso13_PV_Label(13));
-    f.Paso13_PV_Label(5).setBackColor(orange);
-    f.Paso13_PV_Label(5).setForeColor(white);
-    f.Paso13_PV_Text01.setBackColor(white);
+    filledLook(f.Paso13_PV_Label(5));
+    filledLook(f.Paso13_PV_Text01);
     f.fr3_Aceptar.setEnabled(false);
     finish(ctx);
 }
@@ -162,9 +155,8 @@ void Paso13_PV_Combo03_Change(AppContext &ctx)
     f.Paso13_PV_Combo03.setText(QString());
     f.Paso13_PV_Text01.setText(QString());
     levelsClosed(levels(f), f.Paso13_PV_Label(13));
-    f.Paso13_PV_Label(5).setBackColor(f.codcolor_FondoOptButton);
-    f.Paso13_PV_Label(5).setForeColor(grey);
-    f.Paso13_PV_Text01.setBackColor(f.codColor);
+    idleLook(f, f.Paso13_PV_Label(5));
+    idleLook(f, f.Paso13_PV_Text01);
     f.fr3_Aceptar.setEnabled(false);
     finish(ctx);
 }

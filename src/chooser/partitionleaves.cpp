@@ -5,7 +5,6 @@
 #include "chooser/partitionpages.h"
 #include "chooser/partitionwallpage.h"
 
-#include "layout/layout.h"
 #include "platform/db/database.h"
 #include "shell/context.h"
 
@@ -15,23 +14,17 @@ namespace chooser {
 
 namespace {
 
-constexpr QRgb orange = ui::rgb(255, 102, 0);
-constexpr QRgb white = ui::rgb(255, 255, 255);
-constexpr QRgb grey = ui::rgb(180, 180, 180);
-
 // The code caption and the code box: grey while no code is shown, white on orange with one.
 void codeWaiting(Form3 &f, WallPage &p)
 {
-    p.Label(5).setBackColor(f.codcolor_FondoOptButton);
-    p.Label(5).setForeColor(grey);
-    p.Text01.setBackColor(f.codColor);
+    idleLook(f, p.Label(5));
+    idleLook(f, p.Text01);
 }
 
 void codeShown(WallPage &p)
 {
-    p.Label(5).setBackColor(orange);
-    p.Label(5).setForeColor(white);
-    p.Text01.setBackColor(white);
+    filledLook(p.Label(5));
+    filledLook(p.Text01);
 }
 
 void hideLeafValues(WallPage &p)
@@ -50,8 +43,7 @@ void backToWaiting(AppContext &ctx, WallPage &p)
     codeWaiting(f, p);
     hideLeafValues(p);
     f.fr3_Aceptar.setEnabled(false);
-    layout::F3_VistaDePaso(ctx);
-    F3_ResetPasos(ctx, p.resetFrom);
+    endOfHandler(ctx, p.resetFrom);
 }
 
 void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
@@ -204,8 +196,7 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
     codeShown(p);
     hideLeafValues(p);
     f.fr3_Aceptar.setEnabled(false);
-    layout::F3_VistaDePaso(ctx);
-    F3_ResetPasos(ctx, p.resetFrom);
+    endOfHandler(ctx, p.resetFrom);
 }
 
 void wallLevelClick(AppContext &ctx, int paso, int level)
@@ -228,8 +219,7 @@ void wallLevelClick(AppContext &ctx, int paso, int level)
         s.RA_Consulta = s.RA_Hoja[k];
     }
     f.fr3_Aceptar.setEnabled(true);
-    layout::F3_VistaDePaso(ctx);
-    F3_ResetPasos(ctx, p.resetFrom);
+    endOfHandler(ctx, p.resetFrom);
 }
 
 } // namespace chooser

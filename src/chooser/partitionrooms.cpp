@@ -16,9 +16,6 @@ namespace chooser {
 
 namespace {
 
-constexpr QRgb orange = ui::rgb(255, 102, 0);
-constexpr QRgb white = ui::rgb(255, 255, 255);
-constexpr QRgb grey = ui::rgb(180, 180, 180);
 // TIPO B walls need 44 dBA at the level chosen.
 constexpr int tipoBThreshold = 44;
 
@@ -69,9 +66,8 @@ void hideLevels(Form3 &f, int tab) // R1
 
 void codeWaiting(Form3 &f, int tab) // R3
 {
-    f.Paso17b_Label00(tab).setBackColor(f.codcolor_FondoOptButton);
-    f.Paso17b_Label00(tab).setForeColor(grey);
-    f.Paso17b_Text1(tab).setBackColor(f.codColor);
+    idleLook(f, f.Paso17b_Label00(tab));
+    idleLook(f, f.Paso17b_Text1(tab));
 }
 
 void hideLeafValues(Form3 &f, int tab) // R4
@@ -186,8 +182,7 @@ void setUpInstallationRoom(AppContext &ctx, int t)
         o->setBackColor(f.codcolor_FondoOptButton);
 
     f.Paso17b_Label07(t).setVisible(false);
-    f.Paso17b_Label07(t).setBackColor(orange);
-    f.Paso17b_Label07(t).setForeColor(white);
+    filledLook(f.Paso17b_Label07(t));
     f.Paso17b_Text2(t).setVisible(false);
     f.Paso17b_Text3(t).setVisible(false);
 
@@ -315,9 +310,8 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
     f.Frame_Paso17b_Picture2(tab).setVisible(false);
     refillCombinations(ctx, tab);
     emptyValues(f, tab);
-    f.Paso17b_Label00(tab).setBackColor(orange);
-    f.Paso17b_Label00(tab).setForeColor(white);
-    f.Paso17b_Text1(tab).setBackColor(white);
+    filledLook(f.Paso17b_Label00(tab));
+    filledLook(f.Paso17b_Text1(tab));
     hideLeafValues(f, tab);
     finish(ctx);
 }

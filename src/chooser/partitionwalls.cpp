@@ -4,7 +4,6 @@
 #include "chooser/partitionpages.h"
 #include "chooser/partitionwallpage.h"
 
-#include "layout/layout.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -43,9 +42,6 @@ WallPage wallPage(AppContext &ctx, int paso)
 
 namespace {
 
-constexpr QRgb orange = ui::rgb(255, 102, 0);
-constexpr QRgb white = ui::rgb(255, 255, 255);
-constexpr QRgb grey = ui::rgb(180, 180, 180);
 constexpr QRgb questionBack = ui::rgb(226, 226, 226);
 
 // Captions of the type description and the layer formula: labels 3, 6, 7, 15, 8, 9, 10, 11.
@@ -183,16 +179,14 @@ void captionsAndColours(AppContext &ctx, WallPage &p, int family)
     L(8).setBackColor(p.Combo[2]->visible() ? dark : f.codColor);
     for (int l : {9, 10, 11})
         L(l).setBackColor(dark);
-    L(5).setBackColor(f.codcolor_FondoOptButton);
-    L(5).setForeColor(grey);
-    p.Text01.setBackColor(f.codColor);
+    idleLook(f, L(5));
+    idleLook(f, p.Text01);
     L(13).setBackColor(f.codcolor_FondoOptButton);
     for (ui::OptionButton *o : p.Level)
         o->setBackColor(f.codcolor_FondoOptButton);
     for (int l : {12, 14}) {
         L(l).setVisible(false);
-        L(l).setBackColor(orange);
-        L(l).setForeColor(white);
+        filledLook(L(l));
     }
     p.Text02(0).setVisible(false);
     p.Text02(1).setVisible(false);
@@ -261,8 +255,7 @@ void wallAnswerClick(AppContext &ctx, int paso)
     for (int l : {9, 10, 11, 5})
         p.Label(l).setVisible(true);
     setUpWallPage(ctx, paso);
-    layout::F3_VistaDePaso(ctx);
-    F3_ResetPasos(ctx, p.resetFrom);
+    endOfHandler(ctx, p.resetFrom);
 }
 
 } // namespace chooser
