@@ -29,6 +29,9 @@ double leadingNumber(const QString &text)
         return 0;
     bool ok = false;
     const double value = number.toDouble(&ok);
+    // Too many digits for a double: the number is still that large, not 0.
+    if (!ok && std::isinf(value))
+        return value;
     return ok ? value : 0;
 }
 

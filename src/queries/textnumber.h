@@ -8,7 +8,8 @@ namespace queries {
 
 // The leading decimal number of a text: blanks are skipped, the point is the only decimal
 // separator, reading stops at the first character that cannot continue the number; 0 when the
-// text does not start with a number. "60.4" gives 60.4, "7,5" gives 7, "abc" gives 0.
+// text does not start with a number. "60.4" gives 60.4, "7,5" gives 7, "abc" gives 0; digits
+// beyond the range of a double give infinity.
 double leadingNumber(const QString &text);
 
 // The nearest whole number, halves to the even neighbour (60.5 gives 60, 61.5 gives 62).

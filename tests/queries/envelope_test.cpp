@@ -250,6 +250,26 @@ TEST_F(EnvelopeTest, RoofAbove47IsRefusedAsAFacadeIs)
     EXPECT_TRUE(queriesWith(u"Descripciones_Cubiertas"_s).isEmpty());
 }
 
+// A pasted Ld with more digits than a double holds is still a level far above 75 dBA: the facade
+// and the roof take the highest requirement, and the stored Ld stays within 16 bits.
+TEST_F(EnvelopeTest, TypedLdBeyondADoubleTakesTheHighestRequirement)
+{
+    database(catalogue);
+    noise(u"60", false);
+    f().Paso00_Text01.setText(QString(400, u'9'));
+    f().Paso02_Text01(1).setText(u"20"_s);
+    f().Paso03_Text01(1).setText(u"20"_s);
+
+    queries::Consulta_Paso02(*ctx, 1, 0, 0);
+    queries::Consulta_Paso03(*ctx, 1, 0);
+
+    EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[1], 47);
+    EXPECT_EQ(ctx->req.Paso02_RA_Minimo[1], 55);
+    EXPECT_EQ(ctx->req.Paso00_Ld, 32767);
+    EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[1], 47);
+    EXPECT_EQ(ctx->req.Paso03_RA_Minimo[1], 55);
+}
+
 // ---- Minimum RA table ---------------------------------------------------------------------------
 
 TEST(MinimumRA, TableWithAndWithoutOpenings)

@@ -183,6 +183,18 @@ TEST_P(Paso10Roof, MatchesTheLeastFavourableRoof)
 
 INSTANTIATE_TEST_SUITE_P(Roofs, Paso10Roof, ::testing::Values(std::pair{50, true}, std::pair{49, false}));
 
+// The roof element is a text put into the SQL: an apostrophe in it is doubled.
+TEST_F(PartitionTest, Paso10RoofElementWithAnApostrophe)
+{
+    database(tables({{u"18_AL_BC_Cviv_F2H"_s, {u"Campo2=50 Campo3=200 Campo13=50 Campo15='TC''41' Campo29=2 Campo17=35"_s}}}));
+    buildingType(0);
+    envelope(10000, 45, 50, u"TC'41"_s);
+    paso10Wall(250, 52);
+
+    EXPECT_TRUE(queries::AdmiteTabique1_Paso10(*ctx));
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo13 FROM 18_AL_BC_Cviv_F2H WHERE Campo15 = 'TC''41' ORDER BY Campo13 DESC"_s));
+}
+
 TEST_F(PartitionTest, Paso10SingleLeafTest)
 {
     database(tables({{u"18_AL_BC_Cviv_F2H"_s, {u"Campo2=50 Campo3=200 Campo13=50 Campo15='TC41' Campo29=2 Campo17=35"_s}},

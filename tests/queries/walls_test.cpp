@@ -6,6 +6,8 @@
 #include "chooser/form3.h"
 #include "queries/queries.h"
 
+#include <span>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -490,6 +492,82 @@ TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
         << "PV03 stays closed and unread";
     EXPECT_EQ(f().Paso11_Option01(2).value(), 2);
 }
+
+// ---- List capacities -----------------------------------------------------------------------------
+
+// Six qualifying wall values for every list of the four steps: each list keeps the first ones
+// it can hold (4 for PV03, 4 or 3 for PV04 and PV05, 2 for each PV02 list) and nothing more.
+struct CapacityCase
+{
+    const char *name;
+    void (*consult)(AppContext &, int);
+    const QStringList *tables;
+    QString table;
+    QString columns; // class column, and under the roof the roof column and element
+    std::span<int> (*list)(Requirements &);
+    int capacity;
+};
+
+template<auto Member>
+std::span<int> listOf(Requirements &r)
+{
+    return std::span<int>(r.*Member);
+}
+
+const CapacityCase capacityCases[] = {
+    {"paso07_pv03", queries::Consulta_Paso07, &paso07Tables, u"01_AL_PL_Aviv_F2H"_s, u"Campo25=1"_s,
+     listOf<&Requirements::Paso07_Consulta1_PV03_Ra_Pared>, 4},
+    {"paso07_pv04y5", queries::Consulta_Paso07, &paso07Tables, u"03_AL_PL_Bviv_F2H"_s, u"Campo41=1"_s,
+     listOf<&Requirements::Paso07_Consulta1_PV04y5_Ra_Pared>, 4},
+    {"paso07_pv02nozc", queries::Consulta_Paso07, &paso07Tables, u"05_AL_PL_Cviv_F2H"_s, u"Campo25=1"_s,
+     listOf<&Requirements::Paso07_Consulta1_PV02noZC_Ra_Pared>, 2},
+    {"paso07_pv02sizc", queries::Consulta_Paso07, &paso07Tables, u"07_AL_PL_CvivSizcC_F2H"_s, u"Campo25=1"_s,
+     listOf<&Requirements::Paso07_Consulta1_PV02siZC_Ra_Pared>, 2},
+    {"paso08_pv03", queries::Consulta_Paso08, &paso08Tables, u"09_AL_PL_Azc_F2H"_s, u"Campo25=1"_s,
+     listOf<&Requirements::Paso08_Consulta1_PV03_Ra_Pared>, 4},
+    {"paso08_pv04y5", queries::Consulta_Paso08, &paso08Tables, u"11_AL_PL_Bzc_F2H"_s, u"Campo28=1"_s,
+     listOf<&Requirements::Paso08_Consulta1_PV04y5_Ra_Pared>, 3},
+    {"paso10_pv03", queries::Consulta_Paso10, &paso10Tables, u"14_AL_BC_Aviv_F2H"_s,
+     u"Campo29=1 Campo13=50 Campo15='TC41'"_s, listOf<&Requirements::Paso10_Consulta1_PV03_Ra_Pared>, 4},
+    {"paso10_pv04y5", queries::Consulta_Paso10, &paso10Tables, u"16_AL_BC_Bviv_F2H"_s,
+     u"Campo32=1 Campo16=50 Campo18='TC41'"_s, listOf<&Requirements::Paso10_Consulta1_PV04y5_Ra_Pared>, 3},
+    {"paso10_pv02nozc", queries::Consulta_Paso10, &paso10Tables, u"18_AL_BC_Cviv_F2H"_s,
+     u"Campo29=1 Campo13=50 Campo15='TC41'"_s, listOf<&Requirements::Paso10_Consulta1_PV02noZC_Ra_Pared>, 2},
+    {"paso10_pv02sizc", queries::Consulta_Paso10, &paso10Tables, u"20_AL_BC_CvivSizcC_F2H"_s,
+     u"Campo29=1 Campo13=50 Campo15='TC41'"_s, listOf<&Requirements::Paso10_Consulta1_PV02siZC_Ra_Pared>, 2},
+    {"paso11_pv03", queries::Consulta_Paso11, &paso11Tables, u"22_AL_BC_Azc_F2H"_s,
+     u"Campo29=1 Campo13=50 Campo15='TC41'"_s, listOf<&Requirements::Paso11_Consulta1_PV03_Ra_Pared>, 4},
+    {"paso11_pv04y5", queries::Consulta_Paso11, &paso11Tables, u"24_AL_BC_Bzc_F2H"_s,
+     u"Campo32=1 Campo16=50 Campo18='TC41'"_s, listOf<&Requirements::Paso11_Consulta1_PV04y5_Ra_Pared>, 3},
+};
+
+class ListCapacity : public WallTest, public ::testing::WithParamInterface<CapacityCase>
+{
+};
+
+TEST_P(ListCapacity, KeepsTheFirstValues)
+{
+    const CapacityCase &c = GetParam();
+    QStringList rows;
+    for (int wall : {46, 41, 45, 42, 44, 43})
+        rows << u"Campo2=%1 "_s.arg(wall) + c.columns;
+    database(tables(*c.tables, {{c.table, rows}}));
+    buildingType(0);
+    envelope(10000, 45, 50, u"TC41"_s);
+    // The common-zone steps read PV03 to PV05 only after a PV03 on the dwellings' step.
+    f().Paso07_Option01(3).setValue(1);
+    f().Paso10_Option01(3).setValue(1);
+
+    c.consult(*ctx, 4);
+
+    const std::span<int> list = c.list(ctx->req);
+    ASSERT_EQ(int(list.size()) - 1, c.capacity);
+    const Values all{41, 42, 43, 44, 45, 46};
+    EXPECT_EQ(Values(list.begin() + 1, list.end()), Values(all.begin(), all.begin() + c.capacity));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListCapacity, ::testing::ValuesIn(capacityCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- Trace blocks ------------------------------------------------------------------------------------
 

@@ -1,0 +1,51 @@
+// Numbers typed into the main window's boxes, as the requirements and the depth classes read them.
+
+#include "queries/textnumber.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TEST(TextNumber, LeadingNumber)
+{
+    const struct
+    {
+        QString text;
+        double value;
+    } cases[] = {
+        {u"60.4"_s, 60.4},  {u"75"_s, 75},     {u" 3.5"_s, 3.5},   {u"3.5.1"_s, 3.5}, {u"7,5"_s, 7},
+        {u".5"_s, 0.5},     {u"0.0"_s, 0},     {u"abc"_s, 0},      {u""_s, 0},        {u"."_s, 0},
+        {u"12abc"_s, 12},   {u"2 5"_s, 25},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(queries::leadingNumber(c.text), c.value) << c.text.toStdString();
+}
+
+// A pasted run of digits too long for a double is a huge number, never 0: an Ld read as 0
+// would give the lowest facade requirement instead of the highest.
+TEST(TextNumber, DigitsBeyondADoubleStayHuge)
+{
+    const double value = queries::leadingNumber(QString(400, u'9'));
+    EXPECT_TRUE(std::isinf(value) && value > 0) << value;
+    EXPECT_EQ(queries::toInt16Saturated(value), std::numeric_limits<qint16>::max());
+    EXPECT_EQ(queries::leadingNumber(u"0."_s + QString(400, u'0') + u"1"_s), 0);
+}
+
+TEST(TextNumber, RoundingAndSixteenBits)
+{
+    const double halves[][2] = {{60.5, 60}, {61.5, 62}, {60.4, 60}, {60.6, 61}, {-0.5, 0}, {-1.5, -2}};
+    for (const auto &h : halves)
+        EXPECT_EQ(queries::roundHalfEven(h[0]), h[1]) << h[0];
+    EXPECT_EQ(queries::toInt16Saturated(32767.4), 32767);
+    EXPECT_EQ(queries::toInt16Saturated(32767.5), 32767);
+    EXPECT_EQ(queries::toInt16Saturated(123456789012.0), 32767);
+    EXPECT_EQ(queries::toInt16Saturated(-123456789012.0), -32768);
+    EXPECT_EQ(queries::toInt16Saturated(std::nan("")), 0);
+}
+
+} // namespace
