@@ -177,6 +177,39 @@ TEST_F(EnvelopePages, AGroundWallWithoutALevelThatCanBeChosenIsTold)
     });
 }
 
+// A subtype looked up on another tab in between never reaches the level a tab stores.
+TEST_F(EnvelopePages, PartyAndGroundWallLevelValuesArePerTab)
+{
+    open(4, 1, 5, [this] {
+        pick(f().Paso04_ME_Combo01(1), u"LP(11,5-13)"_s);
+        pick(f().Paso04_ME_Combo02(1), u"LH(7-9)"_s);
+    });
+    open(4, 2, 5, [this] {
+        pick(f().Paso04_ME_Combo01(2), u"LP(11,5-13)"_s);
+        pick(f().Paso04_ME_Combo02(2), u"LH(5-6)"_s);
+    });
+    open(4, 1, 5, [this] {
+        EXPECT_EQ(f().Paso04_ME_Text01(1).text(), u"ME05-a"_s);
+        click(f().Paso04_ME_Option2(1));
+        EXPECT_EQ(f().Paso04_ME_Text02(1).text(), u"105kg/m2"_s);
+    });
+    EXPECT_EQ(state().Paso04_ME_m[1], 210);
+    EXPECT_EQ(state().Paso04_ME_RA[1], 48);
+    EXPECT_EQ(state().Paso04_ME_m_HojaPrincipal[1], 105);
+    EXPECT_EQ(state().Paso04_ME_RA[2], 0);
+
+    buildingType(3);
+    open(5, 1, 1, [this] { pick(f().Paso05_MT_Combo02(1), u"LP(24-28)"_s); });
+    open(5, 2, 1, [this] { pick(f().Paso05_MT_Combo02(2), u"LM"_s); });
+    open(5, 1, 1, [this] {
+        EXPECT_EQ(f().Paso05_MT_Text01(1).text(), u"MT01-a"_s);
+        click(f().Paso05_MT_Option2(1));
+    });
+    EXPECT_EQ(state().Paso05_MT_m[1], 420);
+    EXPECT_EQ(state().Paso05_MT_RA[1], 48);
+    EXPECT_EQ(state().Paso05_MT_RA[2], 0);
+}
+
 TEST_F(EnvelopePages, FloorValuesAreStoredOnAccept)
 {
     open(6, 1, 1, [this] {
