@@ -1,17 +1,22 @@
 #include "chooser/form3.h"
 
+#include <vector>
+
 namespace chooser {
 
 namespace {
 
 // Labels are drawn below the other controls of their container, as the window's design has
-// them: a caption box never covers the combo box or the value box that lies on it.
+// them: a caption box never covers the combo box or the value box that lies on it. Among
+// themselves they keep the order of the design, a later label over an earlier one, so they go
+// to the back last first.
 void labelsToBack(ui::Control &container)
 {
-    for (ui::Control *child : container.children()) {
-        if (child->kind() == ui::Kind::Label)
-            child->sendToBack();
-        labelsToBack(*child);
+    const std::vector<ui::Control *> &children = container.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if ((*it)->kind() == ui::Kind::Label)
+            (*it)->sendToBack();
+        labelsToBack(**it);
     }
 }
 

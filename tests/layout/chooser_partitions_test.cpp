@@ -32,7 +32,7 @@ void expectSeparatingWallLayout(const WallPage &p)
     expectPlaced({
         // control     top     left   width  height
         {l(1),         115,    152,   176,   label255},
-        {l(2),         140,    152,   176,   any},
+        {l(2),         140,    152,   176,   label255},
         {l(3),         165,    152,   176,   65},
         {l(4),         115,    343,   442,   label255},
         {l(5),         135,    689,   94,    38},
@@ -167,6 +167,17 @@ TEST_F(ChooserPartitionPassTest, InteriorPartitionPageMovesItsSingleLeafToTheRow
     });
     // 201 px left of the step-7 third leaf.
     EXPECT_DOUBLE_EQ(w.Paso07_PV_Combo03.left() - w.Paso13_PV_Combo03.left(), 201);
+}
+
+TEST_F(ChooserPartitionPassTest, TheMovedLeafShowsOverTheEmptyFormulaLabelsItLiesOn)
+{
+    // Position in the container's stack: a higher one is drawn over a lower one.
+    const auto stack = [](const ui::Control &c) { return c.widget()->parentWidget()->children().indexOf(c.widget()); };
+    const auto &l = f().Paso13_PV_Label;
+    EXPECT_GT(stack(l(9)), stack(l(6)));
+    EXPECT_GT(stack(l(10)), stack(l(7)));
+    // Labels stay under the list that lies on them.
+    EXPECT_GT(stack(f().Paso13_PV_Combo03), stack(l(10)));
 }
 
 TEST_F(ChooserPartitionPassTest, InstallationRoomTabsPutTheStepEightWallIntoTheirPanel)

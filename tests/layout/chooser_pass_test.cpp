@@ -273,25 +273,30 @@ TEST_F(ChooserPassTest, GroundWallTabsLieOnThePartyWallTabs)
             {w.Paso05_MT_Option2(k),      283,   39,    591,   label255},
             {w.Paso05_MT_Label11(k),      239,   39,    591,   100},
             {w.Paso05_MT_Label12(k),      239,   635,   146,   100},
-            {w.Paso05_MT_Label10(k),      96,    8,     145,   any},
+            {w.Paso05_MT_Label10(k),      349,   39,    591,   any},
         });
     }
 }
 
-TEST_F(ChooserPassTest, GroundWallNotesTakeTheHeightTheirTextNeeds)
+TEST_F(ChooserPassTest, GroundWallNotesTakeTheHeightTheirTextNeedsUnderTheValueLevels)
 {
     ui::Label &notes = f().Paso05_MT_Label10(2);
-    const QString text = u"Valores Mínimos: valores que garantizan TODOS los ladrillos del mercado.\r\n\r\n"
-                         u"Valores Medios: valores que garantizan LA MAYORÍA de los ladrillos del mercado."_s;
-    notes.setCaption(text);
+    notes.setCaption(u"Valores Mínimos: valores que garantizan TODOS los ladrillos del mercado.\r\n\r\n"
+                     u"Valores Medios: valores que garantizan LA MAYORÍA de los ladrillos del mercado."_s);
     const QRectF needed = QFontMetricsF(notes.font().toQFont())
-                              .boundingRect(QRectF(0, 0, notes.width(), 1e6), Qt::TextWordWrap, u"Valores Mínimos: valores que garantizan TODOS los ladrillos del mercado.\n\nValores Medios: valores que garantizan LA MAYORÍA de los ladrillos del mercado."_s);
-    expectPlaced({{notes, 96, 8, 145, std::ceil(needed.height())}});
-    EXPECT_GT(notes.height(), 4 * label255);
+                              .boundingRect(QRectF(0, 0, notes.width(), 1e6), Qt::TextWordWrap,
+                                            u"Valores Mínimos: valores que garantizan TODOS los ladrillos del mercado.\n\n"
+                                            u"Valores Medios: valores que garantizan LA MAYORÍA de los ladrillos del mercado."_s);
+    expectPlaced({{notes, 349, 39, 591, std::ceil(needed.height())}});
+    EXPECT_GT(notes.height(), 2 * label255);
+    // Clear of the banner and the type picture, and within the page above the return hint.
+    EXPECT_GE(notes.top(), f().Banner.height());
+    EXPECT_GE(notes.top(), f().Picture00.top() + f().Picture00.height());
+    EXPECT_LE(notes.top() + notes.height(), f().Frame_Pasos(3).height());
 
     // A later pass keeps it so.
     layOut();
-    expectPlaced({{notes, 96, 8, 145, std::ceil(needed.height())}});
+    expectPlaced({{notes, 349, 39, 591, std::ceil(needed.height())}});
 }
 
 TEST_F(ChooserPassTest, FloorAndBaseSlabPagesLieOnRoofTabOne)

@@ -18,6 +18,7 @@ SeparatingWallPage::SeparatingWallPage(Furniture &w)
 {
     declareOne(Paso07_PV_Label, 0, Paso07_PV_FrameAA);
     applyDesign(Paso07_PV_Label(1), heightTwips(255));
+    applyDesign(Paso07_PV_Label(2), heightTwips(255));
     applyDesign(Paso07_PV_Label(4), heightTwips(255));
     applyDesign(Paso07_PV_Text01, readOnly());
     for (ui::ComboBox *leaf : {&Paso07_PV_Combo01, &Paso07_PV_Combo02, &Paso07_PV_Combo03})

@@ -1,5 +1,5 @@
 // Ground-wall page (step 5, page frame 3): five tabs, each the party-wall tab of the same number
-// without the main-leaf mass box.
+// without the main-leaf mass box, and with the notes on the value levels under them.
 
 #include "chooser/form3.h"
 #include "layout/chooserlayout.h"
@@ -24,14 +24,18 @@ void placeGroundWalls(chooser::Form3 &f)
             sameAs(f.Paso05_MT_Label06(k), f.Paso04_ME_Label06(k)),
             sameAs(f.Paso05_MT_Label08(k), f.Paso04_ME_Label08(k)),
             sameAs(f.Paso05_MT_Label04(k), f.Paso04_ME_Label04(k)),
-            sameAs(f.Paso05_MT_Label10(k), f.Paso04_ME_Label10(k)),
             sameSpotAs(f.Paso05_MT_Option1(k), f.Paso04_ME_Option1(k)),
             sameSpotAs(f.Paso05_MT_Option2(k), f.Paso04_ME_Option2(k)),
             sameAs(f.Paso05_MT_Label11(k), f.Paso04_ME_Label11(k)),
             sameAs(f.Paso05_MT_Label12(k), f.Paso04_ME_Label12(k)),
         });
-        // The notes on the two value levels run to several lines.
-        fitHeightToCaption(f.Paso05_MT_Label10(k));
+        // The notes on the two value levels run to several lines. Where the party-wall twin lies
+        // (8, 96 px) the banner and the type picture would cover them: they go under the value
+        // levels, as wide as the value prompt, with the height their text needs.
+        ui::Label &notes = f.Paso05_MT_Label10(k);
+        const ui::Label &levels = f.Paso05_MT_Label11(k);
+        place(f, {{notes, bottomOf(levels) + 10, leftOf(levels), widthOf(levels), keep}});
+        fitHeightToCaption(notes);
         desktop::yield();
     }
 }
