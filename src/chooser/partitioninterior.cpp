@@ -113,39 +113,41 @@ void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo)
     fillLeafList(ctx, Combo, 1, {}, tail);
 }
 
-void Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo)
+bool Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo)
 {
     Form3 &f = *ctx.form3;
     ProjectState &s = ctx.state;
     const QString sql = partitionQuery(u"*"_s, 1, {Combo3.text()}, QString());
-    bool found = false;
-    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-        if (code.isEmpty())
-            continue;
-        found = true;
-        TextoCodigo.setText(code);
+    const bool found = lookUpSubtype(ctx, sql, TextoCodigo, [&](const db::RecordSet &rs) {
         readLevels(rs, u"Masa_Pared_completa"_s, u"_Maximo"_s, s.Paso13_Masa_Pared_completa);
         readLevels(rs, u"RA_Pared_completa"_s, u"_Maximo"_s, s.Paso13_RA_Pared_completa);
         showLevelValues(levels(f), s.Paso13_Masa_Pared_completa, s.Paso13_RA_Pared_completa);
         disableBelow(levels(f), s.Paso13_RA_Pared_completa, partitionThreshold);
         if (s.Paso13_RA_Pared_completa[2] == 0)
             f.Paso13_PV_Opt_max.setCaption(levelCaption(2));
-    }
+    });
     if (!found)
         noSubtypeFound(TextoCodigo, levels(f));
+    return found;
 }
 
 void Paso13_PV_Combo03_Click(AppContext &ctx)
 {
     Form3 &f = *ctx.form3;
     levelsReady(levels(f));
-    Form03_Paso13_Codigo(ctx, f.Paso13_PV_Combo03, f.Paso13_PV_Text01);
+    const bool found = Form03_Paso13_Codigo(ctx, f.Paso13_PV_Combo03, f.Paso13_PV_Text01);
     levelsShown(levels(f), f.Paso13_PV_Label(13));
-    filledLook(f.Paso13_PV_Label(5));
-    filledLook(f.Paso13_PV_Text01);
+    if (found) {
+        filledLook(f.Paso13_PV_Label(5));
+        filledLook(f.Paso13_PV_Text01);
+    } else {
+        idleLook(f, f.Paso13_PV_Label(5));
+        idleLook(f, f.Paso13_PV_Text01);
+    }
     f.fr3_Aceptar.setEnabled(false);
     finish(ctx);
+    if (!found)
+        noSubtypeNotice(ctx);
 }
 
 void Paso13_PV_Combo03_Change(AppContext &ctx)

@@ -46,7 +46,7 @@ void backToWaiting(AppContext &ctx, WallPage &p)
     endOfHandler(ctx, p.resetFrom);
 }
 
-void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                 ui::TextBox &TextoCodigo)
 {
     Form3 &f = *ctx.form3;
@@ -67,13 +67,7 @@ void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
     const QString sql = partitionQuery(u"*"_s, family, leaves, f.Coletilla[std::size_t(paso)]);
 
     const int threshold = wallThreshold(ctx, paso);
-    bool found = false;
-    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-        if (code.isEmpty())
-            continue;
-        found = true;
-        TextoCodigo.setText(code);
+    const bool found = lookUpSubtype(ctx, sql, TextoCodigo, [&](const db::RecordSet &rs) {
         s.Masa_Pared_completa = {};
         s.RA_Pared_completa = {};
         s.Masa_Hoja = {};
@@ -96,9 +90,10 @@ void lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
                     p.Level[2]->setEnabled(false);
             }
         }
-    }
+    });
     if (!found)
         noSubtypeFound(TextoCodigo, p.Level);
+    return found;
 }
 
 } // namespace
@@ -119,28 +114,28 @@ void Form03_Paso07_H3(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::Combo
                  ctx.form3->Coletilla[std::size_t(paso)]);
 }
 
-void Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo)
 {
-    lookUpWall(ctx, 7, Combo3, Combo2, Combo1, TextoCodigo);
+    return lookUpWall(ctx, 7, Combo3, Combo2, Combo1, TextoCodigo);
 }
 
-void Form03_Paso08_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso08_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo)
 {
-    lookUpWall(ctx, 8, Combo3, Combo2, Combo1, TextoCodigo);
+    return lookUpWall(ctx, 8, Combo3, Combo2, Combo1, TextoCodigo);
 }
 
-void Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo)
 {
-    lookUpWall(ctx, 10, Combo3, Combo2, Combo1, TextoCodigo);
+    return lookUpWall(ctx, 10, Combo3, Combo2, Combo1, TextoCodigo);
 }
 
-void Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo)
 {
-    lookUpWall(ctx, 11, Combo3, Combo2, Combo1, TextoCodigo);
+    return lookUpWall(ctx, 11, Combo3, Combo2, Combo1, TextoCodigo);
 }
 
 void wallLeafChange(AppContext &ctx, int paso, int combo)
@@ -186,17 +181,23 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
 
     Form3 &f = *ctx.form3;
     levelsReady(p.Level);
+    bool found = false;
     switch (paso) {
-    case 7: Form03_Paso07_Codigo(ctx, c3, c2, c1, p.Text01); break;
-    case 8: Form03_Paso08_Codigo(ctx, c3, c2, c1, p.Text01); break;
-    case 10: Form03_Paso10_Codigo(ctx, c3, c2, c1, p.Text01); break;
-    default: Form03_Paso11_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    case 7: found = Form03_Paso07_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    case 8: found = Form03_Paso08_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    case 10: found = Form03_Paso10_Codigo(ctx, c3, c2, c1, p.Text01); break;
+    default: found = Form03_Paso11_Codigo(ctx, c3, c2, c1, p.Text01); break;
     }
     levelsShown(p.Level, p.Label(13));
-    codeShown(p);
+    if (found)
+        codeShown(p);
+    else
+        codeWaiting(f, p);
     hideLeafValues(p);
     f.fr3_Aceptar.setEnabled(false);
     endOfHandler(ctx, p.resetFrom);
+    if (!found)
+        noSubtypeNotice(ctx);
 }
 
 void wallLevelClick(AppContext &ctx, int paso, int level)

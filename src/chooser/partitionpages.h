@@ -50,14 +50,15 @@ void Form03_Paso07_H3(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::Combo
 
 // Looks up the subtype of the leaves shown: its code into TextoCodigo, its levels into the
 // step's shown values, the captions of the level options, and disables the levels below the
-// step's requirement. Finding no subtype with a code disables every level.
-void Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+// step's requirement. Finding no subtype with a code empties the code box and disables every
+// level; the result tells whether a subtype was found.
+bool Form03_Paso07_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo);
-void Form03_Paso08_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso08_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo);
-void Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo);
-void Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo);
 
 // The RA a level must reach on page paso for the type Form3_Familia: element 1 of the step's
@@ -74,7 +75,7 @@ void wallAnswerClick(AppContext &ctx, int paso);
 // ---- Interior partitions (step 13) --------------------------------------------------------------
 
 void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo);
-void Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo);
+bool Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo);
 void Paso13_PV_Combo03_Change(AppContext &ctx);
 void Paso13_PV_Combo03_Click(AppContext &ctx);
 void Paso13_LevelClick(AppContext &ctx, int level);
@@ -89,7 +90,7 @@ int installationRoomType(AppContext &ctx, int tab);
 void Form03_Paso17b_H1(AppContext &ctx, int tab, int PV1, ui::ComboBox &Combo);
 void Form03_Paso17b_H2(AppContext &ctx, int tab, ui::ComboBox &Combo2, ui::ComboBox &Combo1);
 void Form03_Paso17b_H3(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1);
-void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                            ui::TextBox &TextoCodigo);
 
 void Paso17b_LeafChange(AppContext &ctx, int tab, int combo);

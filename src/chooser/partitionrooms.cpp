@@ -209,7 +209,7 @@ void Form03_Paso17b_H3(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::Combo
     Combo3.setEnabled(true);
 }
 
-void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
+bool Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                            ui::TextBox &TextoCodigo)
 {
     Form3 &f = *ctx.form3;
@@ -225,13 +225,7 @@ void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::C
                                           : QStringList{Combo1.text(), Combo2.text(), Combo3.text()};
     const QString sql = partitionQuery(u"*"_s, pv, leafTexts, f.Paso17b_Coletilla[t]);
 
-    bool found = false;
-    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-        if (code.isEmpty())
-            continue;
-        found = true;
-        TextoCodigo.setText(code);
+    const bool found = lookUpSubtype(ctx, sql, TextoCodigo, [&](const db::RecordSet &rs) {
         mass = {};
         ra = {};
         s.Paso17b_Masa_Hoja[t] = {};
@@ -248,9 +242,10 @@ void Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::C
             f.Paso17b_PV_Opt_max(tab).setCaption(levelCaption(2));
             f.Paso17b_PV_Opt_max(tab).setEnabled(false);
         }
-    }
+    });
     if (!found)
         noSubtypeFound(TextoCodigo, levels(f, tab));
+    return found;
 }
 
 void Paso17b_LeafChange(AppContext &ctx, int tab, int combo)
@@ -305,15 +300,21 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
     }
 
     levelsReady(levels(f, tab));
-    Form03_Paso17b_Codigo(ctx, tab, c3, c2, c1, f.Paso17b_Text1(tab));
+    const bool found = Form03_Paso17b_Codigo(ctx, tab, c3, c2, c1, f.Paso17b_Text1(tab));
     levelsShown(levels(f, tab), f.Paso17b_Label08(tab));
     f.Frame_Paso17b_Picture2(tab).setVisible(false);
     refillCombinations(ctx, tab);
     emptyValues(f, tab);
-    filledLook(f.Paso17b_Label00(tab));
-    filledLook(f.Paso17b_Text1(tab));
+    if (found) {
+        filledLook(f.Paso17b_Label00(tab));
+        filledLook(f.Paso17b_Text1(tab));
+    } else {
+        codeWaiting(f, tab);
+    }
     hideLeafValues(f, tab);
     finish(ctx);
+    if (!found)
+        noSubtypeNotice(ctx);
 }
 
 void Paso17b_LevelClick(AppContext &ctx, int tab, int level)

@@ -81,8 +81,11 @@ TEST_F(PartitionTest, PartitionLevelsNeed33DecibelsAndTheLevelChosenIsStored)
         EXPECT_TRUE(w.Paso13_PV_Opt_max.enabled());
 
         // A leaf without a coded subtype: no code, nothing to choose.
+        modal.reply(u"ok"_s);
         pick(w.Paso13_PV_Combo03, u"SIN CODIGO"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
         EXPECT_EQ(w.Paso13_PV_Text01.text(), QString());
+        EXPECT_EQ(w.Paso13_PV_Label(5).foreColor(), ui::rgb(180, 180, 180));
         EXPECT_FALSE(w.Paso13_PV_Opt_min.enabled());
         EXPECT_FALSE(w.Paso13_PV_Opt_med.enabled());
         EXPECT_FALSE(w.Paso13_PV_Opt_max.enabled());

@@ -47,7 +47,8 @@ INSERT INTO Descripciones_Part_vert (ID, Codigo_solucion_tipo, H1, H2, H3, Codig
   Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo,
   RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo,
   Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, RA_H2_Maxima) VALUES
-  (45, 'PV05', 'LHGF(5-6)', 'LHGF(5-6)', 'LHGF(5-6)', 'PV05.6', 180, 190, 200, 40, 42, 43, 63, 68, 75, 35, 35, 36);
+  (45, 'PV05', 'LHGF(5-6)', 'LHGF(5-6)', 'LHGF(5-6)', 'PV05.6', 180, 190, 200, 40, 42, 43, 63, 68, 75, 35, 35, 36),
+  (46, 'PV05', 'LH(7-9)', 'LM(11,5-13)', 'SIN CODIGO', NULL, 350, 384, NULL, 64, 66, NULL, 190, 210, NULL, 45, 46, NULL);
 )sql"_s);
         ctx->state.Paso14_PH_temp = u"lho"_s;
         for (int tab : {1, 2})
@@ -203,6 +204,61 @@ TEST_F(InstallationRoomWallTest, EachTabKeepsItsTailLevelsAndCombinations)
     const QStringList qs = catalogueQueries();
     ASSERT_EQ(qs.size(), 1);
     EXPECT_TRUE(qs.front().endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s));
+}
+
+TEST_F(InstallationRoomWallTest, ALeafWithoutACodedSubtypeLeavesNoLevelToChoose)
+{
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        chooseWall(1, 5);
+        pick(w.Paso17b_Combo01(1), u"LH(7-9)"_s);
+        pick(w.Paso17b_Combo02(1), u"LM(11,5-13)"_s);
+        EXPECT_EQ(items(w.Paso17b_Combo03(1)), QStringList({u"LH(7-9)"_s, u"SIN CODIGO"_s}));
+        pick(w.Paso17b_Combo03(1), u"LH(7-9)"_s);
+        EXPECT_EQ(w.Paso17b_Text1(1).text(), u"PV05.3"_s);
+        EXPECT_EQ(w.Paso17b_Label00(1).foreColor(), ui::rgb(255, 255, 255));
+
+        modal.reply(u"ok"_s);
+        pick(w.Paso17b_Combo03(1), u"SIN CODIGO"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_EQ(w.Paso17b_Text1(1).text(), QString());
+        EXPECT_EQ(w.Paso17b_Label00(1).foreColor(), ui::rgb(180, 180, 180));
+        for (ui::OptionButton *o : {&w.Paso17b_PV_Opt_min(1), &w.Paso17b_PV_Opt_med(1), &w.Paso17b_PV_Opt_max(1)}) {
+            EXPECT_FALSE(o->enabled());
+            EXPECT_FALSE(o->caption().contains(u"384"_s)); // nothing of PV05.3 stays on show
+        }
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+    });
+}
+
+TEST_F(InstallationRoomWallTest, WallPagesAndInstallationRoomTabsNeverQueryWithAnotherPagesTail)
+{
+    buildingType(1);
+    ctx->req.Paso07_Consulta1_PV03_Ra_Pared = {0, 50, 0, 0, 0};
+    open(7, 0, 3);
+    open(20, 1, 2, [&] { chooseWall(1, 4); });
+    open(20, 2, 2, [&] { chooseWall(2, 5); }); // TRIPLE: no tail at all
+    catalogueQueries();
+
+    // Both kept pages query with the tail they were set up with.
+    open(20, 1, 2, [&] {
+        EXPECT_EQ(items(f().Paso17b_Combo02(1)), QStringList({u"LH(>=10)"_s, u"LM(11,5-13)"_s}));
+        pick(f().Paso17b_Combo02(1), u"LH(>=10)"_s);
+    });
+    QStringList qs = catalogueQueries();
+    ASSERT_EQ(qs.size(), 1);
+    EXPECT_TRUE(qs.front().endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s))
+        << qs.front().toStdString();
+
+    open(7, 0, 3, [&] {
+        pick(f().Paso07_PV_Combo02, u"LH(7-9)"_s);
+        EXPECT_EQ(items(f().Paso07_PV_Combo03), QStringList({u"LH(7-9)"_s}));
+    });
+    qs = catalogueQueries();
+    ASSERT_EQ(qs.size(), 1);
+    EXPECT_TRUE(qs.front().endsWith(u" AND (RA_Pared_completa_Minima >= 50 OR RA_Pared_completa_Media >= 50 "
+                                    u"OR RA_Pared_completa_Maximo >= 50 )"_s))
+        << qs.front().toStdString();
 }
 
 } // namespace

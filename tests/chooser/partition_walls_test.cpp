@@ -4,6 +4,7 @@
 #include "partition_fixture.h"
 
 #include "chooser/partitionpages.h"
+#include "chooser/partitionwallpage.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -161,24 +162,43 @@ TEST_F(PartitionTest, ALevelOfALeafDecidedWallStoresTheWholeWallAndTheLeafForThe
         // Leaf H1 decides: LP(11,5-13) (40 to 42) and LHGF(5-6) (35) fall short; LH(>=10) reaches
         // 44 at its maximum only.
         EXPECT_EQ(items(w.Paso07_PV_Combo02), QStringList({u"LH(>=10)"_s, u"LM(11,5-13)"_s}));
-        pick(w.Paso07_PV_Combo02, u"LM(11,5-13)"_s);
-        pick(w.Paso07_PV_Combo03, u"LH(7-9)"_s);
-        EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV04.2"_s);
-        enableAllSteps();
-        click(w.Paso07_PV_Opt_med);
-        const SeparatingWallState &s = ctx->state.Paso07;
-        EXPECT_EQ(s.PV_m, 312);
-        EXPECT_EQ(s.PV_RA, 62);
-        EXPECT_EQ(s.m_Consulta, 225);
-        EXPECT_EQ(s.RA_Consulta, 47);
-        EXPECT_EQ(w.Paso07_PV_Text02(0).text(), u"225"_s);
-        EXPECT_EQ(w.Paso07_PV_Text02(1).text(), u"47"_s);
-        EXPECT_TRUE(w.Paso07_PV_Text02(1).visible());
-        EXPECT_TRUE(w.Paso07_PV_Label(12).visible());
-        EXPECT_EQ(w.Paso07_PV_Label(12).caption(), u" Masa de la hoja H1"_s);
-        EXPECT_TRUE(w.fr3_Aceptar.enabled());
-        EXPECT_TRUE(disabledSteps().contains(8));
     });
+
+    // PV04 decides by leaf H1, PV05 by leaf H2; the whole wall is what the reports print.
+    const struct
+    {
+        int paso, family;
+        QStringList leaves; // combos 1..3, empty where the type has no such combo
+        QString code, leafCaption;
+        int level;
+        std::array<int, 4> stored; // PV_m, PV_RA, m_Consulta, RA_Consulta
+    } cases[] = {
+        {7, 4, {QString(), u"LM(11,5-13)"_s, u"LH(7-9)"_s}, u"PV04.2"_s, u" Masa de la hoja H1"_s, 1, {312, 62, 225, 47}},
+        {11, 5, {u"LH(7-9)"_s, u"LP(11,5-13)"_s, u"LH(7-9)"_s}, u"PV05.1"_s, u" Masa de la hoja H2"_s, 2, {335, 64, 145, 41}},
+    };
+    ctx->req.Paso11_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
+    for (const auto &c : cases) {
+        open(c.paso, 0, c.family, [&] {
+            chooser::Form3 &w = f();
+            const chooser::WallPage p = chooser::wallPage(*ctx, c.paso);
+            for (int i = 1; i <= 3; ++i)
+                if (!c.leaves[i - 1].isEmpty())
+                    pick(*p.Combo[std::size_t(i)], c.leaves[i - 1]);
+            EXPECT_EQ(p.Text01.text(), c.code);
+            enableAllSteps();
+            click(*levels(c.paso)[std::size_t(c.level)]);
+            const SeparatingWallState &s = p.state;
+            EXPECT_EQ((std::array<int, 4>{s.PV_m, s.PV_RA, s.m_Consulta, s.RA_Consulta}), c.stored) << c.code.toStdString();
+            EXPECT_EQ(p.Text02(0).text(), QString::number(c.stored[2]));
+            EXPECT_EQ(p.Text02(1).text(), QString::number(c.stored[3]));
+            EXPECT_TRUE(p.Text02(1).visible());
+            EXPECT_TRUE(p.Label(12).visible());
+            EXPECT_EQ(p.Label(12).caption(), c.leafCaption);
+            EXPECT_TRUE(w.fr3_Aceptar.enabled());
+            EXPECT_TRUE(disabledSteps().contains(p.resetFrom));
+            EXPECT_FALSE(disabledSteps().contains(c.paso));
+        });
+    }
 }
 
 TEST_F(PartitionTest, ALeafWithoutACodedSubtypeOffersNoLevel)
@@ -194,8 +214,13 @@ TEST_F(PartitionTest, ALeafWithoutACodedSubtypeOffersNoLevel)
         pick(w.Paso07_PV_Combo03, u"LP(24-28)"_s);
         EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.3"_s);
 
+        EXPECT_EQ(w.Paso07_PV_Label(5).backColor(), ui::rgb(255, 102, 0));
+        modal.reply(u"ok"_s);
         pick(w.Paso07_PV_Combo03, u"SIN CODIGO"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
         EXPECT_EQ(w.Paso07_PV_Text01.text(), QString());
+        // The earlier subtype's code and values are gone, and the code caption waits.
+        EXPECT_EQ(w.Paso07_PV_Label(5).foreColor(), ui::rgb(180, 180, 180));
         for (int k = 0; k <= 2; ++k) {
             EXPECT_FALSE(levels(7)[std::size_t(k)]->enabled());
             EXPECT_EQ(levels(7)[std::size_t(k)]->caption(), chooser::levelCaption(k));
@@ -206,6 +231,7 @@ TEST_F(PartitionTest, ALeafWithoutACodedSubtypeOffersNoLevel)
         pick(w.Paso07_PV_Combo03, u"LHX'O"_s);
         EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.7"_s);
         EXPECT_TRUE(w.Paso07_PV_Opt_min.enabled());
+        EXPECT_EQ(w.Paso07_PV_Label(5).foreColor(), ui::rgb(255, 255, 255));
     });
     EXPECT_TRUE(catalogueQueries().filter(u"H1 = 'LHX''O'"_s).size() == 1);
 }
