@@ -278,4 +278,28 @@ TEST_F(PartitionTest, TheFirstLeafComboIsEnabledWhateverTypeThePageHadBefore)
     });
 }
 
+TEST_F(PartitionTest, EveryPageClearsTheStepsAfterItsOwnAndNotItsOwn)
+{
+    startWith();
+    buildingType(0);
+    const struct
+    {
+        int paso, resetFrom;
+    } cases[] = {{7, 8}, {8, 9}, {10, 11}, {11, 12}};
+    for (const auto &c : cases) {
+        open(c.paso, 0, 3, [&] {
+            const chooser::WallPage p = chooser::wallPage(*ctx, c.paso);
+            pick(*p.Combo[2], u"LH(7-9)"_s);
+            enableAllSteps();
+            type(*p.Combo[2], u"L"_s);
+            EXPECT_EQ(p.Combo[2]->text(), QString()) << "step " << c.paso;
+            const QList<int> off = disabledSteps();
+            EXPECT_FALSE(off.contains(c.paso)) << "step " << c.paso;
+            EXPECT_FALSE(off.contains(c.resetFrom - 1)) << "step " << c.paso;
+            for (int later = c.resetFrom; later <= 19; ++later)
+                EXPECT_TRUE(off.contains(later)) << "step " << c.paso << " leaves " << later;
+        });
+    }
+}
+
 } // namespace
