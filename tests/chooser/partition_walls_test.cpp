@@ -57,14 +57,14 @@ TEST_F(PartitionTest, ThreeLeavesAreChosenOneAfterTheOtherUnderThePageTail)
         EXPECT_EQ(w.Paso07_PV_Opt_min.caption(),
                   u"Valores Mínimos: m 241(Kg/m2) / R 58(dBA) garantizados por TODOS los ladrillos del mercado."_s);
     });
-    const QStringList qs = catalogueQueries();
-    ASSERT_FALSE(qs.isEmpty());
     // Set-up, the two fillers and the lookup all carry the tail.
-    EXPECT_EQ(qs.filter(u"SELECT DISTINCT H1"_s).size(), 1);
-    EXPECT_EQ(qs.filter(u"SELECT DISTINCT H3"_s).size(), 1);
-    EXPECT_EQ(qs.filter(u"SELECT *"_s).size(), 1);
-    for (const QString &q : qs)
-        EXPECT_TRUE(q.endsWith(h2Tail38)) << q.toStdString();
+    const QString head = u" FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV05'"_s;
+    EXPECT_EQ(catalogueQueries(),
+              QStringList({u"SELECT DISTINCT H1"_s + head + h2Tail38,
+                           u"SELECT DISTINCT H2"_s + head + u" AND H1 = 'LH(7-9)'"_s + h2Tail38,
+                           u"SELECT DISTINCT H3"_s + head + u" AND H1 = 'LH(7-9)' AND H2 = 'LP(11,5-13)'"_s + h2Tail38,
+                           u"SELECT *"_s + head + u" AND H1 = 'LH(7-9)' AND H2 = 'LP(11,5-13)' AND H3 = 'LHGF(5-6)'"_s
+                               + h2Tail38}));
 }
 
 TEST_F(PartitionTest, TypingInALeafComboEmptiesItAndEverythingAfterIt)
