@@ -8,7 +8,6 @@
 #include "shell/shell.h"
 #include "wizard/wizard.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -17,23 +16,8 @@
 
 namespace {
 
-// The benchmark main makes no application object; the windows need one (start-up's benchmark
-// may have made it already).
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "arcilex_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-}
-
 void BM_FacadePercentageKey(benchmark::State &state)
 {
-    ensureApplication();
     if (!QFileInfo(desktop::programPath(QStringLiteral("BaseDatos.sqlite"))).isFile()) {
         state.SkipWithError("BaseDatos.sqlite is not in the program folder");
         return;
