@@ -1,93 +1,53 @@
-// Opening the solutions database and running an availability query, on a fixture of a few
-// hundred facade rows made here.
+// Opening the shipped solutions database and running the facade availability queries of one
+// tab, as a key in a percentage box sends them: one query per facade type, each read to its end.
 #include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
 
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int facadeRows = 420;
-
-void check(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "fixture: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-// The fixture file, made once for the whole run.
-const QString &fixturePath()
-{
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        const QString p = dir.filePath(u"BaseDatos.sqlite"_s);
-        sqlite3 *db = nullptr;
-        check(sqlite3_open_v2(p.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), db);
-        check(sqlite3_exec(db,
-                           "CREATE TABLE Descripciones_Fachadas ("
-                           " ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE,"
-                           " Codigo_subtipos TEXT COLLATE NOCASE, Hoja_Principal TEXT COLLATE NOCASE,"
-                           " Hoja_Secundaria TEXT COLLATE NOCASE, temp TEXT COLLATE NOCASE,"
-                           " m INTEGER, RA INTEGER, RAtr INTEGER);"
-                           "BEGIN;",
-                           nullptr, nullptr, nullptr),
-              db);
-        sqlite3_stmt *insert = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT INTO Descripciones_Fachadas VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1,
-                                 &insert, nullptr),
-              db);
-        for (int i = 1; i <= facadeRows; ++i) {
-            const int type = (i - 1) % 28 + 1;
-            const QByteArray code = QByteArray("FC") + QByteArray::number(type).rightJustified(2, '0');
-            const QByteArray subtype = code + '.' + QByteArray::number((i - 1) / 28 + 1);
-            const QByteArray main = "LP " + QByteArray::number(11 + i % 4) + " cm";
-            const QByteArray second = i % 3 ? QByteArray("LH 7 cm") : QByteArray("LH 4 cm");
-            const int mass = 150 + (i * 37) % 300;
-            sqlite3_bind_int(insert, 1, i);
-            sqlite3_bind_text(insert, 2, code.constData(), int(code.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, subtype.constData(), int(subtype.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 4, main.constData(), int(main.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 5, second.constData(), int(second.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 6, i % 5 ? "LHO" : "ubh", -1, SQLITE_STATIC);
-            sqlite3_bind_int(insert, 7, mass);
-            sqlite3_bind_int(insert, 8, 36 + (i * 13) % 20);
-            sqlite3_bind_int(insert, 9, 30 + (i * 7) % 15);
-            check(sqlite3_step(insert), db);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), db);
-        sqlite3_close(db);
-        return p;
-    }();
-    return path;
-}
-
 void BM_OpenAndQueryFacades(benchmark::State &state)
 {
-    const QString path = fixturePath();
-    const QString sql = u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC01' AND RA >= 45"_s;
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    if (!QFileInfo(path).isFile()) {
+        state.SkipWithError("BaseDatos.sqlite is not in the program folder");
+        return;
+    }
+    // A tall building's facade with openings at 37 dBA: single-leaf types must reach 47 as well.
+    QStringList queries;
+    for (int n = 1; n <= 28; ++n) {
+        const QString threshold = QString::number(37 + (n >= 23 ? 1 : 0));
+        QString sql = u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC"_s
+                      + QString::number(n).rightJustified(2, u'0') + u"' AND (RA_completa_Minima >= "_s + threshold
+                      + u" OR RA_completa_Media >= "_s + threshold + u")"_s;
+        if (n == 3 || n == 4 || n == 7 || n == 10 || n == 25)
+            sql += u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
+        queries << sql;
+    }
     int rows = 0;
+    int available = 0;
     for (auto _ : state) {
         db::Connection conn;
         conn.open(path);
         rows = 0;
-        for (db::RecordSet rs = conn.execute(sql); !rs.eof(); rs.moveNext()) {
-            benchmark::DoNotOptimize(rs[u"Codigo_subtipos"_s].toText());
-            benchmark::DoNotOptimize(rs[u"RA"_s].toInt16());
-            ++rows;
+        available = 0;
+        for (const QString &sql : queries) {
+            db::RecordSet rs = conn.execute(sql);
+            available += rs.eof() ? 0 : 1;
+            for (; !rs.eof(); rs.moveNext()) {
+                benchmark::DoNotOptimize(rs[u"Codigo_subtipos"_s].toText());
+                benchmark::DoNotOptimize(rs[u"RA_completa_Media"_s].toInt16());
+                ++rows;
+            }
         }
     }
     state.counters["rows"] = rows;
+    state.counters["types"] = available;
 }
 BENCHMARK(BM_OpenAndQueryFacades)->Unit(benchmark::kMicrosecond);
 
