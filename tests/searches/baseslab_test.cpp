@@ -213,6 +213,77 @@ TEST_F(BaseSlabTest, Step11Pv02)
     EXPECT_EQ(queriesWith(u"26_AL_BC_Czc_F1y2H"_s).size(), 5);
 }
 
+// The same tables as the covering searches, the single-leaf partner first; nothing else.
+TEST_F(BaseSlabTest, EachStepSearchesTheTablesOfItsWallTypeBuildingAnswerAndFacade)
+{
+    tables({});
+    roof(50, u"TC21"_s);
+    for (const TableChoiceCase &c : tableChoiceCases()) {
+        SCOPED_TRACE(u"step %1 PV0%2 type %3 answer %4 RA1H %5"_s.arg(c.paso).arg(c.type).arg(c.building).arg(c.answer).arg(c.singleLeaf).toStdString());
+        buildingType(c.building);
+        f().RA1H_Desf = c.singleLeaf;
+        wall(c.paso, c.type, 50, 200);
+        sharedWallAnswer(7, c.answer);
+        sharedWallAnswer(10, c.answer);
+        allowEverySlab();
+        queries.clear();
+        EXPECT_EQ(requirement(c.paso), 10000);
+        EXPECT_EQ(flags(), none);
+        QStringList searched;
+        for (const QString &name : combinationTableNames()) {
+            if (!queriesWith(name).isEmpty())
+                searched << name;
+        }
+        QStringList expected;
+        for (const QString &name : {c.first, c.second}) {
+            if (!name.isEmpty())
+                expected << name;
+        }
+        expected.sort();
+        EXPECT_EQ(searched, expected);
+        if (!c.second.isEmpty()) {
+            const QStringList all = queriesWith();
+            EXPECT_LT(all.indexOf(queriesWith(c.second).value(0)), all.indexOf(queriesWith(c.first).value(0)));
+        }
+    }
+}
+
+// Each search takes the class limit from its own step's depth box, whatever the others hold.
+TEST_F(BaseSlabTest, EachStepReadsItsOwnDepth)
+{
+    tables({});
+    roof(50, u"TC21"_s);
+    const struct
+    {
+        QString depth;
+        int limit;
+    } ladder[] = {
+        {u"3.5"_s, 3}, {u"3.49"_s, 2}, {u"3"_s, 2}, {u"2.99"_s, 1}, {u"2.5"_s, 1},
+        {u"2.4"_s, 3}, {QString(), 3}, {u"abc"_s, 3}, {u"3,7"_s, 2}, {u"3.5.1"_s, 3},
+    };
+    const struct
+    {
+        int paso;
+        QString classColumn;
+    } stepsWithColumn[] = {{7, u"Campo25"_s}, {8, u"Campo25"_s}, {10, u"Campo29"_s}, {11, u"Campo29"_s}};
+    for (const auto &own : stepsWithColumn) {
+        for (const auto &rung : ladder) {
+            SCOPED_TRACE(u"step %1 depth \"%2\""_s.arg(own.paso).arg(rung.depth).toStdString());
+            // The other steps' boxes give another class limit.
+            const QString other = rung.limit == 1 ? u"3.2"_s : u"2.6"_s;
+            for (const auto &s : stepsWithColumn)
+                wall(s.paso, 3, 50, 0, s.paso == own.paso ? rung.depth : other);
+            queries.clear();
+            requirement(own.paso);
+            const QStringList classQueries = queriesWith(u"SELECT DISTINCT "_s + own.classColumn);
+            ASSERT_EQ(classQueries.size(), 1);
+            EXPECT_TRUE(classQueries[0].endsWith(u" AND "_s + own.classColumn + u" <= "_s + QString::number(rung.limit)
+                                                 + u" ORDER BY "_s + own.classColumn + u" ASC"_s))
+                << classQueries[0].toStdString();
+        }
+    }
+}
+
 TEST_F(BaseSlabTest, NoWallTypeWithdrawsEverySlab)
 {
     for (int paso : {7, 8, 10, 11}) {

@@ -30,6 +30,56 @@ const QStringList &combinationTableNames()
     return names;
 }
 
+const QList<TableChoiceCase> &tableChoiceCases()
+{
+    static const QString none;
+    static const QList<TableChoiceCase> cases{
+        // Intermediate floors, between dwellings.
+        {7, 2, 0, 6, 999, u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s},
+        {7, 2, 0, 7, 999, u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s},
+        {7, 2, 0, 0, 1000, u"05_AL_PL_Cviv_F2H"_s, none},
+        {7, 2, 1, 6, 999, u"31_AD_PL_Cviv_F2H"_s, u"32_AD_PL_Cviv_F1H"_s},
+        {7, 2, 1, 7, 10000, u"31_AD_PL_Cviv_F2H"_s, none},
+        {7, 2, 2, 6, 10000, u"07_AL_PL_CvivSizcC_F2H"_s, none},
+        {7, 2, 3, 6, 999, u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s},
+        {7, 3, 0, 0, 999, u"01_AL_PL_Aviv_F2H"_s, u"02_AL_PL_Aviv_F1H"_s},
+        {7, 3, 1, 0, 999, u"27_AD_PL_Aviv_F2H"_s, u"28_AD_PL_Aviv_F1H"_s},
+        {7, 3, 3, 0, 1000, u"01_AL_PL_Aviv_F2H"_s, none},
+        {7, 4, 0, 0, 999, u"03_AL_PL_Bviv_F2H"_s, u"04_AL_PL_Bviv_F1H"_s},
+        {7, 5, 1, 0, 999, u"29_AD_PL_Bviv_F2H"_s, u"30_AD_PL_Bviv_F1H"_s},
+        {7, 5, 2, 0, 10000, u"03_AL_PL_Bviv_F2H"_s, none},
+        {7, 0, 0, 0, 999, none, none},
+        {7, 1, 0, 0, 999, none, none},
+        // Intermediate floors, to common zones: never the AD tables.
+        {8, 2, 0, 0, 999, u"13_AL_PL_Czc_F1y2H"_s, none},
+        {8, 2, 1, 0, 10000, u"13_AL_PL_Czc_F1y2H"_s, none},
+        {8, 3, 1, 0, 999, u"09_AL_PL_Azc_F2H"_s, u"10_AL_PL_Azc_F1H"_s},
+        {8, 4, 0, 0, 1000, u"11_AL_PL_Bzc_F2H"_s, none},
+        {8, 5, 1, 0, 999, u"11_AL_PL_Bzc_F2H"_s, u"12_AL_PL_Bzc_F1H"_s},
+        {8, 1, 0, 0, 999, none, none},
+        // Under the roof, between dwellings.
+        {10, 2, 0, 6, 999, u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s},
+        {10, 2, 0, 7, 999, u"18_AL_BC_Cviv_F2H"_s, u"19_AL_BC_Cviv_F1H"_s},
+        {10, 2, 3, 0, 10000, u"18_AL_BC_Cviv_F2H"_s, none},
+        {10, 2, 1, 6, 999, u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s},
+        {10, 2, 2, 6, 1000, u"20_AL_BC_CvivSizcC_F2H"_s, none},
+        {10, 3, 0, 0, 10000, u"14_AL_BC_Aviv_F2H"_s, none},
+        {10, 3, 1, 0, 999, u"33_AD_BC_Aviv_F2H"_s, u"34_AD_BC_Aviv_F1H"_s},
+        {10, 4, 3, 0, 999, u"16_AL_BC_Bviv_F2H"_s, u"17_AL_BC_Bviv_F1H"_s},
+        {10, 5, 1, 0, 999, u"35_AD_BC_Bviv_F2H"_s, u"36_AD_BC_Bviv_F1H"_s},
+        {10, 0, 0, 0, 999, none, none},
+        // Under the roof, to common zones: the same tables for every building type.
+        {11, 2, 0, 0, 999, u"26_AL_BC_Czc_F1y2H"_s, none},
+        {11, 2, 1, 6, 10000, u"26_AL_BC_Czc_F1y2H"_s, none},
+        {11, 3, 1, 0, 999, u"22_AL_BC_Azc_F2H"_s, u"23_AL_BC_Azc_F1H"_s},
+        {11, 3, 0, 0, 1000, u"22_AL_BC_Azc_F2H"_s, none},
+        {11, 4, 1, 0, 10000, u"24_AL_BC_Bzc_F2H"_s, none},
+        {11, 5, 0, 0, 999, u"24_AL_BC_Bzc_F2H"_s, u"25_AL_BC_Bzc_F1H"_s},
+        {11, 1, 0, 0, 999, none, none},
+    };
+    return cases;
+}
+
 void CombinationTest::tables(const QMap<QString, QStringList> &rows, const QString &extraSql)
 {
     QString sql;

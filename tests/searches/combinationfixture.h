@@ -38,3 +38,17 @@ protected:
 
 // The 38 table names, in number order.
 const QStringList &combinationTableNames();
+
+// The tables a wall step searches: step, wall type 0..5, building type, shared-wall answer of
+// steps 7 and 10, RA1H_Desf; the two-leaf (or only) table and its single-leaf partner.
+struct TableChoiceCase
+{
+    int paso;
+    int type;
+    int building;
+    int answer;
+    int singleLeaf;
+    QString first;
+    QString second;
+};
+const QList<TableChoiceCase> &tableChoiceCases();
