@@ -5,13 +5,17 @@
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1051,6 +1055,126 @@ TEST(UiLabel, AutoSizeGrowsToFitTheCaption)
     wrapped.setCaption(line + u" "_s + line);
     EXPECT_EQ(wrapped.width(), 80);
     EXPECT_GE(wrapped.height(), 3 * fm.height());
+}
+
+// ---- Pictures -----------------------------------------------------------------------------------
+
+TEST(UiPicture, OnlyAReadableFileGivesAPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const auto encoded = [](const char *format) {
+        QImage image(7, 5, QImage::Format_RGB32);
+        image.fill(qRgb(200, 10, 10));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, format);
+        return bytes;
+    };
+    const QByteArray jpeg = encoded("JPG");
+    struct Case
+    {
+        const char *what;
+        QString path;
+        QSize size; // invalid: no picture
+    };
+    const Case cases[] = {
+        {"missing file", dir.filePath(u"FC01.jpg"_s), QSize()},
+        {"a folder", dir.path(), QSize()},
+        {"an empty file", write(u"vacio.jpg"_s, QByteArray()), QSize()},
+        {"text named as a picture", write(u"texto.jpg"_s, QByteArray("no es una imagen\n").repeated(20)), QSize()},
+        {"a cut-off picture", write(u"cortada.jpg"_s, jpeg.left(20)), QSize()},
+        {"JPEG", write(u"FC02.jpg"_s, jpeg), QSize(7, 5)},
+        {"BMP", write(u"Pag 01.bmp"_s, encoded("BMP")), QSize(7, 5)},
+        {"GIF-named BMP: the content decides", write(u"logo.gif"_s, encoded("BMP")), QSize(7, 5)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ui::Picture picture = ui::loadPicture(c.path);
+        EXPECT_EQ(picture.isNull(), !c.size.isValid());
+        if (c.size.isValid()) {
+            EXPECT_EQ(picture.width(), c.size.width());
+            EXPECT_EQ(picture.height(), c.size.height());
+        }
+    }
+}
+
+TEST(UiPictureBox, PicturesAreDrawnAtTheirOwnSizeFromTheTopLeft)
+{
+    const QRgb back = qRgb(240, 240, 240);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb blue = qRgb(0, 0, 255);
+    QImage small(10, 8, QImage::Format_RGB32);
+    small.fill(red);
+    QImage large(60, 50, QImage::Format_RGB32);
+    large.fill(red);
+    large.setPixel(39, 29, blue); // the box's bottom-right pixel: clipped there, never scaled
+
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 200, 200);
+    ui::PictureBox box(&form, u"picBuffer"_s);
+    box.setBorderStyle(0);
+    box.setBackColor(back);
+    box.move(0, 0, 40, 30);
+    ui::Image image(&form, u"Image1"_s);
+    image.move(50, 0, 90, 90);
+    form.show();
+
+    struct Probe
+    {
+        QPoint at;
+        QRgb colour;
+    };
+    struct Case
+    {
+        const char *what;
+        QImage picture;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"smaller than the box", small, {{{0, 0}, red}, {{9, 7}, red}, {{10, 7}, back}, {{9, 8}, back}, {{39, 29}, back}}},
+        {"larger than the box", large, {{{0, 0}, red}, {{38, 28}, red}, {{39, 29}, blue}}},
+        {"no picture", QImage(), {{{0, 0}, back}, {{39, 29}, back}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        box.setPicture(ui::Picture(c.picture));
+        EXPECT_EQ(box.width(), 40);
+        EXPECT_EQ(box.height(), 30);
+        const QImage shown = box.widget()->grab().toImage();
+        for (const Probe &p : c.probes)
+            EXPECT_EQ(shown.pixel(p.at), p.colour) << p.at.x() << "," << p.at.y();
+    }
+
+    // Drawing on the box's picture later (the report pages) shows after a refresh.
+    box.setPicture(ui::Picture(small));
+    {
+        QPainter painter(&box.image());
+        painter.fillRect(2, 3, 1, 1, QColor(blue));
+    }
+    box.refresh();
+    const QImage drawn = box.widget()->grab().toImage();
+    EXPECT_EQ(drawn.pixel(2, 3), blue);
+    EXPECT_EQ(drawn.pixel(3, 3), red);
+    EXPECT_EQ(small.pixel(2, 3), red); // the picture given is not changed
+
+    // An image takes the size of its picture, or with Stretch keeps its own and fills it.
+    image.setPicture(ui::Picture(small));
+    EXPECT_EQ(image.width(), 10);
+    EXPECT_EQ(image.height(), 8);
+    image.setStretch(true);
+    image.move(50, 0, 30, 24);
+    image.setPicture(ui::Picture(small));
+    EXPECT_EQ(image.width(), 30);
+    EXPECT_EQ(image.height(), 24);
+    EXPECT_EQ(image.widget()->grab().toImage().pixel(29, 23), red);
 }
 
 // ---- Real widget events ---------------------------------------------------------------------------
