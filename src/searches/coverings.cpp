@@ -76,6 +76,17 @@ void forEachRow(const Slots &slots, Visit visit)
     }
 }
 
+// The pass after one that took nothing: every row whose floor ARA is not below the one taken,
+// whatever else it holds; ties go to the row read later.
+void takeLargestFloor(const Slots &slots, Coverings &c)
+{
+    forEachRow(slots, [&c](const Row &row) {
+        const auto floorARA = field(row, 0);
+        if (floorARA && *floorARA >= c.floorARA)
+            take(c, row);
+    });
+}
+
 // The distinct covering values of the table's rows that hold the key values and the largest
 // admissible class.
 std::vector<Row> coveringRows(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits, int classLimit)
@@ -236,13 +247,8 @@ void Paso15_RecubrimientosPL(AppContext &ctx)
         if (floorARA && *floorARA >= c.floorARA && field(row, 2))
             take(c, row);
     });
-    if (c.floorARA == 0) {
-        forEachRow(slots, [&c](const Row &row) {
-            const auto floorARA = field(row, 0);
-            if (floorARA && *floorARA >= c.floorARA)
-                take(c, row);
-        });
-    }
+    if (c.floorARA == 0)
+        takeLargestFloor(slots, c);
 
     f.Paso15_TextA(0).setText(QString::number(c.floorARA));
     f.Paso15_TextA(1).setText(cellText(c.floorALw));
@@ -287,13 +293,8 @@ void Paso15_RecubrimientosBC(AppContext &ctx)
             if (ceilingARA && *ceilingARA >= c.ceilingARA && floorARA && *floorARA > c.floorARA)
                 take(c, row);
         });
-        if (c.floorARA == 0) {
-            forEachRow(slots, [&c](const Row &row) {
-                const auto floorARA = field(row, 0);
-                if (floorARA && *floorARA >= c.floorARA)
-                    take(c, row);
-            });
-        }
+        if (c.floorARA == 0)
+            takeLargestFloor(slots, c);
     }
 
     const std::optional<bool> own =
