@@ -118,10 +118,10 @@ struct Page
         areaLook(f, area(), false);
         if (f.Paso14_PH_Combo01.listCount() == 0) {
             // Nothing to choose: the user must change the separating walls first.
-            noticeOverChooser(ctx, u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
-                                   u"separadoras elegidas (RA de al menos "_s
-                                       + QString::number(a)
-                                       + u" dBA).\r\nVuelva a los pasos anteriores y elija otras separadoras."_s);
+            nothingToChoose(ctx, u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
+                                 u"separadoras elegidas (RA de al menos "_s
+                                     + QString::number(a)
+                                     + u" dBA).\r\nVuelva a los pasos anteriores y elija otras separadoras."_s);
         }
     }
 

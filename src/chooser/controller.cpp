@@ -199,7 +199,9 @@ void showPage(AppContext &ctx, const Page &page)
         f.fr3_Aceptar.setEnabled(true);
     } else {
         page.init(ctx, tab);
-        remembered = f.Form3_Familia;
+        // A page with nothing to choose has closed the chooser: it is built again next time.
+        if (f.visible())
+            remembered = f.Form3_Familia;
         if (page.clearsLater)
             F3_ResetPasos(ctx, page.paso + 1);
         if (page.paso == 20)
@@ -367,14 +369,19 @@ void fr3_Aceptar_Click(AppContext &ctx)
         const int ra = facade ? ctx.state.Paso02_FC_RA.at(i) : ctx.state.Paso03_QB_RA.at(i);
         ui::TextBox &openings = facade ? main.Paso02_Text01(t) : main.Paso03_Text01(t);
         ui::TextBox &window = facade ? main.Paso02_Text02(t) : main.Paso03_Text02(t);
+        ui::Label &caption = facade ? main.Paso02_Label07(t) : main.Paso03_Label06(t);
         if (!RHuecos(dnt, ra, openings, window)) {
-            // Without a window value the step can never be completed: the user chooses again.
+            // No earlier window value may stand for this choice: the step stays open, and the
+            // user, told why, chooses again (on this page or another type).
+            window.setText(QString());
+            window.setVisible(false);
+            caption.setVisible(false);
             noticeOverChooser(ctx, u"Con la solución elegida no se puede determinar el aislamiento acústico que "
                                    u"deben tener las ventanas (RA,tr) para cumplir la exigencia.\r\n"
-                                   u"Elija una solución con mayor aislamiento."_s);
-            return;
+                                   u"Elija otra solución con mayor aislamiento o revise el porcentaje de huecos."_s);
+            break;
         }
-        (facade ? main.Paso02_Label07(t) : main.Paso03_Label06(t)).setVisible(true);
+        caption.setVisible(true);
         window.setVisible(true);
         break;
     }

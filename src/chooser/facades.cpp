@@ -315,6 +315,7 @@ struct Page : TabPage
                  &f.Paso02_FC_OptBut02_2(t), &f.Paso02_FC_OptBut02_3(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
         mainLeafMassCleared();
+        nothingToChoose(ctx, single ? combo2 : combo1);
     }
 
     // ---- Handlers ----------------------------------------------------------------------------
@@ -340,6 +341,8 @@ struct Page : TabPage
         f.Paso02_FC_Text01(t).setText(QString());
         greyed();
         subtypeClosed();
+        if (combo2.listCount() == 0)
+            noSubtypeNotice(ctx);
     }
 
     void combo02Change()
@@ -360,6 +363,7 @@ struct Page : TabPage
             fillCladding();
             f.Paso02_FC_Label16(t).setVisible(true);
             levelsHidden();
+            dead = f.Paso02_FC_Combo03(t).listCount() == 0;
         } else {
             claddingClosed();
             f.Paso02_FC_Combo03(t).clear();

@@ -152,6 +152,7 @@ struct Page : TabPage
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso05_MT_Label11(t), &f.Paso05_MT_Option1(t),
                                                                    &f.Paso05_MT_Option2(t), &f.Paso05_MT_Label10(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
+        nothingToChoose(ctx, n == 3 ? combo1 : combo2);
     }
 
     void combo01Change()
@@ -176,6 +177,8 @@ struct Page : TabPage
         idleCode();
         f.fr3_Aceptar.setEnabled(false);
         endOfHandler(ctx, 6);
+        if (combo2.listCount() == 0)
+            noSubtypeNotice(ctx);
     }
 
     void combo02Change()

@@ -59,6 +59,7 @@ struct Page : TabPage
         for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label7(t), &f.Paso06_ST_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);
+        nothingToChoose(ctx, combo);
     }
 
     void combo01Change() { structureTyped(ctx, area()); }

@@ -80,6 +80,19 @@ void noSubtypeNotice(AppContext &ctx)
                            u"Elija otra opción de la lista."_s);
 }
 
+void nothingToChoose(AppContext &ctx, const QString &text)
+{
+    noticeOverChooser(ctx, text);
+    ctx.form3->hide();
+}
+
+void nothingToChoose(AppContext &ctx, const ui::ComboBox &firstList)
+{
+    if (firstList.listCount() == 0)
+        nothingToChoose(ctx, u"No hay en la base de datos ningún subtipo de este tipo de solución que cumpla la "
+                             u"exigencia.\r\nElija otro tipo de solución."_s);
+}
+
 // ---- Value levels ------------------------------------------------------------------------------
 
 Levels2 twoLevels(const db::RecordSet &rs, const QString &column)

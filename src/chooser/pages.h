@@ -71,6 +71,12 @@ bool lookUpSubtype(AppContext &ctx, const QString &sql, ui::TextBox &box,
 
 // Tells the user that a choice led nowhere, so that they choose again.
 void noSubtypeNotice(AppContext &ctx);
+// A page set up with an empty first list: the user is told and the chooser closes, since nothing
+// on it can be chosen; the next opening builds the page again.
+void nothingToChoose(AppContext &ctx, const QString &text);
+// The same with the notice of a solution type without any subtype that meets the requirement;
+// nothing happens when the list has items.
+void nothingToChoose(AppContext &ctx, const ui::ComboBox &firstList);
 
 // ---- Value levels (0 minimum, 1 mean, 2 maximum) -----------------------------------------------
 

@@ -158,6 +158,7 @@ struct Page : TabPage
                                                                    &f.Paso04_ME_Option2(t), &f.Paso04_ME_Label10(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
         mainLeafMassCleared();
+        nothingToChoose(ctx, singleLeaf() ? combo2 : combo1);
     }
 
     void combo01Change()
@@ -182,6 +183,8 @@ struct Page : TabPage
         codeLook(false);
         f.fr3_Aceptar.setEnabled(false);
         endOfHandler(ctx, 5);
+        if (combo2.listCount() == 0)
+            noSubtypeNotice(ctx);
     }
 
     void combo02Change()

@@ -104,6 +104,7 @@ struct Page : TabPage
         for (ui::Label *l : {&f.Paso03_QB_Label6(t), &f.Paso03_QB_Label7(t), &f.Paso03_QB_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);
+        nothingToChoose(ctx, f.Paso03_QB_Combo01(t));
     }
 
     // The choice goes with the text; so do the tab's stored values.

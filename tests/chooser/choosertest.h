@@ -61,7 +61,7 @@ protected:
 };
 
 // Catalogue rows of the envelope pages' tests, in place of the sample rows:
-// facades FC05 (two leaves), FC08 (cladded), FC23 (ventilated), FC28 and FC10 (single leaf);
-// roofs QB01, QB12, QB13; party walls ME05, ME03; walls against the ground MT 01, MT 03; floors
-// SA01; base slabs.
+// facades FC05 (two leaves), FC08 and FC09 (cladded), FC11, FC23 (ventilated), FC28 and FC10
+// (single leaf); roofs QB01, QB12, QB13; party walls ME05, ME03; walls against the ground MT 01,
+// MT 03; floors SA01; base slabs.
 QString envelopeFixture();

@@ -257,22 +257,48 @@ TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
     EXPECT_EQ(state().Paso14_PH_temp, u"lho"_s);
 }
 
-class EmptySlabCatalogue : public ChooserTest
+// A page whose first list is empty can never be completed: the user is told, the chooser closes
+// (it has no other way out) and the step it served is re-checked; the page is not remembered, so
+// that the next opening builds it, and tells, again.
+class EmptyCatalogues : public ChooserTest
 {
 };
 
-TEST_F(EmptySlabCatalogue, NoSlabToChooseIsTold)
+TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
 {
-    changeDatabase(u"DELETE FROM Descripciones_Part_hori;"_s);
+    changeDatabase(u"DELETE FROM Descripciones_Fachadas; DELETE FROM Descripciones_Cubiertas; "
+                   u"DELETE FROM Descripciones_Medianerias; DELETE FROM Descripciones_Muros_Cto_Terreno; "
+                   u"DELETE FROM Descripciones_Suelos_Cto_Aire_ext; DELETE FROM Descripciones_Part_hori;"_s);
     ASSERT_TRUE(start());
-    // The notice comes while the chooser builds its page, before the user works in it.
-    modal.reply(u"ok"_s);
-    open(14, 0, 1, [this] {
-        EXPECT_EQ(f().Paso14_PH_Combo01.listCount(), 0);
-        EXPECT_TRUE(f().Frame_Pasos(5).visible());
-        EXPECT_EQ(f().Form3_Paso, 14);
-    });
-    EXPECT_EQ(modal.opened(), (QStringList{u"Form4"_s, u"Form3"_s}));
+    buildingType(0);
+    ProjectState &s = ctx->state;
+    struct Case
+    {
+        const char *what;
+        int paso, tab, type;
+        int &remembered;
+        QString told;
+    };
+    const Case cases[] = {
+        {"facade", 2, 1, 5, s.Paso02_FC_Familia[1], u"Elija otro tipo de solución."_s},
+        {"single-leaf facade", 2, 2, 28, s.Paso02_FC_Familia[2], u"Elija otro tipo de solución."_s},
+        {"roof", 3, 1, 1, s.Paso03_QB_Familia[1], u"Elija otro tipo de solución."_s},
+        {"party wall", 4, 1, 5, s.Paso04_ME_Familia[1], u"Elija otro tipo de solución."_s},
+        {"ground wall", 5, 1, 3, s.Paso05_MT_Familia[1], u"Elija otro tipo de solución."_s},
+        {"floor", 6, 1, 1, s.Paso06_ST_Familia[1], u"Elija otro tipo de solución."_s},
+        {"base slab", 14, 0, 1, s.Paso14_PH_Familia, u"elija otras separadoras"_s},
+    };
+    for (const Case &c : cases) {
+        for (int opening = 1; opening <= 2; ++opening) {
+            modal.reply(u"ok"_s);
+            const int checked = open(c.paso, c.tab, c.type, [this] { EXPECT_FALSE(f().visible()); });
+            EXPECT_EQ(checked, c.paso) << c.what;
+            EXPECT_EQ(modal.opened().mid(modal.opened().size() - 2), (QStringList{u"Form4"_s, u"Form3"_s})) << c.what;
+            EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(c.told)) << c.what;
+            EXPECT_EQ(c.remembered, 0) << c.what;
+            EXPECT_FALSE(f().visible()) << c.what;
+        }
+    }
 }
 
 } // namespace

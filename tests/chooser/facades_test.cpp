@@ -3,6 +3,8 @@
 
 #include "choosertest.h"
 
+#include "shell/noticewindow.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -260,25 +262,40 @@ TEST_F(FacadePage, AcceptWritesTheWindowRequirementOfTheTab)
     EXPECT_EQ(f().Form3_Paso, 0);
 }
 
-TEST_F(FacadePage, AcceptWithoutAWindowValueKeepsTheChooserOpen)
+// The table has no window for 46 dB over an RA below 55: the user is told, no earlier value stands
+// for the new choice, and the chooser closes, so that the user is never held in it.
+TEST_F(FacadePage, AcceptWithoutAWindowValueLeavesTheStepOpen)
 {
     minimumRA(1, 45);
-    ctx->req.Paso02_D2m_nT_Atr[1] = 47;
+    ctx->req.Paso02_D2m_nT_Atr[1] = 46;
     main().Paso02_Text01(1).setText(u"20"_s);
-    main().Paso02_Text02(1).setText(QString());
-    open(2, 1, 5, [this] {
-        pick(f().Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
+    main().Paso02_Text02(1).setText(u"41"_s); // the value of an earlier choice
+    main().Paso02_Text02(1).setVisible(true);
+    main().Paso02_Label07(1).setVisible(true);
+    const int checked = open(2, 1, 5, [this] {
+        pick(f().Paso02_FC_Combo01(1), u"LHGF(7-9)"_s);
         pick(f().Paso02_FC_Combo02(1), u"LH(7-9)"_s);
-        click(f().Paso02_FC_OptBut01_med(1)); // RA 48: the table has no window for 47 dB
+        click(f().Paso02_FC_OptBut01_med(1)); // RA 52
         modal.reply(u"ok"_s);
         accept();
         EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_TRUE(f().visible());
-        EXPECT_EQ(f().Form3_Paso, 2);
-        EXPECT_TRUE(f().Frame_Paso02_FC(1).visible());
-        EXPECT_EQ(f().Paso02_FC_Text01(1).text(), u"FC05-a"_s);
+        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"RA,tr"_s));
+        EXPECT_FALSE(f().visible());
     });
+    EXPECT_EQ(checked, 2);
     EXPECT_EQ(main().Paso02_Text02(1).text(), QString());
+    EXPECT_FALSE(main().Paso02_Text02(1).visible());
+    EXPECT_FALSE(main().Paso02_Label07(1).visible());
+
+    // The page stands: another subtype of RA 55 or more gives the window its value.
+    open(2, 1, 5, [this] {
+        EXPECT_EQ(f().Paso02_FC_Text01(1).text(), u"FC05-d"_s);
+        pick(f().Paso02_FC_Combo02(1), u"LH(5-6)"_s);
+        click(f().Paso02_FC_OptBut01_med(1)); // RA 57
+        accept();
+    });
+    EXPECT_EQ(main().Paso02_Text02(1).text(), u"45"_s);
+    EXPECT_TRUE(main().Paso02_Text02(1).visible());
 }
 
 } // namespace
