@@ -268,6 +268,8 @@ void Control::setWidget(QWidget *widget)
     if (!widget)
         return;
     widget->setMouseTracking(true);
+    // A mouse event belongs to the control under the pointer, never also to its containers.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(new WidgetEvents(this, widget));
     applyGeometry();
     applyFont();

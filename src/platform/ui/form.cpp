@@ -77,6 +77,7 @@ Form::Form(const QString &name)
             p.drawImage(0, 0, m_picture.image());
     };
     client->click = [this] { userClick(); };
+    client->setMouseTracking(true); // moves over the background reach the window's handler
     m_client = client;
     setWidget(w);
 }
