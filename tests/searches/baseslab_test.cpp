@@ -125,6 +125,11 @@ TEST_F(BaseSlabTest, Step08CombinesTheTwoTables)
     } cases[] = {
         {"the larger least RA: the first's", {row(50, u"ubc"_s), row(59, u"lho"_s)}, {row(48, u"ubc"_s, 45), row(59, u"lho"_s, 45)}, 50, {true, true, false}},
         {"the larger least RA: the second's", {row(50, u"ubc"_s)}, {row(52, u"ubc"_s, 45), row(53, u"ubh"_s, 45)}, 52, {false, true, false}},
+        {"a row without slab RA is passed over",
+         {row(50, u"ubc"_s), u"Campo2=50 Campo5=NULL Campo8='ubh' Campo13=38 Campo25=3"_s},
+         {row(48, u"ubc"_s, 45)},
+         50,
+         {false, true, false}},
         {"first table without rows", {}, {row(52, u"ubc"_s, 45)}, 10000, none},
         {"second table without rows", {row(50, u"ubc"_s), row(53, u"UBH"_s)}, {}, 50, none},
     };
