@@ -127,6 +127,28 @@ TEST_F(Help, BackgroundPagesHideTheScrolledPartsAndKeepAMissingPicture)
     });
 }
 
+TEST_F(Help, APageOutOfRangeShowsTheLastBackgroundAndTheAcceptButton)
+{
+    for (int page : {0, 11, -1}) {
+        modal.then([this](ui::Form &) {
+            EXPECT_FALSE(help().Form2_VentanasVScroll.visible());
+            for (int i = 0; i <= 2; ++i)
+                EXPECT_FALSE(help().Form2_PictureVentanas(i).visible());
+            EXPECT_DOUBLE_EQ(help().fr2_Aceptar.left(), 722);
+            ui::user::click(help().fr2_Aceptar);
+        });
+        help().Ayuda = page;
+        help().showModal();
+        EXPECT_TRUE(help().picture().isNull()) << "page " << page; // nothing shown before
+    }
+    // After the glossary, the glossary stays behind an unknown page.
+    openWith(4, [](shell::Form2 &) {});
+    modal.then([this](ui::Form &) { ui::user::click(help().fr2_Aceptar); });
+    help().Ayuda = 0;
+    help().showModal();
+    EXPECT_EQ(colourOf(help().picture()), qRgb(70, 0, 0));
+}
+
 TEST_F(Help, CoversTheMainWindowBelowItsCaption)
 {
     f().move(40, 30, f().width(), f().height());

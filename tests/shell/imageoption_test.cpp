@@ -24,7 +24,8 @@ const ui::Picture unselectedFace = solid(qRgb(10, 10, 10));
 const ui::Picture selectedFace = solid(qRgb(20, 20, 20));
 const ui::Picture disabledFace = solid(qRgb(30, 30, 30));
 
-enum class Action { UserClick, CodeSetsOne };
+// A user click, or the program setting the value.
+enum class Action { UserClick, CodeSetsZero, CodeSetsOne, CodeSetsTwo };
 
 struct Case
 {
@@ -43,6 +44,12 @@ const Case cases[] = {
     {0, Action::CodeSetsOne, 1, 0, 0, 1},
     {1, Action::CodeSetsOne, 1, 0, 0, 1},
     {2, Action::CodeSetsOne, 1, 0, 0, 1},
+    {0, Action::CodeSetsZero, 0, 0, 0, 0},
+    {1, Action::CodeSetsZero, 0, 0, 0, 0},
+    {2, Action::CodeSetsZero, 0, 0, 0, 0},
+    {0, Action::CodeSetsTwo, 2, 0, 0, 2},
+    {1, Action::CodeSetsTwo, 2, 0, 0, 2},
+    {2, Action::CodeSetsTwo, 2, 0, 0, 2},
 };
 
 class ImageOptionTest : public ::testing::Test
@@ -75,7 +82,7 @@ protected:
 TEST_F(ImageOptionTest, ClicksAndCodeByValue)
 {
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << "start " << c.start << (c.action == Action::UserClick ? ", click" : ", code"));
+        SCOPED_TRACE(testing::Message() << "start " << c.start << ", action " << int(c.action));
         button.setValue(c.start);
         desktop::resetBeepCount();
         int clicks = 0;
@@ -84,10 +91,12 @@ TEST_F(ImageOptionTest, ClicksAndCodeByValue)
             ++clicks;
             valueSeenByClick = button.value();
         };
-        if (c.action == Action::UserClick)
-            EXPECT_TRUE(ui::user::click(button).isEmpty());
-        else
-            button.setValue(1);
+        switch (c.action) {
+        case Action::UserClick: EXPECT_TRUE(ui::user::click(button).isEmpty()); break;
+        case Action::CodeSetsZero: button.setValue(0); break;
+        case Action::CodeSetsOne: button.setValue(1); break;
+        case Action::CodeSetsTwo: button.setValue(2); break;
+        }
         EXPECT_EQ(button.value(), c.value);
         EXPECT_EQ(clicks, c.clicks);
         if (clicks) {

@@ -8,6 +8,9 @@
 #include "shell/noticewindow.h"
 #include "shell/shell.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 #include <map>
 
@@ -84,6 +87,39 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
     EXPECT_TRUE(f.Texto_Flotante.isEmpty());
     EXPECT_EQ(f.Extension_gif, u".gif"_s);
     EXPECT_EQ(f.Extension_jpg, u".jpg"_s);
+    // The default answers of step 17b ran last.
+    EXPECT_EQ(f.PasoActual, 20);
+}
+
+TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsAnUnexpectedFailure)
+{
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"empty file", QByteArray()},
+        {"not a database", QByteArrayLiteral("Esto no es una base de datos.\r\n")},
+    };
+    for (const auto &[what, content] : cases) {
+        SCOPED_TRACE(what);
+        ctx = std::make_unique<AppContext>();
+        QFile file(desktop::programPath(u"BaseDatos.sqlite"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        EXPECT_THROW(start(), db::Error);
+        EXPECT_FALSE(ctx->cnn.isOpen());
+        EXPECT_TRUE(modal.opened().isEmpty());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content); // left as it was
+    }
+}
+
+TEST_F(StartUp, AFolderInPlaceOfTheDatabaseCountsAsMissing)
+{
+    removeDatabase();
+    ASSERT_TRUE(QDir(folder()).mkdir(u"BaseDatos.sqlite"_s));
+    modal.reply(u"ok"_s);
+    EXPECT_FALSE(start());
+    EXPECT_EQ(ctx->form4->Avisos_Texto, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
+    EXPECT_EQ(ctx->form1, nullptr);
 }
 
 TEST_F(StartUp, LaysOutOnceAndLoadsTheHelpAndChooserWindowsHidden)
@@ -97,6 +133,12 @@ TEST_F(StartUp, LaysOutOnceAndLoadsTheHelpAndChooserWindowsHidden)
     ASSERT_NE(ctx->form3, nullptr);
     EXPECT_FALSE(ctx->form2->visible());
     EXPECT_FALSE(ctx->form3->visible());
+    // Fixed sizes; the main window and the chooser keep their close box, the help window has none.
+    for (const ui::Form *w : {static_cast<const ui::Form *>(&f), static_cast<const ui::Form *>(ctx->form3.get())}) {
+        EXPECT_EQ(w->widget()->minimumSize(), w->widget()->maximumSize()) << w->name().toStdString();
+        EXPECT_TRUE(w->widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << w->name().toStdString();
+    }
+    EXPECT_FALSE(ctx->form2->widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     // The help window copies the main window's geometry at its load.
     EXPECT_DOUBLE_EQ(ctx->form2->width(), 800);
 
@@ -179,6 +221,7 @@ TEST_F(StartUp, ClosingTheMainWindowClosesTheConnectionAndLeavesNoWindow)
     ASSERT_TRUE(start());
     EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
     EXPECT_FALSE(ctx->cnn.isOpen());
+    EXPECT_TRUE(ctx->programEnded);
     for (const ui::Form *w : ui::Form::allForms())
         EXPECT_FALSE(w->visible()) << w->name().toStdString();
 }
