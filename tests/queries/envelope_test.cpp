@@ -74,7 +74,11 @@ const FacadeCase facadeCases[] = {
     {"area2_quiet", nullptr, 2, 0, false, u"20", 30, 40, 65, 30},
     {"area2_other", nullptr, 2, 1, false, u"20", 32, 42, 65, 32},
     {"area2_no_kind_chosen", nullptr, 2, -1, false, u"20", 32, 42, 65, 32},
+    {"area3_quiet", nullptr, 3, 0, false, u"20", 30, 40, 68, 30},
     {"area3_other", nullptr, 3, 1, false, u"20", 37, 46, 68, 37},
+    {"area4_quiet", nullptr, 4, 0, false, u"20", 30, 40, 70, 30},
+    {"area4_other", nullptr, 4, 1, false, u"20", 37, 46, 70, 37},
+    {"area4_quiet_aircraft", nullptr, 4, 0, true, u"20", 34, 43, 70, 30},
     {"area4_other_aircraft_openings", nullptr, 4, 1, true, u"20", 41, 50, 70, 37},
     {"area4_other_aircraft_no_openings", nullptr, 4, 1, true, u"0", 41, 48, 70, 37},
     {"typed_60_4_other", u"60.4", 0, 1, false, u"20", 32, 42, 60, 32},
@@ -83,6 +87,7 @@ const FacadeCase facadeCases[] = {
     {"typed_61_5_rounds_even", u"61.5", 0, 1, false, u"20", 32, 42, 62, 32},
     {"typed_70_quiet_counts_as_60", u"70", 0, 0, false, u"20", 30, 40, 70, 30},
     {"typed_75_other", u"75", 0, 1, false, u"20", 42, 51, 75, 42},
+    {"typed_75_4_other_above_75", u"75.4", 0, 1, false, u"20", 47, 55, 75, 47},
     {"typed_75_5_other", u"75.5", 0, 1, false, u"20", 47, 55, 76, 47},
     {"typed_80_zero_written_0_0", u"80", 0, 1, false, u"0.0", 47, 54, 80, 47},
     {"openings_without_number", u"80", 0, 1, false, u"abc", 47, 54, 80, 47},
@@ -192,8 +197,15 @@ const RoofCase roofCases[] = {
     {"typed_60_5_rounds_to_even", u"60.5", 0, false, u"10", 30, 40},
     {"typed_61_5_rounds_to_even", u"61.5", 0, false, u"10", 32, 42},
     {"typed_65_5_rounds_up", u"65.5", 0, false, u"0", 37, 44},
+    {"area0", nullptr, 0, false, u"10", 30, 40},
+    {"area1", nullptr, 1, false, u"10", 30, 40},
     {"area2_no_quiet_reduction", nullptr, 2, false, u"10", 32, 42},
+    {"area3", nullptr, 3, false, u"10", 37, 46},
+    {"area1_aircraft", nullptr, 1, true, u"10", 34, 43},
     {"area4_aircraft_no_openings", nullptr, 4, true, u"", 41, 48},
+    {"typed_75_4_rounds_to_75", u"75.4", 0, false, u"10", 42, 51},
+    {"typed_75_5_rounds_to_76", u"75.5", 0, false, u"10", 47, 55},
+    {"typed_72_aircraft", u"72", 0, true, u"10", 46, 55},
     {"typed_80", u"80", 0, false, u"10", 47, 55},
     {"typed_beyond_16_bits", u"99999999999", 0, false, u"10", 47, 55},
 };
@@ -220,6 +232,18 @@ TEST_P(RoofRequirement, FromStepZeroAndTheTab)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoofRequirement, ::testing::ValuesIn(roofCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(EnvelopeTest, RoofAreaOutsideTheListKeepsTheTabsRequirement)
+{
+    database(catalogue);
+    noise(nullptr, false);
+    f().Paso03_Text01(2).setText(u"0"_s);
+    queries::Consulta_Paso03(*ctx, 2, 3);
+    queries::Consulta_Paso03(*ctx, 2, 5);
+    EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[2], 37);
+    EXPECT_EQ(ctx->req.Paso03_RA_Minimo[2], 44);
+    EXPECT_EQ(queries.last(), u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND (RA + 3) >= 44"_s);
+}
 
 // 51 dB is not a row of the minimum-RA table: the roof is refused as a facade is, rather than
 // offered against an earlier (or no) minimum.

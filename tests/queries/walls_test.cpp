@@ -102,6 +102,7 @@ TEST_P(Paso07TwoLeaf, ListsFromTheF2HTables)
 
 INSTANTIATE_TEST_SUITE_P(Classes, Paso07TwoLeaf,
                          ::testing::Values(TwoLeafCase{"class4_every_row", 4, {50, 52, 0, 0}, {55, 0, 0, 0}, {1, 0, 0, 0, 0}},
+                                           TwoLeafCase{"class3_every_row_too", 3, {50, 52, 0, 0}, {55, 0, 0, 0}, {1, 0, 0, 0, 0}},
                                            TwoLeafCase{"class2", 2, {50, 0, 0, 0}, {55, 0, 0, 0}, {1, 0, 0, 0, 0}},
                                            TwoLeafCase{"class1_no_pv02_pv45", 1, {50, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 2, 2}}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -398,6 +399,24 @@ TEST_F(WallTest, RoofElementWithAnApostropheIsQuotedSafely)
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 0, 0, 0}));
 }
 
+// Without a roof value the roof scans take the largest tabulated roof RA of the element code
+// left from an earlier roof.
+TEST_F(WallTest, Paso10WithoutARoofTakesTheLargestRoofOfTheElement)
+{
+    database(tables(paso10Tables,
+                    {{u"14_AL_BC_Aviv_F2H"_s,
+                      {u"Campo2=60 Campo13=50 Campo15='TC41' Campo29=1"_s, u"Campo2=61 Campo13=52 Campo15='TC41' Campo29=1"_s,
+                       u"Campo2=62 Campo13=55 Campo15='TC21' Campo29=1"_s}}}));
+    buildingType(0);
+    envelope(10000, 45, 10000, u"TC41"_s);
+
+    queries::Consulta_Paso10(*ctx, 4);
+
+    EXPECT_EQ(ctx->req.Paso10_PV03_RA_Cub_Asignado, 52);
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 0, 0, 0}));
+    EXPECT_EQ(f().Paso10_Option01(3).value(), 0);
+}
+
 TEST_F(WallTest, Paso10OtherBuildingTypes)
 {
     database(tables(paso10Tables, {}));
@@ -474,6 +493,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Paso11Case{"pv04", 4, 0, 10000, 45, u"TC41"_s, {2, 2, 0, 0, 0}, 0, 0},
                       Paso11Case{"pv04_no_envelope_values", 4, 0, 10000, 10000, u"TC41"_s, {2, 2, 0, 0, 0}, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A single-leaf envelope under the roof: facade and roof keys on the F1H table, each wall value
+// confirmed by a partner row with the same roof value and class; PV02, closed by step 10's PV03,
+// is not read.
+TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
+{
+    database(tables(paso11Tables,
+                    {{u"23_AL_BC_Azc_F1H"_s,
+                      {u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=55 Campo29=1"_s,
+                       u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=57 Campo29=1"_s,
+                       u"Campo21=41 Campo13=50 Campo15='TC41' Campo2=60 Campo29=1"_s,
+                       u"Campo21=38 Campo13=52 Campo15='TC41' Campo2=62 Campo29=1"_s}},
+                     {u"22_AL_BC_Azc_F2H"_s, {u"Campo2=55 Campo13=50 Campo29=1"_s, u"Campo2=57 Campo13=48 Campo29=1"_s}},
+                     {u"25_AL_BC_Bzc_F1H"_s, {u"Campo24=38 Campo16=50 Campo18='TC41' Campo2=58 Campo32=2"_s}},
+                     {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=58 Campo16=50 Campo32=3"_s}},
+                     {u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s}}}));
+    envelope(40, 45, 50, u"TC41"_s);
+    f().Paso10_Option01(3).setValue(1);
+    f().Paso11_Option01(2).setValue(1);
+
+    queries::Consulta_Paso11(*ctx, 2);
+
+    EXPECT_EQ(queries, (QStringList{
+        u"SELECT DISTINCT Campo21 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 ORDER BY Campo21 DESC"_s,
+        u"SELECT DISTINCT Campo13 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
+        u"SELECT DISTINCT Campo2 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo29 <= 2"_s,
+        u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 55 AND Campo13 = 50 AND Campo29 <= 2"_s,
+        u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 57 AND Campo13 = 50 AND Campo29 <= 2"_s,
+        u"SELECT DISTINCT Campo24 FROM 25_AL_BC_Bzc_F1H WHERE Campo32 <= 2 ORDER BY Campo24 DESC"_s,
+        u"SELECT DISTINCT Campo16 FROM 25_AL_BC_Bzc_F1H WHERE Campo32 <= 2 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
+        u"SELECT DISTINCT Campo2 FROM 25_AL_BC_Bzc_F1H WHERE Campo24 = 38 AND Campo16 = 50 AND Campo32 <= 2"_s,
+        u"SELECT * FROM 24_AL_BC_Bzc_F2H WHERE Campo2 = 58 AND Campo16 = 50 AND Campo32 <= 2"_s}));
+    EXPECT_EQ(ctx->req.Paso11_PV03_RA_Asignado, 38);
+    EXPECT_EQ(ctx->req.Paso11_PV03_RA_Cub_Asignado, 50);
+    EXPECT_EQ(elements(ctx->req.Paso11_Consulta1_PV03_Ra_Pared), (Values{55, 0, 0, 0})) << "57: partner with another roof";
+    EXPECT_EQ(ctx->req.Paso11_PV04y5_RA_Asignado, 38);
+    EXPECT_EQ(ctx->req.Paso11_PV04y5_RA_Cub_Asignado, 50);
+    EXPECT_EQ(elements(ctx->req.Paso11_Consulta1_PV04y5_Ra_Pared), (Values{0, 0, 0})) << "58: partner of another class";
+    EXPECT_EQ(ctx->req.Paso11_Consulta1_PV02_Ra_Pared, 0);
+    EXPECT_EQ(values(f().Paso11_Option01), (Values{2, 2, 0, 2, 2})) << "a selected type is always cleared";
+}
 
 TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
 {
@@ -650,6 +710,35 @@ TEST_F(WallTest, TraceBlocks)
                              "Paso07_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
                              "PV02 - deshabilitado\r\n"_s;
     EXPECT_EQ(trace(), expected);
+}
+
+// The semi-detached procedure's block: its own header, no shared-wall variant; a detached house
+// only resets the lists and leaves the buttons, which the block reports as they are.
+TEST_F(WallTest, Paso10SemiDetachedTraceBlock)
+{
+    database(tables(paso10Tables, {}));
+    buildingType(3);
+    envelope(40, 45, 50, u"TC41"_s);
+    f().Debuger = true;
+    set(f().Paso10_Option01, {0, 2, 2, 0, 0});
+    ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared = {0, 1, 1, 1};
+
+    queries::Consulta_Paso10_Adosados(*ctx, 4);
+
+    EXPECT_EQ(trace(), u"\r\n"
+                       "PASO 10: SEPARADORAS ENTRE VIVIENDAS BAJO CUBIERTA - Ed. Adosados\r\n"
+                       "PV03 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                       "PV03 - RA cub asignado (0 si no hay valor asignable) = 0\r\n"
+                       "Paso10_Consulta1_PV03_Ra_Pared = 0; 0; 0; 0; \r\n"
+                       "PV03 - deshabilitado\r\n"
+                       "PV04y5 - RA asignado (0 si no hay valor asignable) = 0\r\n"
+                       "PV04y5 - RA cub asignado (0 si no hay valor asignable) = 0\r\n"
+                       "Paso10_Consulta1_PV04y5_Ra_Pared = 0; 0; 0; \r\n"
+                       "PV02 - RAnoZC asignado (0 si no hay valor asignable) = 0\r\n"
+                       "PV02 - RAnozc cub asignado (0 si no hay valor asignable) = 0\r\n"
+                       "Paso10_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
+                       "PV02 - deshabilitado\r\n"_s);
+    EXPECT_TRUE(queries.isEmpty());
 }
 
 } // namespace
