@@ -2,8 +2,9 @@
 
 // A project walked through the sample database as the program's steps query it: the envelope
 // picks, the availability of the separating walls, the chooser pages, the slab, covering and
-// installation-room searches. The query texts are built as the program builds them, until the
-// query modules exist; every step records its failures with the test macros.
+// installation-room searches. The query texts are built as the program builds them, so that each
+// table can be probed on its own; sampledb_projects_test runs whole projects through the program
+// itself. Every step records its failures with the test macros.
 
 #include "sampledb.h"
 
