@@ -257,6 +257,81 @@ TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
     EXPECT_EQ(state().Paso14_PH_temp, u"lho"_s);
 }
 
+// Catalogue texts with an apostrophe are put into the queries with it doubled: every list after
+// them and every lookup finds its rows.
+class Apostrophes : public ChooserTest
+{
+protected:
+    void SetUp() override
+    {
+        ChooserTest::SetUp();
+        changeDatabase(envelopeFixture() + uR"(
+INSERT INTO Descripciones_Fachadas (Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, temp, Codigo_subtipos,
+    Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media,
+    Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media) VALUES
+ ('FC08', 'LP d''obra', 'LH d''aquí', 'Pegado d''or', 'FC08-q', 190, 200, 49, 51, 100, 110),
+ ('FC28', 'LM d''obra', NULL, NULL, 'FC28-q', 420, 430, 48, 50, 420, 430);
+INSERT INTO Descripciones_Medianerias (Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, Codigo_subtipos,
+    Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media,
+    Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media) VALUES
+ ('ME05', 'LP d''obra', 'LH d''aquí', 'ME05-q', 200, 210, 48, 50, 95, 105);
+INSERT INTO Descripciones_Muros_Cto_Terreno (Codigo_solucion_tipo, HP, HI, Codigo_subtipos,
+    Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media) VALUES
+ ('MT 01', 'LP d''obra', NULL, 'MT01-q', 400, 420, 48, 50),
+ ('MT 03', 'LP d''obra', 'LH d''aquí', 'MT03-q', 450, 460, 48, 50);
+INSERT INTO Descripciones_Suelos_Cto_Aire_ext (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA) VALUES
+ ('SA01', 'Forjado d''obra', 'SA01-q', 350, 55);
+INSERT INTO Descripciones_Part_hori (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA, Lnw, temp) VALUES
+ ('PH01', 'Losa d''obra', 'PH01-q', 400, 58, 70, 'lho');
+)"_s);
+        ASSERT_TRUE(start());
+        buildingType(0);
+    }
+};
+
+TEST_F(Apostrophes, EveryPageLooksUpTextsWithAnApostrophe)
+{
+    const QString main = u"LP d'obra"_s;
+    const QString second = u"LH d'aquí"_s;
+    ctx->req.Paso02_RA_Minimo[1] = 45;
+    ctx->req.Paso02_RA_Minimo[2] = 45;
+    ctx->req.Paso05_RA_Minimo[1] = 47;
+    open(2, 1, 8, [&] {
+        pick(f().Paso02_FC_Combo01(1), main);
+        EXPECT_EQ(items(f().Paso02_FC_Combo02(1)), QStringList{second});
+        pick(f().Paso02_FC_Combo02(1), second);
+        EXPECT_EQ(items(f().Paso02_FC_Combo03(1)), QStringList{u"Pegado d'or"_s});
+        pick(f().Paso02_FC_Combo03(1), u"Pegado d'or"_s);
+        EXPECT_EQ(f().Paso02_FC_Text01(1).text(), u"FC08-q"_s);
+    });
+    open(2, 2, 28, [&] {
+        pick(f().Paso02_FC_Combo02(2), u"LM d'obra"_s);
+        EXPECT_EQ(f().Paso02_FC_Text01(2).text(), u"FC28-q"_s);
+    });
+    open(4, 1, 5, [&] {
+        pick(f().Paso04_ME_Combo01(1), main);
+        pick(f().Paso04_ME_Combo02(1), second);
+        EXPECT_EQ(f().Paso04_ME_Text01(1).text(), u"ME05-q"_s);
+    });
+    open(5, 1, 1, [&] {
+        pick(f().Paso05_MT_Combo02(1), main);
+        EXPECT_EQ(f().Paso05_MT_Text01(1).text(), u"MT01-q"_s);
+    });
+    open(5, 2, 3, [&] {
+        pick(f().Paso05_MT_Combo01(2), main);
+        pick(f().Paso05_MT_Combo02(2), second);
+        EXPECT_EQ(f().Paso05_MT_Text01(2).text(), u"MT03-q"_s);
+    });
+    open(6, 1, 1, [&] {
+        pick(f().Paso06_ST_Combo01(1), u"Forjado d'obra"_s);
+        EXPECT_EQ(f().Paso06_ST_Text01(1).text(), u"SA01-q"_s);
+    });
+    open(14, 0, 1, [&] {
+        pick(f().Paso14_PH_Combo01, u"Losa d'obra"_s);
+        EXPECT_EQ(f().Paso14_PH_Text01.text(), u"PH01-q"_s);
+    });
+}
+
 // A page whose first list is empty can never be completed: the user is told, the chooser closes
 // (it has no other way out) and the step it served is re-checked; the page is not remembered, so
 // that the next opening builds it, and tells, again.

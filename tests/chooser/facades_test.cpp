@@ -172,6 +172,8 @@ TEST_F(FacadePage, VentilationReductionsReplaceEachOther)
 TEST_F(FacadePage, SingleLeafTypesAndTheClauseOfTallBuildings)
 {
     minimumRA(5, 45);
+    open(2, 5, 5, [this] { EXPECT_FALSE(f().Paso02_FC_Combo02(5).enabled()); });
+    // The same tab rebuilt for a single-leaf type: its one leaf combo is usable at once.
     open(2, 5, 28, [this] {
         chooser::Form3 &w = f();
         EXPECT_FALSE(w.Paso02_FC_Combo01(5).visible());
@@ -191,6 +193,93 @@ TEST_F(FacadePage, SingleLeafTypesAndTheClauseOfTallBuildings)
     buildingType(2);
     minimumRA(6, 45);
     open(2, 6, 28, [this] { EXPECT_EQ(items(f().Paso02_FC_Combo02(6)), (QStringList{u"LM"_s, u"LP(24-28)"_s})); });
+}
+
+// The page's threshold is one lower for the ventilated types; the single-leaf clause follows the
+// building type.
+TEST_F(FacadePage, ThresholdAndSingleLeafClauseOfEachType)
+{
+    QStringList queries;
+    ctx->cnn.setQueryObserver([&queries](const QString &sql) { queries << sql; });
+    const QString clause47 = u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
+    const QString clause48 = u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s;
+    const auto at = [](int r) {
+        return u" AND (RA_completa_Minima >= %1 OR RA_completa_Media >= %1)"_s.arg(r);
+    };
+    struct Case
+    {
+        int type, building;
+        QString tail;
+        bool listed; // the fixture has a main leaf for it
+    };
+    const Case cases[] = {
+        {5, 0, at(45), true},
+        {23, 0, at(44), true},
+        {24, 0, at(44), false},
+        {26, 0, at(44), false},
+        {25, 1, at(45) + clause47, false},
+        {27, 0, at(45), false},
+        {28, 0, at(45) + clause48, true},
+        {28, 2, at(45), true},
+        {7, 1, at(45) + clause47, false},
+        {7, 3, at(45), false},
+        {10, 0, at(45) + clause47, true},
+    };
+    int tab = 0;
+    for (const Case &c : cases) {
+        ++tab;
+        if (tab > 10)
+            tab = 1;
+        buildingType(c.building);
+        minimumRA(tab, 45);
+        queries.clear();
+        if (!c.listed)
+            modal.reply(u"ok"_s);
+        open(2, tab, c.type);
+        const QString code = u"FC%1"_s.arg(c.type, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Hoja_Principal FROM Descripciones_Fachadas WHERE "
+                                     u"Codigo_solucion_tipo = '"_s + code + u"'"_s + c.tail))
+            << code.toStdString() << " on building type " << c.building << ": " << queries.join(u"\n"_s).toStdString();
+        EXPECT_EQ(f().Paso02_FC_RA_Exigido[std::size_t(tab)], c.type == 23 || c.type == 24 || c.type == 26 ? 44 : 45);
+    }
+}
+
+// The minimum level needs the page's threshold, and 47 as well on tall and semi-detached
+// buildings; the mean level is always offered.
+TEST_F(FacadePage, MinimumLevelByThresholdAndBuildingType)
+{
+    struct Case
+    {
+        int building, threshold, type;
+        QString main, second, cladding;
+        bool minimum;
+    };
+    const Case cases[] = {
+        {0, 45, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), false}, // 45: below 47
+        {1, 44, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), false},
+        {0, 45, 5, u"LP(11,5-13)"_s, u"LH(5-6)"_s, QString(), true},  // 47
+        {2, 45, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), true},  // only the threshold counts
+        {3, 44, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), true},
+        {3, 46, 5, u"LP(11,5-13)"_s, u"LH(5-6)"_s, QString(), true},  // 47 against 46
+        {2, 48, 8, u"LP(11,5-13)"_s, u"LH(7-9)"_s, u"Anclado"_s, true}, // 48, cladded
+        {3, 49, 8, u"LP(11,5-13)"_s, u"LH(7-9)"_s, u"Anclado"_s, false},
+    };
+    for (const Case &c : cases) {
+        buildingType(c.building);
+        minimumRA(9, c.threshold);
+        ctx->state.Paso02_FC_Familia[9] = 0; // built anew for every case
+        open(2, 9, c.type, [&] {
+            chooser::Form3 &w = f();
+            pick(w.Paso02_FC_Combo01(9), c.main);
+            pick(w.Paso02_FC_Combo02(9), c.second);
+            if (!c.cladding.isEmpty())
+                pick(w.Paso02_FC_Combo03(9), c.cladding);
+            EXPECT_EQ(w.Paso02_FC_OptBut01_min(9).enabled(), c.minimum)
+                << c.building << " " << c.threshold << " " << c.second.toStdString();
+            EXPECT_TRUE(w.Paso02_FC_OptBut01_med(9).enabled());
+            EXPECT_FALSE(w.Paso02_FC_OptBut01_max(9).enabled());
+        });
+    }
 }
 
 TEST_F(FacadePage, LevelValuesArePerTab)
