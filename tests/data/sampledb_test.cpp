@@ -480,6 +480,55 @@ TEST_F(SampleDatabase, ValuesFollowTheMassLaw)
     }
 }
 
+// Covering improvements and impact levels stay in the ranges real products reach: floating
+// floors up to 15 dBA and 35 dB, suspended ceilings up to 15 dBA and 15 dB, slabs between 60 and
+// 85 dB with the heavier slab never the louder one.
+TEST_F(SampleDatabase, CoveringsAndImpactLevelsAreRealistic)
+{
+    struct Range
+    {
+        QString what;
+        QString table;
+        QString column;
+        int low, high;
+    };
+    QList<Range> ranges = {
+        {u"slab Ln,w"_s, u"Descripciones_Part_hori"_s, u"Lnw"_s, 60, 85},
+        {u"configuration B floor"_s, u"RI_Vert"_s, u"Campo4"_s, 0, 15},
+        {u"configuration B floor"_s, u"RI_Vert"_s, u"Campo5"_s, 0, 35},
+        {u"configuration B ceiling"_s, u"RI_Vert"_s, u"Campo6"_s, 0, 15},
+        {u"configuration B ceiling"_s, u"RI_Vert"_s, u"Campo7"_s, 0, 15},
+        {u"configurations C and D floor"_s, u"RI_Diag"_s, u"Campo3"_s, 0, 15},
+        {u"configurations C and D floor"_s, u"RI_Diag"_s, u"Campo4"_s, 0, 35},
+    };
+    for (const QString &table : {u"RI_PL_Hori"_s, u"RI_BC_Hori"_s})
+        for (const int room : {0, 5}) {
+            const QString what = room ? u"configuration A, protected room"_s : u"configuration A, installation room"_s;
+            ranges << Range{what + u" floor"_s, table, u"c"_s + num(room + 1), 0, 15}
+                   << Range{what + u" floor"_s, table, u"c"_s + num(room + 2), 0, 35}
+                   << Range{what + u" ceiling"_s, table, u"c"_s + num(room + 3), 0, 15}
+                   << Range{what + u" ceiling"_s, table, u"c"_s + num(room + 4), 0, 15};
+        }
+    for (const QString &table : combinationTables()) {
+        // The four covering columns follow the slab type in every layout.
+        const int floor = layoutFor(table).slabType + 1;
+        ranges << Range{u"floor covering"_s, table, col(floor), 0, 15}
+               << Range{u"floor covering"_s, table, col(floor + 1), 0, 35}
+               << Range{u"ceiling covering"_s, table, col(floor + 2), 0, 15}
+               << Range{u"ceiling covering"_s, table, col(floor + 3), 0, 15};
+    }
+    for (const Range &r : ranges) {
+        EXPECT_EQ(db.scalar(u"SELECT count(*) FROM "_s + r.table + u" WHERE "_s + r.column + u" NOT BETWEEN "_s
+                            + num(r.low) + u" AND "_s + num(r.high)),
+                  0)
+            << r.what.toStdString() << ": " << r.table.toStdString() << "." << r.column.toStdString()
+            << " outside " << r.low << " to " << r.high;
+    }
+    EXPECT_EQ(db.scalar(u"SELECT count(*) FROM Descripciones_Part_hori a, Descripciones_Part_hori b "
+                        "WHERE a.m < b.m AND a.Lnw < b.Lnw"_s),
+              0);
+}
+
 // The chooser lists keep one item per ordering class (LH(5-6), LH6, LH(7-9), LH(>=10) and the
 // LHGF classes); two leaves of one class in a list would lose one of them.
 TEST_F(SampleDatabase, LeafListsHoldOneLeafPerOrderingClass)
