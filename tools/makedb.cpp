@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     sqlite3 *db = nullptr;
     if (sqlite3_open(temp.c_str(), &db) != SQLITE_OK) {
         std::fprintf(stderr, "makedb: cannot create %s\n", temp.c_str());
+        sqlite3_close(db);
         return 1;
     }
     // A fixed page size and no journal keep the file identical from build to build.
@@ -57,9 +58,19 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    for (const char *last : {"COMMIT", "VACUUM"}) {
+        if (sqlite3_exec(db, last, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "makedb: %s: %s\n", last, sqlite3_errmsg(db));
+            sqlite3_close(db);
+            std::remove(temp.c_str());
+            return 1;
+        }
+    }
+    if (sqlite3_close(db) != SQLITE_OK) {
+        std::fprintf(stderr, "makedb: cannot close %s\n", temp.c_str());
+        std::remove(temp.c_str());
+        return 1;
+    }
     if (std::rename(temp.c_str(), output.c_str()) != 0) {
         std::fprintf(stderr, "makedb: cannot write %s\n", output.c_str());
         std::remove(temp.c_str());
