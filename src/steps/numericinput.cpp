@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace steps {
@@ -55,47 +57,51 @@ bool isPercentage(const QString &text)
     return number.match(text).hasMatch() && queries::leadingNumber(text) <= 100;
 }
 
-void wireNumberBox(ui::TextBox &box)
+namespace {
+
+// Keys and pastes are judged on the text they would leave; an edit they cannot see (the delete
+// key, a cut) that leaves a text outside `accepted` is undone. Either way the box beeps, and
+// `changed` runs only for texts the box accepts.
+void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::function<void()> changed)
 {
-    box.onKeyPress = [&box](int &keyAscii) {
+    box.onKeyPress = [&box, accepted](int &keyAscii) {
         const bool allowed = keyAscii == ui::key::Backspace || keyAscii == u'.' || isDigit(QChar(char16_t(keyAscii)));
-        if (!allowed || !isNumberText(textAfterKey(box, keyAscii))) {
+        if (!allowed || !accepted(textAfterKey(box, keyAscii))) {
             keyAscii = 0;
             desktop::beep();
         }
     };
-    box.onPaste = [&box](QString &text) {
-        if (!isNumberText(textAfterPaste(box, text))) {
+    box.onPaste = [&box, accepted](QString &text) {
+        if (!accepted(textAfterPaste(box, text))) {
             text.clear();
             desktop::beep();
         }
     };
+    auto last = std::make_shared<QString>(box.text());
+    box.onChange = [&box, accepted, changed = std::move(changed), last] {
+        if (box.text() == *last)
+            return; // the undo below, back to the text the handler saw last
+        if (!accepted(box.text())) {
+            desktop::beep();
+            box.setText(*last);
+            return;
+        }
+        *last = box.text();
+        if (changed)
+            changed();
+    };
+}
+
+} // namespace
+
+void wireNumberBox(ui::TextBox &box, std::function<void()> changed)
+{
+    wireFilteredBox(box, isNumberText, std::move(changed));
 }
 
 void wirePercentageBox(ui::TextBox &box)
 {
-    box.onKeyPress = [&box](int &keyAscii) {
-        const bool allowed = keyAscii == ui::key::Backspace || keyAscii == u'.' || isDigit(QChar(char16_t(keyAscii)));
-        if (!allowed || !isPercentage(textAfterKey(box, keyAscii))) {
-            keyAscii = 0;
-            desktop::beep();
-        }
-    };
-    box.onPaste = [&box](QString &text) {
-        if (!isPercentage(textAfterPaste(box, text))) {
-            text.clear();
-            desktop::beep();
-        }
-    };
-    // The tag keeps the last percentage the box held, to undo what the key filter cannot see.
-    box.onChange = [&box] {
-        if (isPercentage(box.text())) {
-            box.setTag(box.text());
-        } else {
-            desktop::beep();
-            box.setText(box.tag());
-        }
-    };
+    wireFilteredBox(box, isPercentage, {});
 }
 
 } // namespace steps

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ui {
 class TextBox;
 } // namespace ui
@@ -22,11 +24,12 @@ bool isNumberText(const QString &text);
 // Empty, or digits with at most one decimal point reading from 0 to 100.
 bool isPercentage(const QString &text);
 
-// Wires the key and paste filters of a number box (outdoor noise level, room depths): digits,
-// the point and backspace pass; anything else, or a text above 32767, is refused with a beep.
-void wireNumberBox(ui::TextBox &box);
-// Wires a percentage box: a key or paste whose text would not be a percentage is refused with a
-// beep; any other edit that leaves such a text (the delete key) is undone.
+// Wires a number box (outdoor noise level, room depths): digits, the point and backspace pass;
+// a key, paste or other edit that would leave another text, or a number above 32767, is refused
+// with a beep. `changed` is the box's change handler; it never sees a refused text.
+void wireNumberBox(ui::TextBox &box, std::function<void()> changed);
+// Wires a percentage box: a key, paste or other edit whose text would not be a percentage is
+// refused with a beep.
 void wirePercentageBox(ui::TextBox &box);
 
 } // namespace steps

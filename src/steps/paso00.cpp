@@ -52,8 +52,7 @@ void wirePaso00(AppContext &ctx)
         ctx.form1->Paso00_combo01.setText(prompt);
         answered(ctx);
     };
-    f.Paso00_Text01.onChange = [&ctx] { answered(ctx); };
-    wireNumberBox(f.Paso00_Text01);
+    wireNumberBox(f.Paso00_Text01, [&ctx] { answered(ctx); });
 }
 
 void startupPaso00(AppContext &ctx)

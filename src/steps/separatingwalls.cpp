@@ -148,8 +148,7 @@ void wireSeparatingWalls(AppContext &ctx)
         const WallPage p = page(f, paso);
         for (int i : {0, 1})
             p.answer(i).onClick = [&ctx, paso, i] { answered(ctx, paso, i); };
-        wireNumberBox(p.depth);
-        p.depth.onChange = [&ctx, paso] { depthChanged(ctx, paso); };
+        wireNumberBox(p.depth, [&ctx, paso] { depthChanged(ctx, paso); });
         p.section.forEach([&ctx, paso](int i, ui::ImageOption &button) {
             button.onClick = [&ctx, paso, i] { sectionChosen(ctx, paso, i); };
         });

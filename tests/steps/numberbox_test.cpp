@@ -155,6 +155,20 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(desktop::beepCount(), 3);
     EXPECT_EQ(ui::user::paste(ld, u"70"_s), QString());
     EXPECT_EQ(ld.text(), u"70"_s);
+    // Nor does an edit the key filter cannot judge: deleting the point of 3.2769 would leave
+    // 32769. The box keeps its text and the page, which saw no change, clears nothing.
+    ld.setText(u"3.2769"_s);
+    ld.setSelStart(1);
+    f().Menu_Pasos(5).setEnabled(true);
+    desktop::resetBeepCount();
+    key(ld, ui::key::Delete);
+    EXPECT_EQ(ld.text(), u"3.2769"_s);
+    EXPECT_EQ(desktop::beepCount(), 1);
+    EXPECT_TRUE(f().Menu_Pasos(5).enabled());
+    ld.setSelStart(2);
+    key(ld, ui::key::Delete); // the 2 goes: 3.769 is a number
+    EXPECT_EQ(ld.text(), u"3.769"_s);
+    EXPECT_FALSE(f().Menu_Pasos(5).enabled());
 
     // The depth boxes: several points may be typed; a comma cannot be typed or pasted.
     f().Paso01_Option01(0).setValue(1);
@@ -172,6 +186,12 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(desktop::beepCount(), 2);
     type(depth, u"3.5.1"_s);
     EXPECT_EQ(depth.text(), u"3.5.1"_s);
+    depth.setText(u"9.99999"_s);
+    depth.setSelStart(1);
+    desktop::resetBeepCount();
+    key(depth, ui::key::Delete);
+    EXPECT_EQ(depth.text(), u"9.99999"_s);
+    EXPECT_EQ(desktop::beepCount(), 1);
 }
 
 } // namespace
