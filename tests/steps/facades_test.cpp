@@ -2,6 +2,7 @@
 
 #include "../wizard/apptest.h"
 
+#include "chooser/form3.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -120,6 +121,13 @@ TEST_F(Facades, ATypeClickClearsTheTabAndTheLaterSteps)
     EXPECT_EQ(buttonValue(1, 5), 0);
     EXPECT_EQ(buttonValue(1, 1), 2);
     EXPECT_TRUE(laterStepsCleared());
+    // The second-level button opens the chooser for this facade and type.
+    EXPECT_TRUE(w.Ayuda_Picture1(8).visible());
+    EXPECT_EQ(w.TitPaso(31).caption(), u"Pulse aquí para\r\nelegir subtipo\r\nde fachada"_s);
+    EXPECT_EQ(ctx->form3->Form3_Paso, 2);
+    EXPECT_EQ(ctx->form3->Form3_Pestana, 1);
+    EXPECT_EQ(ctx->form3->Form3_Familia, 4);
+    EXPECT_TRUE(w.Paso02_Text01(1).visible() && w.Paso02_Label02(1).visible());
     // A type picked in one group stays picked while another group shows.
     click(w.Paso02_Option03(1));
     click(w.Paso02_Option01(1));
@@ -193,6 +201,32 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     EXPECT_TRUE(w.Paso02_Combo01(1).text().isEmpty());
     EXPECT_TRUE(w.Paso02_Text01(1).text().isEmpty());
     EXPECT_FALSE(w.Paso02_Text01(1).visible());
+}
+
+// A key the filter refuses still changes the state through its key release: the query runs again
+// and nothing of the earlier choice stays.
+TEST_F(Facades, ARefusedKeyIsReleasedLikeAnyOther)
+{
+    shell::Form1 &w = f();
+    upToPercentage();
+    click(w.Paso02_Option01(1));
+    w.Paso02_FC04(1).setValue(0);
+    click(w.Paso02_FC04(1));
+    ctx->state.Paso02_FC_Familia[1] = 4;
+    w.Paso02_Text02(1).setText(u"33"_s);
+    w.Paso02_Text02(1).setVisible(true);
+    enableLater();
+    desktop::resetBeepCount();
+    type(w.Paso02_Text01(1), u"a"_s);
+    EXPECT_EQ(w.Paso02_Text01(1).text(), u"30"_s);
+    EXPECT_EQ(desktop::beepCount(), 1);
+    EXPECT_NE(buttonValue(1, 4), 1);
+    EXPECT_EQ(ctx->state.Paso02_FC_Familia[1], 0);
+    EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
+    EXPECT_FALSE(w.Paso02_Text02(1).visible());
+    EXPECT_TRUE(laterStepsCleared());
+    EXPECT_TRUE(w.Paso02_Option01(1).value()); // the group stays chosen while the box holds text
+    EXPECT_FALSE(w.Ayuda_Picture1(8).visible());
 }
 
 TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)
