@@ -5,34 +5,14 @@
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "shell/form1.h"
+#include "shell/programpicture.h"
 #include "wizard/wizard.h"
-
-#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
 
 namespace {
-
-// Gives the image the picture of a file of the program folder, only when it exists and can be read.
-void setPictureIfPresent(ui::Image &image, const QString &relative)
-{
-    const QString path = desktop::programPath(relative);
-    if (!QFileInfo(path).isFile())
-        return;
-    if (const ui::Picture p = ui::loadPicture(path); !p.isNull())
-        image.setPicture(p);
-}
-
-void setPictureIfPresent(ui::PictureBox &box, const QString &relative)
-{
-    const QString path = desktop::programPath(relative);
-    if (!QFileInfo(path).isFile())
-        return;
-    if (const ui::Picture p = ui::loadPicture(path); !p.isNull())
-        box.setPicture(p);
-}
 
 // The banner's pictures: the help document button and the three logos.
 struct BannerFaces

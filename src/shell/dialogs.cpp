@@ -7,9 +7,9 @@
 #include "platform/ui/form.h"
 #include "shell/form1.h"
 #include "shell/noticewindow.h"
+#include "shell/programpicture.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,17 +23,6 @@ namespace shell {
 namespace {
 
 constexpr QRgb defaultTextColour = qRgb(51, 51, 51);
-
-// A picture of the program folder, only when its file exists and can be read.
-void setFaceIfPresent(ui::PictureBox &box, const QString &relative)
-{
-    const QString path = desktop::programPath(relative);
-    if (!QFileInfo(path).isFile())
-        return;
-    const ui::Picture picture = ui::loadPicture(path);
-    if (!picture.isNull())
-        box.setPicture(picture);
-}
 
 void centreOnScreen(ui::Form &form)
 {
@@ -59,7 +48,7 @@ shell::Form4 &form4(AppContext &ctx)
     f.move(f.left(), f.top(), 600, 121);
     f.setBackColor(qRgb(255, 255, 255));
     f.Avisos_Aceptar.move(97, 109 - 18, 60, 18);
-    setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
+    setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
     f.Avisos_Label.move(97, f.Avisos_Aceptar.top() - (96 - 18 - 5) - 5, 482, 96 - 18 - 5);
     f.Avisos_Label.setFont(verdana75());
     f.Avisos_Label.setForeColor(ctx.form1 ? ctx.form1->ColorLetra2 : defaultTextColour);
@@ -67,15 +56,15 @@ shell::Form4 &form4(AppContext &ctx)
 
     f.onActivate = [&f] {
         desktop::beep();
-        setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
+        setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
         f.Avisos_Label.setCaption(f.Avisos_Texto);
     };
     f.Avisos_Aceptar.onClick = [&f] { f.hide(); };
     f.Avisos_Aceptar.onMouseMove = [&f](int, int, double, double) {
-        setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
+        setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
     };
     const auto normalFace = [&f](int, int, double, double) {
-        setFaceIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
+        setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
     };
     f.Avisos_Label.onMouseMove = normalFace;
     f.onMouseMove = normalFace;

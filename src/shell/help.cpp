@@ -6,8 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
-
-#include <QFileInfo>
+#include "shell/programpicture.h"
 
 #include <cmath>
 
@@ -37,15 +36,6 @@ const HelpPage helpPages[] = {
     {u"Imagenes/TUTORIAL.jpg", 0},
 };
 
-// The picture of a file of the program folder, or none when it is missing or unreadable.
-ui::Picture pictureIfPresent(const QString &relative)
-{
-    const QString path = desktop::programPath(relative);
-    if (!QFileInfo(path).isFile())
-        return {};
-    return ui::loadPicture(path);
-}
-
 // Rounds a half to the even neighbour, as the program's integer conversions do.
 int roundEven(double v)
 {
@@ -59,18 +49,13 @@ void activate(AppContext &ctx, Form2 &f)
 
     const bool known = f.Ayuda >= 1 && f.Ayuda <= 10;
     const HelpPage *page = known ? &helpPages[f.Ayuda - 1] : nullptr;
-    if (page && page->scrollRange == 0) {
-        if (const ui::Picture p = pictureIfPresent(QString::fromUtf16(page->file)); !p.isNull())
-            f.setPicture(p);
-    }
+    if (page && page->scrollRange == 0)
+        setPictureIfPresent(f, QString::fromUtf16(page->file));
     ui::VScrollBar &bar = f.Form2_VentanasVScroll;
     if (page && page->scrollRange > 0) {
         f.fr2_Aceptar.setLeft(722 - 13);
-        const QString file = QString::fromUtf16(page->file);
-        if (const ui::Picture p = pictureIfPresent(file); !p.isNull())
-            f.Form2_PictureVentanas(0).setPicture(p);
-        if (const ui::Picture p = pictureIfPresent(file); !p.isNull())
-            f.Form2_PictureVentanas(1).setPicture(p);
+        for (int i : {0, 1}) // each box tests the file again
+            setPictureIfPresent(f.Form2_PictureVentanas(i), QString::fromUtf16(page->file));
         for (int i = 0; i <= 2; ++i)
             f.Form2_PictureVentanas(i).setVisible(true);
         bar.setTop(f.Form2_PictureVentanas(0).height());
@@ -103,12 +88,6 @@ void accept(AppContext &ctx, Form2 &f)
     f.hide();
 }
 
-void setIconIfPresent(ui::PictureBox &icon, const QString &relative)
-{
-    if (const ui::Picture p = pictureIfPresent(relative); !p.isNull())
-        icon.setPicture(p);
-}
-
 } // namespace
 
 void loadForm2(AppContext &ctx)
@@ -122,8 +101,7 @@ void loadForm2(AppContext &ctx)
     f.move(main.left(), main.top(), main.width(), main.height());
 
     for (int i : {0, 1})
-        if (const ui::Picture p = pictureIfPresent(u"Imagenes/Ventanas.jpg"_s); !p.isNull())
-            f.Form2_PictureVentanas(i).setPicture(p);
+        setPictureIfPresent(f.Form2_PictureVentanas(i), u"Imagenes/Ventanas.jpg"_s);
     f.Form2_PictureVentanas(0).move(0, 0, f.width(), 77);
     f.Form2_PictureVentanas(1).move(0, 0, f.width(), 2400);
     f.Form2_PictureVentanas(2).move(0, 453, f.width(), 200);
@@ -179,11 +157,11 @@ void Ayuda_Picture1_MouseMove(AppContext &ctx, int Index)
 {
     shell::Form1 &main = *ctx.form1;
     if (Index == 3) {
-        setIconIfPresent(main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_ON.gif"_s);
-        setIconIfPresent(main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+        setPictureIfPresent(main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_ON.gif"_s);
+        setPictureIfPresent(main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
     } else if (Index == 4) {
-        setIconIfPresent(main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
-        setIconIfPresent(main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_ON.gif"_s);
+        setPictureIfPresent(main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+        setPictureIfPresent(main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_ON.gif"_s);
     }
 }
 

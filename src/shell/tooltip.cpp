@@ -2,27 +2,12 @@
 
 #include "shell/shell.h"
 
-#include "platform/desktop/desktop.h"
 #include "shell/form1.h"
-
-#include <QFileInfo>
+#include "shell/programpicture.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
-
-namespace {
-
-void setIconIfPresent(ui::PictureBox &icon, const QString &relative)
-{
-    const QString path = desktop::programPath(relative);
-    if (!QFileInfo(path).isFile())
-        return;
-    if (const ui::Picture p = ui::loadPicture(path); !p.isNull())
-        icon.setPicture(p);
-}
-
-} // namespace
 
 void Timer1_Timer(AppContext &ctx)
 {
@@ -52,8 +37,8 @@ void Form_MouseMove(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     f.Texto_Flotante.clear();
-    setIconIfPresent(f.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
-    setIconIfPresent(f.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+    setPictureIfPresent(f.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    setPictureIfPresent(f.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
 }
 
 } // namespace shell

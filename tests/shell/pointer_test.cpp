@@ -28,19 +28,7 @@ void pointerClick(QWidget *w, QPointF at = {2, 2})
     QApplication::sendEvent(w, &release);
 }
 
-class Pointer : public ShellTest
-{
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(start());
-    }
-
-    shell::Form1 &f() { return *ctx->form1; }
-};
+using Pointer = StartedShellTest;
 
 TEST_F(Pointer, TheTutorialsAcceptButtonOnlyClosesTheHelp)
 {

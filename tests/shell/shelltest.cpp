@@ -1,6 +1,7 @@
 #include "shelltest.h"
 
 #include "platform/ui/picture.h"
+#include "shell/form1.h"
 #include "shell/shell.h"
 
 #include <QDir>
@@ -64,6 +65,19 @@ void ShellTest::writeBroken(const QString &relative)
 bool ShellTest::start()
 {
     return shell::startUp(*ctx);
+}
+
+void StartedShellTest::SetUp()
+{
+    ShellTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(start());
+}
+
+shell::Form1 &StartedShellTest::f()
+{
+    return *ctx->form1;
 }
 
 QRgb colourOf(const ui::Picture &picture)

@@ -42,5 +42,17 @@ protected:
     std::unique_ptr<AppContext> ctx;
 };
 
+namespace shell {
+class Form1;
+} // namespace shell
+
+// A shell test whose program has started on the sample database.
+class StartedShellTest : public ShellTest
+{
+protected:
+    void SetUp() override;
+    shell::Form1 &f();
+};
+
 // The colour of a picture's top-left pixel, or 0 for no picture.
 QRgb colourOf(const ui::Picture &picture);

@@ -9,18 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class ToolTip : public ShellTest
+class ToolTip : public StartedShellTest
 {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(start());
-    }
-
-    shell::Form1 &f() { return *ctx->form1; }
     void tick() { f().Timer1.fire(); }
     bool parked() { return f().ToolTip.left() >= f().width(); }
 };
