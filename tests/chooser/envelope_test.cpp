@@ -296,40 +296,45 @@ TEST_F(Apostrophes, EveryPageLooksUpTextsWithAnApostrophe)
     ctx->req.Paso02_RA_Minimo[1] = 45;
     ctx->req.Paso02_RA_Minimo[2] = 45;
     ctx->req.Paso05_RA_Minimo[1] = 47;
-    open(2, 1, 8, [&] {
-        pick(f().Paso02_FC_Combo01(1), main);
-        EXPECT_EQ(items(f().Paso02_FC_Combo02(1)), QStringList{second});
-        pick(f().Paso02_FC_Combo02(1), second);
-        EXPECT_EQ(items(f().Paso02_FC_Combo03(1)), QStringList{u"Pegado d'or"_s});
-        pick(f().Paso02_FC_Combo03(1), u"Pegado d'or"_s);
-        EXPECT_EQ(f().Paso02_FC_Text01(1).text(), u"FC08-q"_s);
-    });
-    open(2, 2, 28, [&] {
-        pick(f().Paso02_FC_Combo02(2), u"LM d'obra"_s);
-        EXPECT_EQ(f().Paso02_FC_Text01(2).text(), u"FC28-q"_s);
-    });
-    open(4, 1, 5, [&] {
-        pick(f().Paso04_ME_Combo01(1), main);
-        pick(f().Paso04_ME_Combo02(1), second);
-        EXPECT_EQ(f().Paso04_ME_Text01(1).text(), u"ME05-q"_s);
-    });
-    open(5, 1, 1, [&] {
-        pick(f().Paso05_MT_Combo02(1), main);
-        EXPECT_EQ(f().Paso05_MT_Text01(1).text(), u"MT01-q"_s);
-    });
-    open(5, 2, 3, [&] {
-        pick(f().Paso05_MT_Combo01(2), main);
-        pick(f().Paso05_MT_Combo02(2), second);
-        EXPECT_EQ(f().Paso05_MT_Text01(2).text(), u"MT03-q"_s);
-    });
-    open(6, 1, 1, [&] {
-        pick(f().Paso06_ST_Combo01(1), u"Forjado d'obra"_s);
-        EXPECT_EQ(f().Paso06_ST_Text01(1).text(), u"SA01-q"_s);
-    });
-    open(14, 0, 1, [&] {
-        pick(f().Paso14_PH_Combo01, u"Losa d'obra"_s);
-        EXPECT_EQ(f().Paso14_PH_Text01.text(), u"PH01-q"_s);
-    });
+    using Picks = std::vector<std::pair<ui::ComboBox *, QString>>;
+    struct Case
+    {
+        const char *what;
+        int paso, tab, type;
+        std::function<Picks(chooser::Form3 &)> picks;
+        std::function<ui::TextBox &(chooser::Form3 &)> code;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"cladded facade", 2, 1, 8,
+         [&](chooser::Form3 &w) {
+             return Picks{{&w.Paso02_FC_Combo01(1), main}, {&w.Paso02_FC_Combo02(1), second},
+                          {&w.Paso02_FC_Combo03(1), u"Pegado d'or"_s}};
+         },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso02_FC_Text01(1); }, u"FC08-q"_s},
+        {"single-leaf facade", 2, 2, 28,
+         [](chooser::Form3 &w) { return Picks{{&w.Paso02_FC_Combo02(2), u"LM d'obra"_s}}; },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso02_FC_Text01(2); }, u"FC28-q"_s},
+        {"party wall", 4, 1, 5,
+         [&](chooser::Form3 &w) { return Picks{{&w.Paso04_ME_Combo01(1), main}, {&w.Paso04_ME_Combo02(1), second}}; },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso04_ME_Text01(1); }, u"ME05-q"_s},
+        {"single-leaf ground wall", 5, 1, 1, [&](chooser::Form3 &w) { return Picks{{&w.Paso05_MT_Combo02(1), main}}; },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso05_MT_Text01(1); }, u"MT01-q"_s},
+        {"two-leaf ground wall", 5, 2, 3,
+         [&](chooser::Form3 &w) { return Picks{{&w.Paso05_MT_Combo01(2), main}, {&w.Paso05_MT_Combo02(2), second}}; },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso05_MT_Text01(2); }, u"MT03-q"_s},
+        {"floor", 6, 1, 1, [](chooser::Form3 &w) { return Picks{{&w.Paso06_ST_Combo01(1), u"Forjado d'obra"_s}}; },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso06_ST_Text01(1); }, u"SA01-q"_s},
+        {"base slab", 14, 0, 1, [](chooser::Form3 &w) { return Picks{{&w.Paso14_PH_Combo01, u"Losa d'obra"_s}}; },
+         [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso14_PH_Text01; }, u"PH01-q"_s},
+    };
+    for (const Case &c : cases) {
+        open(c.paso, c.tab, c.type, [&] {
+            for (const auto &[combo, item] : c.picks(f()))
+                pick(*combo, item);
+            EXPECT_EQ(c.code(f()).text(), c.expected) << c.what;
+        });
+    }
 }
 
 // A page whose first list is empty can never be completed: the user is told, the chooser closes
