@@ -1,5 +1,6 @@
 // The database layer on a small fixture: the old engine's dialect, reading fields, errors.
 #include "platform/db/database.h"
+#include "scratchfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -326,10 +327,7 @@ TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto write = [&dir](const QString &name, const QByteArray &bytes) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
+        return scratch::writeFile(dir, name, bytes);
     };
     struct Case
     {

@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
+#include "scratchfiles.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -1064,10 +1065,7 @@ TEST(UiPicture, OnlyAReadableFileGivesAPicture)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto write = [&dir](const QString &name, const QByteArray &bytes) {
-        QFile f(dir.filePath(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return f.fileName();
+        return scratch::writeFile(dir, name, bytes);
     };
     const auto encoded = [](const char *format) {
         QImage image(7, 5, QImage::Format_RGB32);
