@@ -257,6 +257,47 @@ TEST_F(Activation, TheCloseBoxAsksBeforeTheProgramEnds)
     EXPECT_EQ(checked, -1);
 }
 
+// The glossary and tutorial buttons light up under the pointer and go back over the window.
+TEST_F(Activation, GlossaryAndTutorialHoverPictures)
+{
+    writePicture(u"Imagenes/GLOSARIO_ON.gif"_s, qRgb(1, 0, 0));
+    writePicture(u"Imagenes/TUTORIAL_ON.gif"_s, qRgb(2, 0, 0));
+    writePicture(u"Imagenes/GLOSARIO_SELECC.gif"_s, qRgb(3, 0, 0));
+    writePicture(u"Imagenes/TUTORIAL_SELECC.gif"_s, qRgb(4, 0, 0));
+    const auto colour = [](const ui::Image &image) {
+        return image.picture().isNull() ? 0 : image.picture().image().pixel(0, 0);
+    };
+    open(2, 1, 5, [&] {
+        ui::Image &glossary = f().DatosPort_Image01(0);
+        ui::Image &tutorial = f().DatosPort_Image01(1);
+        EXPECT_TRUE(ui::user::hover(glossary).isEmpty());
+        EXPECT_EQ(colour(glossary), qRgb(1, 0, 0));
+        EXPECT_TRUE(ui::user::hover(tutorial).isEmpty());
+        EXPECT_EQ(colour(tutorial), qRgb(2, 0, 0));
+        EXPECT_TRUE(ui::user::hover(f(), 5, 5).isEmpty());
+        EXPECT_EQ(colour(glossary), qRgb(3, 0, 0));
+        EXPECT_EQ(colour(tutorial), qRgb(4, 0, 0));
+    });
+}
+
+// The window's option buttons, frames and labels take its background; other controls keep theirs.
+TEST_F(Activation, BackgroundsOfTheWindow)
+{
+    chooser::Form3 &w = f();
+    const QRgb odd = qRgb(1, 2, 3);
+    for (ui::Control *c : std::initializer_list<ui::Control *>{&w.Paso02_FC_Label05(4), &w.Frame_Paso02_FC(4),
+                                                               &w.Paso02_FC_OptBut01_min(4), &w.Paso02_FC_Combo01(4),
+                                                               &w.Paso02_FC_Text01(4)})
+        c->setBackColor(odd);
+    chooser::F3_PintarFondos(*ctx);
+    EXPECT_EQ(w.backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(w.Paso02_FC_Label05(4).backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(w.Frame_Paso02_FC(4).backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(w.Paso02_FC_OptBut01_min(4).backColor(), qRgb(240, 240, 240));
+    EXPECT_EQ(w.Paso02_FC_Combo01(4).backColor(), odd);
+    EXPECT_EQ(w.Paso02_FC_Text01(4).backColor(), odd);
+}
+
 TEST_F(Activation, TheTooltipPanelStaysOutOfView)
 {
     open(2, 1, 5, [this] {
