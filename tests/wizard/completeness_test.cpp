@@ -85,6 +85,7 @@ TEST_F(Completeness, EachStepByItsRule)
         {"roof Si with window value, detached", 3, [&] { show(3); type(3); f().Paso03_Option04(2).setValue(true); f().Paso03_Text02(2).setText(u"30"_s); }, true, u"5", 3, u"4"},
         {"party wall Si with a type", 4, [&] { show(4); f().Paso04_Option01(2).setValue(true); f().Paso04_ME3(2).setValue(1); }, true, u"5", -1, u""},
         {"party wall Si without a type", 4, [&] { show(4); f().Paso04_Option01(2).setValue(true); }, false, u"", -1, u""},
+        {"ground wall Si without a type", 5, [&] { show(5); f().Paso05_Option01(1).setValue(true); f().Paso05_Option02(2).setValue(true); }, false, u"", -1, u""},
         {"ground wall Si with a type", 5, [&] { show(5); f().Paso05_Option01(1).setValue(true); f().Paso05_MT2(1).setValue(1); }, true, u"6", -1, u""},
         {"floor No, semi-detached", 6, [&] { show(6); type(1); f().Paso06_Option02(1).setValue(true); }, true, u"7", -1, u""},
         {"floor Si with the type, detached", 6, [&] { show(6); type(3); f().Paso06_Option01(1).setValue(true); f().Paso06_ST1(1).setValue(1); }, true, u"13", 3, u"7 12"},
@@ -94,6 +95,11 @@ TEST_F(Completeness, EachStepByItsRule)
         {"walls No, independent, roof", 7, [&] { show(7); type(2); f().SaltarPaso_AdosadosIndep[10] = true; f().RA_Cub_Desf = 50; f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(1).setValue(true); f().Paso07_Option01(3).setValue(1); }, true, u"10", 2, u"8 9"},
         {"walls No, independent, no roof", 7, [&] { show(7); type(2); f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(1).setValue(true); f().Paso07_Option01(3).setValue(1); }, true, u"13", 2, u"8 9 10 11 12"},
         {"walls Si with depth, tall", 7, [&] { show(7); type(0); f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(0).setValue(true); f().Paso07_Text01.setText(u"3"_s); f().Paso07_Option01(2).setValue(1); }, true, u"8", 0, u""},
+        {"walls No, tall", 7, [&] { show(7); type(0); f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(1).setValue(true); f().Paso07_Option01(4).setValue(1); }, true, u"8", 0, u""},
+        {"walls No without section", 7, [&] { show(7); type(1); f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(1).setValue(true); f().Paso07_Option01.forEach([](int, ui::ImageOption &b) { b.setValue(0); }); }, false, u"", 1, u""},
+        {"walls Si with depth, semi-detached, no roof", 7, [&] { show(7); type(1); f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(0).setValue(true); f().Paso07_Text01.setText(u"3"_s); f().Paso07_Option01(2).setValue(1); }, true, u"13", 1, u"8 9 10 11 12"},
+        {"walls Si with depth, semi-detached, roof", 7, [&] { show(7); type(1); f().RA_Cub_Desf = 50; f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(0).setValue(true); f().Paso07_Text01.setText(u"3"_s); f().Paso07_Option01(2).setValue(1); }, true, u"10", 1, u"8 9"},
+        {"walls page not on screen keeps the semi-detached flags", 7, [&] { show(6); type(1); f().SaltarPaso_Adosado[8] = f().SaltarPaso_Adosado[10] = true; f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(1).setValue(true); f().Paso07_Option01(3).setValue(1); }, false, u"", 1, u"8 10"},
         {"walls Si without depth", 7, [&] { show(7); type(0); f().Paso07_Picture01.setVisible(false); f().Paso07_OptionA(0).setValue(true); f().Paso07_Text01.setText(QString()); f().Paso07_Option01(2).setValue(1); }, false, u"", 0, u""},
         {"walls intro on screen clears the semi-detached flags", 7, [&] { show(7); type(1); f().SaltarPaso_Adosado.fill(true); f().Paso07_OptionA(1).setValue(true); f().Paso07_Option01(3).setValue(1); }, true, u"", 1, u"0 1 2 3 4 5 6 7 13 14 15 16 17 18 19"},
         {"common-zone walls, no roof", 8, [&] { show(8); f().Paso08_Option01(2).setValue(1); }, true, u"13", 0, u"9 10 11 12"},
@@ -101,11 +107,20 @@ TEST_F(Completeness, EachStepByItsRule)
         {"common-zone walls without section", 8, [&] { show(8); }, false, u"", 0, u"9"},
         {"walls under the roof, tall", 10, [&] { show(10); type(0); f().Paso10_Option01(4).setValue(1); }, true, u"11", 0, u""},
         {"walls under the roof, semi-detached", 10, [&] { show(10); type(1); f().Paso10_Option01(4).setValue(1); }, true, u"13", 1, u"11 12"},
+        {"walls under the roof, independent", 10, [&] { show(10); type(2); f().Paso10_Option01(3).setValue(1); }, true, u"13", 2, u"11 12"},
+        {"walls under the roof, detached", 10, [&] { show(10); type(3); f().Paso10_Option01(3).setValue(1); }, false, u"", 3, u""},
+        {"walls under the roof not on screen", 10, [&] { show(11); type(0); f().Paso10_Option01(3).setValue(1); }, false, u"", 0, u""},
+        {"common-zone walls under the roof not on screen", 11, [&] { show(10); f().Paso11_Option01(5).setValue(1); }, false, u"", 0, u"12"},
         {"common-zone walls under the roof", 11, [&] { show(11); f().Paso11_Option01(5).setValue(1); }, true, u"13", 0, u"12"},
         {"partition", 13, [&] { show(13); f().Paso13_Option01(2).setValue(1); }, true, u"14", -1, u""},
         {"partition page not on screen", 13, [&] { show(12); f().Paso13_Option01(2).setValue(1); }, false, u"", -1, u""},
         {"slab, tall", 14, [&] { type(0); f().Paso14_Option01(0).setValue(1); }, true, u"15", 0, u""},
         {"slab, independent", 14, [&] { type(2); f().Paso14_Option01(0).setValue(1); }, true, u"18", 2, u"15 17"},
+        {"slab, detached", 14, [&] { type(3); f().Paso14_Option01(0).setValue(1); }, true, u"18", 3, u"15 17"},
+        {"slab without building type", 14, [&] { type(-1); f().Paso14_Option01(0).setValue(1); }, false, u"", -1, u""},
+        {"slab not chosen", 14, [&] { type(0); f().Paso14_Option01(0).setValue(0); }, false, u"", 0, u""},
+        {"coverings, tall", 15, [&] {}, true, u"18", 0, u"16"},
+        {"coverings, independent: no flag", 15, [&] {}, true, u"18", 2, u""},
         {"coverings", 15, [&] {}, true, u"18", 1, u"16"},
         {"rooms untouched", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); }, true, u"19", -1, u""},
         {"rooms intro on screen", 20, [&] { show(18); }, true, u"", -1, u""},
@@ -113,6 +128,16 @@ TEST_F(Completeness, EachStepByItsRule)
         {"room B with wall answer", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI2(3).setValue(1); f().Paso17b_Option04(3).setValue(true); }, true, u"19", -1, u""},
         {"room A under the roof unanswered", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI1(3).setValue(1); f().Paso17b_Option04(3).setValue(true); f().Paso17b_Frame03(3).setVisible(true); }, false, u"", -1, u""},
         {"room Si shown without configuration", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_Label02(2).setVisible(true); f().Paso17b_Option01(2).setValue(true); }, false, u"", -1, u""},
+        {"rooms, question hidden with Si", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_Label02(2).setVisible(false); f().Paso17b_Option01(2).setValue(true); }, true, u"19", -1, u""},
+        {"room B without wall answer", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI2(4).setValue(1); }, false, u"", -1, u""},
+        {"room A with wall answer, no roof question", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI1(1).setValue(1); f().Paso17b_Option03(1).setValue(true); f().Paso17b_Frame03(1).setVisible(false); }, true, u"19", -1, u""},
+        {"room A with both answers", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI1(5).setValue(1); f().Paso17b_Option04(5).setValue(true); f().Paso17b_Frame03(5).setVisible(true); f().Paso17b_Option06(5).setValue(true); }, true, u"19", -1, u""},
+        {"room C shown with Si", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_Label02(2).setVisible(true); f().Paso17b_Option01(2).setValue(true); f().Paso17b_RI3(2).setValue(1); }, true, u"19", -1, u""},
+        {"rooms page not on screen", 20, [&] { show(15); f().Paso17b_Picture01.setVisible(false); }, false, u"", -1, u""},
+        {"pages not in use: 12", 12, [&] { show(0); f().Paso12_Option01(1).setValue(1); }, true, u"13", -1, u""},
+        {"pages not in use: 16", 16, [&] { f().Paso16_Option01(9).setValue(1); }, true, u"17", -1, u""},
+        {"pages not in use: 17", 17, [&] { f().Paso17_Option01(0).setValue(1); }, true, u"18", -1, u""},
+        {"pages not in use: 12 without answer", 12, [&] {}, false, u"", -1, u""},
         {"report", 19, [&] {}, false, u"", -1, u""},
     };
     for (const Case &c : cases) {
@@ -150,6 +175,25 @@ TEST_F(Completeness, ElementPagesWithoutAnswersReturnEarly)
         EXPECT_TRUE(f().Menu_Pasos(paso + 1).enabled()) << paso;
         EXPECT_EQ(flags(3), QString()) << paso;
     }
+}
+
+// Index 9 (a page not in use) and 18 (step 17b's frame, whose check is 20) are never complete and
+// leave the previous-step button alone.
+TEST_F(Completeness, IndicesNineAndEighteenCompleteNothing)
+{
+    leaveCover();
+    show(18);
+    f().Paso17b_Picture01.setVisible(false); // step 17b itself would be complete
+    for (int paso : {9, 18}) {
+        clean();
+        f().PasoSiguiente.setEnabled(true);
+        wizard::ControlDePaso(*ctx, paso);
+        EXPECT_FALSE(f().PasoSiguiente.enabled()) << paso;
+        EXPECT_FALSE(f().PasoAnterior.enabled()) << paso;
+        EXPECT_EQ(enabledEntries(), QString()) << paso;
+    }
+    wizard::ControlDePaso(*ctx, 20);
+    EXPECT_EQ(enabledEntries(), u"19"_s);
 }
 
 // An entry once enabled stays enabled while steps 1, 4, 5, 6 and 14 turn incomplete; steps 2, 3,

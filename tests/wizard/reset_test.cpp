@@ -5,6 +5,8 @@
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -272,6 +274,204 @@ TEST_F(Reset, InstallationRoomsByBuildingType)
             EXPECT_EQ(w.Paso17b_Label01(tab).visible(), !asks);
         }
     }
+}
+
+// Every index disables its own menu entry (step 0 takes it back) and leaves the current step as it
+// was, also where the answers it selects run handlers that check their own step.
+TEST_F(Reset, EveryIndexKeepsTheCurrentStep)
+{
+    shell::Form1 &w = f();
+    leaveCover();
+    for (int t : {0, 2}) {
+        type(t);
+        for (int paso = 0; paso <= 19; ++paso) {
+            SCOPED_TRACE(testing::Message() << "type " << t << ", index " << paso);
+            // Answers away from the defaults, so that selecting the defaults runs their handlers.
+            w.Paso00_Option01(0).setValue(true);
+            w.Paso02_OptionA(1).setValue(true);
+            w.Paso03_Option04(1).setValue(true);
+            w.Paso04_Option01(1).setValue(true);
+            w.Paso05_Option01(1).setValue(true);
+            w.Paso06_Option01(1).setValue(true);
+            for (ui::ControlArray<ui::OptionButton> *answer : {&w.Paso07_OptionA, &w.Paso08_OptionA, &w.Paso10_OptionA, &w.Paso11_OptionA})
+                (*answer)(0).setValue(true);
+            w.Paso17b_Option02(1).setValue(true);
+            w.Menu_Pasos(paso).setEnabled(true);
+            w.PasoActual = 6;
+            wizard::ResetPaso(*ctx, paso);
+            EXPECT_EQ(w.PasoActual, 6);
+            EXPECT_EQ(w.Menu_Pasos(paso).enabled(), paso == 0);
+        }
+    }
+}
+
+// The reset leaves its state also where the answer it selects is selected already, so that
+// selecting it runs no handler.
+TEST_F(Reset, DefaultAnswerSelectedAlready)
+{
+    shell::Form1 &w = f();
+    ProjectState &s = ctx->state;
+    struct Case
+    {
+        int paso;
+        std::function<void()> dirty; // the default answer selected, then what its handler clears
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {0, [&] { w.Paso00_Option01(1).setValue(true); w.Paso00_Text01.setEnabled(true); w.Paso00_combo01.setEnabled(true); },
+         [&] {
+             EXPECT_FALSE(w.Paso00_Option01(0).value() || w.Paso00_Option01(1).value());
+             EXPECT_FALSE(w.Paso00_Text01.enabled());
+             EXPECT_FALSE(w.Paso00_combo01.enabled());
+         }},
+        {2, [&] {
+             w.Paso02_OptionB(2).setValue(true);
+             w.Paso02_Option02(2).setValue(true);
+             w.Paso02_Text01(2).setText(u"30"_s);
+             w.Paso02_Text02(2).setText(u"33"_s);
+             for (ui::Control *c : std::initializer_list<ui::Control *>{&w.Paso02_Text01(2), &w.Paso02_Text02(2), &w.Paso02_Label07(2), &w.Paso02_Frame02(2), &w.Paso02_Frame04(2), &w.Paso02_Picture03(2), &w.Paso02_VScroll02(2)})
+                 c->setVisible(true);
+             w.Paso02_VScroll02(2).setValue(100);
+             w.Paso02_FC14(2).setValue(1);
+             s.Paso02_FC_Familia[2] = 14;
+         },
+         [&] {
+             EXPECT_FALSE(w.Paso02_OptionA(2).value() || w.Paso02_OptionB(2).value());
+             EXPECT_FALSE(w.Paso02_Option02(2).value());
+             EXPECT_TRUE(w.Paso02_Text01(2).text().isEmpty());
+             EXPECT_TRUE(w.Paso02_Text02(2).text().isEmpty());
+             for (ui::Control *c : std::initializer_list<ui::Control *>{&w.Paso02_Text01(2), &w.Paso02_Text02(2), &w.Paso02_Label07(2), &w.Paso02_Frame02(2), &w.Paso02_Frame04(2), &w.Paso02_Picture03(2), &w.Paso02_VScroll02(2)})
+                 EXPECT_FALSE(c->visible()) << c->displayName().toStdString();
+             EXPECT_EQ(w.Paso02_VScroll02(2).value(), 0);
+             EXPECT_EQ(w.Paso02_FC14(2).value(), 0);
+             EXPECT_EQ(s.Paso02_FC_Familia[2], 0);
+         }},
+        {3, [&] {
+             w.Paso03_Option05(2).setValue(true);
+             w.Paso03_Option02(2).setValue(true);
+             w.Paso03_Text01(2).setText(u"15"_s);
+             w.Paso03_Text02(2).setText(u"30"_s);
+             for (ui::Control *c : std::initializer_list<ui::Control *>{&w.Paso03_Text01(2), &w.Paso03_Text02(2), &w.Paso03_Label06(2), &w.Paso03_Frame02(2), &w.Paso03_Frame05(2)})
+                 c->setVisible(true);
+             w.Paso03_QB05(2).setValue(1);
+             s.Paso03_QB_Familia[2] = 5;
+         },
+         [&] {
+             EXPECT_FALSE(w.Paso03_Option04(2).value() || w.Paso03_Option05(2).value());
+             EXPECT_FALSE(w.Paso03_Option01(2).value() || w.Paso03_Option02(2).value());
+             EXPECT_TRUE(w.Paso03_Text01(2).text().isEmpty());
+             // A window value kept here would count for the tab once it is answered "Sí" again.
+             EXPECT_TRUE(w.Paso03_Text02(2).text().isEmpty());
+             for (ui::Control *c : std::initializer_list<ui::Control *>{&w.Paso03_Text01(2), &w.Paso03_Text02(2), &w.Paso03_Label06(2), &w.Paso03_Frame02(2), &w.Paso03_Frame05(2), &w.Paso03_Picture02(2), &w.Paso03_VScroll02(2)})
+                 EXPECT_FALSE(c->visible()) << c->displayName().toStdString();
+             EXPECT_EQ(w.Paso03_QB05(2).value(), 0);
+             EXPECT_EQ(s.Paso03_QB_Familia[2], 0);
+         }},
+        {4, [&] {
+             w.Paso04_Option02(3).setValue(true);
+             w.Paso04_OptionA(3).setValue(true);
+             w.Paso04_Frame02(3).setVisible(true);
+             w.Paso04_Frame03(3).setVisible(true);
+             w.Paso04_ME2(3).setValue(1);
+             s.Paso04_ME_Familia[3] = 2;
+         },
+         [&] {
+             EXPECT_FALSE(w.Paso04_Option01(3).value() || w.Paso04_Option02(3).value());
+             EXPECT_FALSE(w.Paso04_OptionA(3).value() || w.Paso04_OptionB(3).value());
+             EXPECT_FALSE(w.Paso04_Frame02(3).visible() || w.Paso04_Frame03(3).visible());
+             EXPECT_EQ(w.Paso04_ME2(3).value(), 0);
+             EXPECT_EQ(s.Paso04_ME_Familia[3], 0);
+         }},
+        {5, [&] {
+             w.Paso05_Option02(4).setValue(true);
+             w.Paso05_Frame02(4).setVisible(true);
+             w.Paso05_MT1(4).setValue(2);
+             w.Paso05_MT3(4).setValue(1);
+         },
+         [&] {
+             EXPECT_FALSE(w.Paso05_Option01(4).value() || w.Paso05_Option02(4).value());
+             EXPECT_FALSE(w.Paso05_Frame02(4).visible());
+             EXPECT_EQ(w.Paso05_MT1(4).value(), 0);
+             EXPECT_EQ(w.Paso05_MT3(4).value(), 0);
+         }},
+        {6, [&] {
+             w.Paso06_Option02(5).setValue(true);
+             w.Paso06_Frame02(5).setVisible(true);
+             w.Paso06_ST1(5).setValue(1);
+         },
+         [&] {
+             EXPECT_FALSE(w.Paso06_Option01(5).value() || w.Paso06_Option02(5).value());
+             EXPECT_FALSE(w.Paso06_Frame02(5).visible());
+             EXPECT_EQ(w.Paso06_ST1(5).value(), 0);
+         }},
+        {17, [&] {
+             type(3);
+             w.Paso17b_Option01(2).setValue(true);
+             w.Paso17b_Label01(2).setVisible(false);
+             w.Paso17b_RI4(2).setVisible(false);
+             w.Paso17b_RI4(2).setValue(1);
+         },
+         [&] {
+             EXPECT_TRUE(w.Paso17b_Option01(2).value());
+             EXPECT_FALSE(w.Paso17b_Label02(2).visible());
+             EXPECT_TRUE(w.Paso17b_Label01(2).visible());
+             EXPECT_FALSE(w.Paso17b_Label01(2).caption().isEmpty());
+             EXPECT_TRUE(w.Paso17b_RI4(2).visible());
+             EXPECT_EQ(w.Paso17b_RI4(2).value(), 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.paso);
+        c.dirty();
+        wizard::ResetPaso(*ctx, c.paso);
+        c.check();
+    }
+
+    // The separating walls: "No" selected already, a depth left in the box and its frame showing.
+    type(0);
+    for (int paso : {7, 8, 10, 11}) {
+        SCOPED_TRACE(paso);
+        auto &p = s.separatingWall(paso);
+        shell::Form1 &fw = w;
+        struct Page
+        {
+            ui::ControlArray<ui::OptionButton> &answer;
+            ui::Frame &depthFrame;
+            ui::TextBox &depth;
+            ui::PictureBox &sections;
+        };
+        const Page page = paso == 7 ? Page{fw.Paso07_OptionA, fw.Paso07_Frame02, fw.Paso07_Text01, fw.Paso07_Picture02}
+                          : paso == 8 ? Page{fw.Paso08_OptionA, fw.Paso08_Frame02, fw.Paso08_Text01, fw.Paso08_Picture02}
+                          : paso == 10 ? Page{fw.Paso10_OptionA, fw.Paso10_Frame02, fw.Paso10_Text01, fw.Paso10_Picture02}
+                                       : Page{fw.Paso11_OptionA, fw.Paso11_Frame02, fw.Paso11_Text01, fw.Paso11_Picture02};
+        page.answer(1).setValue(true);
+        page.depth.setText(u"3.2"_s);
+        page.depthFrame.setVisible(true);
+        page.sections.setVisible(false);
+        p.PV_Familia = 3;
+        wizard::ResetPaso(*ctx, paso);
+        EXPECT_TRUE(page.answer(1).value());
+        EXPECT_TRUE(page.depth.text().isEmpty());
+        EXPECT_FALSE(page.depthFrame.visible());
+        EXPECT_TRUE(page.sections.visible());
+        EXPECT_EQ(p.PV_Familia, 0);
+    }
+}
+
+// The building type, and the pages not in use.
+TEST_F(Reset, BuildingTypeAndPagesWithoutUse)
+{
+    shell::Form1 &w = f();
+    type(2);
+    w.Paso12_Option01(2).setValue(1);
+    w.Paso16_Option01(7).setValue(1);
+    w.Paso16_Option01(0).setValue(2);
+    for (int paso : {1, 12, 16})
+        wizard::ResetPaso(*ctx, paso);
+    EXPECT_EQ(steps::TipoEdificio(w), -1);
+    w.Paso01_Option01.forEach([](int i, ui::ImageOption &b) { EXPECT_EQ(b.value(), 0) << i; });
+    EXPECT_EQ(w.Paso12_Option01(2).value(), 0);
+    w.Paso16_Option01.forEach([](int i, ui::ImageOption &b) { EXPECT_EQ(b.value(), 0) << i; });
 }
 
 // Clearing later steps goes in increasing order: the building type is gone before the
