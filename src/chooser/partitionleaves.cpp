@@ -165,6 +165,8 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
         p.Text01.setText(QString());
         c3.setEnabled(false);
         backToWaiting(ctx, p);
+        if (c2.listCount() == 0)
+            noSubtypeNotice(ctx);
         return;
     }
     if (combo == 2) {
@@ -176,6 +178,8 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
         c3.setText(QString());
         p.Text01.setText(QString());
         backToWaiting(ctx, p);
+        if (c3.listCount() == 0)
+            noSubtypeNotice(ctx);
         return;
     }
 

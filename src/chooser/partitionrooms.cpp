@@ -285,6 +285,8 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
         f.Paso17b_Text1(tab).setText(QString());
         c3.setEnabled(false);
         backToWaiting(ctx, tab);
+        if (c2.listCount() == 0)
+            noSubtypeNotice(ctx);
         return;
     }
     if (combo == 2) {
@@ -296,6 +298,8 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
         c3.setText(QString());
         f.Paso17b_Text1(tab).setText(QString());
         backToWaiting(ctx, tab);
+        if (c3.listCount() == 0)
+            noSubtypeNotice(ctx);
         return;
     }
 
@@ -344,6 +348,12 @@ void Paso17b_WallTypeClick(AppContext &ctx, int tab, int pv)
     f.Paso17b_Label07(tab).setCaption(u"Masa de la hoja "_s + leaf + u"\r\n\r\n\r\n\r\nRA de la hoja "_s + leaf);
     f.fr3_Aceptar.setEnabled(false);
     layout::F3_VistaDePaso(ctx);
+    ui::ComboBox &first = pv == 4 ? f.Paso17b_Combo02(tab) : f.Paso17b_Combo01(tab);
+    if (first.listCount() == 0) {
+        // Nothing to choose: the tab's page is built afresh on its next opening.
+        ctx.state.Paso17b_Familia[std::size_t(tab)] = 0;
+        nothingToChoose(ctx, first);
+    }
 }
 
 void Frame_Paso17b_Combo1_Click(AppContext &ctx, int tab)

@@ -108,7 +108,8 @@ bool decideSharedWall(AppContext &ctx, WallPage &p)
     return true;
 }
 
-void fillFirstLeaf(AppContext &ctx, WallPage &p, int family)
+// Fills the combo that takes the first leaf of the type and returns it.
+ui::ComboBox &fillFirstLeaf(AppContext &ctx, WallPage &p, int family)
 {
     for (int c = 1; c <= 3; ++c)
         p.Combo[std::size_t(c)]->clear();
@@ -126,20 +127,23 @@ void fillFirstLeaf(AppContext &ctx, WallPage &p, int family)
         c2.setEnabled(false);
         c3.setVisible(true);
         c3.setEnabled(false);
-    } else if (family == 3 || family == 4) {
+        return c1;
+    }
+    if (family == 3 || family == 4) {
         Form03_Paso07_H1(ctx, p.paso, c2);
         c1.setVisible(false);
         c2.setVisible(true);
         c2.setEnabled(true);
         c3.setVisible(true);
         c3.setEnabled(false);
-    } else {
-        Form03_Paso07_H1(ctx, p.paso, c3);
-        c1.setVisible(false);
-        c2.setVisible(false);
-        c3.setVisible(true);
-        c3.setEnabled(true);
+        return c2;
     }
+    Form03_Paso07_H1(ctx, p.paso, c3);
+    c1.setVisible(false);
+    c2.setVisible(false);
+    c3.setVisible(true);
+    c3.setEnabled(true);
+    return c3;
 }
 
 void captionsAndColours(AppContext &ctx, WallPage &p, int family)
@@ -212,12 +216,18 @@ void setUpWallPage(AppContext &ctx, int paso)
     f.Frame_Pasos(p.frame).setVisible(false);
 
     const bool answered = family != 2 || !p.Resp || decideSharedWall(ctx, p);
+    const ui::ComboBox *first = nullptr;
     if (answered) {
         f.Coletilla[std::size_t(paso)] = partitionTail(ctx.req, paso, family, p.Resp ? *p.Resp : 0);
         f.Frame_Pasos(p.frame).setVisible(true);
-        fillFirstLeaf(ctx, p, family);
+        first = &fillFirstLeaf(ctx, p, family);
     }
     captionsAndColours(ctx, p, family);
+    if (first && first->listCount() == 0) {
+        // Nothing to choose: the page is built afresh on its next opening.
+        p.state.PV_Familia = 0;
+        nothingToChoose(ctx, *first);
+    }
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+// Partition pages whose lists come back empty: a page with nothing to choose tells the user and
+// closes the chooser (it has no other way out), and is built afresh on its next opening; an
+// empty list after a pick is told while the page stays.
+
+#include "partition_fixture.h"
+
+#include "chooser/partitionwallpage.h"
+#include "queries/requirements.h"
+#include "shell/noticewindow.h"
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// No interior partition of leaf BC14, no TIPO B wall reaching 44 dBA on leaf H1, and a PV05 wall
+// whose second leaf is missing.
+const QString gaps = uR"sql(
+DELETE FROM Descripciones_Part_vert WHERE H1 = 'BC14';
+DELETE FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV04' AND H1 IN ('LM(11,5-13)', 'LH(>=10)');
+INSERT INTO Descripciones_Part_vert (ID, Codigo_solucion_tipo, H1, H2, H3, Codigo_subtipos,
+  Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo,
+  RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo,
+  Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, RA_H2_Maxima) VALUES
+  (47, 'PV05', 'LHGF(7-9)', NULL, NULL, 'PV05.7', 200, 210, NULL, 50, 52, NULL, 100, 110, NULL, 40, 41, NULL);
+)sql"_s;
+
+const QString toldEmpty = u"No hay en la base de datos ningún subtipo de este tipo de solución que cumpla la exigencia."_s;
+
+class EmptyPartitionLists : public PartitionTest
+{
+protected:
+    void SetUp() override
+    {
+        PartitionTest::SetUp();
+        startWith(gaps);
+        buildingType(0);
+        main().Paso17b_Option04(1).setValue(true);
+    }
+
+    // The user was told and the chooser closed; the step it served was re-checked.
+    void toldAndClosed(int checked, int paso, const char *what)
+    {
+        EXPECT_EQ(checked, paso) << what;
+        EXPECT_TRUE(modal.opened().mid(modal.opened().size() - 2).contains(u"Form4"_s)) << what;
+        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(toldEmpty)) << what;
+        EXPECT_FALSE(f().visible()) << what;
+    }
+};
+
+TEST_F(EmptyPartitionLists, APageWithNothingToChooseIsToldClosedAndBuiltAgainNextTime)
+{
+    ProjectState &s = ctx->state;
+    Requirements &r = ctx->req;
+    const struct
+    {
+        const char *what;
+        int paso, type;
+        int &remembered;
+        std::function<void()> requirement; // set before each opening: a reset recomputes the lists
+    } cases[] = {
+        {"step 8, PV03 above every subtype", 8, 3, s.Paso08.PV_Familia,
+         [&r] { r.Paso08_Consulta1_PV03_Ra_Pared = {0, 99, 0, 0, 0}; }},
+        {"step 11, PV04 above every leaf H1", 11, 4, s.Paso11.PV_Familia,
+         [&r] { r.Paso11_Consulta1_PV04y5_Ra_Pared = {0, 99, 0, 0}; }},
+        {"step 13, type 1 without BC14", 13, 1, s.Paso13_PV_Familia, [] {}},
+    };
+    for (const auto &c : cases) {
+        for (int opening = 1; opening <= 2; ++opening) {
+            c.requirement();
+            modal.reply(u"ok"_s);
+            toldAndClosed(open(c.paso, 0, c.type, [this] { EXPECT_FALSE(f().visible()); }), c.paso, c.what);
+            EXPECT_EQ(c.remembered, 0) << c.what;
+        }
+    }
+}
+
+TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsToldAndClosed)
+{
+    ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared = {0, 48, 0};
+    ctx->req.Paso07_Consulta1_PV02siZC_Ra_Pared = {0, 99, 0};
+    int checked = open(7, 0, 2, [&] {
+        modal.reply(u"ok"_s);
+        click(f().Paso07_PV02_R1(0)); // "Si": no PV02 reaches 99
+    });
+    toldAndClosed(checked, 7, "answer");
+    EXPECT_EQ(ctx->state.Paso07.PV_Familia, 0);
+    // Opened again, the question is asked afresh; the other answer has subtypes.
+    open(7, 0, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(w.Paso07_PV02_Resp, 0);
+        EXPECT_FALSE(w.Paso07_PV02_R1(0).value());
+        click(w.Paso07_PV02_R1(1));
+        EXPECT_TRUE(w.visible());
+        EXPECT_GT(w.Paso07_PV_Combo03.listCount(), 0);
+    });
+
+    checked = open(20, 1, 2, [&] {
+        modal.reply(u"ok"_s);
+        click(f().Frame_Paso17b_Opciones1(1)); // TIPO B: no leaf H1 reaches 44
+    });
+    toldAndClosed(checked, 20, "TIPO B");
+    EXPECT_EQ(ctx->state.Paso17b_Familia[1], 0);
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_EQ(w.Frame_Paso17b_Opciones1(1).value(), 0);
+        EXPECT_FALSE(w.Frame_Paso17b_A2(1).visible());
+        click(w.Frame_Paso17b_Opciones2(1));
+        EXPECT_TRUE(w.visible());
+        EXPECT_GT(w.Paso17b_Combo01(1).listCount(), 0);
+    });
+}
+
+TEST_F(EmptyPartitionLists, ALeafWithNothingAfterItIsToldAndThePageStays)
+{
+    ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0, 0};
+    open(7, 0, 5, [&] {
+        chooser::Form3 &w = f();
+        modal.reply(u"ok"_s);
+        pick(w.Paso07_PV_Combo01, u"LHGF(7-9)"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"Elija otra opción de la lista."_s));
+        EXPECT_TRUE(w.visible());
+        EXPECT_EQ(w.Paso07_PV_Combo02.listCount(), 0);
+        // Another first leaf goes on as usual.
+        pick(w.Paso07_PV_Combo01, u"LH(7-9)"_s);
+        EXPECT_GT(w.Paso07_PV_Combo02.listCount(), 0);
+    });
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        click(w.Frame_Paso17b_Opciones2(1));
+        modal.reply(u"ok"_s);
+        pick(w.Paso17b_Combo01(1), u"LHGF(7-9)"_s);
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_TRUE(w.visible());
+        EXPECT_EQ(w.Paso17b_Combo02(1).listCount(), 0);
+    });
+}
+
+} // namespace
