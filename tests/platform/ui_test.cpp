@@ -723,6 +723,11 @@ TEST(UiTabStrip, TabsAreNumberedFromOneAndRaiseClick)
     EXPECT_EQ(seen, (QList<int>{2, 3, 3, 1}));
     EXPECT_EQ(bar->currentIndex(), 0);
 
+    // Captions show as written: an ampersand is no shortcut mark.
+    strip.setTabCaption(2, u"Patio & calle"_s);
+    EXPECT_EQ(strip.tabCaption(2), u"Patio & calle"_s);
+    EXPECT_EQ(bar->tabText(1), u"Patio && calle"_s);
+
     EXPECT_NE(user::selectTab(strip, 0), QString());
     EXPECT_NE(user::selectTab(strip, 4), QString());
     EXPECT_THROW(strip.setSelectedIndex(4), ui::Error);

@@ -1021,10 +1021,12 @@ void TabStrip::sync()
     while (w->count() > m_captions.size())
         w->removeTab(w->count() - 1);
     for (int i = 0; i < m_captions.size(); ++i) {
+        // The bar would take an ampersand for a shortcut mark: doubled, it shows as written.
+        const QString shown = displayText(m_captions.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (i < w->count())
-            w->setTabText(i, displayText(m_captions.at(i)));
+            w->setTabText(i, shown);
         else
-            w->addTab(displayText(m_captions.at(i)));
+            w->addTab(shown);
     }
     w->setCurrentIndex(m_selected - 1);
 }
