@@ -115,12 +115,18 @@ void BloquearVentana(AppContext &, ui::Form &form, bool removeClose, bool remove
 {
     QWidget *w = form.widget();
     Qt::WindowFlags flags = w->windowFlags();
+    // A framed window with the default decorations: spell them out, so that a removal holds.
+    if (!flags.testAnyFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     if (removeClose) {
         flags &= ~Qt::WindowCloseButtonHint;
         form.onQueryUnload = [](bool &cancel) { cancel = true; };
     }
+    // Size: the layer fixes every window's size; maximising is what is left to take away.
+    // Minimising stays.
     if (removeSize)
-        flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinMaxButtonsHint);
+        flags &= ~Qt::WindowMaximizeButtonHint;
     // Move: window managers move any framed window; a borderless one (the help window) has
     // nothing to drag it by. Nothing more can be done.
     if (flags != w->windowFlags()) {
@@ -129,7 +135,6 @@ void BloquearVentana(AppContext &, ui::Form &form, bool removeClose, bool remove
         if (shown)
             w->show();
     }
-    // The layer gives every window a fixed size, so Size needs nothing more than the button.
 }
 
 int AnchoMedioLetra(AppContext &, ui::Form &)

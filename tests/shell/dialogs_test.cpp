@@ -142,6 +142,17 @@ TEST_F(Dialogs, StepZeroComboIsFittedAtStartUp)
     EXPECT_DOUBLE_EQ(f.Paso00_combo01.dropDownWidth(), double((longest + 3) * shell::AnchoMedioLetra(*ctx, f)));
 }
 
+TEST_F(Dialogs, TheMainWindowLosesOnlyItsSize)
+{
+    ASSERT_TRUE(start());
+    const Qt::WindowFlags flags = ctx->form1->widget()->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(ctx->form1->widget()->minimumSize(), ctx->form1->widget()->maximumSize());
+}
+
 TEST_F(Dialogs, BloquearVentanaRemovesTheCloseBoxAndRefusesClosing)
 {
     ui::Form w(u"Form3"_s);
