@@ -222,4 +222,32 @@ TEST_F(Navigation, NextMovesFromThePageOnScreen)
     EXPECT_EQ(f().PasoActual, 2);
 }
 
+// The target's menu entry may be selected already (a page was shown without its entry, as the
+// facade requirement notice does for step 0); selecting it again runs nothing, so the step is
+// entered all the same.
+TEST_F(Navigation, NextEntersATargetWhoseEntryIsSelected)
+{
+    leaveCover();
+    answerOutdoorNoise();
+    f().Menu_Pasos(1).setValue(true); // step 1 entered through its entry
+    f().FramePaso.forEach([](int i, ui::Frame &page) { page.setVisible(i == 0); });
+    f().PasoActual = 0;
+    wizard::ControlDePaso(*ctx, 0);
+    f().Paso04_Picture_Ados.setVisible(true);
+    click(f().PasoSiguiente);
+    EXPECT_TRUE(f().FramePaso(1).visible());
+    EXPECT_FALSE(f().FramePaso(0).visible());
+    EXPECT_EQ(f().PasoActual, 1);
+    EXPECT_FALSE(f().Paso04_Picture_Ados.visible()); // the entry ran
+    // Previous the same way.
+    f().Menu_Pasos(0).setValue(true);
+    f().FramePaso.forEach([](int i, ui::Frame &page) { page.setVisible(i == 1); });
+    f().PasoActual = 1;
+    f().Paso04_Picture_Ados.setVisible(true);
+    click(f().PasoAnterior);
+    EXPECT_TRUE(f().FramePaso(0).visible());
+    EXPECT_EQ(f().PasoActual, 0);
+    EXPECT_FALSE(f().Paso04_Picture_Ados.visible());
+}
+
 } // namespace
