@@ -91,15 +91,10 @@ struct Page : TabPage
         const int tipo = buildingType(ctx);
         if (tipo == 2 || tipo == 3)
             return {};
-        return n == 28 ? u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s
-                       : u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
+        return eitherLevelReaches(n == 28 ? 48 : 47);
     }
 
-    QString requirement() const
-    {
-        const QString r = QString::number(threshold());
-        return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
-    }
+    QString requirement() const { return eitherLevelReaches(threshold()); }
 
     QString where() const { return u" FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
 

@@ -41,8 +41,7 @@ struct Page : TabPage
         const int tipo = buildingType(ctx);
         if ((tipo != 0 && tipo != 1) || n == 3)
             return {};
-        const QString r = QString::number(requirement());
-        return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
+        return eitherLevelReaches(requirement());
     }
     QString where() const
     {
@@ -152,7 +151,23 @@ struct Page : TabPage
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso05_MT_Label11(t), &f.Paso05_MT_Option1(t),
                                                                    &f.Paso05_MT_Option2(t), &f.Paso05_MT_Label10(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
-        nothingToChoose(ctx, n == 3 ? combo1 : combo2);
+        const ui::ComboBox &first = n == 3 ? combo1 : combo2;
+        if (first.listCount() > 0 && !anyLevelCanBeChosen())
+            nothingToChoose(ctx, u"Ningún subtipo de este tipo de muro alcanza el RA exigido ("_s
+                                     + QString::number(requirement()) + u" dBA).\r\nElija otro tipo de muro."_s);
+        else
+            nothingToChoose(ctx, first);
+    }
+
+    // Whether some subtype of the type has a level that reaches the requirement: the lists of
+    // type 3, and of buildings without a requirement of their own, do not ask it.
+    bool anyLevelCanBeChosen()
+    {
+        for (db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_subtipos"_s + where() + eitherLevelReaches(requirement()));
+             !rs.eof(); rs.moveNext())
+            if (!rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty())
+                return true;
+        return false;
     }
 
     void combo01Change()

@@ -39,11 +39,7 @@ struct Page : TabPage
     bool singleLeaf() const { return n == 3; }
     QString code() const { return u"ME0"_s + QString::number(n); }
     int requirement() const { return ctx.req.Paso04_RA_Minimo.at(std::size_t(t)); }
-    QString term() const
-    {
-        const QString r = QString::number(requirement());
-        return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
-    }
+    QString term() const { return eitherLevelReaches(requirement()); }
     QString where() const { return u" FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
 
     void codeLook(bool filled)

@@ -167,7 +167,8 @@ INSERT INTO Descripciones_Muros_Cto_Terreno (Codigo_solucion_tipo, HP, HI, Codig
     Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media) VALUES
  ('MT 01', 'LP(24-28)', NULL, 'MT01-a', 400, 420, 46, 48),
  ('MT 01', 'LM', NULL, 'MT01-b', 300, 310, 40, 42),
- ('MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03-a', 450, 460, 44, 45);
+ ('MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03-a', 450, 460, 44, 45),
+ ('MT 03', 'LP(24-28)', 'LHGF(5-6)', 'MT03-b', 470, 480, 48, 50);
 DELETE FROM Descripciones_Suelos_Cto_Aire_ext;
 INSERT INTO Descripciones_Suelos_Cto_Aire_ext (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA) VALUES
  ('SA01', 'Forjado A', 'SA01-a', 350, 55),

@@ -166,7 +166,7 @@ TEST_F(EnvelopePages, AGroundWallWithoutALevelThatCanBeChosenIsTold)
         EXPECT_TRUE(w.Paso05_MT_Combo01(3).visible());
         EXPECT_FALSE(w.Paso05_MT_Combo02(3).enabled());
         pick(w.Paso05_MT_Combo01(3), u"LP(24-28)"_s);
-        EXPECT_EQ(items(w.Paso05_MT_Combo02(3)), QStringList{u"LH(7-9)"_s});
+        EXPECT_EQ(items(w.Paso05_MT_Combo02(3)), (QStringList{u"LH(7-9)"_s, u"LHGF(5-6)"_s}));
         modal.reply(u"ok"_s);
         pick(w.Paso05_MT_Combo02(3), u"LH(7-9)"_s);
         EXPECT_EQ(modal.opened().last(), u"Form4"_s);
@@ -175,6 +175,17 @@ TEST_F(EnvelopePages, AGroundWallWithoutALevelThatCanBeChosenIsTold)
         EXPECT_FALSE(w.Paso05_MT_Option2(3).enabled());
         EXPECT_TRUE(w.Frame_Paso05_MT(3).visible());
     });
+}
+
+// No subtype of the type has a level that reaches the requirement: nothing on the page could ever
+// be accepted, so the user is told and the chooser closes.
+TEST_F(EnvelopePages, AGroundWallTypeWithoutAnyLevelThatCanBeChosenIsToldAndClosed)
+{
+    ctx->req.Paso05_RA_Minimo[4] = 51;
+    modal.reply(u"ok"_s);
+    EXPECT_EQ(open(5, 4, 3, [this] { EXPECT_FALSE(f().visible()); }), 5);
+    EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"51 dBA"_s));
+    EXPECT_EQ(state().Paso05_MT_Familia[4], 0);
 }
 
 // A subtype looked up on another tab in between never reaches the level a tab stores.
