@@ -5,6 +5,8 @@
 
 #include "wizard/wizard.h"
 
+#include <QImage>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -102,6 +104,28 @@ TEST_F(Coverings, WithoutRoofTheUnderRoofCellsAreEmptyAndDisabled)
     enter(0, true);
     w.Paso15_TextB.forEach([](int i, ui::TextBox &cell) { EXPECT_TRUE(cell.enabled()) << i; });
     EXPECT_TRUE(w.Paso15_Label1(6).enabled());
+}
+
+// The step picture of the grid variant, when its file is there; a missing one keeps the last.
+TEST_F(Coverings, StepPictureByVariant)
+{
+    shell::Form1 &w = f();
+    ASSERT_TRUE(QDir(folder()).mkpath(u"Imagenes"_s));
+    const auto write = [this](const QString &name, int width) {
+        QImage image(width, 10, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        return image.save(QDir(folder()).filePath(u"Imagenes/"_s + name), "JPG");
+    };
+    ASSERT_TRUE(write(u"Paso15_Envolvente-particiones horizontales1.jpg"_s, 31));
+    ASSERT_TRUE(write(u"Paso15_Envolvente-particiones horizontales2.jpg"_s, 32));
+    enter(0, true);
+    EXPECT_EQ(w.DatosPort_Image01(17).picture().width(), 31);
+    enter(3, false);
+    EXPECT_EQ(w.DatosPort_Image01(17).picture().width(), 32);
+    ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(u"Imagenes/Paso15_Envolvente-particiones horizontales1.jpg"_s)));
+    enter(0, false); // still filled and laid out
+    EXPECT_EQ(w.DatosPort_Image01(17).picture().width(), 32);
+    EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(2)), 382);
 }
 
 } // namespace
