@@ -38,6 +38,7 @@ struct Line
     int index;
     bool shown;
     double left, top, length; // window pixels
+    bool placedWhenParked = false; // placed first and then parked when not shown
 };
 
 void park(shell::Form1 &f, bool vertical, int index)
@@ -62,17 +63,17 @@ void parkAllLines(shell::Form1 &f)
 void drawLines(shell::Form1 &f, std::initializer_list<Line> rows, int firstHor, int firstVert)
 {
     for (const Line &row : rows) {
-        if (!row.shown) {
-            park(f, row.vertical, row.index);
-            continue;
+        if (row.shown || row.placedWhenParked) {
+            ui::PictureBox &line = row.vertical ? f.PictVert(row.index) : f.PictHor(row.index);
+            line.setTop(row.top);
+            line.setLeft(row.left);
+            if (row.vertical)
+                line.setHeight(row.length);
+            else
+                line.setWidth(row.length);
         }
-        ui::PictureBox &line = row.vertical ? f.PictVert(row.index) : f.PictHor(row.index);
-        line.setTop(row.top);
-        line.setLeft(row.left);
-        if (row.vertical)
-            line.setHeight(row.length);
-        else
-            line.setWidth(row.length);
+        if (!row.shown)
+            park(f, row.vertical, row.index);
     }
     for (int i = firstHor; i <= f.PictHor.ubound(); ++i) {
         park(f, false, i);
@@ -164,13 +165,14 @@ void placeLines(shell::Form1 &f)
     case 13:
     case 14: drawLines(f, {{V, 0, true, 643, 82, 374}}, 0, 1); break;
     case 15:
-        // The fourth line of the covering table only for tall buildings.
+        // The fourth line of the covering table shows only for tall buildings; for the other
+        // types it keeps its span off the window.
         drawLines(f,
                   {
                       {H, 0, true,                                   39, 153,      432},
                       {H, 1, true,                                   39, 253,      432},
                       {H, 2, true,                                   39, 348,      432},
-                      {H, 3, f.Paso01_Option01(0).value() == 1,      39, 348 + 83, 432},
+                      {H, 3, f.Paso01_Option01(0).value() == 1,      39, 348 + 83, 432, true},
                   },
                   4, 0);
         break;

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace mainwindow {
@@ -64,9 +65,11 @@ TEST_F(MainFrameTest, StepMenuEntriesAbutAcrossTheFrameAndTheUnusedOnesAreParked
         expectPlaced({{w.Menu_Pasos(inUse[n]), 31.25 * n, 0, 31.25, 18}});
     }
     EXPECT_DOUBLE_EQ(w.Menu_Pasos(19).left() + w.Menu_Pasos(19).width(), w.FrameMenu.width());
-    for (int i : {9, 12, 16, 17}) {
+    // The parked entries take their Left by the same rule: after 8, after 11, after 15, after 16.
+    const std::pair<int, double> notInUse[] = {{9, 281.25}, {12, 343.75}, {16, 437.5}, {17, 468.75}};
+    for (const auto &[i, left] : notInUse) {
         SCOPED_TRACE(i);
-        expectPlaced({{w.Menu_Pasos(i), unchecked, 10000.0 / 15, 31.25, 18}});
+        expectPlaced({{w.Menu_Pasos(i), left, 10000.0 / 15, 31.25, 18}});
         EXPECT_GE(w.Menu_Pasos(i).top(), w.FrameMenu.height());
     }
     // On screen the rounded edges still abut: no gap and no overlap between neighbours.

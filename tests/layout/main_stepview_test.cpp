@@ -179,6 +179,21 @@ TEST_F(StepViewTest, SeparatorLinesPerStepAndConditions)
     }
 }
 
+TEST_F(StepViewTest, CoveringFourthLineKeepsItsSpanOffTheWindow)
+{
+    // Another building type: the line is placed and then parked, so it keeps the table's span.
+    showPage(15);
+    f().Paso01_Option01(3).setValue(1);
+    f().PictHor(3).move(10, 100, 50, 1);
+    refresh();
+    expectPlaced({{f().PictHor(3), 39, parked, 432, 1}});
+    // A tall building brings it back 83 px under the third line.
+    f().Paso01_Option01(3).setValue(0);
+    f().Paso01_Option01(0).setValue(1);
+    refresh();
+    expectPlaced({{f().PictHor(3), 39, 348 + 83, 432, 1}});
+}
+
 TEST_F(StepViewTest, RefreshingTwiceGivesTheSameView)
 {
     showPage(2);
