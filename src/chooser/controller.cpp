@@ -5,6 +5,7 @@
 #include "chooser/pages.h"
 
 #include "layout/layout.h"
+#include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/picture.h"
 #include "queries/textnumber.h"
@@ -313,6 +314,7 @@ void loadForm3(AppContext &ctx)
     wirePartitionPages(ctx);
     ctx.form1->ANivel2_Image01.onClick = [&ctx] { ANivel2_Image01_Click(ctx); };
 
+    pictures::Form3_Load(ctx);
     layout::Form3_Resize(ctx);
 }
 
