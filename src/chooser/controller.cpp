@@ -200,9 +200,9 @@ void showPage(AppContext &ctx, const Page &page)
         f.fr3_Aceptar.setEnabled(true);
     } else {
         page.init(ctx, tab);
-        // A page with nothing to choose has closed the chooser: it is built again next time.
-        if (f.visible())
-            remembered = f.Form3_Familia;
+        // A page with nothing to choose has closed the chooser: it is built again next time,
+        // whichever type comes then, since it no longer holds the earlier type's choice.
+        remembered = f.visible() ? f.Form3_Familia : 0;
         if (page.clearsLater)
             F3_ResetPasos(ctx, page.paso + 1);
         if (page.paso == 20)

@@ -393,3 +393,27 @@ TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
 }
 
 } // namespace
+
+namespace {
+
+// A page built for one type and then closed for another with nothing to choose no longer holds
+// the first type's choice: going back to the first type builds its page again.
+TEST_F(EmptyCatalogues, ATypeWithNothingToChooseForgetsTheEarlierType)
+{
+    changeDatabase(u"DELETE FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB02';"_s);
+    ASSERT_TRUE(start());
+    buildingType(0);
+    int &remembered = ctx->state.Paso03_QB_Familia[1];
+    open(3, 1, 1, [this] { EXPECT_GT(f().Paso03_QB_Combo01(1).listCount(), 0); });
+    EXPECT_EQ(remembered, 1);
+    modal.reply(u"ok"_s);
+    open(3, 1, 2, [this] { EXPECT_FALSE(f().visible()); });
+    EXPECT_EQ(remembered, 0);
+    open(3, 1, 1, [this] {
+        EXPECT_GT(f().Paso03_QB_Combo01(1).listCount(), 0);
+        EXPECT_EQ(f().Paso03_QB_Combo01(1).listIndex(), -1);
+        EXPECT_FALSE(f().fr3_Aceptar.enabled());
+    });
+}
+
+} // namespace
