@@ -173,6 +173,38 @@ TEST_F(ChooserPassTest, FacadeBlocksFromTheLeftMarginFollowTheMainWindowsMargin)
     });
 }
 
+TEST_F(ChooserPassTest, CopiesOfTheFacadesValueBlockTakeTheMarginOfTheSamePass)
+{
+    // The value blocks of the other pages are copies (or copies of copies) of the facade's,
+    // which starts at the main window's margin: a wider margin moves them all.
+    main().MargenIz = 50;
+    layOut();
+    chooser::Form3 &w = f();
+    expectPlaced({
+        // control                        top    left   width  height
+        {w.Paso04_ME_Label11(3),          239,   50,    591,   100},
+        {w.Paso04_ME_Option2(3),          283,   50,    591,   any},
+        {w.Paso04_ME_Label12(3),          239,   646,   146,   100},
+        {w.Paso04_ME_Text02(3),           259,   656,   126,   13},
+        {w.Paso05_MT_Option1(3),          257,   50,    591,   any},
+        {w.Paso05_MT_Label11(3),          239,   50,    591,   100},
+        {w.Paso05_MT_Label12(3),          239,   646,   146,   100},
+        {w.Paso05_MT_Label10(3),          349,   50,    591,   any},
+        {w.Paso07_PV_Label(13),           239,   50,    591,   107},
+        {w.Paso07_PV_Opt_max,             316,   50,    591,   any},
+        {w.Paso07_PV_Label(12),           239,   646,   148,   53.5},
+        {w.Paso07_PV_Text02(1),           312.5, 656,   128,   13},
+        {w.Paso08_PV_Opt_min,             264,   50,    591,   any},
+        {w.Paso08_PV_Label(14),           292.5, 646,   148,   53.5},
+        {w.Paso10_PV_Label(13),           239,   50,    591,   107},
+        {w.Paso11_PV_Text02(0),           259,   656,   128,   13},
+        {w.Paso13_PV_Opt_med,             290,   50,    591,   any},
+        {w.Paso13_PV_Label1,              292.5, 646,   148,   133.75},
+        {w.Frame_Paso17b_Label(5),        115,   50,    any,   any},
+        {w.Frame_Paso17b_Picture1(5),     any,   50,    any,   any},
+    });
+}
+
 TEST_F(ChooserPassTest, CodeBoxesTakeTheHeightTheLeafListsHave)
 {
     // The list's height is the toolkit's for its font; the facade code box follows it, and the
