@@ -3,62 +3,26 @@
 // each event the separator lines, the drop-down widths and the notes are where the page's state
 // puts them.
 
+#include "chooser_fixture.h"
+
+#include "../wizard/apptest.h"
+
 #include "chooser/chooser.h"
 #include "chooser/form3.h"
-#include "platform/desktop/desktop.h"
-#include "platform/ui/useractions.h"
-#include "shell/context.h"
-#include "shell/form1.h"
-#include "shell/shell.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <functional>
-#include <limits>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr double parked = -1000.0 / 15;
-constexpr double any = std::numeric_limits<double>::quiet_NaN();
 
-// A horizontal line as a check row: Top, Left, Width (NaN: not checked).
-struct LineAt
-{
-    int line;
-    double top, left = any, width = any;
-};
-
-class ChooserEventTest : public ::testing::Test
+class ChooserEventTest : public AppTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        const QString copy = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
-        ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(ARCILEX_TEST_PROGRAM_DIR)).filePath(u"BaseDatos.sqlite"_s), copy));
-        desktop::setProgramFolder(dir.path());
-        desktop::setBeepHook([] {});
-        ctx = std::make_unique<AppContext>();
-        ASSERT_TRUE(shell::startUp(*ctx));
-    }
-
-    void TearDown() override
-    {
-        ctx.reset();
-        desktop::setProgramFolder({});
-        desktop::setBeepHook({});
-        EXPECT_TRUE(modal.unexpected().isEmpty()) << modal.unexpected().join(u", "_s).toStdString();
-    }
-
     // Building type 0..3 as step 1 leaves it.
     void buildingType(int type)
     {
@@ -82,40 +46,15 @@ protected:
         EXPECT_EQ(modal.pending(), 0) << "the chooser did not open";
     }
 
+    using AppTest::pick;
     void pick(ui::Control &combo, const QString &item)
     {
-        const QString why = ui::user::pick(combo, item);
-        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-    }
-    void pick(ui::Control &combo, int item)
-    {
-        const QString why = ui::user::pick(combo, item);
-        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
-    }
-    void click(ui::Control &control)
-    {
-        const QString why = ui::user::click(control);
-        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        ASSERT_EQ(ui::user::pick(combo, item), QString()) << combo.displayName().toStdString();
     }
 
-    // The lines given are where they say; every other horizontal line from firstParked on, and
-    // every vertical line, is parked.
     void expectLines(std::initializer_list<LineAt> lines, int firstParked)
     {
-        for (const LineAt &l : lines) {
-            const ui::PictureBox &line = f().PictHor(l.line);
-            EXPECT_DOUBLE_EQ(line.top(), l.top) << "PictHor(" << l.line << ").Top";
-            if (!std::isnan(l.left)) {
-                EXPECT_DOUBLE_EQ(line.left(), l.left) << "PictHor(" << l.line << ").Left";
-            }
-            if (!std::isnan(l.width)) {
-                EXPECT_DOUBLE_EQ(line.width(), l.width) << "PictHor(" << l.line << ").Width";
-            }
-        }
-        for (int i = firstParked; i <= 10; ++i)
-            EXPECT_DOUBLE_EQ(f().PictHor(i).top(), parked) << "PictHor(" << i << ")";
-        for (int i = 0; i <= 10; ++i)
-            EXPECT_DOUBLE_EQ(f().PictVert(i).left(), parked) << "PictVert(" << i << ")";
+        ::expectLines(f(), lines, firstParked);
     }
 
     // The drop-down list of a combo opens as wide as its longest item and three letters more.
@@ -130,10 +69,6 @@ protected:
 
     shell::Form1 &main() { return *ctx->form1; }
     chooser::Form3 &f() { return *ctx->form3; }
-
-    QTemporaryDir dir;
-    ui::user::ModalScript modal;
-    std::unique_ptr<AppContext> ctx;
 };
 
 TEST_F(ChooserEventTest, FacadeLinesFollowTheChoice)

@@ -22,6 +22,25 @@ void expectPlaced(std::initializer_list<Expect> rows)
     }
 }
 
+void expectLines(const chooser::Form3 &f, std::initializer_list<LineAt> lines, int firstParked)
+{
+    constexpr double parked = -1000.0 / 15;
+    for (const LineAt &l : lines) {
+        const ui::PictureBox &line = f.PictHor(l.line);
+        EXPECT_DOUBLE_EQ(line.top(), l.top) << "PictHor(" << l.line << ").Top";
+        if (!std::isnan(l.left)) {
+            EXPECT_DOUBLE_EQ(line.left(), l.left) << "PictHor(" << l.line << ").Left";
+        }
+        if (!std::isnan(l.width)) {
+            EXPECT_DOUBLE_EQ(line.width(), l.width) << "PictHor(" << l.line << ").Width";
+        }
+    }
+    for (int i = firstParked; i <= f.PictHor.ubound(); ++i)
+        EXPECT_DOUBLE_EQ(f.PictHor(i).top(), parked) << "PictHor(" << i << ")";
+    for (int i : f.PictVert.indices())
+        EXPECT_DOUBLE_EQ(f.PictVert(i).left(), parked) << "PictVert(" << i << ")";
+}
+
 Rect rectOf(const ui::Control &c)
 {
     return {c.top(), c.left(), c.width(), c.height()};

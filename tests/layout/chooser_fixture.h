@@ -37,6 +37,17 @@ struct Rect
 Rect rectOf(const ui::Control &c);
 std::ostream &operator<<(std::ostream &os, const Rect &r);
 
+// A horizontal separator line as a check row: Top, Left, Width (a NaN cell is not checked).
+struct LineAt
+{
+    int line;
+    double top, left = any, width = any;
+};
+
+// The lines given are where they say; every other horizontal line from firstParked on, and
+// every vertical line, is parked at -1000 twips.
+void expectLines(const chooser::Form3 &f, std::initializer_list<LineAt> lines, int firstParked);
+
 class ChooserTest : public ::testing::Test
 {
 protected:

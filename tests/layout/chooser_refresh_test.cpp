@@ -24,30 +24,9 @@ const QRgb orange = ui::rgb(255, 102, 0);
 class ChooserRefreshTest : public ChooserTest
 {
 protected:
-    struct LineAt
-    {
-        int line;
-        double top, left, width;
-    };
-
-    // Lines placed as given; every other horizontal line from firstParked on, and every
-    // vertical line, parked.
     void expectLines(std::initializer_list<LineAt> lines, int firstParked)
     {
-        for (const LineAt &l : lines) {
-            const ui::PictureBox &line = f().PictHor(l.line);
-            EXPECT_DOUBLE_EQ(line.top(), l.top) << "PictHor(" << l.line << ").Top";
-            if (!std::isnan(l.left)) {
-                EXPECT_DOUBLE_EQ(line.left(), l.left) << "PictHor(" << l.line << ").Left";
-            }
-            if (!std::isnan(l.width)) {
-                EXPECT_DOUBLE_EQ(line.width(), l.width) << "PictHor(" << l.line << ").Width";
-            }
-        }
-        for (int i = firstParked; i <= 10; ++i)
-            EXPECT_DOUBLE_EQ(f().PictHor(i).top(), parked) << "PictHor(" << i << ")";
-        for (int i = 0; i <= 10; ++i)
-            EXPECT_DOUBLE_EQ(f().PictVert(i).left(), parked) << "PictVert(" << i << ")";
+        ::expectLines(f(), lines, firstParked);
     }
 
     // Puts every line somewhere visible, as another page may have left them.
