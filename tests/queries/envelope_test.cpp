@@ -147,7 +147,7 @@ TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
     f().Menu_Pasos(0).onClick = [&] { ++entered; };
     QString shown;
     std::vector<int> buttonsAtNotice;
-    modal.then([&](ui::Form &) {
+    modal->then([&](ui::Form &) {
         shown = ctx->form4->Avisos_Texto;
         buttonsAtNotice = {facadeButton(1, 2).value(), facadeButton(5, 2).value()};
         EXPECT_EQ(entered, 0) << "the notice comes first";
@@ -176,7 +176,7 @@ TEST_F(EnvelopeTest, Facade47ItselfPasses)
     queries::Consulta_Paso02(*ctx, 1, 0, 1);
     EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[1], 46);
     EXPECT_EQ(ctx->req.Paso02_RA_Minimo[1], 55);
-    EXPECT_TRUE(modal.opened().isEmpty());
+    EXPECT_TRUE(modal->opened().isEmpty());
 }
 
 // ---- Roof requirement ---------------------------------------------------------------------------
@@ -257,14 +257,14 @@ TEST_F(EnvelopeTest, RoofAbove47IsRefusedAsAFacadeIs)
     f().Menu_Pasos(3).setValue(true);
     f().Menu_Pasos.forEach([](int, ui::OptionButton &entry) { entry.setEnabled(true); });
     std::vector<int> buttonsAtNotice;
-    modal.then([&](ui::Form &) {
+    modal->then([&](ui::Form &) {
         EXPECT_EQ(ctx->form4->Avisos_Texto, roofNotice);
         buttonsAtNotice = {f().Paso03_QB01(1).value(), f().Paso03_QB02(1).value()};
     });
 
     queries::Consulta_Paso03(*ctx, 1, 0);
 
-    EXPECT_EQ(modal.opened().size(), 1);
+    EXPECT_EQ(modal->opened().size(), 1);
     EXPECT_EQ(buttonsAtNotice, (std::vector<int>{2, 1}));
     EXPECT_TRUE(f().Menu_Pasos(0).value());
     for (int i = 1; i <= 19; ++i)
