@@ -1,12 +1,12 @@
 #include "choosertest.h"
 
+#include "databasefile.h"
+
 #include "platform/desktop/desktop.h"
 #include "shell/shell.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,15 +36,7 @@ void ChooserTest::TearDown()
 
 void ChooserTest::changeDatabase(const QString &sql)
 {
-    sqlite3 *db = nullptr;
-    const QByteArray path = QDir(folder()).filePath(u"BaseDatos.sqlite"_s).toUtf8();
-    ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
+    writeDatabase(QDir(folder()).filePath(u"BaseDatos.sqlite"_s), sql);
 }
 
 bool ChooserTest::start()

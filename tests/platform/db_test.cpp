@@ -1,4 +1,5 @@
 // The database layer on a small fixture: the old engine's dialect, reading fields, errors.
+#include "databasefile.h"
 #include "platform/db/database.h"
 #include "scratchfiles.h"
 
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <optional>
 #include <ostream>
@@ -58,19 +58,6 @@ INSERT INTO Valores VALUES (10, 'texto', 'abc');
 INSERT INTO Valores VALUES (11, 'l''aire', 12);
 )sql";
 
-void writeDatabase(const QString &path, const char *sql)
-{
-    sqlite3 *handle = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-              SQLITE_OK);
-    char *err = nullptr;
-    const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, &err);
-    const std::string why = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(handle);
-    ASSERT_EQ(rc, SQLITE_OK) << why;
-}
-
 class DatabaseTest : public ::testing::Test
 {
 protected:
@@ -78,7 +65,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(u"BaseDatos.sqlite"_s);
-        writeDatabase(path, fixtureSql);
+        writeDatabase(path, QString::fromUtf8(fixtureSql));
         conn.open(path);
     }
 

@@ -1,13 +1,13 @@
 #include "contexttest.h"
 
+#include "databasefile.h"
+
 #include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-
-#include <sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,15 +41,7 @@ void ContextTest::database(const QString &sql)
 {
     // A file of its own per database, so that a table of cases can build one per case.
     const QString path = QDir(dir.path()).filePath(u"BaseDatos%1.sqlite"_s.arg(++databases));
-    sqlite3 *handle = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-              SQLITE_OK);
-    char *err = nullptr;
-    const int rc = sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    const std::string why = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(handle);
-    ASSERT_EQ(rc, SQLITE_OK) << why;
+    ASSERT_NO_FATAL_FAILURE(writeDatabase(path, sql));
     ctx->cnn.open(path);
     ctx->cnn.setQueryObserver([this](const QString &query) { queries << query; });
 }
