@@ -3,10 +3,10 @@
 
 #include "queries/queries.h"
 
-#include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/picture.h"
 #include "queries/textnumber.h"
+#include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -49,16 +49,11 @@ struct Pair
     QString twoLeaf, singleLeaf;
 };
 
-// The PV02 tables of the chosen wall: semi-detached, or the variant for a PV02 towards the
-// common zone too (answer 6), or the plain one.
-Pair wallTables(AppContext &ctx, int chooser::Form3::*answer, const Pair &semiDetached, const Pair &shared,
-                const Pair &plain)
+// The tables of the PV02 wall chosen on the step: the two-leaf one and its single-leaf partner.
+Pair wallTables(AppContext &ctx, int paso)
 {
-    if (ctx.form1->Paso01_Option01(1).value() == 1)
-        return semiDetached;
-    if (ctx.form3 && (*ctx.form3).*answer == 6)
-        return shared;
-    return plain;
+    const searches::StepTables t = searches::tablesForStep(ctx, paso);
+    return {t.first.name, t.second.name};
 }
 
 } // namespace
@@ -68,9 +63,7 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
     shell::Form1 &f = *ctx.form1;
     if (f.Paso07_Option01(2).value() != 1)
         return true;
-    const Pair t = wallTables(ctx, &chooser::Form3::Paso07_PV02_Resp, {u"31_AD_PL_Cviv_F2H"_s, u"32_AD_PL_Cviv_F1H"_s},
-                              {u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s},
-                              {u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s});
+    const Pair t = wallTables(ctx, 7);
     const QString m = num(ctx.state.Paso07.m_Consulta);
     const int R = ctx.state.Paso07.RA_Consulta;
     const QString cls = classCondition(f.Paso07_Text01.text(), u"Campo25"_s);
@@ -103,9 +96,7 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
     shell::Form1 &f = *ctx.form1;
     if (f.Paso10_Option01(2).value() != 1)
         return true;
-    const Pair t = wallTables(ctx, &chooser::Form3::Paso10_PV02_Resp, {u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s},
-                              {u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s},
-                              {u"18_AL_BC_Cviv_F2H"_s, u"19_AL_BC_Cviv_F1H"_s});
+    const Pair t = wallTables(ctx, 10);
     const QString m = num(ctx.state.Paso10.m_Consulta);
     const int R = ctx.state.Paso10.RA_Consulta;
     const QString cls = classCondition(f.Paso10_Text01.text(), u"Campo29"_s);
