@@ -308,7 +308,7 @@ static int vbButtons(Qt::MouseButtons b)
     return r;
 }
 
-static int vbShift(Qt::KeyboardModifiers m)
+int vbShiftState(Qt::KeyboardModifiers m)
 {
     int r = 0;
     if (m & Qt::ShiftModifier)
@@ -326,21 +326,21 @@ bool WidgetEvents::eventFilter(QObject *, QEvent *event)
     case QEvent::MouseMove: {
         auto *e = static_cast<QMouseEvent *>(event);
         if (m_control->onMouseMove)
-            m_control->onMouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), e->position().x(),
+            m_control->onMouseMove(vbButtons(e->buttons()), vbShiftState(e->modifiers()), e->position().x(),
                                    e->position().y());
         break;
     }
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
         if (m_control->onMouseDown)
-            m_control->onMouseDown(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(),
+            m_control->onMouseDown(vbButtons(e->button()), vbShiftState(e->modifiers()), e->position().x(),
                                    e->position().y());
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto *e = static_cast<QMouseEvent *>(event);
         if (m_control->onMouseUp)
-            m_control->onMouseUp(vbButtons(e->button()), vbShift(e->modifiers()), e->position().x(),
+            m_control->onMouseUp(vbButtons(e->button()), vbShiftState(e->modifiers()), e->position().x(),
                                  e->position().y());
         break;
     }

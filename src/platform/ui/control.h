@@ -34,6 +34,9 @@ constexpr QRgb rgb(int r, int g, int b)
     return qRgb(r, g, b);
 }
 
+// The shift state that mouse and key handlers receive: 1 Shift, 2 Ctrl, 4 Alt.
+int vbShiftState(Qt::KeyboardModifiers modifiers);
+
 // Fonts are given in points as the designs give them and drawn at the pixel size they
 // have at 96 dots per inch, so that layouts do not depend on the screen.
 struct Font

@@ -10,18 +10,6 @@
 
 namespace ui {
 
-int vbShiftState(Qt::KeyboardModifiers m)
-{
-    int r = 0;
-    if (m & Qt::ShiftModifier)
-        r |= 1;
-    if (m & Qt::ControlModifier)
-        r |= 2;
-    if (m & Qt::AltModifier)
-        r |= 4;
-    return r;
-}
-
 int vbKeyCode(const QKeyEvent *e)
 {
     const int k = e->key();

@@ -14,7 +14,6 @@ class QLineEdit;
 namespace ui {
 
 int vbKeyCode(const QKeyEvent *event);
-int vbShiftState(Qt::KeyboardModifiers modifiers);
 
 class TextEditing : public QObject
 {
