@@ -9,6 +9,9 @@
 #include "shell/form1.h"
 #include "steps/steps.h"
 
+#include <array>
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace wizard {
@@ -99,32 +102,19 @@ void ControlDePaso(AppContext &ctx, int Paso)
 {
     shell::Form1 &f = *ctx.form1;
 
-    switch (Paso) {
-    case 3:
-        if (!anyTabAnswered(f.Paso03_Option04, f.Paso03_Option05)) {
+    // An element page (steps 3 to 6) with no tab answered stops here.
+    if (Paso >= 3 && Paso <= 6) {
+        const std::array<std::pair<const Options *, const Options *>, 4> answers{{
+            {&f.Paso03_Option04, &f.Paso03_Option05},
+            {&f.Paso04_Option01, &f.Paso04_Option02},
+            {&f.Paso05_Option01, &f.Paso05_Option02},
+            {&f.Paso06_Option01, &f.Paso06_Option02},
+        }};
+        const auto [yes, no] = answers[std::size_t(Paso - 3)];
+        if (!anyTabAnswered(*yes, *no)) {
             f.PasoSiguiente.setEnabled(false);
             return;
         }
-        break;
-    case 4:
-        if (!anyTabAnswered(f.Paso04_Option01, f.Paso04_Option02)) {
-            f.PasoSiguiente.setEnabled(false);
-            return;
-        }
-        break;
-    case 5:
-        if (!anyTabAnswered(f.Paso05_Option01, f.Paso05_Option02)) {
-            f.PasoSiguiente.setEnabled(false);
-            return;
-        }
-        break;
-    case 6:
-        if (!anyTabAnswered(f.Paso06_Option01, f.Paso06_Option02)) {
-            f.PasoSiguiente.setEnabled(false);
-            return;
-        }
-        break;
-    default: break;
     }
 
     f.PasoSiguiente.setEnabled(false);
