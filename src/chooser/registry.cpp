@@ -2,8 +2,6 @@
 
 #include "shell/context.h"
 
-#include <type_traits>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace chooser {
@@ -14,20 +12,7 @@ namespace {
 template<class T>
 void bindMember(AppContext &ctx, const QString &name, T Form3::*member)
 {
-    ctx.registry.add(name, [&ctx, member](int index) -> std::optional<QVariant> {
-        if (!ctx.form3)
-            return std::nullopt;
-        const T &value = (*ctx.form3).*member;
-        if constexpr (requires { value.size(); value[0]; } && !std::is_same_v<T, QString>) {
-            if (index < 0 || std::size_t(index) >= value.size())
-                return std::nullopt;
-            return QVariant::fromValue(value[std::size_t(index)]);
-        } else {
-            if (index != -1)
-                return std::nullopt;
-            return QVariant::fromValue(value);
-        }
-    });
+    ::bindMember(ctx.registry, name, ctx.form3, member);
 }
 
 } // namespace

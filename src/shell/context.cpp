@@ -5,31 +5,9 @@
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
 
-#include <type_traits>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A member of a window that may not exist yet: the name reads nothing until it does.
-template<class W, class T>
-void bindMember(StateRegistry &registry, const QString &name, const std::unique_ptr<W> &window, T W::*member)
-{
-    registry.add(name, [&window, member](int index) -> std::optional<QVariant> {
-        if (!window)
-            return std::nullopt;
-        const T &value = (*window).*member;
-        if constexpr (requires { value.size(); value[0]; } && !std::is_same_v<T, QString>) {
-            if (index < 0 || std::size_t(index) >= value.size())
-                return std::nullopt;
-            return QVariant::fromValue(value[std::size_t(index)]);
-        } else {
-            if (index != -1)
-                return std::nullopt;
-            return QVariant::fromValue(value);
-        }
-    });
-}
 
 void registerForm1(AppContext &ctx)
 {
