@@ -268,6 +268,58 @@ TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
     EXPECT_EQ(state().Paso14_PH_temp, u"lho"_s);
 }
 
+// The mass and RA boxes show the catalogue's values: nothing the user types, deletes or pastes
+// there changes them, so what the page shows (and the reports print) is what is stored.
+TEST_F(EnvelopePages, MassAndRaBoxesCannotBeEdited)
+{
+    ctx->req.Paso03_RA_Minimo[1] = 47;
+    struct Case
+    {
+        const char *page;
+        int paso, tab, familia;
+        std::function<ui::Control &()> combo;
+        QString item;
+        std::function<ui::TextBox &()> mass, ra;
+        QString shownMass, shownRa;
+        std::function<int()> storedMass, storedRa; // no mass is kept for the base slab
+    };
+    chooser::Form3 &w = f();
+    ProjectState &s = state();
+    const Case cases[] = {
+        {"roof", 3, 1, 1, [&]() -> ui::Control & { return w.Paso03_QB_Combo01(1); }, u"Forjado d'autor"_s,
+         [&]() -> ui::TextBox & { return w.Paso03_QB_Text03(1); }, [&]() -> ui::TextBox & { return w.Paso03_QB_Text02(1); },
+         u"330"_s, u"53"_s, [&] { return s.Paso03_QB_m[1]; }, [&] { return s.Paso03_QB_RA[1]; }},
+        {"floor", 6, 1, 1, [&]() -> ui::Control & { return w.Paso06_ST_Combo01(1); }, u"Forjado A"_s,
+         [&]() -> ui::TextBox & { return w.Paso06_ST_Text03(1); }, [&]() -> ui::TextBox & { return w.Paso06_ST_Text02(1); },
+         u"360"_s, u"56"_s, [&] { return s.Paso06_ST_m[1]; }, [&] { return s.Paso06_ST_RA[1]; }},
+        {"base slab", 14, 0, 1, [&]() -> ui::Control & { return w.Paso14_PH_Combo01; }, u"Losa"_s,
+         [&]() -> ui::TextBox & { return w.Paso14_PH_Text03; }, [&]() -> ui::TextBox & { return w.Paso14_PH_Text02; },
+         u"400"_s, u"58"_s, {}, [&] { return s.Paso14_PH_RA; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        open(c.paso, c.tab, c.familia, [&] {
+            pick(c.combo(), c.item);
+            for (ui::TextBox *box : {&c.mass(), &c.ra()}) {
+                EXPECT_TRUE(box->locked());
+                box->setSelStart(int(box->text().size()));
+                type(*box, u"abc9"_s);
+                EXPECT_EQ(ui::user::key(*box, ui::key::Backspace), QString());
+                box->setSelStart(0);
+                EXPECT_EQ(ui::user::key(*box, ui::key::Delete), QString());
+                EXPECT_EQ(ui::user::paste(*box, u"42"_s), QString());
+            }
+            EXPECT_EQ(c.mass().text(), c.shownMass);
+            EXPECT_EQ(c.ra().text(), c.shownRa);
+            accept();
+        });
+        if (c.storedMass) {
+            EXPECT_EQ(c.storedMass(), c.shownMass.toInt());
+        }
+        EXPECT_EQ(c.storedRa(), c.shownRa.toInt());
+    }
+}
+
 // Catalogue texts with an apostrophe are put into the queries with it doubled: every list after
 // them and every lookup finds its rows.
 class Apostrophes : public ChooserTest

@@ -12,8 +12,8 @@ BaseSlabPage::BaseSlabPage(Furniture &w)
 {
     applyDesign(Paso14_PH_Text01, heightTwips(285).readOnly());
     applyDesign(Paso14_PH_Combo01, combo());
-    applyDesign(Paso14_PH_Text03, heightTwips(285));
-    applyDesign(Paso14_PH_Text02, heightTwips(285));
+    applyDesign(Paso14_PH_Text03, heightTwips(285).readOnly());
+    applyDesign(Paso14_PH_Text02, heightTwips(285).readOnly());
 }
 
 } // namespace chooser::form3

@@ -16,9 +16,9 @@ OutdoorFloorPage::OutdoorFloorPage(Furniture &w)
     , FORM3_ELEMENTS(Paso06_ST_Combo01,       1, 1, inTab(Frame_Paso06_ST),  combo())
     , FORM3_ELEMENTS(Paso06_ST_Label10,       1, 1, inTab(Frame_Paso06_ST))
     , FORM3_ELEMENTS(Paso06_ST_Label8,        1, 1, inTab(Frame_Paso06_ST))
-    , FORM3_ELEMENTS(Paso06_ST_Text03,        1, 1, inTab(Frame_Paso06_ST),  heightTwips(285))
+    , FORM3_ELEMENTS(Paso06_ST_Text03,        1, 1, inTab(Frame_Paso06_ST),  heightTwips(285).readOnly())
     , FORM3_ELEMENTS(Paso06_ST_Label9,        1, 1, inTab(Frame_Paso06_ST))
-    , FORM3_ELEMENTS(Paso06_ST_Text02,        1, 1, inTab(Frame_Paso06_ST),  heightTwips(285))
+    , FORM3_ELEMENTS(Paso06_ST_Text02,        1, 1, inTab(Frame_Paso06_ST),  heightTwips(285).readOnly())
 {
 }
 
