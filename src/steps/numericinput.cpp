@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +42,11 @@ QString textAfterKey(const ui::TextBox &box, int keyAscii)
 QString textAfterPaste(const ui::TextBox &box, const QString &pasted)
 {
     return box.text().replace(box.selStart(), box.selLength(), pasted);
+}
+
+bool holdsNumber(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isDigit);
 }
 
 bool isNumberText(const QString &text)

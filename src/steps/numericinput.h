@@ -18,6 +18,10 @@ QString textAfterKey(const ui::TextBox &box, int keyAscii);
 // The text a paste at the caret would leave in the box.
 QString textAfterPaste(const ui::TextBox &box, const QString &pasted);
 
+// Whether a number box's text holds a number at all: a text of points only ("." or "...") holds
+// none and answers nothing.
+bool holdsNumber(const QString &text);
+
 // Digits and decimal points only (empty included), reading at most 32767: what a number box
 // of the program's 16-bit values takes.
 bool isNumberText(const QString &text);

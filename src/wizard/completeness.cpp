@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "steps/numericinput.h"
 #include "steps/steps.h"
 
 #include <array>
@@ -129,7 +130,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
     int next = -1; // the menu entry that a complete step enables; -1 for none
     switch (Paso) {
     case 0: {
-        const bool answered = (f.Paso00_Option01(0).value() && !f.Paso00_Text01.text().isEmpty())
+        const bool answered = (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text()))
                               || (f.Paso00_Option01(1).value() && f.Paso00_combo01.text() != u"Seleccione el tipo de área acústica"_s);
         if (answered) {
             f.PasoSiguiente.setEnabled(true);

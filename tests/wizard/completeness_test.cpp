@@ -158,6 +158,45 @@ TEST_F(Completeness, EachStepByItsRule)
     }
 }
 
+// An Ld of points only is no number: step 0 stays unanswered until a digit is typed, also when
+// the step is taken back from a later one.
+TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
+{
+    leaveCover();
+    click(f().Paso00_Option01(0));
+    click(f().Paso00_Option02(1));
+    ui::TextBox &ld = f().Paso00_Text01;
+    struct Case
+    {
+        const char16_t *typed;
+        bool answered;
+    };
+    for (const Case c : {Case{u".", false}, Case{u"...", false}, Case{u".5", true}, Case{u"65.", true}, Case{u"65", true}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        ld.setText(QString());
+        AppTest::type(ld, QString::fromUtf16(c.typed));
+        ASSERT_EQ(ld.text(), QString::fromUtf16(c.typed));
+        EXPECT_EQ(f().PasoSiguiente.enabled(), c.answered);
+        EXPECT_EQ(f().Menu_Pasos(1).enabled(), c.answered);
+    }
+
+    // Back from step 2, the Ld's digits typed over with a point: the later steps close again.
+    click(f().PasoSiguiente);
+    click(f().Paso01_Option01(0));
+    click(f().PasoSiguiente);
+    ASSERT_EQ(f().PasoActual, 2);
+    click(f().PasoAnterior);
+    click(f().PasoAnterior);
+    ASSERT_TRUE(f().FramePaso(0).visible());
+    ld.setSelStart(0);
+    ld.setSelLength(2);
+    AppTest::type(ld, u"."_s);
+    ASSERT_EQ(ld.text(), u"."_s);
+    EXPECT_FALSE(f().PasoSiguiente.enabled());
+    EXPECT_FALSE(f().Menu_Pasos(1).enabled());
+    EXPECT_FALSE(f().Menu_Pasos(2).enabled());
+}
+
 // Steps 3 to 6 without any answered tab return at once: nothing but the next-step button.
 TEST_F(Completeness, ElementPagesWithoutAnswersReturnEarly)
 {
