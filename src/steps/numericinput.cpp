@@ -65,12 +65,15 @@ bool isPercentage(const QString &text)
 
 namespace {
 
-// Keys and pastes are judged on the text they would leave; an edit they cannot see (the delete
-// key, a cut) that leaves a text outside `accepted` is undone. Either way the box beeps, and
-// `changed` runs only for texts the box accepts.
+// A decimal comma, typed or pasted, stands for the point. Keys and pastes are judged on the
+// text they would leave; an edit they cannot see (the delete key, a cut) that leaves a text
+// outside `accepted` is undone. Either way the box beeps, and `changed` runs only for texts the
+// box accepts.
 void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::function<void()> changed)
 {
     box.onKeyPress = [&box, accepted](int &keyAscii) {
+        if (keyAscii == u',')
+            keyAscii = u'.'; // a Spanish keyboard's decimal separator
         const bool allowed = keyAscii == ui::key::Backspace || keyAscii == u'.' || isDigit(QChar(char16_t(keyAscii)));
         if (!allowed || !accepted(textAfterKey(box, keyAscii))) {
             keyAscii = 0;
@@ -78,6 +81,7 @@ void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::f
         }
     };
     box.onPaste = [&box, accepted](QString &text) {
+        text.replace(u',', u'.');
         if (!accepted(textAfterPaste(box, text))) {
             text.clear();
             desktop::beep();

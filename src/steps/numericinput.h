@@ -1,7 +1,8 @@
 #pragma once
 
 // The number boxes of the step pages: the outdoor noise level, the percentages of openings and
-// the room depths. Keys and pastes are judged on the text they would produce.
+// the room depths. Keys and pastes are judged on the text they would produce; a decimal comma
+// counts as the point.
 
 #include <QString>
 
@@ -28,12 +29,13 @@ bool isNumberText(const QString &text);
 // Empty, or digits with at most one decimal point reading from 0 to 100.
 bool isPercentage(const QString &text);
 
-// Wires a number box (outdoor noise level, room depths): digits, the point and backspace pass;
-// a key, paste or other edit that would leave another text, or a number above 32767, is refused
-// with a beep. `changed` is the box's change handler; it never sees a refused text.
+// Wires a number box (outdoor noise level, room depths): digits, the point (or a comma, which
+// becomes one) and backspace pass; a key, paste or other edit that would leave another text, or
+// a number above 32767, is refused with a beep. `changed` is the box's change handler; it never
+// sees a refused text.
 void wireNumberBox(ui::TextBox &box, std::function<void()> changed);
-// Wires a percentage box: a key, paste or other edit whose text would not be a percentage is
-// refused with a beep.
+// Wires a percentage box: a comma becomes the point; a key, paste or other edit whose text would
+// not be a percentage is refused with a beep.
 void wirePercentageBox(ui::TextBox &box);
 
 } // namespace steps

@@ -1,5 +1,6 @@
 // The number boxes: percentages of openings judged on the text a key or a paste would produce,
-// and the Ld and depth boxes, whose keys and pastes are filtered alike.
+// and the Ld and depth boxes, whose keys and pastes are filtered alike; a decimal comma is a
+// point in all of them.
 
 #include "../wizard/apptest.h"
 
@@ -53,7 +54,10 @@ TEST_F(NumberBoxes, FacadePercentageKeyByKey)
         {u"100", -1, u".", u"100.", 0},   // 100. still reads 100
         {u"10", -1, u".5", u"10.5", 0},
         {u"5", -1, u"a", u"5", 1},        // letters are refused
-        {u"5", -1, u",", u"5", 1},
+        {u"5", -1, u",", u"5.", 0},       // a comma is the decimal point
+        {u"99", -1, u",5", u"99.5", 0},
+        {u"1.5", -1, u",", u"1.5", 1},    // and counts as a second point
+        {u"100", -1, u",5", u"100.", 1},  // 100.5
         {u"5", -1, u"-", u"5", 1},
         {u"1.5", -1, u".", u"1.5", 1},    // a second point
         {u"05", 0, u"1", u"05", 1},       // 105 with the caret at the start
@@ -97,7 +101,9 @@ TEST_F(NumberBoxes, FacadePercentageEditsAndPastes)
         {u"", u"45", u"45", false},
         {u"", u"150", u"", true},
         {u"", u"4a", u"", true},
-        {u"", u"33,5", u"", true},
+        {u"", u"33,5", u"33.5", false},
+        {u"", u"1,2,3", u"", true},
+        {u"", u"150,5", u"", true},
         {u"1", u"00", u"100", false},
         {u"12", u"0", u"12", true}, // 120
         {u"", u"99.5\r\nmore", u"99.5", false}, // one line only
@@ -138,9 +144,9 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     click(f().Paso00_Option01(0));
     ui::TextBox &ld = f().Paso00_Text01;
     desktop::resetBeepCount();
-    type(ld, u"6x5,.5"_s);
+    type(ld, u"6x5.5"_s);
     EXPECT_EQ(ld.text(), u"65.5"_s);
-    EXPECT_EQ(desktop::beepCount(), 2);
+    EXPECT_EQ(desktop::beepCount(), 1);
     // A long Ld never reaches a 16-bit overflow: a key or paste past 32767 is refused.
     ld.setText(QString());
     desktop::resetBeepCount();
@@ -170,20 +176,13 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(ld.text(), u"3.769"_s);
     EXPECT_FALSE(f().Menu_Pasos(5).enabled());
 
-    // The depth boxes: several points may be typed; a comma cannot be typed or pasted.
+    // The depth boxes: several points may be typed.
     f().Paso01_Option01(0).setValue(1);
     wizard::Menu_Pasos_Click(*ctx, 7);
     wizard::PasoSiguiente_Click(*ctx); // the intro
     click(f().Paso07_OptionA(0));
     ui::TextBox &depth = f().Paso07_Text01;
-    desktop::resetBeepCount();
-    type(depth, u"2,8"_s);
-    EXPECT_EQ(depth.text(), u"28"_s);
-    EXPECT_EQ(desktop::beepCount(), 1);
     depth.setText(QString());
-    EXPECT_EQ(ui::user::paste(depth, u"2,8"_s), QString());
-    EXPECT_EQ(depth.text(), QString());
-    EXPECT_EQ(desktop::beepCount(), 2);
     type(depth, u"3.5.1"_s);
     EXPECT_EQ(depth.text(), u"3.5.1"_s);
     depth.setText(u"9.99999"_s);
@@ -192,6 +191,52 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     key(depth, ui::key::Delete);
     EXPECT_EQ(depth.text(), u"9.99999"_s);
     EXPECT_EQ(desktop::beepCount(), 1);
+}
+
+// A Spanish user's decimal comma, typed or pasted, is the point of the Ld and the depths: 3,5 m is
+// 3.5 m, never 35 m, and the rules of the point (range, several points) hold for it.
+TEST_F(NumberBoxes, ADecimalCommaIsThePointOfTheLdAndTheDepths)
+{
+    leaveCover();
+    click(f().Paso00_Option01(0));
+    ui::TextBox &ld = f().Paso00_Text01;
+    struct Case
+    {
+        const char16_t *input;
+        bool pasted;
+        const char16_t *after;
+        int beeps;
+    };
+    auto enter = [this](ui::TextBox &box, const Case &c) {
+        SCOPED_TRACE(QString::fromUtf16(c.input).toStdString());
+        box.setText(QString());
+        desktop::resetBeepCount();
+        if (c.pasted)
+            ASSERT_EQ(ui::user::paste(box, QString::fromUtf16(c.input)), QString());
+        else
+            type(box, QString::fromUtf16(c.input));
+        EXPECT_EQ(box.text(), QString::fromUtf16(c.after));
+        EXPECT_EQ(desktop::beepCount(), c.beeps);
+    };
+    const Case ldCases[] = {
+        {u"65,5", false, u"65.5", 0},
+        {u"65,5", true, u"65.5", 0},
+        {u",5", false, u".5", 0},
+        {u"3276,9", true, u"3276.9", 0},
+        {u"32767,5", true, u"", 1}, // above the program's range
+        {u"6,5a", true, u"", 1},
+    };
+    for (const Case &c : ldCases)
+        enter(ld, c);
+
+    // The depths alike (what a depth of 2,4 m leaves to choose: the depths walk).
+    f().Paso01_Option01(0).setValue(1);
+    wizard::Menu_Pasos_Click(*ctx, 7);
+    wizard::PasoSiguiente_Click(*ctx); // the intro
+    click(f().Paso07_OptionA(0));
+    ui::TextBox &depth = f().Paso07_Text01;
+    for (const Case &c : {Case{u"3,5", false, u"3.5", 0}, Case{u"2,4", true, u"2.4", 0}, Case{u"2,4,", false, u"2.4.", 0}})
+        enter(depth, c);
 }
 
 } // namespace
