@@ -514,6 +514,141 @@ TEST(UiText, EditingHappensAtTheCaret)
     }
 }
 
+// The shown text is a view of the control's text: an edit that does not pass the layer (with its
+// key and paste handlers and its change event) must not reach it either.
+TEST(UiText, EditsPastTheLayerNeverReachTheShownText)
+{
+    struct Key
+    {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {"Ctrl+U", Qt::Key_U, Qt::ControlModifier},
+        {"Ctrl+K", Qt::Key_K, Qt::ControlModifier},
+        {"Ctrl+D", Qt::Key_D, Qt::ControlModifier},
+        {"Ctrl+H", Qt::Key_H, Qt::ControlModifier},
+        {"Ctrl+W", Qt::Key_W, Qt::ControlModifier},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier},
+        {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier},
+        {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
+        {"Insert", Qt::Key_Insert, Qt::NoModifier},
+        {"Alt+5", Qt::Key_5, Qt::AltModifier},
+        {"Ctrl+5", Qt::Key_5, Qt::ControlModifier},
+    };
+    for (const bool onControl : {false, true}) {
+        EditableFixture f;
+        for (const Editable &e : f.both()) {
+            QWidget *target = onControl ? e.control->widget() : static_cast<QWidget *>(e.lineEdit);
+            for (const Key &k : keys) {
+                SCOPED_TRACE(e.kind.toStdString() + (onControl ? " control " : " field ") + k.what);
+                e.setText(u"7,0"_s);
+                QTest::keyClick(target, Qt::Key_End);
+                QTest::keyClick(target, Qt::Key_Left);
+                int changes = 0;
+                e.onChange([&changes] { ++changes; });
+                QTest::keyClick(target, k.key, k.modifiers);
+                EXPECT_EQ(e.text(), u"7,0"_s);
+                EXPECT_EQ(e.lineEdit->text(), u"7,0"_s);
+                EXPECT_EQ(changes, 0);
+                e.onChange({});
+                e.setText(QString());
+            }
+        }
+    }
+
+    // An emptied-looking box still holding its text took the next keys at the wrong place.
+    EditableFixture f;
+    for (const Editable &e : f.both()) {
+        SCOPED_TRACE(e.kind.toStdString());
+        e.setText(u"70"_s);
+        QTest::keyClick(e.lineEdit, Qt::Key_End);
+        QTest::keyClick(e.lineEdit, Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(e.lineEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e.lineEdit, u"99"_s);
+        EXPECT_EQ(e.text(), u"99"_s);
+        EXPECT_EQ(e.lineEdit->text(), u"99"_s);
+    }
+}
+
+TEST(UiText, TheShownTextFollowsTheControlWhateverReachesTheField)
+{
+    EditableFixture f;
+    for (const Editable &e : f.both()) {
+        SCOPED_TRACE(e.kind.toStdString());
+        e.setText(u"12"_s);
+        int changes = 0;
+        e.onChange([&changes] { ++changes; });
+        // A key handed to the field past its event filters, as a combo box hands its keys on.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s);
+        static_cast<QObject *>(e.lineEdit)->event(&press);
+        EXPECT_EQ(e.lineEdit->text(), u"12"_s);
+        EXPECT_EQ(e.text(), u"12"_s);
+        EXPECT_EQ(changes, 0);
+        // The control's own edits still show.
+        EXPECT_EQ(user::type(*e.control, u"3"_s), QString());
+        EXPECT_EQ(e.lineEdit->text(), e.text());
+    }
+}
+
+TEST(UiText, AMiddleClickPastesTheSelectionThroughThePasteHandlerAtThePointer)
+{
+    QClipboard *clip = QGuiApplication::clipboard();
+    const QClipboard::Mode mode = clip->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard;
+    struct Case
+    {
+        const char *what;
+        QString selection;
+        bool filtered;
+        QString after;
+    };
+    const Case cases[] = {
+        {"digits", u"5"_s, true, u"152"_s},
+        {"letters refused by the handler", u"abc"_s, true, u"12"_s},
+        {"no handler", u"ab"_s, false, u"1ab2"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form form(u"Form1"_s);
+        form.move(0, 0, 300, 100);
+        form.show();
+        ui::TextBox box(&form, u"Text1"_s);
+        box.move(0, 0, 200, 24);
+        box.setText(u"12"_s);
+        QStringList offered;
+        if (c.filtered) {
+            box.onPaste = [&offered](QString &t) {
+                offered << t;
+                t.remove(QRegularExpression(u"[^0-9.]"_s));
+            };
+        }
+        int changes = 0;
+        box.onChange = [&changes] { ++changes; };
+        clip->setText(c.selection, mode);
+        auto *edit = static_cast<QLineEdit *>(box.widget());
+        // A point between the two digits.
+        QPoint between(0, edit->height() / 2);
+        while (between.x() < edit->width() && edit->cursorPositionAt(between) < 1)
+            between.rx() += 1;
+        ASSERT_EQ(edit->cursorPositionAt(between), 1);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, between);
+        if (mode == QClipboard::Selection) {
+            EXPECT_EQ(box.text(), c.after);
+            EXPECT_EQ(changes, c.after == u"12"_s ? 0 : 1);
+            if (c.filtered) {
+                EXPECT_EQ(offered, QStringList{c.selection});
+            }
+        } else {
+            EXPECT_EQ(box.text(), u"12"_s);
+        }
+        EXPECT_EQ(edit->text(), box.text());
+    }
+}
+
 // ---- Own flags and captions ------------------------------------------------------------------
 
 TEST(UiControl, FlagsAreTheControlsOwnWhateverItsContainers)

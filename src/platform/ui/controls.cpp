@@ -200,6 +200,7 @@ TextBox::TextBox(Control *container, const QString &name, int index)
         if (onPaste)
             onPaste(t);
     };
+    hooks.shown = [this] { return displayText(m_text); };
     m_editing = std::make_unique<TextEditing>(w, std::move(hooks));
 }
 

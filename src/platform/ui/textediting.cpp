@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace ui {
@@ -82,6 +83,36 @@ Qt::Key qtKeyForVb(int vbKey)
     }
 }
 
+// Keys the field leaves to its window or its combo box: focus moves, the list keys, the
+// function keys and the modifier keys on their own.
+bool passesOn(const QKeyEvent *e)
+{
+    const int k = e->key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F35)
+        return true;
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TextEditing::TextEditing(QLineEdit *view, Hooks hooks)
@@ -109,7 +140,19 @@ TextEditing::TextEditing(QLineEdit *view, Hooks hooks)
                 m_length = 0;
             }
         });
+        // Every edit goes through the layer; one that reached the field some other way is undone.
+        QObject::connect(m_view, &QLineEdit::textEdited, this, [this] { reshow(); });
     }
+}
+
+void TextEditing::reshow()
+{
+    const QString shown = m_hooks.shown ? m_hooks.shown() : m_hooks.text();
+    if (m_view->text() != shown) {
+        const QSignalBlocker block(m_view);
+        m_view->setText(shown);
+    }
+    select(m_start, m_length);
 }
 
 int TextEditing::selStart() const
@@ -179,20 +222,32 @@ bool TextEditing::keyPress(QKeyEvent *e)
         }
         return true;
     }
-    if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll))
+    if (e->matches(QKeySequence::Copy)) {
+        if (selLength() > 0) {
+            if (QClipboard *clip = QGuiApplication::clipboard())
+                clip->setText(m_hooks.text().mid(selStart(), selLength()));
+        }
+        return true;
+    }
+    if (e->matches(QKeySequence::SelectAll))
         return false;
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
         return true;
+    if (passesOn(e))
+        return false;
 
+    const bool commandKey = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     int ascii = 0;
     switch (e->key()) {
-    case Qt::Key_Backspace: ascii = key::Backspace; break;
+    case Qt::Key_Backspace:
+        if (!commandKey)
+            ascii = key::Backspace;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter: ascii = key::Enter; break;
     case Qt::Key_Escape: ascii = key::Escape; break;
     default:
-        if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32
-            && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32 && !commandKey)
             ascii = e->text().at(0).unicode();
     }
     if (ascii != 0) {
@@ -211,7 +266,7 @@ bool TextEditing::keyPress(QKeyEvent *e)
     }
     switch (e->key()) {
     case Qt::Key_Delete:
-        if (!locked) {
+        if (!locked && !commandKey) {
             if (selLength() == 0 && selStart() < m_hooks.text().size())
                 select(selStart(), 1);
             replaceSelection(QString());
@@ -230,7 +285,8 @@ bool TextEditing::keyPress(QKeyEvent *e)
         select(int(m_hooks.text().size()), 0);
         return true;
     default:
-        return false;
+        // Any other key would edit the field behind the program's back.
+        return true;
     }
 }
 
@@ -281,9 +337,28 @@ void TextEditing::typeKey(int vbKey)
     keyRelease(&release);
 }
 
-bool TextEditing::eventFilter(QObject *, QEvent *event)
+bool TextEditing::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection: as a paste of the layer, where it is released.
+        auto *e = static_cast<QMouseEvent *>(event);
+        if (watched != m_view || e->button() != Qt::MiddleButton)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease && m_view->rect().contains(e->position().toPoint())) {
+            const QClipboard *clip = QGuiApplication::clipboard();
+            if (clip && clip->supportsSelection() && !locked) {
+                const QString text = clip->text(QClipboard::Selection);
+                if (!text.isEmpty()) {
+                    select(m_view->cursorPositionAt(e->position().toPoint()), 0);
+                    paste(text);
+                }
+            }
+        }
+        return true;
+    }
     case QEvent::KeyPress:
         return keyPress(static_cast<QKeyEvent *>(event));
     case QEvent::KeyRelease:

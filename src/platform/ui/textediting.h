@@ -26,6 +26,7 @@ public:
         std::function<void(int &)> keyPress;
         std::function<void(int, int)> keyUp;
         std::function<void(QString &)> paste;
+        std::function<QString()> shown; // the text as the field shows it; text() when unset
     };
 
     TextEditing(QLineEdit *view, Hooks hooks);
@@ -49,6 +50,7 @@ public:
 private:
     void replaceSelection(const QString &insert);
     void commit(const QString &text, int cursor);
+    void reshow();
 
     QLineEdit *m_view;
     Hooks m_hooks;
