@@ -514,6 +514,116 @@ TEST(UiText, EditingHappensAtTheCaret)
     }
 }
 
+TEST(UiText, ShiftAndCtrlWithTheArrowsSelectAndMoveByWordsAsInAnyTextField)
+{
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    struct Case
+    {
+        const char *what;
+        QString text;
+        int selStart; // set in code: the selection runs from here
+        int selLength;
+        std::vector<Key> keys;
+        int afterStart;
+        int afterLength;
+        QString typed; // then typed over the selection
+        QString after;
+    };
+    const Case cases[] = {
+        {"shift+left from the end", u"abc"_s, 3, 0, {{Qt::Key_Left, shift}}, 2, 1, u"X"_s, u"abX"_s},
+        {"shift+left twice", u"abc"_s, 3, 0, {{Qt::Key_Left, shift}, {Qt::Key_Left, shift}}, 1, 2, u"X"_s, u"aX"_s},
+        {"shift+right, then back over the anchor", u"abcd"_s, 2, 0,
+         {{Qt::Key_Right, shift}, {Qt::Key_Left, shift}, {Qt::Key_Left, shift}}, 1, 1, u"X"_s, u"aXcd"_s},
+        {"shift+home", u"abcd"_s, 2, 0, {{Qt::Key_Home, shift}}, 0, 2, u"X"_s, u"Xcd"_s},
+        {"shift+end", u"abcd"_s, 1, 0, {{Qt::Key_End, shift}}, 1, 3, u"X"_s, u"aX"_s},
+        {"shift+left shrinks a selection set in code", u"abcd"_s, 0, 3, {{Qt::Key_Left, shift}}, 0, 2, {}, {}},
+        {"left leaves a selection at its start", u"abcd"_s, 1, 2, {{Qt::Key_Left}}, 1, 0, u"X"_s, u"aXbcd"_s},
+        {"right leaves a selection at its end", u"abcd"_s, 1, 2, {{Qt::Key_Right}}, 3, 0, u"X"_s, u"abcXd"_s},
+        {"ctrl+left over a word and the blank before the caret", u"abc def"_s, 7, 0, {{Qt::Key_Left, ctrl}}, 4, 0,
+         u"X"_s, u"abc Xdef"_s},
+        {"ctrl+left twice", u"abc def"_s, 7, 0, {{Qt::Key_Left, ctrl}, {Qt::Key_Left, ctrl}}, 0, 0, {}, {}},
+        {"ctrl+right to the next word", u"abc def"_s, 1, 0, {{Qt::Key_Right, ctrl}}, 4, 0, {}, {}},
+        {"ctrl+right to the end", u"abc def"_s, 4, 0, {{Qt::Key_Right, ctrl}}, 7, 0, {}, {}},
+        {"ctrl+right stops at signs", u"LP(11,5-13)"_s, 0, 0, {{Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}}, 3, 0, {},
+         {}},
+        {"ctrl+shift+left selects a word", u"abc def"_s, 7, 0, {{Qt::Key_Left, ctrl | shift}}, 4, 3, u"X"_s,
+         u"abc X"_s},
+        {"ctrl+shift+right extends by words", u"abc def"_s, 0, 0,
+         {{Qt::Key_Right, ctrl | shift}, {Qt::Key_Right, ctrl | shift}}, 0, 7, {}, {}},
+    };
+    const auto vbKey = [](Qt::Key k) {
+        switch (k) {
+        case Qt::Key_Left: return ui::key::Left;
+        case Qt::Key_Right: return ui::key::Right;
+        case Qt::Key_Home: return ui::key::Home;
+        default: return ui::key::End;
+        }
+    };
+    enum Way { FieldKeys, ControlKeys, UserKeys };
+    for (const Way way : {FieldKeys, ControlKeys, UserKeys}) {
+        EditableFixture f;
+        for (const Editable &e : f.both()) {
+            for (const Case &c : cases) {
+                SCOPED_TRACE(e.kind.toStdString() + " way " + std::to_string(way) + ": " + c.what);
+                e.setText(QString());
+                e.setText(c.text);
+                if (e.control->kind() == ui::Kind::TextBox) {
+                    auto &box = static_cast<ui::TextBox &>(*e.control);
+                    box.setSelStart(c.selStart);
+                    box.setSelLength(c.selLength);
+                } else {
+                    // The combo box has no selection properties: the same selection by keys.
+                    user::key(*e.control, ui::key::Home);
+                    for (int i = 0; i < c.selStart; ++i)
+                        user::key(*e.control, ui::key::Right);
+                    for (int i = 0; i < c.selLength; ++i)
+                        user::key(*e.control, ui::key::Right, 1);
+                }
+                for (const Key &k : c.keys) {
+                    if (way == UserKeys)
+                        EXPECT_EQ(user::key(*e.control, vbKey(k.key), ui::vbShiftState(k.modifiers)), QString());
+                    else
+                        QTest::keyClick(way == FieldKeys ? static_cast<QWidget *>(e.lineEdit) : e.control->widget(), k.key,
+                                        k.modifiers);
+                }
+                if (e.control->kind() == ui::Kind::TextBox) {
+                    auto &box = static_cast<ui::TextBox &>(*e.control);
+                    EXPECT_EQ(box.selStart(), c.afterStart);
+                    EXPECT_EQ(box.selLength(), c.afterLength);
+                }
+                EXPECT_EQ(e.lineEdit->selectionStart(), c.afterLength > 0 ? c.afterStart : -1);
+                EXPECT_EQ(e.lineEdit->selectedText().size(), c.afterLength);
+                if (!c.typed.isEmpty()) {
+                    EXPECT_EQ(user::type(*e.control, c.typed), QString());
+                    EXPECT_EQ(e.text(), c.after);
+                    EXPECT_EQ(e.lineEdit->text(), c.after);
+                }
+            }
+        }
+    }
+}
+
+TEST(UiText, SelectAllAndCopyTakeTheControlsText)
+{
+    EditableFixture f;
+    for (const Editable &e : f.both()) {
+        SCOPED_TRACE(e.kind.toStdString());
+        e.setText(u"abc"_s);
+        QTest::keyClick(e.lineEdit, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(e.lineEdit, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"abc"_s);
+        EXPECT_EQ(e.lineEdit->selectedText(), u"abc"_s);
+        EXPECT_EQ(user::type(*e.control, u"z"_s), QString());
+        EXPECT_EQ(e.text(), u"z"_s);
+    }
+}
+
 // The shown text is a view of the control's text: an edit that does not pass the layer (with its
 // key and paste handlers and its change event) must not reach it either.
 TEST(UiText, EditsPastTheLayerNeverReachTheShownText)

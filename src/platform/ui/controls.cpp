@@ -265,7 +265,7 @@ void TextBox::setAlignment(int alignment)
 }
 
 void TextBox::userType(const QString &text) { m_editing->typeText(text); }
-void TextBox::userKey(int keyCode) { m_editing->typeKey(keyCode); }
+void TextBox::userKey(int keyCode, int shift) { m_editing->typeKey(keyCode, shift); }
 void TextBox::userPaste(const QString &text) { m_editing->paste(text); }
 
 // ---- ComboBox ----------------------------------------------------------------------------
@@ -501,11 +501,11 @@ void ComboBox::userType(const QString &text)
     m_editing->typeText(text);
 }
 
-void ComboBox::userKey(int keyCode)
+void ComboBox::userKey(int keyCode, int shift)
 {
     if (!m_editing)
         throw Error(QStringLiteral("%1 no admite texto escrito.").arg(displayName()));
-    m_editing->typeKey(keyCode);
+    m_editing->typeKey(keyCode, shift);
 }
 
 // ---- OptionButton ------------------------------------------------------------------------

@@ -101,7 +101,7 @@ public:
 
     // Simulated user input through the same paths as the keyboard.
     void userType(const QString &text);
-    void userKey(int keyCode);
+    void userKey(int keyCode, int shift = 0);
     void userPaste(const QString &text);
 
 private:
@@ -147,7 +147,7 @@ public:
 
     void userPick(int i);
     void userType(const QString &text);
-    void userKey(int keyCode);
+    void userKey(int keyCode, int shift = 0);
 
 private:
     friend class TextEditing;

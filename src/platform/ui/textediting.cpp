@@ -83,6 +83,14 @@ Qt::Key qtKeyForVb(int vbKey)
     }
 }
 
+// Word moves stop where a run of letters and digits, of other signs, or of blanks begins.
+int charClass(QChar c)
+{
+    if (c.isSpace())
+        return 0;
+    return c.isLetterOrNumber() || c == u'_' ? 1 : 2;
+}
+
 // Keys the field leaves to its window or its combo box: focus moves, the list keys, the
 // function keys and the modifier keys on their own.
 bool passesOn(const QKeyEvent *e)
@@ -125,21 +133,9 @@ TextEditing::TextEditing(QLineEdit *view, Hooks hooks)
         m_view->setDragEnabled(false);
         m_view->setAcceptDrops(false);
         m_view->setAttribute(Qt::WA_InputMethodEnabled, false);
-        QObject::connect(m_view, &QLineEdit::selectionChanged, this, [this] {
-            if (m_view->hasSelectedText()) {
-                m_start = m_view->selectionStart();
-                m_length = int(m_view->selectedText().size());
-            } else {
-                m_start = m_view->cursorPosition();
-                m_length = 0;
-            }
-        });
-        QObject::connect(m_view, &QLineEdit::cursorPositionChanged, this, [this](int, int pos) {
-            if (!m_view->hasSelectedText()) {
-                m_start = pos;
-                m_length = 0;
-            }
-        });
+        // Selections made with the mouse.
+        QObject::connect(m_view, &QLineEdit::selectionChanged, this, [this] { takeViewSelection(); });
+        QObject::connect(m_view, &QLineEdit::cursorPositionChanged, this, [this] { takeViewSelection(); });
         // Every edit goes through the layer; one that reached the field some other way is undone.
         QObject::connect(m_view, &QLineEdit::textEdited, this, [this] { reshow(); });
     }
@@ -152,32 +148,81 @@ void TextEditing::reshow()
         const QSignalBlocker block(m_view);
         m_view->setText(shown);
     }
-    select(m_start, m_length);
+    setSelection(m_anchor, m_caret);
+}
+
+void TextEditing::takeViewSelection()
+{
+    const int caret = m_view->cursorPosition();
+    m_caret = caret;
+    m_anchor = caret;
+    if (m_view->hasSelectedText()) {
+        const int start = m_view->selectionStart();
+        m_anchor = caret == start ? start + m_view->selectionLength() : start;
+    }
 }
 
 int TextEditing::selStart() const
 {
-    return std::min<int>(m_start, int(m_hooks.text().size()));
+    const int size = int(m_hooks.text().size());
+    return std::min(std::clamp(m_anchor, 0, size), std::clamp(m_caret, 0, size));
 }
 
 int TextEditing::selLength() const
 {
     const int size = int(m_hooks.text().size());
-    return std::max(0, std::min(m_length, size - selStart()));
+    return std::abs(std::clamp(m_anchor, 0, size) - std::clamp(m_caret, 0, size));
 }
 
 void TextEditing::select(int start, int length)
 {
     const int size = int(m_hooks.text().size());
-    m_start = std::clamp(start, 0, size);
-    m_length = std::clamp(length, 0, size - m_start);
+    start = std::clamp(start, 0, size);
+    setSelection(start, start + std::clamp(length, 0, size - start));
+}
+
+void TextEditing::setSelection(int anchor, int caret)
+{
+    const int size = int(m_hooks.text().size());
+    m_anchor = std::clamp(anchor, 0, size);
+    m_caret = std::clamp(caret, 0, size);
     if (m_view) {
         const QSignalBlocker block(m_view);
-        if (m_length > 0)
-            m_view->setSelection(m_start, m_length);
+        if (m_anchor != m_caret)
+            m_view->setSelection(m_anchor, m_caret - m_anchor);
         else
-            m_view->setCursorPosition(m_start);
+            m_view->setCursorPosition(m_caret);
     }
+}
+
+void TextEditing::moveCaret(int to, bool extend)
+{
+    setSelection(extend ? m_anchor : to, to);
+}
+
+int TextEditing::wordLeft(int from) const
+{
+    const QString text = m_hooks.text();
+    int i = std::clamp(from, 0, int(text.size()));
+    while (i > 0 && charClass(text.at(i - 1)) == 0)
+        --i;
+    const int kind = i > 0 ? charClass(text.at(i - 1)) : 0;
+    while (i > 0 && charClass(text.at(i - 1)) == kind)
+        --i;
+    return i;
+}
+
+int TextEditing::wordRight(int from) const
+{
+    const QString text = m_hooks.text();
+    const int size = int(text.size());
+    int i = std::clamp(from, 0, size);
+    const int kind = i < size ? charClass(text.at(i)) : 0;
+    while (kind != 0 && i < size && charClass(text.at(i)) == kind)
+        ++i;
+    while (i < size && charClass(text.at(i)) == 0)
+        ++i;
+    return i;
 }
 
 void TextEditing::commit(const QString &text, int cursor)
@@ -229,8 +274,10 @@ bool TextEditing::keyPress(QKeyEvent *e)
         }
         return true;
     }
-    if (e->matches(QKeySequence::SelectAll))
-        return false;
+    if (e->matches(QKeySequence::SelectAll)) {
+        setSelection(0, int(m_hooks.text().size()));
+        return true;
+    }
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
         return true;
     if (passesOn(e))
@@ -273,17 +320,23 @@ bool TextEditing::keyPress(QKeyEvent *e)
         }
         return true;
     case Qt::Key_Left:
-        select(selStart() - (selLength() == 0 ? 1 : 0), 0);
-        return true;
     case Qt::Key_Right:
-        select(selStart() + (selLength() == 0 ? 1 : selLength()), 0);
-        return true;
     case Qt::Key_Home:
-        select(0, 0);
+    case Qt::Key_End: {
+        // Shift extends the selection from its anchor; Ctrl moves by words.
+        const bool extend = e->modifiers() & Qt::ShiftModifier;
+        const bool byWord = e->modifiers() & Qt::ControlModifier;
+        const bool collapse = !extend && !byWord && selLength() > 0;
+        int to = 0;
+        if (e->key() == Qt::Key_Left)
+            to = byWord ? wordLeft(m_caret) : collapse ? selStart() : m_caret - 1;
+        else if (e->key() == Qt::Key_Right)
+            to = byWord ? wordRight(m_caret) : collapse ? selStart() + selLength() : m_caret + 1;
+        else if (e->key() == Qt::Key_End)
+            to = int(m_hooks.text().size());
+        moveCaret(to, extend);
         return true;
-    case Qt::Key_End:
-        select(int(m_hooks.text().size()), 0);
-        return true;
+    }
     default:
         // Any other key would edit the field behind the program's back.
         return true;
@@ -321,7 +374,7 @@ void TextEditing::typeText(const QString &text)
     }
 }
 
-void TextEditing::typeKey(int vbKey)
+void TextEditing::typeKey(int vbKey, int shift)
 {
     const Qt::Key k = qtKeyForVb(vbKey);
     QString text;
@@ -331,9 +384,13 @@ void TextEditing::typeKey(int vbKey)
         text = QStringLiteral("\r");
     else if (vbKey == key::Escape)
         text = QString(QChar(27));
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, shift & 1);
+    modifiers.setFlag(Qt::ControlModifier, shift & 2);
+    modifiers.setFlag(Qt::AltModifier, shift & 4);
+    QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
     keyPress(&press);
-    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
     keyRelease(&release);
 }
 

@@ -43,7 +43,7 @@ public:
 
     // Simulated keyboard input through keyPress/keyRelease.
     void typeText(const QString &text);
-    void typeKey(int vbKey);
+    void typeKey(int vbKey, int shift = 0); // shift: 1 Shift, 2 Ctrl, 4 Alt
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -51,11 +51,17 @@ private:
     void replaceSelection(const QString &insert);
     void commit(const QString &text, int cursor);
     void reshow();
+    void takeViewSelection();
+    void setSelection(int anchor, int caret);
+    void moveCaret(int to, bool extend);
+    int wordLeft(int from) const;
+    int wordRight(int from) const;
 
     QLineEdit *m_view;
     Hooks m_hooks;
-    int m_start = 0;
-    int m_length = 0;
+    // The selection runs from the anchor to the caret, which keys move.
+    int m_anchor = 0;
+    int m_caret = 0;
 };
 
 } // namespace ui

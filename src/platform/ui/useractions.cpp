@@ -43,16 +43,16 @@ QString type(Control &control, const QString &text)
     return QStringLiteral("%1 no admite texto escrito").arg(control.displayName());
 }
 
-QString key(Control &control, int keyCode)
+QString key(Control &control, int keyCode, int shift)
 {
     if (QString why = reachable(control); !why.isEmpty())
         return why;
     if (control.kind() == Kind::TextBox) {
-        static_cast<TextBox &>(control).userKey(keyCode);
+        static_cast<TextBox &>(control).userKey(keyCode, shift);
         return {};
     }
     if (control.kind() == Kind::ComboBox && static_cast<ComboBox &>(control).style() == ComboBox::DropdownCombo) {
-        static_cast<ComboBox &>(control).userKey(keyCode);
+        static_cast<ComboBox &>(control).userKey(keyCode, shift);
         return {};
     }
     return QStringLiteral("%1 no admite teclas").arg(control.displayName());

@@ -20,7 +20,7 @@ namespace ui::user {
 
 QString click(Control &control);
 QString type(Control &control, const QString &text);
-QString key(Control &control, int keyCode);
+QString key(Control &control, int keyCode, int shift = 0); // shift: 1 Shift, 2 Ctrl, 4 Alt
 QString paste(Control &control, const QString &text);
 QString pick(Control &control, int item);
 QString pick(Control &control, const QString &itemText);
