@@ -6,6 +6,7 @@
 #include "platform/ui/useractions.h"
 #include "scratchfiles.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
@@ -622,6 +623,57 @@ TEST(UiText, SelectAllAndCopyTakeTheControlsText)
         EXPECT_EQ(user::type(*e.control, u"z"_s), QString());
         EXPECT_EQ(e.text(), u"z"_s);
     }
+}
+
+// A long text set in code, or picked from a list, shows from its start, as classic controls show it.
+TEST(UiText, ATextSetInCodeOrPickedShowsItsStart)
+{
+    const QString longText = u"Uso residencial, hospitalario, educativo o cultural con predominio de suelo"_s;
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 200);
+    ui::TextBox box(&form, u"Text1"_s);
+    box.move(8, 8, 60, 21);
+    ui::ComboBox combo(&form, u"Combo1"_s);
+    combo.move(8, 40, 90, 21);
+    combo.addItem(u"LP(11,5-13)"_s);
+    combo.addItem(longText);
+    form.show();
+    auto *comboWidget = static_cast<QComboBox *>(combo.widget());
+    QLineEdit *boxEdit = static_cast<QLineEdit *>(box.widget());
+    QLineEdit *comboEdit = comboWidget->lineEdit();
+
+    box.setText(longText);
+    EXPECT_EQ(box.selStart(), 0);
+    EXPECT_EQ(boxEdit->cursorPosition(), 0);
+    combo.setText(longText);
+    EXPECT_EQ(comboEdit->cursorPosition(), 0);
+    combo.setListIndex(0);
+    EXPECT_EQ(comboEdit->cursorPosition(), 0);
+
+    // A pick selects the whole text, shown from its start.
+    EXPECT_EQ(user::pick(combo, 1), QString());
+    EXPECT_EQ(comboEdit->selectedText(), longText);
+    EXPECT_EQ(comboEdit->cursorPosition(), 0);
+    // Picks from the open list.
+    for (const int item : {0, 1, 0}) {
+        SCOPED_TRACE(item);
+        comboWidget->showPopup();
+        QAbstractItemView *list = comboWidget->view();
+        list->setCurrentIndex(list->model()->index(item, 0)); // the pointer over the item
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(combo.text(), combo.list(item));
+        EXPECT_EQ(comboEdit->text(), combo.list(item));
+        EXPECT_EQ(comboEdit->cursorPosition(), 0);
+    }
+
+    // Typing goes on after the key, also when a change handler rewrites the text.
+    box.setText(QString());
+    box.onChange = [&box] { box.setText(box.text().toUpper()); };
+    QTest::keyClicks(boxEdit, u"ab"_s);
+    EXPECT_EQ(box.text(), u"AB"_s);
+    EXPECT_EQ(box.selStart(), 2);
+    EXPECT_EQ(boxEdit->cursorPosition(), 2);
 }
 
 // The shown text is a view of the control's text: an edit that does not pass the layer (with its

@@ -111,6 +111,7 @@ TEST_F(NumberBoxes, FacadePercentageEditsAndPastes)
     for (const Paste &p : pastes) {
         SCOPED_TRACE(QString::fromUtf16(p.pasted).toStdString());
         box.setText(QString::fromUtf16(p.before));
+        box.setSelStart(int(box.text().size())); // the user clicks after the text
         desktop::resetBeepCount();
         ASSERT_EQ(ui::user::paste(box, QString::fromUtf16(p.pasted)), QString());
         EXPECT_EQ(box.text(), QString::fromUtf16(p.after));

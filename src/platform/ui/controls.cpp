@@ -233,7 +233,7 @@ void TextBox::setText(const QString &text)
         const QSignalBlocker block(w);
         w->setText(displayText(text));
     }
-    m_editing->select(int(text.size()), 0);
+    m_editing->select(0, 0); // a text set in code shows from its start
     if (onChange)
         onChange();
 }
@@ -430,7 +430,7 @@ void ComboBox::setListIndex(int i)
     m_text = i >= 0 ? m_items.at(i) : QString();
     syncWidget();
     if (m_editing)
-        m_editing->select(int(m_text.size()), 0);
+        m_editing->select(0, 0);
     if (onClick)
         onClick();
 }
@@ -461,7 +461,7 @@ void ComboBox::setText(const QString &text)
     }
     syncWidget();
     if (m_editing)
-        m_editing->select(int(m_text.size()), 0);
+        m_editing->select(0, 0);
     if (onChange)
         onChange();
 }
@@ -489,7 +489,7 @@ void ComboBox::userPick(int i)
     m_text = m_items.at(i);
     syncWidget();
     if (m_editing)
-        m_editing->select(0, int(m_text.size()));
+        m_editing->setSelection(int(m_text.size()), 0); // all of it, shown from its start
     if (onClick)
         onClick();
 }

@@ -34,6 +34,7 @@ public:
     int selStart() const;
     int selLength() const;
     void select(int start, int length);
+    void setSelection(int anchor, int caret);
     int maxLength = 0;
     bool locked = false;
 
@@ -52,7 +53,6 @@ private:
     void commit(const QString &text, int cursor);
     void reshow();
     void takeViewSelection();
-    void setSelection(int anchor, int caret);
     void moveCaret(int to, bool extend);
     int wordLeft(int from) const;
     int wordRight(int from) const;
