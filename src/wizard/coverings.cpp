@@ -8,6 +8,7 @@
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "steps/pages.h"
 
 #include <QFileInfo>
 
@@ -52,6 +53,7 @@ void placeBelow(ui::Control &cell, double top, const ui::Control &column, double
 void Paso15_StartupBlock(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
+    steps::pageTitle(ctx, f.TitPaso(15));
     f.TitPaso(15).setCaption(u"Particiones interiores horizontales: Diseño de recubrimientos de suelo y techo"_s);
     commonFont(f, f.TitPaso(24));
     f.TitPaso(24).setForeColor(f.ColorLetra2);

@@ -186,6 +186,17 @@ TEST_F(StartUp, StylesTheWindowAndParksItsPanels)
         EXPECT_EQ(f.DatosPort_Label03(i).alignment(), ui::AlignCenter);
 }
 
+// Every step page's title is a title: bold grey "verdana" at 10 points, the coverings page's too.
+TEST_F(StartUp, EveryStepTitleIsStyledAsATitle)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15, 18, 19}) {
+        EXPECT_EQ(f.TitPaso(k).font(), (ui::Font{u"verdana"_s, 10, true})) << "TitPaso " << k;
+        EXPECT_EQ(f.TitPaso(k).foreColor(), f.ColorLetra1) << "TitPaso " << k;
+    }
+}
+
 TEST_F(StartUp, StepMenuShowsSixteenNumbersAndParksThePagesNotInUse)
 {
     ASSERT_TRUE(start());
