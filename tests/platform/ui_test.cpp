@@ -858,6 +858,68 @@ TEST(UiControl, FlagsAreTheControlsOwnWhateverItsContainers)
     EXPECT_TRUE(label.isShownToUser());
 }
 
+// A disabled button draws its caption greyed, by its own Enabled flag only.
+TEST(UiControl, DisabledButtonsDrawTheirCaptionsGreyed)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::Frame frame(&form, u"Frame1"_s);
+    frame.move(0, 0, 380, 260);
+    ui::CommandButton command(&frame, u"Aceptar"_s);
+    ui::OptionButton option(&frame, u"Option1"_s);
+    ui::OptionButton graphical(&frame, u"Option2"_s);
+    ui::CheckBox check(&frame, u"Check1"_s);
+    graphical.setStyle(1);
+    const std::pair<ui::Control *, QString> buttons[] = {
+        {&command, u"Aceptar"_s}, {&option, u"Valores Máximos"_s}, {&graphical, u"Siguiente"_s}, {&check, u"Máximos"_s}};
+    double top = 10;
+    for (const auto &[control, caption] : buttons) {
+        control->move(10, top, 160, 30);
+        top += 40;
+        control->setFont(ui::Font{u"Arial"_s, 12, true});
+        if (control == &command)
+            command.setCaption(caption);
+        else if (control == &check)
+            check.setCaption(caption);
+        else
+            static_cast<ui::OptionButton *>(control)->setCaption(caption);
+    }
+    form.show();
+    // Caption pixels in the fore colour (black) or near it.
+    const auto darkPixels = [](ui::Control &c) {
+        const QImage image = c.widget()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 64;
+        return n;
+    };
+    struct Case
+    {
+        const char *what;
+        bool own;
+        bool container;
+        bool greyed;
+    };
+    const Case cases[] = {
+        {"enabled", true, true, false},
+        {"disabled", false, true, true},
+        {"enabled in a disabled frame", true, false, false},
+    };
+    for (const Case &c : cases) {
+        frame.setEnabled(c.container);
+        for (const auto &[control, caption] : buttons) {
+            SCOPED_TRACE(std::string(c.what) + ' ' + caption.toStdString());
+            control->setEnabled(c.own);
+            if (c.greyed) {
+                EXPECT_EQ(darkPixels(*control), 0);
+            } else {
+                EXPECT_GT(darkPixels(*control), 20);
+            }
+        }
+    }
+}
+
 TEST(UiControl, CaptionsAndTextsAreKeptExactly)
 {
     const QString texts[] = {

@@ -41,6 +41,29 @@ int qtAlignment(int alignment)
     }
 }
 
+// A button's caption; a disabled one is drawn etched in grey, as desktop controls draw it.
+void drawCaption(QPainter &p, const QRect &r, int flags, const QString &caption, bool enabled, QRgb colour)
+{
+    const QString text = displayText(caption);
+    if (!enabled) {
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(r.translated(1, 1), flags, text);
+        colour = qRgb(128, 128, 128);
+    }
+    p.setPen(QColor(colour));
+    p.drawText(r, flags, text);
+}
+
+// Style options drawn by the control's own Enabled flag, whatever its containers.
+template<class Option>
+Option styleOption(const QWidget *w, bool enabled)
+{
+    Option opt;
+    opt.initFrom(w);
+    opt.state.setFlag(QStyle::State_Enabled, enabled);
+    return opt;
+}
+
 void drawBorder(QPainter &p, const QRect &r)
 {
     p.setPen(QColor(160, 160, 160));
@@ -517,27 +540,23 @@ OptionButton::OptionButton(Control *container, const QString &name, int index)
     w->paint = [this, w](QPainter &p) {
         p.fillRect(w->rect(), QColor(backColor()));
         p.setFont(font().toQFont());
-        p.setPen(QColor(foreColor()));
         if (m_style == 1) {
-            QStyleOption opt;
-            opt.initFrom(w);
+            auto opt = styleOption<QStyleOption>(w, enabled());
             opt.state |= m_value ? QStyle::State_Sunken : QStyle::State_Raised;
             w->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, w);
             if (!m_picture.isNull())
                 p.drawImage(0, 0, m_picture.image());
-            p.drawText(w->rect(), Qt::AlignCenter | Qt::TextWordWrap, displayText(m_caption));
+            drawCaption(p, w->rect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption, enabled(), foreColor());
             return;
         }
-        QStyleOptionButton opt;
-        opt.initFrom(w);
+        auto opt = styleOption<QStyleOptionButton>(w, enabled());
         const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, w);
         opt.rect = QRect(0, (w->height() - indicator) / 2, indicator, indicator);
         opt.state |= m_value ? QStyle::State_On : QStyle::State_Off;
-        if (!enabled())
-            opt.state &= ~QStyle::State_Enabled;
         w->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, w);
         const QRect text = w->rect().adjusted(indicator + 4, 0, 0, 0);
-        p.drawText(text, qtAlignment(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap, displayText(m_caption));
+        drawCaption(p, text, qtAlignment(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap, m_caption, enabled(),
+                    foreColor());
     };
     w->click = [this] { userClick(); };
     setWidget(w);
@@ -606,15 +625,14 @@ CheckBox::CheckBox(Control *container, const QString &name, int index)
     auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
     w->paint = [this, w](QPainter &p) {
         p.fillRect(w->rect(), QColor(backColor()));
-        QStyleOptionButton opt;
-        opt.initFrom(w);
+        auto opt = styleOption<QStyleOptionButton>(w, enabled());
         const int indicator = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opt, w);
         opt.rect = QRect(0, (w->height() - indicator) / 2, indicator, indicator);
         opt.state |= m_value == 1 ? QStyle::State_On : (m_value == 2 ? QStyle::State_NoChange : QStyle::State_Off);
         w->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, w);
         p.setFont(font().toQFont());
-        p.setPen(QColor(foreColor()));
-        p.drawText(w->rect().adjusted(indicator + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, displayText(m_caption));
+        drawCaption(p, w->rect().adjusted(indicator + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption,
+                    enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
     setWidget(w);
@@ -654,12 +672,10 @@ CommandButton::CommandButton(Control *container, const QString &name, int index)
             p.drawImage(0, 0, face.image());
             return;
         }
-        QStyleOption opt;
-        opt.initFrom(w);
+        const auto opt = styleOption<QStyleOption>(w, enabled());
         w->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, w);
         p.setFont(font().toQFont());
-        p.setPen(QColor(foreColor()));
-        p.drawText(w->rect(), Qt::AlignCenter | Qt::TextWordWrap, displayText(m_caption));
+        drawCaption(p, w->rect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption, enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
     setWidget(w);
