@@ -170,9 +170,13 @@ TEST_F(StartUp, StylesTheWindowAndParksItsPanels)
     EXPECT_EQ(f.Paso17b_Frame03(5).backColor(), qRgb(240, 240, 240));
     EXPECT_EQ(f.Menu_Pasos(7).backColor(), qRgb(240, 240, 240));
     EXPECT_EQ(f.Datos_Text01(0).backColor(), qRgb(255, 255, 255));
-    // ...but the orange panels behind the window RA,tr boxes stay orange under their white text.
+    // ...but the orange panels behind the window RA,tr boxes stay orange. The facade's caption is
+    // white on it; the roof page's start-up gives its caption the page's text colour after the
+    // layout made it white.
     EXPECT_EQ(f.Paso02_Label07(4).backColor(), qRgb(255, 102, 0));
     EXPECT_EQ(f.Paso03_Label06(2).backColor(), qRgb(255, 102, 0));
+    EXPECT_EQ(f.Paso02_Label07(4).foreColor(), qRgb(255, 255, 255));
+    EXPECT_EQ(f.Paso03_Label06(2).foreColor(), f.ColorLetra2);
 
     // Fonts: the step menu and the project data at the scaled 7.5 points.
     EXPECT_EQ(f.Menu_Pasos(3).font(), (ui::Font{u"verdana"_s, 7.5}));
