@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -1190,6 +1191,44 @@ TEST(UiForm, ActivationFollowsTheWindowsShownAndHidden)
     main.hide();
     EXPECT_EQ(log, (QStringList{u"Form1-"_s, u"Ayuda+"_s}));
     EXPECT_EQ(ui::Form::activeForm(), &help);
+}
+
+// A window the user moves keeps its new place in Left and Top, and raises nothing.
+TEST(UiForm, AWindowMovedByTheUserKeepsItsNewPlace)
+{
+    ui::Form main(u"Form1"_s);
+    main.move(100, 50, 300, 200);
+    main.show();
+    QCoreApplication::processEvents();
+    QStringList events;
+    main.onResize = [&events] { events << u"resize"_s; };
+    main.onActivate = [&events] { events << u"activate"_s; };
+    main.onDeactivate = [&events] { events << u"deactivate"_s; };
+    main.onClick = [&events] { events << u"click"_s; };
+
+    // The window system moves the window, as a window manager does when the user drags it.
+    main.widget()->windowHandle()->setFramePosition(QPoint(260, 140));
+    // On a real display the window system answers later.
+    EXPECT_TRUE(QTest::qWaitFor([&main] { return main.widget()->pos() == QPoint(260, 140); }));
+    EXPECT_EQ(main.left(), 260);
+    EXPECT_EQ(main.top(), 140);
+    EXPECT_EQ(main.width(), 300);
+    EXPECT_EQ(main.height(), 200);
+    EXPECT_EQ(events, QStringList());
+
+    // Another window placed from it opens where it is now.
+    ui::Form chooser(u"Form3"_s);
+    chooser.move(main.left(), main.top(), 300, 200);
+    chooser.show();
+    EXPECT_TRUE(QTest::qWaitFor([&chooser] { return chooser.widget()->pos() == QPoint(260, 140); }));
+
+    // A place set in code is kept as set, fractions included.
+    events.clear();
+    main.move(10.5, 20.25);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.left(), 10.5);
+    EXPECT_EQ(main.top(), 20.25);
+    EXPECT_EQ(events, QStringList());
 }
 
 TEST(UiForm, ClosingAsksQueryUnloadFirst)

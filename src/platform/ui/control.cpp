@@ -175,6 +175,12 @@ void Control::move(double left, double top)
     applyGeometry();
 }
 
+void Control::keepPosition(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+}
+
 void Control::applyGeometry()
 {
     if (!m_widget)

@@ -147,6 +147,8 @@ protected:
     virtual void applyFont();
     virtual void applyColors();
     virtual void sizeChanged() {}
+    // Takes the place the control was moved to from outside (the window system), drawing nothing.
+    void keepPosition(double left, double top);
     // Routes the widget's mouse moves and presses to the handlers (call from the widget's events).
     friend class WidgetEvents;
 

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -56,6 +57,12 @@ protected:
     {
         event->ignore(); // the form decides, and hides itself
         m_form->userClose();
+    }
+
+    void moveEvent(QMoveEvent *event) override
+    {
+        QWidget::moveEvent(event);
+        m_form->windowMoved();
     }
 
 private:
@@ -166,10 +173,22 @@ void Form::applyGeometry()
         return;
     const int cw = int(std::lround(clientWidth()));
     const int ch = int(std::lround(clientHeight()));
+    m_placing = true;
     w->move(int(std::lround(left())), int(std::lround(top())));
+    m_placing = false;
     w->setFixedSize(cw, ch);
     if (m_client)
         m_client->setGeometry(0, 0, cw, ch);
+}
+
+void Form::windowMoved()
+{
+    // A move by the window system (the user dragging the window) becomes the window's place; the
+    // echo of a move in code keeps the place as it was set.
+    const QPoint at = widget()->pos();
+    if (m_placing || (at.x() == std::lround(left()) && at.y() == std::lround(top())))
+        return;
+    keepPosition(at.x(), at.y());
 }
 
 void Form::sizeChanged()

@@ -52,6 +52,8 @@ public:
 
     // The close box: QueryUnload may cancel; otherwise Unload runs and the window hides.
     void userClose();
+    // The window system moved the window (the user dragged it): Left and Top follow, raising nothing.
+    void windowMoved();
 
     // A scripted answer for a message window ("ok", "yes", "no" or a value); false when this
     // window takes no such answer.
@@ -89,6 +91,7 @@ private:
     QString m_caption;
     int m_borderStyle = 1;
     bool m_modal = false;
+    bool m_placing = false; // the layer itself is moving the window
     QEventLoop *m_loop = nullptr;
     QWidget *m_client = nullptr;
     Picture m_picture;
