@@ -192,6 +192,13 @@ TEST_F(PartitionTest, ALevelOfALeafDecidedWallStoresTheWholeWallAndTheLeafForThe
             EXPECT_EQ(p.Text02(0).text(), QString::number(c.stored[2]));
             EXPECT_EQ(p.Text02(1).text(), QString::number(c.stored[3]));
             EXPECT_TRUE(p.Text02(1).visible());
+            // The values shown are the values stored: the user cannot type over them.
+            for (int i : {0, 1}) {
+                ui::TextBox &box = p.Text02(i);
+                type(box, u"7x"_s);
+                EXPECT_EQ(ui::user::paste(box, u"9"_s), QString());
+                EXPECT_EQ(box.text(), QString::number(c.stored[std::size_t(2 + i)]));
+            }
             EXPECT_TRUE(p.Label(12).visible());
             EXPECT_EQ(p.Label(12).caption(), c.leafCaption);
             EXPECT_TRUE(w.fr3_Aceptar.enabled());

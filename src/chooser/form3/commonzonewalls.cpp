@@ -12,7 +12,7 @@ CommonZoneWallPage::CommonZoneWallPage(Furniture &w)
     , FORM3_CONTROL(Paso08_PV_Opt_min,                   &w.Frame_Pasos(7))
     , FORM3_CONTROL(Paso08_PV_Opt_med,                   &w.Frame_Pasos(7))
     , FORM3_CONTROL(Paso08_PV_Opt_max,                   &w.Frame_Pasos(7))
-    , FORM3_ELEMENTS(Paso08_PV_Text02,         0, 1,     in(w.Frame_Pasos(7)))
+    , FORM3_ELEMENTS(Paso08_PV_Text02,         0, 1,     in(w.Frame_Pasos(7)), readOnly())
 {
     applyDesign(Paso08_PV_Label(1), heightTwips(255));
     applyDesign(Paso08_PV_Label(4), heightTwips(255));

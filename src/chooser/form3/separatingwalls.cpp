@@ -12,7 +12,7 @@ SeparatingWallPage::SeparatingWallPage(Furniture &w)
     , FORM3_CONTROL(Paso07_PV_Opt_min,                   &w.Frame_Pasos(4))
     , FORM3_CONTROL(Paso07_PV_Opt_med,                   &w.Frame_Pasos(4))
     , FORM3_CONTROL(Paso07_PV_Opt_max,                   &w.Frame_Pasos(4))
-    , FORM3_ELEMENTS(Paso07_PV_Text02,         0, 1,     in(w.Frame_Pasos(4)))
+    , FORM3_ELEMENTS(Paso07_PV_Text02,         0, 1,     in(w.Frame_Pasos(4)), readOnly())
     , FORM3_CONTROL(Paso07_PV_FrameAA,                   &w.Frame_Pasos(4))
     , FORM3_ELEMENTS(Paso07_PV02_R1,           0, 1,     in(Paso07_PV_FrameAA))
 {

@@ -12,7 +12,7 @@ UnderRoofCommonZoneWallPage::UnderRoofCommonZoneWallPage(Furniture &w)
     , FORM3_CONTROL(Paso11_PV_Opt_min,                   &w.Frame_Pasos(10))
     , FORM3_CONTROL(Paso11_PV_Opt_med,                   &w.Frame_Pasos(10))
     , FORM3_CONTROL(Paso11_PV_Opt_max,                   &w.Frame_Pasos(10))
-    , FORM3_ELEMENTS(Paso11_PV_Text02,         0, 1,     in(w.Frame_Pasos(10)))
+    , FORM3_ELEMENTS(Paso11_PV_Text02,         0, 1,     in(w.Frame_Pasos(10)), readOnly())
 {
     applyDesign(Paso11_PV_Label(1), heightTwips(255));
     applyDesign(Paso11_PV_Label(4), heightTwips(255));

@@ -12,7 +12,7 @@ UnderRoofWallPage::UnderRoofWallPage(Furniture &w)
     , FORM3_CONTROL(Paso10_PV_Opt_min,                   &w.Frame_Pasos(9))
     , FORM3_CONTROL(Paso10_PV_Opt_med,                   &w.Frame_Pasos(9))
     , FORM3_CONTROL(Paso10_PV_Opt_max,                   &w.Frame_Pasos(9))
-    , FORM3_ELEMENTS(Paso10_PV_Text02,         0, 1,     in(w.Frame_Pasos(9)))
+    , FORM3_ELEMENTS(Paso10_PV_Text02,         0, 1,     in(w.Frame_Pasos(9)), readOnly())
     , FORM3_CONTROL(Paso10_PV_FrameAA,                   &w.Frame_Pasos(9))
     , FORM3_ELEMENTS(Paso10_PV02_R1,           0, 1,     in(Paso10_PV_FrameAA))
 {
