@@ -28,8 +28,11 @@ ExitQuestion::ExitQuestion()
         leave = false;
         hide();
     };
-    // The close box answers "No".
+    // The close box and Esc answer "No", and Enter too unless the user moves to "Sí".
     onQueryUnload = [this](bool &) { leave = false; };
+    setCancelControl(&No);
+    setDefaultControl(&No);
+    No.setFocus();
 }
 
 bool ExitQuestion::applyReply(const QString &reply)

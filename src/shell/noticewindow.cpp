@@ -18,6 +18,9 @@ Form4::Form4()
     setPicture(artwork::messagePanel());
     Avisos_Aceptar.setBorderStyle(0);
     Avisos_Label.setWordWrap(true);
+    // Enter and Esc accept the notice.
+    setDefaultControl(&Avisos_Aceptar);
+    setCancelControl(&Avisos_Aceptar);
 }
 
 bool Form4::applyReply(const QString &reply)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -238,7 +239,10 @@ TEST_F(Activation, TheCloseBoxAsksBeforeTheProgramEnds)
         pick(f().Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
         // Esc does nothing.
         EXPECT_TRUE(ui::user::key(f().Paso02_FC_Combo02(1), ui::key::Escape).isEmpty());
+        QTest::keyClick(f().widget(), Qt::Key_Escape);
+        QTest::keyClick(f().Paso02_FC_Combo02(1).widget(), Qt::Key_Escape);
         EXPECT_TRUE(f().visible());
+        EXPECT_FALSE(modal.opened().contains(u"ExitQuestion"_s));
 
         modal.reply(u"no"_s);
         EXPECT_TRUE(ui::user::close(f()).isEmpty());

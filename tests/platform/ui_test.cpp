@@ -1,12 +1,15 @@
 // The window toolkit layer: the event behaviour the program's handlers rely on.
+#include "chooser/exitquestion.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
 #include "scratchfiles.h"
+#include "shell/noticewindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
@@ -18,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -1620,6 +1624,207 @@ TEST(UiEvents, MouseClicksOnTheWidgetsTakeTheSamePaths)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     EXPECT_EQ(tabClicks, (QList<int>{2, 2, 1}));
+}
+
+// The widget a real key goes to: the focused one of the active window, or the window itself.
+QWidget *keyTarget(ui::Form &form)
+{
+    QWidget *window = form.widget();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget *focused = QApplication::focusWidget();
+    return focused && focused->window() == window ? focused : window;
+}
+
+TEST(UiEvents, ButtonsTakeTheFocusByTabAndSpaceOrEnterClicksThemAsTheMouseDoes)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::TextBox text(&form, u"Text1"_s);
+    text.move(10, 10, 100, 21);
+    ui::CommandButton command(&form, u"Aceptar"_s);
+    command.move(10, 40, 100, 25);
+    ui::Frame frame(&form, u"Frame1"_s);
+    frame.move(10, 80, 200, 100);
+    ui::OptionButton a(&frame, u"A"_s), b(&frame, u"B"_s);
+    a.move(10, 20, 100, 20);
+    b.move(10, 50, 100, 20);
+    ui::Label label(&form, u"Label1"_s);
+    label.move(10, 200, 100, 20);
+    QStringList clicks;
+    command.onClick = [&clicks] { clicks << u"Aceptar"_s; };
+    a.onClick = [&clicks] { clicks << u"A"_s; };
+    b.onClick = [&clicks] { clicks << u"B"_s; };
+    form.show();
+    form.widget()->activateWindow();
+    text.widget()->setFocus();
+    ASSERT_EQ(keyTarget(form), text.widget());
+
+    // Tab goes through the buttons in their order; a label takes no focus.
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+        QWidget *focused = keyTarget(form);
+        order << (focused == command.widget() ? u"Aceptar"_s
+                  : focused == a.widget()     ? u"A"_s
+                  : focused == b.widget()     ? u"B"_s
+                  : focused == text.widget()  ? u"Text1"_s
+                                              : u"?"_s);
+    }
+    EXPECT_EQ(order, (QStringList{u"Aceptar"_s, u"A"_s, u"B"_s, u"Text1"_s}));
+
+    struct Case
+    {
+        const char *what;
+        ui::Control *button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList clicks;
+        QString options; // values of A and B after
+    };
+    const Case cases[] = {
+        {"space on a command button", &command, Qt::Key_Space, Qt::NoModifier, {u"Aceptar"_s}, u"00"_s},
+        {"enter on a command button", &command, Qt::Key_Return, Qt::NoModifier, {u"Aceptar"_s}, u"00"_s},
+        {"keypad enter on a command button", &command, Qt::Key_Enter, Qt::NoModifier, {u"Aceptar"_s}, u"00"_s},
+        {"ctrl+space on a command button", &command, Qt::Key_Space, Qt::ControlModifier, {}, u"00"_s},
+        {"a letter on a command button", &command, Qt::Key_A, Qt::NoModifier, {}, u"00"_s},
+        {"space on an unselected option", &a, Qt::Key_Space, Qt::NoModifier, {u"A"_s}, u"10"_s},
+        {"space on the selected option runs nothing", &a, Qt::Key_Space, Qt::NoModifier, {}, u"10"_s},
+        {"space on the other option", &b, Qt::Key_Space, Qt::NoModifier, {u"B"_s}, u"01"_s},
+        {"enter on an option selects nothing", &a, Qt::Key_Return, Qt::NoModifier, {}, u"01"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.button->widget()->setFocus();
+        ASSERT_EQ(keyTarget(form), c.button->widget());
+        clicks.clear();
+        QTest::keyClick(keyTarget(form), c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(bits({&a, &b}), c.options);
+    }
+
+    // A disabled button takes neither the focus nor keys.
+    command.setEnabled(false);
+    text.widget()->setFocus();
+    QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+    EXPECT_EQ(keyTarget(form), a.widget());
+}
+
+TEST(UiForm, EnterAndEscClickTheWindowsDefaultAndCancelControls)
+{
+    struct Case
+    {
+        const char *what;
+        bool withControls;
+        bool cancelEnabled;
+        Qt::Key key;
+        bool onFocusedButton; // the key goes to the focused "Sí" button, not to the window
+        QStringList clicks;
+    };
+    const Case cases[] = {
+        {"esc", true, true, Qt::Key_Escape, false, {u"No"_s}},
+        {"enter", true, true, Qt::Key_Return, false, {u"Aceptar"_s}},
+        {"keypad enter", true, true, Qt::Key_Enter, false, {u"Aceptar"_s}},
+        {"enter on a focused button clicks that one", true, true, Qt::Key_Return, true, {u"Si"_s}},
+        {"esc with a focused button", true, true, Qt::Key_Escape, true, {u"No"_s}},
+        {"esc with the cancel button disabled", true, false, Qt::Key_Escape, false, {}},
+        {"esc on a window without a cancel control", false, true, Qt::Key_Escape, false, {}},
+        {"enter on a window without a default control", false, true, Qt::Key_Return, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Form dialog(u"Dialog"_s);
+        dialog.move(0, 0, 300, 120);
+        ui::PictureBox accept(&dialog, u"Aceptar"_s);
+        ui::CommandButton yes(&dialog, u"Si"_s), no(&dialog, u"No"_s);
+        accept.move(10, 10, 60, 20);
+        yes.move(10, 40, 60, 25);
+        no.move(80, 40, 60, 25);
+        QStringList clicks;
+        int unloads = 0;
+        for (auto [control, name] : {std::pair<ui::Control *, QString>{&yes, u"Si"_s}, {&no, u"No"_s}})
+            static_cast<ui::CommandButton *>(control)->onClick = [&clicks, name] { clicks << name; };
+        accept.onClick = [&clicks] { clicks << u"Aceptar"_s; };
+        dialog.onQueryUnload = [&unloads](bool &) { ++unloads; };
+        if (c.withControls) {
+            dialog.setDefaultControl(&accept);
+            dialog.setCancelControl(&no);
+        }
+        no.setEnabled(c.cancelEnabled);
+        dialog.show();
+        dialog.widget()->activateWindow();
+        QWidget *target = dialog.widget();
+        if (c.onFocusedButton) {
+            yes.widget()->setFocus();
+            target = keyTarget(dialog);
+            ASSERT_EQ(target, yes.widget());
+        }
+        QTest::keyClick(target, c.key);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(unloads, 0);
+        EXPECT_TRUE(dialog.visible());
+    }
+}
+
+// The program's message windows answered from the keyboard, in their own modal loop.
+TEST(UiMessageWindows, EnterAndEscAnswerThemAndEscNeverLeavesTheProgram)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<Qt::Key> keys;
+        bool open; // still open after the keys
+        bool leave;
+    };
+    const Case exitCases[] = {
+        {"esc answers no", {Qt::Key_Escape}, false, false},
+        {"enter answers no, the focused button", {Qt::Key_Return}, false, false},
+        {"space answers no, the focused button", {Qt::Key_Space}, false, false},
+        {"tab to yes, then enter", {Qt::Key_Tab, Qt::Key_Return}, false, true},
+        {"tab to yes, then esc", {Qt::Key_Tab, Qt::Key_Escape}, false, false},
+        {"a letter answers nothing", {Qt::Key_S}, true, false},
+    };
+    for (const Case &c : exitCases) {
+        SCOPED_TRACE(std::string("exit question: ") + c.what);
+        chooser::ExitQuestion question;
+        question.leave = !c.leave;
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            for (const Qt::Key k : c.keys)
+                QTest::keyClick(keyTarget(question), k);
+            open = question.visible();
+            question.hide();
+        });
+        question.showModal();
+        EXPECT_EQ(open, c.open);
+        if (!c.open) {
+            EXPECT_EQ(question.leave, c.leave);
+        }
+    }
+
+    const Case noticeCases[] = {
+        {"esc accepts", {Qt::Key_Escape}, false, false},
+        {"enter accepts", {Qt::Key_Return}, false, false},
+        {"a letter does not", {Qt::Key_A}, true, false},
+    };
+    for (const Case &c : noticeCases) {
+        SCOPED_TRACE(std::string("notice: ") + c.what);
+        shell::Form4 notice;
+        int accepted = 0;
+        notice.Avisos_Aceptar.onClick = [&] {
+            ++accepted;
+            notice.hide();
+        };
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            for (const Qt::Key k : c.keys)
+                QTest::keyClick(keyTarget(notice), k);
+            open = notice.visible();
+            notice.hide();
+        });
+        notice.showModal();
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(accepted, c.open ? 0 : 1);
+    }
 }
 
 } // namespace

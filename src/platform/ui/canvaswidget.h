@@ -18,13 +18,20 @@ public:
     std::function<void(QPainter &)> paint;
     std::function<void()> click;
 
+    // A button taking the keyboard focus: Space clicks it, and Enter too when enterClicks.
+    void takeFocus(bool enterClicks);
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     bool m_pressed = false;
+    bool m_enterClicks = false;
+    bool m_spaceDown = false;
 };
 
 } // namespace ui

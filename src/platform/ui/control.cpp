@@ -268,6 +268,12 @@ void Control::sendToBack()
         m_widget->lower();
 }
 
+void Control::setFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
 void Control::setWidget(QWidget *widget)
 {
     m_widget = widget;

@@ -128,6 +128,8 @@ public:
 
     void bringToFront();
     void sendToBack();
+    // Gives the control the keyboard focus, now or when its window is next active.
+    void setFocus();
 
     QWidget *widget() const { return m_widget.data(); }
     // The widget that holds this control's children.

@@ -74,10 +74,50 @@ void drawBorder(QPainter &p, const QRect &r)
 
 void CanvasWidget::paintEvent(QPaintEvent *)
 {
-    if (paint) {
-        QPainter p(this);
-        paint(p);
+    if (!paint)
+        return;
+    QPainter p(this);
+    paint(p);
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
     }
+}
+
+void CanvasWidget::takeFocus(bool enterClicks)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_enterClicks = enterClicks;
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (focusPolicy() == Qt::NoFocus || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+    } else if (event->key() == Qt::Key_Space) {
+        // Clicks when the key comes up, as a button does.
+        if (!event->isAutoRepeat())
+            m_spaceDown = true;
+    } else if (enter && m_enterClicks) {
+        if (!event->isAutoRepeat() && click)
+            click();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CanvasWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && m_spaceDown && !event->isAutoRepeat()) {
+        m_spaceDown = false;
+        if (click)
+            click();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent *event)
@@ -559,6 +599,7 @@ OptionButton::OptionButton(Control *container, const QString &name, int index)
                     foreColor());
     };
     w->click = [this] { userClick(); };
+    w->takeFocus(false);
     setWidget(w);
 }
 
@@ -678,6 +719,7 @@ CommandButton::CommandButton(Control *container, const QString &name, int index)
         drawCaption(p, w->rect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption, enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
+    w->takeFocus(true);
     setWidget(w);
 }
 

@@ -1,9 +1,11 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/canvaswidget.h"
+#include "platform/ui/controls.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QWidget>
@@ -57,6 +59,14 @@ protected:
     {
         event->ignore(); // the form decides, and hides itself
         m_form->userClose();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int k = event->key();
+        const int code = k == Qt::Key_Escape ? key::Escape : (k == Qt::Key_Return || k == Qt::Key_Enter) ? key::Enter : 0;
+        if (code == 0 || event->isAutoRepeat() || !m_form->userKey(code))
+            QWidget::keyPressEvent(event);
     }
 
     void moveEvent(QMoveEvent *event) override
@@ -275,6 +285,8 @@ void Form::showModal()
     }
     if (!visible())
         return;
+    // The modal window takes the keyboard.
+    widget()->activateWindow();
     QEventLoop loop;
     m_loop = &loop;
     loop.exec(QEventLoop::DialogExec);
@@ -291,6 +303,15 @@ void Form::userClose()
     if (onUnload)
         onUnload();
     hide();
+}
+
+bool Form::userKey(int keyCode)
+{
+    Control *target = keyCode == key::Enter ? m_defaultControl : keyCode == key::Escape ? m_cancelControl : nullptr;
+    if (!target || !target->isShownToUser() || !target->isEnabledForUser())
+        return false;
+    target->userClick();
+    return true;
 }
 
 bool Form::applyReply(const QString &)

@@ -55,6 +55,13 @@ public:
     // The window system moved the window (the user dragged it): Left and Top follow, raising nothing.
     void windowMoved();
 
+    // The controls that Enter and Esc click, as a user click, when the key reaches the window
+    // itself (no focused button takes it). None by default: the keys then do nothing.
+    void setDefaultControl(Control *control) { m_defaultControl = control; }
+    void setCancelControl(Control *control) { m_cancelControl = control; }
+    // Enter or Esc on the window; false when it has no control for the key.
+    bool userKey(int keyCode);
+
     // A scripted answer for a message window ("ok", "yes", "no" or a value); false when this
     // window takes no such answer.
     virtual bool applyReply(const QString &reply);
@@ -92,6 +99,8 @@ private:
     int m_borderStyle = 1;
     bool m_modal = false;
     bool m_placing = false; // the layer itself is moving the window
+    Control *m_defaultControl = nullptr;
+    Control *m_cancelControl = nullptr;
     QEventLoop *m_loop = nullptr;
     QWidget *m_client = nullptr;
     Picture m_picture;
