@@ -1765,7 +1765,22 @@ TEST(UiForm, EnterAndEscClickTheWindowsDefaultAndCancelControls)
     }
 }
 
-// The program's message windows answered from the keyboard, in their own modal loop.
+// Shows the window modally, in its own loop, and types the keys into it; whether it was still
+// open after them (it is closed then).
+bool stillOpenAfterKeys(ui::Form &form, const std::vector<Qt::Key> &keys)
+{
+    bool open = false;
+    QTimer::singleShot(0, [&] {
+        for (const Qt::Key k : keys)
+            QTest::keyClick(keyTarget(form), k);
+        open = form.visible();
+        form.hide();
+    });
+    form.showModal();
+    return open;
+}
+
+// The program's message windows answered from the keyboard.
 TEST(UiMessageWindows, EnterAndEscAnswerThemAndEscNeverLeavesTheProgram)
 {
     struct Case
@@ -1787,15 +1802,7 @@ TEST(UiMessageWindows, EnterAndEscAnswerThemAndEscNeverLeavesTheProgram)
         SCOPED_TRACE(std::string("exit question: ") + c.what);
         chooser::ExitQuestion question;
         question.leave = !c.leave;
-        bool open = false;
-        QTimer::singleShot(0, [&] {
-            for (const Qt::Key k : c.keys)
-                QTest::keyClick(keyTarget(question), k);
-            open = question.visible();
-            question.hide();
-        });
-        question.showModal();
-        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(stillOpenAfterKeys(question, c.keys), c.open);
         if (!c.open) {
             EXPECT_EQ(question.leave, c.leave);
         }
@@ -1814,15 +1821,7 @@ TEST(UiMessageWindows, EnterAndEscAnswerThemAndEscNeverLeavesTheProgram)
             ++accepted;
             notice.hide();
         };
-        bool open = false;
-        QTimer::singleShot(0, [&] {
-            for (const Qt::Key k : c.keys)
-                QTest::keyClick(keyTarget(notice), k);
-            open = notice.visible();
-            notice.hide();
-        });
-        notice.showModal();
-        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(stillOpenAfterKeys(notice, c.keys), c.open);
         EXPECT_EQ(accepted, c.open ? 0 : 1);
     }
 }
