@@ -232,6 +232,13 @@ void TextEditing::commit(const QString &text, int cursor)
     select(cursor, 0);
 }
 
+void TextEditing::copySelection() const
+{
+    QClipboard *clip = QGuiApplication::clipboard();
+    if (clip && selLength() > 0)
+        clip->setText(m_hooks.text().mid(selStart(), selLength()));
+}
+
 void TextEditing::replaceSelection(const QString &insert)
 {
     QString text = m_hooks.text();
@@ -261,17 +268,13 @@ bool TextEditing::keyPress(QKeyEvent *e)
     }
     if (e->matches(QKeySequence::Cut)) {
         if (!locked && selLength() > 0) {
-            if (QClipboard *clip = QGuiApplication::clipboard())
-                clip->setText(m_hooks.text().mid(selStart(), selLength()));
+            copySelection();
             replaceSelection(QString());
         }
         return true;
     }
     if (e->matches(QKeySequence::Copy)) {
-        if (selLength() > 0) {
-            if (QClipboard *clip = QGuiApplication::clipboard())
-                clip->setText(m_hooks.text().mid(selStart(), selLength()));
-        }
+        copySelection();
         return true;
     }
     if (e->matches(QKeySequence::SelectAll)) {

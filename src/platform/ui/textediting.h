@@ -50,6 +50,7 @@ public:
 
 private:
     void replaceSelection(const QString &insert);
+    void copySelection() const;
     void commit(const QString &text, int cursor);
     void reshow();
     void takeViewSelection();
