@@ -7,12 +7,12 @@
 #include "layout/layout.h"
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
-#include "platform/ui/picture.h"
 #include "queries/textnumber.h"
 #include "searches/searchresults.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
+#include "shell/programpicture.h"
 #include "shell/shell.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
@@ -23,17 +23,7 @@ namespace chooser {
 
 namespace {
 
-void loadIfPresent(ui::Image &image, const QString &relative)
-{
-    if (const ui::Picture p = ui::loadPicture(desktop::programPath(relative)); !p.isNull())
-        image.setPicture(p);
-}
-
-void loadIfPresent(ui::PictureBox &box, const QString &relative)
-{
-    if (const ui::Picture p = ui::loadPicture(desktop::programPath(relative)); !p.isNull())
-        box.setPicture(p);
-}
+using shell::setPictureIfPresent;
 
 // ---- Pages -------------------------------------------------------------------------------------
 
@@ -213,7 +203,7 @@ void showPage(AppContext &ctx, const Page &page)
     const QString picture = page.pictures ? typePicture(QString::fromUtf16(page.pictures), f.Form3_Familia)
                                           : partitionPicture(ctx, f.Form3_Familia);
     if (!picture.isEmpty())
-        loadIfPresent(f.Picture00, picture);
+        setPictureIfPresent(f.Picture00, picture);
     f.Picture00.setVisible(true);
 }
 
@@ -274,12 +264,12 @@ void wireFrame(AppContext &ctx)
     for (int i : {0, 1}) {
         f.DatosPort_Image01(i).onClick = [&ctx, i] { DatosPort_Image01_Click(ctx, i); };
         f.DatosPort_Image01(i).onMouseMove = [&f, i](int, int, double, double) {
-            loadIfPresent(f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
+            setPictureIfPresent(f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
         };
     }
     f.onMouseMove = [&f](int, int, double, double) {
-        loadIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
-        loadIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+        setPictureIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+        setPictureIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
     };
     f.ToolTip.onMouseMove = [&f](int, int, double, double) { f.Texto_Flotante = QString(); };
     f.Timer1.onTimer = [&ctx] { Timer1_Timer(ctx); };
@@ -300,8 +290,8 @@ void loadForm3(AppContext &ctx)
     f.codcolor_FondoLabels = qRgb(103, 103, 103);
     f.codcolor_FondoOptButton = qRgb(226, 226, 226);
     shell::BloquearVentana(ctx, f, false, true, true);
-    loadIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
-    loadIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    setPictureIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+    setPictureIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
     F3_PintarFondos(ctx);
 
     wireFrame(ctx);

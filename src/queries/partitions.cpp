@@ -3,13 +3,13 @@
 
 #include "queries/queries.h"
 
-#include "platform/desktop/desktop.h"
 #include "platform/ui/picture.h"
 #include "queries/textnumber.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/programpicture.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -180,7 +180,7 @@ void Consulta_Paso13(AppContext &ctx)
     // A missing face file leaves the button's earlier face.
     const auto loadFace = [](ui::ImageOption &button, const QString &face) {
         const auto picture = [&](const QString &state) {
-            return ui::loadPicture(desktop::programPath(u"Imagenes/bot/piv/"_s + state + u"/"_s + face + u".jpg"_s));
+            return shell::programPicture(u"Imagenes/bot/piv/"_s + state + u"/"_s + face + u".jpg"_s);
         };
         if (const ui::Picture p = picture(u"pi"_s); !p.isNull())
             button.setPicture(p);

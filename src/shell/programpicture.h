@@ -1,6 +1,6 @@
 #pragma once
 
-// Pictures read from the program folder by the shell's windows.
+// Pictures read from the program folder by the windows.
 
 #include "platform/desktop/desktop.h"
 #include "platform/ui/picture.h"

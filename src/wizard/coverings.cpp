@@ -4,13 +4,11 @@
 #include "wizard/wizard.h"
 
 #include "platform/desktop/desktop.h"
-#include "platform/ui/picture.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/programpicture.h"
 #include "steps/pages.h"
-
-#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,12 +124,9 @@ void Paso15_Enter(AppContext &ctx)
         B(5).setText(A(0).text());
         B(6).setText(A(1).text());
     }
-    const QString picture = desktop::programPath(tall ? u"Imagenes/Paso15_Envolvente-particiones horizontales1.jpg"_s
-                                                      : u"Imagenes/Paso15_Envolvente-particiones horizontales2.jpg"_s);
-    if (QFileInfo(picture).isFile()) {
-        if (const ui::Picture p = ui::loadPicture(picture); !p.isNull())
-            f.DatosPort_Image01(17).setPicture(p);
-    }
+    shell::setPictureIfPresent(f.DatosPort_Image01(17),
+                               tall ? u"Imagenes/Paso15_Envolvente-particiones horizontales1.jpg"_s
+                                    : u"Imagenes/Paso15_Envolvente-particiones horizontales2.jpg"_s);
 
     const double margin = f.MargenIz;
     const std::pair<int, ui::TextBox *> headers[] = {{0, &B(4)}, {6, &B(2)}, {13, &A(2)}};

@@ -6,6 +6,7 @@
 #include "layout/chooserlayout.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/programpicture.h"
 
 #include <QStringList>
 
@@ -44,9 +45,7 @@ void roofPicture(chooser::Form3 &f)
     }
     const QString file = u"Imagenes/bot/cubiertas/pi/%1.jpg"_s.arg(f.Form3_Familia, 2, 10, QLatin1Char('0'));
     // A missing or unreadable file leaves the picture that the image last held.
-    const ui::Picture picture = ui::loadPicture(desktop::programPath(file));
-    if (!picture.isNull())
-        f.Picture01_Im.setPicture(picture);
+    shell::setPictureIfPresent(f.Picture01_Im, file);
     f.Picture01.setBackColor(ui::rgb(240, 240, 240));
     f.Picture01.setVisible(true);
     // The roof page has just put line 1 at 228 px: it moves under the picture.
