@@ -99,11 +99,8 @@ void F3_Paso13_InicPV(AppContext &ctx)
         note.move(L(13).left(), L(13).top() + L(13).height() + 63, L(13).width(), 39);
     }
 
-    if ((f.Form3_Familia == 1 || f.Form3_Familia == 2) && f.Paso13_PV_Combo03.listCount() == 0) {
-        // Nothing to choose: the page is built afresh on its next opening.
-        ctx.state.Paso13_PV_Familia = 0;
+    if (f.Form3_Familia == 1 || f.Form3_Familia == 2)
         nothingToChoose(ctx, f.Paso13_PV_Combo03);
-    }
 }
 
 void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo)
