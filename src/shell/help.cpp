@@ -42,6 +42,15 @@ int roundEven(double v)
     return int(std::nearbyint(v));
 }
 
+// The title band and the scrolled page show the same picture, read once.
+void setWindowPictures(Form2 &f, const QString &relative)
+{
+    if (const ui::Picture p = programPicture(relative); !p.isNull()) {
+        f.Form2_PictureVentanas(0).setPicture(p);
+        f.Form2_PictureVentanas(1).setPicture(p);
+    }
+}
+
 void activate(AppContext &ctx, Form2 &f)
 {
     const shell::Form1 &main = *ctx.form1;
@@ -54,8 +63,7 @@ void activate(AppContext &ctx, Form2 &f)
     ui::VScrollBar &bar = f.Form2_VentanasVScroll;
     if (page && page->scrollRange > 0) {
         f.fr2_Aceptar.setLeft(722 - 13);
-        for (int i : {0, 1}) // each box tests the file again
-            setPictureIfPresent(f.Form2_PictureVentanas(i), QString::fromUtf16(page->file));
+        setWindowPictures(f, QString::fromUtf16(page->file));
         for (int i = 0; i <= 2; ++i)
             f.Form2_PictureVentanas(i).setVisible(true);
         bar.setTop(f.Form2_PictureVentanas(0).height());
@@ -100,8 +108,7 @@ void loadForm2(AppContext &ctx)
     const shell::Form1 &main = *ctx.form1;
     f.move(main.left(), main.top(), main.width(), main.height());
 
-    for (int i : {0, 1})
-        setPictureIfPresent(f.Form2_PictureVentanas(i), u"Imagenes/Ventanas.jpg"_s);
+    setWindowPictures(f, u"Imagenes/Ventanas.jpg"_s);
     f.Form2_PictureVentanas(0).move(0, 0, f.width(), 77);
     f.Form2_PictureVentanas(1).move(0, 0, f.width(), 2400);
     f.Form2_PictureVentanas(2).move(0, 453, f.width(), 200);
