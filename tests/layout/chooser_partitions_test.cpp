@@ -118,7 +118,9 @@ TEST_F(ChooserPartitionPassTest, SharedWallQuestionFramesOfStepsSevenAndTen)
             {question,    1,    68,    372,   any},
         });
         EXPECT_EQ(answers(1).backColor(), frame.backColor());
-        EXPECT_DOUBLE_EQ(question.font().size, main().TitPaso(21).font().size - 1);
+        // The designed size, or smaller where the font drawn needs more room than the frame has.
+        EXPECT_LE(question.font().size, main().TitPaso(21).font().size - 1);
+        EXPECT_GE(question.font().size, 6);
         // The frame is at least as high as its answers with their margins, and holds the question.
         EXPECT_GE(frame.height(), 53);
         EXPECT_GE(frame.height(), question.top() + question.height());
@@ -141,6 +143,8 @@ TEST_F(ChooserPartitionPassTest, SharedWallQuestionTakesTheHeightItsTextNeeds)
                                   .boundingRect(QRectF(0, 0, question->width(), 1e6), Qt::TextWordWrap, text);
         expectPlaced({{*question, 1, 68, 372, std::ceil(needed.height())}});
         EXPECT_DOUBLE_EQ(frame->height(), std::max(53.0, 1 + question->height()));
+        // The whole question fits the designed frame, so the frame never covers the value prompt.
+        EXPECT_DOUBLE_EQ(frame->height(), 53);
     }
 }
 

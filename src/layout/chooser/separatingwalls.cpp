@@ -6,7 +6,10 @@
 #include "layout/chooserlayout.h"
 #include "shell/form1.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace layout::chooserpage {
 
@@ -27,8 +30,17 @@ void placeSharedWallQuestion(chooser::Form3 &f, const shell::Form1 &main, ui::Fr
     no.setBackColor(frame.backColor());
     question.setFontSize(main.TitPaso(21).font().size - 1);
 
-    // The designed height cuts the question off: it takes the height its text needs, and the
-    // frame grows to hold it.
+    // The question takes the height its text needs. Where the font drawn needs more room than the
+    // designed frame gives, the text gets smaller (down to 6 points) rather than the frame
+    // growing over the value prompt below it.
+    const double room = frame.height() - question.top();
+    const auto needed = [&question] {
+        return std::ceil(QFontMetricsF(question.font().toQFont())
+                             .boundingRect(QRectF(0, 0, question.width(), 1e6), Qt::TextWordWrap, question.caption())
+                             .height());
+    };
+    while (question.font().size > 6 && needed() > room)
+        question.setFontSize(std::max(6.0, question.font().size - 0.25));
     fitHeightToCaption(question);
     frame.setHeight(std::max(frame.height(), question.top() + question.height()));
 }
