@@ -294,8 +294,10 @@ void startupPaso02(AppContext &ctx)
         f.Paso02_Label03(i).setAlignment(ui::AlignCenter);
     }
     for (int tab = 1; tab <= tabs; ++tab) {
-        for (ui::PictureBox *p : {&f.Paso02_Picture02(tab), &f.Paso02_Picture03(tab), &f.Paso02_Picture04(tab)})
-            p->move(0, 0);
+        // Each drawing starts where its scroll bar at 0 puts it, so its first row of buttons shows.
+        f.Paso02_Picture02(tab).move(0, f.Paso02_VScroll01(tab).top());
+        f.Paso02_Picture03(tab).move(0, f.Paso02_VScroll02(tab).top());
+        f.Paso02_Picture04(tab).move(0, f.Paso02_VScroll03(tab).top());
         f.Paso02_Option01(tab).setValue(true);
         f.Paso02_Option01(tab).setCaption(u"Sin cámara de aire"_s);
         f.Paso02_Option02(tab).setCaption(u"Con cámara de aire sin ventilar"_s);

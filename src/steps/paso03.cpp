@@ -196,8 +196,10 @@ void startupPaso03(AppContext &ctx)
         f.Paso03_Text02(tab).setLocked(true);
         f.Paso03_Option01(tab).setCaption(u"Cubierta Plana"_s);
         f.Paso03_Option02(tab).setCaption(u"Cubierta Inclinada"_s);
+        // Each drawing starts where its scroll bar at 0 puts it, so its first row of buttons shows.
+        f.Paso03_Picture01(tab).move(0, f.Paso03_VScroll01(tab).top());
+        f.Paso03_Picture02(tab).move(0, f.Paso03_VScroll02(tab).top());
         for (ui::PictureBox *p : {&f.Paso03_Picture01(tab), &f.Paso03_Picture02(tab)}) {
-            p->move(0, 0);
             p->setBorderStyle(0);
             p->setBackColor(qRgb(240, 240, 240));
         }

@@ -175,3 +175,32 @@ TEST_F(PageDefaults, InstallationRoomsAnswerNoUnderTheInstructions)
 }
 
 } // namespace
+
+namespace {
+
+// Every section drawing of the facade and roof tabs starts where its scroll bar at 0 puts it, so
+// that its first row of type buttons shows before the user scrolls.
+TEST_F(PageDefaults, SectionDrawingsStartWithTheirScrollBarsAtZero)
+{
+    shell::Form1 &w = f();
+    for (int tab = 1; tab <= 10; ++tab) {
+        SCOPED_TRACE(tab);
+        const std::pair<const ui::PictureBox *, const ui::VScrollBar *> drawings[] = {
+            {&w.Paso02_Picture02(tab), &w.Paso02_VScroll01(tab)},
+            {&w.Paso02_Picture03(tab), &w.Paso02_VScroll02(tab)},
+            {&w.Paso02_Picture04(tab), &w.Paso02_VScroll03(tab)},
+        };
+        for (const auto &[drawing, bar] : drawings) {
+            EXPECT_EQ(bar->value(), 0);
+            EXPECT_DOUBLE_EQ(drawing->top(), bar->top());
+            EXPECT_DOUBLE_EQ(drawing->left(), 0);
+        }
+    }
+    for (int tab = 1; tab <= 5; ++tab) {
+        SCOPED_TRACE(tab);
+        EXPECT_DOUBLE_EQ(w.Paso03_Picture01(tab).top(), w.Paso03_VScroll01(tab).top());
+        EXPECT_DOUBLE_EQ(w.Paso03_Picture02(tab).top(), w.Paso03_VScroll02(tab).top());
+    }
+}
+
+} // namespace
