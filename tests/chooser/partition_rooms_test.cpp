@@ -279,3 +279,39 @@ TEST_F(InstallationRoomWallTest, WallPagesAndInstallationRoomTabsNeverQueryWithA
 }
 
 } // namespace
+
+namespace {
+
+// The values of a picked combination are readable: each tab's ten cells lie in two rows of
+// 110 × 20 pixels, and the three diagrams of the second page share one place.
+TEST_F(PartitionTest, CombinationCellsAndValueDiagramsHaveTheirPlaces)
+{
+    startWith();
+    chooser::Form3 &w = f();
+    for (int tab = 1; tab <= 5; ++tab) {
+        SCOPED_TRACE(tab);
+        const struct
+        {
+            const ui::Label &cell;
+            double left, top;
+        } grid[] = {
+            {w.Frame_Paso17b_Label01(tab), 4, 105},   {w.Frame_Paso17b_Label02(tab), 4, 125},
+            {w.Frame_Paso17b_Label03(tab), 108, 105}, {w.Frame_Paso17b_Label04(tab), 108, 125},
+            {w.Frame_Paso17b_Label05(tab), 222, 105}, {w.Frame_Paso17b_Label06(tab), 330, 105},
+            {w.Frame_Paso17b_Label07(tab), 330, 125}, {w.Frame_Paso17b_Label08(tab), 440, 105},
+            {w.Frame_Paso17b_Label09(tab), 440, 125}, {w.Frame_Paso17b_Label10(tab), 550, 105},
+        };
+        for (const auto &c : grid) {
+            EXPECT_EQ((std::array<double, 4>{c.cell.left(), c.cell.top(), c.cell.width(), c.cell.height()}),
+                      (std::array<double, 4>{c.left, c.top, 110, 20}))
+                << c.cell.displayName().toStdString();
+            EXPECT_DOUBLE_EQ(c.cell.font().size, 6.2);
+        }
+    }
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(w.Frame_Paso17b_BCD_Picture2(i).left(), 39);
+        EXPECT_DOUBLE_EQ(w.Frame_Paso17b_BCD_Picture2(i).top(), 115);
+    }
+}
+
+} // namespace
