@@ -863,6 +863,17 @@ TEST(UiControl, FlagsAreTheControlsOwnWhateverItsContainers)
     EXPECT_TRUE(label.isShownToUser());
 }
 
+// Pixels drawn in the fore colour (black) or near it.
+int darkPixels(ui::Control &c)
+{
+    const QImage image = c.widget()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 64;
+    return n;
+}
+
 // A disabled button draws its caption greyed, by its own Enabled flag only.
 TEST(UiControl, DisabledButtonsDrawTheirCaptionsGreyed)
 {
@@ -890,15 +901,6 @@ TEST(UiControl, DisabledButtonsDrawTheirCaptionsGreyed)
             static_cast<ui::OptionButton *>(control)->setCaption(caption);
     }
     form.show();
-    // Caption pixels in the fore colour (black) or near it.
-    const auto darkPixels = [](ui::Control &c) {
-        const QImage image = c.widget()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += qGray(image.pixel(x, y)) < 64;
-        return n;
-    };
     struct Case
     {
         const char *what;
@@ -918,6 +920,71 @@ TEST(UiControl, DisabledButtonsDrawTheirCaptionsGreyed)
             control->setEnabled(c.own);
             if (c.greyed) {
                 EXPECT_EQ(darkPixels(*control), 0);
+            } else {
+                EXPECT_GT(darkPixels(*control), 20);
+            }
+        }
+    }
+}
+
+// Labels, text boxes and combo boxes draw their text greyed when disabled, by their own flag.
+TEST(UiControl, DisabledLabelsAndFieldsDrawTheirTextGreyed)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::Frame frame(&form, u"Frame1"_s);
+    frame.move(0, 0, 380, 260);
+    ui::Label label(&frame, u"Label1"_s);
+    ui::TextBox text(&frame, u"Text1"_s);
+    ui::ComboBox list(&frame, u"Combo1"_s, -1, ui::ComboBox::DropdownList);
+    ui::ComboBox combo(&frame, u"Combo2"_s, -1, ui::ComboBox::DropdownCombo);
+    label.setCaption(u"Zona climática"_s);
+    text.setText(u"Edificio 1"_s);
+    for (ui::ComboBox *box : {&list, &combo}) {
+        box->addItem(u"Zona A"_s);
+        box->addItem(u"Zona B"_s);
+        box->setListIndex(0);
+    }
+    const std::pair<ui::Control *, const char *> controls[] = {
+        {&label, "label"}, {&text, "text box"}, {&list, "list"}, {&combo, "combo box"}};
+    double top = 10;
+    for (const auto &[control, what] : controls) {
+        control->move(10, top, 160, 30);
+        top += 40;
+        control->setFont(ui::Font{u"Arial"_s, 12, true});
+    }
+    form.show();
+    // Text pixels greyed (an etched grey, never near black).
+    const auto greyPixels = [](ui::Control &c) {
+        const QImage image = c.widget()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) >= 100 && qGray(image.pixel(x, y)) < 170;
+        return n;
+    };
+    struct Case
+    {
+        const char *what;
+        bool own;
+        bool container;
+        bool greyed;
+    };
+    const Case cases[] = {
+        {"enabled", true, true, false},
+        {"disabled", false, true, true},
+        {"enabled in a disabled frame", true, false, false},
+        {"disabled in a disabled frame", false, false, true},
+        {"enabled again", true, true, false},
+    };
+    for (const Case &c : cases) {
+        frame.setEnabled(c.container);
+        for (const auto &[control, what] : controls) {
+            SCOPED_TRACE(std::string(c.what) + ' ' + what);
+            control->setEnabled(c.own);
+            if (c.greyed) {
+                EXPECT_EQ(darkPixels(*control), 0);
+                EXPECT_GT(greyPixels(*control), 20);
             } else {
                 EXPECT_GT(darkPixels(*control), 20);
             }

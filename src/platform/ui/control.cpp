@@ -106,8 +106,11 @@ void Control::setVisible(bool visible)
 void Control::setEnabled(bool enabled)
 {
     m_enabled = enabled;
-    if (m_widget)
-        m_widget->setEnabled(enabled);
+    if (!m_widget)
+        return;
+    m_widget->setEnabled(enabled);
+    applyColors();
+    m_widget->update();
 }
 
 bool Control::isShownToUser() const
@@ -240,9 +243,12 @@ void Control::applyColors()
     if (!m_widget)
         return;
     QPalette p = m_widget->palette();
-    p.setColor(QPalette::WindowText, QColor(m_foreColor));
-    p.setColor(QPalette::Text, QColor(m_foreColor));
-    p.setColor(QPalette::ButtonText, QColor(m_foreColor));
+    // Text is greyed by the control's own flag; inside a disabled container it keeps its colour.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(role, QColor(m_foreColor));
+        if (!m_enabled)
+            p.setColor(QPalette::Disabled, role, QColor(disabledTextColor));
+    }
     p.setColor(QPalette::Window, QColor(m_backColor));
     p.setColor(QPalette::Base, QColor(m_backColor));
     p.setColor(QPalette::Button, QColor(m_backColor));

@@ -34,6 +34,9 @@ constexpr QRgb rgb(int r, int g, int b)
     return qRgb(r, g, b);
 }
 
+// The grey that a disabled control draws its text in.
+constexpr QRgb disabledTextColor = qRgb(128, 128, 128);
+
 // The shift state that mouse and key handlers receive: 1 Shift, 2 Ctrl, 4 Alt.
 int vbShiftState(Qt::KeyboardModifiers modifiers);
 

@@ -41,14 +41,14 @@ int qtAlignment(int alignment)
     }
 }
 
-// A button's caption; a disabled one is drawn etched in grey, as desktop controls draw it.
+// A caption; a disabled one is drawn etched in grey, as desktop controls draw it.
 void drawCaption(QPainter &p, const QRect &r, int flags, const QString &caption, bool enabled, QRgb colour)
 {
     const QString text = displayText(caption);
     if (!enabled) {
         p.setPen(QColor(255, 255, 255));
         p.drawText(r.translated(1, 1), flags, text);
-        colour = qRgb(128, 128, 128);
+        colour = disabledTextColor;
     }
     p.setPen(QColor(colour));
     p.drawText(r, flags, text);
@@ -146,9 +146,9 @@ Label::Label(Control *container, const QString &name, int index)
             p.fillRect(w->rect(), QColor(backColor()));
         if (m_borderStyle == 1)
             drawBorder(p, w->rect());
-        p.setPen(QColor(foreColor()));
         p.setFont(font().toQFont());
-        p.drawText(w->rect(), qtAlignment(m_alignment) | Qt::AlignTop | Qt::TextWordWrap, displayText(m_caption));
+        drawCaption(p, w->rect(), qtAlignment(m_alignment) | Qt::AlignTop | Qt::TextWordWrap, m_caption, enabled(),
+                    foreColor());
     };
     w->click = [this] { userClick(); };
     setWidget(w);
