@@ -39,6 +39,16 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QPoint &point, std::ostream *os)
+{
+    *os << point.x() << ',' << point.y();
+}
+
+inline void PrintTo(const QRect &rect, std::ostream *os)
+{
+    *os << rect.x() << ',' << rect.y() << ' ' << rect.width() << 'x' << rect.height();
+}
+
 namespace {
 
 namespace user = ui::user;
@@ -1300,6 +1310,51 @@ TEST(UiForm, AWindowMovedByTheUserKeepsItsNewPlace)
     EXPECT_EQ(main.left(), 10.5);
     EXPECT_EQ(main.top(), 20.25);
     EXPECT_EQ(events, QStringList());
+}
+
+// A window placed from another's Left and Top lies exactly over it, wherever the user dragged
+// that one (partly off the screen too), however the window is placed: before its first showing,
+// in its activation right after it shows, or while hidden after an earlier showing.
+TEST(UiForm, AWindowPlacedFromAnothersPlaceLiesOverIt)
+{
+    ui::Form main(u"Form1"_s);
+    main.move(100, 50, 300, 200);
+    main.show();
+    QCoreApplication::processEvents();
+    ui::Form early(u"Form3"_s);
+    ui::Form onActivate(u"Form4"_s);
+    ui::Form hidden(u"Form5"_s);
+    const auto overMain = [&main](ui::Form &f) { f.move(main.left(), main.top(), 300, 200); };
+    onActivate.onActivate = [&] { overMain(onActivate); };
+    // Shown once where the main window first was.
+    for (ui::Form *f : {&onActivate, &hidden}) {
+        overMain(*f);
+        f->show();
+        QCoreApplication::processEvents();
+        f->hide();
+    }
+
+    const QPoint drags[] = {{260, 140}, {-50, -10}};
+    for (const QPoint &to : drags) {
+        SCOPED_TRACE(u"main window at %1,%2"_s.arg(to.x()).arg(to.y()).toStdString());
+        main.widget()->windowHandle()->setFramePosition(to);
+        ASSERT_TRUE(QTest::qWaitFor([&main, to] { return main.widget()->pos() == to; }));
+        overMain(early);
+        overMain(hidden);
+        for (ui::Form *f : {&early, &onActivate, &hidden}) {
+            SCOPED_TRACE(f->name().toStdString());
+            f->show();
+            QCoreApplication::processEvents();
+            // On a real display the window manager frames the window later.
+            static_cast<void>(QTest::qWaitFor([f, &main, to] {
+                return f->widget()->pos() == to && f->widget()->geometry() == main.widget()->geometry();
+            }));
+            EXPECT_EQ(f->widget()->pos(), to);
+            EXPECT_EQ(QPoint(int(f->left()), int(f->top())), to);
+            EXPECT_EQ(f->widget()->geometry(), main.widget()->geometry());
+            f->hide();
+        }
+    }
 }
 
 TEST(UiForm, ClosingAsksQueryUnloadFirst)

@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -183,8 +184,14 @@ void Form::applyGeometry()
         return;
     const int cw = int(std::lround(clientWidth()));
     const int ch = int(std::lround(clientHeight()));
+    const QPoint at(int(std::lround(left())), int(std::lround(top())));
     m_placing = true;
-    w->move(int(std::lround(left())), int(std::lround(top())));
+    w->move(at);
+    // Left and Top are the frame's place. Before the window system has framed the window (hidden,
+    // or just shown) the move above places the client area there; the frame position is then
+    // handed to the window system itself, which puts the frame there once it has one.
+    if (QWindow *handle = w->windowHandle(); handle && handle->handle())
+        handle->setFramePosition(at);
     m_placing = false;
     w->setFixedSize(cw, ch);
     if (m_client)
