@@ -27,6 +27,9 @@ Form2::Form2()
     fr2_Aceptar.setDownPicture(artwork::buttonFace(u"Aceptar"_s, false));
     fr2_Aceptar.setDisabledPicture(artwork::buttonFace(u"Aceptar"_s, false));
     form1::place(fr2_Aceptar, 722, 468, 60, 18);
+    // Enter and Esc close the window as its accept button does.
+    setDefaultControl(&fr2_Aceptar);
+    setCancelControl(&fr2_Aceptar);
 }
 
 } // namespace shell

@@ -7,6 +7,9 @@
 #include "shell/form2.h"
 #include "shell/shell.h"
 
+#include <QApplication>
+#include <QTest>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -178,6 +181,29 @@ TEST_F(Help, OnlyTheAcceptButtonClosesIt)
     });
     // The main window keeps its close box.
     EXPECT_TRUE(f().widget()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// Esc closes it as its accept button does, and so does Enter on that focused button.
+TEST_F(Help, EscOrEnterClosesItAsItsAcceptButton)
+{
+    const std::pair<Qt::Key, const char *> keys[] = {{Qt::Key_Escape, "esc"}, {Qt::Key_Return, "enter"}};
+    for (const auto &[key, what] : keys) {
+        SCOPED_TRACE(what);
+        help().NumPaso = 13;
+        ctx->form3->Form3_Paso = 0;
+        modal.then([this, key](ui::Form &) {
+            QWidget *window = help().widget();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && focused->window() == window ? focused : window, key);
+            EXPECT_FALSE(help().visible());
+        });
+        f().Ayuda_Picture1(4).setVisible(true);
+        EXPECT_TRUE(ui::user::click(f().Ayuda_Picture1(4)).isEmpty());
+        EXPECT_EQ(ctx->form3->Form3_Paso, 13);
+        help().hide();
+    }
 }
 
 TEST_F(Help, AcceptRestoresTheChoosersPage)
