@@ -88,6 +88,11 @@ shell::Form5 &form5(AppContext &ctx)
         f.Valor = 7;
         f.hide();
     };
+    // Answered from the keyboard too: Tab moves between the two, Space or Enter answers with
+    // the focused one, the first one focused as the window opens. Esc answers nothing.
+    f.Image1.setKeyboardButton(true);
+    f.Image2.setKeyboardButton(true);
+    f.onActivate = [&f] { f.Image1.setFocus(); };
     f.onQueryUnload = [](bool &cancel) { cancel = true; };
     return f;
 }

@@ -1831,6 +1831,42 @@ TEST(UiEvents, ButtonsTakeTheFocusByTabAndSpaceOrEnterClicksThemAsTheMouseDoes)
     EXPECT_EQ(keyTarget(form), a.widget());
 }
 
+// Images drawn as buttons take the focus by Tab and a click by Space or Enter once made keyboard
+// buttons; other images take neither.
+TEST(UiEvents, ImagesMadeKeyboardButtonsTakeTheFocusAndSpaceOrEnterClicksThem)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 300, 120);
+    ui::Image plain(&form, u"Image0"_s), first(&form, u"Image1"_s), second(&form, u"Image2"_s);
+    plain.move(10, 10, 60, 18);
+    first.move(10, 40, 60, 18);
+    second.move(80, 40, 60, 18);
+    first.setKeyboardButton(true);
+    second.setKeyboardButton(true);
+    QStringList clicks;
+    for (ui::Image *image : {&plain, &first, &second})
+        image->onClick = [&clicks, image] { clicks << image->name(); };
+    form.show();
+    form.widget()->activateWindow();
+    first.setFocus();
+    ASSERT_EQ(keyTarget(form), first.widget());
+
+    QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+    EXPECT_EQ(keyTarget(form), second.widget());
+    QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+    EXPECT_EQ(keyTarget(form), first.widget()); // the plain image is passed over
+    QTest::keyClick(keyTarget(form), Qt::Key_Space);
+    QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+    QTest::keyClick(keyTarget(form), Qt::Key_Return);
+    QTest::keyClick(keyTarget(form), Qt::Key_Escape);
+    EXPECT_EQ(clicks, (QStringList{u"Image1"_s, u"Image2"_s}));
+
+    second.setKeyboardButton(false);
+    first.setFocus();
+    QTest::keyClick(keyTarget(form), Qt::Key_Tab);
+    EXPECT_EQ(keyTarget(form), first.widget());
+}
+
 TEST(UiForm, EnterAndEscClickTheWindowsDefaultAndCancelControls)
 {
     struct Case

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -106,6 +108,46 @@ TEST_F(Dialogs, ChoiceWaitsForAnImage)
         c.applyReply(u"6"_s);
     });
     EXPECT_EQ(shell::MostrarMsgboxEspecial(*ctx, {}, 36, {}, 6, {}, 7, {}), 6);
+}
+
+// The choice answered from the keyboard: the first answer has the focus when it opens, Tab moves
+// between the two, Space or Enter answers with the focused one; Esc answers nothing.
+TEST_F(Dialogs, ChoiceIsAnsweredFromTheKeyboard)
+{
+    ASSERT_TRUE(start());
+    struct Case
+    {
+        const char *what;
+        std::vector<Qt::Key> keys;
+        int valor; // 0: still open after the keys
+    };
+    const Case cases[] = {
+        {"enter", {Qt::Key_Return}, 6},
+        {"space", {Qt::Key_Space}, 6},
+        {"tab, enter", {Qt::Key_Tab, Qt::Key_Return}, 7},
+        {"tab, space", {Qt::Key_Tab, Qt::Key_Space}, 7},
+        {"tab, tab, keypad enter", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}, 6},
+        {"shift+tab goes back", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return}, 6},
+        {"esc", {Qt::Key_Escape}, 0},
+        {"a letter", {Qt::Key_A}, 0},
+        {"esc, then tab and enter", {Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Return}, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The user works in the main window when the choice opens.
+        ASSERT_TRUE(bringForward(*ctx->form1));
+        bool open = false;
+        modal.then([&](ui::Form &form) {
+            ASSERT_TRUE(bringForward(form));
+            pressKeys(form, c.keys);
+            open = form.visible();
+            if (open)
+                form.applyReply(u"6"_s);
+        });
+        const int valor = shell::MostrarMsgboxEspecial(*ctx, {}, 36, {}, 6, {}, 7, {});
+        EXPECT_EQ(open, c.valor == 0);
+        EXPECT_EQ(valor, c.valor == 0 ? 6 : c.valor);
+    }
 }
 
 TEST_F(Dialogs, ComboDropDownFitsTheLongestItem)

@@ -8,7 +8,6 @@
 #include "shell/shell.h"
 
 #include <QApplication>
-#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -191,12 +190,12 @@ TEST_F(Help, EscOrEnterClosesItAsItsAcceptButton)
         SCOPED_TRACE(what);
         help().NumPaso = 13;
         ctx->form3->Form3_Paso = 0;
-        modal.then([this, key](ui::Form &) {
-            QWidget *window = help().widget();
-            window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-            QWidget *focused = QApplication::focusWidget();
-            QTest::keyClick(focused && focused->window() == window ? focused : window, key);
+        // The user works in the main window when the help opens.
+        ASSERT_TRUE(bringForward(f()));
+        modal.then([this, key](ui::Form &form) {
+            ASSERT_TRUE(bringForward(form));
+            EXPECT_EQ(QApplication::focusWidget(), help().fr2_Aceptar.widget());
+            pressKeys(form, {key});
             EXPECT_FALSE(help().visible());
         });
         f().Ayuda_Picture1(4).setVisible(true);

@@ -1,13 +1,16 @@
 #include "shelltest.h"
 
+#include "platform/ui/form.h"
 #include "platform/ui/picture.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,4 +86,20 @@ shell::Form1 &StartedShellTest::f()
 QRgb colourOf(const ui::Picture &picture)
 {
     return picture.isNull() ? 0 : picture.image().pixel(0, 0);
+}
+
+bool bringForward(ui::Form &form)
+{
+    QWidget *window = form.widget();
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+void pressKeys(ui::Form &form, const std::vector<Qt::Key> &keys)
+{
+    QWidget *window = form.widget();
+    for (const Qt::Key key : keys) {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == window ? focused : window, key);
+    }
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class ShellTest : public ::testing::Test
 {
@@ -56,3 +57,13 @@ protected:
 
 // The colour of a picture's top-left pixel, or 0 for no picture.
 QRgb colourOf(const ui::Picture &picture);
+
+namespace ui {
+class Form;
+} // namespace ui
+
+// Makes the window the active one with the keyboard, as the window manager does when the user
+// brings it forward; false when it does not become active.
+bool bringForward(ui::Form &form);
+// Keys pressed and released in the active window: on its focused control, or on the window itself.
+void pressKeys(ui::Form &form, const std::vector<Qt::Key> &keys);

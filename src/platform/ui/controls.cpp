@@ -891,6 +891,15 @@ void Image::setStretch(bool stretch)
     widget()->update();
 }
 
+void Image::setKeyboardButton(bool button)
+{
+    auto *w = static_cast<CanvasWidget *>(widget());
+    if (button)
+        w->takeFocus(true);
+    else
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
 void Image::userClick()
 {
     if (onClick)

@@ -290,6 +290,9 @@ public:
     void setPicture(const Picture &picture);
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
+    // An image drawn as a button works as one from the keyboard too: it takes the focus by Tab,
+    // and Space or Enter clicks it.
+    void setKeyboardButton(bool button);
 
     std::function<void()> onClick;
     void userClick() override;
