@@ -1,7 +1,6 @@
 // The chooser window's controller: its load, its activation and page dispatch, and the frame
 // shared by every page (accept, help, glossary, tutorial, tooltip, close box).
 
-#include "chooser/exitquestion.h"
 #include "chooser/pages.h"
 
 #include "layout/layout.h"
@@ -10,6 +9,7 @@
 #include "queries/textnumber.h"
 #include "searches/searchresults.h"
 #include "shell/context.h"
+#include "shell/exitquestion.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/programpicture.h"
@@ -395,12 +395,10 @@ void Form_QueryUnload(AppContext &ctx, bool &cancel)
     const int paso = f.Form3_Paso;
     const bool keep = f.NoBorrarP17b;
     f.NoBorrarP17b = true; // the question over the chooser must not rebuild its page
-    ExitQuestion question;
-    question.move(f.left() + (f.width() - question.width()) / 2, f.top() + (f.height() - question.height()) / 2);
-    question.showModal();
+    const bool leave = shell::askToLeave(f);
     f.Form3_Paso = paso;
     f.NoBorrarP17b = keep;
-    cancel = !question.leave;
+    cancel = !leave;
 }
 
 void noticeOverChooser(AppContext &ctx, const QString &text)

@@ -7,6 +7,7 @@
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
 #include "reports/reports.h"
+#include "shell/exitquestion.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
@@ -208,6 +209,8 @@ void wire(AppContext &ctx)
     shell::Form1 &f = *ctx.form1;
     const auto clearToolTip = [&f](int, int, double, double) { f.Texto_Flotante.clear(); };
 
+    // The user's close asks first: the design not exported would be lost.
+    f.onQueryUnload = [&f](bool &cancel) { cancel = !askToLeave(f); };
     f.onUnload = [&ctx] { Form_Unload(ctx); };
     f.onMouseMove = [&ctx](int, int, double, double) { Form_MouseMove(ctx); };
     f.Fr_Datos.onMouseMove = clearToolTip;

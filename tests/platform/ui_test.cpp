@@ -1,11 +1,11 @@
 // The window toolkit layer: the event behaviour the program's handlers rely on.
-#include "chooser/exitquestion.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
 #include "scratchfiles.h"
+#include "shell/exitquestion.h"
 #include "shell/noticewindow.h"
 
 #include <QAbstractItemView>
@@ -1958,7 +1958,7 @@ TEST(UiMessageWindows, EnterAndEscAnswerThemAndEscNeverLeavesTheProgram)
     };
     for (const Case &c : exitCases) {
         SCOPED_TRACE(std::string("exit question: ") + c.what);
-        chooser::ExitQuestion question;
+        shell::ExitQuestion question;
         question.leave = !c.leave;
         EXPECT_EQ(stillOpenAfterKeys(question, c.keys), c.open);
         if (!c.open) {

@@ -3,6 +3,7 @@
 #include "shelltest.h"
 
 #include "chooser/form3.h"
+#include "shell/exitquestion.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
@@ -234,11 +235,51 @@ TEST_F(StartUp, StepMenuShowsSixteenNumbersAndParksThePagesNotInUse)
 TEST_F(StartUp, ClosingTheMainWindowClosesTheConnectionAndLeavesNoWindow)
 {
     ASSERT_TRUE(start());
+    modal.reply(u"yes"_s);
     EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
+    EXPECT_EQ(modal.opened(), QStringList{u"ExitQuestion"_s});
     EXPECT_FALSE(ctx->cnn.isOpen());
     EXPECT_TRUE(ctx->programEnded);
     for (const ui::Form *w : ui::Form::allForms())
         EXPECT_FALSE(w->visible()) << w->name().toStdString();
+}
+
+// The user's close of the main window asks first, over the window; "No" keeps the program and
+// the design as they were. Closing in code asks nothing.
+TEST_F(StartUp, ClosingTheMainWindowAsksFirst)
+{
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    f.move(40, 30);
+    f.Datos_Text01(0).setText(u"Bloque de viviendas"_s);
+    f.PasoActual = 3;
+    modal.then([&f](ui::Form &form) {
+        ASSERT_EQ(form.name(), u"ExitQuestion"_s);
+        auto &question = static_cast<shell::ExitQuestion &>(form);
+        EXPECT_EQ(question.Pregunta.caption(),
+                  u"¿Desea salir del programa?\r\nSe perderán los datos del proyecto que no haya exportado."_s);
+        EXPECT_DOUBLE_EQ(question.left(), f.left() + (f.width() - question.width()) / 2);
+        EXPECT_DOUBLE_EQ(question.top(), f.top() + (f.height() - question.height()) / 2);
+        EXPECT_TRUE(ui::user::click(question.No).isEmpty());
+    });
+    EXPECT_TRUE(ui::user::close(f).isEmpty());
+    EXPECT_EQ(modal.pending(), 0);
+    EXPECT_TRUE(f.visible());
+    EXPECT_TRUE(ctx->cnn.isOpen());
+    EXPECT_FALSE(ctx->programEnded);
+    EXPECT_EQ(f.Datos_Text01(0).text(), u"Bloque de viviendas"_s);
+    EXPECT_EQ(f.PasoActual, 3);
+
+    // Hidden in code: no question.
+    f.hide();
+    f.show();
+    EXPECT_EQ(modal.opened(), QStringList{u"ExitQuestion"_s});
+
+    // The program's own end asks nothing either.
+    shell::Form_Unload(*ctx);
+    EXPECT_TRUE(ctx->programEnded);
+    EXPECT_FALSE(ctx->cnn.isOpen());
+    EXPECT_EQ(modal.opened(), QStringList{u"ExitQuestion"_s});
 }
 
 TEST_F(StartUp, WindowMembersAreReadableByName)

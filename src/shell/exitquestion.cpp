@@ -1,8 +1,8 @@
-#include "chooser/exitquestion.h"
+#include "shell/exitquestion.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace chooser {
+namespace shell {
 
 ExitQuestion::ExitQuestion()
     : ui::Form(u"ExitQuestion"_s)
@@ -49,4 +49,12 @@ bool ExitQuestion::applyReply(const QString &reply)
     return true;
 }
 
-} // namespace chooser
+bool askToLeave(const ui::Form &over)
+{
+    ExitQuestion question;
+    question.move(over.left() + (over.width() - question.width()) / 2, over.top() + (over.height() - question.height()) / 2);
+    question.showModal();
+    return question.leave;
+}
+
+} // namespace shell

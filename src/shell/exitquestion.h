@@ -1,12 +1,13 @@
 #pragma once
 
-// The question asked before the program ends from the chooser's close box: "Sí" or "No".
-// A message window: modal, answered in one go (walks and tests reply "yes" or "no").
+// The question asked before the program ends from the close box of the main window or of the
+// chooser: "Sí" or "No". A message window: modal, answered in one go (walks and tests reply
+// "yes" or "no").
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
-namespace chooser {
+namespace shell {
 
 class ExitQuestion : public ui::Form
 {
@@ -23,4 +24,7 @@ public:
     bool isInteractive() const override { return false; }
 };
 
-} // namespace chooser
+// Asks the question centred over the window; true when the user answers "Sí".
+bool askToLeave(const ui::Form &over);
+
+} // namespace shell
