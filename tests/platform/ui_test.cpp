@@ -30,6 +30,8 @@
 #include <ostream>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -873,15 +875,66 @@ TEST(UiControl, FlagsAreTheControlsOwnWhateverItsContainers)
     EXPECT_TRUE(label.isShownToUser());
 }
 
-// Pixels drawn in the fore colour (black) or near it.
-int darkPixels(ui::Control &c)
+// The control's pixels whose grey level lies in [from, to).
+int pixelsOfGrey(ui::Control &c, int from, int to)
 {
     const QImage image = c.widget()->grab().toImage();
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += qGray(image.pixel(x, y)) < 64;
+            n += qGray(image.pixel(x, y)) >= from && qGray(image.pixel(x, y)) < to;
     return n;
+}
+
+// Pixels drawn in the fore colour (black) or near it.
+int darkPixels(ui::Control &c)
+{
+    return pixelsOfGrey(c, 0, 64);
+}
+
+// Pixels of a greyed text (an etched grey, never near black).
+int greyPixels(ui::Control &c)
+{
+    return pixelsOfGrey(c, 100, 170);
+}
+
+using NamedControls = std::vector<std::pair<ui::Control *, std::string>>;
+
+// Stacks the controls in their frame, in a bold font that draws plenty of text pixels.
+void stackInFrame(const NamedControls &controls)
+{
+    double top = 10;
+    for (const auto &[control, what] : controls) {
+        control->move(10, top, 160, 30);
+        top += 40;
+        control->setFont(ui::Font{u"Arial"_s, 12, true});
+    }
+}
+
+struct EnabledCase
+{
+    const char *what;
+    bool own;       // the control's own Enabled flag
+    bool container; // its frame's
+    bool greyed;
+};
+
+// Sets each case's flags and checks whether every control draws its text greyed or live.
+void expectGreyedByOwnFlag(ui::Frame &frame, const NamedControls &controls, const std::vector<EnabledCase> &cases)
+{
+    for (const EnabledCase &c : cases) {
+        frame.setEnabled(c.container);
+        for (const auto &[control, what] : controls) {
+            SCOPED_TRACE(std::string(c.what) + ' ' + what);
+            control->setEnabled(c.own);
+            if (c.greyed) {
+                EXPECT_EQ(darkPixels(*control), 0);
+                EXPECT_GT(greyPixels(*control), 20);
+            } else {
+                EXPECT_GT(darkPixels(*control), 20);
+            }
+        }
+    }
 }
 
 // A disabled button draws its caption greyed, by its own Enabled flag only.
@@ -896,45 +949,20 @@ TEST(UiControl, DisabledButtonsDrawTheirCaptionsGreyed)
     ui::OptionButton graphical(&frame, u"Option2"_s);
     ui::CheckBox check(&frame, u"Check1"_s);
     graphical.setStyle(1);
-    const std::pair<ui::Control *, QString> buttons[] = {
-        {&command, u"Aceptar"_s}, {&option, u"Valores Máximos"_s}, {&graphical, u"Siguiente"_s}, {&check, u"Máximos"_s}};
-    double top = 10;
-    for (const auto &[control, caption] : buttons) {
-        control->move(10, top, 160, 30);
-        top += 40;
-        control->setFont(ui::Font{u"Arial"_s, 12, true});
-        if (control == &command)
-            command.setCaption(caption);
-        else if (control == &check)
-            check.setCaption(caption);
-        else
-            static_cast<ui::OptionButton *>(control)->setCaption(caption);
-    }
+    command.setCaption(u"Aceptar"_s);
+    option.setCaption(u"Valores Máximos"_s);
+    graphical.setCaption(u"Siguiente"_s);
+    check.setCaption(u"Máximos"_s);
+    const NamedControls buttons = {
+        {&command, "command button"}, {&option, "option button"}, {&graphical, "graphical option"}, {&check, "check box"}};
+    stackInFrame(buttons);
     form.show();
-    struct Case
-    {
-        const char *what;
-        bool own;
-        bool container;
-        bool greyed;
-    };
-    const Case cases[] = {
-        {"enabled", true, true, false},
-        {"disabled", false, true, true},
-        {"enabled in a disabled frame", true, false, false},
-    };
-    for (const Case &c : cases) {
-        frame.setEnabled(c.container);
-        for (const auto &[control, caption] : buttons) {
-            SCOPED_TRACE(std::string(c.what) + ' ' + caption.toStdString());
-            control->setEnabled(c.own);
-            if (c.greyed) {
-                EXPECT_EQ(darkPixels(*control), 0);
-            } else {
-                EXPECT_GT(darkPixels(*control), 20);
-            }
-        }
-    }
+    expectGreyedByOwnFlag(frame, buttons,
+                          {
+                              {"enabled", true, true, false},
+                              {"disabled", false, true, true},
+                              {"enabled in a disabled frame", true, false, false},
+                          });
 }
 
 // Labels, text boxes and combo boxes draw their text greyed when disabled, by their own flag.
@@ -955,51 +983,17 @@ TEST(UiControl, DisabledLabelsAndFieldsDrawTheirTextGreyed)
         box->addItem(u"Zona B"_s);
         box->setListIndex(0);
     }
-    const std::pair<ui::Control *, const char *> controls[] = {
-        {&label, "label"}, {&text, "text box"}, {&list, "list"}, {&combo, "combo box"}};
-    double top = 10;
-    for (const auto &[control, what] : controls) {
-        control->move(10, top, 160, 30);
-        top += 40;
-        control->setFont(ui::Font{u"Arial"_s, 12, true});
-    }
+    const NamedControls controls = {{&label, "label"}, {&text, "text box"}, {&list, "list"}, {&combo, "combo box"}};
+    stackInFrame(controls);
     form.show();
-    // Text pixels greyed (an etched grey, never near black).
-    const auto greyPixels = [](ui::Control &c) {
-        const QImage image = c.widget()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += qGray(image.pixel(x, y)) >= 100 && qGray(image.pixel(x, y)) < 170;
-        return n;
-    };
-    struct Case
-    {
-        const char *what;
-        bool own;
-        bool container;
-        bool greyed;
-    };
-    const Case cases[] = {
-        {"enabled", true, true, false},
-        {"disabled", false, true, true},
-        {"enabled in a disabled frame", true, false, false},
-        {"disabled in a disabled frame", false, false, true},
-        {"enabled again", true, true, false},
-    };
-    for (const Case &c : cases) {
-        frame.setEnabled(c.container);
-        for (const auto &[control, what] : controls) {
-            SCOPED_TRACE(std::string(c.what) + ' ' + what);
-            control->setEnabled(c.own);
-            if (c.greyed) {
-                EXPECT_EQ(darkPixels(*control), 0);
-                EXPECT_GT(greyPixels(*control), 20);
-            } else {
-                EXPECT_GT(darkPixels(*control), 20);
-            }
-        }
-    }
+    expectGreyedByOwnFlag(frame, controls,
+                          {
+                              {"enabled", true, true, false},
+                              {"disabled", false, true, true},
+                              {"enabled in a disabled frame", true, false, false},
+                              {"disabled in a disabled frame", false, false, true},
+                              {"enabled again", true, true, false},
+                          });
 }
 
 TEST(UiControl, CaptionsAndTextsAreKeptExactly)
