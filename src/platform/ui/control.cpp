@@ -1,5 +1,6 @@
 #include "platform/ui/control.h"
 
+#include "platform/fonts/fonts.h"
 #include "platform/ui/form.h"
 
 #include <QEvent>
@@ -20,12 +21,7 @@ Error::Error(const QString &message)
 
 QFont Font::toQFont() const
 {
-    QFont f(name);
-    f.setPixelSize(std::max(1, int(std::lround(size * 96.0 / 72.0))));
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    return f;
+    return fonts::font(name, size, bold, italic, underline);
 }
 
 QString kindName(Kind kind)

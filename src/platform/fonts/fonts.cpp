@@ -1,0 +1,34 @@
+#include "platform/fonts/fonts.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fonts {
+
+QString family(const QString &designed)
+{
+    const QString name = designed.trimmed().toLower();
+    // Liberation Sans has Arial's metrics.
+    if (name == u"arial"_s)
+        return u"Liberation Sans"_s;
+    return u"DejaVu Sans"_s;
+}
+
+int pixelSize(double points)
+{
+    return std::max(1, int(std::lround(points * 96.0 / 72.0)));
+}
+
+QFont font(const QString &designed, double points, bool bold, bool italic, bool underline)
+{
+    QFont f(family(designed));
+    f.setPixelSize(pixelSize(points));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+} // namespace fonts
