@@ -174,8 +174,9 @@ std::optional<QVariant> property(ui::Control &c, const QString &prop)
 class Runner
 {
 public:
-    explicit Runner(const QString &path)
+    Runner(const QString &path, const Observer &observer)
         : m_path(path)
+        , m_observer(observer)
     {
     }
 
@@ -194,7 +195,14 @@ private:
     ui::Control *resolve(const QString &ref, int line);
     void onModal(ui::Form &form);
 
+    void observe()
+    {
+        if (m_observer && m_ctx)
+            m_observer(*m_ctx);
+    }
+
     QString m_path;
+    Observer m_observer;
     std::vector<Line> m_lines;
     size_t m_next = 0;
     int m_current = 0;
@@ -263,6 +271,7 @@ void Runner::onModal(ui::Form &form)
         return;
     }
     // The user works in the window: the next lines run inside it until it closes.
+    observe();
     while (form.visible() && !m_aborted && m_next < m_lines.size())
         step();
     if (form.visible()) {
@@ -289,6 +298,8 @@ bool Runner::step()
     }
     if (!ok)
         m_aborted = true;
+    else
+        observe();
     if (!m_aborted && m_ctx->programEnded && m_next < m_lines.size()) {
         fail(line.number, QStringLiteral("el programa terminó en esta línea"));
         m_aborted = true;
@@ -458,6 +469,8 @@ Result Runner::run()
         fail(1, QStringLiteral("error al arrancar: %1").arg(QString::fromUtf8(e.what())));
         m_aborted = true;
     }
+    if (!m_aborted)
+        observe();
     while (!m_aborted && m_next < m_lines.size())
         step();
     if (!m_aborted && !m_replies.empty())
@@ -508,9 +521,9 @@ QString unquote(const QString &text, bool *wasQuoted)
     return out;
 }
 
-Result runFile(const QString &path)
+Result runFile(const QString &path, const Observer &observer)
 {
-    Runner runner(path);
+    Runner runner(path, observer);
     return runner.run();
 }
 

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct AppContext;
+
 namespace walk {
 
 struct Result
@@ -15,8 +17,12 @@ struct Result
     QStringList failures; // "file:line: ..." lines
 };
 
+// Called after start-up, when a working window opens and after each line, for tools that look at
+// the windows along a walk.
+using Observer = std::function<void(AppContext &ctx)>;
+
 // Runs one walk file on a fresh application context. Failures are also printed as they happen.
-Result runFile(const QString &path);
+Result runFile(const QString &path, const Observer &observer = {});
 
 // The parts of a control reference "Form1.Name(3)".
 struct ControlRef

@@ -284,15 +284,8 @@ void loadForm3(AppContext &ctx)
     if (ctx.form3)
         return;
     ctx.form3 = std::make_unique<Form3>();
-    Form3 &f = *ctx.form3;
-    f.NoBorrarP17b = false;
-    f.codColor = qRgb(240, 240, 240);
-    f.codcolor_FondoLabels = qRgb(103, 103, 103);
-    f.codcolor_FondoOptButton = qRgb(226, 226, 226);
-    shell::BloquearVentana(ctx, f, false, true, true);
-    setPictureIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
-    setPictureIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
-    F3_PintarFondos(ctx);
+    // The load handler: colours, looks and pictures, ending with the background painting.
+    pictures::Form3_Load(ctx);
 
     wireFrame(ctx);
     wireFacadePage(ctx);
@@ -304,7 +297,6 @@ void loadForm3(AppContext &ctx)
     wirePartitionPages(ctx);
     ctx.form1->ANivel2_Image01.onClick = [&ctx] { ANivel2_Image01_Click(ctx); };
 
-    pictures::Form3_Load(ctx);
     layout::Form3_Resize(ctx);
 }
 

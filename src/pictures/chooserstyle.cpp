@@ -1,8 +1,17 @@
+// The chooser window's load: its colour members, system menu, page frames, banner font, separator
+// lines and help panels, then the looks of every page and the second half of the load. It runs
+// once, while the window is hidden during the main window's start-up, before the main window sets
+// the fonts of its own labels: the fonts copied from them are their designed ones.
+
+#include "pictures/chooserstyle.h"
 #include "pictures/pictures.h"
 
 #include "chooser/form3.h"
+#include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/programpicture.h"
+#include "shell/shell.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,69 +19,85 @@ namespace pictures {
 
 namespace {
 
-// The shared-wall question of a separating-wall page: its texts, and a borderless frame whose
-// grey the answers and the question take, in the main window's common text font.
-void styleSharedWallQuestion(const shell::Form1 &main, ui::Frame &frame, ui::ControlArray<ui::OptionButton> &answers,
-                             ui::Label &question)
-{
-    question.setCaption(
-        u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA: Esta opción es "
-        u"válida únicamente cuando la profundidad perpendicular a la separadora con zona común del recinto "
-        u"protegido geométricamente más desfavorable sea mayor o igual que 3,5 m"_s);
-    answers(0).setCaption(u"Si"_s);
-    answers(1).setCaption(u"No"_s);
-    frame.setBorderStyle(0);
-    frame.setBackColor(qRgb(226, 226, 226));
-    for (ui::Control *c : {static_cast<ui::Control *>(&answers(0)), static_cast<ui::Control *>(&answers(1)),
-                           static_cast<ui::Control *>(&question)}) {
-        c->setBackColor(frame.backColor());
-        c->setFontName(main.TitPaso(21).font().name);
-        c->setFontSize(main.TitPaso(21).font().size);
-    }
-}
+constexpr QRgb lineColour = qRgb(240, 240, 240);
+constexpr QRgb panelColour = qRgb(226, 226, 226);
+// Where the separator lines wait until a page places them: -1000 twips.
+constexpr double parked = -1000.0 / 15;
 
-// The ten value cells of a tab's covering combination, in pixels of their picture: two rows of
-// 110 × 20 cells.
-void placeCombinationCells(chooser::Form3 &f, int tab)
+void styleWindow(AppContext &ctx, const chooserstyle::Styler &s)
 {
-    const struct
-    {
-        ui::ControlArray<ui::Label> &cell;
-        double left;
-        int row;
-    } cells[] = {
-        {f.Frame_Paso17b_Label01, 4, 0},   {f.Frame_Paso17b_Label02, 4, 1},   {f.Frame_Paso17b_Label03, 108, 0},
-        {f.Frame_Paso17b_Label04, 108, 1}, {f.Frame_Paso17b_Label05, 222, 0}, {f.Frame_Paso17b_Label06, 330, 0},
-        {f.Frame_Paso17b_Label07, 330, 1}, {f.Frame_Paso17b_Label08, 440, 0}, {f.Frame_Paso17b_Label09, 440, 1},
-        {f.Frame_Paso17b_Label10, 550, 0},
-    };
-    for (const auto &c : cells) {
-        ui::Label &label = c.cell(tab);
-        label.setFontName(u"verdana"_s);
-        label.setFontSize(6.2);
-        label.move(c.left, 105 + 20 * c.row, 110, 20);
+    chooser::Form3 &f = *ctx.form3;
+    const shell::Form1 &main = *ctx.form1;
+    f.NoBorrarP17b = false;
+    f.codColor = qRgb(240, 240, 240);
+    f.codcolor_FondoLabels = qRgb(103, 103, 103);
+    f.codcolor_FondoOptButton = qRgb(226, 226, 226);
+    shell::BloquearVentana(ctx, f, false, true, true);
+    // Copies: later changes of the main window's colours do not reach the chooser.
+    f.ColorLetra1 = main.ColorLetra1;
+    f.ColorLetra2 = main.ColorLetra2;
+
+    for (int i = 0; i < f.Frame_Pasos.count(); ++i) {
+        chooserstyle::Styler::borderless(f.Frame_Pasos(i));
+        desktop::yield();
     }
+
+    f.Banner_Label1.setFontName(main.TitPaso(0).font().name);
+    f.Banner_Label1.setFontSize(main.TitPaso(0).font().size);
+    f.Banner_Label1.setForeColor(f.ColorLetra1);
+    f.Banner_Label1.setFontBold(true);
+
+    // Separator lines: one pixel thick, parked out of sight; every element copies the first.
+    ui::PictureBox &hor = f.PictHor(0);
+    ui::PictureBox &vert = f.PictVert(0);
+    hor.setHeight(1);
+    vert.setWidth(1);
+    hor.setBackColor(lineColour);
+    vert.setBackColor(lineColour);
+    hor.setTop(parked);
+    vert.setLeft(parked);
+    const auto copyLine = [](const ui::PictureBox &from, ui::PictureBox &to) {
+        to.move(from.left(), from.top(), from.width(), from.height());
+        to.setBackColor(from.backColor());
+        to.setVisible(true);
+        to.bringToFront();
+    };
+    for (int i = 1; i <= 10; ++i) {
+        copyLine(hor, f.PictHor(i));
+        copyLine(vert, f.PictVert(i));
+        desktop::yield();
+    }
+
+    f.Ayuda_Picture1(1).setVisible(false);
+    f.Ayuda_Picture1(1).setBackColor(panelColour);
+    f.Vuelta.setCaption(QString());
+    s.commonFont(f.Vuelta);
+    f.Otros(0).setCaption(QString());
+    s.commonFont(f.Otros(0));
+    f.Ayuda_Picture1(2).setBackColor(panelColour);
+    shell::setPictureIfPresent(f.Ayuda_Picture1(2), u"Imagenes/LH.jpg"_s);
+    f.Otros(1).setCaption(QString());
+    s.commonFont(f.Otros(1));
+    f.Ayuda_Picture1(3).setBackColor(panelColour);
+    shell::setPictureIfPresent(f.Ayuda_Picture1(3), u"Imagenes/LH.jpg"_s);
 }
 
 } // namespace
 
-// Least styling until the chooser's own styling is built: what its pages need to be usable.
 void Form3_Load(AppContext &ctx)
 {
-    chooser::Form3 &f = *ctx.form3;
-    const shell::Form1 &main = *ctx.form1;
-    styleSharedWallQuestion(main, f.Paso07_PV_FrameAA, f.Paso07_PV02_R1, f.Paso07_PV_Label(0));
-    styleSharedWallQuestion(main, f.Paso10_PV_FrameAA, f.Paso10_PV02_R1, f.Paso10_PV_Label(0));
-
-    // The installation-room pages: each tab's combination cells, and the three value diagrams of
-    // the second page in one place.
-    f.Frame_Paso17b_Label01.forEach([&f](int tab, ui::Label &) { placeCombinationCells(f, tab); });
-    f.Frame_Paso17b_BCD_Label01.forEach([](int, ui::Label &label) { label.setFontSize(6.5); });
-    f.Frame_Paso17b_BCD_Picture2.forEach([](int, ui::PictureBox &diagram) {
-        diagram.setBackColor(qRgb(240, 240, 240));
-        diagram.setTop(115);
-        diagram.setLeft(39);
-    });
+    using namespace chooserstyle;
+    const Styler s(*ctx.form1, *ctx.form3);
+    styleWindow(ctx, s);
+    styleFacades(s);
+    styleRoofs(s);
+    stylePartyWalls(s);
+    styleGroundWalls(s);
+    styleOutdoorFloors(s);
+    styleSeparatingWalls(ctx, s);
+    styleInteriorPartitions(s);
+    styleBaseSlab(s);
+    F3_Load2(ctx);
 }
 
 } // namespace pictures

@@ -29,6 +29,7 @@ struct Design
     std::optional<int> alignment;
     std::optional<bool> locked;
     std::optional<bool> autoSize;
+    std::optional<int> appearance, borderStyle;
     ui::ComboBox::Style comboStyle = ui::ComboBox::DropdownCombo;
 
     Design readOnly() const
@@ -47,6 +48,14 @@ struct Design
     {
         Design d = *this;
         d.autoSize = true;
+        return d;
+    }
+    // Flat and without a border (a value shown as plain text).
+    Design flat() const
+    {
+        Design d = *this;
+        d.appearance = 0;
+        d.borderStyle = 0;
         return d;
     }
     Design withCaption(const QString &text) const
@@ -122,6 +131,14 @@ void applyDesign(T &control, const Design &d)
     if constexpr (requires { control.setAutoSize(true); }) {
         if (d.autoSize)
             control.setAutoSize(*d.autoSize);
+    }
+    if constexpr (requires { control.setAppearance(0); }) {
+        if (d.appearance)
+            control.setAppearance(*d.appearance);
+    }
+    if constexpr (requires { control.setBorderStyle(0); }) {
+        if (d.borderStyle)
+            control.setBorderStyle(*d.borderStyle);
     }
 }
 

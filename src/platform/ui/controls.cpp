@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -327,6 +329,17 @@ void TextBox::setAlignment(int alignment)
     static_cast<QLineEdit *>(widget())->setAlignment(Qt::Alignment(qtAlignment(alignment)) | Qt::AlignVCenter);
 }
 
+void TextBox::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+}
+
+void TextBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    static_cast<QLineEdit *>(widget())->setFrame(style != 0);
+}
+
 void TextBox::userType(const QString &text) { m_editing->typeText(text); }
 void TextBox::userKey(int keyCode, int shift) { m_editing->typeKey(keyCode, shift); }
 void TextBox::userPaste(const QString &text) { m_editing->paste(text); }
@@ -419,8 +432,42 @@ void ComboBox::syncWidget()
         if (edit->text() != m_text)
             edit->setText(m_text);
     }
-    if (m_dropDownWidth > 0)
-        w->view()->setMinimumWidth(int(std::lround(m_dropDownWidth)));
+    fitHints();
+}
+
+void ComboBox::fitHints()
+{
+    auto *w = static_cast<QComboBox *>(widget());
+    if (!w)
+        return;
+    const QFontMetricsF metrics(font().toQFont());
+    QStyleOptionComboBox opt;
+    opt.initFrom(w);
+    opt.rect = QRect(0, 0, int(std::lround(width())), int(std::lround(height())));
+    opt.editable = w->isEditable();
+    opt.frame = true;
+    // The field keeps a margin of two pixels on each side of its text.
+    const double room = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w).width() - 4;
+    w->setToolTip(metrics.horizontalAdvance(displayText(m_text)) > room ? displayText(m_text) : toolTipText());
+
+    double widest = 0;
+    for (const QString &item : std::as_const(m_items))
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    int list = int(std::ceil(widest)) + 16; // the item's margins and the list's frame
+    if (m_items.size() > w->maxVisibleItems())
+        list += w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    w->view()->setMinimumWidth(std::max(int(std::lround(m_dropDownWidth)), list));
+}
+
+void ComboBox::applyFont()
+{
+    Control::applyFont();
+    fitHints();
+}
+
+void ComboBox::sizeChanged()
+{
+    fitHints();
 }
 
 void ComboBox::addItem(const QString &item, int at)

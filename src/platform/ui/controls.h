@@ -91,6 +91,10 @@ public:
     void setLocked(bool locked);
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment);
+    int appearance() const { return m_appearance; } // 0 flat, 1 three-dimensional
+    void setAppearance(int appearance);
+    int borderStyle() const { return m_borderStyle; } // 0 none, 1 fixed single
+    void setBorderStyle(int style);
 
     std::function<void()> onChange;
     std::function<void(int &keyAscii)> onKeyPress;
@@ -110,6 +114,8 @@ private:
     QString m_text;
     std::unique_ptr<TextEditing> m_editing;
     int m_alignment = AlignLeft;
+    int m_appearance = 1;
+    int m_borderStyle = 1;
 };
 
 class ComboBox : public Control
@@ -149,9 +155,16 @@ public:
     void userType(const QString &text);
     void userKey(int keyCode, int shift = 0);
 
+protected:
+    void applyFont() override;
+    void sizeChanged() override;
+
 private:
     friend class TextEditing;
     void syncWidget();
+    // A text that the field cuts off shows whole as the tooltip; the list is wide enough for its
+    // widest item, whatever drop-down width the program asked for.
+    void fitHints();
     void editedByUser(const QString &text);
 
     Style m_style;

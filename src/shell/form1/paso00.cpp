@@ -13,6 +13,7 @@ ui::Frame &page(Window &w)
     ui::Frame &p = w.FramePaso(0);
     ui::Label &title = w.TitPaso.create(0, &p);
     title.setCaption(u"Ruido exterior"_s);
+    title.setFont(ui::Font{u"Myriad Pro"_s, 20.25});
     place(title, 39, 10, 793.33, tw(615));
     ui::Label &question = w.TitPaso.create(21, &p);
     question.setCaption(u"¿Conoce el nivel de ruido exterior (Ld)?"_s);

@@ -11,7 +11,7 @@ struct Paso00Page
     explicit Paso00Page(Window &w);
 
     // name                                          kind                  index  container       design caption
-    //  TitPaso(0)                                      label                 0      FramePaso(0)    "Ruido exterior"
+    //  TitPaso(0)                                      label                 0      FramePaso(0)    "Ruido exterior" (Myriad Pro 20.25)
     //  TitPaso(21)                                     label                 21     FramePaso(0)    "¿Conoce el nivel de ruido exterior (Ld)?" (Myriad Pro 9.75)
     ui::ControlArray<ui::OptionButton> Paso00_Option01; // option button     0..1   FramePaso(0)    "Si", "No"
     ui::TextBox Paso00_Text01;                       // text box              -      FramePaso(0)
