@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     try {
         AppContext ctx;
         if (!shell::startUp(ctx))
-            return 0;
+            return EXIT_FAILURE; // told in the notice window
         return app.exec();
     } catch (const db::Error &e) {
         endWithError(e.message());

@@ -21,9 +21,9 @@ inline constexpr const char16_t *familySite = u"https://calmuro.example/";
 
 // ---- Start-up and shutdown --------------------------------------------------------------
 
-// Prepares the whole run and shows the main window. False when the program must end (the
-// solutions database is missing; the user has been told). Unexpected failures (db::Error,
-// ui::Error) propagate.
+// Prepares the whole run and shows the main window. False when the program cannot run (the
+// solutions database is missing, unreadable or lacks a table or column; the user has been told,
+// and no window but the notice was created). Unexpected failures (db::Error, ui::Error) propagate.
 bool startUp(AppContext &ctx);
 // The main window's unload: closes the connection and ends the program.
 void Form_Unload(AppContext &ctx);

@@ -7,6 +7,7 @@
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
 #include "reports/reports.h"
+#include "shell/databasecheck.h"
 #include "shell/exitquestion.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -70,6 +71,21 @@ bool startUp(AppContext &ctx)
         return false;
     }
 
+    // A replaced database that cannot be read, or that lacks what the queries read, is refused
+    // now: later it would end the program in the middle of a design.
+    QString refusal;
+    try {
+        ctx.cnn.open(database);
+        refusal = missingNotice(missingInDatabase(ctx.cnn));
+    } catch (const db::Error &e) {
+        refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
+    }
+    if (!refusal.isEmpty()) {
+        ctx.cnn.close();
+        showNotice(ctx, refusal);
+        return false;
+    }
+
     ctx.form1 = std::make_unique<Form1>();
     shell::Form1 &f = *ctx.form1;
     f.ColorLetra1 = qRgb(102, 102, 102);
@@ -80,8 +96,6 @@ bool startUp(AppContext &ctx)
     f.RA_Cub_Desf = 10000;
     parkToolTip(f);
     BloquearVentana(ctx, f, false, true, false);
-
-    ctx.cnn.open(database);
 
     wire(ctx);
     wizard::wire(ctx);

@@ -92,7 +92,9 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
     EXPECT_EQ(f.PasoActual, 20);
 }
 
-TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsAnUnexpectedFailure)
+// A replaced file that is no database is refused as a missing one is: the notice says why, and
+// the program ends before any window but the notice exists.
+TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsRefusedInTheNotice)
 {
     const std::pair<const char *, QByteArray> cases[] = {
         {"empty file", QByteArray()},
@@ -105,9 +107,17 @@ TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsAnUnexpectedFailure)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
         file.close();
-        EXPECT_THROW(start(), db::Error);
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        const QString text = ctx->form4->Avisos_Texto;
+        EXPECT_TRUE(text.startsWith(u"El archivo %1 no es una base de datos válida"_s.arg(file.fileName())))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u".\r\nLa aplicación no se puede ejecutar."_s)) << text.toStdString();
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_EQ(ctx->form3, nullptr);
         EXPECT_FALSE(ctx->cnn.isOpen());
-        EXPECT_TRUE(modal.opened().isEmpty());
+        EXPECT_EQ(modal.pending(), 0);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), content); // left as it was
     }

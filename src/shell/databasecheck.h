@@ -1,0 +1,37 @@
+#pragma once
+
+// What the program reads of the solutions database, checked once at start-up, so that a
+// replaced file that lacks a table or a column is refused before the user types anything
+// instead of failing in the middle of a design.
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace db {
+class Connection;
+} // namespace db
+
+namespace shell {
+
+struct RequiredTable
+{
+    const char16_t *name;
+    const char16_t *columns; // separated by blanks
+};
+
+// Every table and column that a query of the program reads, in the order they are checked.
+std::span<const RequiredTable> requiredTables();
+
+// What the open database lacks, in list order: one entry per missing table (its columns are not
+// listed then) and per missing column, each in Spanish ("la tabla RI_Diag", "la columna RA de
+// la tabla Descripciones_Cubiertas"). Empty when nothing is missing. Names compare without
+// regard to case, as the database does.
+QStringList missingInDatabase(db::Connection &cnn);
+
+// The notice for what is missing: the first two and how many more, then that the program cannot
+// run. Empty for an empty list.
+QString missingNotice(const QStringList &missing);
+
+} // namespace shell

@@ -1,0 +1,182 @@
+// A replaced solutions database is checked at start-up for every table and column the program
+// reads: what is missing is told in the notice and the program ends before any input.
+
+#include "shelltest.h"
+
+#include "databasefile.h"
+
+#include "shell/databasecheck.h"
+#include "shell/noticewindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <sqlite3.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class DatabaseCheck : public ShellTest
+{
+protected:
+    QString database() const { return desktop::programPath(u"BaseDatos.sqlite"_s); }
+
+    // A fresh copy of the sample database, changed by the statements, and a fresh context.
+    void sampleChangedBy(const QString &sql)
+    {
+        QFile::remove(database());
+        ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR")).filePath(u"BaseDatos.sqlite"_s),
+                                database()));
+        QFile::setPermissions(database(), QFile::ReadOwner | QFile::WriteOwner);
+        writeDatabase(database(), sql);
+        ctx = std::make_unique<AppContext>();
+    }
+};
+
+TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
+{
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString notice;
+    } cases[] = {
+        {"a table", u"DROP TABLE RI_Diag;"_s,
+         u"A la base de datos le falta la tabla RI_Diag.\r\nLa aplicación no se puede ejecutar."_s},
+        {"a catalogue column", u"ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA;"_s,
+         u"A la base de datos le falta la columna RA de la tabla Descripciones_Cubiertas.\r\n"
+         "La aplicación no se puede ejecutar."_s},
+        {"the class column that table 03 keeps apart", u"ALTER TABLE \"03_AL_PL_Bviv_F2H\" DROP COLUMN Campo41;"_s,
+         u"A la base de datos le falta la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H.\r\n"
+         "La aplicación no se puede ejecutar."_s},
+        {"a table and a column", u"DROP TABLE RI_Diag; ALTER TABLE RI_BC_Hori DROP COLUMN c5;"_s,
+         u"A la base de datos le faltan la tabla RI_Diag y la columna c5 de la tabla RI_BC_Hori.\r\n"
+         "La aplicación no se puede ejecutar."_s},
+        {"four, in the order they are checked",
+         u"DROP TABLE RI_Vert; DROP TABLE \"38_AD_BC_Cviv_F1H\"; DROP TABLE Descripciones_Part_vert; "
+         "ALTER TABLE Descripciones_Fachadas DROP COLUMN temp;"_s,
+         u"A la base de datos le faltan la columna temp de la tabla Descripciones_Fachadas, la tabla "
+         "Descripciones_Part_vert y 2 más.\r\nLa aplicación no se puede ejecutar."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sampleChangedBy(c.sql);
+        const qsizetype opened = modal.opened().size();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        EXPECT_EQ(modal.opened().mid(opened), QStringList{u"Form4"_s});
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto, c.notice);
+        // Nothing the user could type into was created, and the database is closed.
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_EQ(ctx->form2, nullptr);
+        EXPECT_EQ(ctx->form3, nullptr);
+        EXPECT_FALSE(ctx->cnn.isOpen());
+    }
+}
+
+// What the program does not read may be missing or added, and names may differ in case.
+TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
+{
+    const struct
+    {
+        const char *what;
+        QString sql;
+    } cases[] = {
+        {"unread columns dropped",
+         u"ALTER TABLE \"01_AL_PL_Aviv_F2H\" DROP COLUMN Campo19; "
+         "ALTER TABLE Descripciones_Part_hori DROP COLUMN Codigo_solucion_tipo;"_s},
+        {"columns and tables added", u"ALTER TABLE RI_Diag ADD COLUMN Nota TEXT; CREATE TABLE Notas (Texto TEXT);"_s},
+        {"names in other cases",
+         u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
+         "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sampleChangedBy(c.sql);
+        EXPECT_TRUE(start());
+        EXPECT_TRUE(modal.opened().isEmpty());
+        EXPECT_NE(ctx->form1, nullptr);
+    }
+}
+
+// The statements that leave in the database only the listed tables, each with only its listed
+// columns, defined as the sample defines them.
+QString keepOnlyTheList(const QString &path)
+{
+    QHash<QString, QString> created; // lower-case name -> CREATE statement
+    sqlite3 *handle = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT name, sql FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        created.insert(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))).toLower(),
+                       QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+    sqlite3_finalize(stmt);
+    sqlite3_close(handle);
+
+    QString sql;
+    for (const shell::RequiredTable &table : shell::requiredTables()) {
+        const QString name = QString::fromUtf16(table.name);
+        const QString create = created.take(name.toLower());
+        if (create.isEmpty()) {
+            ADD_FAILURE() << "the sample has no table " << name.toStdString();
+            continue;
+        }
+        const QStringList columns = QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts);
+        QSet<QString> wanted;
+        for (const QString &column : columns)
+            wanted.insert(column.toLower());
+        QString body = create.mid(create.indexOf(u'(') + 1);
+        body.truncate(body.lastIndexOf(u')'));
+        body.remove(QRegularExpression(u"--[^\n]*"_s));
+        QStringList definitions;
+        for (const QString &definition : body.split(u','))
+            if (wanted.contains(definition.trimmed().section(u' ', 0, 0).toLower()))
+                definitions << definition.trimmed();
+        EXPECT_EQ(definitions.size(), columns.size()) << name.toStdString();
+        sql += u"CREATE TABLE kept (%1); INSERT INTO kept SELECT %2 FROM \"%3\"; DROP TABLE \"%3\"; "
+               "ALTER TABLE kept RENAME TO \"%3\";\n"_s.arg(definitions.join(u", "_s), columns.join(u", "_s), name);
+    }
+    for (const QString &unlisted : created.keys())
+        if (!unlisted.startsWith(u"sqlite_"_s))
+            sql += u"DROP TABLE \"%1\";\n"_s.arg(unlisted);
+    return sql;
+}
+
+// The list is complete: on a copy of the sample that keeps only the listed tables and columns,
+// every walk of the tree runs as it does on the sample itself. A query that starts to read another
+// column fails here until the column is listed.
+TEST_F(DatabaseCheck, TheListHoldsEveryColumnTheWalksRead)
+{
+    const QDir programDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    const QDir walks(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../walks"_s));
+    const QStringList walkNames = walks.entryList({u"*.walk"_s}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(walkNames.isEmpty()) << walks.path().toStdString();
+
+    sampleChangedBy(QString());
+    writeDatabase(database(), keepOnlyTheList(database()));
+    // The walk program reads the database of its own folder; the pictures stay where they are.
+    const QString walk = desktop::programPath(u"walk"_s);
+    ASSERT_TRUE(QFile::copy(programDir.filePath(u"walk"_s), walk));
+    if (programDir.exists(u"Imagenes"_s)) {
+        ASSERT_TRUE(QFile::link(programDir.filePath(u"Imagenes"_s), desktop::programPath(u"Imagenes"_s)));
+    }
+
+    QStringList files;
+    for (const QString &name : walkNames)
+        files << walks.filePath(name);
+    QProcess run;
+    run.start(walk, files);
+    ASSERT_TRUE(run.waitForFinished(300000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(u"%1 passed, 0 failed"_s.arg(walkNames.size()))) << out.toStdString();
+}
+
+} // namespace
