@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/canvaswidget.h"
+#include "platform/ui/clickguard.h"
 #include "platform/ui/controls.h"
 
 #include <QCloseEvent>
@@ -270,6 +271,7 @@ void Form::showModal()
 {
     if (visible() && m_modal)
         throw Error(QStringLiteral("La ventana %1 ya se muestra de forma modal.").arg(name()));
+    clickguard::install();
     m_modal = true;
     modalStack().push_back(this);
     widget()->setWindowModality(Qt::ApplicationModal);
@@ -282,6 +284,7 @@ void Form::showModal()
             modal.erase(std::remove(modal.begin(), modal.end(), form), modal.end());
             form->m_modal = false;
             form->widget()->setWindowModality(Qt::NonModal);
+            clickguard::modalClosed();
         }
     } done{this};
 
