@@ -8,7 +8,10 @@
 #include "shell/context.h"
 #include "shell/shell.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -208,6 +211,8 @@ private:
     int m_current = 0;
     bool m_aborted = false;
     std::deque<QString> m_replies;
+    std::deque<QString> m_saves; // answers to the save dialog: a name in m_folder, or empty
+    QTemporaryDir m_folder;      // the walk's own folder: save answers and the documents folder
     Result m_result;
     AppContext *m_ctx = nullptr;
 };
@@ -331,6 +336,28 @@ bool Runner::execute(const Line &line)
         m_replies.push_back(unquote(rest));
         return true;
     }
+    if (verb == QLatin1String("save")) {
+        const QString name = unquote(rest);
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+            fail(line.number, QStringLiteral("save NOMBRE (un nombre de archivo sin carpeta) o save cancel"));
+            return false;
+        }
+        m_saves.push_back(name == QLatin1String("cancel") ? QString() : QDir(m_folder.path()).filePath(name));
+        return true;
+    }
+    if (verb == QLatin1String("press")) {
+        // Mouse down and up on the control, for controls that act on the release.
+        ui::Control *c = resolve(rest, line.number);
+        if (!c)
+            return false;
+        if (QString why = ui::user::reachable(*c); !why.isEmpty())
+            return act(why);
+        if (c->onMouseDown)
+            c->onMouseDown(1, 0, 1, 1);
+        if (c->onMouseUp)
+            c->onMouseUp(1, 0, 1, 1);
+        return true;
+    }
     if (verb == QLatin1String("click")) {
         ui::Control *c = resolve(rest, line.number);
         return c && act(ui::user::click(*c));
@@ -400,7 +427,15 @@ bool Runner::execute(const Line &line)
         const QString lhs = rest.left(eq).trimmed();
         const QString expected = rest.mid(eq + 1).trimmed();
         std::optional<QVariant> actual;
-        if (lhs.startsWith(QLatin1String("state "), Qt::CaseInsensitive)) {
+        if (lhs.compare(QLatin1String("files"), Qt::CaseInsensitive) == 0) {
+            actual = QVariant(int(QDir(m_folder.path()).entryList(QDir::Files).size()));
+        } else if (lhs.compare(QLatin1String("pages"), Qt::CaseInsensitive) == 0) {
+            actual = QVariant(int(m_ctx->report.pictures.size()));
+        } else if (lhs.compare(QLatin1String("sequence"), Qt::CaseInsensitive) == 0) {
+            actual = QVariant(m_ctx->report.pictures.join(QStringLiteral(", ")));
+        } else if (lhs.startsWith(QLatin1String("file "), Qt::CaseInsensitive)) {
+            actual = QVariant(QFileInfo::exists(QDir(m_folder.path()).filePath(unquote(lhs.mid(5).trimmed()))));
+        } else if (lhs.startsWith(QLatin1String("state "), Qt::CaseInsensitive)) {
             const ControlRef ref = parseControlRef(lhs.mid(6).trimmed());
             // Names a window shares with another are registered with the window in front.
             const QString name = ref.form.isEmpty() ? ref.name : ref.form + QLatin1Char('.') + ref.name;
@@ -460,6 +495,16 @@ Result Runner::run()
     ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
     desktop::setOpenHook([](const QString &) { return true; });
     desktop::setBeepHook([] {});
+    desktop::setDocumentsFolder(m_folder.path());
+    desktop::setSaveDialogHook([this](const QString &, const QString &) {
+        if (m_saves.empty()) {
+            fail(m_current, QStringLiteral("se abrió el diálogo de guardar sin respuesta preparada (save)"));
+            return QString();
+        }
+        const QString answer = m_saves.front();
+        m_saves.pop_front();
+        return answer;
+    });
     try {
         if (!shell::startUp(ctx)) {
             fail(1, QStringLiteral("el programa terminó al arrancar"));
@@ -475,7 +520,11 @@ Result Runner::run()
         step();
     if (!m_aborted && !m_replies.empty())
         fail(m_current, QStringLiteral("quedan respuestas sin usar: %1").arg(QStringList(m_replies.begin(), m_replies.end()).join(QStringLiteral(", "))));
+    if (!m_aborted && !m_saves.empty())
+        fail(m_current, QStringLiteral("quedan respuestas al diálogo de guardar sin usar"));
     ui::Form::setModalHandler({});
+    desktop::setSaveDialogHook({});
+    desktop::setDocumentsFolder({});
     m_ctx = nullptr;
     return m_result;
 }

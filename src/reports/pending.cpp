@@ -1,9 +1,34 @@
+// Composers still to be written produce no page: an export then holds what exists.
+
 #include "reports/reports.h"
 
 namespace reports {
 
-// Least behaviour until the module is built.
-void wire(AppContext &)
+void InformeDBHR_EnAltura(AppContext &, PageSink &)
+{
+}
+
+void Informe_Adosado(AppContext &, PageSink &)
+{
+}
+
+void InformeDBHR_Adosado(AppContext &, PageSink &)
+{
+}
+
+void Informe_AdosadosIndep(AppContext &, PageSink &)
+{
+}
+
+void InformeDBHR_AdosadosIndep(AppContext &, PageSink &)
+{
+}
+
+void Informe_Aislado(AppContext &, PageSink &)
+{
+}
+
+void InformeDBHR_Aislado(AppContext &, PageSink &)
 {
 }
 

@@ -51,6 +51,7 @@ AppContext::AppContext()
     steps::registerProjectState(registry, state);
     queries::registerRequirements(registry, req);
     searches::registerSearchResults(registry, search);
+    reports::registerExportState(registry, report);
     chooser::registerState(*this);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/database.h"
 #include "queries/requirements.h"
+#include "reports/exportstate.h"
 #include "searches/searchresults.h"
 #include "shell/stateregistry.h"
 #include "steps/projectstate.h"
@@ -42,6 +43,7 @@ struct AppContext
     ProjectState state;
     Requirements req;
     SearchResults search;
+    reports::ExportState report;
 
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;

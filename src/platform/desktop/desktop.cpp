@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace desktop {
@@ -15,6 +16,7 @@ namespace {
 struct Hooks
 {
     QString folder;
+    QString documents;
     std::function<void()> beep;
     std::function<bool(const QString &)> open;
     std::function<QString(const QString &, const QString &)> save;
@@ -95,16 +97,31 @@ void setOpenHook(std::function<bool(const QString &)> hook)
     hooks().open = std::move(hook);
 }
 
-QString saveFileName(const QString &title, const QString &filter)
+QString saveFileName(const QString &title, const QString &filter, const QString &start)
 {
     if (hooks().save)
         return hooks().save(title, filter);
-    return QFileDialog::getSaveFileName(nullptr, title, QString(), filter);
+    return QFileDialog::getSaveFileName(nullptr, title, start, filter);
 }
 
 void setSaveDialogHook(std::function<QString(const QString &, const QString &)> hook)
 {
     hooks().save = std::move(hook);
+}
+
+QString documentsFolder()
+{
+    if (!hooks().documents.isEmpty())
+        return hooks().documents;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QFileInfo(docs).isDir())
+        return docs;
+    return QDir::homePath();
+}
+
+void setDocumentsFolder(const QString &folder)
+{
+    hooks().documents = folder;
 }
 
 void yield()

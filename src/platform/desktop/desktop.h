@@ -28,9 +28,14 @@ bool openUrl(const QString &url);
 // The hook receives the path or address and gives the result instead of the desktop.
 void setOpenHook(std::function<bool(const QString &)> hook);
 
-// The save dialog: returns the chosen file name or an empty text when cancelled.
-QString saveFileName(const QString &title, const QString &filter);
+// The save dialog: returns the chosen file name or an empty text when cancelled. It opens in
+// start (a folder, or a file name) when one is given.
+QString saveFileName(const QString &title, const QString &filter, const QString &start = QString());
 void setSaveDialogHook(std::function<QString(const QString &title, const QString &filter)> hook);
+
+// The user's documents folder (the home folder when there is none), unless a test set another.
+QString documentsFolder();
+void setDocumentsFolder(const QString &folder); // empty restores the user's
 
 // Processes pending events, but no user input: no click or key runs in the middle of a cascade.
 void yield();

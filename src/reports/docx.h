@@ -1,0 +1,17 @@
+#pragma once
+
+// A .docx document of full-page pictures: A4 portrait, no margins, one JPEG page picture per
+// page, nothing after the last one.
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace reports {
+
+// Writes the document; false with a reason (in Spanish) when it cannot be written. The file
+// appears only once it is whole.
+bool writeDocx(const QString &path, const std::vector<QByteArray> &jpegPages, QString *why);
+
+} // namespace reports

@@ -1,0 +1,145 @@
+#pragma once
+
+// Page layouts: one description per layout holds the printed form (band, headings, labels,
+// boxes, lines, drawings) and what a composer stamps on it (fields and marks). The background
+// generator draws the form; the page cycle stamps the fields and marks. Maps say which layout
+// is drawn under which page picture. The syntax is in data/reports/README.md.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace reports {
+
+// A fault in a layout or map file: names the file and line.
+class LayoutError : public std::runtime_error
+{
+public:
+    explicit LayoutError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// One part of a field's source; a source is the parts' texts joined.
+struct SourcePart
+{
+    enum Kind {
+        Literal,     // "text"
+        Control,     // ctl:Name(i)       what the control shows (control text)
+        ControlNumber, // nctl:Name(i)    a text box's text read as a number, as number text
+        Number,      // num:Name(i)       a program-wide value as number text (" 45")
+        Value,       // txt:Name(i)       a program-wide value as it is
+        Computed,    // val:name          a value the composer gives
+        Tab,         // tab               the tab number, plain digits
+    };
+    Kind kind = Literal;
+    QString text;    // the literal, or the name (with "Form1."/"Form3." when given)
+    int index = -1;  // -1 none
+    bool tabIndex = false; // the index is the composer's tab: Name(t)
+};
+
+// Flags a composer sets; "!" in front negates. Every one must hold; empty always holds.
+struct Condition
+{
+    QStringList all;
+    bool holds(const QStringList &flags) const;
+};
+
+struct Field
+{
+    QString name;
+    double x = 0, y = 0;
+    double width = 0; // of the printed box
+    int lines = 1;
+    int points = 14;
+    QString font = QStringLiteral("verdana");
+    bool grey = false; // the grey of the project fields instead of white
+    Condition when;
+    std::vector<SourcePart> source;
+};
+
+struct Mark
+{
+    QString name;
+    double cx = 0, cy = 0;
+    double radius = 20;
+    double ratio = 1;
+    QString word; // the option word the ring circles (printed by the generator)
+    int wordPoints = 0; // 0: the generator's choice
+    Condition when;
+};
+
+// What only the generator draws.
+struct Artwork
+{
+    enum Kind { Band, Heading, Label, Note, Box, Line, Drawing };
+    Kind kind = Label;
+    double x = 0, y = 0, w = 0, h = 0; // Line: (x, y) to (w, h)
+    QString text;                      // texts; the drawing's name
+    QString subtitle;                  // Band
+    int points = 0;                    // 0: the kind's own size
+    bool bold = false;
+    int align = 0; // 0 left, 1 right of x, 2 centred on x
+    QString fill;  // Box: "white", "grey", "tint" or empty for none
+};
+
+// The order of the file is the order of drawing and stamping.
+struct LayoutItem
+{
+    enum Kind { Art, Stamp, Ring };
+    Kind kind = Art;
+    int index = 0; // into artwork, fields or marks
+};
+
+struct Layout
+{
+    enum Footer { NoFooter, ReportFooter, FormFooter };
+    QString name;
+    Footer footer = ReportFooter;
+    std::vector<Artwork> artwork;
+    std::vector<Field> fields;
+    std::vector<Mark> marks;
+    std::vector<LayoutItem> items;
+
+    const Field *field(const QString &name) const;
+    const Mark *mark(const QString &name) const;
+};
+
+// Footer of the report and form pages: where the project name and the page number go.
+struct FooterPlace
+{
+    int nameX, numberX, y, points;
+};
+FooterPlace footerPlace(Layout::Footer footer);
+
+// Parses one layout; name is the layout's name, file only names it in errors.
+Layout parseLayout(const QString &name, const QString &text, const QString &file = {});
+
+// Every layout and every page picture that one is drawn under.
+class Catalogue
+{
+public:
+    // Reads data/reports as compiled into the program (or a folder of the same shape).
+    static Catalogue compiled();
+    static Catalogue fromFolder(const QString &folder);
+
+    // The layout drawn under a page picture ("01 Edificios en altura/Pag 02.jpg"), or none.
+    const Layout *forPicture(const QString &picture) const;
+    const Layout *layout(const QString &name) const;
+    // Every page picture, in the maps' order.
+    const QStringList &pictures() const { return m_pictures; }
+
+private:
+    static Catalogue read(const QString &folder);
+    QHash<QString, Layout> m_layouts;
+    QHash<QString, QString> m_pictureLayout;
+    QStringList m_pictures;
+};
+
+} // namespace reports

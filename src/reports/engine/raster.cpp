@@ -1,0 +1,85 @@
+#include "reports/engine/raster.h"
+
+#include "platform/fonts/fonts.h"
+#include "reports/engine/stamp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace reports {
+
+RasterError::RasterError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
+QImage loadPagePicture(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw RasterError(u"Falta la imagen de página %1."_s.arg(QDir::toNativeSeparators(path)));
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw RasterError(u"No se puede leer la imagen de página %1 (%2)."_s.arg(QDir::toNativeSeparators(path),
+                                                                                 reader.errorString()));
+    if (image.size() != QSize(pageWidth, pageHeight))
+        image = image.scaled(pageWidth, pageHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QRect stampRect(const Stamp &stamp)
+{
+    return {QPoint(stamp.x, stamp.y), textExtent(fonts::font(stamp.font, stamp.points), stamp.text)};
+}
+
+void paint(QPainter &painter, const Stamp &stamp)
+{
+    const QFont font = fonts::font(stamp.font, stamp.points);
+    const QRect box(QPoint(stamp.x, stamp.y), textExtent(font, stamp.text));
+    if (box.width() <= 0)
+        return;
+    painter.save();
+    painter.fillRect(box, QColor(stamp.back));
+    painter.setFont(font);
+    painter.setPen(QColor(stamp.fore));
+    const QFontMetrics fm(font);
+    int baseline = stamp.y + fm.ascent();
+    for (const QString &line : stampLines(stamp.text)) {
+        painter.drawText(QPoint(stamp.x, baseline), line);
+        baseline += fm.lineSpacing();
+    }
+    painter.restore();
+}
+
+void paint(QPainter &painter, const Ring &ring)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(ring.colour), ring.lineWidth));
+    painter.drawEllipse(QPointF(ring.cx, ring.cy), ring.radius, ring.radius * ring.ratio);
+    painter.restore();
+}
+
+void paint(QImage &image, const std::vector<Operation> &operations)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const Operation &op : operations)
+        std::visit([&](const auto &o) { paint(painter, o); }, op);
+}
+
+QImage rasterize(const Page &page, const QString &picturesFolder)
+{
+    QImage image = loadPagePicture(QDir(picturesFolder).filePath(page.picture));
+    paint(image, page.operations);
+    return image;
+}
+
+} // namespace reports

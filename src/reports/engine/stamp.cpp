@@ -1,0 +1,73 @@
+#include "reports/engine/stamp.h"
+
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace reports {
+
+namespace {
+
+// Roof formulas printed in full however long the text that holds them.
+constexpr std::array<const char16_t *, 14> fullFormulas = {
+    u"SF + MA + (CS) + I + (CS) + CR + TC + C + AT",
+    u"SF + MA + (CS) + I + (CS) + AT + (B) + FP",
+    u"SFL + AT + (CS) + I + (CS) + FP",
+    u"SFL + C + (CS) + I + (CS) + AT + (B) + FP",
+    u"GR + (CS) + I + (CS) + AT + (B) + FP",
+    u"TV + CF + CD + (CS) + I + (CS) + AT + (B) + FP",
+    u"I + AT + (B) + FP",
+    u"I + MA + TC + C + AT",
+    u"T + (CS) + (I) + (CS) + AT + (B)",
+    u"T + (I) + CR + TC + C + AT",
+    u"I + AT + (B)",
+    u"T + (CS) + (I) + (CS) + AT + (B) + CR",
+    u"T + (I) + CR + TC + AT",
+    u"I + AT + (B) + CR",
+};
+
+constexpr qsizetype longText = 55;
+
+} // namespace
+
+QString stampText(const QString &text, const QString &kind)
+{
+    QString out = text;
+    if (!out.contains(u'+'))
+        return out;
+    out.remove(u' ');
+    if (out.startsWith(u'+'))
+        out.remove(0, 1);
+    out.replace(u"++"_s, u"+"_s);
+    out.replace(u"+"_s, u" + "_s);
+    if (kind != QStringView(kindArcx) && out.size() >= longText) {
+        const bool full = std::any_of(fullFormulas.begin(), fullFormulas.end(),
+                                      [&](const char16_t *f) { return out.contains(QStringView(f)); });
+        if (!full)
+            out.remove(u' ');
+    }
+    return out;
+}
+
+QStringList stampLines(const QString &text)
+{
+    static const QRegularExpression breaks(u"\r\n|\n|\r"_s);
+    return text.split(breaks);
+}
+
+QSize textExtent(const QFont &font, const QString &text)
+{
+    const QFontMetrics fm(font);
+    const QStringList lines = stampLines(text);
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    const int height = fm.height() + int(lines.size() - 1) * fm.lineSpacing();
+    return {width, height};
+}
+
+} // namespace reports

@@ -1,0 +1,33 @@
+#pragma once
+
+// The text stamp's rules: how a text is rewritten before it is printed, and the box it takes.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace reports {
+
+// Report kinds: "arcx" keeps long texts as they are; any other kind ("dbh") squeezes long
+// layer formulas.
+inline constexpr const char16_t *kindArcx = u"arcx";
+inline constexpr const char16_t *kindDbh = u"dbh";
+
+// The text as the stamp prints it, a pure function of the text and the report kind:
+// - a text holding "+" is a layer formula: its blanks go, one leading "+" goes, "++" becomes
+//   "+" (one pass), and every "+" becomes " + ";
+// - then, unless the kind is "arcx", a formula of 55 characters or more loses every blank,
+//   unless it holds one of the roof formulas that are printed in full. Sentences (no "+")
+//   keep their blanks whatever their length.
+// The caller's text is never changed, so a value printed twice prints the same.
+QString stampText(const QString &text, const QString &kind);
+
+// The lines of a text: CR LF, LF or CR end a line.
+QStringList stampLines(const QString &text);
+
+// The extent of a text in a font: the widest line by the lines' height; an empty text has no
+// width and one line's height.
+QSize textExtent(const QFont &font, const QString &text);
+
+} // namespace reports

@@ -1,0 +1,255 @@
+#include "reports/compose.h"
+
+#include "chooser/form3.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/controls.h"
+#include "reports/engine/stamp.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace reports {
+
+QString TextoControl(const ui::Control &control)
+{
+    QString result;
+    if (control.visible() && control.kind() == ui::Kind::Label)
+        result = static_cast<const ui::Label &>(control).caption();
+    if (control.kind() == ui::Kind::TextBox)
+        result = static_cast<const ui::TextBox &>(control).text();
+    if (control.kind() == ui::Kind::ComboBox) {
+        const auto &combo = static_cast<const ui::ComboBox &>(control);
+        if (combo.listCount() > 0)
+            result = combo.text();
+    }
+    if (control.kind() == ui::Kind::OptionButton) {
+        const auto &option = static_cast<const ui::OptionButton &>(control);
+        if (option.value())
+            result = option.caption();
+    }
+    return result;
+}
+
+QString numberText(int value)
+{
+    return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+QString numberText(const QString &text)
+{
+    static const QRegularExpression number(u"^[+-]?\\d+(?:[.,]\\d+)?$"_s);
+    QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return u"---"_s;
+    t.replace(u',', u'.');
+    const double v = t.toDouble();
+    // Halves go to the even neighbour, as a number box's value is rounded everywhere.
+    double whole = std::nearbyint(v);
+    if (std::abs(whole) > 32767)
+        return u"---"_s;
+    return numberText(int(whole));
+}
+
+QString pageNumberText(int number)
+{
+    return number <= 9 ? u'0' + QString::number(number) : QString::number(number);
+}
+
+bool installationWallChosen(const AppContext &ctx, int tab)
+{
+    if (tab < 1 || tab > 5)
+        return false;
+    return ctx.state.Paso17b_PV_m[size_t(tab)] != 0 || ctx.state.Paso17b_PV_RA[size_t(tab)] != 0;
+}
+
+Scope &Scope::flag(const QString &name, bool on)
+{
+    if (on && !flags.contains(name))
+        flags << name;
+    if (!on)
+        flags.removeAll(name);
+    return *this;
+}
+
+Scope &Scope::value(const QString &name, const QString &text)
+{
+    values.insert(name, text);
+    return *this;
+}
+
+PageCycle::PageCycle(AppContext &ctx, PageSink &sink)
+    : m_ctx(ctx)
+    , m_sink(sink)
+    , m_ownCatalogue(Catalogue::compiled())
+    , m_catalogue(m_ownCatalogue)
+    , m_counter(ctx.report.NumPagina)
+{
+}
+
+PageCycle::PageCycle(AppContext &ctx, PageSink &sink, const Catalogue &catalogue)
+    : m_ctx(ctx)
+    , m_sink(sink)
+    , m_catalogue(catalogue)
+    , m_counter(ctx.report.NumPagina)
+{
+}
+
+namespace {
+
+// A program fault: a layout names what the program does not have.
+[[noreturn]] void fault(const QString &why)
+{
+    throw ui::Error(why);
+}
+
+const ui::Control &findControl(const AppContext &ctx, const QString &qualified, int index)
+{
+    QString name = qualified;
+    QString form;
+    if (const qsizetype dot = name.indexOf(u'.'); dot > 0) {
+        form = name.left(dot);
+        name = name.mid(dot + 1);
+    }
+    const ui::Control *found = nullptr;
+    auto look = [&](const ui::Form *f, const QString &formName) {
+        if (!f || (!form.isEmpty() && form.compare(formName, Qt::CaseInsensitive) != 0))
+            return;
+        if (const ui::Control *c = f->find(name, index)) {
+            if (found)
+                fault(u"El control %1 del informe es ambiguo."_s.arg(qualified));
+            found = c;
+        }
+    };
+    look(ctx.form1.get(), u"Form1"_s);
+    look(ctx.form3.get(), u"Form3"_s);
+    if (!found)
+        fault(index < 0 ? u"El informe lee el control %1, que no existe."_s.arg(qualified)
+                        : u"El informe lee el control %1(%2), que no existe."_s.arg(qualified).arg(index));
+    return *found;
+}
+
+QVariant programValue(const AppContext &ctx, const QString &name, int index)
+{
+    const std::optional<QVariant> v = ctx.registry.value(name, index);
+    if (!v)
+        fault(u"El informe lee el valor %1(%2), que no existe."_s.arg(name).arg(index));
+    return *v;
+}
+
+} // namespace
+
+QString PageCycle::text(const Field &field, const Scope &scope) const
+{
+    QString out;
+    for (const SourcePart &p : field.source) {
+        const int index = p.tabIndex ? scope.tab : p.index;
+        switch (p.kind) {
+        case SourcePart::Literal:
+            out += p.text;
+            break;
+        case SourcePart::Tab:
+            out += QString::number(scope.tab);
+            break;
+        case SourcePart::Computed:
+            if (!scope.values.contains(p.text))
+                fault(u"El informe no ha dado el valor %1 del campo %2."_s.arg(p.text, field.name));
+            out += scope.values.value(p.text);
+            break;
+        case SourcePart::Control:
+            out += TextoControl(findControl(m_ctx, p.text, index));
+            break;
+        case SourcePart::ControlNumber:
+            out += numberText(TextoControl(findControl(m_ctx, p.text, index)));
+            break;
+        case SourcePart::Number:
+            out += numberText(programValue(m_ctx, p.text, index).toInt());
+            break;
+        case SourcePart::Value:
+            out += programValue(m_ctx, p.text, index).toString();
+            break;
+        }
+    }
+    return out;
+}
+
+std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &scope) const
+{
+    std::vector<Operation> ops;
+    for (const LayoutItem &item : layout.items) {
+        if (item.kind == LayoutItem::Stamp) {
+            const Field &f = layout.fields[size_t(item.index)];
+            if (!f.when.holds(scope.flags))
+                continue;
+            // The stamp rewrites its own copy: the project keeps its texts.
+            ops.push_back(Stamp{stampText(text(f, scope), m_ctx.report.TipoInforme), f.font, f.points,
+                                f.grey ? fieldGrey : paperWhite, textColour, int(std::lround(f.x)),
+                                int(std::lround(f.y))});
+        } else if (item.kind == LayoutItem::Ring) {
+            const Mark &m = layout.marks[size_t(item.index)];
+            if (!m.when.holds(scope.flags))
+                continue;
+            ops.push_back(Ring{m.cx, m.cy, m.radius, m.ratio, markColour, m_ctx.report.GrosorLinea});
+        }
+    }
+    return ops;
+}
+
+const Layout &PageCycle::layoutOf(const QString &picture) const
+{
+    const Layout *layout = m_catalogue.forPicture(picture);
+    if (!layout)
+        fault(u"No hay composición para la página %1."_s.arg(picture));
+    return *layout;
+}
+
+void PageCycle::page(const QString &picture, const Scope &scope)
+{
+    const Layout &layout = layoutOf(picture);
+    Page p;
+    p.picture = picture;
+    p.operations = compose(layout, scope);
+    ++m_counter;
+    p.number = m_counter;
+    if (layout.footer != Layout::NoFooter) {
+        const FooterPlace place = footerPlace(layout.footer);
+        const QString name = TextoControl(m_ctx.form1->Datos_Text01(0));
+        p.operations.push_back(Stamp{stampText(name, m_ctx.report.TipoInforme), u"verdana"_s, place.points,
+                                     paperWhite, textColour, place.nameX, place.y});
+        p.operations.push_back(Stamp{pageNumberText(m_counter), u"verdana"_s, place.points, paperWhite, textColour,
+                                     place.numberX, place.y});
+    }
+    m_sink.page(std::move(p));
+}
+
+void PageCycle::drop(const QString &picture, const Scope &scope)
+{
+    Page p;
+    p.picture = picture;
+    p.operations = compose(layoutOf(picture), scope);
+    m_sink.dropped(std::move(p));
+}
+
+void PageCycle::yield()
+{
+    desktop::yield();
+}
+
+void PageCycle::finish()
+{
+    m_ctx.report.NumPagina = m_counter;
+}
+
+void detailPages(PageCycle &pc)
+{
+    for (int i = 1; i <= 8; ++i) {
+        pc.page(u"Detalles Calmuro/Pag 0%1.jpg"_s.arg(i));
+        pc.yield();
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,241 @@
+// The two exports end to end: the report buttons, the files they write, their names, and how
+// they fail.
+
+#include "reporttest.h"
+
+#include "reports/pipeline.h"
+#include "reports/reports.h"
+#include "shell/form1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <zip.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace reports;
+
+namespace {
+
+void release(shell::Form1 &f, int button)
+{
+    f.Paso18_Image(button).onMouseDown(1, 0, 1, 1);
+    f.Paso18_Image(button).onMouseUp(1, 0, 1, 1);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// The entries of a zip file and the text of one of them.
+QStringList zipEntries(const QString &path, const char *textOf = nullptr, QByteArray *text = nullptr)
+{
+    int error = 0;
+    zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!za)
+        return {};
+    QStringList names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i)
+        names << QString::fromUtf8(zip_get_name(za, zip_uint64_t(i), 0));
+    if (textOf && text) {
+        zip_stat_t st;
+        zip_stat(za, textOf, 0, &st);
+        zip_file_t *zf = zip_fopen(za, textOf, 0);
+        if (zf) {
+            text->resize(qsizetype(st.size));
+            zip_fread(zf, text->data(), st.size);
+            zip_fclose(zf);
+        }
+    }
+    zip_close(za);
+    return names;
+}
+
+} // namespace
+
+class ExportTest : public ReportTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        buildingType(0);
+        f().setCaption(u"Arcilex"_s);
+        out = QDir(dir.path()).filePath(u"Salida"_s);
+        QDir().mkpath(out);
+    }
+    QString out;
+};
+
+TEST_F(ExportTest, BitmapsOnePerPageNamedAfterTheChosenName)
+{
+    copyPagePictures();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    EXPECT_EQ(savePrompts, QStringList{u"Bitmap Files (*.bmp)"_s});
+    EXPECT_EQ(ctx->report.TipoInforme, u"dbh"_s);
+    EXPECT_EQ(ctx->report.ModoSalida, u"bmp"_s);
+    EXPECT_EQ(ctx->report.RutaBaseBmp, QDir(out).filePath(u"Informe"_s));
+    EXPECT_EQ(f().caption(), u"Arcilex"_s);
+    const QStringList files = filesIn(out);
+    ASSERT_EQ(files.size(), ctx->report.NumPagina);
+    ASSERT_FALSE(files.isEmpty());
+    QImageReader reader(QDir(out).filePath(u"Informe1.bmp"_s));
+    EXPECT_EQ(reader.format(), QByteArray("bmp"));
+    const QImage first = reader.read();
+    EXPECT_EQ(first.size(), QSize(1240, 1754));
+    QFile raw(QDir(out).filePath(u"Informe1.bmp"_s));
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray header = raw.read(30);
+    EXPECT_EQ(quint8(header[28]) | quint8(header[29]) << 8, 24) << "24 bits per pixel";
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_TRUE(f().Paso18_Image(i).enabled());
+}
+
+TEST_F(ExportTest, TheChosenNameLosesOnlyABmpEnding)
+{
+    copyPagePictures();
+    const std::vector<std::pair<QString, QString>> cases = {
+        {u"Informe.bmp"_s, u"Informe1.bmp"_s},
+        {u"Obra.BMP"_s, u"Obra1.bmp"_s},
+        {u"Inf"_s, u"Inf1.bmp"_s},
+        {u"ab"_s, u"ab1.bmp"_s},
+        {u"Informe.png"_s, u"Informe.png1.bmp"_s},
+    };
+    for (const auto &[chosen, first] : cases) {
+        saveAnswers << QDir(out).filePath(chosen);
+        release(f(), 3);
+        EXPECT_TRUE(QFileInfo::exists(QDir(out).filePath(first))) << chosen.toStdString();
+    }
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+}
+
+TEST_F(ExportTest, CancelAlwaysCancels)
+{
+    copyPagePictures();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    const QString first = QDir(out).filePath(u"Informe1.bmp"_s);
+    ASSERT_TRUE(QFileInfo::exists(first));
+    QFile::remove(first);
+    f().setCaption(u"Arcilex"_s);
+    release(f(), 3); // the dialog answers nothing: cancelled
+    EXPECT_FALSE(QFileInfo::exists(first)) << "a cancelled export wrote the earlier name again";
+    EXPECT_EQ(savePrompts.size(), 2);
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(ExportTest, AMissingPagePictureStopsTheExportWithANotice)
+{
+    copyPagePictures();
+    const QString missing = QDir(picturesFolder()).filePath(u"01 Edificios en altura/Pag 01.jpg"_s);
+    ASSERT_TRUE(QFile::remove(missing));
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 1, archivo "_s))
+        << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(missing))) << notices[0].toStdString();
+    EXPECT_TRUE(filesIn(out).isEmpty()) << filesIn(out).join(u", "_s).toStdString();
+    EXPECT_EQ(f().caption(), u"Arcilex"_s);
+}
+
+TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamed)
+{
+    copyPagePictures();
+    saveAnswers << QDir(out).filePath(u"no existe/Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(u"la carpeta"_s) && notices[0].contains(u"no existe"_s)) << notices[0].toStdString();
+}
+
+// Pages are drawn on workers and committed in order; a failing page keeps the ones before it
+// and commits none after it.
+TEST_F(ExportTest, APipelineFailureKeepsTheEarlierPagesOnly)
+{
+    copyPagePictures();
+    std::vector<Page> pages;
+    for (int n = 1; n <= 12; ++n)
+        pages.push_back(Page{n == 7 ? u"01 Edificios en altura/Pag 99.jpg"_s : u"01 Edificios en altura/Pag 01.jpg"_s, n, {}});
+    for (int workers : {1, 3, 8}) {
+        QList<int> committed;
+        const PipelineResult r = writePages(
+            pages, picturesFolder(), [](const QImage &image, int) { return QByteArray::number(image.width()); },
+            [&](int index, QByteArray bytes) {
+                EXPECT_EQ(bytes, QByteArray("1240"));
+                committed << index;
+            },
+            workers);
+        EXPECT_EQ(committed, (QList<int>{0, 1, 2, 3, 4, 5})) << workers;
+        EXPECT_EQ(r.failedIndex, 6);
+        EXPECT_TRUE(r.message.contains(u"Pag 99.jpg"_s)) << r.message.toStdString();
+    }
+}
+
+TEST_F(ExportTest, DocumentInTheDocumentsFolderNamedAfterTheProject)
+{
+    copyPagePictures();
+    f().Datos_Text01(0).setText(u"Torre: A/B"_s);
+    release(f(), 2);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    const QString path = QDir(documents).filePath(u"Torre_ A_B.docx"_s);
+    EXPECT_EQ(opened, QStringList{path});
+    release(f(), 2);
+    EXPECT_EQ(opened.last(), QDir(documents).filePath(u"Torre_ A_B (2).docx"_s)) << "never overwritten";
+    f().Datos_Text01(0).setText(u"  "_s);
+    openResult = false;
+    release(f(), 2);
+    const QString unnamed = QDir(documents).filePath(u"Informe.docx"_s);
+    EXPECT_TRUE(QFileInfo::exists(unnamed));
+    ASSERT_EQ(notices.size(), 1) << "nothing opened it: the notice says where it is";
+    EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(unnamed))) << notices[0].toStdString();
+    EXPECT_EQ(ctx->report.ModoSalida, u"word"_s);
+}
+
+TEST_F(ExportTest, DocumentStructureOnePicturePerPage)
+{
+    copyPagePictures();
+    release(f(), 2);
+    ASSERT_EQ(opened.size(), 1);
+    QByteArray document;
+    const QStringList entries = zipEntries(opened[0], "word/document.xml", &document);
+    const int pages = ctx->report.NumPagina;
+    ASSERT_GT(pages, 0);
+    EXPECT_TRUE(entries.contains(u"[Content_Types].xml"_s));
+    EXPECT_TRUE(entries.contains(u"_rels/.rels"_s));
+    EXPECT_TRUE(entries.contains(u"word/_rels/document.xml.rels"_s));
+    for (int i = 1; i <= pages; ++i)
+        EXPECT_TRUE(entries.contains(u"word/media/pagina%1.jpeg"_s.arg(i))) << i;
+    EXPECT_EQ(document.count("<w:drawing>"), pages);
+    EXPECT_EQ(document.count("<w:p>"), pages) << "no paragraph after the last page";
+    EXPECT_TRUE(document.contains("<w:pgSz w:w=\"11906\" w:h=\"16838\"/>"));
+    EXPECT_TRUE(document.contains("w:top=\"0\" w:right=\"0\" w:bottom=\"0\" w:left=\"0\""));
+}
+
+TEST_F(ExportTest, AFailedDocumentKeepsItsTwoLinesAndWritesNothing)
+{
+    // No page pictures at all.
+    release(f(), 2);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(u"Se ha producido un error creando el documento de Word.\r\n"
+                                      u"Inténtelo de nuevo o exporte el informe a archivos de imagen en formato BMP.\r\n"
+                                      u"Página 1: "_s))
+        << notices[0].toStdString();
+    EXPECT_TRUE(filesIn(documents).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(f().caption(), u"Arcilex"_s);
+}
+
+TEST_F(ExportTest, TheStampNeverChangesTheProject)
+{
+    copyPagePictures();
+    f().Datos_Text01(0).setText(u"A+B"_s);
+    const Recording r = compose();
+    ASSERT_FALSE(r.pages.empty());
+    EXPECT_EQ(stampAt(r.pages[0], 427, 203)->text, u"A + B"_s);
+    EXPECT_EQ(f().Datos_Text01(0).text(), u"A+B"_s);
+}

@@ -1,0 +1,109 @@
+// The layout descriptions: the parser's errors, and the layouts the program is built with.
+
+#include "reporttest.h"
+
+#include "reports/engine/layout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace reports;
+
+TEST(Layout, ParsesFieldsMarksAndRepeatedRows)
+{
+    const Layout l = parseLayout(u"prueba"_s, uR"(# a comment
+footer form
+band "Título" "Subtítulo"
+label 410 203 "Proyecto:" right size=12
+field nombre 427 203 713 grey lines=2 : ctl:Form1.Datos_Text01(0) & " / " & num:Paso02_FC_m(t)
+mark si 228.0101 675 word="Sí" when=si,!no
+repeat B 383 508
+  field desc{i} 373 B+26 400 size=8 : val:desc{i}
+end
+)"_s);
+    EXPECT_EQ(l.footer, Layout::FormFooter);
+    ASSERT_EQ(l.fields.size(), 3u);
+    const Field &f = l.fields[0];
+    EXPECT_EQ(f.name, u"nombre"_s);
+    EXPECT_EQ(f.x, 427);
+    EXPECT_TRUE(f.grey);
+    EXPECT_EQ(f.lines, 2);
+    ASSERT_EQ(f.source.size(), 3u);
+    EXPECT_EQ(f.source[0].kind, SourcePart::Control);
+    EXPECT_EQ(f.source[0].text, u"Form1.Datos_Text01"_s);
+    EXPECT_EQ(f.source[0].index, 0);
+    EXPECT_EQ(f.source[1].text, u" / "_s);
+    EXPECT_TRUE(f.source[2].tabIndex);
+    EXPECT_EQ(l.marks[0].word, u"Sí"_s);
+    EXPECT_EQ(l.marks[0].cx, 228.0101);
+    EXPECT_TRUE(l.marks[0].when.holds({u"si"_s}));
+    EXPECT_FALSE(l.marks[0].when.holds({u"si"_s, u"no"_s}));
+    EXPECT_EQ(l.fields[1].name, u"desc1"_s);
+    EXPECT_EQ(l.fields[1].y, 409);
+    EXPECT_EQ(l.fields[2].y, 534);
+    EXPECT_EQ(l.fields[2].source[0].text, u"desc2"_s);
+    EXPECT_EQ(l.artwork[1].align, 1);
+    // File order is stamping order.
+    EXPECT_EQ(l.items.size(), 6u);
+}
+
+TEST(Layout, ErrorsNameTheLine)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {u"field a 1 2 3 ctl:X"_s, u"necesita"_s},
+        {u"field a 1 2 : ctl:X"_s, u"field NOMBRE"_s},
+        {u"field a 1 2 3 : cosa:X"_s, u"origen desconocido"_s},
+        {u"field a 1 2 3 : \"a\" \"b\""_s, u"&"_s},
+        {u"field a 1 2 3 color=rojo : tab"_s, u"opción desconocida"_s},
+        {u"mark m 1"_s, u"mark NOMBRE"_s},
+        {u"label 1 2 \"sin cerrar"_s, u"comilla"_s},
+        {u"label x 2 \"a\""_s, u"variable desconocida"_s},
+        {u"circle 1 2"_s, u"orden desconocida"_s},
+        {u"repeat B 1 2\nlabel B 1 \"a\""_s, u"falta end"_s},
+        {u"field a 1 2 3 : tab\nfield a 1 2 3 : tab"_s, u"campo repetido"_s},
+        {u"mark m 1 2 when=si-no"_s, u"condición"_s},
+    };
+    for (const auto &[text, why] : cases) {
+        try {
+            parseLayout(u"mala"_s, u"# first line\n"_s + text, u"mala.layout"_s);
+            ADD_FAILURE() << text.toStdString() << " was read";
+        } catch (const LayoutError &e) {
+            EXPECT_TRUE(e.message().startsWith(u"mala.layout:"_s)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(why)) << e.message().toStdString();
+        }
+    }
+}
+
+using CompiledLayouts = ReportTest;
+
+// Every page picture the maps name was drawn by the build, and every source of every field
+// names a control or a value the program has.
+TEST_F(CompiledLayouts, EveryPictureIsDrawnAndEverySourceExists)
+{
+    const Catalogue c = Catalogue::compiled();
+    ASSERT_FALSE(c.pictures().isEmpty());
+    const QDir drawn(QDir(QString::fromUtf8(ARCILEX_TEST_PROGRAM_DIR)).filePath(u"Imagenes/Informes"_s));
+    Recording r;
+    PageCycle pc(*ctx, r, c);
+    for (const QString &picture : c.pictures()) {
+        QImageReader reader(drawn.filePath(picture));
+        EXPECT_EQ(reader.size(), QSize(1240, 1754)) << picture.toStdString();
+        EXPECT_EQ(reader.format(), QByteArray("jpeg")) << picture.toStdString();
+        const Layout *layout = c.forPicture(picture);
+        ASSERT_TRUE(layout);
+        for (const Field &field : layout->fields) {
+            Scope s;
+            s.tab = 1;
+            for (const SourcePart &p : field.source)
+                if (p.kind == SourcePart::Computed)
+                    s.value(p.text, u"x"_s);
+            try {
+                pc.text(field, s);
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << picture.toStdString() << " " << field.name.toStdString() << ": " << e.what();
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+// The text stamp: the rewriting of layer formulas and long texts, and the box it paints.
+
+#include "platform/fonts/fonts.h"
+#include "reports/engine/raster.h"
+#include "reports/engine/stamp.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace reports;
+
+namespace {
+
+// A layer formula of exactly n characters once respaced, with accented leaf names.
+QString formulaOf(qsizetype n)
+{
+    QString s = u"LP(11,5-13) + Bandas elásticas"_s; // the blanks inside the leaf go too
+    s = stampText(s, u"arcx"_s);
+    while (s.size() < n)
+        s += u"á"_s;
+    return s;
+}
+
+struct Case
+{
+    const char *name;
+    QString text;
+    QString kind;
+    QString printed;
+};
+
+} // namespace
+
+TEST(Stamp, RewritesFormulasAndSqueezesOnlyLongFormulas)
+{
+    const QString exemptLong = u"T + (CS) + (I) + (CS) + AT + (B) + CR + ForjadoReticular"_s;
+    const QString sentence = u"Particiones verticales de tres hojas con bandas elásticas perimetrales en sus dos exteriores."_s;
+    const QString f54 = formulaOf(54);
+    const QString f55 = formulaOf(55);
+    ASSERT_EQ(f54.size(), 54);
+    ASSERT_EQ(f55.size(), 55);
+    QString f55squeezed = f55;
+    f55squeezed.remove(u' ');
+
+    const std::vector<Case> cases = {
+        {"formula without blanks", u"SF+MA+(CS)+I+(CS)+AT+(B)+FP"_s, u"dbh"_s, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP"_s},
+        {"formula of either kind", u"SF+MA+(CS)+I+(CS)+AT+(B)+FP"_s, u"arcx"_s, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP"_s},
+        {"leading plus and blanks", u" + SF + MA + (CS) + I"_s, u"dbh"_s, u"SF + MA + (CS) + I"_s},
+        {"one leading plus only", u"+ +I"_s, u"dbh"_s, u" + I"_s},
+        {"three plus signs give two", u"A+++B"_s, u"dbh"_s, u"A +  + B"_s},
+        {"pieces of a wall joined", u"ENL + LH(7-9)+ ENL"_s, u"dbh"_s, u"ENL + LH(7-9) + ENL"_s},
+        {"54 characters keep their blanks", f54, u"dbh"_s, f54},
+        {"55 characters lose them", f55, u"dbh"_s, f55squeezed},
+        {"55 characters of kind arcx keep them", f55, u"arcx"_s, f55},
+        {"a long text holding a roof formula keeps them", u"T+(CS)+(I)+(CS)+AT+(B)+CR+ForjadoReticular"_s, u"dbh"_s, exemptLong},
+        {"a long sentence keeps its blanks", sentence, u"dbh"_s, sentence},
+        {"a number text keeps its blank", u" 45"_s, u"dbh"_s, u" 45"_s},
+        {"two lines", u"Fachada de dos hojas\r\ncon cámara"_s, u"dbh"_s, u"Fachada de dos hojas\r\ncon cámara"_s},
+        {"empty", QString(), u"dbh"_s, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(stampText(c.text, c.kind), c.printed) << c.name;
+}
+
+TEST(Stamp, LinesEndAtAnyLineBreak)
+{
+    EXPECT_EQ(stampLines(u"a\r\nb\nc\rd"_s), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    EXPECT_EQ(stampLines(QString()), QStringList{QString()});
+}
+
+// The stamp on a real page: an opaque box exactly the text's extent, letters in the text colour,
+// nothing outside the box touched; rings as outlines.
+TEST(Stamp, PaintsABoxExactlyTheTextsExtent)
+{
+    const QRgb page = qRgb(10, 120, 200);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(page);
+    const Stamp one{u"Fachada nº 3"_s, u"verdana"_s, 14, qRgb(229, 229, 229), textColour, 50, 40};
+    const Stamp two{u"Línea 1\r\nLínea 2"_s, u"verdana"_s, 12, paperWhite, textColour, 50, 120};
+    paint(image, {one, two});
+
+    const QSize extent = textExtent(fonts::font(u"verdana"_s, 14), one.text);
+    ASSERT_GT(extent.width(), 60);
+    const QRect box(QPoint(50, 40), extent);
+    EXPECT_EQ(stampRect(one), box);
+    // Corners and edges of the box are the background; just outside, the page is untouched.
+    EXPECT_EQ(image.pixel(box.topLeft()), qRgb(229, 229, 229));
+    EXPECT_EQ(image.pixel(box.bottomRight()), qRgb(229, 229, 229));
+    EXPECT_EQ(image.pixel(box.left() - 1, box.top()), page);
+    EXPECT_EQ(image.pixel(box.right() + 1, box.bottom()), page);
+    EXPECT_EQ(image.pixel(box.left(), box.top() - 1), page);
+    EXPECT_EQ(image.pixel(box.left(), box.bottom() + 1), page);
+    int dark = 0;
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 140)
+                ++dark;
+    EXPECT_GT(dark, 40) << "the letters are drawn";
+
+    // Two lines: a box two lines high.
+    const QRect twoLines = stampRect(two);
+    const QFontMetrics fm(fonts::font(u"verdana"_s, 12));
+    EXPECT_EQ(twoLines.height(), fm.height() + fm.lineSpacing());
+    EXPECT_EQ(image.pixel(twoLines.bottomLeft()), paperWhite);
+    EXPECT_EQ(image.pixel(twoLines.left(), twoLines.bottom() + 1), page);
+}
+
+TEST(Stamp, ALaterBoxCoversAnEarlierOne)
+{
+    QImage image(300, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const Stamp first{u"MMMMMMMM"_s, u"verdana"_s, 14, qRgb(0, 0, 0), qRgb(0, 0, 0), 10, 10};
+    const Stamp second{u"i"_s, u"verdana"_s, 14, qRgb(0, 255, 0), qRgb(0, 255, 0), 10, 10};
+    paint(image, {first, second});
+    EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(stampRect(first).right(), 10), qRgb(0, 0, 0));
+}
+
+TEST(Stamp, RingsAreOutlinesOfTheirRadius)
+{
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    paint(image, {Ring{100, 100, 20, 1, markColour, 3}, Ring{200, 200, 60, 0.3, markColour, 3}});
+    auto orange = [&](int x, int y) {
+        const QColor c(image.pixel(x, y));
+        return c.red() > 200 && c.green() < 170 && c.blue() < 120;
+    };
+    EXPECT_TRUE(orange(120, 100));
+    EXPECT_TRUE(orange(80, 100));
+    EXPECT_TRUE(orange(100, 120));
+    EXPECT_EQ(image.pixel(100, 100), qRgb(255, 255, 255)) << "not filled";
+    EXPECT_EQ(image.pixel(125, 100), qRgb(255, 255, 255));
+    // The ellipse: 60 across, 18 high.
+    EXPECT_TRUE(orange(260, 200));
+    EXPECT_TRUE(orange(200, 218));
+    EXPECT_EQ(image.pixel(200, 230), qRgb(255, 255, 255));
+}
