@@ -101,7 +101,7 @@ QString zipError(zip_t *za)
 
 } // namespace
 
-bool writeDocx(const QString &path, const std::vector<QByteArray> &jpegPages, QString *why)
+bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QString *why)
 {
     const QString partial = path + u".part"_s;
     QFile::remove(partial);
@@ -117,14 +117,13 @@ bool writeDocx(const QString &path, const std::vector<QByteArray> &jpegPages, QS
         return false;
     }
     // The texts live until zip_close reads them.
-    std::vector<QByteArray> texts = {contentTypes(), packageRels(), document(jpegPages.size()),
-                                     documentRels(jpegPages.size())};
+    std::vector<QByteArray> texts = {contentTypes(), packageRels(), document(jpegFiles.size()),
+                                     documentRels(jpegFiles.size())};
     const char *names[] = {"[Content_Types].xml", "_rels/.rels", "word/document.xml", "word/_rels/document.xml.rels"};
     bool ok = true;
-    auto add = [&](const char *name, const QByteArray &bytes, bool store) {
+    auto add = [&](const char *name, zip_source_t *src, bool store) {
         if (!ok)
             return;
-        zip_source_t *src = zip_source_buffer(za, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         const zip_int64_t idx = src ? zip_file_add(za, name, src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
         if (idx < 0) {
             if (src)
@@ -135,12 +134,13 @@ bool writeDocx(const QString &path, const std::vector<QByteArray> &jpegPages, QS
         zip_set_file_compression(za, zip_uint64_t(idx), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     };
     for (size_t i = 0; i < texts.size(); ++i)
-        add(names[i], texts[i], false);
-    std::vector<QByteArray> mediaNames;
-    for (size_t i = 0; i < jpegPages.size(); ++i)
-        mediaNames.push_back("word/media/pagina" + QByteArray::number(qulonglong(i + 1)) + ".jpeg");
-    for (size_t i = 0; i < jpegPages.size(); ++i)
-        add(mediaNames[i].constData(), jpegPages[i], true); // pictures are compressed already
+        add(names[i], zip_source_buffer(za, texts[i].constData(), zip_uint64_t(texts[i].size()), 0), false);
+    // The pictures are read from their files when the archive is written; they are compressed
+    // already.
+    for (size_t i = 0; i < jpegFiles.size(); ++i) {
+        const QByteArray name = "word/media/pagina" + QByteArray::number(qulonglong(i + 1)) + ".jpeg";
+        add(name.constData(), zip_source_file(za, QFile::encodeName(jpegFiles[i]).constData(), 0, -1), true);
+    }
     if (!ok) {
         if (why)
             *why = u"No se puede escribir el archivo %1 (%2)."_s.arg(QDir::toNativeSeparators(path), zipError(za));

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
+#include "reports/bitmapfile.h"
 #include "reports/compose.h"
 #include "reports/docx.h"
 #include "reports/pipeline.h"
@@ -10,12 +11,12 @@
 #include "shell/shell.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,6 +51,11 @@ void startExport(AppContext &ctx, const QString &mode)
 {
     ctx.report.ModoSalida = mode;
     ctx.report.GrosorLinea = 3;
+}
+
+// The pages start from 1; the record of the last export starts afresh.
+void startPages(AppContext &ctx)
+{
     ctx.report.NumPagina = 0;
     ctx.report.pictures.clear();
     ctx.report.files.clear();
@@ -186,6 +192,7 @@ void GenerarInformeBMP(AppContext &ctx)
     if (base.endsWith(u".bmp"_s, Qt::CaseInsensitive))
         base.chop(4);
     ctx.report.RutaBaseBmp = base;
+    startPages(ctx);
     Running running(ctx);
 
     Composed composed;
@@ -201,10 +208,10 @@ void GenerarInformeBMP(AppContext &ctx)
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw WriteFailure{explainWrite(path, file)};
-        QImageWriter writer(&file, "bmp");
-        if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) {
+        QString why;
+        if (!writeBmp24(image, file, &why) || !file.flush()) {
             file.remove();
-            throw WriteFailure{writer.errorString()};
+            throw WriteFailure{why.isEmpty() ? file.errorString() : why};
         }
         file.close();
         partial[size_t(index)] = path;
@@ -242,24 +249,26 @@ void GenerarInformeBMP(AppContext &ctx)
 void GenerarInformeWord(AppContext &ctx)
 {
     startExport(ctx, u"word"_s);
+    startPages(ctx);
     Running running(ctx);
     Composed composed;
     compose(ctx, composed, 1);
     const Recording &pages = composed.pages;
 
-    std::vector<QByteArray> jpegs(pages.pages.size());
-    const Encoder encode = [](const QImage &image, int) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
+    // The pages wait as JPEG files until the document is written, so that memory holds only the
+    // pages being drawn.
+    QTemporaryDir scratch;
+    std::vector<QString> jpegs(pages.pages.size());
+    const Encoder encode = [&](const QImage &image, int index) {
+        const QString path = scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1));
+        QImageWriter writer(path, "jpeg");
         writer.setQuality(92);
         if (!writer.write(image))
             throw WriteFailure{writer.errorString()};
-        return bytes;
+        return QByteArray();
     };
-    const Commit commit = [&](int index, QByteArray bytes) {
-        jpegs[size_t(index)] = std::move(bytes);
+    const Commit commit = [&](int index, QByteArray) {
+        jpegs[size_t(index)] = scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1));
         ctx.report.pictures << pages.pages[size_t(index)].picture;
         showProgress(ctx, pages.pages[size_t(index)].number);
     };
@@ -267,7 +276,9 @@ void GenerarInformeWord(AppContext &ctx)
 
     QString why;
     QString path;
-    if (result.failedIndex >= 0) {
+    if (!scratch.isValid()) {
+        why = u"No se puede crear una carpeta temporal para las páginas."_s;
+    } else if (result.failedIndex >= 0) {
         const Page &failed = pages.pages[size_t(result.failedIndex)];
         why = u"Página %1: %2"_s.arg(failed.number).arg(result.message);
     } else if (!composed.fault.isEmpty()) {

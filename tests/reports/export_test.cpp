@@ -144,6 +144,23 @@ TEST_F(ExportTest, AMissingPagePictureStopsTheExportWithANotice)
     EXPECT_EQ(f().caption(), u"Arcilex"_s);
 }
 
+TEST_F(ExportTest, AFailureInTheMiddleKeepsTheEarlierPagesAndNoLaterOne)
+{
+    copyPagePictures();
+    // Pages 01 and 08 to 11 come first; the step-08 wall's first page is missing.
+    const QString missing = QDir(picturesFolder()).filePath(u"01 Edificios en altura/Pag 10.jpg"_s);
+    ASSERT_TRUE(QFile::remove(missing));
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    EXPECT_EQ(filesIn(out), (QStringList{u"Informe1.bmp"_s, u"Informe2.bmp"_s, u"Informe3.bmp"_s}));
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 4, archivo "_s
+                                      + QDir::toNativeSeparators(QDir(out).filePath(u"Informe4.bmp"_s))))
+        << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(missing))) << notices[0].toStdString();
+    EXPECT_EQ(ctx->report.pictures.size(), 3);
+}
+
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamed)
 {
     copyPagePictures();

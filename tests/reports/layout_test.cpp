@@ -5,6 +5,8 @@
 #include "reports/engine/layout.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -105,5 +107,37 @@ TEST_F(CompiledLayouts, EveryPictureIsDrawnAndEverySourceExists)
                 ADD_FAILURE() << picture.toStdString() << " " << field.name.toStdString() << ": " << e.what();
             }
         }
+    }
+}
+
+// A map's page gives a shared layout its values; a value it does not give is an error.
+TEST(Layout, MapsFillTheLayoutsValues)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(u"layouts"_s));
+    QDir().mkpath(dir.filePath(u"maps"_s));
+    auto write = [&](const QString &name, const QByteArray &text) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write(u"layouts/pared.layout"_s, "band \"{titulo}\"\nfield m 550 {y} 110 : num:Paso{paso}_PV_m\n");
+    write(u"maps/a.map"_s, "folder \"Prueba\"\npage \"Pag 08.jpg\" pared paso=07 y=878 titulo=\"Entre viviendas\"\n"
+                           "page \"Pag 10.jpg\" pared paso=08 y=231 titulo=\"Con zonas comunes\"\n");
+    const Catalogue c = Catalogue::fromFolder(dir.path());
+    ASSERT_TRUE(c.forPicture(u"Prueba/Pag 10.jpg"_s));
+    const Layout &ten = *c.forPicture(u"Prueba/Pag 10.jpg"_s);
+    EXPECT_EQ(ten.fields[0].source[0].text, u"Paso08_PV_m"_s);
+    EXPECT_EQ(ten.fields[0].y, 231);
+    EXPECT_EQ(ten.artwork[0].text, u"Con zonas comunes"_s);
+    EXPECT_EQ(c.forPicture(u"Prueba/Pag 08.jpg"_s)->fields[0].source[0].text, u"Paso07_PV_m"_s);
+    EXPECT_EQ(c.pictures(), (QStringList{u"Prueba/Pag 08.jpg"_s, u"Prueba/Pag 10.jpg"_s}));
+
+    write(u"maps/a.map"_s, "folder \"Prueba\"\npage \"Pag 08.jpg\" pared paso=07 y=878\n");
+    try {
+        Catalogue::fromFolder(dir.path());
+        ADD_FAILURE() << "a missing value was accepted";
+    } catch (const LayoutError &e) {
+        EXPECT_TRUE(e.message().contains(u"a.map:2"_s) && e.message().contains(u"titulo="_s)) << e.message().toStdString();
     }
 }

@@ -1,7 +1,9 @@
 // Page pictures as the rasterizer reads them.
 
+#include "reports/bitmapfile.h"
 #include "reports/engine/raster.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,4 +37,26 @@ TEST(PagePicture, MissingUnreadableAndOtherSizes)
     const QImage scaled = loadPagePicture(small);
     EXPECT_EQ(scaled.size(), QSize(pageWidth, pageHeight));
     EXPECT_GT(qRed(scaled.pixel(600, 800)), 150);
+}
+
+// A written bitmap reads back pixel for pixel, rows padded to four bytes (an odd width).
+TEST(PagePicture, BitmapsAre24BitsAndReadBackExactly)
+{
+    QImage image(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            image.setPixel(x, y, qRgb(30 * x, 50 * y, 200 - 20 * x));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString why;
+    ASSERT_TRUE(writeBmp24(image, buffer, &why)) << why.toStdString();
+    const QByteArray bytes = buffer.data();
+    EXPECT_EQ(bytes.size(), 54 + 5 * 24);
+    EXPECT_EQ(quint8(bytes[28]), 24);
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(bytes, "BMP"));
+    ASSERT_EQ(back.size(), image.size());
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(back.pixel(x, y), image.pixel(x, y)) << x << "," << y;
 }

@@ -1,17 +1,354 @@
-// The construction drawings of the detail pages.
+// The construction drawings of the detail pages: sections through brick walls, slabs and roofs,
+// hatched by material, labelled and dimensioned (thicknesses in millimetres).
+
+#include "art/materials.h"
+#include "art/palette.h"
+#include "art/section.h"
+#include "art/text.h"
 
 #include <QPainter>
+
+#include <cmath>
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace makepages {
+
+namespace {
+
+using art::Direction;
+using art::Layer;
+using art::Material;
+
+constexpr double scale = 1.6; // pixels per millimetre
+
+art::SectionStyle sectionStyle()
+{
+    art::SectionStyle s;
+    s.scale = scale;
+    s.minThickness = 3;
+    s.hatchUnit = 3;
+    s.outline = 1.5;
+    return s;
+}
+
+art::LabelStyle labelStyle()
+{
+    art::LabelStyle s;
+    s.font = art::font(u"verdana"_s, 10);
+    return s;
+}
+
+art::DimensionStyle dimensionStyle()
+{
+    art::DimensionStyle s;
+    s.font = art::font(u"verdana"_s, 9);
+    return s;
+}
+
+// A band of one material drawn as a box.
+QRectF block(QPainter &p, const QRectF &box, Material m)
+{
+    art::fillMaterial(p, box, m, 3);
+    p.save();
+    p.setPen(QPen(art::palette::text, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    p.restore();
+    return box;
+}
+
+void callout(QPainter &p, QPointF at, QPointF textAt, const QString &text)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(art::palette::secondary, 1));
+    p.drawLine(at, textAt);
+    p.setBrush(art::palette::secondary);
+    p.drawEllipse(at, 2.5, 2.5);
+    p.restore();
+    art::drawText(p, QRectF(textAt.x() + 4, textAt.y() - 10, 420, 20), text, art::font(u"verdana"_s, 10),
+                  art::palette::text);
+}
+
+double thickness(const std::vector<Layer> &layers)
+{
+    return art::sectionThickness(layers, sectionStyle());
+}
+
+// One dimension per layer and the overall one, above the section's top edge.
+void dimensionsAbove(QPainter &p, const std::vector<QRectF> &boxes, const std::vector<Layer> &layers)
+{
+    const double top = boxes.front().top();
+    double total = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        art::drawDimension(p, QPointF(boxes[i].right(), top), QPointF(boxes[i].left(), top), 22,
+                           QString::number(std::lround(layers[i].thickness)), dimensionStyle());
+        total += layers[i].thickness;
+    }
+    art::drawDimension(p, QPointF(boxes.back().right(), top), QPointF(boxes.front().left(), top), 50,
+                       QString::number(std::lround(total)), dimensionStyle());
+}
+
+// The floating floor on a slab: tile, mortar and the impact sheet, drawn from a slab's top.
+double floatingFloor(QPainter &p, double left, double right, double slabTop)
+{
+    const std::vector<Layer> floor = {{Material::FloorTile, 15, {}}, {Material::Render, 50, {}},
+                                      {Material::ElasticLayer, 10, {}}};
+    const double t = thickness(floor);
+    art::drawSection(p, QPointF(left, slabTop - t), right - left, floor, Direction::Down, sectionStyle());
+    return slabTop - t;
+}
+
+// A wall standing on a slab; the hollow-brick leaves on elastic bands where asked.
+std::vector<QRectF> wallOnSlab(QPainter &p, const QRectF &r, const std::vector<Layer> &wall, bool bands,
+                               const QString &title)
+{
+    const double slabH = 250 * scale * 0.6;
+    const double slabTop = r.bottom() - slabH - 70;
+    const double wallW = thickness(wall);
+    const double x0 = r.left() + 150;
+    const QRectF slab = block(p, QRectF(r.left() + 20, slabTop, r.width() - 40, slabH), Material::ConcreteSlab);
+    floatingFloor(p, r.left() + 20, x0 - 6, slabTop);
+    floatingFloor(p, x0 + wallW + 6, r.right() - 20, slabTop);
+    const double band = bands ? 10 * scale : 0;
+    const double top = r.top() + 130;
+    const std::vector<QRectF> boxes =
+        art::drawSection(p, QPointF(x0, top), slabTop - band - top, wall, Direction::Across, sectionStyle());
+    const double labels = x0 + wallW + 40;
+    if (bands) {
+        for (size_t i = 0; i < wall.size(); ++i) {
+            const QRectF under(boxes[i].left(), slabTop - band, boxes[i].width(), band);
+            if (wall[i].material == Material::HollowBrick)
+                block(p, under, Material::ElasticLayer);
+            else if (wall[i].material != Material::AirChamber)
+                block(p, under, wall[i].material); // the other layers reach the slab
+        }
+        callout(p, QPointF(boxes[1].center().x(), slabTop - band / 2), QPointF(labels, slabTop - 230),
+                u"Banda elástica perimetral"_s);
+    }
+    callout(p, QPointF(r.right() - 80, slabTop - 20), QPointF(labels, slabTop - 190), u"Suelo flotante"_s);
+    callout(p, QPointF(r.right() - 80, slab.center().y()), QPointF(labels, slab.bottom() + 30), u"Forjado"_s);
+    art::drawLayerLabels(p, boxes, wall, Direction::Across, QPointF(labels, top + 10), labelStyle());
+    dimensionsAbove(p, boxes, wall);
+    art::drawText(p, QRectF(r.left(), r.top(), r.width(), 24), title, art::font(u"verdana"_s, 11, true),
+                  art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
+    return boxes;
+}
+
+void facadeAndSlab(QPainter &p, const QRectF &r)
+{
+    const std::vector<Layer> wall = {
+        {Material::Render, 15, u"Enfoscado de mortero"_s},
+        {Material::PerforatedBrick, 115, u"Ladrillo perforado (hoja principal)"_s},
+        {Material::MineralWool, 40, u"Aislante: lana mineral"_s},
+        {Material::AirChamber, 20, u"Cámara de aire"_s},
+        {Material::HollowBrick, 70, u"Ladrillo hueco (hoja interior)"_s},
+        {Material::Plaster, 15, u"Enlucido de yeso"_s},
+    };
+    const double top = r.top() + 110;
+    const double height = r.height() - 150;
+    const double x0 = r.left() + 80;
+    const std::vector<QRectF> boxes = art::drawSection(p, QPointF(x0, top), height, wall, Direction::Across, sectionStyle());
+    // The slab passes behind the main leaf, cutting the inner leaves.
+    const double slabTop = top + height * 0.45;
+    const double slabH = 250 * scale * 0.6;
+    const QRectF slab(boxes[3].left(), slabTop, r.right() - 40 - boxes[3].left(), slabH);
+    p.fillRect(slab, Qt::white);
+    block(p, slab, Material::ConcreteSlab);
+    const double band = 10 * scale;
+    block(p, QRectF(boxes[4].left(), slabTop - band, boxes[4].width(), band), Material::ElasticLayer);
+    floatingFloor(p, boxes[5].right() + 4, r.right() - 40, slabTop);
+    const double labels = r.right() - 330;
+    callout(p, QPointF(r.right() - 80, slab.center().y()), QPointF(labels, slab.bottom() + 40), u"Forjado"_s);
+    callout(p, QPointF(r.right() - 80, slabTop - 20), QPointF(labels, slabTop - 190), u"Suelo flotante"_s);
+    callout(p, QPointF(boxes[4].center().x(), slabTop - band / 2), QPointF(labels, slabTop - 230),
+            u"Banda elástica bajo la hoja interior"_s);
+    art::drawLayerLabels(p, boxes, wall, Direction::Across, QPointF(labels, top + 10), labelStyle());
+    dimensionsAbove(p, boxes, wall);
+    art::drawText(p, QRectF(x0 - 70, r.top() + 110 + height + 8, 120, 20), u"Exterior"_s,
+                  art::font(u"verdana"_s, 10, false, true), art::palette::secondary);
+    art::drawText(p, QRectF(boxes.back().right() + 10, r.top() + 110 + height + 8, 120, 20), u"Interior"_s,
+                  art::font(u"verdana"_s, 10, false, true), art::palette::secondary);
+}
+
+void twoLeafWall(QPainter &p, const QRectF &r)
+{
+    wallOnSlab(p, r,
+               {{Material::Plaster, 15, u"Enlucido de yeso"_s},
+                {Material::HollowBrick, 70, u"Ladrillo hueco"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::HollowBrick, 70, u"Ladrillo hueco"_s},
+                {Material::Plaster, 15, u"Enlucido de yeso"_s}},
+               true, u"Sección vertical"_s);
+}
+
+void threeLeafWall(QPainter &p, const QRectF &r)
+{
+    wallOnSlab(p, r,
+               {{Material::Plaster, 15, u"Enlucido de yeso"_s},
+                {Material::HollowBrick, 70, u"Ladrillo hueco (hoja exterior)"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::PerforatedBrick, 115, u"Ladrillo perforado (hoja central)"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::HollowBrick, 70, u"Ladrillo hueco (hoja exterior)"_s},
+                {Material::Plaster, 15, u"Enlucido de yeso"_s}},
+               true, u"Sección vertical"_s);
+}
+
+void liningWall(QPainter &p, const QRectF &r)
+{
+    wallOnSlab(p, r,
+               {{Material::Render, 15, u"Enfoscado de mortero"_s},
+                {Material::PerforatedBrick, 240, u"Ladrillo perforado de un pie"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::HollowBrick, 50, u"Ladrillo hueco de gran formato"_s},
+                {Material::Plaster, 15, u"Enlucido de yeso"_s}},
+               false, u"Sección vertical"_s);
+}
+
+// A plan of two walls meeting: the through wall along the top, the abutting wall downwards,
+// with an elastic band between them.
+void junction(QPainter &p, const QRectF &r, const std::vector<Layer> &through, const std::vector<Layer> &abutting,
+              const QString &throughName, const QString &abuttingName)
+{
+    const double top = r.top() + 80;
+    const double length = r.width() * 0.6;
+    const std::vector<QRectF> tb =
+        art::drawSection(p, QPointF(r.left() + 40, top), length, through, Direction::Down, sectionStyle());
+    const double w = thickness(abutting);
+    const double x0 = r.left() + 40 + length / 2 - w / 2;
+    const double band = 10 * scale;
+    const double y0 = tb.back().bottom() + band;
+    const std::vector<QRectF> ab =
+        art::drawSection(p, QPointF(x0, y0), r.bottom() - 60 - y0, abutting, Direction::Across, sectionStyle());
+    block(p, QRectF(x0, tb.back().bottom(), w, band), Material::ElasticLayer);
+    callout(p, QPointF(x0 + w / 2, tb.back().bottom() + band / 2), QPointF(x0 + w + 80, y0 + 60),
+            u"Banda elástica en el encuentro"_s);
+    art::drawLayerLabels(p, tb, through, Direction::Down, QPointF(r.left() + 40 + length + 40, top), labelStyle());
+    art::drawLayerLabels(p, ab, abutting, Direction::Across, QPointF(x0 + w + 80, y0 + 140), labelStyle());
+    art::drawSectionDimensions(p, ab, abutting, Direction::Across, 30, dimensionStyle(), false);
+    art::drawText(p, QRectF(r.left(), r.top(), r.width(), 24), u"Planta: " + throughName + u" y " + abuttingName,
+                  art::font(u"verdana"_s, 11, true), art::palette::text);
+}
+
+void facadeJunction(QPainter &p, const QRectF &r)
+{
+    junction(p, r,
+             {{Material::Render, 15, u"Enfoscado"_s},
+              {Material::PerforatedBrick, 115, u"Hoja principal de la fachada"_s},
+              {Material::MineralWool, 40, u"Aislante"_s},
+              {Material::HollowBrick, 70, u"Hoja interior"_s},
+              {Material::Plaster, 15, u"Enlucido"_s}},
+             {{Material::Plaster, 15, {}},
+              {Material::HollowBrick, 70, u"Hoja de la separadora"_s},
+              {Material::MineralWool, 40, u"Lana mineral"_s},
+              {Material::HollowBrick, 70, u"Hoja de la separadora"_s},
+              {Material::Plaster, 15, {}}},
+             u"fachada"_s, u"separadora"_s);
+}
+
+void partitionJunction(QPainter &p, const QRectF &r)
+{
+    junction(p, r,
+             {{Material::Plaster, 15, u"Enlucido"_s},
+              {Material::HollowBrick, 70, u"Hoja de la separadora"_s},
+              {Material::MineralWool, 40, u"Lana mineral"_s},
+              {Material::HollowBrick, 70, u"Hoja de la separadora"_s},
+              {Material::Plaster, 15, u"Enlucido"_s}},
+             {{Material::Plaster, 15, {}},
+              {Material::HollowBrick, 70, u"Tabique de ladrillo hueco"_s},
+              {Material::Plaster, 15, u"Enlucido"_s}},
+             u"separadora"_s, u"tabique"_s);
+}
+
+// A horizontal section: layers from the top down, labelled to the right, dimensioned to the left.
+std::vector<QRectF> horizontal(QPainter &p, const QRectF &r, const std::vector<Layer> &layers, const QString &title)
+{
+    const double x0 = r.left() + 110;
+    const double length = r.width() * 0.5;
+    const double top = r.top() + (r.height() - thickness(layers)) / 2;
+    const std::vector<QRectF> boxes =
+        art::drawSection(p, QPointF(x0, top), length, layers, Direction::Down, sectionStyle());
+    art::drawLayerLabels(p, boxes, layers, Direction::Down, QPointF(x0 + length + 60, top), labelStyle());
+    art::drawSectionDimensions(p, boxes, layers, Direction::Down, 30, dimensionStyle());
+    art::drawText(p, QRectF(r.left(), r.top(), r.width(), 24), title, art::font(u"verdana"_s, 11, true),
+                  art::palette::text);
+    return boxes;
+}
+
+void floatingFloorAndCeiling(QPainter &p, const QRectF &r)
+{
+    const std::vector<QRectF> boxes = horizontal(p, r,
+               {{Material::FloorTile, 15, u"Pavimento"_s},
+                {Material::Render, 50, u"Capa de mortero"_s},
+                {Material::ElasticLayer, 10, u"Lámina anti-impacto"_s},
+                {Material::ConcreteSlab, 250, u"Forjado"_s},
+                {Material::MineralWool, 50, u"Lana mineral en la cámara"_s},
+                {Material::AirChamber, 50, u"Cámara del falso techo"_s},
+                {Material::Plasterboard, 15, u"Placa de yeso laminado"_s}},
+               u"Sección vertical"_s);
+    // The ceiling hangs from the slab on hangers with dampers.
+    const QRectF &slab = boxes[3];
+    const QRectF &board = boxes[6];
+    p.save();
+    p.setPen(QPen(art::palette::text, 2));
+    for (double f : {0.15, 0.5, 0.85}) {
+        const double x = slab.left() + slab.width() * f;
+        p.drawLine(QPointF(x, slab.bottom()), QPointF(x, board.top()));
+        p.fillRect(QRectF(x - 6, slab.bottom() + 24, 12, 14), art::palette::secondary);
+    }
+    p.restore();
+    callout(p, QPointF(slab.left() + slab.width() * 0.5 + 6, slab.bottom() + 31),
+            QPointF(slab.right() + 60, board.bottom() + 50), u"Cuelgue con amortiguador"_s);
+}
+
+void flatRoof(QPainter &p, const QRectF &r)
+{
+    horizontal(p, r,
+               {{Material::FloorTile, 20, u"Solado fijo"_s},
+                {Material::Render, 30, u"Mortero de agarre"_s},
+                {Material::Membrane, 5, u"Impermeabilización"_s},
+                {Material::Polystyrene, 60, u"Aislante térmico (XPS)"_s},
+                {Material::Render, 80, u"Formación de pendientes"_s},
+                {Material::ConcreteSlab, 250, u"Forjado"_s},
+                {Material::Plaster, 15, u"Enlucido de yeso"_s}},
+               u"Sección vertical"_s);
+}
+
+const std::map<QString, std::function<void(QPainter &, const QRectF &)>> &drawings()
+{
+    static const std::map<QString, std::function<void(QPainter &, const QRectF &)>> all = {
+        {u"fachada_forjado"_s, facadeAndSlab},
+        {u"separadora_dos_hojas"_s, twoLeafWall},
+        {u"separadora_tres_hojas"_s, threeLeafWall},
+        {u"trasdosado"_s, liningWall},
+        {u"encuentro_fachada"_s, facadeJunction},
+        {u"encuentro_tabique"_s, partitionJunction},
+        {u"suelo_flotante"_s, floatingFloorAndCeiling},
+        {u"cubierta_plana"_s, flatRoof},
+    };
+    return all;
+}
+
+} // namespace
 
 bool drawDetail(QPainter &painter, const QString &name, const QRectF &rect)
 {
-    (void)painter;
-    (void)name;
-    (void)rect;
-    return false;
+    const auto it = drawings().find(name);
+    if (it == drawings().end())
+        return false;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(rect.adjusted(-1, -1, 1, 1));
+    it->second(painter, rect);
+    painter.restore();
+    return true;
 }
 
 } // namespace makepages

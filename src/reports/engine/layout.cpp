@@ -90,9 +90,10 @@ private:
     QHash<QString, double> m_vars;
 };
 
-std::vector<Token> Parser::tokenize(const QString &line) const
+// Splits a line into tokens; a token may start plain and continue quoted (word="Sí").
+// Returns an empty text, or what is wrong.
+QString tokenizeLine(const QString &line, std::vector<Token> &out)
 {
-    std::vector<Token> out;
     qsizetype i = 0;
     while (i < line.size()) {
         if (line.at(i).isSpace()) {
@@ -100,7 +101,6 @@ std::vector<Token> Parser::tokenize(const QString &line) const
             continue;
         }
         Token t;
-        // A token may start plain and continue quoted: word="Sí".
         while (i < line.size() && !line.at(i).isSpace()) {
             if (line.at(i) == u'"') {
                 if (!t.quoted)
@@ -122,13 +122,21 @@ std::vector<Token> Parser::tokenize(const QString &line) const
                     t.text += c;
                 }
                 if (!closed)
-                    fail(u"falta la comilla de cierre"_s);
+                    return u"falta la comilla de cierre"_s;
             } else {
                 t.text += line.at(i++);
             }
         }
         out.push_back(t);
     }
+    return {};
+}
+
+std::vector<Token> Parser::tokenize(const QString &line) const
+{
+    std::vector<Token> out;
+    if (const QString why = tokenizeLine(line, out); !why.isEmpty())
+        fail(why);
     return out;
 }
 
@@ -450,11 +458,16 @@ Catalogue Catalogue::fromFolder(const QString &folder)
 Catalogue Catalogue::read(const QString &folder)
 {
     Catalogue c;
+    struct Source
+    {
+        QString text;
+        QString path;
+    };
+    QHash<QString, Source> sources;
     const QDir layouts(folder + u"/layouts"_s);
     for (const QString &file : layouts.entryList({u"*.layout"_s}, QDir::Files, QDir::Name)) {
-        const QString name = QFileInfo(file).completeBaseName();
         const QString path = layouts.filePath(file);
-        c.m_layouts.insert(name, parseLayout(name, readText(path), path));
+        sources.insert(QFileInfo(file).completeBaseName(), {readText(path), path});
     }
     const QDir maps(folder + u"/maps"_s);
     for (const QString &file : maps.entryList({u"*.map"_s}, QDir::Files, QDir::Name)) {
@@ -465,24 +478,37 @@ Catalogue Catalogue::read(const QString &folder)
             const QString line = lines[n].trimmed();
             if (line.isEmpty() || line.startsWith(u'#'))
                 continue;
-            static const QRegularExpression folderLine(u"^folder \"([^\"]+)\"$"_s);
-            static const QRegularExpression pageLine(u"^page \"([^\"]+)\" (\\w+)$"_s);
             auto fail = [&](const QString &why) { throw LayoutError(u"%1:%2: %3"_s.arg(path).arg(n + 1).arg(why)); };
-            if (const auto m = folderLine.match(line); m.hasMatch()) {
-                current = m.captured(1);
-            } else if (const auto p = pageLine.match(line); p.hasMatch()) {
-                if (current.isEmpty())
-                    fail(u"page antes de folder"_s);
-                if (!c.m_layouts.contains(p.captured(2)))
-                    fail(u"no existe la composición %1"_s.arg(p.captured(2)));
-                const QString picture = current + u'/' + p.captured(1);
-                if (c.m_pictureLayout.contains(picture))
-                    fail(u"página repetida: %1"_s.arg(picture));
-                c.m_pictureLayout.insert(picture, p.captured(2));
-                c.m_pictures << picture;
-            } else {
-                fail(u"se esperaba folder \"CARPETA\" o page \"ARCHIVO\" COMPOSICIÓN"_s);
+            std::vector<Token> t;
+            if (const QString why = tokenizeLine(line, t); !why.isEmpty())
+                fail(why);
+            if (t.size() == 2 && t[0].text == u"folder"_s && t[1].quoted) {
+                current = t[1].text;
+                continue;
             }
+            if (t.size() < 3 || t[0].text != u"page"_s || !t[1].quoted)
+                fail(u"se esperaba folder \"CARPETA\" o page \"ARCHIVO\" COMPOSICIÓN [clave=valor]..."_s);
+            if (current.isEmpty())
+                fail(u"page antes de folder"_s);
+            const QString name = t[2].text;
+            if (!sources.contains(name))
+                fail(u"no existe la composición %1"_s.arg(name));
+            // The layout's {clave} take the page's values.
+            QString text = sources.value(name).text;
+            for (size_t k = 3; k < t.size(); ++k) {
+                const qsizetype eq = t[k].text.indexOf(u'=');
+                if (eq <= 0 || (t[k].quoted && eq > t[k].quoteAt))
+                    fail(u"se esperaba clave=valor: %1"_s.arg(t[k].text));
+                text.replace(u'{' + t[k].text.left(eq) + u'}', t[k].text.mid(eq + 1));
+            }
+            static const QRegularExpression missing(u"\\{(?!i\\})(\\w+)\\}"_s);
+            if (const auto m = missing.match(text); m.hasMatch())
+                fail(u"la composición %1 necesita %2=…"_s.arg(name, m.captured(1)));
+            const QString picture = current + u'/' + t[1].text;
+            if (c.m_layouts.contains(picture))
+                fail(u"página repetida: %1"_s.arg(picture));
+            c.m_layouts.insert(picture, parseLayout(name, text, sources.value(name).path));
+            c.m_pictures << picture;
         }
     }
     return c;
@@ -490,13 +516,7 @@ Catalogue Catalogue::read(const QString &folder)
 
 const Layout *Catalogue::forPicture(const QString &picture) const
 {
-    const auto it = m_pictureLayout.find(picture);
-    return it == m_pictureLayout.end() ? nullptr : layout(it.value());
-}
-
-const Layout *Catalogue::layout(const QString &name) const
-{
-    const auto it = m_layouts.find(name);
+    const auto it = m_layouts.find(picture);
     return it == m_layouts.end() ? nullptr : &it.value();
 }
 

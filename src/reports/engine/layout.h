@@ -129,16 +129,15 @@ public:
     static Catalogue compiled();
     static Catalogue fromFolder(const QString &folder);
 
-    // The layout drawn under a page picture ("01 Edificios en altura/Pag 02.jpg"), or none.
+    // The layout drawn under a page picture ("01 Edificios en altura/Pag 02.jpg") with the
+    // page's values, or none.
     const Layout *forPicture(const QString &picture) const;
-    const Layout *layout(const QString &name) const;
     // Every page picture, in the maps' order.
     const QStringList &pictures() const { return m_pictures; }
 
 private:
     static Catalogue read(const QString &folder);
-    QHash<QString, Layout> m_layouts;
-    QHash<QString, QString> m_pictureLayout;
+    QHash<QString, Layout> m_layouts; // by picture
     QStringList m_pictures;
 };
 

@@ -1,0 +1,366 @@
+// The tall-building report: its page sequence for a table of projects, and what telling pages
+// stamp and ring, through the recording canvas.
+
+#include "reporttest.h"
+
+#include "chooser/form3.h"
+#include "reports/reports.h"
+#include "shell/form1.h"
+
+using namespace Qt::Literals::StringLiterals;
+using namespace reports;
+
+namespace {
+
+// "01" for "01 Edificios en altura/Pag 01.jpg", "D3" for "Detalles Calmuro/Pag 03.jpg".
+QString shortName(const QString &picture)
+{
+    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
+    return picture.startsWith(u"Detalles"_s) ? u"D"_s + number.right(1) : number;
+}
+
+const QString details = u"D1 D2 D3 D4 D5 D6 D7 D8"_s;
+
+std::vector<Ring> rings(const Page &p)
+{
+    std::vector<Ring> out;
+    for (const Operation &op : p.operations)
+        if (const auto *r = std::get_if<Ring>(&op))
+            out.push_back(*r);
+    return out;
+}
+
+// Texts at their places, for a table of expected stamps.
+struct At
+{
+    int x, y;
+    QString text;
+};
+
+} // namespace
+
+class TallReport : public ReportTest
+{
+public:
+    // For the projects of the tables.
+    using ContextTest::buildingType;
+    using ContextTest::f;
+
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        buildingType(0);
+        ctx->report.GrosorLinea = 3;
+        ctx->report.TipoInforme = u"dbh"_s;
+        // As the start-up leaves them: steps not reached yet.
+        for (int i = 1; i <= 19; ++i)
+            f().Menu_Pasos(i).setEnabled(false);
+    }
+
+    QString pages()
+    {
+        const Recording r = compose();
+        QStringList names;
+        for (const Page &p : r.pages)
+            names << shortName(p.picture);
+        // Numbers run from 1 without a gap.
+        for (size_t i = 0; i < r.pages.size(); ++i)
+            EXPECT_EQ(r.pages[i].number, int(i + 1));
+        EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
+        return names.join(u' ');
+    }
+
+    void expectStamps(const Page &p, const std::vector<At> &expected, int footerNumber)
+    {
+        QStringList want;
+        for (const At &a : expected)
+            want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
+        want << u"(200,1596) %1"_s.arg(f().Datos_Text01(0).text()) << u"(1101,1596) %1"_s.arg(pageNumberText(footerNumber));
+        QStringList got;
+        for (const Operation &op : p.operations)
+            if (const auto *s = std::get_if<Stamp>(&op))
+                got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
+        EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
+    }
+
+    void expectRings(const Page &p, const std::vector<std::pair<double, double>> &centres)
+    {
+        const std::vector<Ring> got = rings(p);
+        ASSERT_EQ(got.size(), centres.size()) << p.picture.toStdString();
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].cx, centres[i].first, 0.01) << p.picture.toStdString();
+            EXPECT_NEAR(got[i].cy, centres[i].second, 0.01) << p.picture.toStdString();
+        }
+    }
+
+public:
+    void installationRoom(int tab, bool si, int configuration /* 0 none, 1..4 A..D */)
+    {
+        f().Paso17b_Option01(tab).setValue(si);
+        f().Paso17b_Option02(tab).setValue(!si);
+        ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab), &f().Paso17b_RI4(tab)};
+        for (int k = 0; k < 4; ++k)
+            buttons[k]->setValue(k + 1 == configuration ? 1 : 0);
+    }
+};
+
+TEST_F(TallReport, PageSequenceForATableOfProjects)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TallReport &)> project;
+        QString pages;
+    };
+    const std::vector<Case> cases = {
+        {"nothing answered, no roof, steps 10 and 11 never reached", [](TallReport &) {},
+         u"01 08 09 10 11 16 17 18 "_s + details},
+        {"facades 1 (Si) and 3 (No)",
+         [](TallReport &t) {
+             t.f().Paso02_OptionA(1).setValue(true);
+             t.f().Paso02_OptionB(3).setValue(true);
+         },
+         u"01 02 03 02 03 08 09 10 11 16 17 18 "_s + details},
+        {"roofs 2 and 4, party walls 1 and 3, ground wall 2, floor tabs 1 and 2",
+         [](TallReport &t) {
+             t.f().Paso03_Option04(2).setValue(true);
+             t.f().Paso03_Option05(4).setValue(true);
+             t.f().Paso04_Option01(1).setValue(true);
+             t.f().Paso04_Option02(3).setValue(true);
+             t.f().Paso05_Option01(2).setValue(true);
+             t.f().Paso06_Option02(1).setValue(true);
+             t.f().Paso06_Option01(2).setValue(true); // never read
+         },
+         u"01 04 04 05 05 06 07 08 09 10 11 16 17 18 "_s + details},
+        {"steps 10 and 11 reached",
+         [](TallReport &t) {
+             t.f().Menu_Pasos(10).setEnabled(true);
+             t.f().Menu_Pasos(11).setEnabled(true);
+         },
+         u"01 08 09 10 11 12 13 14 15 16 17 18 "_s + details},
+        {"step 10 reached, step 11 not", [](TallReport &t) { t.f().Menu_Pasos(10).setEnabled(true); },
+         u"01 08 09 10 11 12 13 16 17 18 "_s + details},
+        {"a roof value", [](TallReport &t) { t.f().RA_Cub_Desf = 9999; },
+         u"01 08 09 10 11 16 17 18 19 20 "_s + details},
+        {"installation rooms: 1 Si B, 2 No, 3 Si A, 4 Si without configuration, 5 Si C",
+         [](TallReport &t) {
+             t.installationRoom(1, true, 2);
+             t.installationRoom(2, false, 0);
+             t.installationRoom(3, true, 1);
+             t.installationRoom(4, true, 0);
+             t.installationRoom(5, true, 3);
+         },
+         u"01 08 09 10 11 16 17 18 21 24 21 21 22 23 21 25 "_s + details},
+        {"installation room D, the others unanswered", [](TallReport &t) { t.installationRoom(2, true, 4); },
+         u"01 08 09 10 11 16 17 18 21 26 "_s + details},
+        {"installation rooms without a building type: reported by their configuration",
+         [](TallReport &t) {
+             t.buildingType(-1);
+             t.installationRoom(1, false, 2); // a configuration, no "Si": page 21 alone
+             t.installationRoom(2, true, 0);  // answered without a configuration: not reported
+             t.installationRoom(3, true, 4);
+         },
+         u"01 08 09 10 11 16 17 18 21 21 26 "_s + details},
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        c.project(*this);
+        EXPECT_EQ(pages().toStdString(), c.pages.toStdString()) << c.name;
+    }
+}
+
+TEST_F(TallReport, FacadePages)
+{
+    chooser::Form3 &f3 = form3();
+    f().Datos_Text01(0).setText(u"Torre"_s);
+    // Tab 1 "No", tab 2 "Si" with "Resto de fachadas" and a chosen solution.
+    f().Paso02_OptionB(1).setValue(true);
+    f().Paso02_OptionA(2).setValue(true);
+    f().Paso02_Combo01(2).addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
+    f().Paso02_Combo01(2).addItem(u"Resto de fachadas"_s);
+    f().Paso02_Combo01(2).setListIndex(1);
+    f().Paso02_Text01(2).setText(u"20"_s);
+    f().Paso02_Text02(2).setText(u"27"_s);
+    f3.Paso02_FC_Label06(2).setCaption(u"Fachada de dos hojas\r\ncon cámara"_s);
+    f3.Paso02_FC_Label01(2).setCaption(u"RE +"_s);
+    f3.Paso02_FC_Combo01(2).addItem(u"LP(11,5-13)"_s);
+    f3.Paso02_FC_Combo01(2).setListIndex(0);
+    f3.Paso02_FC_Label02(2).setCaption(u"+ AT + C +"_s);
+    f3.Paso02_FC_Label03(2).setCaption(u"+ ENL"_s);
+    f3.Paso02_FC_Label09(2).setCaption(u"Masa de la hoja principal"_s);
+    f3.Paso02_FC_Label09(2).setVisible(false); // read whether shown or not
+    ctx->state.Paso02_FC_m[2] = 250;
+    ctx->state.Paso02_FC_RA[2] = 52;
+    ctx->state.Paso02_FC_m_HojaPrincipal[2] = 130;
+    f3.Paso02_FC_OptBut02_2(2).setCaption(u"Fachadas con cámara de aire ligeramente ventilada y revestimiento discontinuo"_s);
+    f3.Paso02_FC_OptBut02_2(2).setValue(true);
+
+    const Recording r = compose();
+    ASSERT_GE(r.pages.size(), 5u);
+    const Page &no = r.pages[1];
+    expectStamps(no, {{291, 134, u"1"_s}}, 2);
+    expectRings(no, {{228.0101, 570}});
+    expectStamps(r.pages[2], {}, 3);
+    expectRings(r.pages[2], {});
+    const Page &yes = r.pages[3];
+    expectStamps(yes,
+                 {{291, 134, u"2"_s},
+                  {359, 950, u"20"_s},
+                  {359, 1054, u"Fachada de dos hojas\r\ncon cámara"_s},
+                  {359, 1193, u"RE + LP(11,5-13) + AT + C + ENL"_s},
+                  {550, 1302, u" 250"_s},
+                  {840, 1302, u" 52"_s},
+                  {632, 1410, u" 130"_s}},
+                 4);
+    expectRings(yes, {{228.0101, 675}, {430, 799}});
+    expectStamps(r.pages[4],
+                 {{358, 234, QString()},
+                  {358, 346, u"Fachadas con cámara de aire ligeramente ventilada y revestimiento discontinuo"_s},
+                  {358, 478, u"27"_s}},
+                 5);
+}
+
+TEST_F(TallReport, SeparatingWallPages)
+{
+    chooser::Form3 &f3 = form3();
+    // Step 07 answered "No" with a PV04 wall whose leaf values were never chosen; step 08 "Si".
+    f().Paso07_OptionA(1).setValue(true);
+    f().Paso07_Option01(4).setValue(1);
+    f3.Paso07_PV_Label(3).setCaption(u"Separadora de dos hojas\r\ncon bandas elásticas"_s);
+    f3.Paso07_PV_Label(6).setCaption(u"ENL +"_s);
+    f3.Paso07_PV_Label(15).setCaption(QString());
+    f3.Paso07_PV_Label(9).setCaption(u"+ AT +"_s);
+    f3.Paso07_PV_Label(11).setCaption(u"+ ENL"_s);
+    f3.Paso07_PV_Label(11).setVisible(false); // a hidden piece counts for nothing
+    f3.Paso07_PV_Combo02.addItem(u"LH(7-9)"_s);
+    f3.Paso07_PV_Combo02.setListIndex(0);
+    f3.Paso07_PV_Combo03.addItem(u"LH(7-9)"_s);
+    f3.Paso07_PV_Combo03.setListIndex(0);
+    f3.Paso07_PV_Text02(0).setText(u"Masa"_s); // not a number yet
+    f().Paso08_OptionA(0).setValue(true);
+    f().Paso08_Text01.setText(u"3,5"_s);
+    f3.Paso08_PV_Label(3).setCaption(u"PV03"_s);
+    ctx->state.Paso08.PV_m = 180;
+    ctx->state.Paso08.PV_RA = 52;
+
+    const Recording r = compose();
+    const Page &p08 = r.pages[1];
+    expectRings(p08, {{228.0101, 606.0125}});
+    expectStamps(p08,
+                 {{362, 637, u"Separadora de dos hojas\r\ncon bandas elásticas"_s},
+                  {362, 772, u"ENL + LH(7-9) + AT + LH(7-9)"_s},
+                  {550, 878, u" 0"_s},
+                  {837, 878, u" 0"_s},
+                  {550, 1015, u"---"_s},
+                  {837, 1015, u"---"_s}},
+                 2);
+    expectStamps(r.pages[2], {}, 3);
+    const Page &p10 = r.pages[3];
+    expectRings(p10, {{228.0101, 1149.1033}});
+    expectStamps(p10, {{362, 1205, u"3,5"_s}, {362, 1308, u"PV03"_s}, {362, 1449, QString()}}, 4);
+    expectStamps(r.pages[4], {{550, 231, u" 180"_s}, {837, 231, u" 52"_s}}, 5);
+}
+
+TEST_F(TallReport, InstallationRoomPages)
+{
+    chooser::Form3 &f3 = form3();
+    // Tab 2: configuration A, under the roof, a TRIPLE wall never chosen; tab 4: configuration B.
+    installationRoom(2, true, 1);
+    ctx->state.Paso17b_Tipo_Hori[2] = 6;
+    f().Paso17b_Option03(2).setValue(true);
+    f3.Frame_Paso17b_Opciones2(2).setValue(1);
+    f3.Paso17b_Text2(2).setText(u"Masa"_s);
+    f3.Paso17b_Text3(2).setText(u"45"_s);
+    ctx->state.Paso17b_c[2][1] = u" 8"_s;
+    ctx->state.Paso17b_c[2][5] = u"LHGF(5-6) + AT"_s;
+    installationRoom(4, true, 2);
+    ctx->search.RI_Vert_ARA_Suelo[4] = 8;
+    ctx->search.RI_Vert_ALw_Techo[4] = 7;
+
+    const Recording r = compose();
+    const QStringList names = [&] {
+        QStringList n;
+        for (const Page &p : r.pages)
+            n << shortName(p.picture);
+        return n;
+    }();
+    const qsizetype first = names.indexOf(u"21"_s);
+    ASSERT_GE(first, 0);
+    const Page &p21 = r.pages[size_t(first)];
+    expectStamps(p21, {{737, 134, u"2"_s}}, int(first + 1));
+    expectRings(p21, {{215.5164, 359.2342}, {215.5164, 701.2876}});
+    EXPECT_EQ(rings(p21)[1].ratio, 0.3);
+    EXPECT_EQ(rings(p21)[1].radius, 60);
+
+    const Page &p22 = r.pages[size_t(first + 1)];
+    expectRings(p22, {{755.869, 484.1852}, {966.7003, 538.8513}});
+    expectStamps(p22,
+                 {{909, 134, u"2"_s},
+                  {128, 622, u"Particiones verticales de tres hojas con bandas elásticas perimetrales en sus dos exteriores."_s},
+                  {128, 731, u"---"_s},
+                  {325, 839, u"---"_s},
+                  {615, 839, u"---"_s},
+                  {325, 950, u"---"_s},
+                  {615, 950, u" 45"_s},
+                  {182, 1290, u" 8"_s},
+                  {182, 1318, QString()},
+                  {350, 1290, QString()},
+                  {350, 1318, QString()},
+                  {518, 1302, u"LHGF(5-6) + AT"_s},
+                  {698, 1290, QString()},
+                  {698, 1318, QString()},
+                  {864, 1290, QString()},
+                  {864, 1318, QString()},
+                  {1030, 1302, QString()}},
+                 int(first + 2));
+    EXPECT_EQ(ctx->state.Paso17b_c[2][5], u"LHGF(5-6) + AT"_s) << "the stamp changed the project";
+    expectStamps(r.pages[size_t(first + 2)], {}, int(first + 3));
+
+    const Page &p24 = r.pages[size_t(first + 4)];
+    EXPECT_EQ(shortName(p24.picture), u"24"_s);
+    expectRings(p24, {{1029.1688, 484.1852}});
+    expectStamps(p24, {{909, 134, u"4"_s}, {348, 935, u" 8"_s}, {348, 961, u" 0"_s}, {868, 935, u" 0"_s}, {868, 961, u" 7"_s}},
+                 int(first + 5));
+}
+
+TEST_F(TallReport, CoveringPagesPrintTheBoxesAsTheyAre)
+{
+    f().RA_Cub_Desf = 57;
+    for (int i = 0; i <= 3; ++i)
+        f().Paso15_TextA(i).setText(QString::number(i));
+    for (int i = 0; i <= 6; ++i)
+        f().Paso15_TextB(i).setText(i == 4 ? u"---"_s : QString::number(10 + i));
+    const Recording r = compose();
+    std::map<QString, const Page *> byName;
+    for (const Page &p : r.pages)
+        byName[shortName(p.picture)] = &p;
+    expectStamps(*byName[u"18"_s], {{322, 264, u"2"_s}, {615, 264, u"3"_s}, {322, 372, u"0"_s}, {615, 372, u"1"_s}},
+                 byName[u"18"_s]->number);
+    expectStamps(*byName[u"19"_s], {{322, 264, u"12"_s}, {615, 264, u"13"_s}, {322, 372, u"10"_s}, {615, 372, u"11"_s}},
+                 byName[u"19"_s]->number);
+    expectStamps(*byName[u"20"_s], {{322, 264, u"---"_s}, {322, 372, u"10"_s}, {615, 372, u"11"_s}},
+                 byName[u"20"_s]->number);
+}
+
+TEST_F(TallReport, DetailPagesCarryOnlyTheirFooter)
+{
+    ctx->report.NumPagina = 0;
+    Recording r;
+    {
+        PageCycle pc(*ctx, r);
+        for (int i = 0; i < 7; ++i)
+            pc.page(u"01 Edificios en altura/Pag 16.jpg"_s);
+        detailPages(pc);
+        pc.finish();
+    }
+    ASSERT_EQ(r.pages.size(), 15u);
+    for (int i = 0; i < 8; ++i) {
+        const Page &p = r.pages[size_t(7 + i)];
+        EXPECT_EQ(p.picture, u"Detalles Calmuro/Pag 0%1.jpg"_s.arg(i + 1));
+        expectStamps(p, {}, 8 + i);
+        EXPECT_TRUE(rings(p).empty());
+    }
+    EXPECT_EQ(ctx->report.NumPagina, 15);
+}
