@@ -24,10 +24,6 @@ void InformeDBHR_AdosadosIndep(AppContext &, PageSink &)
 {
 }
 
-void Informe_Aislado(AppContext &, PageSink &)
-{
-}
-
 void InformeDBHR_Aislado(AppContext &, PageSink &)
 {
 }

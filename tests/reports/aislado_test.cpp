@@ -1,0 +1,545 @@
+// The detached-house report: its page sequence for a table of projects, and what telling pages
+// stamp and ring, through the recording canvas.
+
+#include "reporttest.h"
+
+#include "chooser/form3.h"
+#include "reports/reports.h"
+#include "shell/form1.h"
+
+#include <functional>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace reports;
+
+namespace {
+
+// "01" for "04 Vivienda aislada/Pag 01.jpg", "D3" for "Detalles Calmuro/Pag 03.jpg".
+QString shortName(const QString &picture)
+{
+    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
+    if (picture.startsWith(u"Detalles Calmuro/"_s))
+        return u"D"_s + number.right(1);
+    if (picture.startsWith(u"04 Vivienda aislada/"_s))
+        return number;
+    return picture; // another type's page: shows whole in a failure
+}
+
+const QString details = u"D1 D2 D3 D4 D5 D6 D7 D8"_s;
+
+std::vector<Ring> rings(const Page &p)
+{
+    std::vector<Ring> out;
+    for (const Operation &op : p.operations)
+        if (const auto *r = std::get_if<Ring>(&op))
+            out.push_back(*r);
+    return out;
+}
+
+struct At
+{
+    int x, y;
+    QString text;
+};
+
+struct Centre
+{
+    double x, y;
+};
+
+} // namespace
+
+class DetachedReport : public ReportTest
+{
+public:
+    using ContextTest::f;
+
+    void room(int tab, int configuration /* 0 none, 1..4 A..D */, int value = 1)
+    {
+        ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab),
+                                      &f().Paso17b_RI4(tab)};
+        for (int k = 0; k < 4; ++k)
+            buttons[k]->setValue(k + 1 == configuration ? value : 0);
+    }
+
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        buildingType(3);
+        ctx->report.GrosorLinea = 3;
+        ctx->report.TipoInforme = u"arcx"_s;
+        f().Datos_Text01(0).setText(u"Casa en la sierra"_s);
+    }
+
+    // The pages' short names; numbers run from 1 without a gap and NumPagina ends on the last.
+    QString pages()
+    {
+        const Recording r = compose();
+        QStringList names;
+        for (size_t i = 0; i < r.pages.size(); ++i) {
+            names << shortName(r.pages[i].picture);
+            EXPECT_EQ(r.pages[i].number, int(i + 1)) << names.back().toStdString();
+        }
+        EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
+        return names.join(u' ');
+    }
+
+    // The pages by short name, each name once (the first page of that name).
+    std::map<QString, const Page *> byName(const Recording &r)
+    {
+        std::map<QString, const Page *> out;
+        for (const Page &p : r.pages)
+            out.emplace(shortName(p.picture), &p);
+        return out;
+    }
+
+    // Every stamp of the page in order, the footer's two included.
+    void expectStamps(const Page &p, const std::vector<At> &expected)
+    {
+        QStringList want;
+        for (const At &a : expected)
+            want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
+        want << u"(200,1596) Casa en la sierra"_s << u"(1101,1596) %1"_s.arg(pageNumberText(p.number));
+        QStringList got;
+        for (const Operation &op : p.operations)
+            if (const auto *s = std::get_if<Stamp>(&op))
+                got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
+        EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
+    }
+
+    void expectRings(const Page &p, const std::vector<Centre> &centres)
+    {
+        const std::vector<Ring> got = rings(p);
+        ASSERT_EQ(got.size(), centres.size()) << p.picture.toStdString();
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].cx, centres[i].x, 0.01) << p.picture.toStdString() << " ring " << i;
+            EXPECT_NEAR(got[i].cy, centres[i].y, 0.01) << p.picture.toStdString() << " ring " << i;
+            EXPECT_EQ(got[i].colour, markColour);
+            EXPECT_EQ(got[i].lineWidth, 3);
+        }
+    }
+};
+
+TEST_F(DetachedReport, PageSequenceForATableOfProjects)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(DetachedReport &)> project;
+        QString pages;
+    };
+    const std::vector<Case> cases = {
+        {"nothing answered: the partition and slab pages, then the details", [](DetachedReport &) {},
+         u"01 07 08 "_s + details},
+        {"facades 2 (Si) and 5 (No), the others unanswered",
+         [](DetachedReport &t) {
+             t.f().Paso02_OptionA(2).setValue(true);
+             t.f().Paso02_OptionB(5).setValue(true);
+         },
+         u"01 02 03 02 03 07 08 "_s + details},
+        {"every facade answered", [](DetachedReport &t) {
+             for (int i = 1; i <= 10; ++i)
+                 t.f().Paso02_OptionB(i).setValue(true);
+         },
+         u"01 "_s + u"02 03 "_s.repeated(10) + u"07 08 "_s + details},
+        {"roofs 2 (Sí) and 4 (No), ground walls 1 (No) and 5 (Si), floor tab 1 (No)",
+         [](DetachedReport &t) {
+             t.f().Paso03_Option04(2).setValue(true);
+             t.f().Paso03_Option05(4).setValue(true);
+             t.f().Paso05_Option02(1).setValue(true);
+             t.f().Paso05_Option01(5).setValue(true);
+             t.f().Paso06_Option02(1).setValue(true);
+         },
+         u"01 04 04 05 05 06 07 08 "_s + details},
+        {"floor tab 1 unanswered, tab 2 answered: no floor page",
+         [](DetachedReport &t) { t.f().Paso06_Option01(2).setValue(true); }, u"01 07 08 "_s + details},
+        {"rooms 1 A, 2 No, 3 B, 4 C, 5 D",
+         [](DetachedReport &t) {
+             t.room(1, 1);
+             t.f().Paso17b_Option02(2).setValue(true);
+             t.room(3, 2);
+             t.room(4, 3);
+             t.room(5, 4);
+         },
+         u"01 07 08 09 10 11 09 12 09 13 09 14 "_s + details},
+        {"rooms 2 (A) and 4 (C) only", [](DetachedReport &t) {
+             t.room(2, 1);
+             t.room(4, 3);
+         },
+         u"01 07 08 09 10 11 09 13 "_s + details},
+        {"a disabled configuration button is no configuration", [](DetachedReport &t) { t.room(3, 2, 2); },
+         u"01 07 08 "_s + details},
+        {"two configuration buttons chosen: the first of A to D decides",
+         [](DetachedReport &t) {
+             t.room(1, 4);
+             t.f().Paso17b_RI2(1).setValue(1);
+         },
+         u"01 07 08 09 12 "_s + details},
+        {"every element at once",
+         [](DetachedReport &t) {
+             t.f().Paso02_OptionA(1).setValue(true);
+             t.f().Paso03_Option04(1).setValue(true);
+             t.f().Paso05_Option01(1).setValue(true);
+             t.f().Paso06_Option01(1).setValue(true);
+             t.room(1, 2);
+         },
+         u"01 02 03 04 05 06 07 08 09 12 "_s + details},
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        c.project(*this);
+        EXPECT_EQ(pages().toStdString(), c.pages.toStdString()) << c.name;
+    }
+}
+
+TEST_F(DetachedReport, NumbersRunOnFromTheExportsCounter)
+{
+    ctx->report.NumPagina = 7;
+    Recording r;
+    Informe_Aislado(*ctx, r);
+    ASSERT_EQ(r.pages.size(), 11u);
+    EXPECT_EQ(r.pages.front().number, 8);
+    EXPECT_EQ(r.pages.back().number, 18);
+    EXPECT_EQ(ctx->report.NumPagina, 18);
+    EXPECT_EQ(stampTexts(r.pages[1]).last(), u"09"_s);
+    EXPECT_EQ(stampTexts(r.pages[2]).last(), u"10"_s);
+}
+
+TEST_F(DetachedReport, ProjectPage)
+{
+    struct Case
+    {
+        int aircraft; // -1 unanswered, 0 "Si", 1 "No"
+        int ld;
+        std::vector<Centre> rings;
+        QString ldText;
+    };
+    const std::vector<Case> cases = {
+        {0, 65, {{816.7758, 801}}, u" 65"_s},
+        {1, 0, {{877.6826, 801}}, u" 0"_s},
+        {-1, 70, {}, u" 70"_s},
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        const QString data[] = {u"Casa en la sierra"_s, u"12/03/2024"_s, u"Navacerrada (Madrid)"_s,
+                                u"A. López"_s, QString(), u"Construcciones Peña e Hijos"_s};
+        for (int i = 1; i <= 5; ++i)
+            f().Datos_Text01(i).setText(data[i]);
+        if (c.aircraft >= 0)
+            f().Paso00_Option02(c.aircraft).setValue(true);
+        ctx->req.Paso00_Ld = c.ld;
+        const Recording r = compose();
+        const Page &p = r.pages.front();
+        EXPECT_EQ(p.picture, u"04 Vivienda aislada/Pag 01.jpg"_s);
+        expectStamps(p, {{427, 203, data[0]},
+                         {427, 256, data[1]},
+                         {427, 309, data[2]},
+                         {427, 362, data[3]},
+                         {427, 415, QString()},
+                         {427, 468, data[5]},
+                         {501, 735, c.ldText}});
+        expectRings(p, c.rings);
+        // The stamp rewrote its own copy only.
+        EXPECT_EQ(f().Datos_Text01(5).text(), data[5]);
+    }
+}
+
+TEST_F(DetachedReport, FacadePages)
+{
+    chooser::Form3 &f3 = form3();
+    // Tab 1 "No"; tab 2 unanswered; tab 3 "Si", a quiet facade of a type without a main-leaf mass;
+    // tab 4 "Si" without a kind or a solution, with a main-leaf mass caption left from an earlier type.
+    f().Paso02_OptionB(1).setValue(true);
+    f().Paso02_OptionA(3).setValue(true);
+    f().Paso02_Combo01(3).addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
+    f().Paso02_Combo01(3).addItem(u"Resto de fachadas"_s);
+    f().Paso02_Combo01(3).setListIndex(0);
+    f().Paso02_Text01(3).setText(u"35"_s);
+    f().Paso02_Text02(3).setText(u"30"_s);
+    f3.Paso02_FC_Label06(3).setCaption(u"Fachada de una hoja\r\ncon aislamiento por el exterior"_s);
+    f3.Paso02_FC_Label01(3).setCaption(u"RC +"_s);
+    f3.Paso02_FC_Combo01(3).addItem(u"LP(24)"_s);
+    f3.Paso02_FC_Combo01(3).setListIndex(0);
+    f3.Paso02_FC_Label02(3).setCaption(u" + ENL"_s);
+    f3.Paso02_FC_Label03(3).setVisible(false);
+    f3.Paso02_FC_Label09(3).setCaption(QString());
+    f3.Paso02_FC_Combo03(3).addItem(u"Aplacado adherido"_s);
+    f3.Paso02_FC_Combo03(3).setListIndex(0);
+    f3.Paso02_FC_OptBut02_3(3).setCaption(u"Cámara muy ventilada"_s);
+    f3.Paso02_FC_OptBut02_3(3).setValue(true);
+    ctx->state.Paso02_FC_m[3] = 325;
+    ctx->state.Paso02_FC_RA[3] = 50;
+    ctx->state.Paso02_FC_m_HojaPrincipal[3] = 300;
+    f().Paso02_OptionA(4).setValue(true);
+    f3.Paso02_FC_Label09(4).setCaption(u"Masa de la hoja principal: "_s);
+    f3.Paso02_FC_Label09(4).setVisible(false); // read whether shown or not
+
+    const Recording r = compose();
+    ASSERT_EQ(r.pages.size(), 1u + 6 + 2 + 8);
+    // "No": the tab number and its mark; the second page only its footer.
+    expectStamps(r.pages[1], {{291, 134, u"1"_s}});
+    expectRings(r.pages[1], {{228.0101, 570}});
+    expectStamps(r.pages[2], {});
+    expectRings(r.pages[2], {});
+
+    const Page &yes = r.pages[3];
+    expectStamps(yes, {{291, 134, u"3"_s},
+                       {359, 950, u"35"_s},
+                       {359, 1054, u"Fachada de una hoja\r\ncon aislamiento por el exterior"_s},
+                       {359, 1193, u"RC + LP(24) + ENL"_s},
+                       {550, 1302, u" 325"_s},
+                       {840, 1302, u" 50"_s}});
+    expectRings(yes, {{228.0101, 675}, {368, 799}});
+    expectStamps(r.pages[4], {{358, 234, u"Aplacado adherido"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});
+
+    const Page &bare = r.pages[5];
+    expectStamps(bare, {{291, 134, u"4"_s},
+                        {359, 950, QString()},
+                        {359, 1054, QString()},
+                        {359, 1193, QString()},
+                        {550, 1302, u" 0"_s},
+                        {840, 1302, u" 0"_s},
+                        {632, 1410, u" 0"_s}});
+    expectRings(bare, {{228.0101, 675}});
+    expectStamps(r.pages[6], {{358, 234, QString()}, {358, 346, QString()}, {358, 478, QString()}});
+}
+
+TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
+{
+    chooser::Form3 &f3 = form3();
+    // Roof 2 "Sí" with a solution, roof 3 "No"; ground wall 4 "Si"; the floor "Si".
+    f().Paso03_Option04(2).setValue(true);
+    f().Paso03_Text01(2).setText(u"10"_s);
+    f().Paso03_Text02(2).setText(u"28"_s);
+    f3.Paso03_QB_Label3(2).setCaption(u"Cubierta plana transitable"_s);
+    f3.Paso03_QB_Label6(2).setCaption(u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"_s);
+    f3.Paso03_QB_Combo01(2).addItem(u"FU25"_s);
+    f3.Paso03_QB_Combo01(2).setListIndex(0);
+    f3.Paso03_QB_Label10(2).setCaption(u"+RF"_s);
+    ctx->state.Paso03_QB_m[2] = 325;
+    ctx->state.Paso03_QB_RA[2] = 55;
+    f().Paso03_Option05(3).setValue(true);
+    f().Paso05_Option01(4).setValue(true);
+    f3.Paso05_MT_Label03(4).setCaption(u"1 hoja de 1 pie con impermeabilización por el interior"_s);
+    f3.Paso05_MT_Label07(4).setCaption(u"CF + CD +"_s);
+    f3.Paso05_MT_Combo02(4).addItem(u"LP(24)"_s);
+    f3.Paso05_MT_Combo02(4).setListIndex(0);
+    f3.Paso05_MT_Label09(4).setCaption(u"+ I "_s);
+    ctx->state.Paso05_MT_m[4] = 410;
+    ctx->state.Paso05_MT_RA[4] = 57;
+    f().Paso06_Option01(1).setValue(true);
+    f3.Paso06_ST_Label3(1).setCaption(u"Suelo en contacto con el aire."_s);
+    f3.Paso06_ST_Label6(1).setCaption(u"P + NM +"_s);
+    f3.Paso06_ST_Combo01(1).addItem(u"Forjado unidireccional con bovedilla cerámica, canto 25+5"_s);
+    f3.Paso06_ST_Combo01(1).setListIndex(0);
+    f3.Paso06_ST_Label10(1).setCaption(u"+ RF"_s);
+    f3.Paso06_ST_Text03(1).setText(u"350"_s);
+    f3.Paso06_ST_Text02(1).setText(u"56"_s);
+
+    const Recording r = compose();
+    const QStringList names = [&] {
+        QStringList n;
+        for (const Page &p : r.pages)
+            n << shortName(p.picture);
+        return n;
+    }();
+    ASSERT_EQ(names.mid(0, 7).join(u' '), u"01 04 04 05 06 07 08"_s);
+
+    expectStamps(r.pages[1], {{291, 134, u"2"_s},
+                              {356, 760, u"10"_s},
+                              {356, 868, u"Cubierta plana transitable"_s},
+                              {356, 1004, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + FU25 + RF"_s},
+                              {550, 1112, u" 325"_s},
+                              {840, 1112, u" 55"_s},
+                              {356, 1220, u"28"_s}});
+    expectRings(r.pages[1], {{228.0101, 675}});
+    expectStamps(r.pages[2], {{291, 134, u"3"_s}});
+    expectRings(r.pages[2], {{228.0101, 570}});
+
+    expectStamps(r.pages[3], {{622, 134, u"4"_s},
+                              {359, 733, u"1 hoja de 1 pie con impermeabilización por el interior"_s},
+                              {359, 893, u"CF + CD + LP(24) + I"_s},
+                              {550, 1003, u" 410"_s},
+                              {837, 1003, u" 57"_s}});
+    expectRings(r.pages[3], {{228.0101, 704}});
+
+    // The floor prints the chooser's boxes as they stand, without the number rule's blank; a
+    // formula loses its blanks but around its signs (the stamp's rule).
+    expectStamps(r.pages[4], {{706, 134, u"1"_s},
+                              {360, 706, u"Suelo en contacto con el aire."_s},
+                              {360, 867, u"P + NM + Forjadounidireccionalconbovedillacerámica,canto25 + 5 + RF"_s},
+                              {554, 976, u"350"_s},
+                              {840, 976, u"56"_s}});
+    expectRings(r.pages[4], {{228.0101, 675}});
+    EXPECT_EQ(f3.Paso06_ST_Combo01(1).text(), u"Forjado unidireccional con bovedilla cerámica, canto 25+5"_s);
+}
+
+TEST_F(DetachedReport, GroundWallAndFloorAnsweredNo)
+{
+    f().Paso05_Option02(2).setValue(true);
+    f().Paso06_Option02(1).setValue(true);
+    const Recording r = compose();
+    expectStamps(r.pages[1], {{622, 134, u"2"_s}});
+    expectRings(r.pages[1], {{228.0101, 596}});
+    expectStamps(r.pages[2], {{706, 134, u"1"_s}});
+    expectRings(r.pages[2], {{228.0101, 570}});
+}
+
+TEST_F(DetachedReport, PartitionAndSlabPages)
+{
+    chooser::Form3 &f3 = form3();
+    f3.Paso13_PV_Label(3).setCaption(u"Tabiques"_s);
+    f3.Paso13_PV_Label(6).setCaption(QString());
+    f3.Paso13_PV_Label(9).setCaption(u"ENL + "_s);
+    f3.Paso13_PV_Label(11).setCaption(u"+ ENL"_s);
+    f3.Paso13_PV_Combo03.addItem(u"LH(7-9)"_s);
+    f3.Paso13_PV_Combo03.setListIndex(0);
+    ctx->state.Paso13_PV_m = 70;
+    ctx->state.Paso13_PV_RA = 35;
+    f3.Paso14_PH_Label(3).setCaption(u"Particiones interiores horizontales"_s);
+    f3.Paso14_PH_Label(6).setCaption(u"P + NM +"_s);
+    f3.Paso14_PH_Label(10).setCaption(u"+ RF"_s);
+    f3.Paso14_PH_Label(10).setVisible(false); // a hidden piece adds nothing
+    f3.Paso14_PH_Combo01.addItem(u"Losa maciza de hormigón armado, canto 20"_s);
+    f3.Paso14_PH_Combo01.setListIndex(0);
+    f3.Paso14_PH_Text03.setText(u"500"_s);
+    f3.Paso14_PH_Text02.setText(u"59"_s);
+
+    const Recording r = compose();
+    const Page &p07 = r.pages[1];
+    EXPECT_EQ(shortName(p07.picture), u"07"_s);
+    expectStamps(p07, {{125, 584, u"Tabiques"_s}, {325, 690, u" 70"_s}, {615, 690, u" 35"_s}, {125, 800, u"ENL + LH(7-9) + ENL"_s}});
+    expectRings(p07, {});
+    const Page &p08 = r.pages[2];
+    EXPECT_EQ(shortName(p08.picture), u"08"_s);
+    expectStamps(p08, {{125, 548, u"Particiones interiores horizontales"_s},
+                       {325, 654, u"500"_s},
+                       {615, 654, u"59"_s},
+                       {125, 764, u"P + NM + Losamacizadehormigónarmado,canto20"_s}});
+    expectRings(p08, {});
+}
+
+TEST_F(DetachedReport, InstallationRoomPages)
+{
+    chooser::Form3 &f3 = form3();
+    // Room 1: A, under the roof, away from a single-leaf wall, a two-leaf wall chosen at a value
+    // level whose leaf RA box still holds no number.
+    room(1, 1);
+    ctx->state.Paso17b_Tipo_Hori[1] = 6;
+    f3.Frame_Paso17b_Opciones1(1).setValue(1);
+    f3.Paso17b_Label01(1).setCaption(u"ENL +"_s);
+    f3.Paso17b_Combo01(1).addItem(u"LH(7-9)"_s);
+    f3.Paso17b_Combo01(1).setListIndex(0);
+    f3.Paso17b_Label10(1).setCaption(u"+ AT +"_s);
+    f3.Paso17b_Combo02(1).addItem(u"LM(11,5-13)"_s);
+    f3.Paso17b_Combo02(1).setListIndex(0);
+    f3.Paso17b_Label04(1).setCaption(u"+ ENL"_s);
+    f3.Paso17b_Label06(1).setVisible(false);
+    ctx->state.Paso17b_PV_m[1] = 250;
+    ctx->state.Paso17b_PV_RA[1] = 52;
+    f3.Paso17b_Text2(1).setText(u"120"_s);
+    f3.Paso17b_Text3(1).setText(u"RA"_s);
+    for (int k = 1; k <= 10; ++k)
+        ctx->state.Paso17b_c[1][size_t(k)] = k == 5 ? u"LHGF(5-6) + AT"_s : k == 10 ? QString() : u" %1"_s.arg(k);
+    // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched.
+    room(2, 2);
+    f().Paso17b_Option03(2).setValue(true);
+    ctx->search.RI_Vert_ARA_Suelo[2] = 3;
+    ctx->search.RI_Vert_ALw_Suelo[2] = 16;
+    ctx->search.RI_Vert_ARA_Techo[2] = 2;
+    ctx->search.RI_Vert_ALw_Techo[2] = 5;
+    room(3, 3);
+    ctx->search.RI_Diag_ARA[3] = 45;
+    ctx->search.RI_Diag_ALw[3] = 14;
+    room(4, 4);
+
+    const Recording r = compose();
+    std::vector<const Page *> rooms;
+    for (const Page &p : r.pages)
+        if (p.picture.startsWith(u"04 Vivienda aislada/"_s) && shortName(p.picture) >= u"09"_s)
+            rooms.push_back(&p);
+    ASSERT_EQ(rooms.size(), 9u);
+
+    // Page 09 of each room: its number, the "Si" mark and the ring of its configuration.
+    const double ringX[] = {215.5164, 516.927, 816.7758, 1022.9219};
+    const size_t configurationPages[] = {0, 3, 5, 7};
+    for (int t = 1; t <= 4; ++t) {
+        const Page &p = *rooms[configurationPages[t - 1]];
+        EXPECT_EQ(shortName(p.picture), u"09"_s);
+        expectStamps(p, {{737, 134, QString::number(t)}});
+        expectRings(p, {{215.5164, 359.2342}, {ringX[t - 1], 701.2876}});
+        EXPECT_EQ(rings(p)[1].radius, 60);
+        EXPECT_DOUBLE_EQ(rings(p)[1].ratio, 0.3);
+    }
+
+    const Page &p10 = *rooms[1];
+    EXPECT_EQ(shortName(p10.picture), u"10"_s);
+    expectRings(p10, {{755.869, 484.1852}, {1029.1688, 538.8513}});
+    expectStamps(p10, {{909, 134, u"1"_s},
+                       {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s},
+                       {128, 731, u"ENL + LH(7-9) + AT + LM(11,5-13) + ENL"_s},
+                       {325, 839, u" 250"_s},
+                       {615, 839, u" 52"_s},
+                       {325, 950, u" 120"_s},
+                       {615, 950, u"---"_s},
+                       {182, 1290, u" 1"_s},
+                       {182, 1318, u" 2"_s},
+                       {350, 1290, u" 3"_s},
+                       {350, 1318, u" 4"_s},
+                       {518, 1302, u"LHGF(5-6) + AT"_s},
+                       {698, 1290, u" 6"_s},
+                       {698, 1318, u" 7"_s},
+                       {864, 1290, u" 8"_s},
+                       {864, 1318, u" 9"_s},
+                       {1030, 1302, QString()}});
+    EXPECT_EQ(f3.Paso17b_Text3(1).text(), u"RA"_s);
+    const Page &p11 = *rooms[2];
+    EXPECT_EQ(shortName(p11.picture), u"11"_s);
+    expectStamps(p11, {});
+    expectRings(p11, {});
+
+    const Page &p12 = *rooms[4];
+    EXPECT_EQ(shortName(p12.picture), u"12"_s);
+    expectRings(p12, {{966.7003, 484.1852}});
+    expectStamps(p12, {{909, 134, u"2"_s}, {348, 935, u" 3"_s}, {348, 961, u" 16"_s}, {868, 935, u" 2"_s}, {868, 961, u" 5"_s}});
+
+    const Page &p13 = *rooms[6];
+    EXPECT_EQ(shortName(p13.picture), u"13"_s);
+    expectStamps(p13, {{909, 134, u"3"_s}, {250, 852, u" 45"_s}, {250, 879, u" 14"_s}});
+    expectRings(p13, {});
+    const Page &p14 = *rooms[8];
+    EXPECT_EQ(shortName(p14.picture), u"14"_s);
+    expectStamps(p14, {{909, 134, u"4"_s}, {250, 852, u" 0"_s}, {250, 879, u" 0"_s}});
+    expectRings(p14, {});
+}
+
+TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
+{
+    // Configuration A whose chooser page was never accepted: no wall type, the leaf boxes as
+    // created, mass and RA 0; the room is not under the roof (Tipo_Hori 7 and 0 alike).
+    for (int tipo : {7, 0}) {
+        ctx.reset();
+        SetUp();
+        chooser::Form3 &f3 = form3();
+        room(2, 1);
+        ctx->state.Paso17b_Tipo_Hori[2] = tipo;
+        f3.Paso17b_Text2(2).setText(u"Text2"_s);
+        f3.Paso17b_Text3(2).setText(QString());
+        const Recording r = compose();
+        const Page &p10 = r.pages[4];
+        ASSERT_EQ(shortName(p10.picture), u"10"_s);
+        expectRings(p10, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
+        const std::vector<At> head = {{909, 134, u"2"_s}, {128, 731, u"---"_s}, {325, 839, u"---"_s},
+                                      {615, 839, u"---"_s}, {325, 950, u"---"_s}, {615, 950, u"---"_s}};
+        std::vector<At> all = head;
+        for (const At &c : std::vector<At>{{182, 1290, {}}, {182, 1318, {}}, {350, 1290, {}}, {350, 1318, {}},
+                                           {518, 1302, {}}, {698, 1290, {}}, {698, 1318, {}}, {864, 1290, {}},
+                                           {864, 1318, {}}, {1030, 1302, {}}})
+            all.push_back(c);
+        expectStamps(p10, all);
+    }
+}
