@@ -8,10 +8,6 @@ void InformeDBHR_EnAltura(AppContext &, PageSink &)
 {
 }
 
-void Informe_Adosado(AppContext &, PageSink &)
-{
-}
-
 void InformeDBHR_Adosado(AppContext &, PageSink &)
 {
 }
