@@ -12,10 +12,6 @@ void InformeDBHR_Adosado(AppContext &, PageSink &)
 {
 }
 
-void Informe_AdosadosIndep(AppContext &, PageSink &)
-{
-}
-
 void InformeDBHR_AdosadosIndep(AppContext &, PageSink &)
 {
 }
