@@ -1,6 +1,8 @@
 #pragma once
 
-// Pictures stored with the windows: drawn by the program, not read from the picture tree.
+// Pictures stored with the windows: drawn at build time by tools/makepictures from
+// data/pictures/design.txt and compiled into the program, so they show even without the
+// picture folder.
 
 #include "platform/ui/picture.h"
 
@@ -8,16 +10,20 @@
 
 namespace shell::artwork {
 
-// Background of the notice and choice windows, 600 x 121: a white panel with a thin orange
-// frame, a warning sign at the left and a grey rule left of the text area.
+// The stored picture of that name; a null picture for a name that is not stored.
+ui::Picture stored(const QString &name);
+
+// Background of the notice and choice windows, 600 x 122.
 ui::Picture messagePanel();
-// A 60 x 18 button face with white text on orange (normal) or grey (pressed, disabled).
+// A 60 x 18 button face: white text on orange (normal) or on grey (pressed, disabled).
 ui::Picture buttonFace(const QString &text, bool orange);
-// The help window's footer band, 800 x 56: dark grey with a light rule near its top.
+// The help window's footer band, 800 x 56.
 ui::Picture footerBand();
 // A round information icon, 20 x 20, grey or orange.
 ui::Picture infoIcon(bool orange);
-// A 27 x 27 icon with one letter (the tutorial and glossary buttons).
+// A 27 x 27 icon with one letter (the tutorial and glossary buttons before the tree's faces).
 ui::Picture letterIcon(QChar letter);
+// The grid drawn behind the type buttons of a step ("fachadas-1", "cubiertas-planas", ...).
+ui::Picture typeGrid(const QString &name);
 
 } // namespace shell::artwork

@@ -19,7 +19,8 @@ constexpr art::Material allMaterials[] = {
     art::Material::AirChamber,      art::Material::Render,       art::Material::Plaster,
     art::Material::Plasterboard,    art::Material::ConcreteSlab, art::Material::ElasticLayer,
     art::Material::FloorTile,       art::Material::RoofTile,     art::Material::Gravel,
-    art::Material::Membrane,        art::Material::Soil,
+    art::Material::Membrane,        art::Material::Soil,         art::Material::VentilatedChamber,
+    art::Material::Cladding,        art::Material::Timber,
 };
 
 TEST(ArtMaterials, EveryMaterialHasOneNameThatReadsBackInAnyCase)

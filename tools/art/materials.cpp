@@ -28,6 +28,7 @@ const Entry entries[] = {
     {Material::MineralWool, u"lana", qRgb(250, 226, 120)},
     {Material::Polystyrene, u"eps", qRgb(196, 222, 244)},
     {Material::AirChamber, u"camara", qRgb(255, 255, 255)},
+    {Material::VentilatedChamber, u"camarav", qRgb(255, 255, 255)},
     {Material::Render, u"enfoscado", qRgb(212, 208, 200)},
     {Material::Plaster, u"yeso", qRgb(246, 242, 232)},
     {Material::Plasterboard, u"pyl", qRgb(250, 250, 250)},
@@ -38,6 +39,8 @@ const Entry entries[] = {
     {Material::Gravel, u"grava", qRgb(214, 210, 196)},
     {Material::Membrane, u"lamina", qRgb(40, 40, 40)},
     {Material::Soil, u"terreno", qRgb(170, 140, 100)},
+    {Material::Cladding, u"aplacado", qRgb(200, 196, 184)},
+    {Material::Timber, u"madera", qRgb(214, 170, 110)},
 };
 
 const Entry &entry(Material m)
@@ -176,6 +179,55 @@ void fillMaterial(QPainter &p, const QRectF &box, Material m, double unit, bool 
         break;
     case Material::AirChamber:
         break;
+    case Material::VentilatedChamber: {
+        // Small arrows rising through the chamber.
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(colour(QColor(70, 130, 200)), std::max(0.6, 0.6 * u)));
+        const double across = tall ? box.width() : box.height();
+        const double length = tall ? box.height() : box.width();
+        const double head = std::max(1.5, std::min(across * 0.3, 3 * u));
+        const double step = std::max(8.0, 14 * u);
+        for (double l = step / 2; l + step / 2 <= length + 0.1; l += step) {
+            const double mid = across / 2;
+            if (tall) {
+                const QPointF tip(box.left() + mid, box.top() + l - step * 0.3);
+                p.drawLine(QPointF(box.left() + mid, box.top() + l + step * 0.3), tip);
+                p.drawLine(tip, tip + QPointF(-head, head));
+                p.drawLine(tip, tip + QPointF(head, head));
+            } else {
+                const QPointF tip(box.left() + l + step * 0.3, box.top() + mid);
+                p.drawLine(QPointF(box.left() + l - step * 0.3, box.top() + mid), tip);
+                p.drawLine(tip, tip + QPointF(-head, -head));
+                p.drawLine(tip, tip + QPointF(-head, head));
+            }
+        }
+        break;
+    }
+    case Material::Cladding: {
+        p.setPen(QPen(ink, std::max(0.5, 0.5 * u)));
+        const double g = 10 * u;
+        for (double l = g; l < (tall ? box.height() : box.width()); l += g) {
+            if (tall)
+                p.drawLine(QPointF(box.left(), box.top() + l), QPointF(box.right(), box.top() + l));
+            else
+                p.drawLine(QPointF(box.left() + l, box.top()), QPointF(box.left() + l, box.bottom()));
+        }
+        p.setPen(QPen(colour(QColor(150, 146, 136)), std::max(0.5, 0.4 * u)));
+        diagonals(p, box, 6 * u, false);
+        break;
+    }
+    case Material::Timber: {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(colour(QColor(150, 100, 50)), std::max(0.5, 0.5 * u)));
+        const double g = 3 * u;
+        for (double a = g / 2; a < (tall ? box.width() : box.height()); a += g) {
+            if (tall)
+                p.drawLine(QPointF(box.left() + a, box.top()), QPointF(box.left() + a, box.bottom()));
+            else
+                p.drawLine(QPointF(box.left(), box.top() + a), QPointF(box.right(), box.top() + a));
+        }
+        break;
+    }
     case Material::Render:
     case Material::Plaster: {
         p.setPen(QPen(colour(m == Material::Render ? QColor(110, 110, 110) : QColor(170, 160, 140)),

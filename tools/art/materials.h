@@ -20,6 +20,7 @@ enum class Material {
     MineralWool,     // lana mineral: yellow, a loop line along the layer
     Polystyrene,     // poliestireno (EPS, XPS): pale blue, cross hatch
     AirChamber,      // cámara de aire: empty
+    VentilatedChamber, // cámara ventilada: empty with rising air arrows
     Render,          // enfoscado, mortero: grey stipple
     Plaster,         // enlucido de yeso: light stipple
     Plasterboard,    // placa de yeso laminado: white with paper faces
@@ -30,6 +31,8 @@ enum class Material {
     Gravel,          // grava: circles
     Membrane,        // impermeabilización: black band
     Soil,            // terreno: brown with strokes
+    Cladding,        // aplacado (stone or ceramic plates): grey-beige with joints
+    Timber,          // madera: light brown with grain
 };
 
 // The name of a material in the description files ("perforado", "lana", "camara", ...).

@@ -52,7 +52,8 @@ std::vector<QRectF> drawSection(QPainter &p, QPointF origin, double length, cons
         p.setBrush(Qt::NoBrush);
         for (const QRectF &b : boxes) {
             // An air chamber has no faces of its own: only its neighbours' outlines bound it.
-            if (layers[size_t(&b - boxes.data())].material == Material::AirChamber)
+            const Material m = layers[size_t(&b - boxes.data())].material;
+            if (m == Material::AirChamber || m == Material::VentilatedChamber)
                 continue;
             p.drawRect(b);
         }

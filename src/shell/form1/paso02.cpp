@@ -1,5 +1,6 @@
 #include "shell/form1/paso02.h"
 
+#include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -98,7 +99,13 @@ Paso02Page::Paso02Page(Window &w)
         });
     }
 
+    // The grids behind the type buttons: decoded once, shared by every tab.
+    const ui::Picture grids[] = {artwork::typeGrid(u"fachadas-1"_s), artwork::typeGrid(u"fachadas-2"_s),
+                                 artwork::typeGrid(u"fachadas-3"_s)};
     for (int i = 1; i <= tabs; ++i) {
+        Paso02_Picture02(i).setPicture(grids[0]);
+        Paso02_Picture03(i).setPicture(grids[1]);
+        Paso02_Picture04(i).setPicture(grids[2]);
         place(Paso02_Frame03(i), 39, 70, 150, 120);
         place(Paso02_Label05(i), 0, 0, 150, 52);
         Paso02_OptionA(i).setCaption(u"Si"_s);

@@ -1,5 +1,6 @@
 #include "shell/form1/paso03.h"
 
+#include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,7 +84,11 @@ Paso03Page::Paso03Page(Window &w)
         });
     }
 
+    const ui::Picture flat = artwork::typeGrid(u"cubiertas-planas"_s);
+    const ui::Picture pitched = artwork::typeGrid(u"cubiertas-inclinadas"_s);
     for (int i = 1; i <= tabs; ++i) {
+        Paso03_Picture01(i).setPicture(flat);
+        Paso03_Picture02(i).setPicture(pitched);
         place(Paso03_Frame04(i), 39, 70, tw(2050), 120);
         Paso03_Label04(i).setCaption(u"¿Existe algún recinto protegido bajo la cubierta?"_s);
         place(Paso03_Label04(i), 0, 0, tw(2050), 40);

@@ -1,5 +1,6 @@
 #include "shell/form1/paso04.h"
 
+#include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +73,8 @@ Paso04Page::Paso04Page(Window &w)
         });
     }
 
+    const ui::Picture withoutCavity = artwork::typeGrid(u"medianerias-1"_s);
+    const ui::Picture withCavity = artwork::typeGrid(u"medianerias-2"_s);
     for (int i = 1; i <= tabs; ++i) {
         place(Paso04_Frame01(i), 39, 70, 185, 110);
         Paso04_Label02(i).setCaption(u"¿Existe algún recinto habitable colindante con la medianería?"_s);
@@ -92,6 +95,8 @@ Paso04Page::Paso04Page(Window &w)
         place(Paso04_OptionB(i), 207, 26 + tw(375), 393, tw(375));
         place(Paso04_Picture01(i), 0, 114, 332, 196);
         place(Paso04_Picture02(i), 0, 114, 446, 196);
+        Paso04_Picture01(i).setPicture(withoutCavity);
+        Paso04_Picture02(i).setPicture(withCavity);
     }
 
     place(Paso04_Picture_Ados, 0, 0, 793.33, 378.67);

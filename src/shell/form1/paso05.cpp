@@ -1,5 +1,6 @@
 #include "shell/form1/paso05.h"
 
+#include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +45,7 @@ Paso05Page::Paso05Page(Window &w)
     Paso05_TabStrip01.setTabCount(tabs);
     place(Paso05_TabStrip01, 39, 30, 306, 20);
 
+    const ui::Picture grid = artwork::typeGrid(u"muros"_s);
     for (int i = 1; i <= tabs; ++i) {
         place(Paso05_Frame01(i), 39, 70, 300 - tw(200), 120);
         Paso05_Label02(i).setCaption(u"¿Algún recinto protegido da a este muro?"_s);
@@ -57,6 +59,7 @@ Paso05Page::Paso05Page(Window &w)
         Paso05_Label03(i).setCaption(u"Seleccione la sección tipo de su muro en contacto con el terreno:"_s);
         place(Paso05_Label03(i), 0, 0, 600, tw(255));
         place(Paso05_Picture01(i), 0, tw(255), 333, 169);
+        Paso05_Picture01(i).setPicture(grid);
         // The row reads MT3, MT2, MT1 from the left.
         Paso05_MT1(i).setCaption(u"Paso05_MT1"_s);
         Paso05_MT2(i).setCaption(u"Paso05_MT2"_s);
