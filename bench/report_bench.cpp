@@ -200,7 +200,7 @@ void BM_DocxSequentialQt(benchmark::State &state)
 
 } // namespace
 
-// Arguments: worker threads (0: one per core).
+// Arguments: worker threads (0: the program's choice).
 BENCHMARK(BM_BitmapsSequentialQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BitmapsPipeline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DocxSequentialQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

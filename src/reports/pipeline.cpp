@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <deque>
 
 namespace reports {
@@ -24,7 +25,9 @@ struct Drawn
 PipelineResult writePages(const std::vector<Page> &pages, const QString &picturesFolder, const Encoder &encode,
                           const Commit &commit, int workers)
 {
-    const int window = workers > 0 ? workers : std::max(1, QThread::idealThreadCount());
+    // Each page in flight holds its drawn picture (about 9 MB, and as much again that the
+    // allocator keeps per thread): four at a time keep an export under 150 MB.
+    const int window = workers > 0 ? workers : std::clamp(QThread::idealThreadCount(), 1, 4);
     QThreadPool pool;
     pool.setMaxThreadCount(window);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Writes composed pages: each page is drawn and encoded on a worker thread, at most as many
-// pages at a time as there are cores, and committed on the calling thread in page order. A page
+// Writes composed pages: each page is drawn and encoded on a worker thread, a few pages at a time
+// (no more than there are cores), and committed on the calling thread in page order. A page
 // that fails stops the run there: the pages before it are committed, the ones after are not.
 
 #include "reports/engine/page.h"
@@ -33,7 +33,7 @@ using Encoder = std::function<QByteArray(const QImage &image, int index)>;
 // The calling thread's part, in page order. May throw WriteFailure.
 using Commit = std::function<void(int index, QByteArray bytes)>;
 
-// picturesFolder: …/Imagenes/Informes. workers 0: as many as there are cores.
+// picturesFolder: …/Imagenes/Informes. workers 0: the cores, at most four.
 PipelineResult writePages(const std::vector<Page> &pages, const QString &picturesFolder, const Encoder &encode,
                           const Commit &commit, int workers = 0);
 
