@@ -163,9 +163,9 @@ void style(QTextDocument &doc, double scale)
 }
 
 // The body laid out in pages of the given size. A heading whose following line would fall on
-// the next page, and a table shorter than a page that would be cut, start a page instead. A page
-// break moves everything after it, so the document is built again with each break until none is
-// missing (built anew, not changed in place: the text layout then starts from a clean state).
+// the next page, and a table shorter than three quarters of a page that would be cut, start a page
+// instead. A page break moves everything after it, so the document is built again with each break
+// until none is missing (built anew, not changed in place: the text layout then starts clean).
 std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *device, const QFont &font, QSizeF page,
                                           double scale)
 {
@@ -208,15 +208,23 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
             if (b.blockFormat().headingLevel() < 2 || !next.isValid() || headingBreaks.count(b.blockNumber()))
                 continue;
             const double firstLine = next.layout()->lineCount() > 0 ? next.layout()->lineAt(0).height() : 0;
-            if (pageOf(layout->blockBoundingRect(next).top() + firstLine) > pageOf(layout->blockBoundingRect(b).top())) {
+            // A block in a table cell has its place within the table: the table's own top counts.
+            QTextTable *table = QTextCursor(next).currentTable();
+            const double nextTop = table ? layout->frameBoundingRect(table).top() : layout->blockBoundingRect(next).top();
+            if (pageOf(nextTop + firstLine) > pageOf(layout->blockBoundingRect(b).top())) {
                 headingBreaks.insert(b.blockNumber());
                 added = true;
             }
         }
         for (size_t t = 0; t < tables.size() && !added; ++t) {
             const QRectF r = layout->frameBoundingRect(tables[t]);
-            if (!tableBreaks.count(int(t)) && r.height() < page.height() / 2 && pageOf(r.top()) != pageOf(r.bottom())) {
-                tableBreaks.insert(int(t));
+            if (!tableBreaks.count(int(t)) && r.height() < page.height() * 3 / 4 && pageOf(r.top()) != pageOf(r.bottom())) {
+                // A table under its heading takes the heading along.
+                const QTextBlock before = tables[t]->firstCursorPosition().block().previous();
+                if (before.isValid() && before.blockFormat().headingLevel() >= 2)
+                    headingBreaks.insert(before.blockNumber());
+                else
+                    tableBreaks.insert(int(t));
                 added = true;
             }
         }
