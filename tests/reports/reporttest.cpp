@@ -72,7 +72,13 @@ reports::Recording ReportTest::compose(int noTypeFallback)
 {
     reports::Recording r;
     ctx->report.NumPagina = 0;
-    reports::composeReport(*ctx, r, noTypeFallback);
+    int type = noTypeFallback;
+    for (int i = 3; i >= 0; --i)
+        if (f().Paso01_Option01(i).value() == 1)
+            type = i;
+    void (*const composers[])(AppContext &, reports::PageSink &) = {reports::Informe_EnAltura, reports::Informe_Adosado,
+                                                                   reports::Informe_AdosadosIndep, reports::Informe_Aislado};
+    composers[type](*ctx, r);
     return r;
 }
 

@@ -21,7 +21,8 @@ protected:
     QString picturesFolder() const;
     QString programFile(const QString &relative) const;
 
-    // The pages the building type's composers produce now, and their pictures in order.
+    // The pages of the building type's report as the export runs it, before the DB HR form
+    // (which has tests of its own), and their pictures in order.
     reports::Recording compose(int noTypeFallback = 0);
     QStringList sequence(const reports::Recording &r) const;
 

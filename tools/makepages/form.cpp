@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -102,13 +103,15 @@ void footer(QPainter &p, reports::Layout::Footer kind)
     const reports::FooterPlace place = reports::footerPlace(kind);
     const QFont f = font(place.points);
     const QFontMetrics fm(f);
+    // The form's page number stands near the right margin: its box reaches past it.
+    const int numberRight = std::max(right, place.numberX + 36);
     p.setPen(QPen(QColor(rule), 2));
-    p.drawLine(QPointF(100, place.y - 18), QPointF(right, place.y - 18));
+    p.drawLine(QPointF(100, place.y - 18), QPointF(numberRight, place.y - 18));
     text(p, place.nameX - 8, place.y, u"Proyecto:"_s, f, quiet, 1);
     text(p, place.numberX - 8, place.y, u"Página"_s, f, quiet, 1);
     p.setPen(QPen(QColor(fieldBorder), 1));
     p.drawRect(QRectF(place.nameX - 4, place.y - 4, place.numberX - 100 - place.nameX, fm.height() + 8));
-    p.drawRect(QRectF(place.numberX - 4, place.y - 4, right - place.numberX + 4, fm.height() + 8));
+    p.drawRect(QRectF(place.numberX - 4, place.y - 4, numberRight - place.numberX + 4, fm.height() + 8));
 }
 
 } // namespace
@@ -122,7 +125,8 @@ QImage drawPage(const reports::Layout &layout, DrawingFn drawing)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (const reports::LayoutItem &item : layout.items) {
         if (item.kind == reports::LayoutItem::Stamp) {
-            fieldBox(p, layout.fields[size_t(item.index)]);
+            if (layout.fields[size_t(item.index)].box)
+                fieldBox(p, layout.fields[size_t(item.index)]);
             continue;
         }
         if (item.kind == reports::LayoutItem::Ring) {

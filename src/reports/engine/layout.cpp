@@ -260,7 +260,7 @@ void Parser::statement(const QString &line)
         const std::vector<Token> head(tokens.begin(), colon);
         const std::vector<Token> tail(colon + 1, tokens.end());
         QHash<QString, Token> o;
-        const auto pos = split(head, o, {u"lines"_s, u"size"_s, u"font"_s, u"grey"_s, u"when"_s});
+        const auto pos = split(head, o, {u"lines"_s, u"size"_s, u"font"_s, u"grey"_s, u"nobox"_s, u"when"_s});
         if (pos.size() != 4)
             fail(u"field NOMBRE X Y ANCHO [opciones] : ORIGEN"_s);
         Field f;
@@ -275,6 +275,7 @@ void Parser::statement(const QString &line)
         if (o.contains(u"font"_s))
             f.font = o.value(u"font"_s).text;
         f.grey = o.contains(u"grey"_s);
+        f.box = !o.contains(u"nobox"_s);
         f.when = condition(o.value(u"when"_s).text);
         f.source = source(tail);
         if (m_layout.field(f.name))

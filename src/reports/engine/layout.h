@@ -60,6 +60,7 @@ struct Field
     int points = 14;
     QString font = QStringLiteral("verdana");
     bool grey = false; // the grey of the project fields instead of white
+    bool box = true;   // false: the field prints in another field's box, so none is drawn for it
     Condition when;
     std::vector<SourcePart> source;
 };

@@ -1,0 +1,275 @@
+// The DB HR justification form: the gathering, the page sequence and what each page is given.
+// The cells themselves are the layouts' (data/reports/layouts/dbhr_*.layout).
+
+#include "reports/dbhr.h"
+
+#include "chooser/form3.h"
+#include "platform/ui/controls.h"
+#include "reports/compose.h"
+#include "reports/reports.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace reports {
+namespace dbhr {
+
+namespace {
+
+const QString dash = u"---"_s;
+
+// Tall buildings have the walls towards common zones (steps 8 and 11) and the common-zone slab
+// block; detached houses start their partitions at step 13, so they have no separating wall;
+// only tall and semi-detached buildings print the step-15 coverings.
+const FormType types[4] = {
+    {{7, 8, 10, 11}, true, true, {u"fila383"_s}},
+    {{7, 10}, true, false, {}},
+    {{7, 10}, false, false, {}},
+    {{}, false, false, {u"techo202"_s}},
+};
+
+QString picture(int code)
+{
+    return u"00 DBHR/DBHR%1.jpg"_s.arg(code, 3, 10, QLatin1Char('0'));
+}
+
+QString join(std::initializer_list<const ui::Control *> controls)
+{
+    QString out;
+    for (const ui::Control *c : controls)
+        out += TextoControl(*c);
+    return out;
+}
+
+Wall separatingWall(AppContext &ctx, int step)
+{
+    chooser::Form3 &f3 = *ctx.form3;
+    QString formula;
+    switch (step) {
+    case 7:
+        formula = join({&f3.Paso07_PV_Label(6), &f3.Paso07_PV_Combo01, &f3.Paso07_PV_Label(15), &f3.Paso07_PV_Combo02,
+                        &f3.Paso07_PV_Label(9), &f3.Paso07_PV_Combo03, &f3.Paso07_PV_Label(11)});
+        break;
+    case 8:
+        formula = join({&f3.Paso08_PV_Label(6), &f3.Paso08_PV_Combo01, &f3.Paso08_PV_Label(15), &f3.Paso08_PV_Combo02,
+                        &f3.Paso08_PV_Label(9), &f3.Paso08_PV_Combo03, &f3.Paso08_PV_Label(11)});
+        break;
+    case 10:
+        formula = join({&f3.Paso10_PV_Label(6), &f3.Paso10_PV_Combo01, &f3.Paso10_PV_Label(15), &f3.Paso10_PV_Combo02,
+                        &f3.Paso10_PV_Label(9), &f3.Paso10_PV_Combo03, &f3.Paso10_PV_Label(11)});
+        break;
+    default:
+        formula = join({&f3.Paso11_PV_Label(6), &f3.Paso11_PV_Combo01, &f3.Paso11_PV_Label(15), &f3.Paso11_PV_Combo02,
+                        &f3.Paso11_PV_Label(9), &f3.Paso11_PV_Combo03, &f3.Paso11_PV_Label(11)});
+        break;
+    }
+    const SeparatingWallState &state = ctx.state.separatingWall(step);
+    return {formula, numberText(state.PV_m), numberText(state.PV_RA)};
+}
+
+Wall installationWall(AppContext &ctx, int tab)
+{
+    if (!installationWallChosen(ctx, tab))
+        return {dash, dash, dash};
+    chooser::Form3 &f3 = *ctx.form3;
+    const QString formula = join({&f3.Paso17b_Label01(tab), &f3.Paso17b_Combo01(tab), &f3.Paso17b_Label10(tab),
+                                  &f3.Paso17b_Combo02(tab), &f3.Paso17b_Label04(tab), &f3.Paso17b_Combo03(tab),
+                                  &f3.Paso17b_Label06(tab)});
+    return {formula, numberText(ctx.state.Paso17b_PV_m[size_t(tab)]),
+            numberText(ctx.state.Paso17b_PV_RA[size_t(tab)])};
+}
+
+template<size_t N>
+void fill(std::array<std::array<QString, N>, 2> &pair)
+{
+    for (auto &element : pair)
+        element.fill(dash);
+}
+
+// The texts of one page's slab blocks (005, 006, 011, 012): the slab and one element of the
+// coverings, the third block dashes where the type has no common zones.
+Scope slabPage(const Gathered &g, const FormType &type, int element)
+{
+    Scope s;
+    s.flags = type.geometry;
+    for (int b = 1; b <= 3; ++b) {
+        const bool dashes = b == 3 && !type.slabThirdBlock;
+        const QString n = QString::number(b);
+        s.value(u"losa"_s + n, dashes ? dash : g.slab);
+        s.value(u"losa"_s + n + u"_m"_s, dashes ? dash : g.slabM);
+        s.value(u"losa"_s + n + u"_ra"_s, dashes ? dash : g.slabRA);
+        s.value(u"losa"_s + n + u"_lnw"_s, dashes ? dash : g.slabLnw);
+        for (int k = 0; k < 4; ++k)
+            s.value(u"rec%1_%2"_s.arg(b).arg(k + 1), dashes ? dash : g.coverings[size_t(element)][size_t(k)]);
+    }
+    return s;
+}
+
+// The texts of one installation-room page (007, 008, 013, 014).
+Scope roomPage(const Gathered &g, int element)
+{
+    Scope s;
+    s.value(u"losa"_s, g.slab).value(u"losa_m"_s, g.slabM).value(u"losa_ra"_s, g.slabRA);
+    s.value(u"losa_lnw"_s, g.slabLnw);
+    const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
+    for (int k = 0; k < 8; ++k)
+        s.value(u"a%1"_s.arg(columns[k]), g.configA[size_t(element)][size_t(k)]);
+    for (int k = 0; k < 4; ++k)
+        s.value(u"b%1"_s.arg(k + 1), g.configB[size_t(element)][size_t(k)]);
+    return s;
+}
+
+// One element page per answered tab: party walls, facades or roofs.
+void elementPages(PageCycle &pc, int code, int tabs, const std::function<bool(int)> &yes)
+{
+    for (int t = 1; t <= tabs; ++t) {
+        if (yes(t)) {
+            Scope s;
+            s.tab = t;
+            pc.page(picture(code), s);
+        }
+        pc.yield();
+    }
+}
+
+} // namespace
+
+const FormType &formType(int buildingType)
+{
+    return types[std::clamp(buildingType, 0, 3)];
+}
+
+int wallIndex(int step)
+{
+    switch (step) {
+    case 7: return 0;
+    case 8: return 1;
+    case 10: return 2;
+    default: return 3;
+    }
+}
+
+Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
+{
+    shell::Form1 &f = *ctx.form1;
+    chooser::Form3 &f3 = *ctx.form3;
+    Gathered g;
+
+    for (Wall &w : g.walls)
+        w = {dash, dash, dash};
+    for (int step : type.wallSteps)
+        if (f.Menu_Pasos(step).enabled())
+            g.walls[size_t(wallIndex(step))] = separatingWall(ctx, step);
+
+    // Read whatever the chooser's slab page holds, reached or not.
+    g.slab = join({&f3.Paso14_PH_Label(6), &f3.Paso14_PH_Combo01, &f3.Paso14_PH_Label(10)});
+    g.slabM = TextoControl(f3.Paso14_PH_Text03);
+    g.slabRA = TextoControl(f3.Paso14_PH_Text02);
+    g.slabLnw = numberText(ctx.state.Paso14_PH_Lnw);
+
+    fill(g.coverings);
+    if (type.coverings && f.Menu_Pasos(15).enabled()) {
+        for (int k = 0; k < 4; ++k)
+            g.coverings[0][size_t(k)] = TextoControl(f.Paso15_TextA(k));
+        if (!f.Paso15_TextB(0).text().isEmpty())
+            g.coverings[1] = {TextoControl(f.Paso15_TextB(0)), TextoControl(f.Paso15_TextB(1)),
+                              TextoControl(f.Paso15_TextB(4)), u"0"_s};
+    }
+
+    // The tabs are visited downwards, so the lowest-numbered tab of each kind is the one kept.
+    g.installationWall = {Wall{dash, dash, dash}, Wall{dash, dash, dash}};
+    fill(g.configA);
+    fill(g.configB);
+    for (int t = f.Paso17b_Frame01.count(); t >= 1; --t) {
+        if (f.Paso17b_RI1(t).value() == 1) {
+            const size_t level = f.Paso17b_Option05(t).value() ? 1 : 0;
+            g.installationWall[level] = installationWall(ctx, t);
+            const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
+            for (int k = 0; k < 8; ++k)
+                g.configA[level][size_t(k)] = ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])];
+        }
+        // Configuration B always fills the first element, under the roof or not.
+        if (f.Paso17b_RI2(t).value() == 1)
+            g.configB[0] = {numberText(ctx.search.RI_Vert_ARA_Suelo[size_t(t)]),
+                            numberText(ctx.search.RI_Vert_ALw_Suelo[size_t(t)]),
+                            numberText(ctx.search.RI_Vert_ARA_Techo[size_t(t)]),
+                            numberText(ctx.search.RI_Vert_ALw_Techo[size_t(t)])};
+        if (pc)
+            pc->yield();
+    }
+    return g;
+}
+
+void compose(AppContext &ctx, PageSink &out, int buildingType)
+{
+    shell::Form1 &f = *ctx.form1;
+    const FormType &type = formType(buildingType);
+    PageCycle pc(ctx, out);
+    const Gathered g = gather(ctx, type, &pc);
+
+    // 001 and 003: the intermediate floors; 002 and 004: under the roof.
+    for (int code = 1; code <= 4; ++code) {
+        const bool underRoof = code % 2 == 0;
+        const Wall &wall = g.walls[size_t(wallIndex(underRoof ? 10 : 7))];
+        const Wall &commonZone = g.walls[size_t(wallIndex(underRoof ? 11 : 8))];
+        const Wall &room = g.installationWall[underRoof ? 1 : 0];
+        Scope s;
+        s.value(u"muro"_s, wall.formula).value(u"muro_m"_s, wall.m).value(u"muro_ra"_s, wall.ra);
+        s.value(u"zc"_s, commonZone.formula).value(u"zc_m"_s, commonZone.m).value(u"zc_ra"_s, commonZone.ra);
+        s.value(u"ri"_s, room.formula).value(u"ri_m"_s, room.m).value(u"ri_ra"_s, room.ra);
+        pc.page(picture(code), s);
+    }
+    for (int code = 5; code <= 6; ++code) {
+        pc.page(picture(code), slabPage(g, type, code - 5));
+        pc.yield();
+    }
+    for (int code = 7; code <= 8; ++code) {
+        pc.page(picture(code), roomPage(g, code - 7));
+        pc.yield();
+    }
+
+    // The second half: 009 and 010 are never printed, the numbers run on.
+    for (int code = 11; code <= 12; ++code) {
+        pc.page(picture(code), slabPage(g, type, code - 11));
+        pc.yield();
+    }
+    for (int code = 13; code <= 14; ++code) {
+        pc.page(picture(code), roomPage(g, code - 13));
+        pc.yield();
+    }
+    elementPages(pc, 15, f.Paso04_Frame01.count(), [&](int t) { return f.Paso04_Option01(t).value(); });
+    elementPages(pc, 16, f.Paso02_Frame01.count(), [&](int t) { return f.Paso02_OptionA(t).value(); });
+    elementPages(pc, 17, f.Paso03_Frame01.count(), [&](int t) { return f.Paso03_Option04(t).value(); });
+    // Only the first floor over outdoor air has a page.
+    if (f.Paso06_Option01(1).value())
+        pc.page(picture(18));
+    pc.finish();
+}
+
+} // namespace dbhr
+
+void InformeDBHR_EnAltura(AppContext &ctx, PageSink &out)
+{
+    dbhr::compose(ctx, out, 0);
+}
+
+void InformeDBHR_Adosado(AppContext &ctx, PageSink &out)
+{
+    dbhr::compose(ctx, out, 1);
+}
+
+void InformeDBHR_AdosadosIndep(AppContext &ctx, PageSink &out)
+{
+    dbhr::compose(ctx, out, 2);
+}
+
+void InformeDBHR_Aislado(AppContext &ctx, PageSink &out)
+{
+    dbhr::compose(ctx, out, 3);
+}
+
+} // namespace reports

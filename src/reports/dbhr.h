@@ -1,0 +1,70 @@
+#pragma once
+
+// The DB HR justification form, one composer for the four building types. The pictures of
+// "00 DBHR" and their cells are shared; what differs between the types is the small table
+// FormType. The gathering reads the project once, before the first page; the pages print the
+// gathered texts (layouts under data/reports/layouts/dbhr_*.layout).
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+struct AppContext;
+
+namespace reports {
+
+class PageCycle;
+class PageSink;
+
+namespace dbhr {
+
+// What a building type prints on the form.
+struct FormType
+{
+    // The separating-wall steps the type has (7, 8, 10, 11); a wall is printed while its
+    // step-menu entry is enabled, the others print "---".
+    std::vector<int> wallSteps;
+    // Whether the step-15 covering values are printed (while step 15's menu entry is enabled).
+    bool coverings = false;
+    // Whether the third slab block of pages 005, 006, 011 and 012 prints the slab (the common
+    // zones of a tall building) or "---".
+    bool slabThirdBlock = false;
+    // Flags of the pages' one-pixel differences between the types (the cells of 011 and 012).
+    QStringList geometry;
+};
+
+// Building type 0 to 3.
+const FormType &formType(int buildingType);
+
+// A wall's layer formula, mass and RA; "---" each where it does not apply.
+struct Wall
+{
+    QString formula, m, ra;
+};
+
+// Everything the form prints that is not read at the page itself. Elements [0] and [1] are
+// the installation room not under the roof and under it (configuration A), the coverings of the
+// intermediate floors and under the roof.
+struct Gathered
+{
+    std::array<Wall, 4> walls; // steps 7, 8, 10, 11
+    std::array<Wall, 2> installationWall;
+    QString slab, slabM, slabRA, slabLnw;
+    std::array<std::array<QString, 4>, 2> coverings; // floor ARA, ALw; ceiling ARA, ALw
+    std::array<std::array<QString, 8>, 2> configA;   // combination columns c1..c4, c6..c9
+    std::array<std::array<QString, 4>, 2> configB;   // floor ARA, ALw; ceiling ARA, ALw
+};
+
+// Index into Gathered::walls of a separating-wall step.
+int wallIndex(int step);
+
+// Reads the project; pc yields once per installation-room tab (none when null).
+Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc = nullptr);
+
+// The whole form for a building type, continuing the page numbers in NumPagina.
+void compose(AppContext &ctx, PageSink &out, int buildingType);
+
+} // namespace dbhr
+} // namespace reports

@@ -1,0 +1,356 @@
+// The DB HR form's pages: the sequence and numbering for each building type, and every page's
+// cells in stamping order, through the recording canvas.
+
+#include "dbhrtest.h"
+
+#include "reports/dbhr.h"
+#include "reports/reports.h"
+
+#include <functional>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace reports;
+
+namespace {
+
+const QString dash = u"---"_s;
+
+struct At
+{
+    int x, y;
+    QString text;
+};
+
+QString code(const Page &p)
+{
+    return p.picture.mid(p.picture.size() - 7, 3); // "00 DBHR/DBHR015.jpg" gives "015"
+}
+
+QStringList codes(const Recording &r)
+{
+    QStringList out;
+    for (const Page &p : r.pages) {
+        EXPECT_TRUE(p.picture.startsWith(u"00 DBHR/DBHR"_s)) << p.picture.toStdString();
+        out << code(p);
+    }
+    return out;
+}
+
+QStringList lines(const std::vector<At> &cells)
+{
+    QStringList out;
+    for (const At &a : cells)
+        out << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
+    return out;
+}
+
+// Every stamp of a page, footer included, as "(x,y) text"; every one in verdana on white, the
+// body at 8 points and the footer at 10.
+QStringList stamps(const Page &p)
+{
+    QStringList out;
+    for (const Operation &op : p.operations) {
+        const auto *s = std::get_if<Stamp>(&op);
+        if (!s) {
+            ADD_FAILURE() << "a mark on " << p.picture.toStdString();
+            continue;
+        }
+        EXPECT_EQ(s->font, u"verdana"_s);
+        EXPECT_EQ(s->points, s->y == 1681 ? 10 : 8) << s->text.toStdString();
+        EXPECT_EQ(s->back, paperWhite);
+        EXPECT_EQ(s->fore, textColour);
+        out << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
+    }
+    return out;
+}
+
+// The values of the project the cell tables are written for.
+struct Wall
+{
+    QString formula, m, ra;
+};
+const Wall w7{u"ENL + LHD-115 + ENL"_s, u" 150"_s, u" 45"_s};
+const Wall w8{u"LHD-70 + AP + LHD-70"_s, u" 120"_s, u" 50"_s};
+const Wall w10{u"ENL + LP-115 + ENL"_s, u" 165"_s, u" 47"_s};
+const Wall w11{u"ENL + LHD-90 + ENL"_s, u" 110"_s, u" 43"_s};
+const Wall room0{u"ENL + LP-A + AP + LP-A + ENL"_s, u" 140"_s, u" 56"_s};
+const Wall room1{u"ENL + LP-C + AP + LP-C + ENL"_s, u" 130"_s, u" 57"_s};
+const Wall noWall{dash, dash, dash};
+const QStringList slabTexts = {u"P + NM + Unidireccional25cm + RF"_s, u"320"_s, u"56"_s, u" 70"_s};
+const QStringList noSlab = {dash, dash, dash, dash};
+const QStringList coverings0 = {u"8"_s, u"22"_s, u"4"_s, u"7"_s};
+const QStringList coverings1 = {u"6"_s, u"20"_s, u"3"_s, u"0"_s};
+const QStringList noCoverings = {dash, dash, dash, dash};
+const QStringList configA0 = {u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"16"_s, u"17"_s, u"18"_s, u"19"_s};
+const QStringList configA1 = {u"31"_s, u"32"_s, u"33"_s, u"34"_s, u"36"_s, u"37"_s, u"38"_s, u"39"_s};
+const QStringList configB0 = {u" 3"_s, u" 16"_s, u" 2"_s, u" 5"_s};
+const QStringList noConfigA = {dash, dash, dash, dash, dash, dash, dash, dash};
+
+// 001 to 004: the page mark, then five rows of seven cells.
+std::vector<At> verticalPage(const Wall &wall, const Wall &commonZone, const Wall &room, const QString &limitWalls,
+                             const QString &limitRooms)
+{
+    std::vector<At> out = {{1096, 192, u"1"_s}};
+    const std::pair<int, const Wall *> rows[] = {{383, &wall}, {508, &wall}, {633, &commonZone}, {883, &room}, {1008, &room}};
+    for (const auto &[b, w] : rows) {
+        const QString limit = b < 800 ? limitWalls : limitRooms;
+        out.insert(out.end(), {{373, b + 26, w->formula}, {813, b, w->m}, {813, b + 26, w->ra}, {482, b + 76, dash},
+                               {813, b + 76, dash}, {1037, b, limit}, {1094, b, limit}});
+    }
+    return out;
+}
+
+// 005 and 006: three blocks of twelve cells.
+std::vector<At> slabPage(const std::vector<QStringList> &slabs, const std::vector<QStringList> &coverings)
+{
+    std::vector<At> out;
+    for (int k = 0; k < 3; ++k) {
+        const int b = 383 + 250 * k;
+        const QStringList &s = slabs[size_t(k)];
+        const QStringList &c = coverings[size_t(k)];
+        out.insert(out.end(), {{373, b + 26, s[0]}, {813, b, s[1]}, {813, b + 26, s[2]}, {813, b + 50, s[3]},
+                               {1037, b, u"50"_s}, {1094, b, u"50"_s}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
+                               {813, b + 176, c[2]}, {813, b + 201, c[3]}, {1037, b + 176, u"65"_s},
+                               {1094, b + 176, u"65"_s}});
+    }
+    return out;
+}
+
+// 011 and 012: three blocks of ten cells from a first row and the formula's and the last
+// covering's offsets.
+std::vector<At> slabPage45(int first, int formula, int last, const std::vector<QStringList> &slabs,
+                           const std::vector<QStringList> &coverings)
+{
+    std::vector<At> out;
+    for (int k = 0; k < 3; ++k) {
+        const int b = first + 250 * k;
+        const QStringList &s = slabs[size_t(k)];
+        const QStringList &c = coverings[size_t(k)];
+        out.insert(out.end(), {{373, b + formula, s[0]}, {813, b, s[1]}, {813, b + 26, s[2]}, {813, b + 50, s[3]},
+                               {1037, b, u"45"_s}, {1094, b, u"45"_s}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
+                               {813, b + 176, c[2]}, {813, b + last, c[3]}});
+    }
+    return out;
+}
+
+// 007, 008 (with the impact limits "60") and 013, 014: blocks A, B, A, B.
+std::vector<At> roomPage(const QString &limit, bool impact, const QStringList &a, const QStringList &bValues)
+{
+    std::vector<At> out;
+    for (const int b : {383, 783, 1033, 1434}) {
+        const bool configA = b == 383 || b == 1033;
+        const QStringList &v = configA ? a : bValues;
+        out.insert(out.end(), {{373, b + 26, slabTexts[0]}, {813, b, slabTexts[1]}, {813, b + 26, slabTexts[2]},
+                               {813, b + 50, slabTexts[3]}, {1037, b, limit}, {1094, b, limit}, {813, b + 101, v[0]},
+                               {813, b + 125, v[1]}, {813, b + 176, v[2]}, {813, b + 201, v[3]}});
+        if (impact)
+            out.insert(out.end(), {{1037, b + 176, u"60"_s}, {1094, b + 176, u"60"_s}});
+        if (configA)
+            out.insert(out.end(), {{813, b + 253, v[4]}, {813, b + 278, v[5]}, {813, b + 328, v[6]}, {813, b + 353, v[7]}});
+    }
+    return out;
+}
+
+} // namespace
+
+class DbhrPages : public DbhrTest
+{
+public:
+    // Every value of the form set and distinct, every step reached.
+    void fullProject(int type)
+    {
+        buildingType(type);
+        f().Datos_Text01(0).setText(u"Edificio Prueba"_s);
+        separatingWall(7, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-115"_s, {}, {}}, 150, 45);
+        separatingWall(8, {{}, {}, u"+ AP +"_s, {}}, {u"LHD-70"_s, {}, u"LHD-70"_s}, 120, 50);
+        separatingWall(10, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LP-115"_s, {}, {}}, 165, 47);
+        separatingWall(11, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-90"_s, {}, {}}, 110, 43);
+        slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
+        coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
+        installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
+        installationRoom(3, {1, 1, u"LP-C"_s, 130, 57, u"31 32 33 34 35 36 37 38 39 40"_s});
+        installationRoom(4, {2, 1, {}, 0, 0, {}, {3, 16, 2, 5}});
+
+        chooser::Form3 &f3 = form3();
+        for (int t : {2, 4}) {
+            f().Paso04_Option01(t).setValue(true);
+            f3.Paso04_ME_Combo01(t).addItem(u"LP-M%1"_s.arg(t));
+            f3.Paso04_ME_Combo01(t).setListIndex(0);
+            f3.Paso04_ME_Label07(t).setCaption(u"+ AT +"_s);
+            f3.Paso04_ME_Combo02(t).addItem(u"LHD-M"_s);
+            f3.Paso04_ME_Combo02(t).setListIndex(0);
+            f3.Paso04_ME_Label09(t).setCaption(u"+ ENL"_s);
+        }
+        ctx->req.Paso00_Ld = 65;
+        f().Paso02_OptionA(10).setValue(true);
+        f3.Paso02_FC_Label01(10).setCaption(u"RE +"_s);
+        f3.Paso02_FC_Combo01(10).addItem(u"LP-F"_s);
+        f3.Paso02_FC_Combo01(10).setListIndex(0);
+        f3.Paso02_FC_Label02(10).setCaption(u"+ AT +"_s);
+        f3.Paso02_FC_Label03(10).setCaption(u"+ ENL"_s);
+        ctx->req.Paso02_D2m_nT_Atr[10] = 37;
+        f().Paso03_Option04(1).setValue(true);
+        f3.Paso03_QB_Label6(1).setCaption(u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"_s);
+        f3.Paso03_QB_Combo01(1).addItem(u"FU-30"_s);
+        f3.Paso03_QB_Combo01(1).setListIndex(0);
+        f3.Paso03_QB_Label10(1).setCaption(u"+ ENL"_s);
+        ctx->req.Paso03_D2m_nT_Atr[1] = 41;
+        f().Paso06_Option01(1).setValue(true);
+        f3.Paso06_ST_Label6(1).setCaption(u"P + NM +"_s);
+        f3.Paso06_ST_Combo01(1).addItem(u"FR-25"_s);
+        f3.Paso06_ST_Combo01(1).setListIndex(0);
+        f3.Paso06_ST_Label10(1).setCaption(u"+ RF"_s);
+        ctx->req.D2m_nT_Atr_SinAeronaves = 33;
+    }
+
+    Recording form(int type, int numPagina)
+    {
+        Recording r;
+        ctx->report.NumPagina = numPagina;
+        dbhr::compose(*ctx, r, type);
+        return r;
+    }
+};
+
+// The four building types print the same sequence for the same answers; the numbers run on
+// from the building-type report, over the gap of 009 and 010.
+TEST_F(DbhrPages, SequenceAndNumbering)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(DbhrPages &)> project;
+        QString codes;
+    };
+    const QString fixed = u"001 002 003 004 005 006 007 008 011 012 013 014"_s;
+    const std::vector<Case> cases = {
+        {"no element next to a protected room", [](DbhrPages &) {}, fixed},
+        {"party walls 2 and 4, facade 10, roofs 1 and 5, floor 1",
+         [](DbhrPages &t) {
+             t.f().Paso04_Option01(4).setValue(true);
+             t.f().Paso04_Option01(2).setValue(true);
+             t.f().Paso04_Option02(3).setValue(true);
+             t.f().Paso02_OptionA(10).setValue(true);
+             t.f().Paso02_OptionB(1).setValue(true);
+             t.f().Paso03_Option04(5).setValue(true);
+             t.f().Paso03_Option04(1).setValue(true);
+             t.f().Paso06_Option01(1).setValue(true);
+         },
+         fixed + u" 015 015 016 017 017 018"_s},
+        {"a floor answered on its third tab only has no page",
+         [](DbhrPages &t) {
+             t.f().Paso06_Option02(1).setValue(true);
+             t.f().Paso06_Option01(3).setValue(true);
+         },
+         fixed},
+    };
+    for (const Case &c : cases) {
+        for (int type = 0; type <= 3; ++type) {
+            ctx.reset();
+            SetUp();
+            c.project(*this);
+            const Recording r = form(type, 5);
+            EXPECT_EQ(codes(r).join(u' ').toStdString(), c.codes.toStdString()) << c.name << ", type " << type;
+            for (size_t i = 0; i < r.pages.size(); ++i)
+                EXPECT_EQ(r.pages[i].number, int(6 + i)) << c.name;
+            EXPECT_EQ(ctx->report.NumPagina, 5 + int(r.pages.size())) << c.name;
+        }
+    }
+
+    // The element pages carry their tab's number, without a blank.
+    ctx.reset();
+    SetUp();
+    cases[1].project(*this);
+    const Recording r = form(1, 0);
+    QStringList numbers;
+    for (const Page &p : r.pages)
+        if (const Stamp *s = stampAt(p, 1096, 192))
+            numbers << code(p) + u':' + s->text;
+    EXPECT_EQ(numbers.join(u' '), u"001:1 002:1 003:1 004:1 015:2 015:4 016:10 017:1 017:5"_s);
+}
+
+// The export runs the form right after the building-type report, on one page count.
+TEST_F(DbhrPages, FollowsTheBuildingTypeReport)
+{
+    for (int type = 0; type <= 3; ++type) {
+        ctx.reset();
+        SetUp();
+        buildingType(type);
+        Recording r;
+        reports::composeReport(*ctx, r, 0);
+        qsizetype first = -1;
+        for (size_t i = 0; i < r.pages.size(); ++i) {
+            EXPECT_EQ(r.pages[i].number, int(i + 1)) << type;
+            if (first < 0 && r.pages[i].picture.startsWith(u"00 DBHR/"_s))
+                first = qsizetype(i);
+        }
+        ASSERT_GE(first, 0) << type;
+        EXPECT_EQ(r.pages[size_t(first)].picture, u"00 DBHR/DBHR001.jpg"_s);
+        EXPECT_EQ(r.pages.size() - size_t(first), 12u) << "the form ends the export";
+        EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
+    }
+}
+
+// Every cell of every page, for each building type, as the form's tables give them.
+TEST_F(DbhrPages, CellsOfEveryPageByType)
+{
+    for (int type = 0; type <= 3; ++type) {
+        ctx.reset();
+        SetUp();
+        fullProject(type);
+        const Recording r = form(type, 9); // two-digit page numbers
+        const bool tall = type == 0;
+        const bool walls = type != 3;            // detached houses have no separating walls
+        const bool coverings = type <= 1;        // tall and semi-detached print step 15
+        const Wall wall7 = walls ? w7 : noWall, wall10 = walls ? w10 : noWall;
+        const Wall wall8 = tall ? w8 : noWall, wall11 = tall ? w11 : noWall;
+        const QStringList third = tall ? slabTexts : noSlab;
+        const QStringList cov0 = coverings ? coverings0 : noCoverings;
+        const QStringList cov1 = coverings ? coverings1 : noCoverings;
+
+        std::map<QString, std::vector<At>> expected;
+        expected[u"001"_s] = verticalPage(wall7, wall8, room0, u"50"_s, u"55"_s);
+        expected[u"002"_s] = verticalPage(wall10, wall11, room1, u"50"_s, u"55"_s);
+        expected[u"003"_s] = verticalPage(wall7, wall8, room0, u"45"_s, u"45"_s);
+        expected[u"004"_s] = verticalPage(wall10, wall11, room1, u"45"_s, u"45"_s);
+        expected[u"005"_s] = slabPage({slabTexts, slabTexts, third}, {cov0, cov0, tall ? cov0 : noCoverings});
+        expected[u"006"_s] = slabPage({slabTexts, slabTexts, third}, {cov1, cov1, tall ? cov1 : noCoverings});
+        expected[u"007"_s] = roomPage(u"55"_s, true, configA0, configB0);
+        expected[u"008"_s] = roomPage(u"55"_s, true, configA1, noCoverings);
+        const int first = tall ? 383 : 382, formula = tall ? 23 : 26, last = type == 3 ? 202 : 201;
+        expected[u"011"_s] = slabPage45(first, formula, last, {slabTexts, slabTexts, third}, {cov0, cov0, tall ? cov0 : noCoverings});
+        expected[u"012"_s] = slabPage45(first, formula, last, {slabTexts, slabTexts, third}, {cov1, cov1, tall ? cov1 : noCoverings});
+        expected[u"013"_s] = roomPage(u"45"_s, false, configA0, configB0);
+        expected[u"014"_s] = roomPage(u"45"_s, false, configA1, noCoverings);
+        const std::vector<At> partyWalls[2] = {
+            {{1096, 192, u"2"_s}, {482, 384, u"LP-M2 + AT + LHD-M + ENL"_s}, {1070, 384, u"40"_s}, {1127, 384, u"40"_s}},
+            {{1096, 192, u"4"_s}, {482, 384, u"LP-M4 + AT + LHD-M + ENL"_s}, {1070, 384, u"40"_s}, {1127, 384, u"40"_s}}};
+        expected[u"016"_s] = {{1096, 192, u"10"_s}, {125, 384, u" 65"_s}, {482, 384, u"RE + LP-F + AT + ENL"_s},
+                              {1070, 384, u" 37"_s}, {1127, 384, u" 37"_s}};
+        expected[u"017"_s] = {{1096, 192, u"1"_s}, {125, 384, u" 65"_s},
+                              {482, 384, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + FU-30 + ENL"_s},
+                              {1070, 384, u" 41"_s}, {1127, 384, u" 41"_s}};
+        expected[u"018"_s] = {{125, 384, u" 65"_s}, {482, 384, u"P + NM + FR-25 + RF"_s}, {482, 434, dash},
+                              {1070, 384, u" 33"_s}, {1127, 384, u" 33"_s}};
+
+        ASSERT_EQ(codes(r).join(u' '), u"001 002 003 004 005 006 007 008 011 012 013 014 015 015 016 017 018"_s);
+        int party = 0;
+        for (const Page &p : r.pages) {
+            const QString c = code(p);
+            QStringList want = lines(c == u"015"_s ? partyWalls[party++] : expected[c]);
+            want << u"(170,1681) Edificio Prueba"_s << u"(1134,1681) %1"_s.arg(p.number);
+            EXPECT_EQ(stamps(p).join(u'\n').toStdString(), want.join(u'\n').toStdString())
+                << "DBHR" << c.toStdString() << ", type " << type;
+        }
+    }
+}
+
+// The footer's page number has two digits below 10.
+TEST_F(DbhrPages, FooterNumbers)
+{
+    const Recording r = form(0, 7);
+    ASSERT_GE(r.pages.size(), 3u);
+    EXPECT_EQ(stampAt(r.pages[1], 1134, 1681)->text, u"09"_s);
+    EXPECT_EQ(stampAt(r.pages[2], 1134, 1681)->text, u"10"_s);
+}
