@@ -17,51 +17,12 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
 
-namespace {
-
-// "01" for "02 Adosados/Pag 01.jpg", "D3" for "Detalles Calmuro/Pag 03.jpg", "T01" for a page of
-// another building type's report.
-QString shortName(const QString &picture)
-{
-    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
-    if (picture.startsWith(u"Detalles"_s))
-        return u"D"_s + number.right(1);
-    return picture.startsWith(u"02 Adosados/"_s) ? number : u"T"_s + number;
-}
-
-const QString details = u"D1 D2 D3 D4 D5 D6 D7 D8"_s;
-
-std::vector<Ring> rings(const Page &p)
-{
-    std::vector<Ring> out;
-    for (const Operation &op : p.operations)
-        if (const auto *r = std::get_if<Ring>(&op))
-            out.push_back(*r);
-    return out;
-}
-
-struct At
-{
-    int x, y;
-    QString text;
-};
-
-} // namespace
-
-class AdosadoReport : public ReportTest
+class AdosadoReport : public TypeReportTest
 {
 public:
-    using ContextTest::buildingType;
-    using ContextTest::f;
-
-    void installationRoom(int tab, bool si, int configuration /* 0 none, 1..4 A..D */)
+    AdosadoReport()
+        : TypeReportTest(u"02 Adosados"_s)
     {
-        f().Paso17b_Option01(tab).setValue(si);
-        f().Paso17b_Option02(tab).setValue(!si);
-        ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab),
-                                      &f().Paso17b_RI4(tab)};
-        for (int k = 0; k < 4; ++k)
-            buttons[k]->setValue(k + 1 == configuration ? 1 : 0);
     }
 
 protected:
@@ -76,55 +37,6 @@ protected:
         f().Datos_Text01(0).setText(u"Adosadas"_s);
         ctx->report.GrosorLinea = 3;
         ctx->report.TipoInforme = u"arcx"_s;
-    }
-
-    // The short names of the pages, after checking that they are numbered 1, 2, ... and that
-    // NumPagina holds the last number.
-    QString pages(int noTypeFallback = 0)
-    {
-        const Recording r = compose(noTypeFallback);
-        QStringList names;
-        for (size_t i = 0; i < r.pages.size(); ++i) {
-            names << shortName(r.pages[i].picture);
-            EXPECT_EQ(r.pages[i].number, int(i + 1)) << r.pages[i].picture.toStdString();
-        }
-        EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
-        return names.join(u' ');
-    }
-
-    // The page of a picture, the n-th of that picture (from 0).
-    static const Page &pageOf(const Recording &r, const QString &name, int n = 0)
-    {
-        for (const Page &p : r.pages)
-            if (shortName(p.picture) == name && n-- == 0)
-                return p;
-        ADD_FAILURE() << "no page " << name.toStdString();
-        static const Page none;
-        return none;
-    }
-
-    // Every stamp of the page in order, the footer's two last.
-    void expectStamps(const Page &p, const std::vector<At> &expected)
-    {
-        QStringList want;
-        for (const At &a : expected)
-            want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
-        want << u"(200,1596) Adosadas"_s << u"(1101,1596) %1"_s.arg(pageNumberText(p.number));
-        QStringList got;
-        for (const Operation &op : p.operations)
-            if (const auto *s = std::get_if<Stamp>(&op))
-                got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
-        EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
-    }
-
-    void expectRings(const Page &p, const std::vector<std::pair<double, double>> &centres)
-    {
-        const std::vector<Ring> got = rings(p);
-        ASSERT_EQ(got.size(), centres.size()) << p.picture.toStdString();
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_NEAR(got[i].cx, centres[i].first, 0.01) << p.picture.toStdString();
-            EXPECT_NEAR(got[i].cy, centres[i].second, 0.01) << p.picture.toStdString();
-        }
     }
 
     static void pick(ui::ComboBox &combo, const QString &item)
@@ -463,9 +375,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     const Recording r = compose();
     const Page &p16 = pageOf(r, u"16"_s);
     expectStamps(p16, {{737, 134, u"1"_s}});
-    expectRings(p16, {{215.5164, 359.2342}, {215.5164, 701.2876}});
-    EXPECT_EQ(rings(p16)[1].radius, 60);
-    EXPECT_EQ(rings(p16)[1].ratio, 0.3);
+    expectRings(p16, {{215.5164, 359.2342}, {215.5164, 701.2876, 60, 0.3}});
 
     const Page &p17 = pageOf(r, u"17"_s);
     EXPECT_EQ(p17.number, p16.number + 1);

@@ -12,42 +12,17 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
 
-namespace {
-
-// "01" for "03 Adosados independientes/Pag 01.jpg", "D3" for "Detalles Calmuro/Pag 03.jpg".
-QString shortName(const QString &picture)
-{
-    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
-    return picture.startsWith(u"Detalles"_s) ? u"D"_s + number.right(1) : number;
-}
-
-const QString details = u" D1 D2 D3 D4 D5 D6 D7 D8"_s;
-
-struct At
-{
-    int x, y;
-    QString text;
-};
-
-} // namespace
-
-class IndependentReport : public ReportTest
+class IndependentReport : public TypeReportTest
 {
 public:
-    using ContextTest::buildingType;
-    using ContextTest::ctx;
-    using ContextTest::f;
+    IndependentReport()
+        : TypeReportTest(u"03 Adosados independientes"_s)
+    {
+    }
 
     // Configuration 0 none, 1 to 4 for A to D. The protected-room question of the tab stays
     // hidden and answered "Si" for this building type.
-    void installationRoom(int tab, int configuration)
-    {
-        f().Paso17b_Option01(tab).setValue(true);
-        ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab),
-                                      &f().Paso17b_RI4(tab)};
-        for (int k = 0; k < 4; ++k)
-            buttons[k]->setValue(k + 1 == configuration ? 1 : 0);
-    }
+    void installationRoom(int tab, int configuration) { TypeReportTest::installationRoom(tab, true, configuration); }
 
 protected:
     void SetUp() override
@@ -66,65 +41,8 @@ protected:
     // NumPagina is handed the last one.
     QString pages(const Recording &r)
     {
-        QStringList names;
-        for (size_t i = 0; i < r.pages.size(); ++i) {
-            names << shortName(r.pages[i].picture);
-            EXPECT_EQ(r.pages[i].number, int(i + 1)) << r.pages[i].picture.toStdString();
-            EXPECT_TRUE(r.pages[i].picture.startsWith(u"03 Adosados independientes/"_s)
-                        || r.pages[i].picture.startsWith(u"Detalles Calmuro/"_s))
-                << r.pages[i].picture.toStdString();
-        }
         EXPECT_TRUE(r.droppedPages.empty());
-        return names.join(u' ');
-    }
-
-    const Page &page(const Recording &r, const QString &name, int occurrence = 1)
-    {
-        for (const Page &p : r.pages)
-            if (shortName(p.picture) == name && --occurrence == 0)
-                return p;
-        ADD_FAILURE() << "no page " << name.toStdString();
-        static const Page none;
-        return none;
-    }
-
-    // Every stamp of the page in order, the footer's two last.
-    void expectStamps(const Page &p, const std::vector<At> &expected)
-    {
-        QStringList want;
-        for (const At &a : expected)
-            want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
-        want << u"(200,1596) Casas del Río"_s << u"(1101,1596) %1"_s.arg(pageNumberText(p.number));
-        QStringList got;
-        for (const Operation &op : p.operations)
-            if (const auto *s = std::get_if<Stamp>(&op)) {
-                got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
-                EXPECT_EQ(s->fore, textColour);
-                EXPECT_EQ(s->font, u"verdana"_s);
-            }
-        EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
-    }
-
-    // Every ring of the page in order: centre, radius and vertical ratio.
-    struct R
-    {
-        double x, y, radius = 20, ratio = 1;
-    };
-    void expectRings(const Page &p, const std::vector<R> &expected)
-    {
-        std::vector<Ring> got;
-        for (const Operation &op : p.operations)
-            if (const auto *ring = std::get_if<Ring>(&op))
-                got.push_back(*ring);
-        ASSERT_EQ(got.size(), expected.size()) << p.picture.toStdString();
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_NEAR(got[i].cx, expected[i].x, 0.01) << p.picture.toStdString() << " ring " << i;
-            EXPECT_NEAR(got[i].cy, expected[i].y, 0.01) << p.picture.toStdString() << " ring " << i;
-            EXPECT_EQ(got[i].radius, expected[i].radius) << p.picture.toStdString();
-            EXPECT_EQ(got[i].ratio, expected[i].ratio) << p.picture.toStdString();
-            EXPECT_EQ(got[i].colour, markColour);
-            EXPECT_EQ(got[i].lineWidth, 3);
-        }
+        return TypeReportTest::pages(r);
     }
 };
 
@@ -138,15 +56,15 @@ TEST_F(IndependentReport, PageSequenceForATableOfProjects)
     };
     const std::vector<Case> cases = {
         {"nothing answered, step 10 never reached, no installation room", [](IndependentReport &) {},
-         u"01 08 09 12 13"_s + details},
+         u"01 08 09 12 13"_s + u" "_s + details},
         {"a facade answered No: the page naming it comes first",
-         [](IndependentReport &t) { t.f().Paso02_OptionB(1).setValue(true); }, u"01 02 03 08 09 12 13"_s + details},
+         [](IndependentReport &t) { t.f().Paso02_OptionB(1).setValue(true); }, u"01 02 03 08 09 12 13"_s + u" "_s + details},
         {"facades 1 (Si) and 3 (No), 2 unanswered",
          [](IndependentReport &t) {
              t.f().Paso02_OptionA(1).setValue(true);
              t.f().Paso02_OptionB(3).setValue(true);
          },
-         u"01 02 03 02 03 08 09 12 13"_s + details},
+         u"01 02 03 02 03 08 09 12 13"_s + u" "_s + details},
         {"roofs 2 (Si) and 4 (No), party walls 1 and 3, ground wall 2, floor tabs 1 and 2",
          [](IndependentReport &t) {
              t.f().Paso03_Option04(2).setValue(true);
@@ -157,11 +75,11 @@ TEST_F(IndependentReport, PageSequenceForATableOfProjects)
              t.f().Paso06_Option02(1).setValue(true);
              t.f().Paso06_Option01(2).setValue(true); // never read
          },
-         u"01 04 04 05 05 06 07 08 09 12 13"_s + details},
+         u"01 04 04 05 05 06 07 08 09 12 13"_s + u" "_s + details},
         {"only floor tab 2 answered: no floor page", [](IndependentReport &t) { t.f().Paso06_Option01(2).setValue(true); },
-         u"01 08 09 12 13"_s + details},
+         u"01 08 09 12 13"_s + u" "_s + details},
         {"step 10 reached", [](IndependentReport &t) { t.f().Menu_Pasos(10).setEnabled(true); },
-         u"01 08 09 10 11 12 13"_s + details},
+         u"01 08 09 10 11 12 13"_s + u" "_s + details},
         {"a roof and a wall left under it by an earlier design, step 10 not reached",
          [](IndependentReport &t) {
              t.f().RA_Cub_Desf = 55;
@@ -170,25 +88,25 @@ TEST_F(IndependentReport, PageSequenceForATableOfProjects)
              t.ctx->state.Paso10.PV_m = 210;
              t.ctx->state.Paso10.PV_RA = 54;
          },
-         u"01 04 08 09 12 13"_s + details},
+         u"01 04 08 09 12 13"_s + u" "_s + details},
         {"installation rooms: 1 A, 2 none, 3 C", [](IndependentReport &t) {
              t.installationRoom(1, 1);
              t.installationRoom(2, 0);
              t.installationRoom(3, 3);
          },
-         u"01 08 09 12 13 14 15 16 14 18"_s + details},
+         u"01 08 09 12 13 14 15 16 14 18"_s + u" "_s + details},
         {"installation rooms: 2 B, 5 D, the question left unanswered on 5",
          [](IndependentReport &t) {
              t.installationRoom(2, 2);
              t.installationRoom(5, 4);
              t.f().Paso17b_Option01(5).setValue(false);
          },
-         u"01 08 09 12 13 14 17 14 19"_s + details},
+         u"01 08 09 12 13 14 17 14 19"_s + u" "_s + details},
         {"installation rooms answered but none configured", [](IndependentReport &t) {
              for (int tab = 1; tab <= 5; ++tab)
                  t.installationRoom(tab, 0);
          },
-         u"01 08 09 12 13"_s + details},
+         u"01 08 09 12 13"_s + u" "_s + details},
         {"a whole project",
          [](IndependentReport &t) {
              t.f().Paso02_OptionA(1).setValue(true);
@@ -201,7 +119,7 @@ TEST_F(IndependentReport, PageSequenceForATableOfProjects)
              t.installationRoom(1, 2);
              t.installationRoom(2, 1);
          },
-         u"01 02 03 02 03 04 05 06 07 08 09 10 11 12 13 14 17 14 15 16"_s + details},
+         u"01 02 03 02 03 04 05 06 07 08 09 10 11 12 13 14 17 14 15 16"_s + u" "_s + details},
     };
     for (const Case &c : cases) {
         ctx.reset();
@@ -222,7 +140,7 @@ TEST_F(IndependentReport, ProjectPage)
     struct Case
     {
         int aircraft; // -1 unanswered, 0 Si, 1 No
-        std::vector<R> rings;
+        std::vector<RingAt> rings;
     };
     for (const Case &c : {Case{-1, {}}, Case{0, {{816.7758, 801}}}, Case{1, {{877.6826, 801}}}}) {
         f().Paso00_Option02(0).setValue(c.aircraft == 0);
@@ -273,7 +191,7 @@ TEST_F(IndependentReport, FacadePages)
     f().Paso02_OptionA(3).setValue(true);
 
     const Recording r = compose();
-    ASSERT_EQ(pages(r).toStdString(), QString(u"01 02 03 02 03 02 03 08 09 12 13"_s + details).toStdString());
+    ASSERT_EQ(pages(r).toStdString(), QString(u"01 02 03 02 03 02 03 08 09 12 13"_s + u" "_s + details).toStdString());
     expectStamps(r.pages[1], {{291, 134, u"1"_s}});
     expectRings(r.pages[1], {{228.0101, 570}});
     expectStamps(r.pages[2], {});
@@ -351,7 +269,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
     f3.Paso06_ST_Text02(1).setText(u"52"_s);
 
     const Recording r = compose();
-    ASSERT_EQ(pages(r).toStdString(), QString(u"01 04 04 05 06 06 07 08 09 12 13"_s + details).toStdString());
+    ASSERT_EQ(pages(r).toStdString(), QString(u"01 04 04 05 06 06 07 08 09 12 13"_s + u" "_s + details).toStdString());
     expectStamps(r.pages[1], {{291, 134, u"1"_s},
                               {356, 760, u"0"_s},
                               {356, 868, u"Plana, no ventilada, convencional e invertida, con solado fijo."_s},
@@ -433,7 +351,7 @@ TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
     f3.Paso14_PH_Text02.setText(u"54"_s);
 
     const Recording r = compose();
-    ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 10 11 12 13"_s + details).toStdString());
+    ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 10 11 12 13"_s + u" "_s + details).toStdString());
     expectRings(r.pages[1], {{228.0101, 606.0125}});
     expectStamps(r.pages[1], {{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
                               {362, 772, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
@@ -502,17 +420,17 @@ TEST_F(IndependentReport, InstallationRoomPages)
     f3.Paso17b_Text3(5).setText(QString());
 
     const Recording r = compose();
-    ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 12 13 14 15 16 14 17 14 18 14 19 14 15 16"_s + details).toStdString());
+    ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 12 13 14 15 16 14 17 14 18 14 19 14 15 16"_s + u" "_s + details).toStdString());
 
     const double ellipseY = 701.2876;
     const std::vector<std::pair<int, double>> page14 = {{1, 215.5164}, {2, 516.927}, {3, 816.7758}, {4, 1022.9219}, {5, 215.5164}};
     for (size_t k = 0; k < page14.size(); ++k) {
-        const Page &p = page(r, u"14"_s, int(k + 1));
+        const Page &p = pageOf(r, u"14"_s, int(k));
         expectStamps(p, {{737, 134, QString::number(page14[k].first)}});
         expectRings(p, {{215.5164, 359.2342}, {page14[k].second, ellipseY, 60, 0.3}});
     }
 
-    const Page &a = page(r, u"15"_s);
+    const Page &a = pageOf(r, u"15"_s);
     expectRings(a, {{755.869, 484.1852}, {966.7003, 538.8513}});
     expectStamps(a, {{909, 134, u"1"_s},
                      {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s},
@@ -532,18 +450,18 @@ TEST_F(IndependentReport, InstallationRoomPages)
                      {864, 1318, u" 9"_s},
                      {1030, 1302, u"LHGF(5-6) + AT"_s}});
     EXPECT_EQ(ctx->state.Paso17b_c[1][5], u"LHGF(5-6)+AT"_s) << "the stamp changed the project";
-    expectStamps(page(r, u"16"_s), {});
-    expectRings(page(r, u"16"_s), {});
+    expectStamps(pageOf(r, u"16"_s), {});
+    expectRings(pageOf(r, u"16"_s), {});
 
-    const Page &b = page(r, u"17"_s);
+    const Page &b = pageOf(r, u"17"_s);
     expectRings(b, {{1029.1688, 484.1852}});
     expectStamps(b, {{909, 134, u"2"_s}, {348, 935, u" 8"_s}, {348, 961, u" 22"_s}, {868, 935, u"-5"_s}, {868, 961, u" 0"_s}});
-    expectStamps(page(r, u"18"_s), {{909, 134, u"3"_s}, {250, 852, u" 3"_s}, {250, 879, u" 20"_s}});
-    expectRings(page(r, u"18"_s), {});
-    expectStamps(page(r, u"19"_s), {{909, 134, u"4"_s}, {250, 852, u" 5"_s}, {250, 879, u" 0"_s}});
+    expectStamps(pageOf(r, u"18"_s), {{909, 134, u"3"_s}, {250, 852, u" 3"_s}, {250, 879, u" 20"_s}});
+    expectRings(pageOf(r, u"18"_s), {});
+    expectStamps(pageOf(r, u"19"_s), {{909, 134, u"4"_s}, {250, 852, u" 5"_s}, {250, 879, u" 0"_s}});
 
     // Tab 5: no wall chosen for it, so nothing of the tab-1 wall the chooser still shows.
-    const Page &a5 = page(r, u"15"_s, 2);
+    const Page &a5 = pageOf(r, u"15"_s, 1);
     expectRings(a5, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
     expectStamps(a5, {{909, 134, u"5"_s},
                       {128, 731, u"---"_s},

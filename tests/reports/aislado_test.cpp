@@ -13,54 +13,12 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
 
-namespace {
-
-// "01" for "04 Vivienda aislada/Pag 01.jpg", "D3" for "Detalles Calmuro/Pag 03.jpg".
-QString shortName(const QString &picture)
-{
-    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
-    if (picture.startsWith(u"Detalles Calmuro/"_s))
-        return u"D"_s + number.right(1);
-    if (picture.startsWith(u"04 Vivienda aislada/"_s))
-        return number;
-    return picture; // another type's page: shows whole in a failure
-}
-
-const QString details = u"D1 D2 D3 D4 D5 D6 D7 D8"_s;
-
-std::vector<Ring> rings(const Page &p)
-{
-    std::vector<Ring> out;
-    for (const Operation &op : p.operations)
-        if (const auto *r = std::get_if<Ring>(&op))
-            out.push_back(*r);
-    return out;
-}
-
-struct At
-{
-    int x, y;
-    QString text;
-};
-
-struct Centre
-{
-    double x, y;
-};
-
-} // namespace
-
-class DetachedReport : public ReportTest
+class DetachedReport : public TypeReportTest
 {
 public:
-    using ContextTest::f;
-
-    void room(int tab, int configuration /* 0 none, 1..4 A..D */, int value = 1)
+    DetachedReport()
+        : TypeReportTest(u"04 Vivienda aislada"_s)
     {
-        ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab),
-                                      &f().Paso17b_RI4(tab)};
-        for (int k = 0; k < 4; ++k)
-            buttons[k]->setValue(k + 1 == configuration ? value : 0);
     }
 
 protected:
@@ -73,19 +31,6 @@ protected:
         f().Datos_Text01(0).setText(u"Casa en la sierra"_s);
     }
 
-    // The pages' short names; numbers run from 1 without a gap and NumPagina ends on the last.
-    QString pages()
-    {
-        const Recording r = compose();
-        QStringList names;
-        for (size_t i = 0; i < r.pages.size(); ++i) {
-            names << shortName(r.pages[i].picture);
-            EXPECT_EQ(r.pages[i].number, int(i + 1)) << names.back().toStdString();
-        }
-        EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
-        return names.join(u' ');
-    }
-
     // The pages by short name, each name once (the first page of that name).
     std::map<QString, const Page *> byName(const Recording &r)
     {
@@ -93,32 +38,6 @@ protected:
         for (const Page &p : r.pages)
             out.emplace(shortName(p.picture), &p);
         return out;
-    }
-
-    // Every stamp of the page in order, the footer's two included.
-    void expectStamps(const Page &p, const std::vector<At> &expected)
-    {
-        QStringList want;
-        for (const At &a : expected)
-            want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
-        want << u"(200,1596) Casa en la sierra"_s << u"(1101,1596) %1"_s.arg(pageNumberText(p.number));
-        QStringList got;
-        for (const Operation &op : p.operations)
-            if (const auto *s = std::get_if<Stamp>(&op))
-                got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
-        EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
-    }
-
-    void expectRings(const Page &p, const std::vector<Centre> &centres)
-    {
-        const std::vector<Ring> got = rings(p);
-        ASSERT_EQ(got.size(), centres.size()) << p.picture.toStdString();
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_NEAR(got[i].cx, centres[i].x, 0.01) << p.picture.toStdString() << " ring " << i;
-            EXPECT_NEAR(got[i].cy, centres[i].y, 0.01) << p.picture.toStdString() << " ring " << i;
-            EXPECT_EQ(got[i].colour, markColour);
-            EXPECT_EQ(got[i].lineWidth, 3);
-        }
     }
 };
 
@@ -157,23 +76,23 @@ TEST_F(DetachedReport, PageSequenceForATableOfProjects)
          [](DetachedReport &t) { t.f().Paso06_Option01(2).setValue(true); }, u"01 07 08 "_s + details},
         {"rooms 1 A, 2 No, 3 B, 4 C, 5 D",
          [](DetachedReport &t) {
-             t.room(1, 1);
+             t.configuration(1, 1);
              t.f().Paso17b_Option02(2).setValue(true);
-             t.room(3, 2);
-             t.room(4, 3);
-             t.room(5, 4);
+             t.configuration(3, 2);
+             t.configuration(4, 3);
+             t.configuration(5, 4);
          },
          u"01 07 08 09 10 11 09 12 09 13 09 14 "_s + details},
         {"rooms 2 (A) and 4 (C) only", [](DetachedReport &t) {
-             t.room(2, 1);
-             t.room(4, 3);
+             t.configuration(2, 1);
+             t.configuration(4, 3);
          },
          u"01 07 08 09 10 11 09 13 "_s + details},
-        {"a disabled configuration button is no configuration", [](DetachedReport &t) { t.room(3, 2, 2); },
+        {"a disabled configuration button is no configuration", [](DetachedReport &t) { t.configuration(3, 2, 2); },
          u"01 07 08 "_s + details},
         {"two configuration buttons chosen: the first of A to D decides",
          [](DetachedReport &t) {
-             t.room(1, 4);
+             t.configuration(1, 4);
              t.f().Paso17b_RI2(1).setValue(1);
          },
          u"01 07 08 09 12 "_s + details},
@@ -183,7 +102,7 @@ TEST_F(DetachedReport, PageSequenceForATableOfProjects)
              t.f().Paso03_Option04(1).setValue(true);
              t.f().Paso05_Option01(1).setValue(true);
              t.f().Paso06_Option01(1).setValue(true);
-             t.room(1, 2);
+             t.configuration(1, 2);
          },
          u"01 02 03 04 05 06 07 08 09 12 "_s + details},
     };
@@ -214,7 +133,7 @@ TEST_F(DetachedReport, ProjectPage)
     {
         int aircraft; // -1 unanswered, 0 "Si", 1 "No"
         int ld;
-        std::vector<Centre> rings;
+        std::vector<RingAt> rings;
         QString ldText;
     };
     const std::vector<Case> cases = {
@@ -428,7 +347,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
     chooser::Form3 &f3 = form3();
     // Room 1: A, under the roof, away from a single-leaf wall, a two-leaf wall chosen at a value
     // level whose leaf RA box still holds no number.
-    room(1, 1);
+    configuration(1, 1);
     ctx->state.Paso17b_Tipo_Hori[1] = 6;
     f3.Frame_Paso17b_Opciones1(1).setValue(1);
     f3.Paso17b_Label01(1).setCaption(u"ENL +"_s);
@@ -446,16 +365,16 @@ TEST_F(DetachedReport, InstallationRoomPages)
     for (int k = 1; k <= 10; ++k)
         ctx->state.Paso17b_c[1][size_t(k)] = k == 5 ? u"LHGF(5-6) + AT"_s : k == 10 ? QString() : u" %1"_s.arg(k);
     // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched.
-    room(2, 2);
+    configuration(2, 2);
     f().Paso17b_Option03(2).setValue(true);
     ctx->search.RI_Vert_ARA_Suelo[2] = 3;
     ctx->search.RI_Vert_ALw_Suelo[2] = 16;
     ctx->search.RI_Vert_ARA_Techo[2] = 2;
     ctx->search.RI_Vert_ALw_Techo[2] = 5;
-    room(3, 3);
+    configuration(3, 3);
     ctx->search.RI_Diag_ARA[3] = 45;
     ctx->search.RI_Diag_ALw[3] = 14;
-    room(4, 4);
+    configuration(4, 4);
 
     const Recording r = compose();
     std::vector<const Page *> rooms;
@@ -471,9 +390,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
         const Page &p = *rooms[configurationPages[t - 1]];
         EXPECT_EQ(shortName(p.picture), u"09"_s);
         expectStamps(p, {{737, 134, QString::number(t)}});
-        expectRings(p, {{215.5164, 359.2342}, {ringX[t - 1], 701.2876}});
-        EXPECT_EQ(rings(p)[1].radius, 60);
-        EXPECT_DOUBLE_EQ(rings(p)[1].ratio, 0.3);
+        expectRings(p, {{215.5164, 359.2342}, {ringX[t - 1], 701.2876, 60, 0.3}});
     }
 
     const Page &p10 = *rooms[1];
@@ -525,7 +442,7 @@ TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
         ctx.reset();
         SetUp();
         chooser::Form3 &f3 = form3();
-        room(2, 1);
+        configuration(2, 1);
         ctx->state.Paso17b_Tipo_Hori[2] = tipo;
         f3.Paso17b_Text2(2).setText(u"Text2"_s);
         f3.Paso17b_Text3(2).setText(QString());

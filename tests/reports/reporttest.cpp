@@ -90,6 +90,15 @@ QStringList ReportTest::sequence(const reports::Recording &r) const
     return out;
 }
 
+std::vector<reports::Ring> rings(const reports::Page &page)
+{
+    std::vector<reports::Ring> out;
+    for (const reports::Operation &op : page.operations)
+        if (const auto *r = std::get_if<reports::Ring>(&op))
+            out.push_back(*r);
+    return out;
+}
+
 QStringList stampTexts(const reports::Page &page)
 {
     QStringList out;
@@ -105,4 +114,82 @@ const reports::Stamp *stampAt(const reports::Page &page, int x, int y)
         if (const auto *s = std::get_if<reports::Stamp>(&op); s && s->x == x && s->y == y)
             return s;
     return nullptr;
+}
+
+TypeReportTest::TypeReportTest(QString folder)
+    : m_folder(std::move(folder))
+{
+}
+
+void TypeReportTest::installationRoom(int tab, bool si, int configuration, int value)
+{
+    f().Paso17b_Option01(tab).setValue(si);
+    f().Paso17b_Option02(tab).setValue(!si);
+    this->configuration(tab, configuration, value);
+}
+
+void TypeReportTest::configuration(int tab, int configuration, int value)
+{
+    ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab),
+                                  &f().Paso17b_RI4(tab)};
+    for (int k = 0; k < 4; ++k)
+        buttons[k]->setValue(k + 1 == configuration ? value : 0);
+}
+
+QString TypeReportTest::shortName(const QString &picture) const
+{
+    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
+    if (picture.startsWith(u"Detalles Calmuro/"_s))
+        return u"D"_s + number.right(1);
+    return picture.startsWith(m_folder + u'/') ? number : u"T"_s + number;
+}
+
+QString TypeReportTest::pages(const reports::Recording &r)
+{
+    QStringList names;
+    for (size_t i = 0; i < r.pages.size(); ++i) {
+        names << shortName(r.pages[i].picture);
+        EXPECT_EQ(r.pages[i].number, int(i + 1)) << r.pages[i].picture.toStdString();
+    }
+    EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
+    return names.join(u' ');
+}
+
+const reports::Page &TypeReportTest::pageOf(const reports::Recording &r, const QString &name, int n) const
+{
+    for (const reports::Page &p : r.pages)
+        if (shortName(p.picture) == name && n-- == 0)
+            return p;
+    ADD_FAILURE() << "no page " << name.toStdString();
+    static const reports::Page none;
+    return none;
+}
+
+void TypeReportTest::expectStamps(const reports::Page &p, const std::vector<At> &expected, int footerNumber)
+{
+    QStringList want;
+    for (const At &a : expected)
+        want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
+    want << u"(200,1596) %1"_s.arg(f().Datos_Text01(0).text())
+         << u"(1101,1596) %1"_s.arg(reports::pageNumberText(footerNumber ? footerNumber : p.number));
+    QStringList got;
+    for (const reports::Operation &op : p.operations)
+        if (const auto *s = std::get_if<reports::Stamp>(&op))
+            got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
+    EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
+}
+
+void TypeReportTest::expectRings(const reports::Page &p, const std::vector<RingAt> &expected)
+{
+    const std::vector<reports::Ring> got = rings(p);
+    ASSERT_EQ(got.size(), expected.size()) << p.picture.toStdString();
+    for (size_t i = 0; i < got.size(); ++i) {
+        const std::string where = p.picture.toStdString() + " ring " + std::to_string(i);
+        EXPECT_NEAR(got[i].cx, expected[i].x, 0.01) << where;
+        EXPECT_NEAR(got[i].cy, expected[i].y, 0.01) << where;
+        EXPECT_EQ(got[i].radius, expected[i].radius) << where;
+        EXPECT_EQ(got[i].ratio, expected[i].ratio) << where;
+        EXPECT_EQ(got[i].colour, reports::markColour) << where;
+        EXPECT_EQ(got[i].lineWidth, 3) << where;
+    }
 }

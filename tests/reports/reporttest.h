@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class ReportTest : public ContextTest
 {
 protected:
@@ -34,6 +36,56 @@ protected:
     QString documents;     // the documents folder
 };
 
+// A report of one building type: the page tables name its pages "01" for "<folder>/Pag 01.jpg",
+// "D3" for the third detail page and "T01" for a page of another type's folder.
+class TypeReportTest : public ReportTest
+{
+public:
+    using ContextTest::buildingType;
+    using ContextTest::ctx;
+    using ContextTest::f;
+
+    // Texts at their places, for a table of expected stamps.
+    struct At
+    {
+        int x, y;
+        QString text;
+    };
+    // A ring's centre, radius and vertical ratio.
+    struct RingAt
+    {
+        double x, y, radius = 20, ratio = 1;
+    };
+
+    // An installation-room tab: its "Si" or "No" and the value of configuration 1 to 4 (A to D;
+    // 0 none), the other configurations cleared.
+    void installationRoom(int tab, bool si, int configuration, int value = 1);
+    void configuration(int tab, int configuration, int value = 1);
+
+protected:
+    explicit TypeReportTest(QString folder);
+
+    QString shortName(const QString &picture) const;
+    // The pages' short names, after checking that they are numbered 1, 2, ... and that NumPagina
+    // holds the last number.
+    QString pages(const reports::Recording &r);
+    QString pages(int noTypeFallback = 0) { return pages(compose(noTypeFallback)); }
+    // The n-th page (from 0) of a short name.
+    const reports::Page &pageOf(const reports::Recording &r, const QString &name, int n = 0) const;
+    // Every stamp of the page in order, then the footer's two: the project name and the page
+    // number (the page's own number unless given).
+    void expectStamps(const reports::Page &p, const std::vector<At> &expected, int footerNumber = 0);
+    // Every ring of the page in order, in the mark colour and the line width of 3.
+    void expectRings(const reports::Page &p, const std::vector<RingAt> &expected);
+
+    static inline const QString details = QStringLiteral("D1 D2 D3 D4 D5 D6 D7 D8");
+
+private:
+    QString m_folder;
+};
+
+// The rings of a page, in order.
+std::vector<reports::Ring> rings(const reports::Page &page);
 // Texts of the stamps of a page, in order.
 QStringList stampTexts(const reports::Page &page);
 // The stamp of a page at (x, y), or none.

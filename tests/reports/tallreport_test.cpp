@@ -10,41 +10,13 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
 
-namespace {
-
-// "01" for "01 Edificios en altura/Pag 01.jpg", "D3" for "Detalles Calmuro/Pag 03.jpg".
-QString shortName(const QString &picture)
-{
-    const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);
-    return picture.startsWith(u"Detalles"_s) ? u"D"_s + number.right(1) : number;
-}
-
-const QString details = u"D1 D2 D3 D4 D5 D6 D7 D8"_s;
-
-std::vector<Ring> rings(const Page &p)
-{
-    std::vector<Ring> out;
-    for (const Operation &op : p.operations)
-        if (const auto *r = std::get_if<Ring>(&op))
-            out.push_back(*r);
-    return out;
-}
-
-// Texts at their places, for a table of expected stamps.
-struct At
-{
-    int x, y;
-    QString text;
-};
-
-} // namespace
-
-class TallReport : public ReportTest
+class TallReport : public TypeReportTest
 {
 public:
-    // For the projects of the tables.
-    using ContextTest::buildingType;
-    using ContextTest::f;
+    TallReport()
+        : TypeReportTest(u"01 Edificios en altura"_s)
+    {
+    }
 
 protected:
     void SetUp() override
@@ -56,52 +28,6 @@ protected:
         // As the start-up leaves them: steps not reached yet.
         for (int i = 1; i <= 19; ++i)
             f().Menu_Pasos(i).setEnabled(false);
-    }
-
-    QString pages()
-    {
-        const Recording r = compose();
-        QStringList names;
-        for (const Page &p : r.pages)
-            names << shortName(p.picture);
-        // Numbers run from 1 without a gap.
-        for (size_t i = 0; i < r.pages.size(); ++i)
-            EXPECT_EQ(r.pages[i].number, int(i + 1));
-        EXPECT_EQ(ctx->report.NumPagina, int(r.pages.size()));
-        return names.join(u' ');
-    }
-
-    void expectStamps(const Page &p, const std::vector<At> &expected, int footerNumber)
-    {
-        QStringList want;
-        for (const At &a : expected)
-            want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
-        want << u"(200,1596) %1"_s.arg(f().Datos_Text01(0).text()) << u"(1101,1596) %1"_s.arg(pageNumberText(footerNumber));
-        QStringList got;
-        for (const Operation &op : p.operations)
-            if (const auto *s = std::get_if<Stamp>(&op))
-                got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
-        EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
-    }
-
-    void expectRings(const Page &p, const std::vector<std::pair<double, double>> &centres)
-    {
-        const std::vector<Ring> got = rings(p);
-        ASSERT_EQ(got.size(), centres.size()) << p.picture.toStdString();
-        for (size_t i = 0; i < got.size(); ++i) {
-            EXPECT_NEAR(got[i].cx, centres[i].first, 0.01) << p.picture.toStdString();
-            EXPECT_NEAR(got[i].cy, centres[i].second, 0.01) << p.picture.toStdString();
-        }
-    }
-
-public:
-    void installationRoom(int tab, bool si, int configuration /* 0 none, 1..4 A..D */)
-    {
-        f().Paso17b_Option01(tab).setValue(si);
-        f().Paso17b_Option02(tab).setValue(!si);
-        ui::ImageOption *buttons[] = {&f().Paso17b_RI1(tab), &f().Paso17b_RI2(tab), &f().Paso17b_RI3(tab), &f().Paso17b_RI4(tab)};
-        for (int k = 0; k < 4; ++k)
-            buttons[k]->setValue(k + 1 == configuration ? 1 : 0);
     }
 };
 
@@ -290,9 +216,7 @@ TEST_F(TallReport, InstallationRoomPages)
     ASSERT_GE(first, 0);
     const Page &p21 = r.pages[size_t(first)];
     expectStamps(p21, {{737, 134, u"2"_s}}, int(first + 1));
-    expectRings(p21, {{215.5164, 359.2342}, {215.5164, 701.2876}});
-    EXPECT_EQ(rings(p21)[1].ratio, 0.3);
-    EXPECT_EQ(rings(p21)[1].radius, 60);
+    expectRings(p21, {{215.5164, 359.2342}, {215.5164, 701.2876, 60, 0.3}});
 
     const Page &p22 = r.pages[size_t(first + 1)];
     expectRings(p22, {{755.869, 484.1852}, {966.7003, 538.8513}});
