@@ -496,6 +496,11 @@ Result Runner::run()
     desktop::setOpenHook([](const QString &) { return true; });
     desktop::setBeepHook([] {});
     desktop::setDocumentsFolder(m_folder.path());
+    // WALK_KEEP_FILES=1 keeps what the walk wrote, to look at it.
+    if (qEnvironmentVariableIsSet("WALK_KEEP_FILES")) {
+        m_folder.setAutoRemove(false);
+        std::fprintf(stderr, "%s: files in %s\n", qPrintable(m_path), qPrintable(m_folder.path()));
+    }
     desktop::setSaveDialogHook([this](const QString &, const QString &) {
         if (m_saves.empty()) {
             fail(m_current, QStringLiteral("se abrió el diálogo de guardar sin respuesta preparada (save)"));
