@@ -241,7 +241,7 @@ TEST_F(AdosadoReport, RoofWallAndFloorPages)
     const Page &floor = pageOf(r, u"07"_s);
     expectStamps(floor, {{706, 134, u"1"_s},
                          {360, 706, u"Suelo en contacto con el aire."_s},
-                         {360, 867, u"P + NM + Forjadounidireccional + RF"_s},
+                         {125, 852, u"P + NM + Forjado unidireccional + RF"_s},
                          {554, 976, u"350"_s},
                          {840, 976, u"52"_s}});
     expectRings(floor, {{228.0101, 675}});
@@ -331,7 +331,7 @@ TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
     expectStamps(pageOf(r, u"12"_s), {{125, 584, u"Tabiques"_s}, {325, 690, u" 70"_s}, {615, 690, u" 36"_s},
                                       {125, 800, u"ENL + LH(7-9) + ENL"_s}});
     expectStamps(pageOf(r, u"13"_s), {{125, 548, u"Particiones interiores horizontales"_s}, {325, 654, u"300"_s},
-                                      {615, 654, u"52"_s}, {125, 764, u"P + NM + Forjadodelosamaciza + RF"_s}});
+                                      {615, 654, u"52"_s}, {125, 764, u"P + NM + Forjado de losa maciza + RF"_s}});
     expectStamps(pageOf(r, u"14"_s), {{322, 264, u"3"_s}, {615, 264, u"4"_s}, {322, 372, u"1"_s}, {615, 372, u"2"_s}});
     expectStamps(pageOf(r, u"15"_s), {{322, 264, u"3"_s}, {322, 372, u"6"_s}, {615, 372, QString()}});
     EXPECT_EQ(pageOf(r, u"D1"_s).number, pageOf(r, u"15"_s).number + 1);
@@ -396,7 +396,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1030, 1302, u" 10"_s}});
+                       {1020, 1302, u" 10"_s}});
     const Page &p18 = pageOf(r, u"18"_s);
     EXPECT_EQ(p18.number, p17.number + 1);
     expectStamps(p18, {});
@@ -421,7 +421,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
                           {698, 1318, QString()},
                           {864, 1290, QString()},
                           {864, 1318, QString()},
-                          {1030, 1302, QString()}});
+                          {1020, 1302, QString()}});
 
     // Tab 3: "Si" without a configuration keeps its page 16, numbered, without a configuration.
     const Page &unconfigured = pageOf(r, u"16"_s, 2);

@@ -273,7 +273,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
     expectStamps(r.pages[1], {{291, 134, u"1"_s},
                               {356, 760, u"0"_s},
                               {356, 868, u"Plana, no ventilada, convencional e invertida, con solado fijo."_s},
-                              {356, 1004, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + Forjadounidireccionalconbovedillacerámica + RF"_s},
+                              {125, 1030, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + Forjado unidireccional con bovedilla cerámica + RF"_s},
                               {550, 1112, u" 420"_s},
                               {840, 1112, u" 58"_s},
                               {356, 1220, u"25"_s}});
@@ -300,7 +300,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
 
     expectStamps(r.pages[6], {{706, 134, u"1"_s},
                               {360, 706, u"Suelo en contacto con el aire."_s},
-                              {360, 867, u"P + NM + Losamaciza + RF"_s},
+                              {125, 852, u"P + NM + Losa maciza + RF"_s},
                               {554, 976, u"350"_s},
                               {840, 976, u"52"_s}});
     expectRings(r.pages[6], {{228.0101, 675}});
@@ -374,7 +374,7 @@ TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
     expectStamps(r.pages[6], {{125, 548, u"Particiones interiores horizontales"_s},
                               {325, 654, u"330"_s},
                               {615, 654, u"54"_s},
-                              {125, 764, u"P + NM + Forjadounidireccionalconbovedillacerámica,canto25 + 5 + RF"_s}});
+                              {125, 764, u"P + NM + Forjado unidireccional con bovedilla cerámica, canto 25 + 5 + RF"_s}});
     EXPECT_EQ(f3.Paso14_PH_Combo01.text(), u"Forjado unidireccional con bovedilla cerámica, canto 25+5"_s);
 }
 
@@ -448,7 +448,7 @@ TEST_F(IndependentReport, InstallationRoomPages)
                      {698, 1318, u" 22"_s},
                      {864, 1290, u" 6"_s},
                      {864, 1318, u" 9"_s},
-                     {1030, 1302, u"LHGF(5-6) + AT"_s}});
+                     {1020, 1302, u"LHGF(5-6) + AT"_s}});
     EXPECT_EQ(ctx->state.Paso17b_c[1][5], u"LHGF(5-6)+AT"_s) << "the stamp changed the project";
     expectStamps(pageOf(r, u"16"_s), {});
     expectRings(pageOf(r, u"16"_s), {});
@@ -478,7 +478,7 @@ TEST_F(IndependentReport, InstallationRoomPages)
                       {698, 1318, QString()},
                       {864, 1290, QString()},
                       {864, 1318, QString()},
-                      {1030, 1302, QString()}});
+                      {1020, 1302, QString()}});
 }
 
 // The report ends with the eight detail pages and hands the count to the form; the form

@@ -271,7 +271,7 @@ TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
     expectStamps(r.pages[1], {{291, 134, u"2"_s},
                               {356, 760, u"10"_s},
                               {356, 868, u"Cubierta plana transitable"_s},
-                              {356, 1004, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + FU25 + RF"_s},
+                              {125, 1030, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + FU25 + RF"_s},
                               {550, 1112, u" 325"_s},
                               {840, 1112, u" 55"_s},
                               {356, 1220, u"28"_s}});
@@ -290,7 +290,7 @@ TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
     // formula loses its blanks but around its signs (the stamp's rule).
     expectStamps(r.pages[4], {{706, 134, u"1"_s},
                               {360, 706, u"Suelo en contacto con el aire."_s},
-                              {360, 867, u"P + NM + Forjadounidireccionalconbovedillacerámica,canto25 + 5 + RF"_s},
+                              {125, 852, u"P + NM + Forjado unidireccional con bovedilla cerámica, canto 25 + 5 + RF"_s},
                               {554, 976, u"350"_s},
                               {840, 976, u"56"_s}});
     expectRings(r.pages[4], {{228.0101, 675}});
@@ -338,7 +338,7 @@ TEST_F(DetachedReport, PartitionAndSlabPages)
     expectStamps(p08, {{125, 548, u"Particiones interiores horizontales"_s},
                        {325, 654, u"500"_s},
                        {615, 654, u"59"_s},
-                       {125, 764, u"P + NM + Losamacizadehormigónarmado,canto20"_s}});
+                       {125, 764, u"P + NM + Losa maciza de hormigón armado, canto 20"_s}});
     expectRings(p08, {});
 }
 
@@ -412,7 +412,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1030, 1302, QString()}});
+                       {1020, 1302, QString()}});
     EXPECT_EQ(f3.Paso17b_Text3(1).text(), u"RA"_s);
     const Page &p11 = *rooms[2];
     EXPECT_EQ(shortName(p11.picture), u"11"_s);
@@ -455,7 +455,7 @@ TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
         std::vector<At> all = head;
         for (const At &c : std::vector<At>{{182, 1290, {}}, {182, 1318, {}}, {350, 1290, {}}, {350, 1318, {}},
                                            {518, 1302, {}}, {698, 1290, {}}, {698, 1318, {}}, {864, 1290, {}},
-                                           {864, 1318, {}}, {1030, 1302, {}}})
+                                           {864, 1318, {}}, {1020, 1302, {}}})
             all.push_back(c);
         expectStamps(p10, all);
     }

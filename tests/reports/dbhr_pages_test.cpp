@@ -77,7 +77,7 @@ const Wall w11{u"ENL + LHD-90 + ENL"_s, u" 110"_s, u" 43"_s};
 const Wall room0{u"ENL + LP-A + AP + LP-A + ENL"_s, u" 140"_s, u" 56"_s};
 const Wall room1{u"ENL + LP-C + AP + LP-C + ENL"_s, u" 130"_s, u" 57"_s};
 const Wall noWall{dash, dash, dash};
-const QStringList slabTexts = {u"P + NM + Unidireccional25cm + RF"_s, u"320"_s, u"56"_s, u" 70"_s};
+const QStringList slabTexts = {u"P + NM + Unidireccional 25 cm + RF"_s, u"320"_s, u"56"_s, u" 70"_s};
 const QStringList noSlab = {dash, dash, dash, dash};
 const QStringList coverings0 = {u"8"_s, u"22"_s, u"4"_s, u"7"_s};
 const QStringList coverings1 = {u"6"_s, u"20"_s, u"3"_s, u"0"_s};

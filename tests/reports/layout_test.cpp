@@ -2,7 +2,9 @@
 
 #include "reporttest.h"
 
+#include "platform/fonts/fonts.h"
 #include "reports/engine/layout.h"
+#include "reports/engine/stamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,5 +141,47 @@ TEST(Layout, MapsFillTheLayoutsValues)
         ADD_FAILURE() << "a missing value was accepted";
     } catch (const LayoutError &e) {
         EXPECT_TRUE(e.message().contains(u"a.map:2"_s) && e.message().contains(u"titulo="_s)) << e.message().toStdString();
+    }
+}
+
+// The composition boxes hold the longest compositions the sample catalogue gives them, printed
+// either way, and no field box of a report page runs past its right margin (x 1140).
+TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
+{
+    const Catalogue c = Catalogue::compiled();
+    struct Case
+    {
+        const char *page;
+        const char *field;
+        QString text; // as the chooser's controls show it
+    };
+    const QString tall = u"01 Edificios en altura/Pag "_s;
+    const std::vector<Case> cases = {
+        {"04", "formula", u"SF + MA + (CS) + I + (CS) + CR + TC + C + AT +Forjado unidireccional con bovedilla de hormigón+RF"_s},
+        {"04", "formula", u"TV + CF + CD + (CS) + I + (CS) + AT + (B) + FP +Forjado unidireccional con bovedilla cerámica+RF"_s},
+        {"04", "formula", u"T + (I) + CR + TC + C + AT +Forjado horizontal con tabiquillos y tablero cerámico+RF"_s},
+        {"07", "formula", u"P + NM +Forjado unidireccional con bovedilla de hormigón, canto 30+5+ RF"_s},
+        {"17", "formula", u"P + NM +Forjado unidireccional con bovedilla de hormigón, canto 30+5+ RF"_s},
+        {"02", "formula", u"RD + CV + LP(11,5-13) + AT + LHGF(7-9) + ENL"_s},
+        {"08", "formula", u"ENL + LHGF(5-6) + AT + LP(11,5-13) + AT + LHGF(5-6) + ENL"_s},
+    };
+    for (const Case &k : cases) {
+        const QString picture = tall + QString::fromLatin1(k.page) + u".jpg"_s;
+        const Layout *layout = c.forPicture(picture);
+        ASSERT_TRUE(layout) << k.page;
+        const Field *field = layout->field(QString::fromLatin1(k.field));
+        ASSERT_TRUE(field) << k.page;
+        for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
+            const QString printed = stampText(k.text, kind);
+            EXPECT_LE(textExtent(fonts::font(field->font, field->points), printed).width(), field->width)
+                << k.page << " " << printed.toStdString();
+        }
+    }
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        if (layout->footer != Layout::ReportFooter)
+            continue; // the form pages draw their own frame
+        for (const Field &field : layout->fields)
+            EXPECT_LE(field.x + field.width, 1140) << picture.toStdString() << " " << field.name.toStdString();
     }
 }

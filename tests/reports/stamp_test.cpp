@@ -16,7 +16,7 @@ namespace {
 // A layer formula of exactly n characters once respaced, with accented leaf names.
 QString formulaOf(qsizetype n)
 {
-    QString s = u"LP(11,5-13) + Bandas elásticas"_s; // the blanks inside the leaf go too
+    QString s = u"LP(11,5-13) + Bandas elásticas"_s;
     s = stampText(s, u"arcx"_s);
     while (s.size() < n)
         s += u"á"_s;
@@ -42,7 +42,11 @@ TEST(Stamp, RewritesFormulasAndSqueezesOnlyLongFormulas)
     ASSERT_EQ(f54.size(), 54);
     ASSERT_EQ(f55.size(), 55);
     QString f55squeezed = f55;
-    f55squeezed.remove(u' ');
+    f55squeezed.replace(u" + "_s, u"+"_s);
+    ASSERT_TRUE(f55squeezed.contains(u"Bandas elásticas"_s));
+    // A support of several words between the layers, as the roof and slab pages print it.
+    const QString slabShort = u"P + NM +Forjado reticular, canto 30+RF"_s;
+    const QString slabLong = u"P+NM+ Forjado unidireccional con bovedilla cerámica, canto 25 + 5 +RF "_s;
 
     const std::vector<Case> cases = {
         {"formula without blanks", u"SF+MA+(CS)+I+(CS)+AT+(B)+FP"_s, u"dbh"_s, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP"_s},
@@ -56,6 +60,14 @@ TEST(Stamp, RewritesFormulasAndSqueezesOnlyLongFormulas)
         {"55 characters of kind arcx keep them", f55, u"arcx"_s, f55},
         {"a long text holding a roof formula keeps them", u"T+(CS)+(I)+(CS)+AT+(B)+CR+ForjadoReticular"_s, u"dbh"_s, exemptLong},
         {"a long sentence keeps its blanks", sentence, u"dbh"_s, sentence},
+        {"blanks at a plus go, blanks in a name stay", u"SF+MA +(CS)+I"_s, u"dbh"_s, u"SF + MA + (CS) + I"_s},
+        {"a short formula with a support name", slabShort, u"dbh"_s, u"P + NM + Forjado reticular, canto 30 + RF"_s},
+        {"a short formula with a support name, arcx", slabShort, u"arcx"_s, u"P + NM + Forjado reticular, canto 30 + RF"_s},
+        {"a long formula keeps the blanks in its names", slabLong, u"dbh"_s,
+         u"P+NM+Forjado unidireccional con bovedilla cerámica, canto 25+5+RF"_s},
+        {"a long formula of kind arcx", slabLong, u"arcx"_s,
+         u"P + NM + Forjado unidireccional con bovedilla cerámica, canto 25 + 5 + RF"_s},
+        {"double blanks inside a name stay", u"T+Muro  de carga"_s, u"dbh"_s, u"T + Muro  de carga"_s},
         {"a number text keeps its blank", u" 45"_s, u"dbh"_s, u" 45"_s},
         {"two lines", u"Fachada de dos hojas\r\ncon cámara"_s, u"dbh"_s, u"Fachada de dos hojas\r\ncon cámara"_s},
         {"empty", QString(), u"dbh"_s, QString()},

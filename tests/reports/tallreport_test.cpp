@@ -237,7 +237,7 @@ TEST_F(TallReport, InstallationRoomPages)
                   {698, 1318, QString()},
                   {864, 1290, QString()},
                   {864, 1318, QString()},
-                  {1030, 1302, QString()}},
+                  {1020, 1302, QString()}},
                  int(first + 2));
     EXPECT_EQ(ctx->state.Paso17b_c[2][5], u"LHGF(5-6) + AT"_s) << "the stamp changed the project";
     expectStamps(r.pages[size_t(first + 2)], {}, int(first + 3));

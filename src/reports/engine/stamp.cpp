@@ -36,10 +36,17 @@ constexpr qsizetype longText = 55;
 
 QString stampText(const QString &text, const QString &kind)
 {
+    // Only the blanks at a "+" and at the ends go: a layer named in several words ("Forjado
+    // unidireccional, canto 25") keeps its own blanks and stays readable.
+    static const QRegularExpression atPlus(u" *\\+ *"_s);
     QString out = text;
     if (!out.contains(u'+'))
         return out;
-    out.remove(u' ');
+    out.replace(atPlus, u"+"_s);
+    while (out.startsWith(u' '))
+        out.remove(0, 1);
+    while (out.endsWith(u' '))
+        out.chop(1);
     if (out.startsWith(u'+'))
         out.remove(0, 1);
     out.replace(u"++"_s, u"+"_s);
@@ -48,7 +55,7 @@ QString stampText(const QString &text, const QString &kind)
         const bool full = std::any_of(fullFormulas.begin(), fullFormulas.end(),
                                       [&](const char16_t *f) { return out.contains(QStringView(f)); });
         if (!full)
-            out.remove(u' ');
+            out.replace(u" + "_s, u"+"_s);
     }
     return out;
 }

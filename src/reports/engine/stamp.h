@@ -15,11 +15,12 @@ inline constexpr const char16_t *kindArcx = u"arcx";
 inline constexpr const char16_t *kindDbh = u"dbh";
 
 // The text as the stamp prints it, a pure function of the text and the report kind:
-// - a text holding "+" is a layer formula: its blanks go, one leading "+" goes, "++" becomes
-//   "+" (one pass), and every "+" becomes " + ";
-// - then, unless the kind is "arcx", a formula of 55 characters or more loses every blank,
-//   unless it holds one of the roof formulas that are printed in full. Sentences (no "+")
-//   keep their blanks whatever their length.
+// - a text holding "+" is a layer formula: the blanks next to a "+" and at its ends go, one
+//   leading "+" goes, "++" becomes "+" (one pass), and every "+" becomes " + "; the blanks
+//   inside a layer's name stay;
+// - then, unless the kind is "arcx", a formula of 55 characters or more loses the blanks around
+//   its "+" signs, unless it holds one of the roof formulas that are printed in full. Sentences
+//   (no "+") keep their blanks whatever their length.
 // The caller's text is never changed, so a value printed twice prints the same.
 QString stampText(const QString &text, const QString &kind);
 
