@@ -6,8 +6,10 @@
 #include "art/section.h"
 #include "art/text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <QRectF>
 #include <QString>
@@ -121,6 +123,19 @@ std::vector<QRectF> wallOnSlab(QPainter &p, const QRectF &r, const std::vector<L
     const std::vector<QRectF> boxes =
         art::drawSection(p, QPointF(x0, top), slabTop - band - top, wall, Direction::Across, sectionStyle());
     const double labels = x0 + wallW + 40;
+    // The callouts stand in the layer labels' column, below the last of them and above the
+    // floating floor, so that none covers another and no leader leaves the drawing.
+    const QFontMetricsF fm(labelStyle().font);
+    const double step = fm.lineSpacing() * 1.4;
+    double named = 0;
+    for (const Layer &l : wall)
+        named += l.label.isEmpty() ? 0 : 1;
+    double next = top + 10 + named * fm.lineSpacing() * 1.15 - fm.ascent() / 2 + step / 2;
+    auto place = [&](double wanted) {
+        const double y = std::max(wanted, next);
+        next = y + step;
+        return y;
+    };
     if (bands) {
         for (size_t i = 0; i < wall.size(); ++i) {
             const QRectF under(boxes[i].left(), slabTop - band, boxes[i].width(), band);
@@ -129,11 +144,11 @@ std::vector<QRectF> wallOnSlab(QPainter &p, const QRectF &r, const std::vector<L
             else if (wall[i].material != Material::AirChamber)
                 block(p, under, wall[i].material); // the other layers reach the slab
         }
-        callout(p, QPointF(boxes[1].center().x(), slabTop - band / 2), QPointF(labels, slabTop - 230),
+        callout(p, QPointF(boxes[1].center().x(), slabTop - band / 2), QPointF(labels, place(slabTop - 230)),
                 u"Banda elástica perimetral"_s);
     }
-    callout(p, QPointF(r.right() - 80, slabTop - 20), QPointF(labels, slabTop - 190), u"Suelo flotante"_s);
-    callout(p, QPointF(r.right() - 80, slab.center().y()), QPointF(labels, slab.bottom() + 30), u"Forjado"_s);
+    callout(p, QPointF(r.right() - 80, slabTop - 20), QPointF(labels, place(slabTop - 190)), u"Suelo flotante"_s);
+    callout(p, QPointF(r.right() - 80, slab.center().y()), QPointF(labels, place(slabTop - 150)), u"Forjado"_s);
     art::drawLayerLabels(p, boxes, wall, Direction::Across, QPointF(labels, top + 10), labelStyle());
     dimensionsAbove(p, boxes, wall);
     art::drawText(p, QRectF(r.left(), r.top(), r.width(), 24), title, art::font(u"verdana"_s, 11, true),
