@@ -1,0 +1,173 @@
+#include "reports/flow.h"
+
+#include "chooser/form3.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace reports::flow {
+
+namespace {
+
+bool chosen(const ui::ImageOption &button)
+{
+    return button.value() == 1;
+}
+
+void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first, RoomAnswer answer, int t)
+{
+    shell::Form1 &f = *ctx.form1;
+    chooser::Form3 &f3 = *ctx.form3;
+    const std::array<const ui::ImageOption *, 4> buttons = {&f.Paso17b_RI1(t), &f.Paso17b_RI2(t), &f.Paso17b_RI3(t),
+                                                            &f.Paso17b_RI4(t)};
+    int configuration = -1; // the first chosen of A to D
+    for (int k = 0; k < 4 && configuration < 0; ++k)
+        if (chosen(*buttons[size_t(k)]))
+            configuration = k;
+
+    Scope s;
+    s.tab = t;
+    if (answer == RoomAnswer::AlwaysYes) {
+        if (configuration < 0)
+            return;
+        s.flag(u"si"_s);
+    } else {
+        // With a building type of their own the rooms are reported by their answer; without
+        // one, by their configuration.
+        const bool typed = chosen(f.Paso01_Option01(0)) || chosen(f.Paso01_Option01(1));
+        const bool reported = typed ? f.Paso17b_Option01(t).value() || f.Paso17b_Option02(t).value()
+                                    : configuration >= 0;
+        if (!reported)
+            return;
+        const bool si = f.Paso17b_Option01(t).value();
+        s.flag(u"si"_s, si);
+        if (!si) {
+            pc.page(picture(prefix, first), s);
+            return;
+        }
+        if (configuration < 0) {
+            // "Si" without a configuration: step 17b was not finished.
+            if (answer == RoomAnswer::Asked)
+                pc.drop(picture(prefix, first), s);
+            else
+                pc.page(picture(prefix, first), s);
+            return;
+        }
+    }
+    static const std::array<QString, 4> letters = {u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    s.flag(letters[size_t(configuration)]);
+    pc.page(picture(prefix, first), s);
+
+    s.flag(u"fachada"_s, f.Paso17b_Option03(t).value());
+    switch (configuration) {
+    case 0: {
+        s.flag(u"bajocubierta"_s, ctx.state.Paso17b_Tipo_Hori[size_t(t)] == 6);
+        const bool tipoB = chosen(f3.Frame_Paso17b_Opciones1(t));
+        s.flag(u"tipob"_s, tipoB);
+        s.flag(u"triple"_s, !tipoB && chosen(f3.Frame_Paso17b_Opciones2(t)));
+        s.flag(u"muro"_s, installationWallChosen(ctx, t));
+        pc.page(picture(prefix, first + 1), s);
+        pc.page(picture(prefix, first + 2), s);
+        break;
+    }
+    case 1:
+        pc.page(picture(prefix, first + 3), s);
+        break;
+    default:
+        pc.page(picture(prefix, configuration == 2 ? first + 4 : first + 5), s);
+        break;
+    }
+}
+
+} // namespace
+
+QString picture(const QString &prefix, int n)
+{
+    return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n) + u".jpg"_s;
+}
+
+void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix)
+{
+    shell::Form1 &f = *ctx.form1;
+    Scope s;
+    s.flag(u"aeronaves_si"_s, f.Paso00_Option02(0).value());
+    s.flag(u"aeronaves_no"_s, f.Paso00_Option02(1).value());
+    pc.page(picture(prefix, 1), s);
+}
+
+void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix)
+{
+    shell::Form1 &f = *ctx.form1;
+    chooser::Form3 &f3 = *ctx.form3;
+    const int tabs = f.Paso02_Frame01.count();
+    for (int t = 1; t <= tabs; ++t) {
+        const bool si = f.Paso02_OptionA(t).value();
+        if (si || f.Paso02_OptionB(t).value()) {
+            Scope s;
+            s.tab = t;
+            s.flag(u"si"_s, si).flag(u"no"_s, !si);
+            if (si) {
+                s.flag(u"tranquila"_s, f.Paso02_Combo01(t).listIndex() == 0);
+                s.flag(u"resto"_s, f.Paso02_Combo01(t).listIndex() == 1);
+                // The main leaf's mass applies where the chooser captions it, shown or not.
+                s.flag(u"hoja"_s, !f3.Paso02_FC_Label09(t).caption().isEmpty());
+            }
+            pc.page(picture(prefix, 2), s);
+            pc.page(picture(prefix, 3), s);
+        }
+        pc.yield();
+    }
+}
+
+void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::ControlArray<ui::OptionButton> &yes,
+                  const ui::ControlArray<ui::OptionButton> &no, const std::function<bool(int)> &mainLeaf)
+{
+    for (int t = 1; t <= tabs; ++t) {
+        const bool si = yes(t).value();
+        if (si || no(t).value()) {
+            Scope s;
+            s.tab = t;
+            s.flag(u"si"_s, si).flag(u"no"_s, !si);
+            if (si && mainLeaf)
+                s.flag(u"hoja"_s, mainLeaf(t));
+            pc.page(picture, s);
+        }
+        pc.yield();
+    }
+}
+
+void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool partyWalls)
+{
+    shell::Form1 &f = *ctx.form1;
+    chooser::Form3 &f3 = *ctx.form3;
+    int page = 4;
+    elementPages(pc, picture(prefix, page++), f.Paso03_Frame01.count(), f.Paso03_Option04, f.Paso03_Option05);
+    if (partyWalls)
+        elementPages(pc, picture(prefix, page++), f.Paso04_Frame01.count(), f.Paso04_Option01, f.Paso04_Option02,
+                     [&](int t) { return !f3.Paso04_ME_Label12(t).caption().isEmpty(); });
+    elementPages(pc, picture(prefix, page++), f.Paso05_Frame01.count(), f.Paso05_Option01, f.Paso05_Option02);
+    elementPages(pc, picture(prefix, page), 1, f.Paso06_Option01, f.Paso06_Option02);
+}
+
+void wallPages(PageCycle &pc, const QString &prefix, int first, bool si, const ui::ControlArray<ui::ImageOption> &types)
+{
+    Scope s;
+    s.flag(u"si"_s, si);
+    s.flag(u"pv45"_s, chosen(types(4)) || chosen(types(5)));
+    pc.page(picture(prefix, first), s);
+    pc.page(picture(prefix, first + 1), s);
+}
+
+void installationRoomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first, RoomAnswer answer)
+{
+    const int tabs = ctx.form1->Paso17b_Frame01.count();
+    for (int t = 1; t <= tabs; ++t) {
+        roomPages(ctx, pc, prefix, first, answer, t);
+        pc.yield();
+    }
+}
+
+} // namespace reports::flow

@@ -1,0 +1,53 @@
+#pragma once
+
+// The page flow the building-type reports share: the project page, the facades, the envelope
+// elements, the separating-wall pairs and the installation rooms. Each report gives its own
+// page pictures and the few answers that differ; what a page prints stays its layout's.
+
+#include "reports/compose.h"
+
+#include "platform/ui/controlarray.h"
+#include "platform/ui/controls.h"
+
+#include <functional>
+
+namespace reports::flow {
+
+// The picture of page n of a report: "<prefix>NN.jpg" ("02 Adosados/Pag " and 4: "02 Adosados/Pag 04.jpg").
+QString picture(const QString &prefix, int n);
+
+// The project page (page 1) with the aircraft-noise answer.
+void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix);
+
+// Two pages (2 and 3) per answered facade tab; an unanswered tab takes no page.
+void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix);
+
+// One page per answered tab of an envelope element (roofs, party walls, walls against the
+// ground, the floor over outdoor air): the answer's mark, the solution when "Si". mainLeaf,
+// when given, says whether the tab's main leaf is printed.
+void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::ControlArray<ui::OptionButton> &yes,
+                  const ui::ControlArray<ui::OptionButton> &no, const std::function<bool(int)> &mainLeaf = {});
+
+// The envelope elements of steps 3 to 6 on consecutive pages from page 4: the roofs, the party
+// walls where the building type has them, the walls against the ground and the first floor
+// over outdoor air (the only one reported: the chooser holds one set of its controls).
+void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool partyWalls);
+
+// A separating wall's pair of pages, first and first + 1: si says whether a protected room
+// faces it; the leaf values print for the types with elastic bands on a leaf (4 and 5).
+void wallPages(PageCycle &pc, const QString &prefix, int first, bool si,
+               const ui::ControlArray<ui::ImageOption> &types);
+
+// How a report takes an installation room of step 17b.
+enum class RoomAnswer {
+    Asked,          // by its answer where the building type asks it; "Si" without a
+                    // configuration is composed but not written
+    AskedKept,      // the same, but "Si" without a configuration keeps its page with its answer
+    AlwaysYes,      // the question is answered "Si" by the step: reported by its configuration
+};
+
+// The pages of every installation-room tab: page first, then those of its configuration
+// (A: first + 1 and first + 2; B: first + 3; C: first + 4; D: first + 5), a yield per tab.
+void installationRoomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first, RoomAnswer answer);
+
+} // namespace reports::flow
