@@ -418,6 +418,19 @@ bool Runner::execute(const Line &line)
         }
         return act(ui::user::selectTab(*c, n));
     }
+    if (verb == QLatin1String("scroll")) {
+        const auto [ref, number] = split(rest);
+        ui::Control *c = resolve(ref, line.number);
+        if (!c)
+            return false;
+        bool ok = false;
+        const int n = number.trimmed().toInt(&ok);
+        if (!ok) {
+            fail(line.number, QStringLiteral("valor mal escrito: %1").arg(number));
+            return false;
+        }
+        return act(ui::user::scroll(*c, n));
+    }
     if (verb == QLatin1String("expect")) {
         const qsizetype eq = rest.indexOf(QLatin1Char('='));
         if (eq < 0) {

@@ -55,7 +55,9 @@ QString walkText(const Project &p)
     };
 
     // Steps 0 and 1: no Ld known, area type 0, no aircraft.
-    w << u"click Datos_Aceptar"_s << u"click Paso00_Option01(1)"_s << u"pick Paso00_combo01 0"_s
+    for (int i = 0; i < 5; ++i)
+        w << u"click PasoSiguiente"_s; // the four covers and the project-data form
+    w << u"click Paso00_Option01(1)"_s << u"pick Paso00_combo01 0"_s
       << u"click Paso00_Option02(1)"_s << u"click PasoSiguiente"_s
       << u"click Paso01_Option01(%1)"_s.arg(int(p.building)) << u"click PasoSiguiente"_s;
 
@@ -67,6 +69,7 @@ QString walkText(const Project &p)
         w << u"expect Paso02_FC%1(1).Value = 2"_s.arg(n);
     for (int n : {3, 25})
         w << u"expect Paso02_FC%1(1).Value = %2"_s.arg(n, 2, 10, QChar(u'0')).arg(tall || semi ? 2 : 0);
+    w << u"scroll Paso02_VScroll01(1) 1950"_s; // to the second row of types
     if (p.singleLeaf)
         w << u"click Paso02_FC04(1)"_s << u"click ANivel2_Image01"_s << u"pick Paso02_FC_Combo02(1) \"LP(24-28)\""_s;
     else

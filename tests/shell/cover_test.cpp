@@ -37,6 +37,8 @@ protected:
     }
 
     shell::Form1 &f() { return *ctx->form1; }
+    // The first cover lies over the banner; from the second one on the banner is in front.
+    void toSecondCover() { ASSERT_TRUE(ui::user::click(f().PasoSiguiente).isEmpty()); }
     QRgb cover() { return colourOf(f().DatosPort_Picture01.picture()); }
     QRgb image(int k) { return colourOf(f().DatosPort_Image01(k).picture()); }
 };
@@ -74,6 +76,8 @@ TEST_F(Cover, MissingOrUnreadableCoverKeepsThePictureItHad)
 
 TEST_F(Cover, BannerImagesOpenTheSitesAndTheHelpDocument)
 {
+    EXPECT_FALSE(ui::user::click(f().DatosPort_Image01(15)).isEmpty()) << "under the first cover";
+    toSecondCover();
     for (int k : {15, 16, 19})
         EXPECT_TRUE(ui::user::click(f().DatosPort_Image01(k)).isEmpty());
     EXPECT_EQ(opened, (QStringList{QString::fromUtf16(shell::partnerSite), QString::fromUtf16(shell::firmSite),
@@ -96,7 +100,11 @@ TEST_F(Cover, BannerImagesOpenTheSitesAndTheHelpDocument)
 
 TEST_F(Cover, HoverLightsOneLogoAndTheBannerRestsThemAll)
 {
-    ui::user::hover(f().DatosPort_Image01(3));
+    toSecondCover();
+    // The help-document button lies below the banner's edge, out of the pointer's reach; its
+    // handler runs as a move over it would.
+    EXPECT_FALSE(ui::user::hover(f().DatosPort_Image01(3)).isEmpty());
+    shell::DatosPort_Image01_MouseMove(*ctx, 3);
     EXPECT_EQ(image(3), qRgb(11, 0, 0));
     // Straight onto the partner's logo: it lights, the help button keeps its hovered picture.
     ui::user::hover(f().DatosPort_Image01(15));
@@ -122,6 +130,7 @@ TEST_F(Cover, HoverLightsOneLogoAndTheBannerRestsThemAll)
 
 TEST_F(Cover, HoverLeavesAPictureWhoseFileIsMissing)
 {
+    toSecondCover();
     ui::user::hover(f().DatosPort_Image01(15));
     QFile::remove(desktop::programPath(u"Imagenes/Logo_NORVALT_GRIS.gif"_s));
     ui::user::hover(f().DatosPort_Image01(16));
@@ -132,7 +141,9 @@ TEST_F(Cover, AcceptingTheProjectDataShowsStepZero)
 {
     f().Datos_Text01(0).setText(u"Edificio Norte"_s);
     f().PasoActual = 20;
-    EXPECT_TRUE(ui::user::click(f().Datos_Aceptar).isEmpty());
+    // The button lies under the next-step button, which leaves the form the same way.
+    EXPECT_FALSE(ui::user::click(f().Datos_Aceptar).isEmpty());
+    shell::Datos_Aceptar_Click(*ctx);
     EXPECT_FALSE(f().Fr_Datos.visible());
     EXPECT_TRUE(f().FramePaso(0).visible());
     EXPECT_EQ(f().PasoActual, 0);

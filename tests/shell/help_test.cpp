@@ -36,6 +36,14 @@ protected:
         f().FramePaso.forEach([frame](int i, ui::Frame &page) { page.setVisible(i == frame); });
     }
 
+    // The step view shows a help button where the user clicks it; here it is simply shown, alone,
+    // past the covers and the project-data form that lie over the pages.
+    void showOnly(int i)
+    {
+        f().Fr_Datos.setVisible(false);
+        f().Ayuda_Picture1.forEach([i](int k, ui::PictureBox &button) { button.setVisible(k == i); });
+    }
+
     // Clicks help button i; the help window shows, work inspects it, and its accept button closes it.
     void openWith(int i, const std::function<void(shell::Form2 &)> &work)
     {
@@ -45,9 +53,8 @@ protected:
             EXPECT_TRUE(ui::user::click(help().fr2_Aceptar).isEmpty());
             EXPECT_FALSE(help().visible());
         });
-        // The step view shows the button where the user clicks it; here it is simply shown.
-        f().Ayuda_Picture1(i).setVisible(true);
-        EXPECT_TRUE(ui::user::click(f().Ayuda_Picture1(i)).isEmpty());
+        showOnly(i);
+        EXPECT_EQ(ui::user::click(f().Ayuda_Picture1(i)).toStdString(), "");
         EXPECT_EQ(modal.pending(), 0);
     }
 };
@@ -198,7 +205,7 @@ TEST_F(Help, EscOrEnterClosesItAsItsAcceptButton)
             pressKeys(form, {key});
             EXPECT_FALSE(help().visible());
         });
-        f().Ayuda_Picture1(4).setVisible(true);
+        showOnly(4);
         EXPECT_TRUE(ui::user::click(f().Ayuda_Picture1(4)).isEmpty());
         EXPECT_EQ(ctx->form3->Form3_Paso, 13);
         help().hide();

@@ -92,9 +92,19 @@ TEST_F(Walk, PrintsEachFailedExpectationAndCountsWalks)
         {"a help window left open fails where it opened",
          toStepZero + u"click Form1.Ayuda_Picture1(4)\nexpect state Ayuda = 7\n"_s,
          {u"6: el recorrido terminó con la ventana Form2 abierta"_s}},
-        {"an action the user cannot do stops the walk",
-         u"click Datos_Aceptar\nclick PasoAnterior\nexpect state PasoActual = 99\n"_s,
-         {u"2: no se puede hacer \"click PasoAnterior\": PasoAnterior no está visible"_s}},
+        {"an action on a hidden control stops the walk",
+         u"click PasoAnterior\nexpect state PasoActual = 99\n"_s,
+         {u"1: no se puede hacer \"click PasoAnterior\": PasoAnterior no está visible"_s}},
+        {"so does a click on a control that another one lies over",
+         u"click Datos_Aceptar\nexpect state PasoActual = 99\n"_s,
+         {u"1: no se puede hacer \"click Datos_Aceptar\": Datos_Aceptar está tapado por DatosPort_Picture01"_s}},
+        {"and on a type button scrolled out of its frame, until the user scrolls to it",
+         toFacadeIntro + u"reply ok\nclick PasoSiguiente\nclick Paso02_OptionA(1)\npick Paso02_Combo01(1) 0\n"
+                         "type Paso02_Text01(1) 20\nclick Paso02_Option01(1)\nclick Paso02_FC01(1)\n"
+                         "scroll Paso02_VScroll01(1) 1950\nclick Paso02_FC05(1)\nscroll Paso02_VScroll01(1) 0\n"
+                         "click Paso02_FC05(1)\nexpect state PasoActual = 99\n"_s,
+         {u"22: no se puede hacer \"click Paso02_FC05(1)\": Paso02_FC05(1) queda fuera de la parte visible de "
+          "Paso02_Frame02(1)"_s}},
         {"unknown controls and lines stop the walk",
          u"expect Nada.Visible = true\n"_s,
          {u"1: no existe el control Nada"_s}},

@@ -74,6 +74,7 @@ TEST_F(Elements, RoofSiPercentageKindsAndNo)
     wizard::ControlDePaso(*ctx, 3);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
     w.Paso03_QB05(1).setValue(0);
+    scrollTo(w.Paso03_VScroll01(1), w.Paso03_QB05(1));
     click(w.Paso03_QB05(1));
     EXPECT_EQ(w.Paso03_QB03(1).value(), 0);
     EXPECT_TRUE(w.Paso03_Text02(1).text().isEmpty());

@@ -113,6 +113,7 @@ TEST_F(Facades, ATypeClickClearsTheTabAndTheLaterSteps)
     w.Paso02_FC04(1).setValue(0);
     w.Paso02_FC05(1).setValue(0);
     w.Paso02_FC01(1).setValue(2);
+    scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC05(1)); // the second row of types lies below the frame
     click(w.Paso02_FC05(1));
     EXPECT_EQ(buttonValue(1, 5), 1);
     enableLater();
@@ -149,6 +150,7 @@ TEST_F(Facades, ANewTypeWaitsForTheChooserAgain)
     click(w.Paso02_Option01(1));
     w.Paso02_FC04(1).setValue(0);
     w.Paso02_FC07(1).setValue(0);
+    scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC04(1));
     click(w.Paso02_FC04(1));
     // The chooser's accept.
     s.Paso02_FC_Familia[1] = 4;
@@ -211,6 +213,7 @@ TEST_F(Facades, ARefusedKeyIsReleasedLikeAnyOther)
     upToPercentage();
     click(w.Paso02_Option01(1));
     w.Paso02_FC04(1).setValue(0);
+    scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC04(1));
     click(w.Paso02_FC04(1));
     ctx->state.Paso02_FC_Familia[1] = 4;
     w.Paso02_Text02(1).setText(u"33"_s);
@@ -234,6 +237,7 @@ TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)
     shell::Form1 &w = f();
     upToPercentage();
     click(w.Paso02_Option01(1));
+    scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC05(1));
     click(w.Paso02_FC05(1));
     // The chooser's accept.
     ctx->state.Paso02_FC_Familia[1] = 5;

@@ -5,6 +5,7 @@
 // Header-only: the steps tests include it too.
 
 #include "platform/desktop/desktop.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -51,11 +52,17 @@ protected:
     QString folder() const { return m_dir.path(); }
 
     // A user click, type, pick or tab change that must reach its control.
-    void click(ui::Control &c) { ASSERT_EQ(ui::user::click(c), QString()) << c.displayName().toStdString(); }
-    void type(ui::Control &c, const QString &text) { ASSERT_EQ(ui::user::type(c, text), QString()) << c.displayName().toStdString(); }
-    void key(ui::Control &c, int code) { ASSERT_EQ(ui::user::key(c, code), QString()) << c.displayName().toStdString(); }
-    void pick(ui::Control &c, int item) { ASSERT_EQ(ui::user::pick(c, item), QString()) << c.displayName().toStdString(); }
-    void selectTab(ui::Control &c, int tab) { ASSERT_EQ(ui::user::selectTab(c, tab), QString()) << c.displayName().toStdString(); }
+    void click(ui::Control &c) { ASSERT_EQ(ui::user::click(c).toStdString(), ""); }
+    void type(ui::Control &c, const QString &text) { ASSERT_EQ(ui::user::type(c, text).toStdString(), ""); }
+    void key(ui::Control &c, int code) { ASSERT_EQ(ui::user::key(c, code).toStdString(), ""); }
+    void pick(ui::Control &c, int item) { ASSERT_EQ(ui::user::pick(c, item).toStdString(), ""); }
+    void selectTab(ui::Control &c, int tab) { ASSERT_EQ(ui::user::selectTab(c, tab).toStdString(), ""); }
+    // Moves the scroll bar down, as a user does, until the control below the frame's edge shows.
+    void scrollTo(ui::VScrollBar &bar, ui::Control &c)
+    {
+        for (int v = bar.value(); !ui::user::reachable(c).isEmpty() && v <= bar.max(); v += 150)
+            ASSERT_EQ(ui::user::scroll(bar, v).toStdString(), "");
+    }
 
     // From the cover through the project-data form onto step 0.
     void leaveCover()

@@ -19,7 +19,7 @@ TEST_F(DoubleClick, OnTheChoosersAcceptLeavesTheStepInView)
 {
     shell::Form1 &m = f();
     // Steps 0 and 1 answered (tall building), the facades' intro dismissed.
-    click(m.Datos_Aceptar);
+    leaveCover();
     click(m.Paso00_Option01(1));
     pick(m.Paso00_combo01, 0);
     click(m.Paso00_Option02(1));
@@ -33,6 +33,7 @@ TEST_F(DoubleClick, OnTheChoosersAcceptLeavesTheStepInView)
     pick(m.Paso02_Combo01(1), 1);
     type(m.Paso02_Text01(1), u"20"_s);
     click(m.Paso02_Option01(1));
+    scrollTo(m.Paso02_VScroll01(1), m.Paso02_FC05(1));
     click(m.Paso02_FC05(1));
     ASSERT_EQ(m.PasoActual, 2);
 

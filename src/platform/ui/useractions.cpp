@@ -3,7 +3,99 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include <QRegion>
+#include <QWidget>
+
 namespace ui::user {
+
+namespace {
+
+// A widget that a mouse press over it would reach (and so keeps from whatever lies below it).
+bool takesMouse(const QObject *object)
+{
+    if (!object->isWidgetType())
+        return false;
+    const auto *w = static_cast<const QWidget *>(object);
+    return !w->isWindow() && !w->isHidden() && !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QRegion area(const QWidget *w, QPoint offset)
+{
+    const QRegion mask = w->mask();
+    return (mask.isEmpty() ? QRegion(w->rect()) : mask).translated(w->pos() + offset);
+}
+
+// The name of the control a widget belongs to, for the message.
+QString controlOf(const QWidget *w, const Form &form)
+{
+    for (; w; w = w->parentWidget()) {
+        std::vector<const Control *> stack{&form};
+        while (!stack.empty()) {
+            const Control *c = stack.back();
+            stack.pop_back();
+            if (c->widget() == w || (c->kind() == Kind::Form && c->childHost() == w))
+                return c->displayName();
+            stack.insert(stack.end(), c->children().begin(), c->children().end());
+        }
+    }
+    return form.name();
+}
+
+// What keeps the mouse from every part of a control: another widget lying over it, or the edge
+// of a container it lies outside of. A control without an area of its own is not judged.
+struct Cover
+{
+    const QWidget *by = nullptr;
+    bool outside = false; // by is a container the control lies outside of
+};
+
+Cover coverOf(const Control &control)
+{
+    QWidget *w = control.kind() == Kind::Form ? control.childHost() : control.widget();
+    if (!w || w->rect().isEmpty())
+        return {};
+    QRegion free(w->rect());
+    // The control's own controls take the mouse over the parts they lie on.
+    for (const Control *child : control.children()) {
+        const QWidget *cw = child->widget();
+        if (cw && cw != w && takesMouse(cw) && w->isAncestorOf(cw))
+            free -= area(cw, w->mapFrom(cw->parentWidget(), QPoint(0, 0)));
+    }
+    const QWidget *last = nullptr;
+    for (const QWidget *level = w; !level->isWindow() && level->parentWidget(); level = level->parentWidget()) {
+        const QWidget *parent = level->parentWidget();
+        const QPoint offset = w->mapFrom(parent, QPoint(0, 0));
+        free &= QRegion(parent->rect()).translated(offset);
+        if (free.isEmpty())
+            return {last ? last : parent, !last};
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+            if (!takesMouse(siblings.at(i)))
+                continue;
+            const auto *sibling = static_cast<const QWidget *>(siblings.at(i));
+            const QRegion over = area(sibling, offset);
+            if (!free.intersects(over))
+                continue;
+            free -= over;
+            last = sibling;
+        }
+        if (free.isEmpty())
+            return {last, false};
+    }
+    return free.isEmpty() ? Cover{w, false} : Cover{};
+}
+
+QString coverText(const Control &control)
+{
+    const Cover cover = coverOf(control);
+    if (!cover.by || !control.form())
+        return {};
+    const QString by = controlOf(cover.by, *control.form());
+    return cover.outside ? QStringLiteral("%1 queda fuera de la parte visible de %2").arg(control.displayName(), by)
+                         : QStringLiteral("%1 está tapado por %2").arg(control.displayName(), by);
+}
+
+} // namespace
 
 QString reachable(const Control &control)
 {
@@ -17,6 +109,8 @@ QString reachable(const Control &control)
     }
     if (Form *modal = Form::modalForm(); modal && control.form() != modal)
         return QStringLiteral("la ventana modal %1 está abierta").arg(modal->name());
+    if (QString covered = coverText(control); !covered.isEmpty())
+        return covered;
     return {};
 }
 
@@ -105,6 +199,16 @@ QString selectTab(Control &control, int tab)
     return {};
 }
 
+QString scroll(Control &control, int value)
+{
+    if (QString why = reachable(control); !why.isEmpty())
+        return why;
+    if (control.kind() != Kind::VScrollBar)
+        return QStringLiteral("%1 no es una barra de desplazamiento").arg(control.displayName());
+    static_cast<VScrollBar &>(control).userSetValue(value);
+    return {};
+}
+
 QString hover(Control &control, double x, double y)
 {
     // Disabled controls take mouse moves too; hidden ones and those behind a modal window do not.
@@ -112,6 +216,8 @@ QString hover(Control &control, double x, double y)
         return QStringLiteral("%1 no está visible").arg(control.displayName());
     if (Form *modal = Form::modalForm(); modal && control.form() != modal)
         return QStringLiteral("la ventana modal %1 está abierta").arg(modal->name());
+    if (QString covered = coverText(control); !covered.isEmpty())
+        return covered;
     control.userMouseMove(x, y);
     return {};
 }

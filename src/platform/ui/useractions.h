@@ -25,6 +25,7 @@ QString paste(Control &control, const QString &text);
 QString pick(Control &control, int item);
 QString pick(Control &control, const QString &itemText);
 QString selectTab(Control &control, int tab);
+QString scroll(Control &control, int value); // a scroll bar moved to the value
 QString hover(Control &control, double x = 1, double y = 1);
 QString close(Form &form);
 
