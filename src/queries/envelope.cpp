@@ -184,9 +184,8 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
         if (zona >= 0 && zona <= 4)
             d2m = byArea[zona];
     } else {
-        // Roofs classify the typed level rounded to a whole number (60.5 gives 60), on its real
-        // value however large.
-        d2m = d2mForLevel(roundHalfEven(leadingNumber(f.Paso00_Text01.text())));
+        // Classified on the typed value, as the facade is: 60.4 lies in the band above 60.
+        d2m = d2mForLevel(leadingNumber(f.Paso00_Text01.text()));
     }
     if (f.Paso00_Option02(0).value())
         d2m += 4;

@@ -191,20 +191,24 @@ struct RoofCase
     int d2m, raMinimo;
 };
 
-// Roofs classify the typed level rounded to a whole number and know no quiet facades.
+// Roofs classify the typed level itself, as facades do (DB HR bands 60 < Ld <= 65 and so on),
+// and know no quiet facades.
 const RoofCase roofCases[] = {
-    {"typed_60_4_rounds_down", u"60.4", 0, false, u"10", 30, 40},
-    {"typed_60_5_rounds_to_even", u"60.5", 0, false, u"10", 30, 40},
-    {"typed_61_5_rounds_to_even", u"61.5", 0, false, u"10", 32, 42},
-    {"typed_65_5_rounds_up", u"65.5", 0, false, u"0", 37, 44},
+    {"typed_60_is_the_lowest_band", u"60", 0, false, u"10", 30, 40},
+    {"typed_60_4_is_above_60", u"60.4", 0, false, u"10", 32, 42},
+    {"typed_60_5_is_above_60", u"60.5", 0, false, u"10", 32, 42},
+    {"typed_65_is_its_bands_top", u"65", 0, false, u"10", 32, 42},
+    {"typed_65_4_is_above_65", u"65.4", 0, false, u"0", 37, 44},
+    {"typed_70_is_its_bands_top", u"70", 0, false, u"0", 37, 44},
+    {"typed_70_5_is_above_70", u"70.5", 0, false, u"10", 42, 51},
+    {"typed_75_is_its_bands_top", u"75", 0, false, u"10", 42, 51},
+    {"typed_75_4_is_above_75", u"75.4", 0, false, u"10", 47, 55},
     {"area0", nullptr, 0, false, u"10", 30, 40},
     {"area1", nullptr, 1, false, u"10", 30, 40},
     {"area2_no_quiet_reduction", nullptr, 2, false, u"10", 32, 42},
     {"area3", nullptr, 3, false, u"10", 37, 46},
     {"area1_aircraft", nullptr, 1, true, u"10", 34, 43},
     {"area4_aircraft_no_openings", nullptr, 4, true, u"", 41, 48},
-    {"typed_75_4_rounds_to_75", u"75.4", 0, false, u"10", 42, 51},
-    {"typed_75_5_rounds_to_76", u"75.5", 0, false, u"10", 47, 55},
     {"typed_72_aircraft", u"72", 0, true, u"10", 46, 55},
     {"typed_80", u"80", 0, false, u"10", 47, 55},
     {"typed_beyond_16_bits", u"99999999999", 0, false, u"10", 47, 55},
