@@ -2,6 +2,7 @@
 // shared by every page (accept, help, glossary, tutorial, tooltip, close box).
 
 #include "chooser/pages.h"
+#include "chooser/partitionpages.h"
 
 #include "layout/layout.h"
 #include "pictures/pictures.h"
@@ -195,8 +196,15 @@ void showPage(AppContext &ctx, const Page &page)
         remembered = f.visible() ? f.Form3_Familia : 0;
         if (page.clearsLater)
             F3_ResetPasos(ctx, page.paso + 1);
-        if (page.paso == 20)
+        if (page.paso == 20) {
             installationRoomSetUp(ctx, tab);
+            if (!installationRoomOffersCombination(ctx, tab)) {
+                // Accept needs a combination: this page could only be left by ending the program.
+                remembered = 0;
+                nothingToChoose(ctx, u"No hay en la base de datos ninguna combinación de recubrimientos para este "
+                                     u"recinto de instalaciones.\r\nRevise las respuestas del recinto o los pasos anteriores."_s);
+            }
+        }
     }
     if (page.paso == 20)
         return; // no type picture

@@ -86,6 +86,9 @@ void Paso13_LevelClick(AppContext &ctx, int level);
 void setUpInstallationRoom(AppContext &ctx, int tab);
 // The tab's wall type: 4 TIPO B, 5 TRIPLE, 0 none.
 int installationRoomType(AppContext &ctx, int tab);
+// Whether the tab's room, as the main window describes it, has a covering combination for some
+// wall type: without one its page can never be accepted.
+bool installationRoomOffersCombination(AppContext &ctx, int tab);
 
 void Form03_Paso17b_H1(AppContext &ctx, int tab, int PV1, ui::ComboBox &Combo);
 void Form03_Paso17b_H2(AppContext &ctx, int tab, ui::ComboBox &Combo2, ui::ComboBox &Combo1);

@@ -117,6 +117,15 @@ int installationRoomType(AppContext &ctx, int tab)
     return 0;
 }
 
+bool installationRoomOffersCombination(AppContext &ctx, int tab)
+{
+    const std::size_t t = std::size_t(tab);
+    for (int pv : {4, 5})
+        if (searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t]))
+            return true;
+    return false;
+}
+
 void F3_Paso17b_InicPV(AppContext &ctx)
 {
     setUpInstallationRoom(ctx, ctx.form3->Form3_Pestana);
@@ -353,6 +362,11 @@ void Paso17b_WallTypeClick(AppContext &ctx, int tab, int pv)
         // Nothing to choose: the tab's page is built afresh on its next opening.
         ctx.state.Paso17b_Familia[std::size_t(tab)] = 0;
         nothingToChoose(ctx, first);
+    } else if (f.Frame_Paso17b_Combo1(tab).listCount() == 0) {
+        // Accept needs a combination: with this wall none could be picked. The page was opened
+        // only because the other wall offers some.
+        noticeOverChooser(ctx, u"No hay en la base de datos ninguna combinación de recubrimientos para este "
+                               u"recinto con esta separadora.\r\nElija la otra separadora."_s);
     }
 }
 

@@ -66,8 +66,12 @@ void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
     }
 }
 
-void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
-                           const QString &elemConstr)
+namespace {
+
+// The query of the covering combinations of configuration A; empty while the tab's facade
+// question is unanswered (nothing to search).
+QString combinationQuery(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
+                         const QString &elemConstr)
 {
     shell::Form1 &f = *ctx.form1;
     const QString slab = quoted(ctx.state.Paso14_PH_temp);
@@ -80,18 +84,34 @@ void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const
     const QString slabColumn = underRoof ? u"Campo2"_s : u"Campo1"_s;
     const QString roofTerm = underRoof ? u" AND Campo1 = "_s + quoted(elemConstr) : QString();
 
-    QString sql;
     if (f.Paso17b_Option04(tab).value()) {
-        sql = u"SELECT * FROM "_s + tabla + u" WHERE "_s + kindColumn + u" = 'F2H' AND "_s + slabColumn + u" = "_s + slab
-              + roofTerm + u" AND "_s + wallColumn + u" = "_s + wall;
-    } else if (f.Paso17b_Option03(tab).value()) {
+        return u"SELECT * FROM "_s + tabla + u" WHERE "_s + kindColumn + u" = 'F2H' AND "_s + slabColumn + u" = "_s + slab
+               + roofTerm + u" AND "_s + wallColumn + u" = "_s + wall;
+    }
+    if (f.Paso17b_Option03(tab).value()) {
         const QString rows = u" WHERE "_s + kindColumn + u" = 'F1H' AND "_s + slabColumn + u" = "_s + slab + roofTerm;
         const int key = ValorMaximoHasta(ctx, keyColumn, f.RA1H_Desf, tabla, rows + u" AND "_s + wallColumn + u" = "_s + wall);
-        sql = u"SELECT * FROM "_s + tabla + rows + u" AND "_s + keyColumn + u" = '"_s + QString::number(key) + u"' AND "_s
-              + wallColumn + u" = "_s + wall;
-    } else {
-        return; // the facade question is unanswered: nothing to search
+        return u"SELECT * FROM "_s + tabla + rows + u" AND "_s + keyColumn + u" = '"_s + QString::number(key) + u"' AND "_s
+               + wallColumn + u" = "_s + wall;
     }
+    return {};
+}
+
+} // namespace
+
+bool anyCombination(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
+                              const QString &elemConstr)
+{
+    const QString sql = combinationQuery(ctx, tabla, tab, tipoMuro, elemConstr);
+    return !sql.isEmpty() && !ctx.cnn.execute(sql).eof();
+}
+
+void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
+                           const QString &elemConstr)
+{
+    const QString sql = combinationQuery(ctx, tabla, tab, tipoMuro, elemConstr);
+    if (sql.isEmpty())
+        return;
 
     std::vector<ProjectState::CombinationRow> rows;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {

@@ -44,6 +44,9 @@ void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab);
 // matches, both stay as they were.
 void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                            const QString &elemConstr);
+// Whether Paso17b_Combinaciones would find any row; changes nothing.
+bool anyCombination(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
+                              const QString &elemConstr);
 
 // ---- Base slab (step 14) ---------------------------------------------------------------------
 

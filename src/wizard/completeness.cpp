@@ -290,7 +290,10 @@ void ControlDePaso(AppContext &ctx, int Paso)
         break;
     }
     case 14:
-        if (oneAtOne(f.Paso14_Option01, 0, 0, true)) {
+        // The section alone is not the slab: the step waits until the chooser has built its page
+        // for it and was left with a slab accepted (a page left otherwise remembers no type).
+        // Later searches key on the slab chosen there.
+        if (oneAtOne(f.Paso14_Option01, 0, 0, true) && ctx.state.Paso14_PH_Familia != 0) {
             if (tipo == 0 || tipo == 1) {
                 next = 15;
             } else if (tipo == 2) {

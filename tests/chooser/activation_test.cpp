@@ -130,6 +130,9 @@ TEST_F(Activation, TheReturnFromTheHelpWindowKeepsThePage)
 
 TEST_F(Activation, TheHelpIconOfTheInstallationRoomPageReturnsToPage20)
 {
+    // A room whose page has covering combinations to offer (a slab chosen, the facade answered).
+    ctx->state.Paso14_PH_temp = u"lho"_s;
+    main().Paso17b_Option03(1).setValue(true);
     open(20, 1, 1, [this] {
         modal.then([this](ui::Form &) { click(ctx->form2->fr2_Aceptar); });
         f().Ayuda_Picture1(0).userClick();
@@ -157,8 +160,10 @@ TEST_F(Activation, InstallationRoomSetUp)
         {50, true, 6, u"RI_BC_Hori"_s, u"TC41"_s},
         {50, false, 7, u"RI_PL_Hori"_s, QString()},
     };
+    ctx->state.Paso14_PH_temp = u"lho"_s;
     int tab = 1;
     for (const Case &c : cases) {
+        main().Paso17b_Option04(tab).setValue(true);
         main().RA_Cub_Desf = c.roof;
         main().RA_Cub_Desf_Elem_constr = u"TC41"_s;
         (c.underRoof ? main().Paso17b_Option05(tab) : main().Paso17b_Option06(tab)).setValue(true);

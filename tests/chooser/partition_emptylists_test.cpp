@@ -37,6 +37,7 @@ protected:
         startWith(gaps);
         buildingType(0);
         main().Paso17b_Option04(1).setValue(true);
+        ctx->state.Paso14_PH_temp = u"lho"_s;
     }
 
     // The user was told and the chooser closed; the step it served was re-checked.
@@ -136,6 +137,48 @@ TEST_F(EmptyPartitionLists, ALeafWithNothingAfterItIsToldAndThePageStays)
         EXPECT_TRUE(w.visible());
         EXPECT_EQ(w.Paso17b_Combo02(1).listCount(), 0);
     });
+}
+
+// Accept on the installation-room page needs a covering combination: a room without any is told
+// and closed as its page opens, instead of leaving the user only the program's exit; a wall type
+// without any is told while the page stays for the other one.
+class RoomsWithoutCombinations : public PartitionTest
+{
+protected:
+    void SetUp() override
+    {
+        PartitionTest::SetUp();
+        startWith(u"DELETE FROM RI_PL_Hori WHERE Campo4 = 'TIPO B';"_s);
+        buildingType(0);
+        main().Paso17b_Option04(1).setValue(true);
+    }
+};
+
+TEST_F(RoomsWithoutCombinations, ARoomWithoutAnyIsToldAndClosedAWallWithoutAnyIsTold)
+{
+    // No slab chosen on step 14: no row of the table fits, whatever the wall.
+    modal.reply(u"ok"_s);
+    EXPECT_EQ(open(20, 1, 2, [this] { EXPECT_FALSE(f().visible()); }), 20);
+    EXPECT_TRUE(modal.opened().contains(u"Form4"_s));
+    EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"ninguna combinación de recubrimientos para este recinto de instalaciones"_s));
+    EXPECT_EQ(ctx->state.Paso17b_Familia[1], 0);
+
+    ctx->state.Paso14_PH_temp = u"lho"_s;
+    open(20, 1, 2, [&] {
+        chooser::Form3 &w = f();
+        EXPECT_TRUE(w.visible());
+        modal.reply(u"ok"_s);
+        click(w.Frame_Paso17b_Opciones1(1)); // TIPO B: leaves, but no combination
+        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
+        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"Elija la otra separadora."_s));
+        EXPECT_TRUE(w.visible());
+        EXPECT_GT(w.Paso17b_Combo02(1).listCount(), 0);
+        EXPECT_EQ(w.Frame_Paso17b_Combo1(1).listCount(), 0);
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        click(w.Frame_Paso17b_Opciones2(1));
+        EXPECT_GT(w.Frame_Paso17b_Combo1(1).listCount(), 0);
+    });
+    EXPECT_EQ(ctx->state.Paso17b_Familia[1], 2);
 }
 
 } // namespace

@@ -22,6 +22,13 @@ protected:
         for (int i = 0; i <= 3; ++i)
             f().Paso01_Option01(i).setValue(i == k ? 1 : 0);
     }
+    // The slab section's button value, and the type its chooser page was built and accepted
+    // for (0: no slab chosen).
+    void slab(int button, int familia)
+    {
+        f().Paso14_Option01(0).setValue(button);
+        ctx->state.Paso14_PH_Familia = familia;
+    }
     void clearFlags()
     {
         for (int t = 0; t <= 3; ++t)
@@ -114,11 +121,13 @@ TEST_F(Completeness, EachStepByItsRule)
         {"common-zone walls under the roof", 11, [&] { show(11); f().Paso11_Option01(5).setValue(1); }, true, u"13", 0, u"12"},
         {"partition", 13, [&] { show(13); f().Paso13_Option01(2).setValue(1); }, true, u"14", -1, u""},
         {"partition page not on screen", 13, [&] { show(12); f().Paso13_Option01(2).setValue(1); }, false, u"", -1, u""},
-        {"slab, tall", 14, [&] { type(0); f().Paso14_Option01(0).setValue(1); }, true, u"15", 0, u""},
-        {"slab, independent", 14, [&] { type(2); f().Paso14_Option01(0).setValue(1); }, true, u"18", 2, u"15 17"},
-        {"slab, detached", 14, [&] { type(3); f().Paso14_Option01(0).setValue(1); }, true, u"18", 3, u"15 17"},
-        {"slab without building type", 14, [&] { type(-1); f().Paso14_Option01(0).setValue(1); }, false, u"", -1, u""},
-        {"slab not chosen", 14, [&] { type(0); f().Paso14_Option01(0).setValue(0); }, false, u"", 0, u""},
+        {"slab, tall", 14, [&] { type(0); slab(1, 1); }, true, u"15", 0, u""},
+        {"slab, independent", 14, [&] { type(2); slab(1, 1); }, true, u"18", 2, u"15 17"},
+        {"slab, detached", 14, [&] { type(3); slab(1, 1); }, true, u"18", 3, u"15 17"},
+        {"slab without building type", 14, [&] { type(-1); slab(1, 1); }, false, u"", -1, u""},
+        {"slab section not chosen", 14, [&] { type(0); slab(0, 1); }, false, u"", 0, u""},
+        // The section chosen but its chooser page never accepted: no slab, the step waits.
+        {"slab section without a slab", 14, [&] { type(0); slab(1, 0); }, false, u"", 0, u""},
         {"coverings, tall", 15, [&] {}, true, u"18", 0, u"16"},
         {"coverings, independent: no flag", 15, [&] {}, true, u"18", 2, u""},
         {"coverings", 15, [&] {}, true, u"18", 1, u"16"},

@@ -63,7 +63,10 @@ protected:
         case 10: w.Paso10_Option01(3).setValue(1); break;
         case 11: w.Paso11_Option01(3).setValue(1); break;
         case 13: w.Paso13_Option01(2).setValue(1); break;
-        case 14: w.Paso14_Option01(0).setValue(1); break;
+        case 14:
+            w.Paso14_Option01(0).setValue(1);
+            ctx->state.Paso14_PH_Familia = 1; // a slab accepted in the chooser
+            break;
         default: break; // 15 and 17b need nothing
         }
         wizard::ControlDePaso(*ctx, step);
