@@ -81,9 +81,6 @@ public:
     QString Texto_Flotante;
     // RA threshold (dBA) of the facade page's queries, per facade tab 1 to 10.
     std::array<int, 11> Paso02_FC_RA_Exigido{};
-
-private:
-    form3::Furniture &furniture() { return *this; }
 };
 
 } // namespace chooser

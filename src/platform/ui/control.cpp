@@ -52,16 +52,20 @@ Control::Control(Kind kind, Control *container, const QString &name, int index)
     , m_name(name)
     , m_index(index)
 {
-    if (m_container)
+    // A window is not a Form yet while this base is built: only a control inside one asks for it.
+    if (m_container) {
         m_container->addChild(this);
-    if (Form *f = form(); f && f != this)
-        f->registerControl(this);
+        if (Form *f = m_container->form())
+            f->registerControl(this);
+    }
 }
 
 Control::~Control()
 {
-    if (Form *f = form(); f && f != this)
-        f->unregisterControl(this);
+    // Likewise a window is no longer a Form here; its controls have left its registry before.
+    if (m_container)
+        if (Form *f = m_container->form())
+            f->unregisterControl(this);
     for (Control *child : m_children)
         child->m_container = nullptr;
     if (m_container)
