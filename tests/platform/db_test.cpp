@@ -268,6 +268,33 @@ TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)
     EXPECT_EQ(rows(sql), all);
 }
 
+// Each new threshold in a text is a new text: the connection keeps only the most recently run
+// statements, and one still being read when it leaves the cache reads on.
+TEST_F(DatabaseTest, TheStatementCacheKeepsTheMostRecentlyRun)
+{
+    const auto threshold = [](int ra) -> QString { return u"SELECT ID FROM Valores WHERE RA >= "_s + QString::number(ra) + u" ORDER BY ID"_s; };
+    const int size = db::Connection::statementCacheSize;
+    db::RecordSet reading = conn.execute(threshold(-1000));
+    ASSERT_FALSE(reading.eof());
+    const int firstId = reading[u"ID"_s].toInt16();
+
+    for (int ra = 0; ra < 2 * size; ++ra)
+        conn.execute(threshold(ra));
+    EXPECT_EQ(conn.cachedCount(), size);
+    const int prepared = conn.preparedCount();
+    conn.execute(threshold(2 * size - 1)); // among the recent ones: reused
+    EXPECT_EQ(conn.preparedCount(), prepared);
+    conn.execute(threshold(0)); // long gone: prepared again
+    EXPECT_EQ(conn.preparedCount(), prepared + 1);
+    EXPECT_EQ(conn.cachedCount(), size);
+
+    // The record set opened first still walks its rows.
+    std::vector<int> ids{firstId};
+    for (reading.moveNext(); !reading.eof(); reading.moveNext())
+        ids.push_back(reading[u"ID"_s].toInt16());
+    EXPECT_EQ(ids.size(), rows(threshold(-1000)).size());
+}
+
 TEST_F(DatabaseTest, NothingIsEverWrittenToTheFile)
 {
     const auto digest = [this] {

@@ -435,6 +435,7 @@ void Connection::open(const QString &path)
 void Connection::close()
 {
     m_cache.clear();
+    m_uses.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -490,13 +491,23 @@ RecordSet Connection::execute(const QString &sql)
     if (m_observer)
         m_observer(sql);
     auto it = m_cache.find(sql);
-    if (it != m_cache.end() && !it->second->inUse)
-        return RecordSet(it->second, true);
+    if (it != m_cache.end()) {
+        m_uses.splice(m_uses.begin(), m_uses, it->second.use);
+        if (!it->second.statement->inUse)
+            return RecordSet(it->second.statement, true);
+        // The same query is open further up: a second statement serves this one.
+        auto stmt = prepare(sql);
+        stmt->cached = false;
+        return RecordSet(stmt, true);
+    }
     auto stmt = prepare(sql);
-    if (it == m_cache.end())
-        m_cache.emplace(sql, stmt);
-    else
-        stmt->cached = false; // the same query is open further up: a second statement serves this one
+    m_uses.push_front(sql);
+    m_cache.emplace(sql, Cached{stmt, m_uses.begin()});
+    // The least recently run goes; a record set still reading it keeps its statement alive.
+    if (m_cache.size() > std::size_t(statementCacheSize)) {
+        m_cache.erase(m_uses.back());
+        m_uses.pop_back();
+    }
     return RecordSet(stmt, true);
 }
 

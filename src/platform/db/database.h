@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -114,8 +115,12 @@ public:
     // Runs a query written in the program's dialect. Errors name the query.
     RecordSet execute(const QString &sql);
 
-    // The number of statements prepared so far (each distinct text is prepared once).
+    // The number of statements prepared so far. A text is prepared once while it stays among
+    // the most recently run ones that the connection keeps (statementCacheSize).
     int preparedCount() const { return m_prepared; }
+    // The prepared statements kept for reuse now.
+    int cachedCount() const { return int(m_cache.size()); }
+    static constexpr int statementCacheSize = 200;
 
     // Called with the text of every query before it runs, as the program wrote it (for tests).
     void setQueryObserver(std::function<void(const QString &sql)> observer) { m_observer = std::move(observer); }
@@ -125,7 +130,15 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
-    std::unordered_map<QString, std::shared_ptr<RecordSet::Statement>> m_cache;
+    // The statements kept, by their text, and their texts from the most recently run on. A
+    // threshold written into a text makes every new value a new text, so the cache is bounded.
+    struct Cached
+    {
+        std::shared_ptr<RecordSet::Statement> statement;
+        std::list<QString>::iterator use;
+    };
+    std::unordered_map<QString, Cached> m_cache;
+    std::list<QString> m_uses;
     int m_prepared = 0;
     std::function<void(const QString &)> m_observer;
 };
