@@ -1,5 +1,7 @@
-// The heaviest single user action of the step pages: a key in a facade percentage box, which
-// runs the facade query, clears every later step and checks step 2 again.
+// User actions of the heaviest kinds: a key in a facade percentage box, which runs the facade
+// query, clears every later step and checks step 2 again; and the first opening of the chooser,
+// which builds its page. One frame (16 ms) is what a user action may take.
+#include "chooser/chooser.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
@@ -8,6 +10,8 @@
 #include "shell/shell.h"
 #include "wizard/wizard.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -16,29 +20,20 @@
 
 namespace {
 
-void BM_FacadePercentageKey(benchmark::State &state)
+// A started program on step 2 of a tall building with its outdoor noise, facade 1 answered "Si"
+// and its kind picked; null (the state told why) when the program cannot start.
+std::unique_ptr<AppContext> onFacadeTab(benchmark::State &state)
 {
     if (!QFileInfo(desktop::programPath(QStringLiteral("BaseDatos.sqlite"))).isFile()) {
         state.SkipWithError("BaseDatos.sqlite is not in the program folder");
-        return;
+        return {};
     }
-    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); }); // the intro's notice
-    desktop::setBeepHook([] {});
-    struct Restore
-    {
-        ~Restore()
-        {
-            desktop::setBeepHook({});
-            ui::Form::setModalHandler({});
-        }
-    } restore;
     auto ctx = std::make_unique<AppContext>();
     if (!shell::startUp(*ctx)) {
         state.SkipWithError("the program did not start");
-        return;
+        return {};
     }
     shell::Form1 &f = *ctx->form1;
-    // A tall building with its outdoor noise, on step 2 with facade 1 answered "Si" and its kind.
     f.Paso00_Option01(0).setValue(true);
     f.Paso00_Text01.setText(QStringLiteral("65"));
     f.Paso00_Option02(1).setValue(true);
@@ -48,6 +43,30 @@ void BM_FacadePercentageKey(benchmark::State &state)
     wizard::PasoSiguiente_Click(*ctx); // the intro
     f.Paso02_OptionA(1).userClick();
     f.Paso02_Combo01(1).userPick(1);
+    return ctx;
+}
+
+struct Hooks
+{
+    Hooks()
+    {
+        desktop::setBeepHook([] {});
+    }
+    ~Hooks()
+    {
+        desktop::setBeepHook({});
+        ui::Form::setModalHandler({});
+    }
+};
+
+void BM_FacadePercentageKey(benchmark::State &state)
+{
+    Hooks hooks;
+    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); }); // the intro's notice
+    const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
+    if (!ctx)
+        return;
+    shell::Form1 &f = *ctx->form1;
     ui::TextBox &box = f.Paso02_Text01(1);
     if (!ui::user::reachable(box).isEmpty()) {
         state.SkipWithError(qPrintable(ui::user::reachable(box)));
@@ -63,5 +82,35 @@ void BM_FacadePercentageKey(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FacadePercentageKey)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The chooser's first opening for a facade type, from the click on the second-level button until
+// the window shows its page, painted: each run on a program started afresh.
+void BM_ChooserFirstOpening(benchmark::State &state)
+{
+    Hooks hooks;
+    QElapsedTimer clock;
+    qint64 shownAt = 0;
+    ui::Form::setModalHandler([&](ui::Form &form) {
+        if (form.isInteractive()) {
+            QCoreApplication::processEvents(); // the window's paint
+            shownAt = clock.nsecsElapsed();
+        }
+        form.hide();
+    });
+    for (auto _ : state) {
+        const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
+        if (!ctx)
+            return;
+        shell::Form1 &f = *ctx->form1;
+        f.Paso02_Text01(1).userType(QStringLiteral("20"));
+        f.Paso02_Option01(1).userClick();
+        f.Paso02_FC05(1).userClick();
+        QCoreApplication::processEvents();
+        clock.start();
+        chooser::ANivel2_Image01_Click(*ctx);
+        state.SetIterationTime(double(shownAt) / 1e9);
+    }
+}
+BENCHMARK(BM_ChooserFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 } // namespace

@@ -224,7 +224,11 @@ void Form::setVisible(bool visible)
     }
     Control::setVisible(visible);
     if (visible) {
+        // The activation readies the window it shows (pages hidden and built, yielding between
+        // them): nothing is drawn until it is done, then the window is drawn once.
+        widget()->setUpdatesEnabled(false);
         activate();
+        widget()->setUpdatesEnabled(true);
     } else {
         deactivate();
         if (m_loop)
