@@ -12,3 +12,12 @@ target_compile_definitions(arcilex_common INTERFACE
   QT_USE_QSTRINGBUILDER
   QT_NO_KEYWORDS)
 target_include_directories(arcilex_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# AddressSanitizer and UndefinedBehaviorSanitizer for the random-use runs (./dev fuzz): any report
+# stops the program, so that it counts as a crash.
+option(ARCILEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ARCILEX_SANITIZE)
+  target_compile_options(arcilex_common INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(arcilex_common INTERFACE -fsanitize=address,undefined)
+endif()

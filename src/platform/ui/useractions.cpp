@@ -139,6 +139,16 @@ QString type(Control &control, const QString &text)
 
 QString key(Control &control, int keyCode, int shift)
 {
+    // Enter and Esc on a window reach it wherever the pointer is.
+    if (control.kind() == Kind::Form) {
+        auto &form = static_cast<Form &>(control);
+        if (!form.visible())
+            return QStringLiteral("la ventana %1 no está abierta").arg(form.name());
+        if (Form *modal = Form::modalForm(); modal && modal != &form)
+            return QStringLiteral("la ventana modal %1 está abierta").arg(modal->name());
+        form.userKey(keyCode);
+        return {};
+    }
     if (QString why = reachable(control); !why.isEmpty())
         return why;
     if (control.kind() == Kind::TextBox) {

@@ -20,7 +20,8 @@ namespace ui::user {
 
 QString click(Control &control);
 QString type(Control &control, const QString &text);
-QString key(Control &control, int keyCode, int shift = 0); // shift: 1 Shift, 2 Ctrl, 4 Alt
+// shift: 1 Shift, 2 Ctrl, 4 Alt. On a window, Enter and Esc click its default and cancel controls.
+QString key(Control &control, int keyCode, int shift = 0);
 QString paste(Control &control, const QString &text);
 QString pick(Control &control, int item);
 QString pick(Control &control, const QString &itemText);

@@ -1,0 +1,560 @@
+#include "randomuser.h"
+
+#include "chooser/form3.h"
+#include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/useractions.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+#include "shell/shell.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <exception>
+#include <random>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace randomuse {
+
+namespace {
+
+// A window left open this many actions is then worked towards its accept button; still open
+// after as many more, it cannot be left.
+constexpr int leaveAfter = 80;
+constexpr int stuckAfter = 600;
+
+const char *const keyNames[] = {"Backspace", "Delete", "Enter", "Left", "Right", "Home", "End", "Escape"};
+
+enum class Act { Click, Pick, Tab, Type, Paste, Key, Hover, Scroll };
+
+struct Candidate
+{
+    ui::Control *control;
+    Act act;
+    double weight;
+};
+
+// The session as a walk, written while it runs. A reply goes before the last action written, the
+// one during which its window opened, so that a replay queues it in time.
+class Journal
+{
+public:
+    bool open(const QString &path)
+    {
+        m_file.setFileName(path);
+        return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    QString path() const { return m_file.fileName(); }
+
+    void action(const QString &line)
+    {
+        m_lastAction = m_file.pos();
+        m_lastLine = line.toUtf8() + '\n';
+        m_file.write(m_lastLine);
+        m_file.flush();
+    }
+
+    void reply(const QString &line)
+    {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (m_lastAction < 0) {
+            m_file.write(bytes);
+        } else {
+            m_file.seek(m_lastAction);
+            m_file.write(bytes);
+            m_file.write(m_lastLine);
+            m_lastAction += bytes.size();
+        }
+        m_file.flush();
+    }
+
+    void line(const QString &line)
+    {
+        m_file.write(line.toUtf8() + '\n');
+        m_file.flush();
+    }
+
+    void close(bool keep)
+    {
+        m_file.close();
+        if (!keep)
+            m_file.remove();
+    }
+
+private:
+    QFile m_file;
+    qint64 m_lastAction = -1;
+    QByteArray m_lastLine;
+};
+
+bool isAccept(const ui::Control &c)
+{
+    return c.name().endsWith(u"Aceptar"_s);
+}
+
+// Controls that take the user back or aside rather than forward.
+bool isDetour(const ui::Control &c)
+{
+    const QString n = c.name();
+    return n == u"PasoAnterior"_s || n == u"Menu_Pasos"_s || n == u"Ayuda_Picture1"_s || n == u"DatosPort_Image01"_s;
+}
+
+// A question none of whose answers is chosen yet: an option button with no selected sibling.
+bool unanswered(const ui::Control &c)
+{
+    const ui::Control *box = c.container();
+    if (!box)
+        return false;
+    for (const ui::Control *sibling : box->children()) {
+        if (sibling->kind() == ui::Kind::OptionButton && static_cast<const ui::OptionButton *>(sibling)->value())
+            return false;
+        if (sibling->kind() == ui::Kind::ImageOption && static_cast<const ui::ImageOption *>(sibling)->value() == 1)
+            return false;
+    }
+    return true;
+}
+
+class Session
+{
+public:
+    Session(const Options &options, Summary &summary, std::mt19937 &rng, int index, int actions)
+        : m_options(options)
+        , m_summary(summary)
+        , m_rng(rng)
+        , m_index(index)
+        , m_budget(actions)
+    {
+    }
+
+    void run();
+
+private:
+    void act(bool leaving);
+    void collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<Candidate> &out) const;
+    double weight(const ui::Control &c, Act act, bool leaving) const;
+    QString perform(ui::Control &c, Act act, QString &line, int &keys);
+    void onModal(ui::Form &form);
+    void answer(ui::Form &form);
+    void finding(const QString &what);
+    QString reference(const ui::Control &c) const;
+    QString randomText(bool plausible, bool longRuns);
+    int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
+
+    const Options &m_options;
+    Summary &m_summary;
+    std::mt19937 &m_rng;
+    int m_index;
+    int m_budget;
+    double m_wander = 0.1;   // how much a progress session still goes back and aside
+    double m_toChooser = 60; // how readily it opens the second level
+    int m_done = 0;
+    bool m_stop = false;
+    bool m_kept = false;
+    AppContext *m_ctx = nullptr;
+    Journal m_journal;
+    std::vector<qint64> m_nested; // time spent in windows opened by the actions under way
+};
+
+QString Session::reference(const ui::Control &c) const
+{
+    if (c.kind() == ui::Kind::Form)
+        return c.name();
+    return c.form()->name() + u'.' + c.displayName();
+}
+
+void Session::finding(const QString &what)
+{
+    if (m_stop)
+        return;
+    m_stop = true;
+    m_kept = true;
+    m_journal.line(u"# "_s + what);
+    m_summary.findings << what + u" (walk: "_s + m_journal.path() + u')';
+}
+
+QString Session::randomText(bool plausible, bool longRuns)
+{
+    if (plausible) {
+        static const char *const numbers[] = {"20", "65", "3", "0", "45", "60.4", "70.5", "2.5", "10", "55"};
+        return QString::fromLatin1(numbers[below(std::size(numbers))]);
+    }
+    QString text;
+    const int pieces = 1 + below(4);
+    for (int i = 0; i < pieces; ++i) {
+        switch (below(7)) {
+        case 0: text += QString::number(below(10000)); break;
+        case 1: text += u'.'; break;
+        case 2: text += u','; break;
+        case 3: text += QChar(u'a' + below(26)); break;
+        case 4: text += u'\''; break;
+        case 5:
+            // Long digit runs are pasted; typed, each key would be an action of its own.
+            text += longRuns ? QString(20 + below(380), QChar(u'0' + below(10))) : QString::number(below(1000000));
+            break;
+        default: text += QString::number(below(100)) + u'.' + QString::number(below(10)); break;
+        }
+    }
+    return text;
+}
+
+double Session::weight(const ui::Control &c, Act act, bool leaving) const
+{
+    using ui::Kind;
+    double w = 1;
+    switch (act) {
+    case Act::Click:
+        switch (c.kind()) {
+        case Kind::CommandButton:
+        case Kind::OptionButton:
+        case Kind::ImageOption:
+        case Kind::CheckBox: w = 3; break;
+        case Kind::Image: w = 2; break;
+        case Kind::Form: w = 0.3; break;
+        default: w = 0.5; break;
+        }
+        break;
+    case Act::Pick: w = 3; break;
+    case Act::Tab: w = 1.5; break;
+    case Act::Type: w = 2; break;
+    case Act::Paste: w = 1; break;
+    case Act::Key: w = c.kind() == Kind::Form ? 0.3 : 1; break;
+    case Act::Hover: w = 1; break;
+    case Act::Scroll: w = 1; break;
+    }
+    if (!m_options.progress && !leaving)
+        return w;
+
+    // Towards progress: forward steps, choices still to make, accept buttons; little for what
+    // goes back or aside, or for clicks on what only shows something.
+    double bonus = 0;
+    if (act == Act::Click && c.name() == u"PasoSiguiente"_s)
+        bonus = leaving ? 0 : 150;
+    else if (act == Act::Click && c.name() == u"ANivel2_Image01"_s)
+        bonus = leaving ? 0 : m_toChooser;
+    else if (act == Act::Click && isAccept(c))
+        bonus = leaving ? 400 : 80;
+    else if (act == Act::Click && (c.kind() == Kind::OptionButton || c.kind() == Kind::ImageOption) && unanswered(c))
+        bonus = 10;
+    else if (act == Act::Pick && static_cast<const ui::ComboBox &>(c).listIndex() < 0)
+        bonus = 15;
+    else if (act == Act::Type && c.kind() == Kind::TextBox && c.form()->name() == u"Form1"_s
+             && static_cast<const ui::TextBox &>(c).text().isEmpty())
+        bonus = 10;
+    const bool showsOnly = act == Act::Click
+                           && (c.kind() == Kind::Label || c.kind() == Kind::Frame || c.kind() == Kind::PictureBox
+                               || c.kind() == Kind::Form);
+    if (isDetour(c) || act == Act::Hover || showsOnly)
+        return leaving ? 0 : m_wander * w;
+    if (leaving)
+        return bonus > 0 ? bonus : 0.05 * w;
+    return w + bonus;
+}
+
+void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<Candidate> &out) const
+{
+    using ui::Kind;
+    if (!c.visible() || !c.enabled())
+        return;
+    static const QRegularExpression walkName(u"^\\w+$"_s);
+    const bool named = c.kind() == Kind::Form
+                       || (form.find(c.name(), c.index()) == &c && walkName.match(c.name()).hasMatch());
+    const bool sized = c.kind() == Kind::Form || (c.width() > 0 && c.height() > 0);
+    if (named && sized) {
+        const auto add = [&](Act act) {
+            const double w = weight(c, act, leaving);
+            if (w > 0)
+                out.push_back({&c, act, w});
+        };
+        switch (c.kind()) {
+        case Kind::Form:
+            add(Act::Click);
+            add(Act::Key);
+            break;
+        case Kind::TextBox:
+            add(Act::Type);
+            add(Act::Paste);
+            add(Act::Key);
+            add(Act::Hover);
+            break;
+        case Kind::ComboBox: {
+            const auto &combo = static_cast<const ui::ComboBox &>(c);
+            if (combo.listCount() > 0)
+                add(Act::Pick);
+            if (combo.style() == ui::ComboBox::DropdownCombo) {
+                add(Act::Type);
+                add(Act::Key);
+            }
+            add(Act::Hover);
+            break;
+        }
+        case Kind::TabStrip:
+            add(Act::Tab);
+            add(Act::Hover);
+            break;
+        case Kind::VScrollBar:
+            add(Act::Scroll);
+            break;
+        case Kind::Timer:
+        case Kind::Line:
+            break;
+        default:
+            add(Act::Click);
+            add(Act::Hover);
+            break;
+        }
+    }
+    for (ui::Control *child : c.children())
+        collect(form, *child, leaving, out);
+}
+
+// Performs the action and writes its walk line first; the text says why the user could not. Keys
+// counts the key presses of typed text.
+QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
+{
+    keys = 1;
+    const QString ref = reference(c);
+    switch (act) {
+    case Act::Click:
+        line = u"click "_s + ref;
+        m_journal.action(line);
+        return ui::user::click(c);
+    case Act::Hover:
+        line = u"hover "_s + ref;
+        m_journal.action(line);
+        return ui::user::hover(c);
+    case Act::Pick: {
+        const int item = below(static_cast<ui::ComboBox &>(c).listCount());
+        line = u"pick "_s + ref + u' ' + QString::number(item);
+        m_journal.action(line);
+        return ui::user::pick(c, item);
+    }
+    case Act::Tab: {
+        const int tab = 1 + below(static_cast<ui::TabStrip &>(c).tabCount());
+        line = u"tab "_s + ref + u' ' + QString::number(tab);
+        m_journal.action(line);
+        return ui::user::selectTab(c, tab);
+    }
+    case Act::Scroll: {
+        const auto &bar = static_cast<ui::VScrollBar &>(c);
+        const int lo = std::min(bar.min(), bar.max());
+        const int hi = std::max(bar.min(), bar.max());
+        const int value = chance(0.2) ? (chance(0.5) ? lo : hi) : lo + below(hi - lo + 1);
+        line = u"scroll "_s + ref + u' ' + QString::number(value);
+        m_journal.action(line);
+        return ui::user::scroll(c, value);
+    }
+    case Act::Type:
+    case Act::Paste: {
+        const bool plausible = m_options.progress && chance(0.8);
+        const QString text = randomText(plausible, act == Act::Paste);
+        line = (act == Act::Type ? u"type "_s : u"paste "_s) + ref + u' ' + text;
+        if (act == Act::Type)
+            keys = int(text.size());
+        m_journal.action(line);
+        return act == Act::Type ? ui::user::type(c, text) : ui::user::paste(c, text);
+    }
+    case Act::Key: {
+        const QString name = c.kind() == ui::Kind::Form ? (chance(0.5) ? u"Enter"_s : u"Escape"_s)
+                                                         : QString::fromLatin1(keyNames[below(std::size(keyNames))]);
+        line = u"key "_s + ref + u' ' + name;
+        m_journal.action(line);
+        return ui::user::key(c, ui::user::keyCodeFromName(name));
+    }
+    }
+    return {};
+}
+
+void Session::act(bool leaving)
+{
+    ui::Form *modal = ui::Form::modalForm();
+    ui::Form &top = modal ? *modal : static_cast<ui::Form &>(*m_ctx->form1);
+    std::vector<Candidate> candidates;
+    collect(top, top, leaving, candidates);
+    while (!candidates.empty() && !m_stop) {
+        double total = 0;
+        for (const Candidate &c : candidates)
+            total += c.weight;
+        double r = std::uniform_real_distribution<double>(0, total)(m_rng);
+        std::size_t i = 0;
+        while (i + 1 < candidates.size() && r >= candidates[i].weight)
+            r -= candidates[i++].weight;
+        const Candidate chosen = candidates[i];
+        if (!ui::user::reachable(*chosen.control).isEmpty()
+            && !(chosen.act == Act::Key && chosen.control->kind() == ui::Kind::Form)) {
+            candidates.erase(candidates.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+
+        QString line;
+        QElapsedTimer timer;
+        timer.start();
+        m_nested.push_back(0);
+        QString refused;
+        int keys = 1;
+        try {
+            refused = perform(*chosen.control, chosen.act, line, keys);
+        } catch (const db::Error &e) {
+            finding(u"error de base de datos en \""_s + line + u"\": "_s + e.message());
+        } catch (const ui::Error &e) {
+            finding(u"error en \""_s + line + u"\": "_s + e.message());
+        } catch (const std::exception &e) {
+            finding(u"excepción en \""_s + line + u"\": "_s + QString::fromUtf8(e.what()));
+        }
+        const qint64 elapsed = timer.nsecsElapsed();
+        const qint64 own = elapsed - m_nested.back();
+        m_nested.pop_back();
+        if (!m_nested.empty())
+            m_nested.back() += elapsed;
+        ++m_done;
+        ++m_summary.actions;
+
+        if (!refused.isEmpty())
+            finding(u"la acción \""_s + line + u"\" no se pudo hacer: "_s + refused);
+        // Typed text is a key press for each character, each a user action of its own.
+        const double ms = double(own) / 1e6 / keys;
+        if (ms > m_summary.slowestMs) {
+            m_summary.slowestMs = ms;
+            m_summary.slowestAction = line;
+        }
+        if (ms > slowActionMs) {
+            m_summary.slow << u"%1 ms: %2 (walk: %3)"_s.arg(qRound(ms)).arg(line, m_journal.path());
+            m_kept = true;
+        }
+        if (m_ctx->programEnded)
+            finding(u"el programa terminó tras \""_s + line + u'"');
+        m_summary.steps.insert(m_ctx->form1->PasoActual);
+        if (ui::Form::modalForm() == m_ctx->form3.get())
+            m_summary.chooserPages.insert(m_ctx->form3->Form3_Paso);
+        if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
+            std::printf("%s: %d acciones, memoria residente %ld kB (máxima %ld kB)\n", qPrintable(m_options.name),
+                        m_summary.actions, residentKb(), peakResidentKb());
+            std::fflush(stdout);
+        }
+        return;
+    }
+    if (!m_stop)
+        finding(u"nada que hacer en la ventana "_s + top.name());
+}
+
+void Session::answer(ui::Form &form)
+{
+    // The reply is written before it acts, so that a crash in what it runs is in the walk. Never
+    // "yes": the only question asked is whether to leave the program.
+    const QString name = form.name();
+    const QString reply = name == u"Form5"_s ? (chance(0.5) ? u"6"_s : u"7"_s) : name == u"ExitQuestion"_s ? u"no"_s : u"ok"_s;
+    m_journal.reply(u"reply "_s + reply);
+    const bool taken = form.applyReply(reply);
+    if (form.visible())
+        form.hide();
+    if (!taken)
+        finding(u"la ventana de mensaje "_s + name + u" no admite la respuesta "_s + reply);
+}
+
+void Session::onModal(ui::Form &form)
+{
+    if (m_stop) {
+        form.hide();
+        return;
+    }
+    if (!form.isInteractive()) {
+        answer(form);
+        return;
+    }
+    const int opened = m_done;
+    while (form.visible() && !m_stop) {
+        const int open = m_done - opened;
+        const bool leaving = open >= leaveAfter || m_done >= m_budget;
+        if (open >= leaveAfter + stuckAfter) {
+            finding(u"la ventana "_s + form.name() + u" (página "_s
+                    + QString::number(&form == m_ctx->form3.get() ? m_ctx->form3->Form3_Paso : 0)
+                    + u") no se puede dejar sin terminar el programa"_s);
+            break;
+        }
+        act(leaving);
+    }
+}
+
+void Session::run()
+{
+    // Progress sessions differ in how straight they go, so that steps are also left half done.
+    static const double wanders[] = {0.1, 0.3, 1.0};
+    m_wander = wanders[below(3)];
+    m_toChooser = chance(0.3) ? 5 : 60;
+    const QString path = QDir(m_options.folder).filePath(u"%1-%2.walk"_s.arg(m_options.name).arg(m_index));
+    if (!m_journal.open(path)) {
+        m_summary.findings << u"no se puede escribir "_s + path;
+        return;
+    }
+    AppContext ctx;
+    m_ctx = &ctx;
+    ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
+    desktop::setOpenHook([](const QString &) { return true; });
+    desktop::setBeepHook([] {});
+    desktop::setSaveDialogHook([](const QString &, const QString &) { return QString(); });
+    try {
+        if (!shell::startUp(ctx))
+            finding(u"el programa no arrancó"_s);
+    } catch (const std::exception &e) {
+        finding(u"error al arrancar: "_s + QString::fromUtf8(e.what()));
+    }
+    while (!m_stop && m_done < m_budget)
+        act(false);
+    if (!m_stop)
+        m_journal.line(u"expect state PasoActual = "_s + QString::number(ctx.form1->PasoActual));
+    ui::Form::setModalHandler({});
+    desktop::setOpenHook({});
+    desktop::setBeepHook({});
+    desktop::setSaveDialogHook({});
+    m_ctx = nullptr;
+    const bool keep = m_kept || m_options.keepWalks;
+    m_journal.close(keep);
+    if (keep)
+        m_summary.walks << path;
+    ++m_summary.sessions;
+}
+
+long statusKb(const char *field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+} // namespace
+
+long residentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+long peakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
+Summary run(const Options &options)
+{
+    Summary summary;
+    QDir().mkpath(options.folder);
+    std::mt19937 rng(options.seed);
+    for (int index = 1; summary.actions < options.actions && summary.findings.isEmpty(); ++index) {
+        const int length = std::min(options.sessionLength, options.actions - summary.actions);
+        Session(options, summary, rng, index, length).run();
+    }
+    return summary;
+}
+
+} // namespace randomuse

@@ -1,0 +1,53 @@
+#pragma once
+
+// A random user: from a seed, acts on whatever the shown windows offer (the modal one first),
+// through the same user actions as the walks, and answers message windows with a reply they
+// take, never the one that ends the program. Each session is written down as a walk while it
+// runs, so that a crash or a sanitizer report leaves the walk that reproduces it; a session that
+// ends cleanly removes it, one with a finding keeps it.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace randomuse {
+
+struct Options
+{
+    std::uint32_t seed = 1;
+    // Sessions biased towards progress: Next, the second-level button, accept buttons and
+    // unanswered questions weigh more, so that every step and chooser page is reached.
+    bool progress = false;
+    int actions = 500;       // in all, over as many sessions as it takes
+    int sessionLength = 500; // actions of one session, from a fresh start of the program
+    QString folder;          // where the sessions' walks are written
+    QString name;            // names the walk files
+    bool keepWalks = false;  // keep every session's walk, not only those with a finding
+    int memoryEvery = 0;     // print the resident memory every so many actions (0: never)
+};
+
+struct Summary
+{
+    int actions = 0;
+    int sessions = 0;
+    QStringList findings;   // each with the walk that reproduces it
+    QStringList slow;       // actions slower than the limit, each with its walk
+    double slowestMs = 0;   // the slowest single action, its own time (windows it opened apart)
+    QString slowestAction;
+    QSet<int> steps;        // main-window steps seen (PasoActual)
+    QSet<int> chooserPages; // chooser pages worked in (Form3_Paso)
+    QStringList walks;      // the walk of each session, when kept
+};
+
+// An action taking longer than this is reported with its walk (it does not fail the run).
+constexpr double slowActionMs = 2000;
+
+Summary run(const Options &options);
+
+// Resident memory of this process, in kB: now and at its peak.
+long residentKb();
+long peakResidentKb();
+
+} // namespace randomuse
