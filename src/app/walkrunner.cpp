@@ -348,15 +348,7 @@ bool Runner::execute(const Line &line)
     if (verb == QLatin1String("press")) {
         // Mouse down and up on the control, for controls that act on the release.
         ui::Control *c = resolve(rest, line.number);
-        if (!c)
-            return false;
-        if (QString why = ui::user::reachable(*c); !why.isEmpty())
-            return act(why);
-        if (c->onMouseDown)
-            c->onMouseDown(1, 0, 1, 1);
-        if (c->onMouseUp)
-            c->onMouseUp(1, 0, 1, 1);
-        return true;
+        return c && act(ui::user::press(*c));
     }
     if (verb == QLatin1String("click")) {
         ui::Control *c = resolve(rest, line.number);

@@ -1371,6 +1371,73 @@ TEST(UiForm, ClosingAsksQueryUnloadFirst)
     EXPECT_NE(user::close(form), QString());
 }
 
+// What lies over a control keeps the mouse from it where it lies; a control is reached while any
+// part of it shows, within its container's bounds.
+TEST(UiUserActions, AControlIsReachedOnlyWhereItShows)
+{
+    ui::Form main(u"Form1"_s);
+    main.move(0, 0, 400, 300);
+    ui::Frame frame(&main, u"Frame1"_s);
+    frame.move(0, 0, 200, 100);
+    ui::CommandButton button(&frame, u"Command1"_s);
+    button.move(10, 10, 50, 20);
+    ui::PictureBox over(&frame, u"Picture1"_s); // declared later: in front
+    ui::Line line(&frame, u"Line1"_s);
+    ui::PictureBox tip(&main, u"ToolTip"_s);
+    tip.setFloating(true);
+    ui::VScrollBar bar(&main, u"VScroll1"_s);
+    bar.move(300, 0, 17, 100);
+    bar.setMax(100);
+    int clicks = 0;
+    button.onClick = [&clicks] { ++clicks; };
+    bar.onChange = [&] { button.setTop(bar.value() == 0 ? 110 : 10); };
+    main.show();
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> arrange;
+        const char16_t *why; // empty when the click reaches the button
+    };
+    const Case cases[] = {
+        {"alone", [] {}, u""},
+        {"a picture over all of it", [&] { over.move(0, 0, 100, 50); }, u"Command1 está tapado por Picture1"},
+        {"a picture over half of it", [&] { over.move(0, 0, 35, 50); }, u""},
+        {"brought in front of the picture", [&] { over.move(0, 0, 100, 50); button.bringToFront(); }, u""},
+        {"a line over it, which takes no clicks", [&] { line.move(0, 0, 100, 50); }, u""},
+        {"the floating tooltip over it", [&] { tip.move(0, 0, 100, 50); tip.bringToFront(); }, u""},
+        {"below its frame's edge", [&] { button.setTop(110); }, u"Command1 queda fuera de la parte visible de Frame1"},
+        {"the frame behind a picture of the window",
+         [&] {
+             tip.setFloating(false);
+             tip.move(0, 0, 100, 50);
+             tip.bringToFront();
+         },
+         u"Command1 está tapado por ToolTip"},
+    };
+    for (const Case &c : cases) {
+        over.move(0, 0, 0, 0);
+        line.move(0, 0, 0, 0);
+        tip.move(0, 0, 0, 0);
+        tip.setFloating(true);
+        button.move(10, 10, 50, 20);
+        frame.bringToFront();
+        c.arrange();
+        clicks = 0;
+        EXPECT_EQ(user::click(button).toStdString(), QString::fromUtf16(c.why).toStdString()) << c.what;
+        EXPECT_EQ(user::hover(button).isEmpty(), QString::fromUtf16(c.why).isEmpty()) << c.what;
+        EXPECT_EQ(clicks, QString::fromUtf16(c.why).isEmpty() ? 1 : 0) << c.what;
+    }
+
+    // Scrolled into its frame, the button is reached again.
+    tip.move(0, 0, 0, 0);
+    button.setTop(110);
+    EXPECT_FALSE(user::click(button).isEmpty());
+    EXPECT_EQ(user::scroll(bar, 50), QString());
+    EXPECT_EQ(user::click(button), QString());
+    EXPECT_FALSE(user::scroll(button, 1).isEmpty()) << "not a scroll bar";
+}
+
 TEST(UiUserActions, TheUserCannotReachWhatIsHiddenDisabledOrBehindAModalWindow)
 {
     ui::Form main(u"Form1"_s);

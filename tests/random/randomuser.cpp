@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <exception>
@@ -30,10 +31,11 @@ namespace {
 // after as many more, it cannot be left.
 constexpr int leaveAfter = 80;
 constexpr int stuckAfter = 600;
+constexpr int maxPresses = 3;
 
 const char *const keyNames[] = {"Backspace", "Delete", "Enter", "Left", "Right", "Home", "End", "Escape"};
 
-enum class Act { Click, Pick, Tab, Type, Paste, Key, Hover, Scroll };
+enum class Act { Click, Press, Pick, Tab, Type, Paste, Key, Hover, Scroll };
 
 struct Candidate
 {
@@ -42,8 +44,9 @@ struct Candidate
     double weight;
 };
 
-// The session as a walk, written while it runs. A reply goes before the last action written, the
-// one during which its window opened, so that a replay queues it in time.
+// The session as a walk, written while it runs. A reply (or a save dialog's answer) goes before
+// the last action written, the one during which its window opened, so that a replay queues it in
+// time.
 class Journal
 {
 public:
@@ -157,6 +160,7 @@ private:
     double m_wander = 0.1;   // how much a progress session still goes back and aside
     double m_toChooser = 60; // how readily it opens the second level
     int m_done = 0;
+    int m_presses = 0;
     bool m_stop = false;
     bool m_kept = false;
     AppContext *m_ctx = nullptr;
@@ -222,6 +226,7 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
         default: w = 0.5; break;
         }
         break;
+    case Act::Press: w = 2; break;
     case Act::Pick: w = 3; break;
     case Act::Tab: w = 1.5; break;
     case Act::Type: w = 2; break;
@@ -262,7 +267,9 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
 void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<Candidate> &out) const
 {
     using ui::Kind;
-    if (!c.visible() || !c.enabled())
+    // The floating tooltip follows the pointer: a user does not act on it. Where it stands
+    // depends on a timer, which a replay would not meet at the same moment.
+    if (!c.visible() || !c.enabled() || c.floating())
         return;
     static const QRegularExpression walkName(u"^\\w+$"_s);
     const bool named = c.kind() == Kind::Form
@@ -311,6 +318,9 @@ void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<
             add(Act::Hover);
             break;
         }
+        // An export takes seconds: a few per session.
+        if (c.onMouseUp && c.kind() != Kind::Form && m_presses < maxPresses)
+            add(Act::Press);
     }
     for (ui::Control *child : c.children())
         collect(form, *child, leaving, out);
@@ -327,6 +337,11 @@ QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
         line = u"click "_s + ref;
         m_journal.action(line);
         return ui::user::click(c);
+    case Act::Press:
+        ++m_presses;
+        line = u"press "_s + ref;
+        m_journal.action(line);
+        return ui::user::press(c);
     case Act::Hover:
         line = u"hover "_s + ref;
         m_journal.action(line);
@@ -499,7 +514,19 @@ void Session::run()
     ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
     desktop::setOpenHook([](const QString &) { return true; });
     desktop::setBeepHook([] {});
-    desktop::setSaveDialogHook([](const QString &, const QString &) { return QString(); });
+    // Exports write into a folder of the session's own, as a walk's do into its folder.
+    QTemporaryDir documents;
+    desktop::setDocumentsFolder(documents.path());
+    int saved = 0;
+    desktop::setSaveDialogHook([&](const QString &, const QString &filter) -> QString {
+        if (chance(0.3)) {
+            m_journal.reply(u"save cancel"_s);
+            return {};
+        }
+        const QString name = u"informe%1.%2"_s.arg(++saved).arg(filter.contains(u"docx"_s) ? u"docx"_s : u"bmp"_s);
+        m_journal.reply(u"save "_s + name);
+        return QDir(documents.path()).filePath(name);
+    });
     try {
         if (!shell::startUp(ctx))
             finding(u"el programa no arrancó"_s);
@@ -514,6 +541,7 @@ void Session::run()
     desktop::setOpenHook({});
     desktop::setBeepHook({});
     desktop::setSaveDialogHook({});
+    desktop::setDocumentsFolder({});
     m_ctx = nullptr;
     const bool keep = m_kept || m_options.keepWalks;
     m_journal.close(keep);

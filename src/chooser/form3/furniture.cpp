@@ -38,6 +38,7 @@ Furniture::Furniture(ui::Form &window)
     applyDesign(Otros(0), note);
     applyDesign(Otros(1), note);
 
+    ToolTip.setFloating(true);
     Timer1.setInterval(50);
     fr3_Aceptar.setStyle(1);
     fr3_Aceptar.setCaption(QStringLiteral("Aceptar")); // shown while the button has no picture

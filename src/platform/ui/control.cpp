@@ -13,6 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ui {
 
+const char *const floatingProperty = "arcilexFloating";
+
 Error::Error(const QString &message)
     : std::runtime_error(message.toStdString())
     , m_message(message)
@@ -274,6 +276,13 @@ void Control::sendToBack()
         m_widget->lower();
 }
 
+void Control::setFloating(bool floating)
+{
+    m_floating = floating;
+    if (m_widget)
+        m_widget->setProperty(floatingProperty, floating);
+}
+
 void Control::setFocus()
 {
     if (m_widget)
@@ -289,6 +298,8 @@ void Control::setWidget(QWidget *widget)
     // A mouse event belongs to the control under the pointer, never also to its containers.
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(new WidgetEvents(this, widget));
+    if (m_floating)
+        widget->setProperty(floatingProperty, true);
     applyGeometry();
     applyFont();
     applyColors();

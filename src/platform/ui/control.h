@@ -34,6 +34,9 @@ constexpr QRgb rgb(int r, int g, int b)
     return qRgb(r, g, b);
 }
 
+// The widget property that marks a floating control's widget (Control::setFloating).
+extern const char *const floatingProperty;
+
 // The grey that a disabled control draws its text in.
 constexpr QRgb disabledTextColor = qRgb(128, 128, 128);
 
@@ -131,6 +134,10 @@ public:
 
     void bringToFront();
     void sendToBack();
+    // A floating panel (the tooltip) follows the pointer: it never keeps the user from what lies
+    // under it, so it covers nothing in the user actions' reach.
+    bool floating() const { return m_floating; }
+    void setFloating(bool floating);
     // Gives the control the keyboard focus, now or when its window is next active.
     void setFocus();
 
@@ -175,6 +182,7 @@ private:
     QRgb m_backColor = qRgb(240, 240, 240);
     QString m_toolTip;
     QString m_tag;
+    bool m_floating = false;
 };
 
 // Connects a widget's mouse events to a control's handlers; installed by setWidget.

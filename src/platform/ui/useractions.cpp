@@ -16,7 +16,8 @@ bool takesMouse(const QObject *object)
     if (!object->isWidgetType())
         return false;
     const auto *w = static_cast<const QWidget *>(object);
-    return !w->isWindow() && !w->isHidden() && !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+    return !w->isWindow() && !w->isHidden() && !w->testAttribute(Qt::WA_TransparentForMouseEvents)
+           && !w->property(floatingProperty).toBool();
 }
 
 QRegion area(const QWidget *w, QPoint offset)
@@ -229,6 +230,17 @@ QString hover(Control &control, double x, double y)
     if (QString covered = coverText(control); !covered.isEmpty())
         return covered;
     control.userMouseMove(x, y);
+    return {};
+}
+
+QString press(Control &control)
+{
+    if (QString why = reachable(control); !why.isEmpty())
+        return why;
+    if (control.onMouseDown)
+        control.onMouseDown(1, 0, 1, 1);
+    if (control.onMouseUp)
+        control.onMouseUp(1, 0, 1, 1);
     return {};
 }
 

@@ -28,6 +28,8 @@ QString pick(Control &control, const QString &itemText);
 QString selectTab(Control &control, int tab);
 QString scroll(Control &control, int value); // a scroll bar moved to the value
 QString hover(Control &control, double x = 1, double y = 1);
+// The mouse pressed and released on the control, for controls that act on the release.
+QString press(Control &control);
 QString close(Form &form);
 
 // Whether the user can reach the control, or why not.

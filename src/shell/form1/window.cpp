@@ -103,6 +103,7 @@ Window::Window(ui::Form &form)
     PictVert(0).setBorderStyle(0);
 
     ToolTip.setBorderStyle(0);
+    ToolTip.setFloating(true);
     place(ToolTip, 0, 0, 100, 20);
     ToolTip_Label01.setAutoSize(true);
     ToolTip_Label01.setBackStyle(0);
