@@ -211,7 +211,7 @@ void showPage(AppContext &ctx, const Page &page)
     const QString picture = page.pictures ? typePicture(QString::fromUtf16(page.pictures), f.Form3_Familia)
                                           : partitionPicture(ctx, f.Form3_Familia);
     if (!picture.isEmpty())
-        setPictureIfPresent(f.Picture00, picture);
+        setPictureIfPresent(ctx, f.Picture00, picture);
     f.Picture00.setVisible(true);
 }
 
@@ -271,13 +271,13 @@ void wireFrame(AppContext &ctx)
     f.Ayuda_Picture1.forEach([&ctx](int i, ui::PictureBox &icon) { icon.onClick = [&ctx, i] { Ayuda_Picture1_Click(ctx, i); }; });
     for (int i : {0, 1}) {
         f.DatosPort_Image01(i).onClick = [&ctx, i] { DatosPort_Image01_Click(ctx, i); };
-        f.DatosPort_Image01(i).onMouseMove = [&f, i](int, int, double, double) {
-            setPictureIfPresent(f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
+        f.DatosPort_Image01(i).onMouseMove = [&ctx, &f, i](int, int, double, double) {
+            setPictureIfPresent(ctx, f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
         };
     }
-    f.onMouseMove = [&f](int, int, double, double) {
-        setPictureIfPresent(f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
-        setPictureIfPresent(f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    f.onMouseMove = [&ctx, &f](int, int, double, double) {
+        setPictureIfPresent(ctx, f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+        setPictureIfPresent(ctx, f.DatosPort_Image01(1), u"Imagenes/TUTORIAL_SELECC.gif"_s);
     };
     f.ToolTip.onMouseMove = [&f](int, int, double, double) { f.Texto_Flotante = QString(); };
     f.Timer1.onTimer = [&ctx] { Timer1_Timer(ctx); };

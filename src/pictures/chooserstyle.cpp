@@ -75,11 +75,11 @@ void styleWindow(AppContext &ctx, const chooserstyle::Styler &s)
     f.Otros(0).setCaption(QString());
     s.commonFont(f.Otros(0));
     f.Ayuda_Picture1(2).setBackColor(panelColour);
-    shell::setPictureIfPresent(f.Ayuda_Picture1(2), u"Imagenes/LH.jpg"_s);
+    shell::setPictureIfPresent(ctx, f.Ayuda_Picture1(2), u"Imagenes/LH.jpg"_s);
     f.Otros(1).setCaption(QString());
     s.commonFont(f.Otros(1));
     f.Ayuda_Picture1(3).setBackColor(panelColour);
-    shell::setPictureIfPresent(f.Ayuda_Picture1(3), u"Imagenes/LH.jpg"_s);
+    shell::setPictureIfPresent(ctx, f.Ayuda_Picture1(3), u"Imagenes/LH.jpg"_s);
 }
 
 } // namespace

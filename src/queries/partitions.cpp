@@ -178,9 +178,9 @@ void Consulta_Paso13(AppContext &ctx)
     }
 
     // A missing face file leaves the button's earlier face.
-    const auto loadFace = [](ui::ImageOption &button, const QString &face) {
+    const auto loadFace = [&ctx](ui::ImageOption &button, const QString &face) {
         const auto picture = [&](const QString &state) {
-            return shell::programPicture(u"Imagenes/bot/piv/"_s + state + u"/"_s + face + u".jpg"_s);
+            return shell::programPicture(ctx, u"Imagenes/bot/piv/"_s + state + u"/"_s + face + u".jpg"_s);
         };
         if (const ui::Picture p = picture(u"pi"_s); !p.isNull())
             button.setPicture(p);

@@ -4,6 +4,7 @@
 // state. Every module receives it by reference; a test builds its own with its own database.
 
 #include "platform/db/database.h"
+#include "platform/ui/picturecache.h"
 #include "queries/requirements.h"
 #include "reports/exportstate.h"
 #include "searches/searchresults.h"
@@ -44,6 +45,9 @@ struct AppContext
     Requirements req;
     SearchResults search;
     reports::ExportState report;
+
+    // Picture files of the program folder, each decoded once per run (bounded).
+    ui::PictureCache pictures;
 
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;

@@ -17,14 +17,15 @@ namespace {
 // The banner's pictures: the help document button and the three logos.
 struct BannerFaces
 {
+    AppContext &ctx;
     shell::Form1 &f;
 
-    void exitButton(const char16_t *name) { setPictureIfPresent(f.DatosPort_Image01(3), gif(name)); }
-    void firm(bool lit) { setPictureIfPresent(f.DatosPort_Image01(16), gif(lit ? u"Imagenes/Logo_ARCILEX_NARANJA" : u"Imagenes/Logo_ARCILEX_GRIS")); }
-    void partner(bool lit) { setPictureIfPresent(f.DatosPort_Image01(15), gif(lit ? u"Imagenes/logo_NORVALT_NARANJA" : u"Imagenes/Logo_NORVALT_GRIS")); }
+    void exitButton(const char16_t *name) { setPictureIfPresent(ctx, f.DatosPort_Image01(3), gif(name)); }
+    void firm(bool lit) { setPictureIfPresent(ctx, f.DatosPort_Image01(16), gif(lit ? u"Imagenes/Logo_ARCILEX_NARANJA" : u"Imagenes/Logo_ARCILEX_GRIS")); }
+    void partner(bool lit) { setPictureIfPresent(ctx, f.DatosPort_Image01(15), gif(lit ? u"Imagenes/logo_NORVALT_NARANJA" : u"Imagenes/Logo_NORVALT_GRIS")); }
     void family(bool lit)
     {
-        setPictureIfPresent(f.DatosPort_Image01(19), QString::fromUtf16(lit ? u"Imagenes/LOGO_CALMURO_NARANJA" : u"Imagenes/LOGO_CALMURO_GRIS") + f.Extension_jpg);
+        setPictureIfPresent(ctx, f.DatosPort_Image01(19), QString::fromUtf16(lit ? u"Imagenes/LOGO_CALMURO_NARANJA" : u"Imagenes/LOGO_CALMURO_GRIS") + f.Extension_jpg);
     }
 
     QString gif(const char16_t *name) const { return QString::fromUtf16(name) + f.Extension_gif; }
@@ -40,7 +41,7 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
     switch (Index) {
     case 2:
     case 3:
-        BannerFaces{f}.exitButton(u"Imagenes/SALIDA_SELECC");
+        BannerFaces{ctx, f}.exitButton(u"Imagenes/SALIDA_SELECC");
         desktop::openDocument(desktop::programPath(u"Ayuda.pdf"_s)); // a missing document does nothing
         break;
     case 15: desktop::openUrl(QString::fromUtf16(partnerSite)); break;
@@ -51,7 +52,7 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
         static const char16_t *const covers[] = {u"Imagenes/00_Inic00.jpg", u"Imagenes/00_Inic000.jpg",
                                                  u"Imagenes/00_Indice.jpg", u"Imagenes/00_Inic01.jpg"};
         if (f.ImagenPortada >= 0 && f.ImagenPortada <= 3)
-            setPictureIfPresent(f.DatosPort_Picture01, QString::fromUtf16(covers[f.ImagenPortada]));
+            setPictureIfPresent(ctx, f.DatosPort_Picture01, QString::fromUtf16(covers[f.ImagenPortada]));
         else
             f.DatosPort_Picture01.setVisible(false);
         if (f.ImagenPortada == 0) {
@@ -67,7 +68,7 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
 
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)
 {
-    BannerFaces faces{*ctx.form1};
+    BannerFaces faces{ctx, *ctx.form1};
     switch (Index) {
     case 3:
         faces.exitButton(u"Imagenes/SALIDA_ON");
@@ -97,7 +98,7 @@ void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)
 
 void Banner_MouseMove(AppContext &ctx)
 {
-    BannerFaces faces{*ctx.form1};
+    BannerFaces faces{ctx, *ctx.form1};
     faces.exitButton(u"Imagenes/SALIDA_OFF");
     faces.firm(false);
     faces.partner(false);

@@ -48,23 +48,23 @@ shell::Form4 &form4(AppContext &ctx)
     f.move(f.left(), f.top(), 600, 121);
     f.setBackColor(qRgb(255, 255, 255));
     f.Avisos_Aceptar.move(97, 109 - 18, 60, 18);
-    setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
+    setPictureIfPresent(ctx, f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
     f.Avisos_Label.move(97, f.Avisos_Aceptar.top() - (96 - 18 - 5) - 5, 482, 96 - 18 - 5);
     f.Avisos_Label.setFont(verdana75());
     f.Avisos_Label.setForeColor(ctx.form1 ? ctx.form1->ColorLetra2 : defaultTextColour);
     f.Avisos_Label.setBackStyle(0);
 
-    f.onActivate = [&f] {
+    f.onActivate = [&ctx, &f] {
         desktop::beep();
-        setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
+        setPictureIfPresent(ctx, f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
         f.Avisos_Label.setCaption(f.Avisos_Texto);
     };
     f.Avisos_Aceptar.onClick = [&f] { f.hide(); };
-    f.Avisos_Aceptar.onMouseMove = [&f](int, int, double, double) {
-        setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
+    f.Avisos_Aceptar.onMouseMove = [&ctx, &f](int, int, double, double) {
+        setPictureIfPresent(ctx, f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_ON.gif"_s);
     };
-    const auto normalFace = [&f](int, int, double, double) {
-        setPictureIfPresent(f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
+    const auto normalFace = [&ctx, &f](int, int, double, double) {
+        setPictureIfPresent(ctx, f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
     };
     f.Avisos_Label.onMouseMove = normalFace;
     f.onMouseMove = normalFace;

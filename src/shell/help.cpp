@@ -43,9 +43,9 @@ int roundEven(double v)
 }
 
 // The title band and the scrolled page show the same picture, read once.
-void setWindowPictures(Form2 &f, const QString &relative)
+void setWindowPictures(AppContext &ctx, Form2 &f, const QString &relative)
 {
-    if (const ui::Picture p = programPicture(relative); !p.isNull()) {
+    if (const ui::Picture p = programPicture(ctx, relative); !p.isNull()) {
         f.Form2_PictureVentanas(0).setPicture(p);
         f.Form2_PictureVentanas(1).setPicture(p);
     }
@@ -59,11 +59,11 @@ void activate(AppContext &ctx, Form2 &f)
     const bool known = f.Ayuda >= 1 && f.Ayuda <= 10;
     const HelpPage *page = known ? &helpPages[f.Ayuda - 1] : nullptr;
     if (page && page->scrollRange == 0)
-        setPictureIfPresent(f, QString::fromUtf16(page->file));
+        setPictureIfPresent(ctx, f, QString::fromUtf16(page->file));
     ui::VScrollBar &bar = f.Form2_VentanasVScroll;
     if (page && page->scrollRange > 0) {
         f.fr2_Aceptar.setLeft(722 - 13);
-        setWindowPictures(f, QString::fromUtf16(page->file));
+        setWindowPictures(ctx, f, QString::fromUtf16(page->file));
         for (int i = 0; i <= 2; ++i)
             f.Form2_PictureVentanas(i).setVisible(true);
         bar.setTop(f.Form2_PictureVentanas(0).height());
@@ -108,7 +108,7 @@ void loadForm2(AppContext &ctx)
     const shell::Form1 &main = *ctx.form1;
     f.move(main.left(), main.top(), main.width(), main.height());
 
-    setWindowPictures(f, u"Imagenes/Ventanas.jpg"_s);
+    setWindowPictures(ctx, f, u"Imagenes/Ventanas.jpg"_s);
     f.Form2_PictureVentanas(0).move(0, 0, f.width(), 77);
     f.Form2_PictureVentanas(1).move(0, 0, f.width(), 2400);
     f.Form2_PictureVentanas(2).move(0, 453, f.width(), 200);
@@ -164,11 +164,11 @@ void Ayuda_Picture1_MouseMove(AppContext &ctx, int Index)
 {
     shell::Form1 &main = *ctx.form1;
     if (Index == 3) {
-        setPictureIfPresent(main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_ON.gif"_s);
-        setPictureIfPresent(main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+        setPictureIfPresent(ctx, main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_ON.gif"_s);
+        setPictureIfPresent(ctx, main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
     } else if (Index == 4) {
-        setPictureIfPresent(main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
-        setPictureIfPresent(main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_ON.gif"_s);
+        setPictureIfPresent(ctx, main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+        setPictureIfPresent(ctx, main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_ON.gif"_s);
     }
 }
 

@@ -37,8 +37,8 @@ void Form_MouseMove(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     f.Texto_Flotante.clear();
-    setPictureIfPresent(f.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
-    setPictureIfPresent(f.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+    setPictureIfPresent(ctx, f.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    setPictureIfPresent(ctx, f.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
 }
 
 } // namespace shell

@@ -124,7 +124,7 @@ void Paso15_Enter(AppContext &ctx)
         B(5).setText(A(0).text());
         B(6).setText(A(1).text());
     }
-    shell::setPictureIfPresent(f.DatosPort_Image01(17),
+    shell::setPictureIfPresent(ctx, f.DatosPort_Image01(17),
                                tall ? u"Imagenes/Paso15_Envolvente-particiones horizontales1.jpg"_s
                                     : u"Imagenes/Paso15_Envolvente-particiones horizontales2.jpg"_s);
 

@@ -19,6 +19,7 @@ void ChooserTest::SetUp()
     const QString copy = QDir(folder()).filePath(u"BaseDatos.sqlite"_s);
     ASSERT_TRUE(QFile::copy(QDir(programDir).filePath(u"BaseDatos.sqlite"_s), copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(addEmptyPictureFolder(folder()));
     desktop::setProgramFolder(folder());
     desktop::setBeepHook([] {});
     desktop::setOpenHook([](const QString &) { return true; });

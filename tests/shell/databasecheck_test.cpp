@@ -165,6 +165,7 @@ TEST_F(DatabaseCheck, TheListHoldsEveryColumnTheWalksRead)
     const QString walk = desktop::programPath(u"walk"_s);
     ASSERT_TRUE(QFile::copy(programDir.filePath(u"walk"_s), walk));
     if (programDir.exists(u"Imagenes"_s)) {
+        QDir(desktop::programPath(u"Imagenes"_s)).removeRecursively(); // the fixture's empty one
         ASSERT_TRUE(QFile::link(programDir.filePath(u"Imagenes"_s), desktop::programPath(u"Imagenes"_s)));
     }
 

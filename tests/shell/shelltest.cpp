@@ -1,5 +1,7 @@
 #include "shelltest.h"
 
+#include "databasefile.h"
+
 #include "platform/ui/form.h"
 #include "platform/ui/picture.h"
 #include "shell/form1.h"
@@ -22,6 +24,7 @@ void ShellTest::SetUp()
     if (programDir.isEmpty())
         programDir = QDir::currentPath();
     ASSERT_TRUE(QFile::copy(QDir(programDir).filePath(u"BaseDatos.sqlite"_s), QDir(folder()).filePath(u"BaseDatos.sqlite"_s)));
+    ASSERT_NO_FATAL_FAILURE(addEmptyPictureFolder(folder()));
     desktop::setProgramFolder(folder());
     desktop::setBeepHook([] {});
     desktop::resetBeepCount();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+
 void writeDatabase(const QString &path, const QString &sql)
 {
     sqlite3 *handle = nullptr;
@@ -14,4 +17,12 @@ void writeDatabase(const QString &path, const QString &sql)
     sqlite3_free(err);
     sqlite3_close(handle);
     ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+void addEmptyPictureFolder(const QString &programFolder)
+{
+    const QDir dir(programFolder);
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("Imagenes")));
+    QFile placeholder(dir.filePath(QStringLiteral("Imagenes/sin_imagenes.txt")));
+    ASSERT_TRUE(placeholder.open(QIODevice::WriteOnly));
 }

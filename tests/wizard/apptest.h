@@ -4,6 +4,7 @@
 // database. Modal windows are answered by the script; beeps are counted, not sounded.
 // Header-only: the steps tests include it too.
 
+#include "databasefile.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/useractions.h"
@@ -30,6 +31,7 @@ protected:
         ASSERT_FALSE(programDir.isEmpty());
         QFile::remove(QDir(m_dir.path()).filePath(u"BaseDatos.sqlite"_s));
         ASSERT_TRUE(QFile::copy(QDir(programDir).filePath(u"BaseDatos.sqlite"_s), QDir(m_dir.path()).filePath(u"BaseDatos.sqlite"_s)));
+        ASSERT_NO_FATAL_FAILURE(addEmptyPictureFolder(m_dir.path()));
         desktop::setProgramFolder(m_dir.path());
         desktop::setBeepHook([] {});
         desktop::resetBeepCount();

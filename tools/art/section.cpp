@@ -152,13 +152,18 @@ void drawSectionDimensions(QPainter &p, const std::vector<QRectF> &boxes, const 
     if (boxes.empty())
         return;
     double total = 0;
+    const QFontMetricsF fm(style.font);
     for (size_t i = 0; i < boxes.size() && i < layers.size(); ++i) {
         const QRectF &b = boxes[i];
         total += layers[i].thickness;
+        // A layer too thin for its figure keeps its ticks; the overall figure still adds up.
+        const QString text = thicknessText(layers[i].thickness);
+        const double room = direction == Direction::Across ? b.width() : b.height();
+        const QString label = room >= fm.horizontalAdvance(text) + 2 ? text : QString();
         if (direction == Direction::Across)
-            drawDimension(p, b.bottomLeft(), b.bottomRight(), offset, thicknessText(layers[i].thickness), style);
+            drawDimension(p, b.bottomLeft(), b.bottomRight(), offset, label, style);
         else
-            drawDimension(p, b.topLeft(), b.bottomLeft(), offset, thicknessText(layers[i].thickness), style);
+            drawDimension(p, b.topLeft(), b.bottomLeft(), offset, label, style);
     }
     if (!overall || boxes.size() < 2)
         return;

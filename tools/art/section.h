@@ -78,9 +78,9 @@ struct DimensionStyle
 void drawDimension(QPainter &p, QPointF a, QPointF b, double offset, const QString &label,
                    const DimensionStyle &style);
 
-// One dimension per layer of a section, labelled with its thickness as a whole number, and one
-// overall further out, `offset` pixels from the section's edge (below an Across section, left of
-// a Down one, for a positive offset).
+// One dimension per layer of a section, labelled with its thickness as a whole number (a layer
+// too thin for its figure keeps only its ticks), and one overall further out, `offset` pixels
+// from the section's edge (below an Across section, left of a Down one, for a positive offset).
 void drawSectionDimensions(QPainter &p, const std::vector<QRectF> &boxes, const std::vector<Layer> &layers,
                            Direction direction, double offset, const DimensionStyle &style, bool overall = true);
 

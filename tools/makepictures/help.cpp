@@ -3,6 +3,7 @@
 #include "faces.h"
 
 #include "art/palette.h"
+#include "art/section.h"
 #include "art/text.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 
 const QString verdana = u"verdana"_s;
 
-enum class Kind { Heading, Paragraph, Item, Table, Note, Section, ColumnBreak };
+enum class Kind { Heading, Paragraph, Item, Table, Note, Section, Detail, ColumnBreak };
 
 struct Element
 {
@@ -76,6 +77,11 @@ Source parse(const QString &path)
         }
         if (line == u"[[columna]]"_s) {
             s.elements.push_back({Kind::ColumnBreak, {}, {}, i + 1});
+            open = nullptr;
+            continue;
+        }
+        if (line.startsWith(u"[[detalle "_s) && line.endsWith(u"]]"_s)) {
+            s.elements.push_back({Kind::Detail, line.mid(10, line.size() - 12).trimmed(), {}, i + 1});
             open = nullptr;
             continue;
         }
@@ -274,6 +280,8 @@ private:
             return table(painter, e, x);
         case Kind::Section:
             return section(painter, e, x);
+        case Kind::Detail:
+            return detail(painter, e, x);
         case Kind::ColumnBreak:
             break;
         }
@@ -339,6 +347,43 @@ private:
             drawFaceSection(*painter, QRectF(x + 62, y + 2, std::min(200.0, columnWidth - 64), h - 4), *face, false);
         }
         return h;
+    }
+
+    // A labelled, dimensioned section: "title | material thickness label; ..." (layers from top
+    // to bottom, thicknesses in millimetres).
+    double detail(QPainter *painter, const Element &e, double x) const
+    {
+        const QString title = e.text.section(u'|', 0, 0).trimmed();
+        std::vector<art::Layer> layers;
+        for (const QString &item : e.text.section(u'|', 1).split(u';', Qt::SkipEmptyParts)) {
+            const QStringList parts = item.simplified().split(u' ');
+            const auto material = parts.size() >= 2 ? art::materialFromName(parts[0]) : std::nullopt;
+            bool ok = false;
+            const double thickness = parts.value(1).toDouble(&ok);
+            if (!material || !ok)
+                fail(path, e.line, u"a detail layer is \"material thickness label\", not \""_s + item.trimmed() + u'"');
+            layers.push_back({*material, thickness, QStringList(parts.mid(2)).join(u' ')});
+        }
+        art::SectionStyle style;
+        style.scale = 0.45;
+        style.minThickness = 3;
+        style.hatchUnit = 1.3;
+        const double thickness = art::sectionThickness(layers, style);
+        const double height = 28 + thickness + 12;
+        if (painter) {
+            art::drawText(*painter, QRectF(x, y, columnWidth, 18), title, fonts.bold, art::palette::text,
+                          Qt::AlignLeft | Qt::AlignVCenter);
+            const double left = x + 56;
+            const auto boxes = art::drawSection(*painter, QPointF(left, y + 28), 240, layers, art::Direction::Down, style);
+            art::DimensionStyle dimensions;
+            dimensions.font = fonts.table;
+            dimensions.colour = art::palette::secondary;
+            art::drawSectionDimensions(*painter, boxes, layers, art::Direction::Down, 14, dimensions);
+            art::LabelStyle labels;
+            labels.font = fonts.table;
+            art::drawLayerLabels(*painter, boxes, layers, art::Direction::Down, QPointF(left + 270, y + 28), labels);
+        }
+        return height;
     }
 
     QPainter *p;

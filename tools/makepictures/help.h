@@ -11,6 +11,7 @@
 //   | a | b |         table rows; the first is the head; a row of dashes is skipped
 //   > text            a note in a tinted box
 //   [[seccion fachadas/05]]   the layer section of a button face, with its code
+//   [[detalle Title | material thickness label; ...]]   a labelled, dimensioned section
 //   [[columna]]       the rest goes to the next column
 // **bold** marks bold words inside any text.
 

@@ -171,57 +171,61 @@ double paragraph(QPainter &p, const QRectF &box, const QString &text, int px, co
     return art::drawWrapped(p, box, text, art::pixelFont(verdana, px), ink, Qt::AlignLeft, 1.15);
 }
 
+// A cover fills the window's client area (794 x 494 of its 800 x 522). Two empty captions of
+// the window's grey lie across it (from 150 to 190 and from 203 to 228 pixels down): the cover
+// has the same grey there and keeps its content above and below them.
 QImage cover(const Block &b)
 {
     const QSize size = b.size();
-    const int w = size.width();
-    QImage img = canvas(size, art::palette::white);
+    const double w = 794;
+    QImage img = canvas(size, art::palette::background);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QString page = b.required(u"page"_s);
-    // An orange band down the left edge and a light grey foot, the same on every cover.
+    p.fillRect(QRectF(0, 0, size.width(), 146), art::palette::white);
+    p.fillRect(QRectF(0, 143, size.width(), 3), art::palette::orange);
     p.fillRect(QRect(0, 0, 14, size.height()), art::palette::orange);
-    p.fillRect(QRect(14, size.height() - 64, w - 14, 64), art::palette::background);
 
     const double left = 60;
+    const double lower = 236; // first line under the captions
+    const QStringList items = b.all(u"item"_s);
     if (page == u"title"_s) {
-        art::drawText(p, QRectF(left, 70, 400, 70), b.required(u"title"_s), art::pixelFont(title, 64, true),
+        art::drawText(p, QRectF(left, 18, 400, 76), b.required(u"title"_s), art::pixelFont(title, 64, true),
                       art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
-        p.fillRect(QRectF(left, 146, 80, 4), art::palette::orange);
-        art::drawText(p, QRectF(left, 160, 420, 26), b.required(u"subtitle"_s), art::pixelFont(title, 19),
+        art::drawText(p, QRectF(left, 96, 520, 30), b.required(u"subtitle"_s), art::pixelFont(title, 21),
                       art::palette::secondary, Qt::AlignLeft | Qt::AlignVCenter);
-        paragraph(p, QRectF(left, 210, 360, 150), b.required(u"text"_s), 13, art::palette::text);
-        drawBuildingSection(p, QRectF(470, 70, 290, 300), QString());
+        paragraph(p, QRectF(left, lower, 380, 200), b.required(u"text"_s), 14, art::palette::text);
+        p.fillRect(QRectF(470, lower - 6, 300, 214), art::palette::white);
+        drawBuildingSection(p, QRectF(490, lower, 260, 202), QString());
     } else {
-        art::drawText(p, QRectF(left, 40, w - 2 * left, 44), b.required(u"title"_s), art::pixelFont(title, 32, true),
+        art::drawText(p, QRectF(left, 24, w - 2 * left, 50), b.required(u"title"_s), art::pixelFont(title, 34, true),
                       art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
-        p.fillRect(QRectF(left, 88, 60, 3), art::palette::orange);
-        const QStringList items = b.all(u"item"_s);
+        if (b.has(u"text"_s))
+            paragraph(p, QRectF(left, 82, w - 2 * left - 20, 56), b.value(u"text"_s), 13, art::palette::secondary);
         if (page == u"workflow"_s) {
-            paragraph(p, QRectF(left, 104, w - 2 * left, 50), b.required(u"text"_s), 13, art::palette::text);
             // The steps as a row of numbered boxes joined by arrows.
             const int n = int(items.size());
-            const double gap = 18, boxW = (w - 2 * left - gap * (n - 1)) / n;
+            const double gap = 16, boxW = (w - 2 * left - gap * (n - 1)) / n;
             for (int i = 0; i < n; ++i) {
                 const QString head = items[i].section(u'|', 0, 0).trimmed();
                 const QString body = items[i].section(u'|', 1).trimmed();
-                const QRectF box(left + i * (boxW + gap), 190, boxW, 170);
-                p.setPen(QPen(QColor(200, 200, 200), 1));
-                p.setBrush(art::palette::background);
+                const QRectF box(left + i * (boxW + gap), lower, boxW, 190);
+                p.setPen(QPen(QColor(205, 205, 205), 1));
+                p.setBrush(art::palette::white);
                 p.drawRoundedRect(box, 6, 6);
                 p.setPen(Qt::NoPen);
                 p.setBrush(art::palette::orange);
-                p.drawEllipse(QPointF(box.center().x(), box.top() + 26), 15, 15);
-                art::drawText(p, QRectF(box.center().x() - 15, box.top() + 11, 30, 30), QString::number(i + 1),
-                              art::pixelFont(verdana, 14, true), Qt::white, Qt::AlignCenter);
-                art::drawText(p, QRectF(box.left() + 4, box.top() + 50, box.width() - 8, 20), head,
+                p.drawEllipse(QPointF(box.center().x(), box.top() + 28), 16, 16);
+                art::drawText(p, QRectF(box.center().x() - 16, box.top() + 12, 32, 32), QString::number(i + 1),
+                              art::pixelFont(verdana, 15, true), Qt::white, Qt::AlignCenter);
+                art::drawText(p, QRectF(box.left() + 4, box.top() + 54, box.width() - 8, 22), head,
                               art::fitted(art::pixelFont(verdana, 13, true), head, box.width() - 8), art::palette::text,
                               Qt::AlignCenter);
-                art::drawWrapped(p, QRectF(box.left() + 8, box.top() + 78, box.width() - 16, 90), body,
+                art::drawWrapped(p, QRectF(box.left() + 8, box.top() + 84, box.width() - 16, 100), body,
                                  art::pixelFont(verdana, 11), art::palette::secondary, Qt::AlignHCenter);
                 if (i + 1 < n) {
                     p.setPen(QPen(art::palette::orange, 2));
-                    const double y = box.top() + 26;
+                    const double y = box.top() + 28;
                     p.drawLine(QPointF(box.right() + 3, y), QPointF(box.right() + gap - 4, y));
                     p.drawLine(QPointF(box.right() + gap - 4, y), QPointF(box.right() + gap - 8, y - 4));
                     p.drawLine(QPointF(box.right() + gap - 4, y), QPointF(box.right() + gap - 8, y + 4));
@@ -231,41 +235,38 @@ QImage cover(const Block &b)
             // Two columns of step numbers and names.
             const int perColumn = (int(items.size()) + 1) / 2;
             for (int i = 0; i < items.size(); ++i) {
-                const double x = left + (i / perColumn) * 330;
-                const double y = 108 + (i % perColumn) * 31;
+                const double x = left + (i / perColumn) * 340;
+                const double y = lower - 8 + (i % perColumn) * 26;
                 const QString number = items[i].section(u'|', 0, 0).trimmed();
                 const QString name = items[i].section(u'|', 1).trimmed();
                 p.setPen(Qt::NoPen);
                 p.setBrush(art::palette::orange);
-                p.drawRoundedRect(QRectF(x, y, 28, 22), 4, 4);
-                art::drawText(p, QRectF(x, y, 28, 22), number, art::pixelFont(verdana, 12, true), Qt::white, Qt::AlignCenter);
-                art::drawText(p, QRectF(x + 38, y, 330, 22), name, art::fitted(art::pixelFont(verdana, 12), name, 330),
+                p.drawRoundedRect(QRectF(x, y, 28, 21), 4, 4);
+                art::drawText(p, QRectF(x, y, 28, 21), number, art::pixelFont(verdana, 12, true), Qt::white, Qt::AlignCenter);
+                art::drawText(p, QRectF(x + 38, y, 300, 21), name, art::fitted(art::pixelFont(verdana, 12), name, 298),
                               art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
             }
-            paragraph(p, QRectF(left, 108 + perColumn * 31 + 6, w - 2 * left, 40), b.required(u"text"_s), 11,
-                      art::palette::secondary);
         } else {
-            double y = 110;
+            double y = lower - 6;
             for (const QString &item : items) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(art::palette::orange);
-                p.drawEllipse(QPointF(left + 5, y + 9), 4, 4);
-                y += paragraph(p, QRectF(left + 20, y, w - 2 * left - 20, 60), item, 13, art::palette::text) + 12;
+                p.drawEllipse(QPointF(left + 5, y + 8), 4, 4);
+                y += paragraph(p, QRectF(left + 20, y, w - 2 * left - 20, 60), item, 12, art::palette::text) + 8;
             }
-            paragraph(p, QRectF(left, y + 8, w - 2 * left, 40), b.required(u"text"_s), 12, art::palette::secondary);
         }
     }
-    // Foot: the sample-data line and the hint that leads on.
-    const double foot = size.height() - 64;
+    // Foot: the sample-data line and the hint that leads on, clear of the step buttons.
+    const double foot = 454;
     if (b.has(u"sample"_s)) {
         p.setPen(Qt::NoPen);
         p.setBrush(art::palette::orange);
-        p.drawEllipse(QPointF(left + 5, foot + 22), 5, 5);
-        art::drawText(p, QRectF(left + 16, foot + 12, w - left - 200, 20), b.value(u"sample"_s),
-                      art::fitted(art::pixelFont(verdana, 11, true), b.value(u"sample"_s), w - left - 200, 9),
-                      art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
+        p.drawEllipse(QPointF(left + 5, foot + 9), 5, 5);
+        art::drawText(p, QRectF(left + 16, foot, 560, 18), b.value(u"sample"_s),
+                      art::fitted(art::pixelFont(verdana, 11, true), b.value(u"sample"_s), 560, 9), art::palette::text,
+                      Qt::AlignLeft | Qt::AlignVCenter);
     }
-    art::drawText(p, QRectF(left, foot + 34, 520, 18), b.value(u"hint"_s), art::pixelFont(verdana, 11),
+    art::drawText(p, QRectF(left + 16, foot + 18, 540, 18), b.value(u"hint"_s), art::pixelFont(verdana, 11),
                   art::palette::secondary, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }

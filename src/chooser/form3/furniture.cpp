@@ -1,5 +1,7 @@
 #include "chooser/form3/furniture.h"
 
+#include "shell/artwork.h"
+
 namespace chooser::form3 {
 
 //   control                               elements  container             design
@@ -42,6 +44,9 @@ Furniture::Furniture(ui::Form &window)
     Timer1.setInterval(50);
     fr3_Aceptar.setStyle(1);
     fr3_Aceptar.setCaption(QStringLiteral("Aceptar")); // shown while the button has no picture
+    fr3_Aceptar.setPicture(shell::artwork::buttonFace(QStringLiteral("Aceptar"), true));
+    fr3_Aceptar.setDownPicture(shell::artwork::buttonFace(QStringLiteral("Aceptar"), false));
+    fr3_Aceptar.setDisabledPicture(shell::artwork::buttonFace(QStringLiteral("Aceptar"), false));
 }
 
 } // namespace chooser::form3

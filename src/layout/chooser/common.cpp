@@ -37,7 +37,7 @@ bool hasRoofPicture(int familia)
     return false;
 }
 
-void roofPicture(chooser::Form3 &f)
+void roofPicture(AppContext &ctx, chooser::Form3 &f)
 {
     if (!f.Frame_Pasos(1).visible() || !hasRoofPicture(f.Form3_Familia)) {
         f.Picture01.setVisible(false);
@@ -45,7 +45,7 @@ void roofPicture(chooser::Form3 &f)
     }
     const QString file = u"Imagenes/bot/cubiertas/pi/%1.jpg"_s.arg(f.Form3_Familia, 2, 10, QLatin1Char('0'));
     // A missing or unreadable file leaves the picture that the image last held.
-    shell::setPictureIfPresent(f.Picture01_Im, file);
+    shell::setPictureIfPresent(ctx, f.Picture01_Im, file);
     f.Picture01.setBackColor(ui::rgb(240, 240, 240));
     f.Picture01.setVisible(true);
     // The roof page has just put line 1 at 228 px: it moves under the picture.
@@ -172,7 +172,7 @@ void installationRoomNote(chooser::Form3 &f)
 
 void refreshCommon(AppContext &ctx, chooser::Form3 &f)
 {
-    roofPicture(f);
+    roofPicture(ctx, f);
     helpIcon(f);
     returnPanel(f);
     notePanel(ctx, f);
