@@ -173,7 +173,8 @@ double paragraph(QPainter &p, const QRectF &box, const QString &text, int px, co
 
 // A cover fills the window's client area (794 x 494 of its 800 x 522). Two empty captions of
 // the window's grey lie across it (from 150 to 190 and from 203 to 228 pixels down): the cover
-// has the same grey there and keeps its content above and below them.
+// has the same grey there and keeps its content above and below them. The banner (72 pixels high)
+// lies over the top of every cover but the first, so their titles start under it.
 QImage cover(const Block &b)
 {
     const QSize size = b.size();
@@ -198,10 +199,10 @@ QImage cover(const Block &b)
         p.fillRect(QRectF(470, lower - 6, 300, 214), art::palette::white);
         drawBuildingSection(p, QRectF(490, lower, 260, 202), QString());
     } else {
-        art::drawText(p, QRectF(left, 24, w - 2 * left, 50), b.required(u"title"_s), art::pixelFont(title, 34, true),
+        art::drawText(p, QRectF(left, 74, w - 2 * left, 38), b.required(u"title"_s), art::pixelFont(title, 30, true),
                       art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
         if (b.has(u"text"_s))
-            paragraph(p, QRectF(left, 82, w - 2 * left - 20, 56), b.value(u"text"_s), 13, art::palette::secondary);
+            paragraph(p, QRectF(left, 112, w - 2 * left - 20, 30), b.value(u"text"_s), 12, art::palette::secondary);
         if (page == u"workflow"_s) {
             // The steps as a row of numbered boxes joined by arrows.
             const int n = int(items.size());
