@@ -34,10 +34,8 @@ bool isWordButton(int index)
 void setFace(AppContext &ctx, int index, bool pressed)
 {
     const QString face = (isWordButton(index) ? u"WORD_"_s : u"BMP_"_s) + (pressed ? u"SELECC"_s : u"ON"_s);
-    const QString path = desktop::programPath(u"Imagenes/"_s + face + ctx.form1->Extension_gif);
-    if (!QFileInfo::exists(path))
-        return;
-    const ui::Picture picture = ui::loadPicture(path);
+    // Through the run's cache: pressing a button again reads nothing; a hidden file is missing.
+    const ui::Picture picture = ctx.pictures.load(desktop::programPath(u"Imagenes/"_s + face + ctx.form1->Extension_gif));
     if (!picture.isNull())
         ctx.form1->Paso18_Image(index).setPicture(picture);
 }
