@@ -17,6 +17,8 @@ Form4::Form4()
     move(0, 0, 600, 121);
     setPicture(artwork::messagePanel());
     Avisos_Aceptar.setBorderStyle(0);
+    // The stored face: the notice about a missing picture folder still shows its button.
+    Avisos_Aceptar.setPicture(artwork::buttonFace(u"Aceptar"_s, true));
     Avisos_Label.setWordWrap(true);
     // Enter and Esc accept the notice.
     setDefaultControl(&Avisos_Aceptar);

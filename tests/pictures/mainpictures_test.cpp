@@ -105,6 +105,9 @@ TEST_F(MainPictures, AMissingOrEmptyPictureFolderIsToldOnceAndNothingIsLoaded)
         EXPECT_EQ(f().Extension_gif, u".gif"_s);
         EXPECT_TRUE(f().Banner.picture().isNull());
         EXPECT_TRUE(f().Paso02_FC01(1).picture().isNull());
+        // The notice's button keeps its stored face, so the user sees what to press.
+        ASSERT_TRUE(ctx->form4);
+        EXPECT_FALSE(ctx->form4->Avisos_Aceptar.picture().isNull());
         ctx.reset();
     }
 }
