@@ -34,6 +34,9 @@ std::unique_ptr<AppContext> onFacadeTab(benchmark::State &state)
         return {};
     }
     shell::Form1 &f = *ctx->form1;
+    // Past the covers and the project's name, as a user pages through them.
+    for (int i = 0; i < 8 && f.PasoActual != 0; ++i)
+        wizard::PasoSiguiente_Click(*ctx);
     f.Paso00_Option01(0).setValue(true);
     f.Paso00_Text01.setText(QStringLiteral("65"));
     f.Paso00_Option02(1).setValue(true);
