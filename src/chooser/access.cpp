@@ -208,6 +208,11 @@ int ANivel2_Image01_Click(AppContext &ctx)
     // Every loss of activation clears the chooser's page number, so the page it serves is taken
     // now; the help window opened over the chooser writes the same page back.
     const int served = chooser.Form3_Paso;
+    // The activation hides every page (a yield after each) before it shows the served one; hidden
+    // already, the pages are not laid out and shown with the window only to be hidden again.
+    if (!chooser.NoBorrarP17b)
+        for (int i = 0; i < chooser.Frame_Pasos.count(); ++i)
+            chooser.Frame_Pasos(i).setVisible(false);
     chooser.showModal();
     if (ctx.programEnded)
         return -1;
