@@ -7,6 +7,7 @@
 #include "layout/layout.h"
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
+#include "platform/fonts/fonts.h"
 #include "queries/textnumber.h"
 #include "searches/searchresults.h"
 #include "shell/context.h"
@@ -18,11 +19,14 @@
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
+#include <QFontMetrics>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace chooser {
 
 namespace {
+
 
 using shell::setPictureIfPresent;
 
@@ -175,7 +179,7 @@ void showPage(AppContext &ctx, const Page &page)
 {
     Form3 &f = *ctx.form3;
     const int tab = f.Form3_Pestana;
-    f.Banner_Label1.setCaption(ctx.form1->TitPaso(page.banner).caption());
+    setBannerTitle(ctx, ctx.form1->TitPaso(page.banner).caption());
     f.fr3_Aceptar.setEnabled(false);
     f.Frame_Pasos(page.frame).setVisible(true);
     if (page.subframes) {
@@ -285,6 +289,19 @@ void wireFrame(AppContext &ctx)
 
 } // namespace
 
+void setBannerTitle(AppContext &ctx, const QString &title)
+{
+    Form3 &f = *ctx.form3;
+    ui::Label &banner = f.Banner_Label1;
+    const ui::Font font = banner.font();
+    double size = f.BannerFontSize > 0 ? f.BannerFontSize : font.size;
+    while (size > 10
+           && QFontMetrics(fonts::font(font.name, size, font.bold)).horizontalAdvance(title) > banner.width())
+        size -= 0.5;
+    banner.setFontSize(size);
+    banner.setCaption(title);
+}
+
 // ---- Load -----------------------------------------------------------------------------------------
 
 void loadForm3(AppContext &ctx)
@@ -331,7 +348,7 @@ void Form_Activate(AppContext &ctx)
     if (const Page *page = pageOf(f.Form3_Paso)) {
         showPage(ctx, *page);
     } else if (f.Form3_Paso == 21) {
-        f.Banner_Label1.setCaption(main.TitPaso(19).caption());
+        setBannerTitle(ctx, main.TitPaso(19).caption());
         f.fr3_Aceptar.setEnabled(true);
         f.Frame_Pasos(13).setVisible(true);
         installationRoomValues(ctx);

@@ -74,6 +74,8 @@ public:
     QRgb codColor = 0;
     QRgb codcolor_FondoLabels = 0;
     QRgb codcolor_FondoOptButton = 0;
+    // The banner's point size as the load styles it; a long title is drawn smaller.
+    double BannerFontSize = 0;
 
     // Copy of the main window's left margin, in design pixels.
     int MargenIz = 0;

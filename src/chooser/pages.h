@@ -49,6 +49,10 @@ struct TabPage
 // from firstCleared on are cleared.
 void endOfHandler(AppContext &ctx, int firstCleared);
 
+// Puts a step title in the banner, drawn smaller (down to 10 points) when it is longer than the
+// banner's one line.
+void setBannerTitle(AppContext &ctx, const QString &title);
+
 // The building type chosen on the main window (0..3), -1 for none.
 int buildingType(AppContext &ctx);
 

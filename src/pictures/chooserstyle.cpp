@@ -44,6 +44,7 @@ void styleWindow(AppContext &ctx, const chooserstyle::Styler &s)
 
     f.Banner_Label1.setFontName(main.TitPaso(0).font().name);
     f.Banner_Label1.setFontSize(main.TitPaso(0).font().size);
+    f.BannerFontSize = main.TitPaso(0).font().size;
     f.Banner_Label1.setForeColor(f.ColorLetra1);
     f.Banner_Label1.setFontBold(true);
 

@@ -3,12 +3,15 @@
 
 #include "choosertest.h"
 
+#include "chooser/pages.h"
 #include "platform/desktop/desktop.h"
+#include "platform/fonts/fonts.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 
@@ -317,3 +320,26 @@ TEST_F(Activation, TheTooltipPanelStaysOutOfView)
 }
 
 } // namespace
+
+TEST_F(Activation, EveryStepTitleFitsTheBannerOnOneLine)
+{
+    ui::Label &banner = f().Banner_Label1;
+    const ui::Font designed = banner.font();
+    ASSERT_EQ(designed.size, f().BannerFontSize);
+    int shrunk = 0;
+    main().TitPaso.forEach([&](int i, ui::Label &title) {
+        chooser::setBannerTitle(*ctx, title.caption());
+        const QString where = u"TitPaso(%1) \"%2\""_s.arg(i).arg(title.caption());
+        EXPECT_EQ(banner.caption(), title.caption());
+        EXPECT_GE(banner.font().size, 10) << where.toStdString();
+        EXPECT_LE(banner.font().size, designed.size) << where.toStdString();
+        EXPECT_LE(QFontMetrics(fonts::font(designed.name, banner.font().size, designed.bold)).horizontalAdvance(title.caption()),
+                  banner.width())
+            << where.toStdString();
+        shrunk += banner.font().size < designed.size;
+    });
+    // The long titles of the sample program are drawn smaller; a short one keeps the designed size.
+    EXPECT_GT(shrunk, 0);
+    chooser::setBannerTitle(*ctx, u"Forjados"_s);
+    EXPECT_EQ(banner.font().size, designed.size);
+}
