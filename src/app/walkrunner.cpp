@@ -397,7 +397,8 @@ bool Runner::execute(const Line &line)
         }
         return act(ui::user::pick(*c, n));
     }
-    if (verb == QLatin1String("tab")) {
+    // A control and a whole number: the tab to select, the scroll bar's value.
+    const auto withNumber = [&](const QString &what, const auto &action) {
         const auto [ref, number] = split(rest);
         ui::Control *c = resolve(ref, line.number);
         if (!c)
@@ -405,24 +406,15 @@ bool Runner::execute(const Line &line)
         bool ok = false;
         const int n = number.trimmed().toInt(&ok);
         if (!ok) {
-            fail(line.number, QStringLiteral("pestaña mal escrita: %1").arg(number));
+            fail(line.number, QStringLiteral("%1 mal escrito: %2").arg(what, number));
             return false;
         }
-        return act(ui::user::selectTab(*c, n));
-    }
-    if (verb == QLatin1String("scroll")) {
-        const auto [ref, number] = split(rest);
-        ui::Control *c = resolve(ref, line.number);
-        if (!c)
-            return false;
-        bool ok = false;
-        const int n = number.trimmed().toInt(&ok);
-        if (!ok) {
-            fail(line.number, QStringLiteral("valor mal escrito: %1").arg(number));
-            return false;
-        }
-        return act(ui::user::scroll(*c, n));
-    }
+        return act(action(*c, n));
+    };
+    if (verb == QLatin1String("tab"))
+        return withNumber(QStringLiteral("número de pestaña"), ui::user::selectTab);
+    if (verb == QLatin1String("scroll"))
+        return withNumber(QStringLiteral("valor"), ui::user::scroll);
     if (verb == QLatin1String("expect")) {
         const qsizetype eq = rest.indexOf(QLatin1Char('='));
         if (eq < 0) {
