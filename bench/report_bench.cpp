@@ -102,7 +102,9 @@ void report(benchmark::State &state, const QElapsedTimer &timer)
     state.counters["peak_rss_mb"] = peakMegabytes();
 }
 
-void BM_BitmapsPipeline(benchmark::State &state)
+// Times body(pages, out) over the state's iterations on the sample pages, into a fresh folder.
+template<class Body>
+void timePages(benchmark::State &state, const Body &body)
 {
     const std::vector<reports::Page> pages = samplePages();
     if (!ready(state, pages))
@@ -111,7 +113,14 @@ void BM_BitmapsPipeline(benchmark::State &state)
     resetPeak();
     QElapsedTimer timer;
     timer.start();
-    for (auto _ : state) {
+    for (auto _ : state)
+        body(pages, out);
+    report(state, timer);
+}
+
+void BM_BitmapsPipeline(benchmark::State &state)
+{
+    timePages(state, [&](const std::vector<reports::Page> &pages, const QTemporaryDir &out) {
         std::vector<QString> partial(pages.size());
         reports::writePages(
             pages, picturesFolder(),
@@ -125,39 +134,23 @@ void BM_BitmapsPipeline(benchmark::State &state)
             },
             [&](int i, QByteArray) { QFile::rename(partial[size_t(i)], out.filePath(u"Informe%1.bmp"_s.arg(i + 1))); },
             int(state.range(0)));
-    }
-    report(state, timer);
+    });
 }
 
 void BM_BitmapsSequentialQt(benchmark::State &state)
 {
-    const std::vector<reports::Page> pages = samplePages();
-    if (!ready(state, pages))
-        return;
-    QTemporaryDir out;
-    resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state) {
+    timePages(state, [&](const std::vector<reports::Page> &pages, const QTemporaryDir &out) {
         for (size_t i = 0; i < pages.size(); ++i) {
             QImage image(QDir(picturesFolder()).filePath(pages[i].picture));
             reports::paint(image, pages[i].operations);
             image.convertToFormat(QImage::Format_RGB888).save(out.filePath(u"Informe%1.bmp"_s.arg(i + 1)), "BMP");
         }
-    }
-    report(state, timer);
+    });
 }
 
 void BM_DocxPipeline(benchmark::State &state)
 {
-    const std::vector<reports::Page> pages = samplePages();
-    if (!ready(state, pages))
-        return;
-    QTemporaryDir out;
-    resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state) {
+    timePages(state, [&](const std::vector<reports::Page> &pages, const QTemporaryDir &out) {
         std::vector<QString> jpegs(pages.size());
         reports::writePages(
             pages, picturesFolder(),
@@ -170,20 +163,12 @@ void BM_DocxPipeline(benchmark::State &state)
             [&](int i, QByteArray) { jpegs[size_t(i)] = out.filePath(u"pagina%1.jpeg"_s.arg(i + 1)); },
             int(state.range(0)));
         reports::writeDocx(out.filePath(u"Informe.docx"_s), jpegs, nullptr);
-    }
-    report(state, timer);
+    });
 }
 
 void BM_DocxSequentialQt(benchmark::State &state)
 {
-    const std::vector<reports::Page> pages = samplePages();
-    if (!ready(state, pages))
-        return;
-    QTemporaryDir out;
-    resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    for (auto _ : state) {
+    timePages(state, [&](const std::vector<reports::Page> &pages, const QTemporaryDir &out) {
         std::vector<QString> jpegs;
         for (const reports::Page &page : pages) {
             QImage image(QDir(picturesFolder()).filePath(page.picture));
@@ -194,8 +179,7 @@ void BM_DocxSequentialQt(benchmark::State &state)
             writer.write(image);
         }
         reports::writeDocx(out.filePath(u"Informe.docx"_s), jpegs, nullptr);
-    }
-    report(state, timer);
+    });
 }
 
 } // namespace
