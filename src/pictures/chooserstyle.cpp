@@ -8,6 +8,7 @@
 
 #include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
+#include "shell/artwork.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/programpicture.h"
@@ -69,6 +70,10 @@ void styleWindow(AppContext &ctx, const chooserstyle::Styler &s)
         desktop::yield();
     }
 
+    // The help icon of the installation-room page: the main window's information icon.
+    f.Ayuda_Picture1(0).setPicture(shell::artwork::infoIcon(false));
+    f.Ayuda_Picture1(0).setBackColor(qRgb(240, 240, 240));
+    f.Ayuda_Picture1(0).setBorderStyle(0);
     f.Ayuda_Picture1(1).setVisible(false);
     f.Ayuda_Picture1(1).setBackColor(panelColour);
     f.Vuelta.setCaption(QString());

@@ -101,7 +101,9 @@ QByteArray encodeWithQt(QImage image, const char *format, int quality)
     QImageWriter writer(&buffer, format);
     if (quality >= 0)
         writer.setQuality(quality);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+    // A PNG keeps its transparency (the round information icons); the other formats have none.
+    const bool alpha = qstrcmp(format, "png") == 0 && image.hasAlphaChannel();
+    if (!writer.write(image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32)))
         throw std::runtime_error("cannot encode: " + writer.errorString().toStdString());
     return bytes;
 }

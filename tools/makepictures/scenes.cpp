@@ -371,8 +371,8 @@ QImage intro(const Block &b)
     const QString heading = b.required(u"title"_s);
     art::drawText(p, QRectF(40, 22, w - 80, 40), heading, art::fitted(art::pixelFont(title, 30, true), heading, w - 80),
                   art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
-    art::drawText(p, QRectF(40, 60, 560, 22), u"Pulse «Aceptar» para empezar el paso."_s, art::pixelFont(verdana, 12),
-                  art::palette::secondary, Qt::AlignLeft | Qt::AlignVCenter);
+    art::drawText(p, QRectF(40, 60, 560, 22), b.required(u"hint"_s), art::pixelFont(verdana, 12), art::palette::secondary,
+                  Qt::AlignLeft | Qt::AlignVCenter);
     double y = 184;
     for (const QString &text : b.all(u"text"_s))
         y += paragraph(p, QRectF(40, y, 430, size.height() - y - 10), text, 12, art::palette::text) + 8;
@@ -433,6 +433,24 @@ QImage coverings(const Block &b)
     return img;
 }
 
+// The installation room (I) and the protected room (P) as the report's configuration page draws
+// them: I grey, P white, a narrow gap between the two.
+const QColor roomInk(45, 45, 45);
+const QColor roomRule(160, 160, 160);
+const QColor installationGround(229, 229, 229);
+
+void room(QPainter &p, const QRectF &box, bool installation, double letterPixels)
+{
+    p.setPen(QPen(roomRule, 1));
+    p.setBrush(installation ? installationGround : art::palette::white);
+    p.drawRect(box);
+    art::drawText(p, box, installation ? u"I"_s : u"P"_s, art::pixelFont(verdana, int(letterPixels), true), roomInk,
+                  Qt::AlignCenter);
+}
+
+// A configuration button of step 17b: its letter, the two rooms placed as the configuration
+// says (A side by side on one floor, B one above the other, C and D diagonal with the
+// installation room below or above) and the report's words for it.
 QImage rooms(const Block &b)
 {
     const QSize size = b.size();
@@ -445,44 +463,29 @@ QImage rooms(const Block &b)
     art::drawText(p, QRectF(0, 4, w, 22), c, art::pixelFont(verdana, 16, true),
                   selected ? art::palette::orange : art::palette::text, Qt::AlignCenter);
 
-    // Two rooms, the protected one (RP) and the installation room (RI), placed as the
-    // configuration says, and the element between them in orange.
-    const double top = 32, bottom = h - 8;
-    const double cell = std::min((w - 16) / (c == u"B"_s ? 2.0 : 1.0), (bottom - top) / 2.0);
-    QRectF rp, ri;
-    if (c == u"A"_s) { // one over the other: a floor between them
-        rp = QRectF(w / 2 - cell / 2, top, cell, cell);
-        ri = QRectF(w / 2 - cell / 2, top + cell, cell, cell);
-    } else if (c == u"B"_s) { // side by side: a wall between them
-        const double y = (top + bottom) / 2 - cell / 2;
-        rp = QRectF(w / 2 - cell, y, cell, cell);
-        ri = QRectF(w / 2, y, cell, cell);
-    } else { // diagonal: sharing only an edge
-        const double half = cell * 0.62;
-        const double x0 = w / 2 - half;
-        if (c == u"C"_s) {
-            rp = QRectF(x0, top + 6, half, half * 1.25);
-            ri = QRectF(x0 + half, rp.bottom(), half, half * 1.25);
-        } else {
-            ri = QRectF(x0, top + 6, half, half * 1.25);
-            rp = QRectF(x0 + half, ri.bottom(), half, half * 1.25);
-        }
+    const double u = 32, gap = 3;
+    const QPointF centre(w / 2, 63);
+    QRectF protectedRoom, installationRoom;
+    if (c == u"A"_s) {
+        installationRoom = QRectF(centre.x() - gap / 2 - u, centre.y() - 0.75 * u, u, 1.5 * u);
+        protectedRoom = installationRoom.translated(u + gap, 0);
+    } else if (c == u"B"_s) {
+        protectedRoom = QRectF(centre.x() - u / 2, centre.y() - gap / 2 - u, u, u);
+        installationRoom = protectedRoom.translated(0, u + gap);
+    } else if (c == u"C"_s || c == u"D"_s) {
+        const QRectF upper(centre.x() - gap / 2 - u, centre.y() - gap / 2 - u, u, u);
+        const QRectF lower = upper.translated(u + gap, u + gap);
+        protectedRoom = c == u"C"_s ? upper : lower;
+        installationRoom = c == u"C"_s ? lower : upper;
+    } else {
+        fail(b.file, b.line, u"configuration \""_s + c + u"\" is not A, B, C or D"_s);
     }
-    p.setPen(QPen(QColor(130, 130, 130), 1.4));
-    p.setBrush(QColor(236, 244, 250));
-    p.drawRect(rp);
-    p.setBrush(QColor(255, 214, 186));
-    p.drawRect(ri);
-    const QFont label = art::pixelFont(verdana, 11, true);
-    art::drawText(p, rp, u"RP"_s, label, art::palette::text, Qt::AlignCenter);
-    art::drawText(p, ri, u"RI"_s, label, art::palette::orange, Qt::AlignCenter);
-    p.setPen(QPen(art::palette::orange, 3.5, Qt::SolidLine, Qt::FlatCap));
-    if (c == u"A"_s)
-        p.drawLine(rp.bottomLeft(), rp.bottomRight());
-    else if (c == u"B"_s)
-        p.drawLine(rp.topRight(), rp.bottomRight());
-    else
-        p.drawEllipse(c == u"C"_s ? rp.bottomRight() : ri.bottomRight(), 3, 3);
+    room(p, protectedRoom, false, 12);
+    room(p, installationRoom, true, 12);
+
+    const QString caption = b.required(u"caption"_s);
+    art::drawWrapped(p, QRectF(4, h - 31, w - 8, 26), caption, art::pixelFont(verdana, 10),
+                     selected ? art::palette::orange : art::palette::text, Qt::AlignHCenter);
 
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -492,6 +495,73 @@ QImage rooms(const Block &b)
     } else {
         p.setPen(QColor(170, 170, 170));
         p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    }
+    return img;
+}
+
+// A slab in section across the box, with the covering the chooser asks for in orange: a floor
+// covering on it, or a false ceiling hung under it, along [from, to].
+void coveredSlab(QPainter &p, const QRectF &slab, double from, double to, bool floor)
+{
+    art::fillMaterial(p, slab, art::Material::ConcreteSlab, 1.0);
+    p.setPen(QPen(roomRule, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(slab);
+    p.setPen(Qt::NoPen);
+    p.setBrush(art::palette::orange);
+    if (floor) {
+        p.drawRect(QRectF(from, slab.top() - 5, to - from, 5));
+    } else {
+        const double top = slab.bottom() + 6;
+        p.drawRect(QRectF(from, top, to - from, 4));
+        p.setPen(QPen(art::palette::orange, 1));
+        for (double x = from + 6; x < to - 2; x += 14)
+            p.drawLine(QPointF(x, slab.bottom()), QPointF(x, top));
+    }
+}
+
+// The diagrams of the chooser's second installation-room page, above the covering values it
+// writes under them (from 136 pixels down): B, the floor covering of the upper room and the false
+// ceiling of the lower one; C, the floor covering of the protected room diagonally above the
+// installation room; D, the false ceiling of the protected room diagonally below it.
+QImage roomCoverings(const Block &b)
+{
+    const QSize size = b.size();
+    const double w = size.width();
+    QImage img = canvas(size, art::palette::background);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString c = b.required(u"configuration"_s);
+    const double slabTop = 62, slabHeight = 12;
+    if (c == u"B"_s) {
+        const QStringList titles = b.all(u"title"_s);
+        if (titles.size() != 2)
+            fail(b.file, b.line, u"a B diagram has two titles"_s);
+        const double half = w / 2;
+        for (int k = 0; k < 2; ++k) {
+            const double left = k * half + 24, right = (k + 1) * half - 24;
+            art::drawText(p, QRectF(left, 4, right - left, 16), titles[k], art::pixelFont(verdana, 11, true),
+                          art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
+            const QRectF upper(left, 24, right - left, slabTop - 6 - 24);
+            const QRectF lower(left, slabTop + slabHeight + 14, right - left, 126 - slabTop - slabHeight - 14);
+            p.setPen(QPen(roomRule, 1));
+            p.setBrush(art::palette::white);
+            p.drawRect(upper);
+            p.drawRect(lower);
+            coveredSlab(p, QRectF(left - 12, slabTop, right - left + 24, slabHeight), left, right, k == 0);
+        }
+    } else if (c == u"C"_s || c == u"D"_s) {
+        const double gap = 3, roomWidth = (w - 16 - gap) / 2;
+        const QRectF slab(4, slabTop, w - 8, slabHeight);
+        const QRectF upper(8, 6, roomWidth, slabTop - 6 - 6);
+        const QRectF lower(8 + roomWidth + gap, slabTop + slabHeight + 14, roomWidth, 126 - slabTop - slabHeight - 14);
+        const bool floor = c == u"C"_s;
+        room(p, upper, !floor, 14);
+        room(p, lower, floor, 14);
+        const QRectF &protectedRoom = floor ? upper : lower;
+        coveredSlab(p, slab, protectedRoom.left(), protectedRoom.right(), floor);
+    } else {
+        fail(b.file, b.line, u"configuration \""_s + c + u"\" is not B, C or D"_s);
     }
     return img;
 }
@@ -574,6 +644,7 @@ QImage drawScene(const Block &b)
     if (kind == u"envelope"_s) return envelope(b);
     if (kind == u"coverings"_s) return coverings(b);
     if (kind == u"rooms"_s) return rooms(b);
+    if (kind == u"roomcoverings"_s) return roomCoverings(b);
     if (kind == u"report"_s) return report(b);
     if (kind == u"appicon"_s) return appIcon(b);
     fail(b.file, b.line, u"unknown kind \""_s + kind + u'"');
