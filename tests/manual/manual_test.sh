@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The user manual as a PDF reader sees it: an A4 document with its title; every chapter and section
 # heading of its source (included files too) in the contents with a page number, and on that page;
-# and the same bytes each time it is written.
+# every line of text on one page only, inside the page's text area (none drawn again, clipped
+# away, across a page break); and the same bytes each time it is written.
 #   manual_test.sh MAKEMANUAL SOURCE.md AYUDA.pdf
 set -uo pipefail
 tool=$1 source=$2 pdf=$3
@@ -41,6 +42,25 @@ while IFS= read -r heading; do
   [ -f "$work/page-$page" ] || pdftotext -layout -f "$page" -l "$page" "$pdf" "$work/page-$page"
   grep -qF -- "$heading" "$work/page-$page" || fail "\"$heading\" is not on page $page"
 done <"$work/headings"
+
+# Every word of every page but the title lies in the text area (22 to 272 mm from the top, in
+# points) or in the footer: a word outside was drawn for a line that belongs to the page before
+# or after, and clipped away there, but a reader still finds it.
+pdftotext -bbox "$pdf" "$work/words.html" || fail "pdftotext cannot read $pdf"
+awk -F'"' '/<page /{ page++ }
+  /<word / && page > 1 { top = $4 + 0; bottom = $8 + 0; word = $0; sub(/.*">/, "", word); sub(/<.*/, "", word)
+    if (top < 785 && (top < 62.36 - 1 || bottom > 771.02 + 1)) printf "page %d, %.1f to %.1f pt: %s\n", page, top, bottom, word }' \
+  "$work/words.html" >"$work/outside"
+[ -s "$work/outside" ] && fail "text outside the text area: $(head -5 "$work/outside" | tr '\n' ';')"
+
+# No line ends one page and begins the next: a line cut by a page break is drawn on one page.
+last=$(awk '/^Pages:/ {print $2}' <<<"$info")
+for ((page = 1; page < last; page++)); do
+  pdftotext -layout -f "$page" -l "$page" "$pdf" - | sed 's/^ *//; s/ *$//' | grep -v -e '^$' -e 'Manual de usuario' | tail -n 3 | sort >"$work/end"
+  pdftotext -layout -f $((page + 1)) -l $((page + 1)) "$pdf" - | sed 's/^ *//; s/ *$//' | grep -v '^$' | head -n 3 | sort >"$work/start"
+  twice=$(comm -12 "$work/end" "$work/start")
+  [ -z "$twice" ] || fail "pages $page and $((page + 1)) both show: $twice"
+done
 
 # Written again, the file is the same.
 TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/again.pdf" "$source" 2>/dev/null || fail "makemanual failed"

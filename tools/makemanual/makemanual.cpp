@@ -163,13 +163,15 @@ void style(QTextDocument &doc, double scale)
 }
 
 // The body laid out in pages of the given size. A heading whose following line would fall on
-// the next page, and a table shorter than three quarters of a page that would be cut, start a page
-// instead. A page break moves everything after it, so the document is built again with each break
-// until none is missing (built anew, not changed in place: the text layout then starts clean).
+// the next page, a paragraph that would be cut, and a table shorter than three quarters of a page
+// that would be cut, start a page instead: a paragraph stays whole on one page, as the drawing of
+// the pages needs (see drawPages). A page break moves everything after it, so the document is
+// built again with each break until none is missing (built anew, not changed in place: the text
+// layout then starts clean).
 std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *device, const QFont &font, QSizeF page,
                                           double scale)
 {
-    std::set<int> headingBreaks; // block numbers
+    std::set<int> blockBreaks; // block numbers: headings and paragraphs
     std::set<int> tableBreaks;   // indices among the tables
     for (int round = 0;; ++round) {
         auto doc = std::make_unique<QTextDocument>();
@@ -183,7 +185,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         QTextCursor(doc->begin()).mergeBlockFormat(flowing);
         QTextBlockFormat breaking;
         breaking.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        for (int n : headingBreaks)
+        for (int n : blockBreaks)
             QTextCursor(doc->findBlockByNumber(n)).mergeBlockFormat(breaking);
         std::vector<QTextTable *> tables;
         for (QTextFrame *frame : doc->rootFrame()->childFrames())
@@ -205,14 +207,25 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         bool added = false;
         for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
             const QTextBlock next = b.next();
-            if (b.blockFormat().headingLevel() < 2 || !next.isValid() || headingBreaks.count(b.blockNumber()))
+            if (b.blockFormat().headingLevel() < 2 || !next.isValid() || blockBreaks.count(b.blockNumber()))
                 continue;
             const double firstLine = next.layout()->lineCount() > 0 ? next.layout()->lineAt(0).height() : 0;
             // A block in a table cell has its place within the table: the table's own top counts.
             QTextTable *table = QTextCursor(next).currentTable();
             const double nextTop = table ? layout->frameBoundingRect(table).top() : layout->blockBoundingRect(next).top();
             if (pageOf(nextTop + firstLine) > pageOf(layout->blockBoundingRect(b).top())) {
-                headingBreaks.insert(b.blockNumber());
+                blockBreaks.insert(b.blockNumber());
+                added = true;
+            }
+        }
+        for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
+            const QTextLayout *text = b.layout();
+            if (!text || text->lineCount() < 2 || blockBreaks.count(b.blockNumber()) || QTextCursor(b).currentTable())
+                continue;
+            const double top = layout->blockBoundingRect(b).top();
+            const QTextLine last = text->lineAt(text->lineCount() - 1);
+            if (pageOf(top + text->lineAt(0).y()) != pageOf(top + last.y() + last.height() - 0.01)) {
+                blockBreaks.insert(b.blockNumber());
                 added = true;
             }
         }
@@ -222,7 +235,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
                 // A table under its heading takes the heading along.
                 const QTextBlock before = tables[t]->firstCursorPosition().block().previous();
                 if (before.isValid() && before.blockFormat().headingLevel() >= 2)
-                    headingBreaks.insert(before.blockNumber());
+                    blockBreaks.insert(before.blockNumber());
                 else
                     tableBreaks.insert(int(t));
                 added = true;
@@ -409,10 +422,15 @@ int main(int argc, char **argv)
             ++pageNumber;
             p.save();
             p.translate(bodyRect.left(), bodyRect.top() - i * bodyRect.height());
+            const QRectF page(0, i * bodyRect.height(), bodyRect.width(), bodyRect.height());
+            // The layout draws a block that touches its clip (a line that starts or ends on the
+            // page's edge), and of a block cut by its top the line above it too: the clip stays a
+            // hair inside the page, and no paragraph is cut (layOutBody), so that every line is
+            // drawn on one page only, not also clipped away on the next or the previous.
             QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = QRectF(0, i * bodyRect.height(), bodyRect.width(), bodyRect.height());
+            ctx.clip = page.adjusted(0, 1, 0, -1); // one dot of the 600 dpi page
             ctx.palette.setColor(QPalette::Text, QColor(textColour));
-            p.setClipRect(ctx.clip);
+            p.setClipRect(page);
             d.documentLayout()->draw(&p, ctx);
             p.restore();
             footer();
