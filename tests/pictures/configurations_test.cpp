@@ -1,7 +1,7 @@
 // The installation-room configurations as the pictures show them, against what the program does
 // with each: A the same floor (page 20 asks for the separating wall), B one above the other (the
-// vertical table), C and D diagonal (the diagonal table), C with the installation room below the
-// protected room and D above it, as the report's configuration page draws them. The rooms are
+// vertical table), C and D diagonal (the diagonal table), C with the installation room above the
+// protected room and D below it, as the report's configuration page draws them. The rooms are
 // told apart by the report's colours: the protected room (P) white, the installation room (I)
 // grey; the covering the chooser asks for is orange.
 
@@ -70,13 +70,13 @@ TEST(ConfigurationPictures, TheFacesPlaceTheRoomsAsTheProgramComputesThem)
              EXPECT_LT(p.y + 20, i.y);
              EXPECT_NEAR(i.x, p.x, 3);
          }},
-        {u'C', [](const Centre &p, const Centre &i) { // diagonal, the installation room below
-             EXPECT_LT(p.x + 20, i.x);
-             EXPECT_LT(p.y + 20, i.y);
-         }},
-        {u'D', [](const Centre &p, const Centre &i) { // diagonal, the installation room above
+        {u'C', [](const Centre &p, const Centre &i) { // diagonal, the installation room above
              EXPECT_LT(i.x + 20, p.x);
              EXPECT_LT(i.y + 20, p.y);
+         }},
+        {u'D', [](const Centre &p, const Centre &i) { // diagonal, the installation room below
+             EXPECT_LT(p.x + 20, i.x);
+             EXPECT_LT(p.y + 20, i.y);
          }},
     };
     for (const auto &c : cases) {
@@ -120,8 +120,8 @@ TEST_F(ConfigurationChooserTest, TheSecondInstallationRoomPageHasADiagramForEach
     ASSERT_GT(ceiling.pixels, 0);
     EXPECT_LT(floor.y + 8, ceiling.y);
 
-    // C and D: the covering belongs to the protected room, on its floor (C, the installation room
-    // diagonally below) or at its ceiling (D, the installation room diagonally above).
+    // C and D: the covering belongs to the installation room, on its floor (C, the installation
+    // room diagonally above) or at its ceiling (D, the installation room diagonally below).
     for (const int k : {1, 2}) {
         SCOPED_TRACE(k);
         const QImage d = f().Frame_Paso17b_BCD_Picture2(k).picture().image();
@@ -132,15 +132,15 @@ TEST_F(ConfigurationChooserTest, TheSecondInstallationRoomPageHasADiagramForEach
         ASSERT_GT(i.pixels, 500);
         ASSERT_GT(o.pixels, 50);
         if (k == 1) {
-            EXPECT_LT(p.x, i.x);
-            EXPECT_LT(p.y, o.y);
-            EXPECT_LT(o.y, i.y);
-        } else {
             EXPECT_LT(i.x, p.x);
             EXPECT_LT(i.y, o.y);
             EXPECT_LT(o.y, p.y);
+        } else {
+            EXPECT_LT(p.x, i.x);
+            EXPECT_LT(p.y, o.y);
+            EXPECT_LT(o.y, i.y);
         }
-        EXPECT_NEAR(o.x, p.x, 3);
+        EXPECT_NEAR(o.x, i.x, 3);
     }
 }
 

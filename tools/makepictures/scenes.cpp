@@ -450,7 +450,7 @@ void room(QPainter &p, const QRectF &box, bool installation, double letterPixels
 
 // A configuration button of step 17b: its letter, the two rooms placed as the configuration
 // says (A side by side on one floor, B one above the other, C and D diagonal with the
-// installation room below or above) and the report's words for it.
+// installation room above or below) and the report's words for it.
 QImage rooms(const Block &b)
 {
     const QSize size = b.size();
@@ -475,8 +475,8 @@ QImage rooms(const Block &b)
     } else if (c == u"C"_s || c == u"D"_s) {
         const QRectF upper(centre.x() - gap / 2 - u, centre.y() - gap / 2 - u, u, u);
         const QRectF lower = upper.translated(u + gap, u + gap);
-        protectedRoom = c == u"C"_s ? upper : lower;
-        installationRoom = c == u"C"_s ? lower : upper;
+        installationRoom = c == u"C"_s ? upper : lower;
+        protectedRoom = c == u"C"_s ? lower : upper;
     } else {
         fail(b.file, b.line, u"configuration \""_s + c + u"\" is not A, B, C or D"_s);
     }
@@ -522,8 +522,8 @@ void coveredSlab(QPainter &p, const QRectF &slab, double from, double to, bool f
 
 // The diagrams of the chooser's second installation-room page, above the covering values it
 // writes under them (from 136 pixels down): B, the floor covering of the upper room and the false
-// ceiling of the lower one; C, the floor covering of the protected room diagonally above the
-// installation room; D, the false ceiling of the protected room diagonally below it.
+// ceiling of the lower one; C, the floor covering of the installation room diagonally above the
+// protected room; D, the false ceiling of the installation room diagonally below it.
 QImage roomCoverings(const Block &b)
 {
     const QSize size = b.size();
@@ -556,10 +556,10 @@ QImage roomCoverings(const Block &b)
         const QRectF upper(8, 6, roomWidth, slabTop - 6 - 6);
         const QRectF lower(8 + roomWidth + gap, slabTop + slabHeight + 14, roomWidth, 126 - slabTop - slabHeight - 14);
         const bool floor = c == u"C"_s;
-        room(p, upper, !floor, 14);
-        room(p, lower, floor, 14);
-        const QRectF &protectedRoom = floor ? upper : lower;
-        coveredSlab(p, slab, protectedRoom.left(), protectedRoom.right(), floor);
+        room(p, upper, floor, 14);
+        room(p, lower, !floor, 14);
+        const QRectF &installationRoom = floor ? upper : lower;
+        coveredSlab(p, slab, installationRoom.left(), installationRoom.right(), floor);
     } else {
         fail(b.file, b.line, u"configuration \""_s + c + u"\" is not B, C or D"_s);
     }
