@@ -171,9 +171,10 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         ASSERT_TRUE(layout) << k.page;
         const Field *field = layout->field(QString::fromLatin1(k.field));
         ASSERT_TRUE(field) << k.page;
+        const QRect room = fieldRoom(*field);
         for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
             const QString printed = stampText(k.text, kind);
-            EXPECT_LE(textExtent(fonts::font(field->font, field->points), printed).width(), field->width)
+            EXPECT_LE(textExtent(fonts::font(field->font, field->points), printed).width(), room.width())
                 << k.page << " " << printed.toStdString();
         }
     }

@@ -1,11 +1,15 @@
 #include "reports/engine/layout.h"
 
+#include "platform/fonts/fonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,6 +51,63 @@ FooterPlace footerPlace(Layout::Footer footer)
     if (footer == Layout::FormFooter)
         return {170, 1134, 1681, 10};
     return {200, 1101, 1596, 12};
+}
+
+namespace {
+
+constexpr double rightMargin = 1140;
+
+// From a stamp's corner to two pixels inside the frame's far sides.
+QRect roomIn(const QRectF &frame, double x, double y)
+{
+    const int left = int(std::lround(x));
+    const int top = int(std::lround(y));
+    return {left, top, int(std::floor(frame.right() - 2 - left)), int(std::floor(frame.bottom() - 2 - top))};
+}
+
+int footerHeight(Layout::Footer footer)
+{
+    return QFontMetrics(fonts::font(u"verdana"_s, footerPlace(footer).points)).height();
+}
+
+} // namespace
+
+QRectF fieldFrame(const Field &field)
+{
+    const QFontMetrics fm(fonts::font(field.font, field.points));
+    const double height = fm.height() + (field.lines - 1) * fm.lineSpacing() + 10;
+    return {field.x - 6, field.y - 5, field.width, height};
+}
+
+QRect fieldRoom(const Field &field)
+{
+    return roomIn(fieldFrame(field), field.x, field.y);
+}
+
+QRectF footerNameFrame(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    return {place.nameX - 4.0, place.y - 4.0, double(place.numberX - 100 - place.nameX), footerHeight(footer) + 8.0};
+}
+
+QRectF footerNumberFrame(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    // The form's page number stands near the right margin: its box reaches past it.
+    const double right = std::max(rightMargin, place.numberX + 36.0);
+    return {place.numberX - 4.0, place.y - 4.0, right - place.numberX + 4, footerHeight(footer) + 8.0};
+}
+
+QRect footerNameRoom(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    return roomIn(footerNameFrame(footer), place.nameX, place.y);
+}
+
+QRect footerNumberRoom(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    return roomIn(footerNumberFrame(footer), place.numberX, place.y);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "reports/engine/stamp.h"
 
+#include "platform/fonts/fonts.h"
+
 #include <QFontMetrics>
 #include <QRegularExpression>
 
@@ -75,6 +77,34 @@ QSize textExtent(const QFont &font, const QString &text)
         width = std::max(width, fm.horizontalAdvance(line));
     const int height = fm.height() + int(lines.size() - 1) * fm.lineSpacing();
     return {width, height};
+}
+
+FittedText fitText(const QString &text, const QString &font, int points, const QSize &room)
+{
+    if (room.isEmpty())
+        return {text, points};
+    const auto fits = [&](int size) {
+        const QSize extent = textExtent(fonts::font(font, size), text);
+        return extent.width() <= room.width() && extent.height() <= room.height();
+    };
+    const int smallest = std::min(points, smallestPoints);
+    for (int size = points; size >= smallest; --size)
+        if (fits(size))
+            return {text, size};
+
+    // Still too large at the smallest size: cut it inside the room.
+    const QFontMetrics fm(fonts::font(font, smallest));
+    const QStringList lines = stampLines(text);
+    const qsizetype roomLines = std::max<qsizetype>(1, 1 + (room.height() - fm.height()) / fm.lineSpacing());
+    const qsizetype kept = std::min(lines.size(), roomLines);
+    QStringList out;
+    for (qsizetype i = 0; i < kept; ++i) {
+        QString line = lines[i];
+        if (i == kept - 1 && kept < lines.size())
+            line += u'\u2026';
+        out << fm.elidedText(line, Qt::ElideRight, room.width());
+    }
+    return {out.join(u"\r\n"_s), smallest};
 }
 
 } // namespace reports

@@ -3,6 +3,7 @@
 // The text stamp's rules: how a text is rewritten before it is printed, and the box it takes.
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -30,5 +31,21 @@ QStringList stampLines(const QString &text);
 // The extent of a text in a font: the widest line by the lines' height; an empty text has no
 // width and one line's height.
 QSize textExtent(const QFont &font, const QString &text);
+
+// The smallest size a stamp is drawn at to stay in its box (a field drawn smaller than this to
+// begin with keeps its own size).
+inline constexpr int smallestPoints = 7;
+
+struct FittedText
+{
+    QString text;
+    int points = 0;
+};
+
+// A stamp's text in the room of its box: as it is while it fits at its size; otherwise drawn one
+// point smaller at a time, down to smallestPoints; at that size, the lines beyond the room's
+// height go and each line too wide is cut at the room's width with an ellipsis ("…"), as is the
+// last line kept when lines went. An empty room takes any text as it is.
+FittedText fitText(const QString &text, const QString &font, int points, const QSize &room);
 
 } // namespace reports
