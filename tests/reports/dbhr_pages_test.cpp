@@ -203,7 +203,8 @@ public:
         f3.Paso06_ST_Combo01(1).addItem(u"FR-25"_s);
         f3.Paso06_ST_Combo01(1).setListIndex(0);
         f3.Paso06_ST_Label10(1).setCaption(u"+ RF"_s);
-        ctx->req.D2m_nT_Atr_SinAeronaves = 33;
+        ctx->req.Paso06_D2m_nT_Atr = 33;
+        ctx->req.D2m_nT_Atr_SinAeronaves = 30; // the last facade's, onto a quiet zone: not the floor's
     }
 
     Recording form(int type, int numPagina)
