@@ -144,8 +144,9 @@ TEST(Layout, MapsFillTheLayoutsValues)
     }
 }
 
-// The composition boxes hold the longest compositions the sample catalogue gives them, printed
-// either way, and no field box of a report page runs past its right margin (x 1140).
+// The boxes hold the longest texts the sample catalogue and the chooser give them, printed either
+// way, in width and in lines (a caption with a line break needs a box two lines high), and no
+// field box of a report page runs past its right margin (x 1140).
 TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
 {
     const Catalogue c = Catalogue::compiled();
@@ -164,6 +165,25 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         {"17", "formula", u"P + NM +Forjado unidireccional con bovedilla de hormigón, canto 30+5+ RF"_s},
         {"02", "formula", u"RD + CV + LP(11,5-13) + AT + LHGF(7-9) + ENL"_s},
         {"08", "formula", u"ENL + LHGF(5-6) + AT + LP(11,5-13) + AT + LHGF(5-6) + ENL"_s},
+        // The chooser's captions of two lines.
+        {"03", "ventilacion", u"Fachadas con cámara de aire ligeramente ventiladas según HE y no ventiladas\r\n"
+                              u"según HS1 (500mm2 < S aberturas <= 1500 mm2)"_s},
+        {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y no ventiladas según\r\n"
+                              u"HS1 (1500mm2 < S aberturas)"_s},
+        {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
+                              u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s},
+        {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\n"
+                              u"el exterior, aislante térmico por el exterior."_s},
+        {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento continuo, aislante térmico por el\r\n"
+                              u"interior, cámara sin ventilar."_s},
+        {"04", "descripcion", u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\n"
+                              u"convencional e invertida, con tejado."_s},
+        {"05", "descripcion", u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar, aislante térmico\r\n"
+                              u"interior"_s},
+        {"08", "descripcion", u"Particiones verticales de tres hojas con bandas elásticas perimetrales\r\n"
+                              u"en sus dos exteriores."_s},
+        {"08", "descripcion_si", u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\n"
+                                 u"en ambas hojas."_s},
     };
     for (const Case &k : cases) {
         const QString picture = tall + QString::fromLatin1(k.page) + u".jpg"_s;
@@ -174,8 +194,11 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         const QRect room = fieldRoom(*field);
         for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
             const QString printed = stampText(k.text, kind);
-            EXPECT_LE(textExtent(fonts::font(field->font, field->points), printed).width(), room.width())
-                << k.page << " " << printed.toStdString();
+            const QSize extent = textExtent(fonts::font(field->font, field->points), printed);
+            EXPECT_LE(extent.width(), room.width()) << k.page << " " << printed.toStdString();
+            EXPECT_LE(extent.height(), room.height()) << k.page << " " << k.field << ": " << stampLines(printed).size()
+                                                      << " lines in a box of " << field->lines;
+            EXPECT_LE(stampLines(printed).size(), field->lines) << k.page << " " << k.field;
         }
     }
     for (const QString &picture : c.pictures()) {
@@ -185,4 +208,29 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         for (const Field &field : layout->fields)
             EXPECT_LE(field.x + field.width, 1140) << picture.toStdString() << " " << field.name.toStdString();
     }
+}
+
+// The pages of configurations C and D name their covering as the chooser does: a floor covering
+// for C, a false ceiling ("Falso techo") for D, in every building type's report.
+TEST(Layout, ConfigurationsCAndDNameTheirCovering)
+{
+    const Catalogue c = Catalogue::compiled();
+    QStringList seen;
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        if (layout->name != u"recinto_cd"_s)
+            continue;
+        const Artwork &band = layout->artwork.front();
+        ASSERT_EQ(band.kind, Artwork::Band);
+        const QChar letter = band.text.back();
+        const QString covering = letter == u'D' ? u"Falso techo"_s : u"Recubrimiento de suelo"_s;
+        EXPECT_EQ(band.subtitle, covering) << picture.toStdString();
+        QStringList headings;
+        for (const Artwork &a : layout->artwork)
+            if (a.kind == Artwork::Heading)
+                headings << a.text;
+        EXPECT_EQ(headings, QStringList{covering + u" exigido"_s}) << picture.toStdString();
+        seen << QString(letter);
+    }
+    EXPECT_EQ(seen.join(QString()), u"CDCDCDCD"_s);
 }
