@@ -6,6 +6,7 @@
 #include "chooser/form3.h"
 #include "platform/ui/controls.h"
 #include "reports/compose.h"
+#include "reports/engine/stamp.h"
 #include "reports/reports.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -37,12 +38,13 @@ QString picture(int code)
     return u"00 DBHR/DBHR%1.jpg"_s.arg(code, 3, 10, QLatin1Char('0'));
 }
 
+// The layer formula the controls show, joined as the report pages join it.
 QString join(std::initializer_list<const ui::Control *> controls)
 {
-    QString out;
+    QStringList pieces;
     for (const ui::Control *c : controls)
-        out += TextoControl(*c);
-    return out;
+        pieces << TextoControl(*c);
+    return joinFormula(pieces);
 }
 
 Wall separatingWall(AppContext &ctx, int step)

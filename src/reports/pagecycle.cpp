@@ -145,36 +145,36 @@ QVariant programValue(const AppContext &ctx, const QString &name, int index)
 
 QString PageCycle::text(const Field &field, const Scope &scope) const
 {
-    QString out;
+    QStringList parts;
     for (const SourcePart &p : field.source) {
         const int index = p.tabIndex ? scope.tab : p.index;
         switch (p.kind) {
         case SourcePart::Literal:
-            out += p.text;
+            parts << p.text;
             break;
         case SourcePart::Tab:
-            out += QString::number(scope.tab);
+            parts << QString::number(scope.tab);
             break;
         case SourcePart::Computed:
             if (!scope.values.contains(p.text))
                 fault(u"El informe no ha dado el valor %1 del campo %2."_s.arg(p.text, field.name));
-            out += scope.values.value(p.text);
+            parts << scope.values.value(p.text);
             break;
         case SourcePart::Control:
-            out += TextoControl(findControl(m_ctx, p.text, index));
+            parts << TextoControl(findControl(m_ctx, p.text, index));
             break;
         case SourcePart::ControlNumber:
-            out += numberText(TextoControl(findControl(m_ctx, p.text, index)));
+            parts << numberText(TextoControl(findControl(m_ctx, p.text, index)));
             break;
         case SourcePart::Number:
-            out += numberText(programValue(m_ctx, p.text, index).toInt());
+            parts << numberText(programValue(m_ctx, p.text, index).toInt());
             break;
         case SourcePart::Value:
-            out += programValue(m_ctx, p.text, index).toString();
+            parts << programValue(m_ctx, p.text, index).toString();
             break;
         }
     }
-    return out;
+    return field.formula ? joinFormula(parts) : parts.join(QString());
 }
 
 std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &scope) const

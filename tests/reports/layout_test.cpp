@@ -26,9 +26,10 @@ mark si 228.0101 675 word="Sí" when=si,!no
 repeat B 383 508
   field desc{i} 373 B+26 400 size=8 : val:desc{i}
 end
+field formula 125 852 1015 : ctl:Paso06_ST_Label6(1) + ctl:Paso06_ST_Combo01(1) + "RF"
 )"_s);
     EXPECT_EQ(l.footer, Layout::FormFooter);
-    ASSERT_EQ(l.fields.size(), 3u);
+    ASSERT_EQ(l.fields.size(), 4u);
     const Field &f = l.fields[0];
     EXPECT_EQ(f.name, u"nombre"_s);
     EXPECT_EQ(f.x, 427);
@@ -49,8 +50,13 @@ end
     EXPECT_EQ(l.fields[2].y, 534);
     EXPECT_EQ(l.fields[2].source[0].text, u"desc2"_s);
     EXPECT_EQ(l.artwork[1].align, 1);
+    // Parts joined with "&" are one text; with "+", the pieces of a layer formula.
+    EXPECT_FALSE(f.formula);
+    EXPECT_TRUE(l.fields[3].formula);
+    ASSERT_EQ(l.fields[3].source.size(), 3u);
+    EXPECT_EQ(l.fields[3].source[2].text, u"RF"_s);
     // File order is stamping order.
-    EXPECT_EQ(l.items.size(), 6u);
+    EXPECT_EQ(l.items.size(), 7u);
 }
 
 TEST(Layout, ErrorsNameTheLine)
@@ -68,6 +74,8 @@ TEST(Layout, ErrorsNameTheLine)
         {u"repeat B 1 2\nlabel B 1 \"a\""_s, u"falta end"_s},
         {u"field a 1 2 3 : tab\nfield a 1 2 3 : tab"_s, u"campo repetido"_s},
         {u"mark m 1 2 when=si-no"_s, u"condición"_s},
+        {u"field a 1 2 3 : ctl:X & ctl:Y + ctl:Z"_s, u"no con los dos"_s},
+        {u"field a 1 2 3 : + ctl:X"_s, u"falta una parte antes de +"_s},
     };
     for (const auto &[text, why] : cases) {
         try {

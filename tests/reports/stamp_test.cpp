@@ -150,6 +150,28 @@ TEST(Stamp, RingsAreOutlinesOfTheirRadius)
     EXPECT_EQ(image.pixel(200, 230), qRgb(255, 255, 255));
 }
 
+// A formula is joined from its pieces with one " + " between two pieces, whatever the pieces end
+// with: a caption without its "+" ("… + AT", as roof type QB14's) no longer glues to the support.
+TEST(Stamp, FormulaPiecesJoinWithOnePlus)
+{
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{u"T + (I) + CR + TC + AT"_s, u"Doble tablero cerámico sobre vigas de madera"_s, u"+RF"_s},
+         u"T + (I) + CR + TC + AT + Doble tablero cerámico sobre vigas de madera + RF"_s},
+        {{u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"_s, u"Forjado reticular"_s, u"+RF"_s},
+         u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + Forjado reticular + RF"_s},
+        {{u"GR + (CS) + I + (CS) + AT + (B) + FP + "_s, u" Losa maciza "_s, u" + RF"_s},
+         u"GR + (CS) + I + (CS) + AT + (B) + FP + Losa maciza + RF"_s},
+        {{u"P + NM +"_s, u"Forjado unidireccional, canto 25+5"_s, u"+ RF"_s},
+         u"P + NM + Forjado unidireccional, canto 25+5 + RF"_s},
+        {{QString(), QString(), u"RD + CV + "_s, u"LP(24-28)"_s, u" + ENL"_s}, u"RD + CV + LP(24-28) + ENL"_s},
+        {{u"ENL + "_s, u"LH(7-9)"_s, u"+ AP +"_s, u"  "_s, u"++ AP ++"_s, u"LH(7-9)"_s, u"+ ENL"_s},
+         u"ENL + LH(7-9) + AP + AP + LH(7-9) + ENL"_s},
+        {{u"+"_s, QString()}, QString()},
+    };
+    for (const auto &[pieces, joined] : cases)
+        EXPECT_EQ(joinFormula(pieces), joined) << pieces.join(u'|').toStdString();
+}
+
 // A text that does not fit the room of its box is drawn smaller, down to smallestPoints, and then
 // cut with an ellipsis inside the room; a text that fits is left as it is.
 TEST(Stamp, LongTextsStayInTheirBox)

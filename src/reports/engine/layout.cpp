@@ -140,7 +140,8 @@ private:
     double number(const Token &t) const;
     int integer(const Token &t) const { return int(number(t)); }
     Condition condition(const QString &text) const;
-    std::vector<SourcePart> source(const std::vector<Token> &tokens) const;
+    // The parts of a source; formula tells whether they are joined with "+" as a layer formula.
+    std::vector<SourcePart> source(const std::vector<Token> &tokens, bool &formula) const;
     // key=value options after the positional tokens; returns the positional ones.
     std::vector<Token> split(const std::vector<Token> &tokens, QHash<QString, Token> &options,
                              const QStringList &allowed) const;
@@ -237,21 +238,25 @@ Condition Parser::condition(const QString &text) const
     return c;
 }
 
-std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens) const
+std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens, bool &formula) const
 {
     static const QRegularExpression ref(u"^(ctl|nctl|num|txt):((?:Form[13]\\.)?[A-Za-z_]\\w*)(?:\\((t|\\d+)\\))?$"_s);
     static const QRegularExpression computed(u"^val:([A-Za-z_][\\w.]*)$"_s);
     std::vector<SourcePart> parts;
     bool wantPart = true;
+    QString joiner; // "&" or "+", the same all along
     for (const Token &t : tokens) {
-        if (!t.quoted && t.text == u"&"_s) {
+        if (!t.quoted && (t.text == u"&"_s || t.text == u"+"_s)) {
             if (wantPart)
-                fail(u"falta una parte antes de &"_s);
+                fail(u"falta una parte antes de %1"_s.arg(t.text));
+            if (!joiner.isEmpty() && joiner != t.text)
+                fail(u"un origen une sus partes con & o con +, no con los dos"_s);
+            joiner = t.text;
             wantPart = true;
             continue;
         }
         if (!wantPart)
-            fail(u"las partes de un origen se unen con &: %1"_s.arg(t.text));
+            fail(u"las partes de un origen se unen con & o con +: %1"_s.arg(t.text));
         wantPart = false;
         SourcePart p;
         if (t.quoted) {
@@ -280,6 +285,7 @@ std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens) const
     }
     if (parts.empty() || wantPart)
         fail(u"el campo no dice de dónde sale su texto"_s);
+    formula = joiner == u"+"_s;
     return parts;
 }
 
@@ -338,7 +344,7 @@ void Parser::statement(const QString &line)
         f.grey = o.contains(u"grey"_s);
         f.box = !o.contains(u"nobox"_s);
         f.when = condition(o.value(u"when"_s).text);
-        f.source = source(tail);
+        f.source = source(tail, f.formula);
         if (m_layout.field(f.name))
             fail(u"campo repetido: %1"_s.arg(f.name));
         m_layout.items.push_back({LayoutItem::Stamp, int(m_layout.fields.size())});

@@ -63,6 +63,7 @@ struct Field
     QString font = QStringLiteral("verdana");
     bool grey = false; // the grey of the project fields instead of white
     bool box = true;   // false: the field prints in another field's box, so none is drawn for it
+    bool formula = false; // its parts are the pieces of a layer formula, joined with " + "
     Condition when;
     std::vector<SourcePart> source;
 };

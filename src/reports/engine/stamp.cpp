@@ -62,6 +62,22 @@ QString stampText(const QString &text, const QString &kind)
     return out;
 }
 
+QString joinFormula(const QStringList &pieces)
+{
+    QStringList kept;
+    for (const QString &piece : pieces) {
+        qsizetype from = 0;
+        qsizetype to = piece.size();
+        while (from < to && (piece.at(from) == u'+' || piece.at(from).isSpace()))
+            ++from;
+        while (to > from && (piece.at(to - 1) == u'+' || piece.at(to - 1).isSpace()))
+            --to;
+        if (to > from)
+            kept << piece.mid(from, to - from);
+    }
+    return kept.join(u" + "_s);
+}
+
 QStringList stampLines(const QString &text)
 {
     static const QRegularExpression breaks(u"\r\n|\n|\r"_s);

@@ -25,6 +25,12 @@ inline constexpr const char16_t *kindDbh = u"dbh";
 // The caller's text is never changed, so a value printed twice prints the same.
 QString stampText(const QString &text, const QString &kind);
 
+// A layer formula joined from its pieces (the formula captions of a chooser page and the leaves
+// or supports picked between them): the blanks and "+" at the ends of each piece go, empty
+// pieces are left out, and exactly one " + " stands between two pieces, whatever the pieces
+// ended with. The "+" inside a piece ("canto 30+5") stays.
+QString joinFormula(const QStringList &pieces);
+
 // The lines of a text: CR LF, LF or CR end a line.
 QStringList stampLines(const QString &text);
 
