@@ -264,3 +264,55 @@ TEST_F(CatalogueFormulas, EnvelopeTypesJoinTheirFormulasAndFitTheirBoxes)
     // Every type the sample offers was printed: all but the few it leaves without subtypes.
     EXPECT_GE(printed, 45);
 }
+
+// The separating walls of steps 7 and 10 (PV03 to PV05), the interior partitions of step 13
+// (PV01, PV02) and the base slab (PH01), with their longest leaves and support: the report's
+// page and the form's cell.
+TEST_F(CatalogueFormulas, PartitionTypesJoinTheirFormulasAndFitTheirBoxes)
+{
+    chooser::Form3 &f3 = *ctx->form3;
+    struct Case
+    {
+        int paso, familia;
+        QString page;
+        QPoint at;
+        std::vector<ui::ComboBox *> combos; // in the order the page chains them
+    };
+    const QString tall = u"01 Edificios en altura/Pag "_s;
+    const std::vector<Case> cases = {
+        {7, 3, tall + u"08.jpg"_s, {362, 772}, {&f3.Paso07_PV_Combo02, &f3.Paso07_PV_Combo03}},
+        {7, 4, tall + u"08.jpg"_s, {362, 772}, {&f3.Paso07_PV_Combo02, &f3.Paso07_PV_Combo03}},
+        {7, 5, tall + u"08.jpg"_s, {362, 772}, {&f3.Paso07_PV_Combo01, &f3.Paso07_PV_Combo02, &f3.Paso07_PV_Combo03}},
+        {10, 3, tall + u"12.jpg"_s, {362, 772}, {&f3.Paso10_PV_Combo02, &f3.Paso10_PV_Combo03}},
+        {13, 1, tall + u"16.jpg"_s, {125, 800}, {&f3.Paso13_PV_Combo03}},
+        {13, 2, tall + u"16.jpg"_s, {125, 800}, {&f3.Paso13_PV_Combo03}},
+        {14, 1, tall + u"17.jpg"_s, {125, 764}, {&f3.Paso14_PH_Combo01}},
+    };
+    // Every support of the slab catalogue is admitted.
+    ctx->state.Paso14_Admite_lho = ctx->state.Paso14_Admite_ubc = ctx->state.Paso14_Admite_ubh = true;
+    for (const Case &c : cases) {
+        const std::string name = "step " + std::to_string(c.paso) + (c.paso == 14 ? " PH0" : " PV0") + std::to_string(c.familia);
+        ctx->form1->Menu_Pasos(c.paso).setEnabled(true);
+        QStringList leaves;
+        ASSERT_TRUE(open(c.paso, 1, c.familia, [&] {
+            for (ui::ComboBox *combo : c.combos)
+                leaves << pickLongest(*combo);
+        })) << name;
+        leaves.removeAll(QString());
+        ASSERT_EQ(leaves.size(), qsizetype(c.combos.size())) << name;
+        for (QString &leaf : leaves)
+            leaf = stampText(leaf, u"arcx"_s);
+        const Page report = compose(c.page, 1, {}, u"arcx"_s);
+        expectInBoxes(report, catalogue, QString::fromStdString(name));
+        const Stamp *formula = stampAt(report, c.at.x(), c.at.y());
+        ASSERT_TRUE(formula) << name;
+        expectJoined({QString::fromStdString(name), formula->text, leaves});
+        const QString ends[2] = {c.paso == 14 ? u"P + NM + "_s : u"ENL + "_s, c.paso == 14 ? u" + RF"_s : u" + ENL"_s};
+        EXPECT_TRUE(formula->text.startsWith(ends[0]) && formula->text.endsWith(ends[1])) << formula->text.toStdString();
+        const dbhr::Gathered g = dbhr::gather(*ctx, dbhr::formType(0));
+        if (c.paso == 7)
+            expectJoined({QString::fromStdString(name) + u" on the form"_s, g.walls[0].formula, leaves});
+        if (c.paso == 14)
+            expectJoined({QString::fromStdString(name) + u" on the form"_s, stampText(g.slab, u"arcx"_s), leaves});
+    }
+}
