@@ -128,12 +128,14 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         if (zona >= 0 && zona <= 4) {
             r.Paso00_Ld = ld[zona];
             d2m = tipo == 0 ? 30 : otherKind[zona];
+            r.Paso06_D2m_nT_Atr = otherKind[zona];
         }
     } else {
         // Classified on the typed value itself, however large; only the stored Ld is rounded.
         const double typed = leadingNumber(f.Paso00_Text01.text());
         r.Paso00_Ld = toInt16Saturated(typed);
         d2m = d2mForLevel(tipo == 0 ? typed - 10 : typed);
+        r.Paso06_D2m_nT_Atr = d2mForLevel(typed);
     }
     if (d2m != 0)
         r.D2m_nT_Atr_SinAeronaves = d2m;

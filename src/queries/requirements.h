@@ -18,6 +18,9 @@ struct Requirements
     // Day noise level and D2m,nT,Atr before the aircraft increase of the last facade computed.
     int Paso00_Ld = 0;
     int D2m_nT_Atr_SinAeronaves = 0;
+    // Step 6, floors over outdoor air: D2m,nT,Atr before the aircraft increase, that of a facade
+    // not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade came last.
+    int Paso06_D2m_nT_Atr = 0;
 
     // Step 3, roofs.
     std::array<int, 6> Paso03_D2m_nT_Atr{};

@@ -6,6 +6,7 @@
 #include "chooser/form3.h"
 #include "platform/ui/controls.h"
 #include "reports/compose.h"
+#include "reports/engine/stamp.h"
 #include "reports/reports.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -37,12 +38,13 @@ QString picture(int code)
     return u"00 DBHR/DBHR%1.jpg"_s.arg(code, 3, 10, QLatin1Char('0'));
 }
 
+// The layer formula the controls show, joined as the report pages join it.
 QString join(std::initializer_list<const ui::Control *> controls)
 {
-    QString out;
+    QStringList pieces;
     for (const ui::Control *c : controls)
-        out += TextoControl(*c);
-    return out;
+        pieces << TextoControl(*c);
+    return joinFormula(pieces);
 }
 
 Wall separatingWall(AppContext &ctx, int step)
@@ -138,6 +140,11 @@ void elementPages(PageCycle &pc, int code, int tabs, const std::function<bool(in
 
 } // namespace
 
+bool Wall::exists() const
+{
+    return formula != dash || m != dash || ra != dash;
+}
+
 const FormType &formType(int buildingType)
 {
     return types[std::clamp(buildingType, 0, 3)];
@@ -221,6 +228,7 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         s.value(u"muro"_s, wall.formula).value(u"muro_m"_s, wall.m).value(u"muro_ra"_s, wall.ra);
         s.value(u"zc"_s, commonZone.formula).value(u"zc_m"_s, commonZone.m).value(u"zc_ra"_s, commonZone.ra);
         s.value(u"ri"_s, room.formula).value(u"ri_m"_s, room.m).value(u"ri_ra"_s, room.ra);
+        s.flag(u"muro"_s, wall.exists()).flag(u"zc"_s, commonZone.exists()).flag(u"ri"_s, room.exists());
         pc.page(picture(code), s);
     }
     for (int code = 5; code <= 6; ++code) {

@@ -42,6 +42,9 @@ const FormType &formType(int buildingType);
 struct Wall
 {
     QString formula, m, ra;
+
+    // Whether the project has the wall: not all three "---".
+    bool exists() const;
 };
 
 // Everything the form prints that is not read at the page itself. Elements [0] and [1] are

@@ -145,36 +145,36 @@ QVariant programValue(const AppContext &ctx, const QString &name, int index)
 
 QString PageCycle::text(const Field &field, const Scope &scope) const
 {
-    QString out;
+    QStringList parts;
     for (const SourcePart &p : field.source) {
         const int index = p.tabIndex ? scope.tab : p.index;
         switch (p.kind) {
         case SourcePart::Literal:
-            out += p.text;
+            parts << p.text;
             break;
         case SourcePart::Tab:
-            out += QString::number(scope.tab);
+            parts << QString::number(scope.tab);
             break;
         case SourcePart::Computed:
             if (!scope.values.contains(p.text))
                 fault(u"El informe no ha dado el valor %1 del campo %2."_s.arg(p.text, field.name));
-            out += scope.values.value(p.text);
+            parts << scope.values.value(p.text);
             break;
         case SourcePart::Control:
-            out += TextoControl(findControl(m_ctx, p.text, index));
+            parts << TextoControl(findControl(m_ctx, p.text, index));
             break;
         case SourcePart::ControlNumber:
-            out += numberText(TextoControl(findControl(m_ctx, p.text, index)));
+            parts << numberText(TextoControl(findControl(m_ctx, p.text, index)));
             break;
         case SourcePart::Number:
-            out += numberText(programValue(m_ctx, p.text, index).toInt());
+            parts << numberText(programValue(m_ctx, p.text, index).toInt());
             break;
         case SourcePart::Value:
-            out += programValue(m_ctx, p.text, index).toString();
+            parts << programValue(m_ctx, p.text, index).toString();
             break;
         }
     }
-    return out;
+    return field.formula ? joinFormula(parts) : parts.join(QString());
 }
 
 std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &scope) const
@@ -186,9 +186,11 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
             if (!f.when.holds(scope.flags))
                 continue;
             // The stamp rewrites its own copy: the project keeps its texts.
-            ops.push_back(Stamp{stampText(text(f, scope), m_ctx.report.TipoInforme), f.font, f.points,
-                                f.grey ? fieldGrey : paperWhite, textColour, int(std::lround(f.x)),
-                                int(std::lround(f.y))});
+            const QRect room = fieldRoom(f);
+            const FittedText fitted = fitText(stampText(text(f, scope), m_ctx.report.TipoInforme), f.font, f.points,
+                                              room.size());
+            ops.push_back(Stamp{fitted.text, f.font, fitted.points, f.grey ? fieldGrey : paperWhite, textColour,
+                                room.x(), room.y(), room});
         } else if (item.kind == LayoutItem::Ring) {
             const Mark &m = layout.marks[size_t(item.index)];
             if (!m.when.holds(scope.flags))
@@ -217,11 +219,15 @@ void PageCycle::page(const QString &picture, const Scope &scope)
     p.number = m_counter;
     if (layout.footer != Layout::NoFooter) {
         const FooterPlace place = footerPlace(layout.footer);
-        const QString name = TextoControl(m_ctx.form1->Datos_Text01(0));
-        p.operations.push_back(Stamp{stampText(name, m_ctx.report.TipoInforme), u"verdana"_s, place.points,
-                                     paperWhite, textColour, place.nameX, place.y});
-        p.operations.push_back(Stamp{pageNumberText(m_counter), u"verdana"_s, place.points, paperWhite, textColour,
-                                     place.numberX, place.y});
+        const QString font = u"verdana"_s;
+        const QRect nameRoom = footerNameRoom(layout.footer);
+        const FittedText name = fitText(stampText(TextoControl(m_ctx.form1->Datos_Text01(0)), m_ctx.report.TipoInforme),
+                                        font, place.points, nameRoom.size());
+        p.operations.push_back(Stamp{name.text, font, name.points, paperWhite, textColour, place.nameX, place.y, nameRoom});
+        const QRect numberRoom = footerNumberRoom(layout.footer);
+        const FittedText number = fitText(pageNumberText(m_counter), font, place.points, numberRoom.size());
+        p.operations.push_back(
+            Stamp{number.text, font, number.points, paperWhite, textColour, place.numberX, place.y, numberRoom});
     }
     m_sink.page(std::move(p));
 }

@@ -42,10 +42,10 @@ TEST_F(DbhrGather, SeparatingWallsByTypeAndStepMenu)
         QList<int> reached; // menu entries left enabled
         QStringList walls;  // steps 7, 8, 10, 11
     };
-    const QString w7 = u"ENL +LHD 11,5+ ENL |  150 |  45"_s;
-    const QString w8 = u"LHD 7+ AP +LHD 7 |  120 |  50"_s;
-    const QString w10 = u"ENL +LP 11,5+ ENL |  165 |  47"_s;
-    const QString w11 = u"ENL +LHD 9+ ENL |  110 |  0"_s;
+    const QString w7 = u"ENL + LHD 11,5 + ENL |  150 |  45"_s;
+    const QString w8 = u"LHD 7 + AP + LHD 7 |  120 |  50"_s;
+    const QString w10 = u"ENL + LP 11,5 + ENL |  165 |  47"_s;
+    const QString w11 = u"ENL + LHD 9 + ENL |  110 |  0"_s;
     const QString none = u"--- | --- | ---"_s;
     const std::vector<Case> cases = {
         {0, {7, 8, 10, 11}, {w7, w8, w10, w11}},
@@ -84,9 +84,15 @@ TEST_F(DbhrGather, WallTextsAsTheChooserShowsThem)
     // A label the page hid and a leaf box never filled add nothing.
     control<ui::Label>(form3(), u"Paso07_PV_Label"_s, 11).setVisible(false);
     const dbhr::Gathered g = dbhr::gather(*ctx, dbhr::formType(0));
-    EXPECT_EQ(g.walls[0].formula, u"ENL +LHD 7+ AP +LHD 9"_s);
+    EXPECT_EQ(g.walls[0].formula, u"ENL + LHD 7 + AP + LHD 9"_s);
     EXPECT_EQ(g.walls[0].m, u" 150"_s);
     EXPECT_EQ(g.walls[0].ra, u"-3"_s);
+
+    // Pieces that end without their "+", or with one too many, still give one " + " each.
+    control<ui::Label>(form3(), u"Paso07_PV_Label"_s, 11).setVisible(true);
+    separatingWall(7, {u"ENL"_s, u"+ AP"_s, u"+ AP +"_s, u"++ ENL"_s}, {u"LHD 7"_s, u"LHD 9 +"_s, u"LHD 7"_s}, 150, 45);
+    EXPECT_EQ(dbhr::gather(*ctx, dbhr::formType(0)).walls[0].formula,
+              u"ENL + LHD 7 + AP + LHD 9 + AP + LHD 7 + ENL"_s);
 }
 
 // Installation rooms: configuration A fills the element of its roof answer, configuration B
@@ -106,7 +112,7 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
     const QString noA = u"--- | --- | --- | --- | --- | --- | --- | ---"_s;
     const QString noB = u"--- | --- | --- | ---"_s;
     auto wall = [](const QString &leaf, int m, int ra) {
-        return u"ENL + %1+ AP +%1+ ENL |  %2 |  %3"_s.arg(leaf).arg(m).arg(ra);
+        return u"ENL + %1 + AP + %1 + ENL |  %2 |  %3"_s.arg(leaf).arg(m).arg(ra);
     };
     const std::vector<Case> cases = {
         {"no room", {}, {noWall, noWall}, {noA, noA}, {noB, noB}},
@@ -208,7 +214,7 @@ TEST_F(DbhrGather, SlabAsTheChooserShowsIt)
         SetUp();
         slab(u"Forjado unidireccional 25+5"_s, u"300"_s, u"55"_s, 0);
         const dbhr::Gathered g = dbhr::gather(*ctx, dbhr::formType(type));
-        EXPECT_EQ(g.slab, u"P + NM +Forjado unidireccional 25+5+ RF"_s);
+        EXPECT_EQ(g.slab, u"P + NM + Forjado unidireccional 25+5 + RF"_s);
         EXPECT_EQ(g.slabM + u'|' + g.slabRA + u'|' + g.slabLnw, u"300|55| 0"_s);
     }
 }

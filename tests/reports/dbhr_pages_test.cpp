@@ -87,14 +87,16 @@ const QStringList configA1 = {u"31"_s, u"32"_s, u"33"_s, u"34"_s, u"36"_s, u"37"
 const QStringList configB0 = {u" 3"_s, u" 16"_s, u" 2"_s, u" 5"_s};
 const QStringList noConfigA = {dash, dash, dash, dash, dash, dash, dash, dash};
 
-// 001 to 004: the page mark, then five rows of seven cells.
+// 001 to 004: the page mark, then five rows of seven cells; the row of a wall the project does
+// not have claims no DnT,A.
 std::vector<At> verticalPage(const Wall &wall, const Wall &commonZone, const Wall &room, const QString &limitWalls,
                              const QString &limitRooms)
 {
     std::vector<At> out = {{1096, 192, u"1"_s}};
     const std::pair<int, const Wall *> rows[] = {{383, &wall}, {508, &wall}, {633, &commonZone}, {883, &room}, {1008, &room}};
     for (const auto &[b, w] : rows) {
-        const QString limit = b < 800 ? limitWalls : limitRooms;
+        const bool absent = w->formula == dash && w->m == dash && w->ra == dash;
+        const QString limit = absent ? dash : b < 800 ? limitWalls : limitRooms;
         out.insert(out.end(), {{373, b + 26, w->formula}, {813, b, w->m}, {813, b + 26, w->ra}, {482, b + 76, dash},
                                {813, b + 76, dash}, {1037, b, limit}, {1094, b, limit}});
     }
@@ -201,7 +203,8 @@ public:
         f3.Paso06_ST_Combo01(1).addItem(u"FR-25"_s);
         f3.Paso06_ST_Combo01(1).setListIndex(0);
         f3.Paso06_ST_Label10(1).setCaption(u"+ RF"_s);
-        ctx->req.D2m_nT_Atr_SinAeronaves = 33;
+        ctx->req.Paso06_D2m_nT_Atr = 33;
+        ctx->req.D2m_nT_Atr_SinAeronaves = 30; // the last facade's, onto a quiet zone: not the floor's
     }
 
     Recording form(int type, int numPagina)
@@ -342,6 +345,66 @@ TEST_F(DbhrPages, CellsOfEveryPageByType)
             want << u"(170,1681) Edificio Prueba"_s << u"(1134,1681) %1"_s.arg(p.number);
             EXPECT_EQ(stamps(p).join(u'\n').toStdString(), want.join(u'\n').toStdString())
                 << "DBHR" << c.toStdString() << ", type " << type;
+        }
+    }
+}
+
+// On DBHR001 to DBHR004 the DnT,A cells of a row ("proyecto" and "exigido") print the limit only
+// where the project has the row's wall: a wall the building type does not have, a step never
+// reached or an installation room without a chosen wall prints "---" there too. A wall whose
+// step was reached keeps the limit before its values are chosen (" 0").
+TEST_F(DbhrPages, RowsOfAbsentWallsClaimNoDnTA)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(DbhrPages &)> project;
+        QString rows[4]; // by building type: the two DnT,A cells of the five rows of 001 to 004
+    };
+    const QString none = u"---/--- ---/--- ---/--- ---/--- ---/---"_s;
+    const std::vector<Case> cases = {
+        {"nothing reached", [](DbhrPages &) {},
+         {none + u" | "_s + none + u" | "_s + none + u" | "_s + none, none + u" | "_s + none + u" | "_s + none + u" | "_s + none,
+          none + u" | "_s + none + u" | "_s + none + u" | "_s + none, none + u" | "_s + none + u" | "_s + none + u" | "_s + none}},
+        {"step 7 reached, its wall still unvalued; a room not under the roof with its wall",
+         [](DbhrPages &t) {
+             t.separatingWall(7, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-115"_s, {}, {}}, 0, 0);
+             t.installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
+         },
+         {u"50/50 50/50 ---/--- 55/55 55/55 | "_s + none + u" | 45/45 45/45 ---/--- 45/45 45/45 | "_s + none,
+          u"50/50 50/50 ---/--- 55/55 55/55 | "_s + none + u" | 45/45 45/45 ---/--- 45/45 45/45 | "_s + none,
+          u"50/50 50/50 ---/--- 55/55 55/55 | "_s + none + u" | 45/45 45/45 ---/--- 45/45 45/45 | "_s + none,
+          u"---/--- ---/--- ---/--- 55/55 55/55 | "_s + none + u" | ---/--- ---/--- ---/--- 45/45 45/45 | "_s + none}},
+        {"every wall reached; the room under the roof answered but its wall never chosen",
+         [](DbhrPages &t) {
+             for (int step : {7, 8, 10, 11})
+                 t.separatingWall(step, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-90"_s, {}, {}}, 110, 43);
+             t.installationRoom(3, {1, 1, u"LP-C"_s, 0, 0, u"31 32 33 34 35 36 37 38 39 40"_s});
+         },
+         {u"50/50 50/50 50/50 ---/--- ---/--- | 50/50 50/50 50/50 ---/--- ---/--- | 45/45 45/45 45/45 ---/--- ---/--- | 45/45 45/45 45/45 ---/--- ---/---"_s,
+          u"50/50 50/50 ---/--- ---/--- ---/--- | 50/50 50/50 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/---"_s,
+          u"50/50 50/50 ---/--- ---/--- ---/--- | 50/50 50/50 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/---"_s,
+          none + u" | "_s + none + u" | "_s + none + u" | "_s + none}},
+    };
+    for (const Case &c : cases) {
+        for (int type = 0; type <= 3; ++type) {
+            ctx.reset();
+            SetUp();
+            buildingType(type);
+            c.project(*this);
+            const Recording r = form(type, 0);
+            QStringList pages;
+            for (size_t i = 0; i < 4; ++i) {
+                QStringList cells;
+                for (int b : {383, 508, 633, 883, 1008}) {
+                    const Stamp *proyecto = stampAt(r.pages[i], 1037, b);
+                    const Stamp *exigido = stampAt(r.pages[i], 1094, b);
+                    ASSERT_TRUE(proyecto && exigido) << b;
+                    cells << proyecto->text + u'/' + exigido->text;
+                }
+                pages << cells.join(u' ');
+            }
+            EXPECT_EQ(pages.join(u" | "_s).toStdString(), c.rows[type].toStdString()) << c.name << ", type " << type;
         }
     }
 }

@@ -26,9 +26,10 @@ mark si 228.0101 675 word="Sí" when=si,!no
 repeat B 383 508
   field desc{i} 373 B+26 400 size=8 : val:desc{i}
 end
+field formula 125 852 1015 : ctl:Paso06_ST_Label6(1) + ctl:Paso06_ST_Combo01(1) + "RF"
 )"_s);
     EXPECT_EQ(l.footer, Layout::FormFooter);
-    ASSERT_EQ(l.fields.size(), 3u);
+    ASSERT_EQ(l.fields.size(), 4u);
     const Field &f = l.fields[0];
     EXPECT_EQ(f.name, u"nombre"_s);
     EXPECT_EQ(f.x, 427);
@@ -49,8 +50,13 @@ end
     EXPECT_EQ(l.fields[2].y, 534);
     EXPECT_EQ(l.fields[2].source[0].text, u"desc2"_s);
     EXPECT_EQ(l.artwork[1].align, 1);
+    // Parts joined with "&" are one text; with "+", the pieces of a layer formula.
+    EXPECT_FALSE(f.formula);
+    EXPECT_TRUE(l.fields[3].formula);
+    ASSERT_EQ(l.fields[3].source.size(), 3u);
+    EXPECT_EQ(l.fields[3].source[2].text, u"RF"_s);
     // File order is stamping order.
-    EXPECT_EQ(l.items.size(), 6u);
+    EXPECT_EQ(l.items.size(), 7u);
 }
 
 TEST(Layout, ErrorsNameTheLine)
@@ -68,6 +74,8 @@ TEST(Layout, ErrorsNameTheLine)
         {u"repeat B 1 2\nlabel B 1 \"a\""_s, u"falta end"_s},
         {u"field a 1 2 3 : tab\nfield a 1 2 3 : tab"_s, u"campo repetido"_s},
         {u"mark m 1 2 when=si-no"_s, u"condición"_s},
+        {u"field a 1 2 3 : ctl:X & ctl:Y + ctl:Z"_s, u"no con los dos"_s},
+        {u"field a 1 2 3 : + ctl:X"_s, u"falta una parte antes de +"_s},
     };
     for (const auto &[text, why] : cases) {
         try {
@@ -144,8 +152,9 @@ TEST(Layout, MapsFillTheLayoutsValues)
     }
 }
 
-// The composition boxes hold the longest compositions the sample catalogue gives them, printed
-// either way, and no field box of a report page runs past its right margin (x 1140).
+// The boxes hold the longest texts the sample catalogue and the chooser give them, printed either
+// way, in width and in lines (a caption with a line break needs a box two lines high), and no
+// field box of a report page runs past its right margin (x 1140).
 TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
 {
     const Catalogue c = Catalogue::compiled();
@@ -164,6 +173,25 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         {"17", "formula", u"P + NM +Forjado unidireccional con bovedilla de hormigón, canto 30+5+ RF"_s},
         {"02", "formula", u"RD + CV + LP(11,5-13) + AT + LHGF(7-9) + ENL"_s},
         {"08", "formula", u"ENL + LHGF(5-6) + AT + LP(11,5-13) + AT + LHGF(5-6) + ENL"_s},
+        // The chooser's captions of two lines.
+        {"03", "ventilacion", u"Fachadas con cámara de aire ligeramente ventiladas según HE y no ventiladas\r\n"
+                              u"según HS1 (500mm2 < S aberturas <= 1500 mm2)"_s},
+        {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y no ventiladas según\r\n"
+                              u"HS1 (1500mm2 < S aberturas)"_s},
+        {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
+                              u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s},
+        {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\n"
+                              u"el exterior, aislante térmico por el exterior."_s},
+        {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento continuo, aislante térmico por el\r\n"
+                              u"interior, cámara sin ventilar."_s},
+        {"04", "descripcion", u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\n"
+                              u"convencional e invertida, con tejado."_s},
+        {"05", "descripcion", u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar, aislante térmico\r\n"
+                              u"interior"_s},
+        {"08", "descripcion", u"Particiones verticales de tres hojas con bandas elásticas perimetrales\r\n"
+                              u"en sus dos exteriores."_s},
+        {"08", "descripcion_si", u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\n"
+                                 u"en ambas hojas."_s},
     };
     for (const Case &k : cases) {
         const QString picture = tall + QString::fromLatin1(k.page) + u".jpg"_s;
@@ -171,10 +199,14 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         ASSERT_TRUE(layout) << k.page;
         const Field *field = layout->field(QString::fromLatin1(k.field));
         ASSERT_TRUE(field) << k.page;
+        const QRect room = fieldRoom(*field);
         for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
             const QString printed = stampText(k.text, kind);
-            EXPECT_LE(textExtent(fonts::font(field->font, field->points), printed).width(), field->width)
-                << k.page << " " << printed.toStdString();
+            const QSize extent = textExtent(fonts::font(field->font, field->points), printed);
+            EXPECT_LE(extent.width(), room.width()) << k.page << " " << printed.toStdString();
+            EXPECT_LE(extent.height(), room.height()) << k.page << " " << k.field << ": " << stampLines(printed).size()
+                                                      << " lines in a box of " << field->lines;
+            EXPECT_LE(stampLines(printed).size(), field->lines) << k.page << " " << k.field;
         }
     }
     for (const QString &picture : c.pictures()) {
@@ -184,4 +216,29 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         for (const Field &field : layout->fields)
             EXPECT_LE(field.x + field.width, 1140) << picture.toStdString() << " " << field.name.toStdString();
     }
+}
+
+// The pages of configurations C and D name their covering as the chooser does: a floor covering
+// for C, a false ceiling ("Falso techo") for D, in every building type's report.
+TEST(Layout, ConfigurationsCAndDNameTheirCovering)
+{
+    const Catalogue c = Catalogue::compiled();
+    QStringList seen;
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        if (layout->name != u"recinto_cd"_s)
+            continue;
+        const Artwork &band = layout->artwork.front();
+        ASSERT_EQ(band.kind, Artwork::Band);
+        const QChar letter = band.text.back();
+        const QString covering = letter == u'D' ? u"Falso techo"_s : u"Recubrimiento de suelo"_s;
+        EXPECT_EQ(band.subtitle, covering) << picture.toStdString();
+        QStringList headings;
+        for (const Artwork &a : layout->artwork)
+            if (a.kind == Artwork::Heading)
+                headings << a.text;
+        EXPECT_EQ(headings, QStringList{covering + u" exigido"_s}) << picture.toStdString();
+        seen << QString(letter);
+    }
+    EXPECT_EQ(seen.join(QString()), u"CDCDCDCD"_s);
 }

@@ -2,6 +2,9 @@
 
 #include "reporttest.h"
 
+#include "chooser/form3.h"
+#include "platform/fonts/fonts.h"
+#include "reports/engine/stamp.h"
 #include "reports/reports.h"
 #include "shell/form1.h"
 
@@ -148,4 +151,81 @@ TEST_F(PageCycleTest, TallBuildingProjectPage)
         }
         EXPECT_EQ(stampAt(p, 1101, 1596)->text, u"01"_s);
     }
+}
+
+// Long texts stay in their boxes on every page of an export, report and form: a stamp that does
+// not fit its field's box is drawn smaller, down to the floor, then cut with an ellipsis; the
+// project keeps its texts whole. A 300-character name no longer covers "Página NN".
+TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
+{
+    const QString name = QString(u"Rehabilitación acústica del edificio de viviendas "_s).repeated(6).left(300);
+    const QString medium = u"Edificio de viviendas, locales comerciales y garaje en la calle Mayor número 25 de Villanueva"_s;
+    const QString slab = QString(u"Forjado unidireccional con bovedilla cerámica y canto 25+5 "_s).repeated(60).left(3000);
+    ASSERT_EQ(name.size(), 300);
+    ASSERT_EQ(slab.size(), 3000);
+    f().Datos_Text01(0).setText(name);
+    f().Datos_Text01(1).setText(medium);
+    for (int k = 2; k <= 5; ++k)
+        f().Datos_Text01(k).setText(name);
+    chooser::Form3 &f3 = form3();
+    f3.Paso14_PH_Label(6).setCaption(u"P + NM +"_s);
+    f3.Paso14_PH_Combo01.addItem(slab);
+    f3.Paso14_PH_Combo01.setListIndex(0);
+    f3.Paso14_PH_Label(10).setCaption(u"+ RF"_s);
+
+    for (int type = 0; type <= 3; ++type) {
+        for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
+            buildingType(type);
+            ctx->report.TipoInforme = kind;
+            Recording r;
+            composeReport(*ctx, r, 0);
+            ASSERT_GT(r.pages.size(), 12u);
+            bool slabPrinted = false;
+            for (const Page &p : r.pages) {
+                const std::string where = p.picture.toStdString() + " " + kind.toStdString();
+                for (const Operation &op : p.operations) {
+                    const auto *s = std::get_if<Stamp>(&op);
+                    if (!s)
+                        continue;
+                    ASSERT_FALSE(s->box.isEmpty()) << where << " " << s->text.toStdString();
+                    EXPECT_EQ(s->box.topLeft(), QPoint(s->x, s->y)) << where;
+                    const QSize extent = textExtent(fonts::font(s->font, s->points), s->text);
+                    EXPECT_LE(extent.width(), s->box.width()) << where << " " << s->text.toStdString();
+                    EXPECT_LE(extent.height(), s->box.height()) << where << " " << s->text.toStdString();
+                    EXPECT_GE(s->points, smallestPoints) << where;
+                    if (s->text.contains(u"bovedilla"_s)) {
+                        slabPrinted = true;
+                        EXPECT_TRUE(s->text.endsWith(u'…')) << where;
+                        EXPECT_EQ(s->points, smallestPoints) << where;
+                    }
+                }
+                // The footer: the name cut inside its box at the floor, the number whole beside it.
+                const bool form = p.picture.startsWith(u"00 DBHR/"_s);
+                const Stamp *footerName = stampAt(p, form ? 170 : 200, form ? 1681 : 1596);
+                const Stamp *number = stampAt(p, form ? 1134 : 1101, form ? 1681 : 1596);
+                ASSERT_TRUE(footerName && number) << where;
+                EXPECT_EQ(footerName->box, footerNameRoom(form ? Layout::FormFooter : Layout::ReportFooter));
+                EXPECT_EQ(footerName->points, smallestPoints) << where;
+                EXPECT_TRUE(footerName->text.endsWith(u'…')) << where;
+                EXPECT_TRUE(name.startsWith(footerName->text.chopped(1))) << where;
+                EXPECT_GT(footerName->text.size(), 100) << where;
+                EXPECT_EQ(number->text, pageNumberText(p.number)) << where;
+                EXPECT_EQ(number->points, form ? 10 : 12) << where;
+                EXPECT_LT(footerName->box.right(), number->x - 80) << "clear of \"Página\"";
+            }
+            EXPECT_TRUE(slabPrinted) << type;
+
+            // The project page: a text somewhat too long is drawn smaller but whole.
+            const Page &project = r.pages.front();
+            const Stamp *date = stampAt(project, 427, 256);
+            ASSERT_TRUE(date);
+            EXPECT_EQ(date->text, medium);
+            EXPECT_LT(date->points, 14);
+            EXPECT_GT(date->points, smallestPoints);
+            EXPECT_TRUE(stampAt(project, 427, 203)->text.endsWith(u'…'));
+        }
+    }
+    // The stamp never changes the project.
+    EXPECT_EQ(f().Datos_Text01(0).text(), name);
+    EXPECT_EQ(f3.Paso14_PH_Combo01.text(), slab);
 }

@@ -89,8 +89,8 @@ TEST(Stamp, PaintsABoxExactlyTheTextsExtent)
     const QRgb page = qRgb(10, 120, 200);
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(page);
-    const Stamp one{u"Fachada nº 3"_s, u"verdana"_s, 14, qRgb(229, 229, 229), textColour, 50, 40};
-    const Stamp two{u"Línea 1\r\nLínea 2"_s, u"verdana"_s, 12, paperWhite, textColour, 50, 120};
+    const Stamp one{u"Fachada nº 3"_s, u"verdana"_s, 14, qRgb(229, 229, 229), textColour, 50, 40, {}};
+    const Stamp two{u"Línea 1\r\nLínea 2"_s, u"verdana"_s, 12, paperWhite, textColour, 50, 120, {}};
     paint(image, {one, two});
 
     const QSize extent = textExtent(fonts::font(u"verdana"_s, 14), one.text);
@@ -123,8 +123,8 @@ TEST(Stamp, ALaterBoxCoversAnEarlierOne)
 {
     QImage image(300, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const Stamp first{u"MMMMMMMM"_s, u"verdana"_s, 14, qRgb(0, 0, 0), qRgb(0, 0, 0), 10, 10};
-    const Stamp second{u"i"_s, u"verdana"_s, 14, qRgb(0, 255, 0), qRgb(0, 255, 0), 10, 10};
+    const Stamp first{u"MMMMMMMM"_s, u"verdana"_s, 14, qRgb(0, 0, 0), qRgb(0, 0, 0), 10, 10, {}};
+    const Stamp second{u"i"_s, u"verdana"_s, 14, qRgb(0, 255, 0), qRgb(0, 255, 0), 10, 10, {}};
     paint(image, {first, second});
     EXPECT_EQ(image.pixel(10, 10), qRgb(0, 255, 0));
     EXPECT_EQ(image.pixel(stampRect(first).right(), 10), qRgb(0, 0, 0));
@@ -148,4 +148,68 @@ TEST(Stamp, RingsAreOutlinesOfTheirRadius)
     EXPECT_TRUE(orange(260, 200));
     EXPECT_TRUE(orange(200, 218));
     EXPECT_EQ(image.pixel(200, 230), qRgb(255, 255, 255));
+}
+
+// A formula is joined from its pieces with one " + " between two pieces, whatever the pieces end
+// with: a caption without its "+" ("… + AT", as roof type QB14's) no longer glues to the support.
+TEST(Stamp, FormulaPiecesJoinWithOnePlus)
+{
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{u"T + (I) + CR + TC + AT"_s, u"Doble tablero cerámico sobre vigas de madera"_s, u"+RF"_s},
+         u"T + (I) + CR + TC + AT + Doble tablero cerámico sobre vigas de madera + RF"_s},
+        {{u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"_s, u"Forjado reticular"_s, u"+RF"_s},
+         u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + Forjado reticular + RF"_s},
+        {{u"GR + (CS) + I + (CS) + AT + (B) + FP + "_s, u" Losa maciza "_s, u" + RF"_s},
+         u"GR + (CS) + I + (CS) + AT + (B) + FP + Losa maciza + RF"_s},
+        {{u"P + NM +"_s, u"Forjado unidireccional, canto 25+5"_s, u"+ RF"_s},
+         u"P + NM + Forjado unidireccional, canto 25+5 + RF"_s},
+        {{QString(), QString(), u"RD + CV + "_s, u"LP(24-28)"_s, u" + ENL"_s}, u"RD + CV + LP(24-28) + ENL"_s},
+        {{u"ENL + "_s, u"LH(7-9)"_s, u"+ AP +"_s, u"  "_s, u"++ AP ++"_s, u"LH(7-9)"_s, u"+ ENL"_s},
+         u"ENL + LH(7-9) + AP + AP + LH(7-9) + ENL"_s},
+        {{u"+"_s, QString()}, QString()},
+    };
+    for (const auto &[pieces, joined] : cases)
+        EXPECT_EQ(joinFormula(pieces), joined) << pieces.join(u'|').toStdString();
+}
+
+// A text that does not fit the room of its box is drawn smaller, down to smallestPoints, and then
+// cut with an ellipsis inside the room; a text that fits is left as it is.
+TEST(Stamp, LongTextsStayInTheirBox)
+{
+    const QString font = u"verdana"_s;
+    auto extent = [&](const FittedText &t) { return textExtent(fonts::font(font, t.points), t.text); };
+    const QFontMetrics fm14(fonts::font(font, 14));
+    const QSize oneLine(250, fm14.height() + 3);
+
+    const FittedText fits = fitText(u"Torre Sur"_s, font, 14, oneLine);
+    EXPECT_EQ(fits.text, u"Torre Sur"_s);
+    EXPECT_EQ(fits.points, 14);
+
+    const QString longer = u"Edificio de viviendas en la calle Mayor"_s; // too wide at 14, not at 7
+    ASSERT_GT(textExtent(fonts::font(font, 14), longer).width(), 250);
+    const FittedText smaller = fitText(longer, font, 14, oneLine);
+    EXPECT_EQ(smaller.text, longer);
+    EXPECT_LT(smaller.points, 14);
+    EXPECT_GE(smaller.points, smallestPoints);
+    EXPECT_LE(extent(smaller).width(), 250);
+    EXPECT_GT(textExtent(fonts::font(font, smaller.points + 1), longer).width(), 250) << "the largest that fits";
+
+    const QString name = QString(u"Proyecto de ejecución "_s).repeated(14); // 308 characters
+    const FittedText cut = fitText(name, font, 14, oneLine);
+    EXPECT_EQ(cut.points, smallestPoints);
+    EXPECT_TRUE(cut.text.endsWith(u'…')) << cut.text.toStdString();
+    EXPECT_TRUE(name.startsWith(cut.text.chopped(1)));
+    EXPECT_LE(extent(cut).width(), 250);
+    EXPECT_LE(extent(cut).height(), oneLine.height());
+
+    // Lines beyond the room's height go, the last one kept ends with the ellipsis.
+    const QFontMetrics fm7(fonts::font(font, smallestPoints));
+    const QSize twoSmallLines(250, fm7.height() + fm7.lineSpacing());
+    const FittedText lines = fitText(u"uno\r\ndos\r\ntres\r\ncuatro"_s, font, 14, twoSmallLines);
+    EXPECT_EQ(lines.text, u"uno\r\ndos…"_s);
+    EXPECT_EQ(lines.points, smallestPoints);
+
+    // A field drawn smaller than the floor keeps its size; no room, no fitting.
+    EXPECT_EQ(fitText(name, font, 6, QSize(100, 20)).points, 6);
+    EXPECT_EQ(fitText(name, font, 14, QSize()).text, name);
 }

@@ -78,9 +78,7 @@ void band(QPainter &p, const reports::Artwork &a)
 
 void fieldBox(QPainter &p, const reports::Field &f)
 {
-    const QFontMetrics fm(fonts::font(f.font, f.points));
-    const double height = fm.height() + (f.lines - 1) * fm.lineSpacing() + 10;
-    const QRectF box(f.x - 6, f.y - 5, f.width, height);
+    const QRectF box = reports::fieldFrame(f);
     p.fillRect(box, QColor(f.grey ? reports::fieldGrey : reports::paperWhite));
     p.setPen(QPen(QColor(fieldBorder), 1));
     p.setBrush(Qt::NoBrush);
@@ -102,16 +100,14 @@ void footer(QPainter &p, reports::Layout::Footer kind)
         return;
     const reports::FooterPlace place = reports::footerPlace(kind);
     const QFont f = font(place.points);
-    const QFontMetrics fm(f);
-    // The form's page number stands near the right margin: its box reaches past it.
-    const int numberRight = std::max(right, place.numberX + 36);
+    const QRectF number = reports::footerNumberFrame(kind);
     p.setPen(QPen(QColor(rule), 2));
-    p.drawLine(QPointF(100, place.y - 18), QPointF(numberRight, place.y - 18));
+    p.drawLine(QPointF(100, place.y - 18), QPointF(number.right(), place.y - 18));
     text(p, place.nameX - 8, place.y, u"Proyecto:"_s, f, quiet, 1);
     text(p, place.numberX - 8, place.y, u"Página"_s, f, quiet, 1);
     p.setPen(QPen(QColor(fieldBorder), 1));
-    p.drawRect(QRectF(place.nameX - 4, place.y - 4, place.numberX - 100 - place.nameX, fm.height() + 8));
-    p.drawRect(QRectF(place.numberX - 4, place.y - 4, numberRight - place.numberX + 4, fm.height() + 8));
+    p.drawRect(reports::footerNameFrame(kind));
+    p.drawRect(number);
 }
 
 } // namespace

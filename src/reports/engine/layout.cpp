@@ -1,11 +1,15 @@
 #include "reports/engine/layout.h"
 
+#include "platform/fonts/fonts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -51,6 +55,63 @@ FooterPlace footerPlace(Layout::Footer footer)
 
 namespace {
 
+constexpr double rightMargin = 1140;
+
+// From a stamp's corner to two pixels inside the frame's far sides.
+QRect roomIn(const QRectF &frame, double x, double y)
+{
+    const int left = int(std::lround(x));
+    const int top = int(std::lround(y));
+    return {left, top, int(std::floor(frame.right() - 2 - left)), int(std::floor(frame.bottom() - 2 - top))};
+}
+
+int footerHeight(Layout::Footer footer)
+{
+    return QFontMetrics(fonts::font(u"verdana"_s, footerPlace(footer).points)).height();
+}
+
+} // namespace
+
+QRectF fieldFrame(const Field &field)
+{
+    const QFontMetrics fm(fonts::font(field.font, field.points));
+    const double height = fm.height() + (field.lines - 1) * fm.lineSpacing() + 10;
+    return {field.x - 6, field.y - 5, field.width, height};
+}
+
+QRect fieldRoom(const Field &field)
+{
+    return roomIn(fieldFrame(field), field.x, field.y);
+}
+
+QRectF footerNameFrame(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    return {place.nameX - 4.0, place.y - 4.0, double(place.numberX - 100 - place.nameX), footerHeight(footer) + 8.0};
+}
+
+QRectF footerNumberFrame(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    // The form's page number stands near the right margin: its box reaches past it.
+    const double right = std::max(rightMargin, place.numberX + 36.0);
+    return {place.numberX - 4.0, place.y - 4.0, right - place.numberX + 4, footerHeight(footer) + 8.0};
+}
+
+QRect footerNameRoom(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    return roomIn(footerNameFrame(footer), place.nameX, place.y);
+}
+
+QRect footerNumberRoom(Layout::Footer footer)
+{
+    const FooterPlace place = footerPlace(footer);
+    return roomIn(footerNumberFrame(footer), place.numberX, place.y);
+}
+
+namespace {
+
 struct Token
 {
     QString text;
@@ -79,7 +140,8 @@ private:
     double number(const Token &t) const;
     int integer(const Token &t) const { return int(number(t)); }
     Condition condition(const QString &text) const;
-    std::vector<SourcePart> source(const std::vector<Token> &tokens) const;
+    // The parts of a source; formula tells whether they are joined with "+" as a layer formula.
+    std::vector<SourcePart> source(const std::vector<Token> &tokens, bool &formula) const;
     // key=value options after the positional tokens; returns the positional ones.
     std::vector<Token> split(const std::vector<Token> &tokens, QHash<QString, Token> &options,
                              const QStringList &allowed) const;
@@ -176,21 +238,25 @@ Condition Parser::condition(const QString &text) const
     return c;
 }
 
-std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens) const
+std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens, bool &formula) const
 {
     static const QRegularExpression ref(u"^(ctl|nctl|num|txt):((?:Form[13]\\.)?[A-Za-z_]\\w*)(?:\\((t|\\d+)\\))?$"_s);
     static const QRegularExpression computed(u"^val:([A-Za-z_][\\w.]*)$"_s);
     std::vector<SourcePart> parts;
     bool wantPart = true;
+    QString joiner; // "&" or "+", the same all along
     for (const Token &t : tokens) {
-        if (!t.quoted && t.text == u"&"_s) {
+        if (!t.quoted && (t.text == u"&"_s || t.text == u"+"_s)) {
             if (wantPart)
-                fail(u"falta una parte antes de &"_s);
+                fail(u"falta una parte antes de %1"_s.arg(t.text));
+            if (!joiner.isEmpty() && joiner != t.text)
+                fail(u"un origen une sus partes con & o con +, no con los dos"_s);
+            joiner = t.text;
             wantPart = true;
             continue;
         }
         if (!wantPart)
-            fail(u"las partes de un origen se unen con &: %1"_s.arg(t.text));
+            fail(u"las partes de un origen se unen con & o con +: %1"_s.arg(t.text));
         wantPart = false;
         SourcePart p;
         if (t.quoted) {
@@ -219,6 +285,7 @@ std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens) const
     }
     if (parts.empty() || wantPart)
         fail(u"el campo no dice de dónde sale su texto"_s);
+    formula = joiner == u"+"_s;
     return parts;
 }
 
@@ -277,7 +344,7 @@ void Parser::statement(const QString &line)
         f.grey = o.contains(u"grey"_s);
         f.box = !o.contains(u"nobox"_s);
         f.when = condition(o.value(u"when"_s).text);
-        f.source = source(tail);
+        f.source = source(tail, f.formula);
         if (m_layout.field(f.name))
             fail(u"campo repetido: %1"_s.arg(f.name));
         m_layout.items.push_back({LayoutItem::Stamp, int(m_layout.fields.size())});

@@ -6,6 +6,8 @@
 // is drawn under which page picture. The syntax is in data/reports/README.md.
 
 #include <QHash>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -61,6 +63,7 @@ struct Field
     QString font = QStringLiteral("verdana");
     bool grey = false; // the grey of the project fields instead of white
     bool box = true;   // false: the field prints in another field's box, so none is drawn for it
+    bool formula = false; // its parts are the pieces of a layer formula, joined with " + "
     Condition when;
     std::vector<SourcePart> source;
 };
@@ -118,6 +121,18 @@ struct FooterPlace
     int nameX, numberX, y, points;
 };
 FooterPlace footerPlace(Layout::Footer footer);
+
+// The frame the page generator draws around a field: from a little above and left of the
+// field's corner (x, y), its width wide and its lines high in its font.
+QRectF fieldFrame(const Field &field);
+// The room inside that frame that the field's stamp may cover, from the corner (x, y).
+QRect fieldRoom(const Field &field);
+
+// The frames of the footer's project name and page number, and their rooms.
+QRectF footerNameFrame(Layout::Footer footer);
+QRectF footerNumberFrame(Layout::Footer footer);
+QRect footerNameRoom(Layout::Footer footer);
+QRect footerNumberRoom(Layout::Footer footer);
 
 // Parses one layout; name is the layout's name, file only names it in errors.
 Layout parseLayout(const QString &name, const QString &text, const QString &file = {});

@@ -4,6 +4,7 @@
 // the ordered operations drawn over it. Composers only build these lists; the rasterizer draws
 // them and the recording keeps them for tests.
 
+#include <QRect>
 #include <QRgb>
 #include <QString>
 
@@ -21,7 +22,8 @@ inline constexpr QRgb fieldGrey = qRgb(229, 229, 229);
 inline constexpr QRgb paperWhite = qRgb(255, 255, 255);
 
 // A text printed on an opaque box of its background colour exactly as large as the text, the
-// box's top-left corner at (x, y). The text is already as the stamp prints it.
+// box's top-left corner at (x, y). The text is already as the stamp prints it: fitted into box,
+// the room of its field's box on the page picture (empty: no box to keep to).
 struct Stamp
 {
     QString text;
@@ -31,6 +33,7 @@ struct Stamp
     QRgb fore = textColour;
     int x = 0;
     int y = 0;
+    QRect box;
     bool operator==(const Stamp &) const = default;
 };
 

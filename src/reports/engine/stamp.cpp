@@ -1,5 +1,7 @@
 #include "reports/engine/stamp.h"
 
+#include "platform/fonts/fonts.h"
+
 #include <QFontMetrics>
 #include <QRegularExpression>
 
@@ -60,6 +62,22 @@ QString stampText(const QString &text, const QString &kind)
     return out;
 }
 
+QString joinFormula(const QStringList &pieces)
+{
+    QStringList kept;
+    for (const QString &piece : pieces) {
+        qsizetype from = 0;
+        qsizetype to = piece.size();
+        while (from < to && (piece.at(from) == u'+' || piece.at(from).isSpace()))
+            ++from;
+        while (to > from && (piece.at(to - 1) == u'+' || piece.at(to - 1).isSpace()))
+            --to;
+        if (to > from)
+            kept << piece.mid(from, to - from);
+    }
+    return kept.join(u" + "_s);
+}
+
 QStringList stampLines(const QString &text)
 {
     static const QRegularExpression breaks(u"\r\n|\n|\r"_s);
@@ -75,6 +93,34 @@ QSize textExtent(const QFont &font, const QString &text)
         width = std::max(width, fm.horizontalAdvance(line));
     const int height = fm.height() + int(lines.size() - 1) * fm.lineSpacing();
     return {width, height};
+}
+
+FittedText fitText(const QString &text, const QString &font, int points, const QSize &room)
+{
+    if (room.isEmpty())
+        return {text, points};
+    const auto fits = [&](int size) {
+        const QSize extent = textExtent(fonts::font(font, size), text);
+        return extent.width() <= room.width() && extent.height() <= room.height();
+    };
+    const int smallest = std::min(points, smallestPoints);
+    for (int size = points; size >= smallest; --size)
+        if (fits(size))
+            return {text, size};
+
+    // Still too large at the smallest size: cut it inside the room.
+    const QFontMetrics fm(fonts::font(font, smallest));
+    const QStringList lines = stampLines(text);
+    const qsizetype roomLines = std::max<qsizetype>(1, 1 + (room.height() - fm.height()) / fm.lineSpacing());
+    const qsizetype kept = std::min(lines.size(), roomLines);
+    QStringList out;
+    for (qsizetype i = 0; i < kept; ++i) {
+        QString line = lines[i];
+        if (i == kept - 1 && kept < lines.size())
+            line += u'\u2026';
+        out << fm.elidedText(line, Qt::ElideRight, room.width());
+    }
+    return {out.join(u"\r\n"_s), smallest};
 }
 
 } // namespace reports

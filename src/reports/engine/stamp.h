@@ -3,6 +3,7 @@
 // The text stamp's rules: how a text is rewritten before it is printed, and the box it takes.
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -24,11 +25,33 @@ inline constexpr const char16_t *kindDbh = u"dbh";
 // The caller's text is never changed, so a value printed twice prints the same.
 QString stampText(const QString &text, const QString &kind);
 
+// A layer formula joined from its pieces (the formula captions of a chooser page and the leaves
+// or supports picked between them): the blanks and "+" at the ends of each piece go, empty
+// pieces are left out, and exactly one " + " stands between two pieces, whatever the pieces
+// ended with. The "+" inside a piece ("canto 30+5") stays.
+QString joinFormula(const QStringList &pieces);
+
 // The lines of a text: CR LF, LF or CR end a line.
 QStringList stampLines(const QString &text);
 
 // The extent of a text in a font: the widest line by the lines' height; an empty text has no
 // width and one line's height.
 QSize textExtent(const QFont &font, const QString &text);
+
+// The smallest size a stamp is drawn at to stay in its box (a field drawn smaller than this to
+// begin with keeps its own size).
+inline constexpr int smallestPoints = 7;
+
+struct FittedText
+{
+    QString text;
+    int points = 0;
+};
+
+// A stamp's text in the room of its box: as it is while it fits at its size; otherwise drawn one
+// point smaller at a time, down to smallestPoints; at that size, the lines beyond the room's
+// height go and each line too wide is cut at the room's width with an ellipsis ("…"), as is the
+// last line kept when lines went. An empty room takes any text as it is.
+FittedText fitText(const QString &text, const QString &font, int points, const QSize &room);
 
 } // namespace reports
