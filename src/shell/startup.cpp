@@ -77,6 +77,8 @@ bool startUp(AppContext &ctx)
     try {
         ctx.cnn.open(database);
         refusal = missingNotice(missingInDatabase(ctx.cnn));
+        if (refusal.isEmpty())
+            refusal = wrongValuesNotice(wrongValuesInDatabase(ctx.cnn));
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }
