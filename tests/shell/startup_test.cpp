@@ -123,6 +123,39 @@ TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsRefusedInTheNotice)
     }
 }
 
+// A damaged copy of the sample (cut short, or with pages overwritten) is told in our words, with
+// the file's name and without the query that met the damage.
+TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
+{
+    QFile file(desktop::programPath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sample = file.readAll();
+    file.close();
+    QByteArray overwritten = sample;
+    for (qsizetype at = 8 * 4096; at < 40 * 4096 && at < overwritten.size(); ++at)
+        overwritten[at] = char(at * 7919 % 251);
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"cut short", sample.left(sample.size() / 2)},
+        {"pages overwritten", overwritten},
+    };
+    for (const auto &[what, content] : cases) {
+        SCOPED_TRACE(what);
+        ctx = std::make_unique<AppContext>();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+                  u"No se puede leer la base de datos %1: el archivo está dañado.\r\nLa aplicación no se puede ejecutar."_s
+                      .arg(QDir::toNativeSeparators(file.fileName()))
+                      .toStdString());
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_FALSE(ctx->cnn.isOpen());
+    }
+}
+
 TEST_F(StartUp, AFolderInPlaceOfTheDatabaseCountsAsMissing)
 {
     removeDatabase();
