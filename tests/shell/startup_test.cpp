@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -90,6 +91,19 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
     EXPECT_EQ(f.Extension_jpg, u".jpg"_s);
     // The default answers of step 17b ran last.
     EXPECT_EQ(f.PasoActual, 20);
+}
+
+// A write past the file-size limit fails and is told: the signal that would end the program is
+// ignored from the start, whatever the database holds.
+TEST_F(StartUp, AFileSizeLimitCannotEndTheProgram)
+{
+    removeDatabase();
+    std::signal(SIGXFSZ, SIG_DFL);
+    modal.reply(u"ok"_s);
+    EXPECT_FALSE(start());
+    struct sigaction now = {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
 // A replaced file that is no database is refused as a missing one is: the notice says why, and
