@@ -413,7 +413,9 @@ QString wrongValuesNotice(const QStringList &wrong)
     QString what = u"En la base de datos, "_s + wrong[0];
     if (wrong.size() == 2)
         what += u"; "_s + wrong[1];
-    else if (wrong.size() > 2)
+    else if (wrong.size() == 3)
+        what += u"; %1; y hay 1 valor más que no es válido"_s.arg(wrong[1]);
+    else if (wrong.size() > 3)
         what += u"; %1; y hay %2 valores más que no son válidos"_s.arg(wrong[1]).arg(wrong.size() - 2);
     return what + u".\r\nLa aplicación no se puede ejecutar."_s;
 }

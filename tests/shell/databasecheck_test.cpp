@@ -145,6 +145,12 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
         {"a facade key the queries would not find", u"UPDATE RI_Vert SET Campo1 = '045' WHERE rowid = 13;"_s,
          u"En la base de datos, la columna Campo1 de la tabla RI_Vert, fila 045 / lho / 33, tiene «045» donde se "
          "necesita un número entero escrito con cifras"_s + end},
+        {"three, the first two told",
+         u"UPDATE RI_Diag SET Campo3 = NULL WHERE Campo2 = 'lho';"_s
+         "UPDATE RI_Diag SET Campo4 = NULL WHERE Campo1 = 'C' AND Campo2 = 'ubc';"_s,
+         u"En la base de datos, la columna Campo3 de la tabla RI_Diag, fila C / lho, no tiene valor donde se necesita "
+         "un número entero; la columna Campo4 de la tabla RI_Diag, fila C / ubc, no tiene valor donde se necesita un "
+         "número entero; y hay 1 valor más que no es válido"_s + end},
         {"many, the first two told",
          u"UPDATE Descripciones_Cubiertas SET m = NULL, RA = NULL WHERE Codigo_subtipos = 'QB01.1'; "
          "UPDATE RI_Diag SET Campo3 = NULL;"_s,
