@@ -10,7 +10,7 @@ class QIODevice;
 
 namespace reports {
 
-// False with Qt's reason when the device refuses the bytes.
+// False with the device's reason when it refuses the bytes.
 bool writeBmp24(const QImage &image, QIODevice &device, QString *why);
 
 } // namespace reports

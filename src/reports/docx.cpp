@@ -1,5 +1,7 @@
 #include "reports/docx.h"
 
+#include "platform/desktop/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,26 +96,44 @@ QByteArray document(size_t pages)
     return out;
 }
 
-QString zipError(zip_t *za)
+// Why the archive could not be written: the system's reason where libzip met one in writing the
+// file, libzip's own text otherwise.
+QString zipFailure(zip_error_t *error, const QString &path)
 {
-    return QString::fromUtf8(zip_strerror(za));
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_TMPOPEN:
+    case ZIP_ER_WRITE:
+    case ZIP_ER_RENAME:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_REMOVE:
+    case ZIP_ER_OPEN:
+        if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+            return desktop::writeFailure(zip_error_code_system(error), path);
+        break;
+    default:
+        break;
+    }
+    return u"El programa que escribe el documento ha fallado (%1)."_s.arg(QString::fromUtf8(zip_error_strerror(error)));
 }
 
 } // namespace
 
 bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QString *why)
 {
-    const QString partial = path + u".part"_s;
-    QFile::remove(partial);
-    int error = 0;
-    zip_t *za = zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!za) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, error);
+    const auto fail = [&](zip_error_t *error) {
         if (why)
-            *why = u"No se puede crear el archivo %1 (%2)."_s.arg(QDir::toNativeSeparators(path),
-                                                                 QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
+            *why = u"No se puede escribir el archivo %1. "_s.arg(QDir::toNativeSeparators(path)) + zipFailure(error, path);
+        return false;
+    };
+    // libzip writes the archive under a temporary name beside it and renames it when whole, or
+    // removes it when the writing fails.
+    int code = 0;
+    zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &code);
+    if (!za) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        fail(&error);
+        zip_error_fini(&error);
         return false;
     }
     // The texts live until zip_close reads them.
@@ -141,25 +161,10 @@ bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QStri
         const QByteArray name = "word/media/pagina" + QByteArray::number(qulonglong(i + 1)) + ".jpeg";
         add(name.constData(), zip_source_file(za, QFile::encodeName(jpegFiles[i]).constData(), 0, -1), true);
     }
-    if (!ok) {
-        if (why)
-            *why = u"No se puede escribir el archivo %1 (%2)."_s.arg(QDir::toNativeSeparators(path), zipError(za));
+    if (!ok || zip_close(za) != 0) {
+        fail(zip_get_error(za));
         zip_discard(za);
-        QFile::remove(partial);
-        return false;
-    }
-    if (zip_close(za) != 0) {
-        if (why)
-            *why = u"No se puede escribir el archivo %1 (%2)."_s.arg(QDir::toNativeSeparators(path), zipError(za));
-        zip_discard(za);
-        QFile::remove(partial);
-        return false;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(partial, path)) {
-        if (why)
-            *why = u"No se puede escribir el archivo %1."_s.arg(QDir::toNativeSeparators(path));
-        QFile::remove(partial);
+        desktop::removeFile(path); // in case it was renamed before the failure
         return false;
     }
     return true;

@@ -1,10 +1,12 @@
 #include "reports/reports.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 #include "platform/ui/controls.h"
 #include "reports/bitmapfile.h"
 #include "reports/compose.h"
 #include "reports/docx.h"
+#include "reports/filenames.h"
 #include "reports/pipeline.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -12,10 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,38 +65,6 @@ void showProgress(AppContext &ctx, int number)
 {
     ctx.form1->setCaption(u"Generando pagina nº %1"_s.arg(number));
     desktop::yield();
-}
-
-QString explainWrite(const QString &path, const QFile &file)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return u"la carpeta %1 no existe"_s.arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    if (!folder.isWritable())
-        return u"no se puede escribir en la carpeta %1"_s.arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    return file.errorString();
-}
-
-// Characters a file name cannot hold on any system the program runs on.
-QString documentName(const QString &project)
-{
-    QString name = project;
-    static const QRegularExpression bad(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
-    name.replace(bad, u"_"_s);
-    name = name.trimmed();
-    while (name.endsWith(u'.'))
-        name.chop(1);
-    return name.isEmpty() ? u"Informe"_s : name;
-}
-
-QString uniquePath(const QString &folder, const QString &base)
-{
-    const QDir dir(folder);
-    QString path = dir.filePath(base + u".docx"_s);
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(u"%1 (%2).docx"_s.arg(base).arg(n));
-    return path;
 }
 
 // Marks the export as running for its length, whatever way it ends.
@@ -189,6 +157,7 @@ void GenerarInformeBMP(AppContext &ctx)
     QString base = chosen;
     if (base.endsWith(u".bmp"_s, Qt::CaseInsensitive))
         base.chop(4);
+    base = bitmapBase(base, desktop::longestFileName(QFileInfo(base).absolutePath()));
     ctx.report.RutaBaseBmp = base;
     startPages(ctx);
     Running running(ctx);
@@ -198,28 +167,28 @@ void GenerarInformeBMP(AppContext &ctx)
     const Recording &pages = composed.pages;
 
     // Each worker writes its page under a name of its own; the pages are renamed in order, so a
-    // failure leaves the earlier pages and none of the later ones.
+    // failure leaves the earlier pages and none of the later ones. A page not renamed is removed,
+    // whatever way its writing ended.
     std::vector<QString> partial(pages.pages.size());
     auto fileOf = [&](int index) -> QString { return base + QString::number(pages.pages[size_t(index)].number) + u".bmp"_s; };
     const Encoder encode = [&](const QImage &image, int index) {
-        const QString path = fileOf(index) + u".part"_s;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw WriteFailure{explainWrite(path, file)};
+        desktop::OutputFile file(fileOf(index) + u".part"_s);
+        if (!file.create())
+            throw WriteFailure{file.failure()};
+        partial[size_t(index)] = file.path();
         QString why;
-        if (!writeBmp24(image, file, &why) || !file.flush()) {
-            file.remove();
-            throw WriteFailure{why.isEmpty() ? file.errorString() : why};
+        if (!writeBmp24(image, file, &why) || !file.finish()) {
+            file.close();
+            desktop::removeFile(file.path());
+            throw WriteFailure{file.failure().isEmpty() ? why : file.failure()};
         }
-        file.close();
-        partial[size_t(index)] = path;
         return QByteArray();
     };
     const Commit commit = [&](int index, QByteArray) {
         const QString path = fileOf(index);
-        QFile::remove(path);
-        if (!QFile::rename(partial[size_t(index)], path))
-            throw WriteFailure{u"no se puede cambiar el nombre de %1"_s.arg(QDir::toNativeSeparators(partial[size_t(index)]))};
+        QString why;
+        if (!desktop::replaceFile(partial[size_t(index)], path, &why))
+            throw WriteFailure{why};
         partial[size_t(index)].clear();
         ctx.report.pictures << pages.pages[size_t(index)].picture;
         ctx.report.files << path;
@@ -228,7 +197,7 @@ void GenerarInformeBMP(AppContext &ctx)
     const PipelineResult result = writePages(pages.pages, picturesFolder(), encode, commit);
     for (const QString &left : partial)
         if (!left.isEmpty())
-            QFile::remove(left);
+            desktop::removeFile(left);
     ctx.form1->setCaption(programCaption);
     if (result.failedIndex >= 0) {
         const Page &failed = pages.pages[size_t(result.failedIndex)];
@@ -254,15 +223,21 @@ void GenerarInformeWord(AppContext &ctx)
     const Recording &pages = composed.pages;
 
     // The pages wait as JPEG files until the document is written, so that memory holds only the
-    // pages being drawn.
+    // pages being drawn. The folder goes with everything in it, whatever way the export ends.
     QTemporaryDir scratch;
     std::vector<QString> jpegs(pages.pages.size());
     const Encoder encode = [&](const QImage &image, int index) {
-        const QString path = scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1));
-        QImageWriter writer(path, "jpeg");
+        desktop::OutputFile file(scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1)));
+        if (!file.create())
+            throw WriteFailure{file.failure()};
+        QImageWriter writer(&file, "jpeg");
         writer.setQuality(92);
-        if (!writer.write(image))
-            throw WriteFailure{writer.errorString()};
+        if (!writer.write(image) || !file.finish()) {
+            file.close();
+            desktop::removeFile(file.path());
+            throw WriteFailure{file.failure().isEmpty() ? u"No se ha podido convertir la página en una imagen JPEG."_s
+                                                        : file.failure()};
+        }
         return QByteArray();
     };
     const Commit commit = [&](int index, QByteArray) {
@@ -270,19 +245,21 @@ void GenerarInformeWord(AppContext &ctx)
         ctx.report.pictures << pages.pages[size_t(index)].picture;
         showProgress(ctx, pages.pages[size_t(index)].number);
     };
-    const PipelineResult result = writePages(pages.pages, picturesFolder(), encode, commit);
 
     QString why;
     QString path;
     if (!scratch.isValid()) {
         why = u"No se puede crear una carpeta temporal para las páginas."_s;
-    } else if (result.failedIndex >= 0) {
+    } else if (const PipelineResult result = writePages(pages.pages, picturesFolder(), encode, commit);
+               result.failedIndex >= 0) {
         const Page &failed = pages.pages[size_t(result.failedIndex)];
         why = u"Página %1: %2"_s.arg(failed.number).arg(result.message);
     } else if (!composed.fault.isEmpty()) {
         why = u"Página %1: %2"_s.arg(nextNumber(pages)).arg(composed.fault);
     } else if (!pages.pages.empty()) {
-        path = uniquePath(desktop::documentsFolder(), documentName(TextoControl(ctx.form1->Datos_Text01(0))));
+        const QString folder = desktop::documentsFolder();
+        const QString base = documentBaseName(TextoControl(ctx.form1->Datos_Text01(0)), desktop::longestFileName(folder));
+        path = newDocumentPath(folder, base);
         if (!writeDocx(path, jpegs, &why))
             path.clear();
     }

@@ -1,8 +1,11 @@
 #include "shell/databasecheck.h"
 
 #include "platform/db/database.h"
+#include "searches/combinationtables.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -112,6 +115,224 @@ constexpr RequiredTable tables[] = {
     {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5 c1 c2 c3 c4 c5 c6 c7 c8 c9 c10"},
 };
 
+// How a column's values must look in the rows the queries read them from. Every number is read
+// as a 16-bit integer.
+enum class Need {
+    Number,       // a whole number from -32768 to 32767
+    NumberOrNull, // the same, or Null where the program reads Null as "no value"
+    Key,          // a whole number; held as text it is written in plain digits, as the queries quote it
+    Text,         // anything but Null: read as a text that must be there
+};
+
+struct ValueRule
+{
+    const char16_t *table;
+    const char16_t *columns; // separated by blanks
+    Need need;
+    const char16_t *rows = nullptr; // the rows the queries read these columns in; none: every row
+};
+
+// The combination tables' numbers follow from their layouts (searches::describeTable), so they are
+// not listed here.
+constexpr ValueRule valueRules[] = {
+    {u"Descripciones_Fachadas",
+     u"Masa_Completa_Minima Masa_Completa_Media RA_completa_Minima RA_completa_Media Masa_Hoja_Principal_Minima "
+     u"Masa_Hoja_Principal_Media",
+     Need::Number},
+    {u"Descripciones_Cubiertas", u"m RA", Need::Number},
+    {u"Descripciones_Medianerias",
+     u"Masa_Completa_Minima Masa_Completa_Media RA_completa_Minima RA_completa_Media Masa_Hoja_Principal_Minima "
+     u"Masa_Hoja_Principal_Media",
+     Need::Number},
+    {u"Descripciones_Muros_Cto_Terreno", u"Masa_Completa_Minima Masa_Completa_Media RA_completa_Minima RA_completa_Media",
+     Need::Number},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"m RA", Need::Number},
+    {u"Descripciones_Part_hori", u"m RA Lnw", Need::Number},
+    {u"Descripciones_Part_hori", u"temp", Need::Text},
+    // A Null maximum is a subtype without that level; the leaf columns are read for the type
+    // whose decisive leaf they describe.
+    {u"Descripciones_Part_vert",
+     u"Masa_Pared_completa_Minima Masa_Pared_completa_Media RA_Pared_completa_Minima RA_Pared_completa_Media",
+     Need::Number},
+    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Maximo RA_Pared_completa_Maximo", Need::NumberOrNull},
+    {u"Descripciones_Part_vert", u"Masa_H1_Minima Masa_H1_Media RA_H1_Minima RA_H1_Media", Need::Number,
+     u"Codigo_solucion_tipo = 'PV04'"},
+    {u"Descripciones_Part_vert", u"Masa_H1_Maxima RA_H1_Maxima", Need::NumberOrNull, u"Codigo_solucion_tipo = 'PV04'"},
+    {u"Descripciones_Part_vert", u"Masa_H2_Minima Masa_H2_Media RA_H2_Minima RA_H2_Media", Need::Number,
+     u"Codigo_solucion_tipo = 'PV05'"},
+    {u"Descripciones_Part_vert", u"Masa_H2_Maxima RA_H2_Maxima", Need::NumberOrNull, u"Codigo_solucion_tipo = 'PV05'"},
+    {u"RI_Vert", u"Campo1", Need::Key, u"Campo1 <> 'F2H'"},
+    {u"RI_Vert", u"Campo3 Campo4 Campo5 Campo6 Campo7", Need::Number},
+    {u"RI_Diag", u"Campo3 Campo4", Need::Number},
+    {u"RI_PL_Hori", u"Campo3", Need::Key, u"Campo2 = 'F1H'"},
+    {u"RI_PL_Hori", u"c1 c2 c3 c4 c6 c7 c8 c9", Need::Number},
+    {u"RI_BC_Hori", u"Campo4", Need::Key, u"Campo3 = 'F1H'"},
+    {u"RI_BC_Hori", u"c1 c2 c3 c4 c6 c7 c8 c9", Need::Number},
+};
+
+// The columns that name a row in a notice: its code, or its key columns where a table has no code.
+QStringList rowNameColumns(const QString &table)
+{
+    if (table.startsWith(u"Descripciones_"_s))
+        return {u"Codigo_subtipos"_s};
+    if (table == u"RI_Vert"_s)
+        return {u"Campo1"_s, u"Campo2"_s, u"Campo3"_s};
+    if (table == u"RI_Diag"_s)
+        return {u"Campo1"_s, u"Campo2"_s};
+    if (table == u"RI_PL_Hori"_s)
+        return {u"Campo1"_s, u"Campo2"_s, u"Campo3"_s, u"Campo4"_s};
+    if (table == u"RI_BC_Hori"_s)
+        return {u"Campo1"_s, u"Campo2"_s, u"Campo3"_s, u"Campo4"_s, u"Campo5"_s};
+    return {u"Campo1"_s}; // the combination number
+}
+
+struct ColumnRule
+{
+    QString column;
+    Need need;
+    QString rows;
+};
+
+// The rules of one table, in the order its problems are told.
+std::vector<ColumnRule> rulesOf(const QString &table)
+{
+    std::vector<ColumnRule> rules;
+    auto add = [&rules](const QString &column, Need need, const QString &rows = {}) {
+        if (!column.isEmpty())
+            rules.push_back({column, need, rows});
+    };
+    for (const ValueRule &rule : valueRules)
+        if (QString::fromUtf16(rule.table) == table)
+            for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts))
+                add(column, rule.need, rule.rows ? QString::fromUtf16(rule.rows) : QString());
+    if (!table.isEmpty() && table.front().isDigit()) {
+        // A Null ceiling value or improvement is a combination without one; the others are read
+        // as numbers wherever a search reaches the row.
+        const searches::CombinationTable t = searches::describeTable(table);
+        for (const QString &column : {t.wallRA, t.wallMass, t.slabRA, t.roofRA, t.partition, t.facade, t.depthClass})
+            add(column, Need::Number);
+        for (qsizetype i = 0; i < t.coverings.size(); ++i)
+            add(t.coverings[i], i < 2 ? Need::Number : Need::NumberOrNull);
+        std::sort(rules.begin(), rules.end(), [](const ColumnRule &a, const ColumnRule &b) {
+            return a.column.mid(5).toInt() < b.column.mid(5).toInt();
+        });
+    }
+    return rules;
+}
+
+// What is wrong with a value, as a number: 0 nothing, then the codes of problemText.
+QString problemCode(const ColumnRule &rule)
+{
+    const QString c = u"\"%1\""_s.arg(rule.column);
+    const QString inRange = u" BETWEEN -32768 AND 32767"_s;
+    const QString null = rule.need == Need::NumberOrNull ? u"0"_s : u"1"_s;
+    QString code;
+    switch (rule.need) {
+    case Need::Text:
+        code = u"CASE WHEN %1 IS NULL THEN 1 ELSE 0 END"_s.arg(c);
+        break;
+    case Need::Key:
+        code = u"CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
+               u"WHEN 'real' THEN (CASE WHEN NOT %1%2 THEN 4 WHEN %1 <> CAST(%1 AS INTEGER) THEN 3 ELSE 0 END) "
+               u"WHEN 'text' THEN (CASE WHEN %1 <> CAST(CAST(%1 AS INTEGER) AS TEXT) THEN 5 "
+               u"WHEN CAST(%1 AS INTEGER)%2 THEN 0 ELSE 4 END) ELSE 5 END"_s.arg(c, inRange);
+        break;
+    default:
+        code = u"CASE typeof(%1) WHEN 'null' THEN %3 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
+               u"WHEN 'real' THEN (CASE WHEN NOT %1%2 THEN 4 WHEN %1 <> CAST(%1 AS INTEGER) THEN 3 ELSE 0 END) "
+               u"ELSE 2 END"_s.arg(c, inRange, null);
+        break;
+    }
+    if (!rule.rows.isEmpty())
+        code = u"CASE WHEN coalesce(%1, 0) THEN %2 ELSE 0 END"_s.arg(rule.rows, code);
+    return code;
+}
+
+// A quicker test that passes the usual good value, so that only the other rows are coded.
+QString plainlyGood(const ColumnRule &rule)
+{
+    const QString c = u"\"%1\""_s.arg(rule.column);
+    QString good;
+    switch (rule.need) {
+    case Need::Text:
+        good = c + u" IS NOT NULL"_s;
+        break;
+    case Need::Key:
+        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, {}}));
+        break;
+    case Need::NumberOrNull:
+        good = u"(%1 IS NULL OR typeof(%1) = 'integer' AND %1 BETWEEN -32768 AND 32767)"_s.arg(c);
+        break;
+    case Need::Number:
+        good = u"typeof(%1) = 'integer' AND %1 BETWEEN -32768 AND 32767"_s.arg(c);
+        break;
+    }
+    if (!rule.rows.isEmpty())
+        good = u"(NOT coalesce(%1, 0) OR %2)"_s.arg(rule.rows, good);
+    return good;
+}
+
+QString valueText(const db::Value &value)
+{
+    if (value.type() == db::Value::Type::Real)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.textOrEmpty();
+}
+
+QString problemText(int code, Need need, const db::Value &value)
+{
+    const QString number = u"donde se necesita un número entero"_s;
+    switch (code) {
+    case 1:
+        return u"no tiene valor "_s + (need == Need::Text ? u"donde se necesita un texto"_s : number);
+    case 2:
+        return u"tiene el texto \u00ab%1\u00bb "_s.arg(valueText(value)) + number;
+    case 3:
+        return u"tiene %1 "_s.arg(valueText(value)) + number;
+    case 4:
+        return u"tiene %1, que no está entre -32768 y 32767"_s.arg(valueText(value));
+    default:
+        return u"tiene \u00ab%1\u00bb "_s.arg(valueText(value)) + number + u" escrito con cifras"_s;
+    }
+}
+
+// One pass over the table: the rows with a problem come back, each with its codes, and are told
+// in `wrong`. A row without a name is told by its place, which costs a numbering of every row:
+// false (and nothing told) when one is met before the places were asked for.
+bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vector<ColumnRule> &rules,
+                     const QStringList &naming, bool withPlaces, QStringList &wrong)
+{
+    QStringList selected;
+    if (withPlaces)
+        selected << u"lugar_de_fila"_s;
+    for (qsizetype i = 0; i < naming.size(); ++i)
+        selected << u"\"%1\" AS r%2"_s.arg(naming[i]).arg(i);
+    QStringList good;
+    for (size_t i = 0; i < rules.size(); ++i) {
+        selected << u"\"%1\" AS v%2"_s.arg(rules[i].column).arg(i) << problemCode(rules[i]) + u" AS p%1"_s.arg(i);
+        good << plainlyGood(rules[i]);
+    }
+    // Numbered before the filter; without the numbering SQLite reads the table straight.
+    const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(
+        selected.join(u", "_s), withPlaces ? u"ROW_NUMBER() OVER () AS lugar_de_fila, "_s : QString(), table, good.join(u" AND "_s));
+    for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        QStringList parts;
+        for (qsizetype i = 0; i < naming.size(); ++i)
+            if (const QString part = valueText(rs.field(u"r%1"_s.arg(i))).trimmed(); !part.isEmpty())
+                parts << part;
+        if (parts.isEmpty() && !withPlaces)
+            return false;
+        const QString row = parts.isEmpty() ? u"nº "_s + rs.field(u"lugar_de_fila"_s).toText() : parts.join(u" / "_s);
+        for (size_t i = 0; i < rules.size(); ++i) {
+            const int code = rs.field(u"p%1"_s.arg(i)).toInt32();
+            if (code != 0)
+                wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(
+                    rules[i].column, table, row, problemText(code, rules[i].need, rs.field(u"v%1"_s.arg(i))));
+        }
+    }
+    return true;
+}
+
 QSet<QString> lowerCase(const QStringList &names)
 {
     QSet<QString> set;
@@ -152,6 +373,51 @@ QStringList missingInDatabase(db::Connection &cnn)
                 missing << u"la columna %1 de la tabla %2"_s.arg(column, name);
     }
     return missing;
+}
+
+QStringList wrongValuesInDatabase(db::Connection &cnn)
+{
+    QStringList wrong;
+    for (const RequiredTable &table : tables) {
+        const QString name = QString::fromUtf16(table.name);
+        const std::vector<ColumnRule> rules = rulesOf(name);
+        if (rules.empty())
+            continue;
+        // The naming columns are not required: a catalogue without them names rows by their place.
+        QStringList fields;
+        {
+            const db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\" WHERE 0 = 1"_s.arg(name));
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                fields << rs.fieldName(i);
+        }
+        const QSet<QString> present = lowerCase(fields);
+        QStringList naming;
+        for (const QString &column : rowNameColumns(name))
+            if (present.contains(column.toLower()))
+                naming << column;
+
+        QStringList found;
+        if (!tellWrongValues(cnn, name, rules, naming, false, found)) {
+            found.clear();
+            tellWrongValues(cnn, name, rules, naming, true, found);
+        }
+        wrong << found;
+    }
+    return wrong;
+}
+
+QString wrongValuesNotice(const QStringList &wrong)
+{
+    if (wrong.isEmpty())
+        return {};
+    QString what = u"En la base de datos, "_s + wrong[0];
+    if (wrong.size() == 2)
+        what += u"; "_s + wrong[1];
+    else if (wrong.size() == 3)
+        what += u"; %1; y hay 1 valor más que no es válido"_s.arg(wrong[1]);
+    else if (wrong.size() > 3)
+        what += u"; %1; y hay %2 valores más que no son válidos"_s.arg(wrong[1]).arg(wrong.size() - 2);
+    return what + u".\r\nLa aplicación no se puede ejecutar."_s;
 }
 
 QString missingNotice(const QStringList &missing)

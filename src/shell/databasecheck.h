@@ -1,8 +1,8 @@
 #pragma once
 
 // What the program reads of the solutions database, checked once at start-up, so that a
-// replaced file that lacks a table or a column is refused before the user types anything
-// instead of failing in the middle of a design.
+// replaced file that lacks a table or a column, or holds a value the queries cannot read, is
+// refused before the user types anything instead of failing in the middle of a design.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +29,17 @@ std::span<const RequiredTable> requiredTables();
 // la tabla Descripciones_Cubiertas"). Empty when nothing is missing. Names compare without
 // regard to case, as the database does.
 QStringList missingInDatabase(db::Connection &cnn);
+
+// The values that the queries could not read as they need, once nothing is missing: a number
+// column whose value is a text, Null (except where the program reads Null as "no value", as a
+// missing maximum level), a number with decimals or one outside 16 bits, in the rows the queries
+// read it. In table order, then row and column, each in Spanish naming the column, the table, the
+// row (by its code, or its key columns) and the value.
+QStringList wrongValuesInDatabase(db::Connection &cnn);
+
+// The notice for the wrong values: the first two and how many more, then that the program cannot
+// run. Empty for an empty list.
+QString wrongValuesNotice(const QStringList &wrong);
 
 // The notice for what is missing: the first two and how many more, then that the program cannot
 // run. Empty for an empty list.

@@ -6,6 +6,7 @@
 #include "layout/layout.h"
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 #include "reports/reports.h"
 #include "shell/databasecheck.h"
 #include "shell/exitquestion.h"
@@ -65,6 +66,9 @@ void parkToolTip(shell::Form1 &f)
 
 bool startUp(AppContext &ctx)
 {
+    // A write past the file-size limit then fails and is told, instead of ending the program.
+    desktop::ignoreFileSizeSignal();
+
     const QString database = desktop::programPath(u"BaseDatos.sqlite"_s);
     if (!QFileInfo(database).isFile()) {
         showNotice(ctx, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
@@ -77,6 +81,8 @@ bool startUp(AppContext &ctx)
     try {
         ctx.cnn.open(database);
         refusal = missingNotice(missingInDatabase(ctx.cnn));
+        if (refusal.isEmpty())
+            refusal = wrongValuesNotice(wrongValuesInDatabase(ctx.cnn));
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }

@@ -3,6 +3,9 @@
 
 #include "reporttest.h"
 
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
+#include "reports/docx.h"
 #include "reports/pipeline.h"
 #include "reports/reports.h"
 #include "shell/form1.h"
@@ -11,8 +14,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <zip.h>
+
+#include <cerrno>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
@@ -66,6 +76,18 @@ protected:
         f().setCaption(u"Arcilex"_s);
         out = QDir(dir.path()).filePath(u"Salida"_s);
         QDir().mkpath(out);
+    }
+    void TearDown() override
+    {
+        desktop::setFileFailureHook({});
+        ReportTest::TearDown();
+    }
+    // Cuts a page picture short, as a copy interrupted half-way leaves it.
+    void cutShort(const QString &picture)
+    {
+        QFile file(QDir(picturesFolder()).filePath(picture));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() * 2 / 5));
     }
     QString out;
 };
@@ -164,10 +186,168 @@ TEST_F(ExportTest, AFailureInTheMiddleKeepsTheEarlierPagesAndNoLaterOne)
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamed)
 {
     copyPagePictures();
-    saveAnswers << QDir(out).filePath(u"no existe/Informe.bmp"_s);
+    const QString missing = QDir(out).filePath(u"no existe"_s);
+    saveAnswers << QDir(missing).filePath(u"Informe.bmp"_s);
     release(f(), 3);
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(u"la carpeta"_s) && notices[0].contains(u"no existe"_s)) << notices[0].toStdString();
+    EXPECT_EQ(notices[0].toStdString(),
+              (u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 1, archivo %1:\r\n"
+               "La carpeta %2 no existe."_s)
+                  .arg(QDir::toNativeSeparators(QDir(missing).filePath(u"Informe1.bmp"_s)), QDir::toNativeSeparators(missing))
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+// A folder the user may not write in, for real: the system's administrator writes anywhere, so
+// the seam of the test above stands in for it there.
+TEST_F(ExportTest, AFolderWithoutPermissionIsTold)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the administrator may write in any folder";
+    copyPagePictures();
+    ASSERT_TRUE(QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner));
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(),
+              u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 1, archivo %1:\r\n"
+              "No tiene permiso para escribir en la carpeta %2."_s
+                  .arg(QDir::toNativeSeparators(QDir(out).filePath(u"Informe1.bmp"_s)), QDir::toNativeSeparators(out))
+                  .toStdString());
+    EXPECT_TRUE(filesIn(out).isEmpty());
+}
+
+// However the writing of a page ends, the pages before it stay, no partial file is left (of it
+// or of the pages the workers had begun after it) and the notice says why in our words.
+TEST_F(ExportTest, AFailedBitmapLeavesNothingBehindAndSaysWhy)
+{
+    copyPagePictures();
+    const QString folder = QDir::toNativeSeparators(out);
+    const struct
+    {
+        const char *what;
+        desktop::FileStep step;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"a full disk", desktop::FileStep::Write, ENOSPC,
+         u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folder)},
+        {"a file-size limit", desktop::FileStep::Write, EFBIG,
+         u"El archivo supera el tamaño máximo que se permite escribir."_s},
+        {"a close that fails", desktop::FileStep::Close, EIO, u"El disco ha fallado al escribir."_s},
+        {"no permission", desktop::FileStep::Create, EACCES,
+         u"No tiene permiso para escribir en la carpeta %1."_s.arg(folder)},
+        {"a read-only disk", desktop::FileStep::Create, EROFS,
+         u"La carpeta %1 está en un disco de solo lectura."_s.arg(folder)},
+        {"a rename that fails", desktop::FileStep::Rename, EACCES,
+         u"No tiene permiso para escribir en la carpeta %1."_s.arg(folder)},
+    };
+    const QString third = QDir(out).filePath(u"Informe3.bmp"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &name : filesIn(out))
+            QFile::remove(QDir(out).filePath(name));
+        notices.clear();
+        desktop::setFileFailureHook([&](const QString &path, desktop::FileStep step) {
+            const QString failing = step == desktop::FileStep::Rename ? third : third + u".part"_s;
+            return path == failing && step == c.step ? c.error : 0;
+        });
+        saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+        release(f(), 3);
+        EXPECT_EQ(filesIn(out), (QStringList{u"Informe1.bmp"_s, u"Informe2.bmp"_s}));
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].toStdString(),
+                  u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 3, archivo %1:\r\n%2"_s
+                      .arg(QDir::toNativeSeparators(third), c.reason)
+                      .toStdString());
+        EXPECT_EQ(f().caption(), u"Arcilex"_s);
+    }
+}
+
+// The same on a real limit: with a file-size limit below a page, the export (run in a child
+// process) is not ended by the system, tells why and leaves no partial file.
+TEST_F(ExportTest, BitmapsPastTheFileSizeLimitLeaveNothingBehind)
+{
+    copyPagePictures();
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        desktop::ignoreFileSizeSignal();
+        const rlimit limit{1 << 20, 1 << 20}; // a page is 6.5 MB
+        setrlimit(RLIMIT_FSIZE, &limit);
+        saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+        release(f(), 3);
+        const QByteArray told = notices.join(u"\n"_s).toUtf8();
+        (void)!::write(pipe[1], told.constData(), size_t(told.size()));
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    QByteArray told;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_TRUE(filesIn(out).isEmpty()) << filesIn(out).join(u", "_s).toStdString();
+    EXPECT_EQ(QString::fromUtf8(told).toStdString(),
+              u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 1, archivo %1:\r\n"
+              "El archivo supera el tamaño máximo que se permite escribir."_s.arg(
+                  QDir::toNativeSeparators(QDir(out).filePath(u"Informe1.bmp"_s)))
+                  .toStdString());
+}
+
+// A chosen name longer than the disk holds is cut, between characters; a leading dot is dropped
+// so that the pages are not hidden.
+TEST_F(ExportTest, BitmapNamesFitTheDiskAndAreNeverHidden)
+{
+    copyPagePictures();
+    const QString longName = QString(200, u'a') + QString(30, u'ñ');
+    const std::pair<QString, QString> cases[] = {
+        {longName, QString(200, u'a') + QString(21, u'ñ')},
+        {u".oculto"_s, u"oculto"_s},
+    };
+    for (const auto &[chosen, base] : cases) {
+        for (const QString &name : filesIn(out))
+            QFile::remove(QDir(out).filePath(name));
+        saveAnswers << QDir(out).filePath(chosen + u".bmp"_s);
+        release(f(), 3);
+        EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+        EXPECT_EQ(ctx->report.RutaBaseBmp, QDir(out).filePath(base));
+        const QStringList files = filesIn(out);
+        EXPECT_EQ(files.size(), ctx->report.NumPagina);
+        EXPECT_TRUE(files.contains(base + u"1.bmp"_s)) << files.join(u", "_s).toStdString();
+        for (const QString &file : files)
+            EXPECT_TRUE(file.startsWith(base) && file.toUtf8().size() <= 255) << file.toStdString();
+    }
+}
+
+// A page picture cut short decodes as a mostly grey page: it is told as a missing one is, and
+// nothing of it is written.
+TEST_F(ExportTest, APagePictureCutShortIsToldAndNotExported)
+{
+    copyPagePictures();
+    const QString picture = u"01 Edificios en altura/Pag 01.jpg"_s;
+    cutShort(picture);
+    const QString told =
+        u"La imagen de página %1 está dañada o incompleta."_s.arg(QDir::toNativeSeparators(QDir(picturesFolder()).filePath(picture)));
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(),
+              u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 1, archivo %1:\r\n%2"_s
+                  .arg(QDir::toNativeSeparators(QDir(out).filePath(u"Informe1.bmp"_s)), told)
+                  .toStdString());
+    EXPECT_TRUE(filesIn(out).isEmpty());
+
+    release(f(), 2);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[1].endsWith(u"\r\nPágina 1: "_s + told)) << notices[1].toStdString();
+    EXPECT_TRUE(filesIn(documents).isEmpty());
 }
 
 // Pages are drawn on workers and committed in order; a failing page keeps the ones before it
@@ -245,6 +425,87 @@ TEST_F(ExportTest, AFailedDocumentKeepsItsTwoLinesAndWritesNothing)
     EXPECT_TRUE(filesIn(documents).isEmpty());
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(f().caption(), u"Arcilex"_s);
+}
+
+// A project name longer than the disk holds is cut, between characters, with room for " (n)"; a
+// leading dot is dropped so that the document is not hidden.
+TEST_F(ExportTest, TheDocumentNameFitsTheDiskAndIsNeverHidden)
+{
+    copyPagePictures();
+    const std::pair<QString, QString> cases[] = {
+        {QString(150, u'é'), QString(118, u'é')},
+        {u".Torre"_s, u"Torre"_s},
+    };
+    for (const auto &[project, name] : cases) {
+        f().Datos_Text01(0).setText(project);
+        release(f(), 2);
+        release(f(), 2);
+        EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+        EXPECT_EQ(opened.mid(opened.size() - 2),
+                  (QStringList{QDir(documents).filePath(name + u".docx"_s), QDir(documents).filePath(name + u" (2).docx"_s)}));
+    }
+    EXPECT_EQ(filesIn(documents).size(), 4) << filesIn(documents).join(u", "_s).toStdString();
+}
+
+// A document that cannot be written says why in our words and leaves nothing in the folder, nor
+// the pages waiting for it.
+TEST_F(ExportTest, AFailedDocumentSaysWhyAndLeavesNothingBehind)
+{
+    copyPagePictures();
+    const QString missing = QDir(documents).filePath(u"no existe"_s);
+    desktop::setDocumentsFolder(missing);
+    release(f(), 2);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(u"\r\nNo se puede escribir el archivo %1. La carpeta %2 no existe."_s.arg(
+        QDir::toNativeSeparators(QDir(missing).filePath(u"Informe.docx"_s)), QDir::toNativeSeparators(missing))))
+        << notices[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // A page that cannot wait for the document: its reason, the page named.
+    desktop::setDocumentsFolder(documents);
+    desktop::setFileFailureHook([](const QString &path, desktop::FileStep step) {
+        return path.endsWith(u"/pagina2.jpeg"_s) && step == desktop::FileStep::Write ? ENOSPC : 0;
+    });
+    release(f(), 2);
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[1].contains(u"\r\nPágina 2: No queda espacio libre en el disco de la carpeta "_s))
+        << notices[1].toStdString();
+    EXPECT_TRUE(filesIn(documents).isEmpty()) << filesIn(documents).join(u", "_s).toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// Under a file-size limit the archive's writing fails: the reason is told, the program goes on,
+// and neither the document nor the archive's temporary file stays.
+TEST_F(ExportTest, ADocumentPastTheFileSizeLimitLeavesNothingBehind)
+{
+    std::vector<QString> pages;
+    QImage noise(400, 400, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y) % 256, (x + 3 * y) % 256));
+    for (int i = 1; i <= 4; ++i) {
+        pages.push_back(QDir(dir.path()).filePath(u"pagina%1.jpeg"_s.arg(i)));
+        ASSERT_TRUE(QImageWriter(pages.back(), "jpeg").write(noise));
+    }
+    const QString path = QDir(out).filePath(u"Informe.docx"_s);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        desktop::ignoreFileSizeSignal();
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        QString why;
+        const bool written = writeDocx(path, pages, &why);
+        _exit(!written && why == u"No se puede escribir el archivo %1. El archivo supera el tamaño máximo que se permite escribir."_s.arg(
+                                      QDir::toNativeSeparators(path))
+                  ? 7
+                  : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_TRUE(filesIn(out).isEmpty()) << filesIn(out).join(u", "_s).toStdString();
 }
 
 TEST_F(ExportTest, TheStampNeverChangesTheProject)

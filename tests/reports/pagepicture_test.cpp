@@ -2,8 +2,10 @@
 
 #include "reports/bitmapfile.h"
 #include "reports/engine/raster.h"
+#include "reports/engine/wholepicture.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -59,4 +61,24 @@ TEST(PagePicture, BitmapsAre24BitsAndReadBackExactly)
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
             EXPECT_EQ(back.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+}
+
+// Every picture of the program's tree reads as whole; cut short anywhere it does not.
+TEST(WholePicture, APictureCutShortIsNotWhole)
+{
+    QDirIterator it(QString::fromUtf8(ARCILEX_TEST_PROGRAM_DIR) + u"/Imagenes"_s, {u"*.jpg"_s, u"*.gif"_s, u"*.bmp"_s},
+                    QDir::Files, QDirIterator::Subdirectories);
+    int checked = 0;
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        SCOPED_TRACE(file.fileName().toStdString());
+        EXPECT_TRUE(pictureIsWhole(bytes));
+        for (const qsizetype cut : {bytes.size() / 3, bytes.size() * 2 / 3, bytes.size() - 1})
+            EXPECT_FALSE(pictureIsWhole(bytes.left(cut))) << cut;
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(pictureIsWhole(QByteArray("\x89PNG\r\n\x1a\n", 8))) << "other kinds are left to their readers";
 }

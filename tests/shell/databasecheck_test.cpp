@@ -80,6 +80,98 @@ TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
     }
 }
 
+// A value that a query could not read as it needs is refused at start-up as well, naming the
+// table, the column and the row (its code, or its key columns where the table has none).
+TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyInput)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString notice;
+    } cases[] = {
+        {"a word in a mass", u"UPDATE Descripciones_Fachadas SET Masa_Completa_Media = 'doce' WHERE Codigo_subtipos = 'FC25.1';"_s,
+         u"En la base de datos, la columna Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene "
+         "el texto «doce» donde se necesita un número entero"_s + end},
+        {"a decimal comma", u"UPDATE Descripciones_Cubiertas SET RA = '41,5' WHERE Codigo_subtipos = 'QB01.2';"_s,
+         u"En la base de datos, la columna RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene el texto «41,5» "
+         "donde se necesita un número entero"_s + end},
+        {"a letter before the digits", u"UPDATE Descripciones_Part_hori SET RA = 'x59' WHERE Codigo_subtipos = 'PH01.6';"_s,
+         u"En la base de datos, la columna RA de la tabla Descripciones_Part_hori, fila PH01.6, tiene el texto «x59» "
+         "donde se necesita un número entero"_s + end},
+        {"a number with decimals", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET m = 41.5 WHERE ID = (SELECT min(ID) FROM Descripciones_Suelos_Cto_Aire_ext);"_s,
+         u"En la base de datos, la columna m de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1, tiene 41.5 "
+         "donde se necesita un número entero"_s + end},
+        {"no mass", u"UPDATE Descripciones_Medianerias SET Masa_Completa_Minima = NULL WHERE Codigo_subtipos = 'ME01.2';"_s,
+         u"En la base de datos, la columna Masa_Completa_Minima de la tabla Descripciones_Medianerias, fila ME01.2, no "
+         "tiene valor donde se necesita un número entero"_s + end},
+        {"beyond 16 bits", u"UPDATE Descripciones_Muros_Cto_Terreno SET RA_completa_Media = 70000 WHERE Codigo_subtipos = 'MT01.1';"_s,
+         u"En la base de datos, la columna RA_completa_Media de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, "
+         "tiene 70000, que no está entre -32768 y 32767"_s + end},
+        {"no slab type", u"UPDATE Descripciones_Part_hori SET temp = NULL WHERE Codigo_subtipos = 'PH01.2';"_s,
+         u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, no tiene valor donde "
+         "se necesita un texto"_s + end},
+        {"the decisive leaf of a PV04", u"UPDATE Descripciones_Part_vert SET RA_H1_Media = NULL WHERE Codigo_subtipos = 'PV04.2';"_s,
+         u"En la base de datos, la columna RA_H1_Media de la tabla Descripciones_Part_vert, fila PV04.2, no tiene valor "
+         "donde se necesita un número entero"_s + end},
+        {"a maximum that is there must be a number",
+         u"UPDATE Descripciones_Part_vert SET RA_Pared_completa_Maximo = 'alto' WHERE Codigo_subtipos = 'PV01.2';"_s,
+         u"En la base de datos, la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, "
+         "tiene el texto «alto» donde se necesita un número entero"_s + end},
+        {"a row without a code is named by its place",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = NULL, m = NULL WHERE Codigo_subtipos = 'QB01.3';"_s,
+         u"En la base de datos, la columna m de la tabla Descripciones_Cubiertas, fila nº 3, no tiene valor donde se "
+         "necesita un número entero"_s + end},
+        {"the class of table 03, by its combination number",
+         u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo41 = 'tres' WHERE Campo1 = 7;"_s,
+         u"En la base de datos, la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, fila 7, tiene el texto «tres» donde "
+         "se necesita un número entero"_s + end},
+        {"no slab value", u"UPDATE \"29_AD_PL_Bviv_F2H\" SET Campo8 = NULL WHERE Campo1 = 2;"_s,
+         u"En la base de datos, la columna Campo8 de la tabla 29_AD_PL_Bviv_F2H, fila 2, no tiene valor donde se "
+         "necesita un número entero"_s + end},
+        {"the floor ALw of a combination", u"UPDATE \"26_AL_BC_Czc_F1y2H\" SET Campo10 = 'x' WHERE Campo1 = 1;"_s,
+         u"En la base de datos, la columna Campo10 de la tabla 26_AL_BC_Czc_F1y2H, fila 1, tiene el texto «x» donde se "
+         "necesita un número entero"_s + end},
+        {"text and Null in the floor of configurations C and D",
+         u"UPDATE RI_Diag SET Campo3 = 'x' WHERE Campo1 = 'C' AND Campo2 = 'lho'; "
+         "UPDATE RI_Diag SET Campo4 = NULL WHERE Campo1 = 'D' AND Campo2 = 'ubh';"_s,
+         u"En la base de datos, la columna Campo3 de la tabla RI_Diag, fila C / lho, tiene el texto «x» donde se "
+         "necesita un número entero; la columna Campo4 de la tabla RI_Diag, fila D / ubh, no tiene valor donde se "
+         "necesita un número entero"_s + end},
+        {"a word in a combination value", u"UPDATE RI_PL_Hori SET c2 = 'diez' WHERE rowid = 2;"_s,
+         u"En la base de datos, la columna c2 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B, tiene el texto «diez» "
+         "donde se necesita un número entero"_s + end},
+        {"a facade key the queries would not find", u"UPDATE RI_Vert SET Campo1 = '045' WHERE rowid = 13;"_s,
+         u"En la base de datos, la columna Campo1 de la tabla RI_Vert, fila 045 / lho / 33, tiene «045» donde se "
+         "necesita un número entero escrito con cifras"_s + end},
+        {"three, the first two told",
+         u"UPDATE RI_Diag SET Campo3 = NULL WHERE Campo2 = 'lho';"_s
+         "UPDATE RI_Diag SET Campo4 = NULL WHERE Campo1 = 'C' AND Campo2 = 'ubc';"_s,
+         u"En la base de datos, la columna Campo3 de la tabla RI_Diag, fila C / lho, no tiene valor donde se necesita "
+         "un número entero; la columna Campo4 de la tabla RI_Diag, fila C / ubc, no tiene valor donde se necesita un "
+         "número entero; y hay 1 valor más que no es válido"_s + end},
+        {"many, the first two told",
+         u"UPDATE Descripciones_Cubiertas SET m = NULL, RA = NULL WHERE Codigo_subtipos = 'QB01.1'; "
+         "UPDATE RI_Diag SET Campo3 = NULL;"_s,
+         u"En la base de datos, la columna m de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor donde se "
+         "necesita un número entero; la columna RA de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor "
+         "donde se necesita un número entero; y hay 6 valores más que no son válidos"_s + end},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sampleChangedBy(c.sql);
+        const qsizetype opened = modal.opened().size();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        EXPECT_EQ(modal.opened().mid(opened), QStringList{u"Form4"_s});
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto, c.notice);
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_FALSE(ctx->cnn.isOpen());
+    }
+}
+
 // What the program does not read may be missing or added, and names may differ in case.
 TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
 {
@@ -92,6 +184,15 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"ALTER TABLE \"01_AL_PL_Aviv_F2H\" DROP COLUMN Campo19; "
          "ALTER TABLE Descripciones_Part_hori DROP COLUMN Codigo_solucion_tipo;"_s},
         {"columns and tables added", u"ALTER TABLE RI_Diag ADD COLUMN Nota TEXT; CREATE TABLE Notas (Texto TEXT);"_s},
+        {"the sample as it is", QString()},
+        {"Null where it means no value: a maximum level, a ceiling, an improvement",
+         u"UPDATE Descripciones_Part_vert SET Masa_H1_Maxima = NULL, RA_H1_Maxima = NULL WHERE Codigo_subtipos = 'PV04.2'; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo11 = NULL, Campo12 = NULL; "
+         "UPDATE \"14_AL_BC_Aviv_F2H\" SET Campo16 = NULL WHERE Campo1 = 1;"_s},
+        {"anything in columns and rows the queries do not read as numbers",
+         u"UPDATE Descripciones_Part_vert SET RA_H1_Media = 'x', Masa_H2_Minima = NULL WHERE Codigo_solucion_tipo = 'PV02'; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo6 = 'x', Campo18 = NULL; "
+         "UPDATE RI_PL_Hori SET c5 = NULL; UPDATE RI_BC_Hori SET Campo4 = 'x' WHERE Campo3 = 'F2H';"_s},
         {"names in other cases",
          u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
          "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,6 +93,19 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
     EXPECT_EQ(f.PasoActual, 20);
 }
 
+// A write past the file-size limit fails and is told: the signal that would end the program is
+// ignored from the start, whatever the database holds.
+TEST_F(StartUp, AFileSizeLimitCannotEndTheProgram)
+{
+    removeDatabase();
+    std::signal(SIGXFSZ, SIG_DFL);
+    modal.reply(u"ok"_s);
+    EXPECT_FALSE(start());
+    struct sigaction now = {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
 // A replaced file that is no database is refused as a missing one is: the notice says why, and
 // the program ends before any window but the notice exists.
 TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsRefusedInTheNotice)
@@ -120,6 +134,39 @@ TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsRefusedInTheNotice)
         EXPECT_EQ(modal.pending(), 0);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), content); // left as it was
+    }
+}
+
+// A damaged copy of the sample (cut short, or with pages overwritten) is told in our words, with
+// the file's name and without the query that met the damage.
+TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
+{
+    QFile file(desktop::programPath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sample = file.readAll();
+    file.close();
+    QByteArray overwritten = sample;
+    for (qsizetype at = 8 * 4096; at < 40 * 4096 && at < overwritten.size(); ++at)
+        overwritten[at] = char(at * 7919 % 251);
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"cut short", sample.left(sample.size() / 2)},
+        {"pages overwritten", overwritten},
+    };
+    for (const auto &[what, content] : cases) {
+        SCOPED_TRACE(what);
+        ctx = std::make_unique<AppContext>();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+                  u"No se puede leer la base de datos %1: el archivo está dañado.\r\nLa aplicación no se puede ejecutar."_s
+                      .arg(QDir::toNativeSeparators(file.fileName()))
+                      .toStdString());
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_FALSE(ctx->cnn.isOpen());
     }
 }
 

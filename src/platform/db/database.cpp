@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -143,6 +144,50 @@ QVariant Value::toVariant() const
     }
     return {};
 }
+
+// ---- Failures ----------------------------------------------------------------------------
+
+namespace {
+
+// Why SQLite could not read the file, in the user's words where the user can do something about
+// it (replace a damaged file, free the file, give permission); empty for the rest, where only
+// SQLite's own text says what happened.
+QString readFailure(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+        return u"el archivo está dañado"_s;
+    case SQLITE_NOTADB:
+        return u"el archivo no es una base de datos"_s;
+    case SQLITE_IOERR:
+        return u"el disco no ha dejado leer el archivo"_s;
+    case SQLITE_CANTOPEN:
+        return u"no se puede abrir el archivo"_s;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return u"no hay permiso para leer el archivo"_s;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"otro programa tiene el archivo bloqueado"_s;
+    case SQLITE_NOMEM:
+        return u"no hay memoria suficiente"_s;
+    default:
+        return {};
+    }
+}
+
+// A query that failed because of the file, not of its text: the file and the reason, without the
+// query, which tells the user nothing.
+[[noreturn]] void throwReadFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
+{
+    const QString reason = readFailure(code);
+    if (!reason.isEmpty())
+        throw Error(u"No se puede leer la base de datos %1: %2."_s.arg(
+            QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main"))), reason));
+    throw Error(u"Error al leer la base de datos (%1) en la consulta: %2"_s.arg(why, sql));
+}
+
+} // namespace
 
 // ---- SQL translation ---------------------------------------------------------------------
 
@@ -341,10 +386,12 @@ void RecordSet::step()
         return;
     m_eof = true;
     if (rc != SQLITE_DONE) {
-        const QString why = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt->stmt)));
+        sqlite3 *db = sqlite3_db_handle(m_stmt->stmt);
+        const int code = sqlite3_extended_errcode(db);
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         const QString sql = m_stmt->sql;
         release();
-        throw Error(u"Error al leer la base de datos (%1) en la consulta: %2"_s.arg(why, sql));
+        throwReadFailure(db, code, why, sql);
     }
 }
 
@@ -416,16 +463,23 @@ void Connection::open(const QString &path)
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
-        const QString why = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString();
+        QString why = readFailure(handle ? sqlite3_extended_errcode(handle) : rc);
+        if (why.isEmpty())
+            why = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(handle);
         throw Error(u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why));
     }
     // SQLite reads the header lazily: check now that this is a database at all.
     char *err = nullptr;
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(handle);
         const QString why = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
         sqlite3_close(handle);
+        if ((code & 0xff) == SQLITE_NOTADB)
+            throw Error(u"El archivo %1 no es una base de datos válida."_s.arg(path));
+        if (const QString reason = readFailure(code); !reason.isEmpty())
+            throw Error(u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(path), reason));
         throw Error(u"El archivo %1 no es una base de datos válida (%2)."_s.arg(path, why));
     }
     m_db = handle;
@@ -450,6 +504,7 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
         if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
             != SQLITE_OK) {
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+            const int code = sqlite3_extended_errcode(m_db);
             sqlite3_finalize(stmt);
             static const QRegularExpression table(u"no such table: (\\S+)"_s);
             static const QRegularExpression column(u"no such column: (\\S+)"_s);
@@ -457,6 +512,8 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
                 throw Error(u"La tabla %1 no existe en la base de datos (consulta: %2)."_s.arg(m.captured(1), sql));
             if (const auto m = column.match(why); m.hasMatch())
                 throw Error(u"El campo %1 no existe en la base de datos (consulta: %2)."_s.arg(m.captured(1), sql));
+            if (!readFailure(code).isEmpty())
+                throwReadFailure(m_db, code, why, sql);
             throw Error(u"Error en la consulta a la base de datos (%1): %2"_s.arg(why, sql));
         }
         return stmt;

@@ -2,8 +2,11 @@
 
 #include "platform/fonts/fonts.h"
 #include "reports/engine/stamp.h"
+#include "reports/engine/wholepicture.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
@@ -21,13 +24,24 @@ RasterError::RasterError(const QString &message)
 
 QImage loadPagePicture(const QString &path)
 {
+    const QString shown = QDir::toNativeSeparators(path);
     if (!QFileInfo(path).isFile())
-        throw RasterError(u"Falta la imagen de página %1."_s.arg(QDir::toNativeSeparators(path)));
-    QImageReader reader(path);
+        throw RasterError(u"Falta la imagen de página %1."_s.arg(shown));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo(path).isReadable())
+            throw RasterError(u"No hay permiso para leer la imagen de página %1."_s.arg(shown));
+        throw RasterError(u"No se puede leer la imagen de página %1 (%2)."_s.arg(shown, file.errorString()));
+    }
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     QImage image = reader.read();
-    if (image.isNull())
-        throw RasterError(u"No se puede leer la imagen de página %1 (%2)."_s.arg(QDir::toNativeSeparators(path),
-                                                                                 reader.errorString()));
+    // A picture that does not decode whole is told as a missing one is, not drawn half grey.
+    if (image.isNull() || !pictureIsWhole(bytes))
+        throw RasterError(u"La imagen de página %1 está dañada o incompleta."_s.arg(shown));
     if (image.size() != QSize(pageWidth, pageHeight))
         image = image.scaled(pageWidth, pageHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_RGB32);

@@ -15,7 +15,7 @@ class QPainter;
 
 namespace reports {
 
-// A page that cannot be drawn: a missing or unreadable page picture.
+// A page that cannot be drawn: a missing, unreadable, damaged or incomplete page picture.
 class RasterError : public std::runtime_error
 {
 public:
@@ -27,7 +27,8 @@ private:
 };
 
 // Reads a page picture file as a 1240 × 1754 RGB image (a picture of another size is scaled to
-// the page); throws RasterError naming the file when it is missing or unreadable.
+// the page); throws RasterError naming the file when it is missing, unreadable, damaged or cut
+// short.
 QImage loadPagePicture(const QString &path);
 
 // The box a stamp covers on the page.

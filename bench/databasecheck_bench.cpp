@@ -1,0 +1,125 @@
+// The start-up check of the solutions database (every table and column the queries read, then
+// every value they read as a number), on the shipped sample and on a catalogue of ten times its
+// rows: the sample's rows copied nine more times into each table. Counter: rows checked.
+
+#include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
+#include "shell/databasecheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool run(sqlite3 *handle, const QString &sql)
+{
+    return sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Copies every row of every table nine more times; an integer primary key is moved on so that
+// each copy keeps its own.
+bool makeTenfold(const QString &path)
+{
+    sqlite3 *handle = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    QStringList tables;
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1,
+                       &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+
+    bool ok = run(handle, u"BEGIN"_s);
+    for (const QString &table : tables) {
+        QStringList columns;
+        QString key; // the integer primary key, if any
+        const QByteArray info = u"PRAGMA table_info(\"%1\")"_s.arg(table).toUtf8();
+        sqlite3_prepare_v2(handle, info.constData(), -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const QString name = u"\"%1\""_s.arg(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+            columns << name;
+            if (sqlite3_column_int(stmt, 5) > 0)
+                key = name;
+        }
+        sqlite3_finalize(stmt);
+        ok = ok && run(handle, u"CREATE TEMP TABLE original AS SELECT * FROM \"%1\""_s.arg(table));
+        for (int copy = 1; copy <= 9; ++copy) {
+            QStringList copied = columns;
+            if (!key.isEmpty())
+                copied.replace(columns.indexOf(key), u"%1 + %2"_s.arg(key).arg(copy * 1000000));
+            ok = ok && run(handle, u"INSERT INTO \"%1\" (%2) SELECT %3 FROM original"_s.arg(
+                                       table, columns.join(u", "_s), copied.join(u", "_s)));
+        }
+        ok = ok && run(handle, u"DROP TABLE original"_s);
+    }
+    ok = ok && run(handle, u"COMMIT"_s);
+    sqlite3_close(handle);
+    return ok;
+}
+
+int rowCount(db::Connection &cnn)
+{
+    int rows = 0;
+    for (const shell::RequiredTable &table : shell::requiredTables())
+        rows += cnn.execute(u"SELECT count(*) AS n FROM \"%1\""_s.arg(QString::fromUtf16(table.name))).field(u"n"_s).toInt32();
+    return rows;
+}
+
+void check(benchmark::State &state, const QString &path)
+{
+    db::Connection cnn;
+    cnn.open(path);
+    state.counters["rows"] = rowCount(cnn);
+    for (auto _ : state) {
+        const QStringList missing = shell::missingInDatabase(cnn);
+        const QStringList wrong = shell::wrongValuesInDatabase(cnn);
+        if (!missing.isEmpty() || !wrong.isEmpty()) {
+            state.SkipWithError("the catalogue does not pass the check");
+            return;
+        }
+    }
+}
+
+QString samplePath(benchmark::State &state)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    if (QFileInfo(path).isFile())
+        return path;
+    state.SkipWithError("BaseDatos.sqlite is not in the program folder");
+    return {};
+}
+
+void BM_DatabaseCheck(benchmark::State &state)
+{
+    if (const QString path = samplePath(state); !path.isEmpty())
+        check(state, path);
+}
+BENCHMARK(BM_DatabaseCheck)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseCheckTenfold(benchmark::State &state)
+{
+    const QString sample = samplePath(state);
+    if (sample.isEmpty())
+        return;
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
+    if (!QFile::copy(sample, path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)
+        || !makeTenfold(path)) {
+        state.SkipWithError("cannot make the tenfold catalogue");
+        return;
+    }
+    check(state, path);
+}
+BENCHMARK(BM_DatabaseCheckTenfold)->Unit(benchmark::kMillisecond);
+
+} // namespace

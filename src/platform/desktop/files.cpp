@@ -1,0 +1,179 @@
+#include "platform/desktop/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace desktop {
+
+namespace {
+
+std::function<int(const QString &, FileStep)> &failureHook()
+{
+    static std::function<int(const QString &, FileStep)> hook;
+    return hook;
+}
+
+// The error a test injects for this step, 0 for none.
+int injected(const QString &path, FileStep step)
+{
+    return failureHook() ? failureHook()(path, step) : 0;
+}
+
+QString folderOf(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+} // namespace
+
+QString writeFailure(int error, const QString &path)
+{
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folderOf(path));
+    case EFBIG:
+        return u"El archivo supera el tamaño máximo que se permite escribir."_s;
+    case EACCES:
+    case EPERM:
+        return u"No tiene permiso para escribir en la carpeta %1."_s.arg(folderOf(path));
+    case EROFS:
+        return u"La carpeta %1 está en un disco de solo lectura."_s.arg(folderOf(path));
+    case ENAMETOOLONG:
+        return u"El nombre del archivo es demasiado largo para el disco."_s;
+    case ENOENT:
+    case ENOTDIR:
+        return u"La carpeta %1 no existe."_s.arg(folderOf(path));
+    case EISDIR:
+        return u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(path));
+    case EIO:
+        return u"El disco ha fallado al escribir."_s;
+    default:
+        return u"El sistema no ha dejado escribir el archivo (%1)."_s.arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+OutputFile::OutputFile(const QString &path)
+    : m_path(path)
+{
+}
+
+OutputFile::~OutputFile()
+{
+    close();
+}
+
+bool OutputFile::create()
+{
+    close();
+    m_failure.clear();
+    if (const int error = injected(m_path, FileStep::Create))
+        return fail(error);
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return fail(errno);
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool OutputFile::finish()
+{
+    if (m_fd < 0)
+        return m_failure.isEmpty();
+    const int fd = m_fd;
+    m_fd = -1;
+    QIODevice::close();
+    int error = injected(m_path, FileStep::Close);
+    // Some file systems tell of a failed write only when the file is closed.
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? m_failure.isEmpty() : fail(error);
+}
+
+void OutputFile::close()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (isOpen())
+        QIODevice::close();
+}
+
+qint64 OutputFile::readData(char *, qint64)
+{
+    return -1;
+}
+
+qint64 OutputFile::writeData(const char *data, qint64 size)
+{
+    if (const int error = injected(m_path, FileStep::Write)) {
+        fail(error);
+        return -1;
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fail(n < 0 ? errno : EIO);
+            return -1;
+        }
+        done += n;
+    }
+    return done;
+}
+
+bool OutputFile::fail(int error)
+{
+    m_failure = writeFailure(error, m_path);
+    setErrorString(m_failure);
+    return false;
+}
+
+bool removeFile(const QString &path)
+{
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+bool replaceFile(const QString &from, const QString &to, QString *why)
+{
+    int error = injected(to, FileStep::Rename);
+    if (error == 0 && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    if (why)
+        *why = writeFailure(error, to);
+    return false;
+}
+
+int longestFileName(const QString &folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 && limit < 4096 ? int(limit) : 255;
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void setFileFailureHook(std::function<int(const QString &path, FileStep step)> hook)
+{
+    failureHook() = std::move(hook);
+}
+
+} // namespace desktop

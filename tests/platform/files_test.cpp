@@ -1,0 +1,147 @@
+// Files the program writes: every failure keeps its reason, told in Spanish, and a file-size
+// limit makes a write fail instead of ending the program.
+#include "platform/desktop/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Files : public ::testing::Test
+{
+protected:
+    void TearDown() override { desktop::setFileFailureHook({}); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Files, EveryReasonAUserCanActOnIsToldInSpanish)
+{
+    const QString file = dir.filePath(u"Informe3.bmp"_s);
+    const QString folder = QDir::toNativeSeparators(dir.path());
+    const std::pair<int, QString> cases[] = {
+        {ENOSPC, u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folder)},
+        {EDQUOT, u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folder)},
+        {EFBIG, u"El archivo supera el tamaño máximo que se permite escribir."_s},
+        {EACCES, u"No tiene permiso para escribir en la carpeta %1."_s.arg(folder)},
+        {EPERM, u"No tiene permiso para escribir en la carpeta %1."_s.arg(folder)},
+        {EROFS, u"La carpeta %1 está en un disco de solo lectura."_s.arg(folder)},
+        {ENAMETOOLONG, u"El nombre del archivo es demasiado largo para el disco."_s},
+        {ENOENT, u"La carpeta %1 no existe."_s.arg(folder)},
+        {EISDIR, u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(file))},
+        {EIO, u"El disco ha fallado al escribir."_s},
+    };
+    for (const auto &[error, text] : cases)
+        EXPECT_EQ(desktop::writeFailure(error, file).toStdString(), text.toStdString()) << error;
+    // Only what none of ours fits keeps the system's words, inside ours.
+    EXPECT_TRUE(desktop::writeFailure(EXDEV, file).startsWith(u"El sistema no ha dejado escribir el archivo ("_s));
+}
+
+TEST_F(Files, WritesReachTheFileOrSayWhyTheyDidNot)
+{
+    desktop::OutputFile good(dir.filePath(u"bueno.bin"_s));
+    ASSERT_TRUE(good.create()) << good.failure().toStdString();
+    EXPECT_EQ(good.write("abc", 3), 3);
+    EXPECT_TRUE(good.finish());
+    QFile back(good.path());
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray("abc"));
+
+    // A disk that is full takes nothing: its one write fails.
+    desktop::OutputFile full(u"/dev/full"_s);
+    if (full.create()) {
+        EXPECT_EQ(full.write("abc", 3), -1);
+        EXPECT_EQ(full.errorString(), u"No queda espacio libre en el disco de la carpeta /dev."_s);
+        EXPECT_FALSE(full.finish());
+    }
+
+    desktop::OutputFile nowhere(dir.filePath(u"no existe/archivo.bmp"_s));
+    EXPECT_FALSE(nowhere.create());
+    EXPECT_EQ(nowhere.failure(), u"La carpeta %1 no existe."_s.arg(QDir::toNativeSeparators(dir.filePath(u"no existe"_s))));
+
+    desktop::OutputFile longName(dir.filePath(QString(300, u'n')));
+    EXPECT_FALSE(longName.create());
+    EXPECT_EQ(longName.failure(), u"El nombre del archivo es demasiado largo para el disco."_s);
+}
+
+// What the system reports when a file is closed counts: the writing is a failure.
+TEST_F(Files, AFailedCloseIsAFailure)
+{
+    const QString path = dir.filePath(u"cierre.bin"_s);
+    desktop::setFileFailureHook([&](const QString &p, desktop::FileStep step) {
+        return p == path && step == desktop::FileStep::Close ? EIO : 0;
+    });
+    desktop::OutputFile file(path);
+    ASSERT_TRUE(file.create());
+    EXPECT_EQ(file.write("abc", 3), 3);
+    EXPECT_FALSE(file.finish());
+    EXPECT_EQ(file.failure(), u"El disco ha fallado al escribir."_s);
+    EXPECT_TRUE(desktop::removeFile(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(desktop::removeFile(path)) << "a file already gone counts as removed";
+}
+
+TEST_F(Files, ReplacingRenamesOverAnOldFileOrSaysWhy)
+{
+    const QString from = dir.filePath(u"Informe1.bmp.part"_s);
+    const QString to = dir.filePath(u"Informe1.bmp"_s);
+    for (const QString &path : {from, to}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(path.toUtf8());
+    }
+    QString why;
+    EXPECT_TRUE(desktop::replaceFile(from, to, &why)) << why.toStdString();
+    EXPECT_FALSE(QFile::exists(from));
+    QFile back(to);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), from.toUtf8());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"Informe2.bmp"_s));
+    EXPECT_FALSE(desktop::replaceFile(to, dir.filePath(u"Informe2.bmp"_s), &why));
+    EXPECT_EQ(why, u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(dir.filePath(u"Informe2.bmp"_s))));
+}
+
+// Under a file-size limit the write that passes it fails with its reason; the program goes on.
+TEST_F(Files, AFileSizeLimitMakesTheWriteFailInsteadOfEndingTheProgram)
+{
+    const QString path = dir.filePath(u"grande.bin"_s);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        desktop::ignoreFileSizeSignal();
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        desktop::OutputFile file(path);
+        const QByteArray block(16 * 1024, 'x');
+        bool failed = !file.create();
+        for (int i = 0; i < 8 && !failed; ++i)
+            failed = file.write(block) != block.size();
+        _exit(failed && file.failure() == u"El archivo supera el tamaño máximo que se permite escribir."_s ? 7 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_EQ(QFileInfo(path).size(), 64 * 1024);
+}
+
+TEST_F(Files, TheLongestNameIsTheFileSystems)
+{
+    EXPECT_EQ(desktop::longestFileName(dir.path()), 255);
+    EXPECT_EQ(desktop::longestFileName(dir.filePath(u"no existe"_s)), 255);
+}
+
+} // namespace
