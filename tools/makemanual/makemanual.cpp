@@ -35,6 +35,7 @@ constexpr QRgb textColour = qRgb(51, 51, 51);
 constexpr QRgb titleColour = qRgb(102, 102, 102);
 constexpr QRgb accentColour = qRgb(255, 102, 0);
 const QString family = u"Liberation Sans"_s;
+const QString codeFamily = u"DejaVu Sans Mono"_s; // not the system's fixed font, which varies by machine
 const QString footerText = u"Arcilex · Manual de usuario"_s;
 
 // Page geometry in millimetres.
@@ -94,6 +95,20 @@ void style(QTextDocument &doc, double scale)
     QTextCharFormat base;
     base.setForeground(QColor(textColour));
     all.mergeCharFormat(base);
+
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().fontFixedPitch())
+                continue;
+            QTextCursor code(&doc);
+            code.setPosition(fragment.position());
+            code.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat mono;
+            mono.setFontFamilies({codeFamily});
+            code.mergeCharFormat(mono);
+        }
+    }
 
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QTextCursor c(b);
