@@ -373,12 +373,19 @@ bool Runner::execute(const Line &line)
         ui::Control *c = resolve(ref, line.number);
         if (!c)
             return false;
-        const int code = ui::user::keyCodeFromName(name);
+        // "Shift+" in front holds Shift down: Shift+Home selects up to the start.
+        QString keyName = name.trimmed();
+        int shift = 0;
+        if (keyName.startsWith(QLatin1String("shift+"), Qt::CaseInsensitive)) {
+            shift = 1;
+            keyName = keyName.mid(6);
+        }
+        const int code = ui::user::keyCodeFromName(keyName);
         if (code == 0) {
             fail(line.number, QStringLiteral("tecla desconocida: %1").arg(name));
             return false;
         }
-        return act(ui::user::key(*c, code));
+        return act(ui::user::key(*c, code, shift));
     }
     if (verb == QLatin1String("pick")) {
         const auto [ref, item] = split(rest);
