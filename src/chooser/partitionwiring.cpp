@@ -45,8 +45,9 @@ void wirePartitionPages(AppContext &ctx)
         };
         const std::array<ui::ComboBox *, 3> combos{&f.Paso17b_Combo01(t), &f.Paso17b_Combo02(t), &f.Paso17b_Combo03(t)};
         for (int c = 1; c <= 3; ++c) {
-            combos[std::size_t(c - 1)]->onChange = [&ctx, t, c] { Paso17b_LeafChange(ctx, t, c); };
-            combos[std::size_t(c - 1)]->onClick = ui::onNewChoice(*combos[std::size_t(c - 1)], [&ctx, t, c] { Paso17b_LeafClick(ctx, t, c); });
+            ui::ComboBox &combo = *combos[std::size_t(c - 1)];
+            combo.onChange = [&ctx, t, c] { Paso17b_LeafChange(ctx, t, c); };
+            combo.onClick = ui::onNewChoice(combo, [&ctx, t, c] { Paso17b_LeafClick(ctx, t, c); });
         }
         f.Paso17b_PV_Opt_min(t).onClick = [&ctx, t] { Paso17b_LevelClick(ctx, t, 0); };
         f.Paso17b_PV_Opt_med(t).onClick = [&ctx, t] { Paso17b_LevelClick(ctx, t, 1); };
