@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/desktop/desktop.h"
 #include "platform/ui/control.h"
 #include "shell/context.h"
 #include "shell/shell.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
 {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arcilex"));
+    desktop::installToolkitTranslation(); // without it Qt's dialogs stay in English
 
     try {
         AppContext ctx;

@@ -212,6 +212,7 @@ private:
     bool m_aborted = false;
     std::deque<QString> m_replies;
     std::deque<QString> m_saves; // answers to the save dialog: a name in m_folder, or empty
+    QStringList m_opened;        // documents (their file names) and web addresses opened so far
     QTemporaryDir m_folder;      // the walk's own folder: save answers and the documents folder
     Result m_result;
     AppContext *m_ctx = nullptr;
@@ -373,12 +374,19 @@ bool Runner::execute(const Line &line)
         ui::Control *c = resolve(ref, line.number);
         if (!c)
             return false;
-        const int code = ui::user::keyCodeFromName(name);
+        // "Shift+" in front holds Shift down: Shift+Home selects up to the start.
+        QString keyName = name.trimmed();
+        int shift = 0;
+        if (keyName.startsWith(QLatin1String("shift+"), Qt::CaseInsensitive)) {
+            shift = 1;
+            keyName = keyName.mid(6);
+        }
+        const int code = ui::user::keyCodeFromName(keyName);
         if (code == 0) {
             fail(line.number, QStringLiteral("tecla desconocida: %1").arg(name));
             return false;
         }
-        return act(ui::user::key(*c, code));
+        return act(ui::user::key(*c, code, shift));
     }
     if (verb == QLatin1String("pick")) {
         const auto [ref, item] = split(rest);
@@ -428,6 +436,8 @@ bool Runner::execute(const Line &line)
             actual = QVariant(int(QDir(m_folder.path()).entryList(QDir::Files).size()));
         } else if (lhs.compare(QLatin1String("pages"), Qt::CaseInsensitive) == 0) {
             actual = QVariant(int(m_ctx->report.pictures.size()));
+        } else if (lhs.compare(QLatin1String("opened"), Qt::CaseInsensitive) == 0) {
+            actual = QVariant(m_opened.join(QStringLiteral(", ")));
         } else if (lhs.compare(QLatin1String("sequence"), Qt::CaseInsensitive) == 0) {
             actual = QVariant(m_ctx->report.pictures.join(QStringLiteral(", ")));
         } else if (lhs.startsWith(QLatin1String("file "), Qt::CaseInsensitive)) {
@@ -490,7 +500,10 @@ Result Runner::run()
     AppContext ctx;
     m_ctx = &ctx;
     ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
-    desktop::setOpenHook([](const QString &) { return true; });
+    desktop::setOpenHook([this](const QString &what) {
+        m_opened << (QFileInfo(what).isAbsolute() ? QFileInfo(what).fileName() : what);
+        return true;
+    });
     desktop::setBeepHook([] {});
     desktop::setDocumentsFolder(m_folder.path());
     // WALK_KEEP_FILES=1 keeps what the walk wrote, to look at it.
@@ -526,6 +539,7 @@ Result Runner::run()
         fail(m_current, QStringLiteral("quedan respuestas al diálogo de guardar sin usar"));
     ui::Form::setModalHandler({});
     desktop::setSaveDialogHook({});
+    desktop::setOpenHook([](const QString &) { return true; }); // nothing opens once the walk is over
     desktop::setDocumentsFolder({});
     m_ctx = nullptr;
     return m_result;

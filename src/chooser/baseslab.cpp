@@ -140,7 +140,7 @@ void wireBaseSlabPage(AppContext &ctx)
 {
     Form3 &f = *ctx.form3;
     f.Paso14_PH_Combo01.onChange = [&ctx] { Page(ctx).combo01Change(); };
-    f.Paso14_PH_Combo01.onClick = [&ctx] { Page(ctx).combo01Click(); };
+    f.Paso14_PH_Combo01.onClick = ui::onNewChoice(f.Paso14_PH_Combo01, [&ctx] { Page(ctx).combo01Click(); });
 }
 
 } // namespace chooser

@@ -447,11 +447,11 @@ void wireFacadePage(AppContext &ctx)
     const auto page = [&ctx](int t) { return Page(ctx, t); };
     for (int t = 1; t <= 10; ++t) {
         f.Paso02_FC_Combo01(t).onChange = [page, t] { page(t).combo01Change(); };
-        f.Paso02_FC_Combo01(t).onClick = [page, t] { page(t).combo01Click(); };
+        f.Paso02_FC_Combo01(t).onClick = ui::onNewChoice(f.Paso02_FC_Combo01(t), [page, t] { page(t).combo01Click(); });
         f.Paso02_FC_Combo02(t).onChange = [page, t] { page(t).combo02Change(); };
-        f.Paso02_FC_Combo02(t).onClick = [page, t] { page(t).combo02Click(); };
+        f.Paso02_FC_Combo02(t).onClick = ui::onNewChoice(f.Paso02_FC_Combo02(t), [page, t] { page(t).combo02Click(); });
         f.Paso02_FC_Combo03(t).onChange = [page, t] { page(t).combo03Change(); };
-        f.Paso02_FC_Combo03(t).onClick = [page, t] { page(t).combo03Click(); };
+        f.Paso02_FC_Combo03(t).onClick = ui::onNewChoice(f.Paso02_FC_Combo03(t), [page, t] { page(t).combo03Click(); });
         f.Paso02_FC_OptBut01_min(t).onClick = [page, t] { page(t).levelClick(0); };
         f.Paso02_FC_OptBut01_med(t).onClick = [page, t] { page(t).levelClick(1); };
         f.Paso02_FC_OptBut02_1(t).onClick = [page, t] { page(t).ventilationClick(1); };

@@ -250,9 +250,9 @@ void wireGroundWallPage(AppContext &ctx)
     Form3 &f = *ctx.form3;
     for (int t = 1; t <= 5; ++t) {
         f.Paso05_MT_Combo01(t).onChange = [&ctx, t] { Page(ctx, t).combo01Change(); };
-        f.Paso05_MT_Combo01(t).onClick = [&ctx, t] { Page(ctx, t).combo01Click(); };
+        f.Paso05_MT_Combo01(t).onClick = ui::onNewChoice(f.Paso05_MT_Combo01(t), [&ctx, t] { Page(ctx, t).combo01Click(); });
         f.Paso05_MT_Combo02(t).onChange = [&ctx, t] { Page(ctx, t).combo02Change(); };
-        f.Paso05_MT_Combo02(t).onClick = [&ctx, t] { Page(ctx, t).combo02Click(); };
+        f.Paso05_MT_Combo02(t).onClick = ui::onNewChoice(f.Paso05_MT_Combo02(t), [&ctx, t] { Page(ctx, t).combo02Click(); });
         f.Paso05_MT_Option1(t).onClick = [&ctx, t] { Page(ctx, t).levelClick(0); };
         f.Paso05_MT_Option2(t).onClick = [&ctx, t] { Page(ctx, t).levelClick(1); };
     }

@@ -77,7 +77,7 @@ void wireOutdoorFloorPage(AppContext &ctx)
 {
     Form3 &f = *ctx.form3;
     f.Paso06_ST_Combo01(1).onChange = [&ctx] { Page(ctx, 1).combo01Change(); };
-    f.Paso06_ST_Combo01(1).onClick = [&ctx] { Page(ctx, 1).combo01Click(); };
+    f.Paso06_ST_Combo01(1).onClick = ui::onNewChoice(f.Paso06_ST_Combo01(1), [&ctx] { Page(ctx, 1).combo01Click(); });
 }
 
 } // namespace chooser

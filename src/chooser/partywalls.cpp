@@ -235,9 +235,9 @@ void wirePartyWallPage(AppContext &ctx)
     Form3 &f = *ctx.form3;
     for (int t = 1; t <= 5; ++t) {
         f.Paso04_ME_Combo01(t).onChange = [&ctx, t] { Page(ctx, t).combo01Change(); };
-        f.Paso04_ME_Combo01(t).onClick = [&ctx, t] { Page(ctx, t).combo01Click(); };
+        f.Paso04_ME_Combo01(t).onClick = ui::onNewChoice(f.Paso04_ME_Combo01(t), [&ctx, t] { Page(ctx, t).combo01Click(); });
         f.Paso04_ME_Combo02(t).onChange = [&ctx, t] { Page(ctx, t).combo02Change(); };
-        f.Paso04_ME_Combo02(t).onClick = [&ctx, t] { Page(ctx, t).combo02Click(); };
+        f.Paso04_ME_Combo02(t).onClick = ui::onNewChoice(f.Paso04_ME_Combo02(t), [&ctx, t] { Page(ctx, t).combo02Click(); });
         f.Paso04_ME_Option1(t).onClick = [&ctx, t] { Page(ctx, t).levelClick(0); };
         f.Paso04_ME_Option2(t).onClick = [&ctx, t] { Page(ctx, t).levelClick(1); };
     }

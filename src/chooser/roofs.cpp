@@ -132,7 +132,7 @@ void wireRoofPage(AppContext &ctx)
     Form3 &f = *ctx.form3;
     for (int t = 1; t <= 5; ++t) {
         f.Paso03_QB_Combo01(t).onChange = [&ctx, t] { Page(ctx, t).combo01Change(); };
-        f.Paso03_QB_Combo01(t).onClick = [&ctx, t] { Page(ctx, t).combo01Click(); };
+        f.Paso03_QB_Combo01(t).onClick = ui::onNewChoice(f.Paso03_QB_Combo01(t), [&ctx, t] { Page(ctx, t).combo01Click(); });
     }
 }
 

@@ -130,9 +130,10 @@ void placeWindowFrame(shell::Form1 &f)
         {f.PasoSiguiente,            781 - 76,   navigationTop,             76,          18},
         {f.PasoAnterior,             705 - 76,   navigationTop,             76,          18},
         {f.salir,                    781 - 16,   navigationTop - tw(900),   16,          16},
-        {f.DatosPort_Image01(2),     767,        45,                        16,          16},
-        // In the banner, below its 72 px: out of sight.
-        {f.DatosPort_Image01(3),     604,        463,                       16,          16},
+        // The help buttons, under the firm's logo: in the banner, and at the same place on the
+        // first cover, which lies over the banner.
+        {f.DatosPort_Image01(2),     767,        51,                        16,          16},
+        {f.DatosPort_Image01(3),     767,        51,                        16,          16},
         // Logos.
         {f.DatosPort_Image01(15),    481,        0,                         152,         50},
         {f.DatosPort_Image01(16),    633,        0,                         152,         50},

@@ -105,6 +105,7 @@ void shellPictures(const Loader &l, shell::Form1 &f)
     l.picture(f.Banner, u"Imagenes/00_Inic02"_s, l.jpg);
     l.picture(f, u"Imagenes/00_Inic02"_s, l.jpg);
     l.picture(f.DatosPort_Image01(1), u"Imagenes/00_Inic02"_s, l.jpg);
+    l.picture(f.DatosPort_Image01(2), u"Imagenes/SALIDA_OFF"_s, l.gif);
     l.picture(f.DatosPort_Image01(3), u"Imagenes/SALIDA_OFF"_s, l.gif);
     l.picture(f.DatosPort_Image01(15), u"Imagenes/Logo_NORVALT_GRIS"_s, l.gif);
     l.picture(f.DatosPort_Image01(16), u"Imagenes/Logo_ARCILEX_GRIS"_s, l.gif);

@@ -36,13 +36,16 @@ struct BannerFaces
 void DatosPort_Image01_Click(AppContext &ctx, int Index)
 {
     shell::Form1 &f = *ctx.form1;
-    f.Banner.bringToFront();
-    f.PasoAnterior.setEnabled(true);
+    // The first cover's help button leaves that cover as it is, without the banner over it.
+    if (Index != 2) {
+        f.Banner.bringToFront();
+        f.PasoAnterior.setEnabled(true);
+    }
     switch (Index) {
     case 2:
     case 3:
         BannerFaces{ctx, f}.exitButton(u"Imagenes/SALIDA_SELECC");
-        desktop::openDocument(desktop::programPath(u"Ayuda.pdf"_s)); // a missing document does nothing
+        openManual();
         break;
     case 15: desktop::openUrl(QString::fromUtf16(partnerSite)); break;
     case 16: desktop::openUrl(QString::fromUtf16(firmSite)); break;
@@ -64,6 +67,11 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
     }
     default: break; // the step pictures
     }
+}
+
+void openManual()
+{
+    desktop::openDocument(desktop::programPath(u"Ayuda.pdf"_s)); // a missing document does nothing
 }
 
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)

@@ -38,6 +38,9 @@ void wire(AppContext &ctx);
 // ---- Cover pages and project data --------------------------------------------------------
 
 void DatosPort_Image01_Click(AppContext &ctx, int Index);
+// Opens the manual Ayuda.pdf of the program folder in the desktop's viewer: the help buttons of
+// the covers and F1 on the main window.
+void openManual();
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index);
 void Banner_MouseMove(AppContext &ctx);
 void Datos_Aceptar_Click(AppContext &ctx);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -109,9 +110,16 @@ void wireNumberBox(ui::TextBox &box, std::function<void()> changed)
     wireFilteredBox(box, isNumberText, std::move(changed));
 }
 
-void wirePercentageBox(ui::TextBox &box)
+void wirePercentageBox(ui::TextBox &box, std::function<void()> released)
 {
-    wireFilteredBox(box, isPercentage, {});
+    // Set by every change of the text, typed, pasted or set in code (a reset empties the box).
+    auto changed = std::make_shared<bool>(false);
+    wireFilteredBox(box, isPercentage, [changed] { *changed = true; });
+    box.onKeyUp = [released = std::move(released), changed](int, int) {
+        if (!std::exchange(*changed, false))
+            return;
+        released();
+    };
 }
 
 } // namespace steps

@@ -35,7 +35,10 @@ bool isPercentage(const QString &text);
 // sees a refused text.
 void wireNumberBox(ui::TextBox &box, std::function<void()> changed);
 // Wires a percentage box: a comma becomes the point; a key, paste or other edit whose text would
-// not be a percentage is refused with a beep.
-void wirePercentageBox(ui::TextBox &box);
+// not be a percentage is refused with a beep. `released` is the box's key-up handler: it runs on
+// the release of a key only when the text changed since it last ran, so that a key that changes
+// nothing (Tab into the box, an arrow, Home, End, Shift, a refused key) leaves the page and the
+// later steps as they are.
+void wirePercentageBox(ui::TextBox &box, std::function<void()> released);
 
 } // namespace steps

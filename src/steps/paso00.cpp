@@ -46,7 +46,7 @@ void wirePaso00(AppContext &ctx)
     f.Paso00_Option01(1).onClick = [&ctx] { ldKnown(ctx, false); };
     f.Paso00_Option02(0).onClick = [&ctx] { answered(ctx); };
     f.Paso00_Option02(1).onClick = [&ctx] { answered(ctx); };
-    f.Paso00_combo01.onClick = [&ctx] { answered(ctx); };
+    f.Paso00_combo01.onClick = ui::onNewChoice(f.Paso00_combo01, [&ctx] { answered(ctx); });
     // Typed text never stays: the area is always a choice from the list.
     f.Paso00_combo01.onChange = [&ctx] {
         ctx.form1->Paso00_combo01.setText(prompt);

@@ -16,6 +16,8 @@ namespace {
 void Paso01_Option01_Click(AppContext &ctx, int k)
 {
     shell::Form1 &f = *ctx.form1;
+    if (f.Paso01_Option01(k).reclicked())
+        return; // the building type already chosen: nothing changes
     for (int i = 0; i <= 3; ++i)
         if (i != k && f.Paso01_Option01(i).value() != 2)
             f.Paso01_Option01(i).setValue(0);

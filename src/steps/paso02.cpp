@@ -161,6 +161,8 @@ void Paso02_FC_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = facadeTypes(f);
+    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+        return;
     bool otherType = false;
     for (int i = 0; i < int(buttons.size()); ++i)
         if (i != n - 1 && (*buttons[std::size_t(i)])(tab).value() == 1)
@@ -219,10 +221,9 @@ void wirePaso02(AppContext &ctx)
     for (int tab = 1; tab <= tabs; ++tab) {
         f.Paso02_OptionA(tab).onClick = [&ctx, tab] { Paso02_OptionA_Click(ctx, tab); };
         f.Paso02_OptionB(tab).onClick = [&ctx, tab] { Paso02_OptionB_Click(ctx, tab); };
-        f.Paso02_Combo01(tab).onClick = [&ctx, tab] { Paso02_Combo01_Click(ctx, tab); };
+        f.Paso02_Combo01(tab).onClick = ui::onNewChoice(f.Paso02_Combo01(tab), [&ctx, tab] { Paso02_Combo01_Click(ctx, tab); });
         f.Paso02_Combo01(tab).onChange = [&ctx, tab] { Paso02_Combo01_Change(ctx, tab); };
-        wirePercentageBox(f.Paso02_Text01(tab));
-        f.Paso02_Text01(tab).onKeyUp = [&ctx, tab](int, int) { Paso02_Text01_KeyUp(ctx, tab); };
+        wirePercentageBox(f.Paso02_Text01(tab), [&ctx, tab] { Paso02_Text01_KeyUp(ctx, tab); });
         f.Paso02_Option01(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 0); };
         f.Paso02_Option02(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 1); };
         f.Paso02_Option03(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 2); };

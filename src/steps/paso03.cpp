@@ -96,6 +96,8 @@ void Paso03_QB_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = roofTypes(f);
+    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+        return;
     bool otherType = false;
     for (int i = 0; i < int(buttons.size()); ++i)
         if (i != n - 1 && (*buttons[std::size_t(i)])(tab).value() == 1)
@@ -148,8 +150,7 @@ void wirePaso03(AppContext &ctx)
     for (int tab = 1; tab <= tabs; ++tab) {
         f.Paso03_Option04(tab).onClick = [&ctx, tab] { Paso03_Option04_Click(ctx, tab); };
         f.Paso03_Option05(tab).onClick = [&ctx, tab] { Paso03_Option05_Click(ctx, tab); };
-        wirePercentageBox(f.Paso03_Text01(tab));
-        f.Paso03_Text01(tab).onKeyUp = [&ctx, tab](int, int) { Paso03_Text01_KeyUp(ctx, tab); };
+        wirePercentageBox(f.Paso03_Text01(tab), [&ctx, tab] { Paso03_Text01_KeyUp(ctx, tab); });
         f.Paso03_Option01(tab).onClick = [&ctx, tab] { showKind(ctx, tab, false); };
         f.Paso03_Option02(tab).onClick = [&ctx, tab] { showKind(ctx, tab, true); };
         for (int n = 1; n <= 15; ++n)

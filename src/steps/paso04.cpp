@@ -64,6 +64,8 @@ void Paso04_ME_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = partyWallTypes(f);
+    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+        return;
     bool otherType = false;
     for (int i = 0; i < int(buttons.size()); ++i)
         if (i != n - 1 && (*buttons[std::size_t(i)])(tab).value() == 1)

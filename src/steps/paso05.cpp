@@ -49,6 +49,8 @@ void Paso05_MT_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = groundWallTypes(f);
+    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+        return;
     bool otherType = false;
     for (int i = 1; i <= 3; ++i) {
         if (i == n)

@@ -17,6 +17,8 @@ namespace {
 void Paso13_Option01_Click(AppContext &ctx, int Index)
 {
     shell::Form1 &f = *ctx.form1;
+    if (pickedAgain(ctx, f.Paso13_Option01(Index)))
+        return;
     for (int i = 1; i <= 5; ++i)
         if (i != Index && f.Paso13_Option01(i).value() != 2)
             f.Paso13_Option01(i).setValue(0);
@@ -29,6 +31,8 @@ void Paso13_Option01_Click(AppContext &ctx, int Index)
 void Paso14_Option01_Click(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
+    if (pickedAgain(ctx, f.Paso14_Option01(0)))
+        return;
     resetFrom(ctx, 15, false);
     // The slab requirement depends on the separating-wall steps the project went through.
     ctx.req.Paso07_Habilitado = f.Menu_Pasos(7).enabled();

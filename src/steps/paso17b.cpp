@@ -92,6 +92,8 @@ void configurationChosen(AppContext &ctx, int tab, int k)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = configurations(f, tab);
+    if (buttons[std::size_t(k)]->reclicked())
+        return; // the configuration already chosen keeps its answers
     for (int i = 0; i < 4; ++i)
         if (i != k)
             buttons[std::size_t(i)]->setValue(0);

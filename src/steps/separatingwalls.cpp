@@ -118,6 +118,8 @@ void sectionChosen(AppContext &ctx, int paso, int Index)
 {
     shell::Form1 &f = *ctx.form1;
     const WallPage p = page(f, paso);
+    if (pickedAgain(ctx, p.section(Index)))
+        return;
     for (int i = 1; i <= 5; ++i)
         if (i != Index && p.section(i).value() != 2)
             p.section(i).setValue(0);

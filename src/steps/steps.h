@@ -51,6 +51,9 @@ std::array<TypeButtons *, 3> groundWallTypes(shell::Form1 &f); // Paso05_MT1 .. 
 void Paso02_LimpiarOpciones(AppContext &ctx, int tab);
 void Paso03_LimpiarOpciones(AppContext &ctx, int tab);
 void Paso04_LimpiarOpciones(AppContext &ctx, int tab);
+// A solution-type button clicked while it is already picked changes nothing: no step is
+// cleared and only the second-level button is shown for it. True when that is the case.
+bool pickedAgain(AppContext &ctx, const ui::ImageOption &button);
 // Clear every step after the envelope step at once, then show the second-level button.
 void Paso02_ResetPosteriores(AppContext &ctx);
 void Paso03_ResetPosteriores(AppContext &ctx);

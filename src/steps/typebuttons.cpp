@@ -87,6 +87,14 @@ void Paso04_LimpiarOpciones(AppContext &ctx, int tab)
     clearTab(partyWallTypes(*ctx.form1), tab);
 }
 
+bool pickedAgain(AppContext &ctx, const ui::ImageOption &button)
+{
+    if (!button.reclicked())
+        return false;
+    chooser::AccesoANivel2(ctx);
+    return true;
+}
+
 void Paso02_ResetPosteriores(AppContext &ctx)
 {
     resetAfter(ctx, 3);

@@ -96,6 +96,32 @@ TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
     EXPECT_EQ(checked, 2);
 }
 
+// A leaf picked again, the one already chosen, changes nothing: the level, the accept and the
+// later steps stay; another leaf starts the page over as before.
+TEST_F(FacadePage, ALeafPickedAgainKeepsThePage)
+{
+    minimumRA(1, 45);
+    open(2, 1, 5, [this] {
+        chooser::Form3 &w = f();
+        pick(w.Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
+        pick(w.Paso02_FC_Combo02(1), u"LH(7-9)"_s);
+        click(w.Paso02_FC_OptBut01_med(1));
+        ASSERT_TRUE(w.fr3_Aceptar.enabled());
+        enableAllSteps();
+        pick(w.Paso02_FC_Combo01(1), u"LP(11,5-13)"_s);
+        pick(w.Paso02_FC_Combo02(1), u"LH(7-9)"_s);
+        EXPECT_EQ(w.Paso02_FC_Combo02(1).text(), u"LH(7-9)"_s);
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_med(1).value());
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
+        EXPECT_EQ(disabledSteps(), QList<int>());
+
+        pick(w.Paso02_FC_Combo01(1), u"LP(24-28)"_s);
+        EXPECT_EQ(w.Paso02_FC_Combo02(1).text(), QString());
+        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        EXPECT_TRUE(disabledSteps().contains(3));
+    });
+}
+
 TEST_F(FacadePage, CladdingFixingLeadsToTheCode)
 {
     minimumRA(2, 45);

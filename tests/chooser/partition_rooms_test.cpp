@@ -125,22 +125,17 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
         EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 51"_s); // kept until the next pick
 
-        // The wall type clicked again, although selected: the page starts over for it.
+        // The wall type clicked again, already selected, keeps the page as it is.
         click(w.Paso17b_PV_Opt_min(1));
         pick(list, 2);
         EXPECT_TRUE(w.fr3_Aceptar.enabled());
         chooseWall(1, 4);
         EXPECT_EQ(w.Frame_Paso17b_Opciones1(1).value(), 1);
-        EXPECT_EQ(w.Paso17b_Combo02(1).text(), QString());
-        EXPECT_FALSE(w.Paso17b_Combo03(1).enabled());
-        EXPECT_EQ(w.Paso17b_Text1(1).text(), QString());
-        EXPECT_FALSE(w.Paso17b_PV_Opt_min(1).visible());
-        EXPECT_FALSE(w.Frame_Paso17b_Picture2(1).visible());
-        EXPECT_EQ(list.listIndex(), -1);
-        EXPECT_EQ(list.listCount(), tipoBRows);
-        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), QString());
-        EXPECT_FALSE(w.fr3_Aceptar.enabled());
-        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 43"_s);
+        EXPECT_EQ(w.Paso17b_Combo03(1).text(), u"LH(7-9)"_s);
+        EXPECT_TRUE(w.Paso17b_PV_Opt_min(1).value());
+        EXPECT_EQ(list.listIndex(), 2);
+        EXPECT_TRUE(w.Frame_Paso17b_Picture2(1).visible());
+        EXPECT_TRUE(w.fr3_Aceptar.enabled());
     });
     for (const QString &q : catalogueQueries())
         EXPECT_TRUE(q.endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s))

@@ -123,6 +123,9 @@ TEST_F(PartitionTest, LevelsBelowTheRequirementAreDisabledAndAnEqualOneIsNot)
         } cases[] = {{45, {true, true, false}}, {48, {false, true, false}}, {50, {false, true, false}}, {51, {false, false, false}}, {0, {true, true, true}}};
         for (const auto &c : cases) {
             ctx->req.Paso08_Consulta1_PV03_Ra_Pared[1] = c.threshold;
+            // The same leaf again changes nothing: the second leaf is chosen anew first.
+            pick(w.Paso08_PV_Combo02, u"LH(>=10)"_s);
+            pick(w.Paso08_PV_Combo02, u"LH(7-9)"_s);
             pick(w.Paso08_PV_Combo03, u"LH(7-9)"_s);
             EXPECT_EQ(enabled(levels(8)), c.enabled) << "threshold " << c.threshold;
         }

@@ -3,6 +3,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,8 +26,42 @@ protected:
         desktop::setOpenHook({});
         desktop::setSaveDialogHook({});
         desktop::resetBeepCount();
+        desktop::removeToolkitTranslation();
     }
 };
+
+QString qtText(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// Qt's dialogs and text box menus speak Spanish once Qt's translation is installed; without a
+// readable file the program goes on with Qt's English texts.
+TEST_F(DesktopTest, QtsOwnTextsAreSpanishWhenItsTranslationIsThere)
+{
+    QTemporaryDir empty, broken;
+    QFile junk(QDir(broken.path()).filePath(u"qtbase_es.qm"_s));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a translation");
+    junk.close();
+    for (const QString &folder : {empty.path(), broken.path()}) {
+        EXPECT_FALSE(desktop::installToolkitTranslation(folder));
+        EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), u"Cancel"_s);
+    }
+
+    const QString installed = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    ASSERT_TRUE(QFileInfo::exists(QDir(installed).filePath(u"qtbase_es.qm"_s)))
+        << "Qt's Spanish translation is missing: ./dev installs qt6-translations-l10n";
+    EXPECT_TRUE(desktop::installToolkitTranslation());
+    EXPECT_EQ(qtText("QPlatformTheme", "Save"), u"Guardar"_s);
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), u"Cancelar"_s);
+    EXPECT_EQ(qtText("QFileDialog", "File &name:"), u"&Nombre de fichero:"_s);
+    EXPECT_EQ(qtText("QLineEdit", "&Paste"), u"&Pegar"_s);
+    // Installed again, it replaces itself; removed, Qt's English is back.
+    EXPECT_TRUE(desktop::installToolkitTranslation(installed));
+    desktop::removeToolkitTranslation();
+    EXPECT_EQ(qtText("QPlatformTheme", "Cancel"), u"Cancel"_s);
+}
 
 TEST_F(DesktopTest, ProgramPathsTakeEitherSeparator)
 {

@@ -270,6 +270,35 @@ TEST(UiComboBox, APickRaisesClickButNoChangeAlsoForTheSameItem)
     }
 }
 
+// While its Click runs, the combo tells a pick that changed nothing (the same item, the same
+// text) from one that changed the choice; a choice made in code is never a repick.
+TEST(UiComboBox, RepickedTellsThePickOfTheItemAlreadyChosen)
+{
+    for (const auto style : {ui::ComboBox::DropdownCombo, ui::ComboBox::DropdownList}) {
+        SCOPED_TRACE(style);
+        ui::Form form(u"Form1"_s);
+        form.show();
+        ui::ComboBox combo(&form, u"Combo"_s, -1, style);
+        for (const QString &item : {u"uno"_s, u"dos"_s, u"tres"_s})
+            combo.addItem(item);
+        std::vector<bool> seen;
+        combo.onClick = [&] { seen.push_back(combo.repicked()); };
+        EXPECT_EQ(user::pick(combo, 1), QString());
+        EXPECT_EQ(user::pick(combo, 1), QString());
+        combo.setListIndex(2);
+        EXPECT_EQ(user::pick(combo, 2), QString());
+        EXPECT_EQ(user::pick(combo, 0), QString());
+        EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true, false}));
+        EXPECT_FALSE(combo.repicked());
+        if (style == ui::ComboBox::DropdownCombo) {
+            combo.setText(u"DOS"_s); // the item's index, another text
+            seen.clear();
+            EXPECT_EQ(user::pick(combo, 1), QString());
+            EXPECT_EQ(seen, std::vector<bool>{false});
+        }
+    }
+}
+
 // ---- Text in code and typed ------------------------------------------------------------------
 
 // A text box or an editable combo seen through the same few operations.
@@ -1121,6 +1150,23 @@ TEST(UiImageOption, ValueClicksBeepsAndFace)
     button.onMouseMove = [&moves](int, int, double, double) { ++moves; };
     EXPECT_EQ(user::hover(button, 3, 4), QString());
     EXPECT_EQ(moves, 1);
+}
+
+// While its Click runs, the button tells a click on it already selected from a click that
+// selects it.
+TEST(UiImageOption, ReclickedTellsAClickOnTheSelectedButton)
+{
+    ui::Form form(u"Form1"_s);
+    form.show();
+    ui::ImageOption button(&form, u"Opciones1"_s);
+    std::vector<bool> seen;
+    button.onClick = [&] { seen.push_back(button.reclicked()); };
+    EXPECT_EQ(user::click(button), QString());
+    EXPECT_EQ(user::click(button), QString());
+    button.setValue(0);
+    EXPECT_EQ(user::click(button), QString());
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(button.reclicked());
 }
 
 // ---- Tab strip ---------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "shell/shell.h"
 
 #include <QFile>
+#include <QTest>
 #include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
@@ -101,10 +102,7 @@ TEST_F(Cover, BannerImagesOpenTheSitesAndTheHelpDocument)
 TEST_F(Cover, HoverLightsOneLogoAndTheBannerRestsThemAll)
 {
     toSecondCover();
-    // The help-document button lies below the banner's edge, out of the pointer's reach; its
-    // handler runs as a move over it would.
-    EXPECT_FALSE(ui::user::hover(f().DatosPort_Image01(3)).isEmpty());
-    shell::DatosPort_Image01_MouseMove(*ctx, 3);
+    EXPECT_TRUE(ui::user::hover(f().DatosPort_Image01(3)).isEmpty());
     EXPECT_EQ(image(3), qRgb(11, 0, 0));
     // Straight onto the partner's logo: it lights, the help button keeps its hovered picture.
     ui::user::hover(f().DatosPort_Image01(15));
@@ -135,6 +133,40 @@ TEST_F(Cover, HoverLeavesAPictureWhoseFileIsMissing)
     QFile::remove(desktop::programPath(u"Imagenes/Logo_NORVALT_GRIS.gif"_s));
     ui::user::hover(f().DatosPort_Image01(16));
     EXPECT_EQ(image(15), qRgb(31, 0, 0)); // no grey picture to go back to
+}
+
+// The manual is within reach: a visible help button on every cover, on the project data and on
+// the steps (the first cover lies over the banner and has its own), and F1 in the main window
+// wherever the focus is.
+TEST_F(Cover, TheHelpButtonAndF1OpenTheManual)
+{
+    const QStringList manual{desktop::programPath(u"Ayuda.pdf"_s)};
+    ASSERT_FALSE(ui::user::click(f().DatosPort_Image01(3)).isEmpty()) << "the banner is behind the first cover";
+    EXPECT_EQ(image(2), qRgb(10, 0, 0));
+    EXPECT_TRUE(ui::user::click(f().DatosPort_Image01(2)).isEmpty());
+    EXPECT_EQ(opened, manual);
+    EXPECT_FALSE(ui::user::click(f().DatosPort_Image01(15)).isEmpty()) << "the first cover stays over the banner";
+    EXPECT_FALSE(f().PasoAnterior.visible());
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page); // covers 1 to 3, the project data, step 0
+        ASSERT_TRUE(ui::user::click(f().PasoSiguiente).isEmpty());
+        opened.clear();
+        EXPECT_TRUE(ui::user::click(f().DatosPort_Image01(3)).isEmpty());
+        EXPECT_EQ(opened, manual);
+    }
+    EXPECT_TRUE(modal.opened().isEmpty());
+
+    // F1: on the window, and as the keyboard sends it to the focused text box.
+    opened.clear();
+    EXPECT_TRUE(ui::user::key(f(), ui::key::F1).isEmpty());
+    EXPECT_EQ(opened, manual);
+    ASSERT_TRUE(ui::user::click(f().Paso00_Option01(0)).isEmpty()); // the Ld box takes text
+    ASSERT_TRUE(bringForward(f()));
+    f().Paso00_Text01.widget()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return f().Paso00_Text01.widget()->hasFocus(); }));
+    opened.clear();
+    pressKeys(f(), {Qt::Key_F1});
+    EXPECT_EQ(opened, manual);
 }
 
 TEST_F(Cover, AcceptingTheProjectDataShowsStepZero)

@@ -183,10 +183,10 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     upToPercentage();
     w.Paso02_Text02(1).setText(u"33"_s);
     w.Paso02_Text02(1).setVisible(true);
-    // An arrow key in a filled box runs the query again and drops the window value.
-    key(w.Paso02_Text01(1), ui::key::Left);
+    // An edit of a filled box runs the query again and drops the window value.
+    key(w.Paso02_Text01(1), ui::key::Backspace);
     EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
-    EXPECT_EQ(w.Paso02_Text01(1).text(), u"30"_s);
+    EXPECT_EQ(w.Paso02_Text01(1).text(), u"3"_s);
     // A letter typed into the kind wipes it and everything after it.
     w.Paso02_FC02(1).setValue(1);
     type(w.Paso02_Combo01(1), u"a"_s);
@@ -205,9 +205,9 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     EXPECT_FALSE(w.Paso02_Text01(1).visible());
 }
 
-// A key the filter refuses still changes the state through its key release: the query runs again
-// and nothing of the earlier choice stays.
-TEST_F(Facades, ARefusedKeyIsReleasedLikeAnyOther)
+// A key the filter refuses changes nothing, its release included: the picked type, the chooser's
+// values and the later steps stay.
+TEST_F(Facades, ARefusedKeyChangesNothing)
 {
     shell::Form1 &w = f();
     upToPercentage();
@@ -223,13 +223,32 @@ TEST_F(Facades, ARefusedKeyIsReleasedLikeAnyOther)
     type(w.Paso02_Text01(1), u"a"_s);
     EXPECT_EQ(w.Paso02_Text01(1).text(), u"30"_s);
     EXPECT_EQ(desktop::beepCount(), 1);
-    EXPECT_NE(buttonValue(1, 4), 1);
-    EXPECT_EQ(ctx->state.Paso02_FC_Familia[1], 0);
-    EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
-    EXPECT_FALSE(w.Paso02_Text02(1).visible());
-    EXPECT_TRUE(laterStepsCleared());
-    EXPECT_TRUE(w.Paso02_Option01(1).value()); // the group stays chosen while the box holds text
-    EXPECT_FALSE(w.Ayuda_Picture1(8).visible());
+    EXPECT_EQ(buttonValue(1, 4), 1);
+    EXPECT_EQ(ctx->state.Paso02_FC_Familia[1], 4);
+    EXPECT_EQ(w.Paso02_Text02(1).text(), u"33"_s);
+    EXPECT_TRUE(w.Paso02_Text02(1).visible());
+    for (int i = 3; i <= 19; ++i)
+        EXPECT_TRUE(w.Menu_Pasos(i).enabled()) << i;
+    EXPECT_TRUE(w.Ayuda_Picture1(8).visible());
+}
+
+// The box emptied by the page itself ("No", a new kind, a reset) takes the same percentage again
+// as a change: its release runs the query.
+TEST_F(Facades, ThePercentageTypedAgainAfterTheBoxWasEmptiedOpensTheTypes)
+{
+    shell::Form1 &w = f();
+    upToPercentage(u"5"_s);
+    ASSERT_TRUE(w.Paso02_Frame02(1).visible());
+    pick(w.Paso02_Combo01(1), 0);
+    ASSERT_FALSE(w.Paso02_Frame02(1).visible());
+    type(w.Paso02_Text01(1), u"5"_s);
+    EXPECT_TRUE(w.Paso02_Frame02(1).visible());
+    modal.reply(u"ok"_s); // the first "No"
+    click(w.Paso02_OptionB(1));
+    click(w.Paso02_OptionA(1));
+    pick(w.Paso02_Combo01(1), 1);
+    type(w.Paso02_Text01(1), u"5"_s);
+    EXPECT_TRUE(w.Paso02_Frame02(1).visible());
 }
 
 TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)

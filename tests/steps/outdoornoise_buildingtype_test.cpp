@@ -111,10 +111,10 @@ TEST_F(OutdoorNoise, BuildingTypesAreExclusiveAndClearTheLaterSteps)
         EXPECT_EQ(w.PasoActual, 1);
         EXPECT_TRUE(w.PasoSiguiente.enabled());
     }
-    // The same type again clears the later steps again.
+    // The same type again changes nothing.
     w.Menu_Pasos(9).setEnabled(true);
     click(w.Paso01_Option01(0));
-    EXPECT_FALSE(w.Menu_Pasos(9).enabled());
+    EXPECT_TRUE(w.Menu_Pasos(9).enabled());
 }
 
 TEST_F(OutdoorNoise, TheBuildingTypeShapesTheLaterPages)

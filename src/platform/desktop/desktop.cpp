@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
+
+#include <memory>
 
 namespace desktop {
 
@@ -122,6 +126,37 @@ QString documentsFolder()
 void setDocumentsFolder(const QString &folder)
 {
     hooks().documents = folder;
+}
+
+namespace {
+
+std::unique_ptr<QTranslator> &toolkitTranslator()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+} // namespace
+
+bool installToolkitTranslation(const QString &folder)
+{
+    removeToolkitTranslation();
+    auto translator = std::make_unique<QTranslator>();
+    const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    // That file exactly: QTranslator would otherwise fall back on a file of another language.
+    const QString file = QDir(from).filePath(QStringLiteral("qtbase_es.qm"));
+    if (!QFileInfo::exists(file) || !translator->load(file) || !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    toolkitTranslator() = std::move(translator);
+    return true;
+}
+
+void removeToolkitTranslation()
+{
+    if (auto &translator = toolkitTranslator()) {
+        QCoreApplication::removeTranslator(translator.get());
+        translator.reset();
+    }
 }
 
 void yield()

@@ -37,6 +37,12 @@ void setSaveDialogHook(std::function<QString(const QString &title, const QString
 QString documentsFolder();
 void setDocumentsFolder(const QString &folder); // empty restores the user's
 
+// Qt's own texts (the buttons of its dialogs, the menus of their text boxes) in Spanish: installs
+// Qt's Spanish translation qtbase_es.qm from the folder, Qt's translations folder when none is
+// given. False when the file is missing or unreadable; Qt's texts then stay in English.
+bool installToolkitTranslation(const QString &folder = QString());
+void removeToolkitTranslation();
+
 // Processes pending events, but no user input: no click or key runs in the middle of a cascade.
 void yield();
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -541,8 +542,11 @@ void ComboBox::setListIndex(int i)
     syncWidget();
     if (m_editing)
         m_editing->select(0, 0);
-    if (onClick)
+    if (onClick) {
+        const bool outer = std::exchange(m_repicked, false); // a change in code, never a repick
         onClick();
+        m_repicked = outer;
+    }
 }
 
 QString ComboBox::text() const
@@ -595,13 +599,17 @@ void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= m_items.size())
         throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    const bool same = i == m_listIndex && m_text == m_items.at(i);
     m_listIndex = i;
     m_text = m_items.at(i);
     syncWidget();
     if (m_editing)
         m_editing->setSelection(int(m_text.size()), 0); // all of it, shown from its start
-    if (onClick)
+    if (onClick) {
+        m_repicked = same;
         onClick();
+        m_repicked = false;
+    }
 }
 
 void ComboBox::userType(const QString &text)
@@ -1282,9 +1290,13 @@ void ImageOption::refresh()
 void ImageOption::userClick()
 {
     if (m_value == 0 || m_value == 1) {
+        const bool selected = m_value == 1;
         setValue(1);
-        if (onClick)
+        if (onClick) {
+            m_reclicked = selected;
             onClick();
+            m_reclicked = false;
+        }
     } else if (m_value == 2) {
         desktop::beep();
     }

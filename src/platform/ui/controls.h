@@ -22,6 +22,7 @@ namespace key {
 constexpr int Backspace = 8;
 constexpr int Tab = 9;
 constexpr int Enter = 13;
+constexpr int Shift = 16;
 constexpr int Escape = 27;
 constexpr int End = 35;
 constexpr int Home = 36;
@@ -30,6 +31,7 @@ constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Delete = 46;
+constexpr int F1 = 112;
 } // namespace key
 
 class Label : public Control
@@ -148,6 +150,9 @@ public:
 
     std::function<void()> onClick;  // the user picked an item (also the same one again)
     std::function<void()> onChange; // the edit text changed by typing or by code
+    // While onClick runs: whether the user picked the item that was chosen already, so that
+    // neither the list index nor the text changed.
+    bool repicked() const { return m_repicked; }
     std::function<void(int &keyAscii)> onKeyPress;
     std::function<void(int keyCode, int shift)> onKeyUp;
 
@@ -173,8 +178,18 @@ private:
     int m_listIndex = -1;
     QString m_text;
     double m_dropDownWidth = 0;
+    bool m_repicked = false;
     std::unique_ptr<TextEditing> m_editing;
 };
+
+// A click handler for the combo that runs only when the pick changed its choice.
+inline std::function<void()> onNewChoice(const ComboBox &combo, std::function<void()> handler)
+{
+    return [&combo, handler = std::move(handler)] {
+        if (!combo.repicked())
+            handler();
+    };
+}
 
 // Option buttons are exclusive among the option buttons of one container. Setting the value
 // to true in code or by a user click on an unselected button clears the others and runs
@@ -434,10 +449,13 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    // While onClick runs: whether the user clicked the button at 1, already selected.
+    bool reclicked() const { return m_reclicked; }
 
 private:
     void refresh();
     int m_value = 0;
+    bool m_reclicked = false;
     int m_face = 0; // the face shown: follows 0, 1, 2 only
     QRgb m_faceColor;
     QString m_caption = QStringLiteral("Caption");

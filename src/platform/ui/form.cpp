@@ -66,7 +66,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         const int k = event->key();
-        const int code = k == Qt::Key_Escape ? key::Escape : (k == Qt::Key_Return || k == Qt::Key_Enter) ? key::Enter : 0;
+        const int code = k == Qt::Key_Escape                          ? key::Escape
+                         : (k == Qt::Key_Return || k == Qt::Key_Enter) ? key::Enter
+                         : k == Qt::Key_F1                             ? key::F1
+                                                                       : 0;
         if (code == 0 || event->isAutoRepeat() || !m_form->userKey(code))
             QWidget::keyPressEvent(event);
     }
@@ -321,6 +324,12 @@ void Form::userClose()
 
 bool Form::userKey(int keyCode)
 {
+    if (keyCode == key::F1) {
+        if (!onHelp)
+            return false;
+        onHelp();
+        return true;
+    }
     Control *target = keyCode == key::Enter ? m_defaultControl : keyCode == key::Escape ? m_cancelControl : nullptr;
     if (!target || !target->isShownToUser() || !target->isEnabledForUser())
         return false;

@@ -59,8 +59,9 @@ public:
     // itself (no focused button takes it). None by default: the keys then do nothing.
     void setDefaultControl(Control *control) { m_defaultControl = control; }
     void setCancelControl(Control *control) { m_cancelControl = control; }
-    // Enter or Esc on the window; false when it has no control for the key.
+    // Enter or Esc on the window; false when it has no control for the key. F1 runs onHelp.
     bool userKey(int keyCode);
+    std::function<void()> onHelp; // F1 reaching the window, wherever the focus is in it
 
     // A scripted answer for a message window ("ok", "yes", "no" or a value); false when this
     // window takes no such answer.

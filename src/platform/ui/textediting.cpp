@@ -33,7 +33,7 @@ int vbKeyCode(const QKeyEvent *e)
     case Qt::Key_Down: return key::Down;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return key::Delete;
-    case Qt::Key_Shift: return 16;
+    case Qt::Key_Shift: return key::Shift;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
     case Qt::Key_Period: return 190;
@@ -76,6 +76,8 @@ Qt::Key qtKeyForVb(int vbKey)
     case key::Right: return Qt::Key_Right;
     case key::Down: return Qt::Key_Down;
     case key::Delete: return Qt::Key_Delete;
+    case key::Shift: return Qt::Key_Shift;
+    case key::F1: return Qt::Key_F1;
     default:
         if ((vbKey >= 'A' && vbKey <= 'Z') || (vbKey >= '0' && vbKey <= '9'))
             return Qt::Key(vbKey);

@@ -273,6 +273,16 @@ int keyCodeFromName(const QString &name)
         return key::End;
     if (n == QLatin1String("escape") || n == QLatin1String("esc"))
         return key::Escape;
+    if (n == QLatin1String("tab"))
+        return key::Tab;
+    if (n == QLatin1String("up"))
+        return key::Up;
+    if (n == QLatin1String("down"))
+        return key::Down;
+    if (n == QLatin1String("shift"))
+        return key::Shift;
+    if (n == QLatin1String("f1"))
+        return key::F1;
     return 0;
 }
 

@@ -35,7 +35,8 @@ QString close(Form &form);
 // Whether the user can reach the control, or why not.
 QString reachable(const Control &control);
 
-// Key names of walks: Backspace, Delete, Enter, Left, Right, Home, End; 0 when unknown.
+// Key names of walks: Backspace, Delete, Enter, Left, Right, Home, End, Escape, Tab, Up, Down,
+// Shift (the key alone), F1; 0 when unknown.
 int keyCodeFromName(const QString &name);
 
 // Answers modal windows in tests: each window that opens takes the next answer in turn.

@@ -42,12 +42,13 @@ ProjectData::ProjectData(ui::Form &form, Window &w)
     Datos_Aceptar.setDownPicture(artwork::buttonFace(u"Aceptar"_s, false));
     Datos_Aceptar.setDisabledPicture(artwork::buttonFace(u"Aceptar"_s, false));
     place(Datos_Aceptar, 721, 462, 60, 18);
-    place(w.DatosPort_Image01.create(2, &Fr_Datos), 767, 45, 16, 16);
+    place(w.DatosPort_Image01.create(2, &Fr_Datos), 767, 51, 16, 16);
 
     // The cover picture box covers the rows while it is visible.
     place(DatosPort_Picture01, 0, 0, 800, 522);
     DatosPort_Picture01.setBorderStyle(0);
     DatosPort_Picture01.bringToFront();
+    w.DatosPort_Image01(2).bringToFront(); // the help button of the first cover, which hides the banner
     size(DatosPort_Label03(0), 800, tw(495));
     size(DatosPort_Label03(1), 800, tw(255));
     place(w.DatosPort_Image01.create(0, &DatosPort_Picture01), tw(2280), tw(600), tw(975), tw(495));

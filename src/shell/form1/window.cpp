@@ -78,7 +78,7 @@ Window::Window(ui::Form &form)
     DatosPort_Image01.create(15, &Banner);
     DatosPort_Image01.create(16, &Banner);
     DatosPort_Image01.create(19, &Banner);
-    place(DatosPort_Image01(3), 604, 463, 16, 16);
+    place(DatosPort_Image01(3), 767, 51, 16, 16);
     place(DatosPort_Image01(15), 481, 0, 152, 50);
     place(DatosPort_Image01(16), 633, 0, 152, 50);
     place(DatosPort_Image01(19), 38, 0, 198, 58);

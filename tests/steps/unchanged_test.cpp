@@ -1,0 +1,283 @@
+// What a user does without changing an answer (keys that move the caret or the focus, a refused
+// key, a list item or an option chosen again) keeps the later steps; a real change of the same
+// control clears them as before.
+
+#include "../wizard/apptest.h"
+
+#include "steps/steps.h"
+#include "wizard/wizard.h"
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class Session : public AppTest
+{
+public:
+    using AppTest::click;
+    using AppTest::ctx;
+    using AppTest::f;
+    using AppTest::modal;
+    using AppTest::pick;
+    using AppTest::scrollTo;
+    using AppTest::type;
+
+    // A key pressed and released; shift 1 adds Shift.
+    void key(ui::Control &c, int code, int shift = 0) { ASSERT_EQ(ui::user::key(c, code, shift).toStdString(), ""); }
+    // The keys that move the caret or the focus, each pressed and released in the box.
+    void movingKeys(ui::Control &box)
+    {
+        for (int code : {ui::key::Tab, ui::key::Left, ui::key::Right, ui::key::Home, ui::key::End, ui::key::Up,
+                         ui::key::Down, 16 /* Shift alone */})
+            key(box, code);
+        key(box, ui::key::Home, 1); // Shift+Home selects
+        key(box, ui::key::Tab, 1);
+    }
+
+    void onStep0()
+    {
+        leaveCover();
+        answerOutdoorNoise(); // Ld 65, no aircraft zone
+    }
+    void onStep1()
+    {
+        onStep0();
+        click(f().PasoSiguiente);
+        click(f().Paso01_Option01(0));
+    }
+    void onStep(int paso)
+    {
+        onStep1();
+        if (paso >= 3 && paso <= 5)
+            modal.reply(u"ok"_s); // the page asks for one tab per kind
+        wizard::Menu_Pasos_Click(*ctx, paso);
+        ASSERT_EQ(modal.pending(), 0);
+    }
+    // Facade tab 1: "Si", the kind, 30 %, the first group and type 4 accepted by the chooser.
+    void facadeAccepted()
+    {
+        onStep1();
+        click(f().PasoSiguiente);
+        modal.reply(u"ok"_s);
+        click(f().PasoSiguiente); // the intro gives way to its notice
+        click(f().Paso02_OptionA(1));
+        pick(f().Paso02_Combo01(1), 1);
+        type(f().Paso02_Text01(1), u"30"_s);
+        click(f().Paso02_Option01(1));
+        for (int n : {4, 7})
+            (*steps::facadeTypes(f())[std::size_t(n - 1)])(1).setValue(0);
+        scrollTo(f().Paso02_VScroll01(1), f().Paso02_FC04(1));
+        click(f().Paso02_FC04(1));
+        ctx->state.Paso02_FC_Familia[1] = 4;
+        f().Paso02_Text02(1).setText(u"33"_s);
+        f().Paso02_Text02(1).setVisible(true);
+    }
+    // Roof tab 1: "Sí", 20 %, flat, type 3 accepted by the chooser.
+    void roofAccepted()
+    {
+        onStep(3);
+        click(f().Paso03_Option04(1));
+        type(f().Paso03_Text01(1), u"20"_s);
+        click(f().Paso03_Option01(1));
+        f().Paso03_QB03(1).setValue(0);
+        f().Paso03_QB05(1).setValue(0);
+        click(f().Paso03_QB03(1));
+        ctx->state.Paso03_QB_Familia[1] = 3;
+        f().Paso03_Text02(1).setText(u"28"_s);
+        f().Paso03_Text02(1).setVisible(true);
+    }
+    // Step 7: "Si", 3.5 m, section PV03 picked.
+    void wallAnswered()
+    {
+        onStep(7);
+        wizard::PasoSiguiente_Click(*ctx); // the intro
+        click(f().Paso07_OptionA(0));
+        type(f().Paso07_Text01, u"3.5"_s);
+        f().Paso07_Option01(3).setValue(0);
+        f().Paso07_Option01(4).setValue(0);
+        click(f().Paso07_Option01(3));
+    }
+    // Step 17b, tab 1: "Si", configuration A, the wall question answered "Si".
+    void roomAnswered()
+    {
+        onStep1();
+        f().RA_Cub_Desf = 10000;
+        wizard::Menu_Pasos_Click(*ctx, 18);
+        modal.reply(u"ok"_s);
+        wizard::PasoSiguiente_Click(*ctx); // the intro and its notice
+        click(f().Paso17b_Option01(1));
+        click(f().Paso17b_RI1(1));
+        click(f().Paso17b_Option03(1));
+    }
+
+    void enableFrom(int first)
+    {
+        for (int i = first; i <= 19; ++i)
+            f().Menu_Pasos(i).setEnabled(true);
+    }
+    // The steps from first on that were cleared (their menu entries disabled).
+    QList<int> cleared(int first)
+    {
+        QList<int> out;
+        for (int i = first; i <= 19; ++i)
+            if (!f().Menu_Pasos(i).enabled())
+                out << i;
+        return out;
+    }
+};
+
+struct Case
+{
+    const char *name;
+    int firstLater; // the first step a change clears
+    std::function<void(Session &)> arrange;
+    std::function<void(Session &)> same;    // actions that change nothing
+    std::function<void(Session &)> change;  // an action that changes the answer, if any
+    std::function<bool(Session &)> kept;    // the page's own answer as arranged
+};
+
+const Case cases[] = {
+    {"LdBox", 1, [](Session &s) { s.onStep0(); },
+     [](Session &s) {
+         s.movingKeys(s.f().Paso00_Text01);
+         s.type(s.f().Paso00_Text01, u"x"_s); // refused with a beep
+     },
+     [](Session &s) { s.key(s.f().Paso00_Text01, ui::key::Backspace); },
+     [](Session &s) { return s.f().Paso00_Text01.text() == u"65"_s; }},
+    {"AircraftAnswerAgain", 1, [](Session &s) { s.onStep0(); },
+     [](Session &s) { s.click(s.f().Paso00_Option02(1)); },
+     [](Session &s) { s.click(s.f().Paso00_Option02(0)); },
+     [](Session &s) { return s.f().Paso00_Option02(1).value(); }},
+    {"AcousticAreaAgain", 1,
+     [](Session &s) {
+         s.onStep0();
+         s.click(s.f().Paso00_Option01(1));
+         s.pick(s.f().Paso00_combo01, 1);
+     },
+     [](Session &s) { s.pick(s.f().Paso00_combo01, 1); },
+     [](Session &s) { s.pick(s.f().Paso00_combo01, 2); },
+     [](Session &s) { return s.f().Paso00_combo01.listIndex() == 1; }},
+    {"BuildingTypeAgain", 2, [](Session &s) { s.onStep1(); },
+     [](Session &s) { s.click(s.f().Paso01_Option01(0)); },
+     [](Session &s) { s.click(s.f().Paso01_Option01(1)); },
+     [](Session &s) { return s.f().Paso01_Option01(0).value() == 1; }},
+    {"FacadePercentage", 3, [](Session &s) { s.facadeAccepted(); },
+     [](Session &s) {
+         s.movingKeys(s.f().Paso02_Text01(1));
+         s.type(s.f().Paso02_Text01(1), u"a"_s); // refused with a beep
+         s.click(s.f().Paso02_OptionA(1));
+     },
+     [](Session &s) {
+         s.key(s.f().Paso02_Text01(1), ui::key::End);
+         s.key(s.f().Paso02_Text01(1), ui::key::Backspace);
+     },
+     [](Session &s) {
+         return s.f().Paso02_Text01(1).text() == u"30"_s && s.f().Paso02_FC04(1).value() == 1
+                && s.f().Paso02_Text02(1).text() == u"33"_s && s.ctx->state.Paso02_FC_Familia[1] == 4;
+     }},
+    {"FacadeKindAgain", 3, [](Session &s) { s.facadeAccepted(); },
+     [](Session &s) { s.pick(s.f().Paso02_Combo01(1), 1); },
+     [](Session &s) { s.pick(s.f().Paso02_Combo01(1), 0); },
+     [](Session &s) { return s.f().Paso02_Text01(1).text() == u"30"_s && s.f().Paso02_FC04(1).value() == 1; }},
+    {"FacadeTypeAgain", 3, [](Session &s) { s.facadeAccepted(); },
+     [](Session &s) { s.click(s.f().Paso02_FC04(1)); },
+     [](Session &s) { s.click(s.f().Paso02_FC07(1)); },
+     [](Session &s) {
+         return s.f().Paso02_FC04(1).value() == 1 && s.f().Paso02_Text02(1).text() == u"33"_s
+                && s.f().Ayuda_Picture1(8).visible();
+     }},
+    {"RoofPercentage", 4, [](Session &s) { s.roofAccepted(); },
+     [](Session &s) {
+         s.movingKeys(s.f().Paso03_Text01(1));
+         s.type(s.f().Paso03_Text01(1), u"a"_s); // refused with a beep
+         s.click(s.f().Paso03_Option04(1));
+         s.click(s.f().Paso03_Option01(1));
+     },
+     [](Session &s) { s.type(s.f().Paso03_Text01(1), u"."_s); },
+     [](Session &s) {
+         return s.f().Paso03_QB03(1).value() == 1 && s.f().Paso03_Text02(1).text() == u"28"_s
+                && s.ctx->state.Paso03_QB_Familia[1] == 3;
+     }},
+    {"RoofTypeAgain", 4, [](Session &s) { s.roofAccepted(); },
+     [](Session &s) { s.click(s.f().Paso03_QB03(1)); },
+     [](Session &s) {
+         s.scrollTo(s.f().Paso03_VScroll01(1), s.f().Paso03_QB05(1));
+         s.click(s.f().Paso03_QB05(1));
+     },
+     [](Session &s) { return s.f().Paso03_QB03(1).value() == 1 && s.f().Paso03_Text02(1).text() == u"28"_s; }},
+    {"WallDepth", 8, [](Session &s) { s.wallAnswered(); },
+     [](Session &s) {
+         s.movingKeys(s.f().Paso07_Text01);
+         s.type(s.f().Paso07_Text01, u"-"_s); // refused with a beep
+         s.click(s.f().Paso07_OptionA(0));
+     },
+     [](Session &s) { s.type(s.f().Paso07_Text01, u"5"_s); },
+     [](Session &s) { return s.f().Paso07_Text01.text() == u"3.5"_s && s.f().Paso07_Option01(3).value() == 1; }},
+    {"WallSectionAgain", 8, [](Session &s) { s.wallAnswered(); },
+     [](Session &s) { s.click(s.f().Paso07_Option01(3)); },
+     [](Session &s) { s.click(s.f().Paso07_Option01(4)); },
+     [](Session &s) { return s.f().Paso07_Option01(3).value() == 1; }},
+    {"PartitionAgain", 14,
+     [](Session &s) {
+         s.onStep(13);
+         s.f().Paso13_Option01(1).setValue(0);
+         s.f().Paso13_Option01(2).setValue(0);
+         s.click(s.f().Paso13_Option01(1));
+     },
+     [](Session &s) { s.click(s.f().Paso13_Option01(1)); },
+     [](Session &s) { s.click(s.f().Paso13_Option01(2)); },
+     [](Session &s) { return s.f().Paso13_Option01(1).value() == 1; }},
+    {"SlabAgain", 15,
+     [](Session &s) {
+         s.onStep(14);
+         wizard::PasoSiguiente_Click(*s.ctx); // the intro
+         s.click(s.f().Paso14_Option01(0));
+     },
+     [](Session &s) { s.click(s.f().Paso14_Option01(0)); },
+     {}, // the only section: nothing else to choose
+     [](Session &s) { return s.f().Paso14_Option01(0).value() == 1; }},
+    // The last step: a configuration chosen again keeps the answers that follow it on its tab.
+    {"InstallationRoomConfigurationAgain", 20, [](Session &s) { s.roomAnswered(); },
+     [](Session &s) { s.click(s.f().Paso17b_RI1(1)); },
+     [](Session &s) { s.click(s.f().Paso17b_RI2(1)); },
+     [](Session &s) { return s.f().Paso17b_Option03(1).value() && s.f().Paso17b_Frame02(1).visible(); }},
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NothingChanged : public Session, public ::testing::WithParamInterface<Case>
+{
+};
+
+TEST_P(NothingChanged, KeepsTheLaterStepsAndAChangeClearsThem)
+{
+    const Case &c = GetParam();
+    const int first = std::min(c.firstLater, 19);
+    c.arrange(*this);
+    ASSERT_TRUE(c.kept(*this)) << "arranged";
+    enableFrom(first);
+    const bool next = f().PasoSiguiente.enabled();
+    c.same(*this);
+    EXPECT_TRUE(c.kept(*this)) << "the page's answer changed";
+    EXPECT_EQ(cleared(first), QList<int>()) << "later steps cleared";
+    EXPECT_EQ(f().PasoSiguiente.enabled(), next);
+
+    if (!c.change)
+        return;
+    c.change(*this);
+    EXPECT_FALSE(c.kept(*this)) << "the change was not taken";
+    // The page's re-check may open the step right after it again; the rest stays cleared.
+    if (c.firstLater <= 19) {
+        EXPECT_TRUE(cleared(first).contains(19)) << "the change cleared nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, NothingChanged, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+} // namespace
