@@ -233,11 +233,15 @@ TEST(Layout, ConfigurationsCAndDNameTheirCovering)
         const QChar letter = band.text.back();
         const QString covering = letter == u'D' ? u"Falso techo"_s : u"Recubrimiento de suelo"_s;
         EXPECT_EQ(band.subtitle, covering) << picture.toStdString();
-        QStringList headings;
-        for (const Artwork &a : layout->artwork)
+        QStringList headings, drawings;
+        for (const Artwork &a : layout->artwork) {
             if (a.kind == Artwork::Heading)
                 headings << a.text;
-        EXPECT_EQ(headings, QStringList{covering + u" exigido"_s}) << picture.toStdString();
+            if (a.kind == Artwork::Drawing)
+                drawings << a.text;
+        }
+        EXPECT_EQ(headings, (QStringList{u"Posición de los recintos"_s, covering + u" exigido"_s})) << picture.toStdString();
+        EXPECT_EQ(drawings, QStringList{u"recintos_"_s + letter}) << picture.toStdString();
         seen << QString(letter);
     }
     EXPECT_EQ(seen.join(QString()), u"CDCDCDCD"_s);

@@ -336,6 +336,112 @@ void flatRoof(QPainter &p, const QRectF &r)
                u"Sección vertical"_s);
 }
 
+// The rooms of an installation-room configuration in section: two storeys on a slab, each split
+// by a wall; the installation room (I) grey, the protected room (P) white, and the covering the
+// page asks for drawn in place: the floating floor on the slab under the upper room and the
+// false ceiling hung under it in the lower room.
+struct RoomSpan
+{
+    bool upper;
+    bool left;
+    QString name;
+    bool installation;
+};
+
+void roomsInSection(QPainter &p, const QRectF &r, const std::vector<RoomSpan> &rooms, bool floor, bool ceiling,
+                    bool floorLeft, bool ceilingLeft)
+{
+    // Not to scale: a slab of 25 cm and its coverings as a diagram shows them.
+    const double slabH = 44, wallW = 30;
+    const QRectF body = r.adjusted(20, 10, -330, -10);
+    const double slabTop = body.center().y() - slabH / 2;
+    const double mid = body.center().x();
+    const QRectF slab(body.left(), slabTop, body.width(), slabH);
+    auto span = [&](bool upper, bool left) {
+        const double top = upper ? body.top() : slab.bottom();
+        const double bottom = upper ? slab.top() : body.bottom();
+        return left ? QRectF(body.left(), top, mid - wallW / 2 - body.left(), bottom - top)
+                    : QRectF(mid + wallW / 2, top, body.right() - mid - wallW / 2, bottom - top);
+    };
+    for (const RoomSpan &room : rooms) {
+        const QRectF box = span(room.upper, room.left);
+        p.fillRect(box, room.installation ? art::palette::reportField : art::palette::white);
+        const QRectF words = room.upper ? box.adjusted(10, 10, -10, -box.height() / 2)
+                                        : box.adjusted(10, box.height() / 2, -10, -10);
+        art::drawText(p, words, room.name, art::font(u"verdana"_s, 12, true), art::palette::text,
+                      Qt::AlignCenter | Qt::TextWordWrap);
+    }
+    block(p, slab, Material::ConcreteSlab);
+    block(p, QRectF(mid - wallW / 2, body.top(), wallW, slab.top() - body.top()), Material::PerforatedBrick);
+    block(p, QRectF(mid - wallW / 2, slab.bottom(), wallW, body.bottom() - slab.bottom()), Material::PerforatedBrick);
+    p.save();
+    p.setPen(QPen(art::palette::text, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(body);
+    p.restore();
+
+    const double labels = body.right() + 40;
+    auto mark = [&](const QRectF &box) {
+        p.save();
+        p.setPen(QPen(art::palette::reportMark, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(-1, -1, 1, 1));
+        p.restore();
+    };
+    if (floor) {
+        const QRectF room = span(true, floorLeft);
+        const double x0 = room.left() + 2, x1 = room.right() - 2;
+        const QRectF tile(x0, slab.top() - 22, x1 - x0, 5);
+        const QRectF mortar(x0, tile.bottom(), x1 - x0, 12);
+        const QRectF sheet(x0, mortar.bottom(), x1 - x0, 5);
+        art::fillMaterial(p, tile, Material::FloorTile, 2);
+        art::fillMaterial(p, mortar, Material::Render, 2);
+        art::fillMaterial(p, sheet, Material::ElasticLayer, 2);
+        mark(QRectF(x0, tile.top(), x1 - x0, slab.top() - tile.top()));
+        callout(p, QPointF(x1 - 40, tile.top()), QPointF(labels, room.top() + 20), u"Recubrimiento de suelo"_s);
+    }
+    if (ceiling) {
+        const QRectF room = span(false, ceilingLeft);
+        const double x0 = room.left() + 2, x1 = room.right() - 2;
+        const QRectF board(x0, slab.bottom() + 22, x1 - x0, 7);
+        p.save();
+        p.setPen(QPen(art::palette::text, 1.5));
+        for (double f : {0.15, 0.5, 0.85}) {
+            const double x = x0 + (x1 - x0) * f;
+            p.drawLine(QPointF(x, slab.bottom()), QPointF(x, board.top()));
+        }
+        p.restore();
+        art::fillMaterial(p, board, Material::Plasterboard, 2);
+        mark(QRectF(x0, slab.bottom() + 1, x1 - x0, board.bottom() - slab.bottom() - 1));
+        callout(p, QPointF(x1 - 40, board.bottom()), QPointF(labels, room.bottom() - 20), u"Falso techo"_s);
+    }
+    callout(p, QPointF(body.right() - 10, slab.center().y()), QPointF(labels, slab.center().y()), u"Forjado"_s);
+}
+
+void roomsB(QPainter &p, const QRectF &r)
+{
+    roomsInSection(p, r,
+                   {{true, true, u"Recinto de arriba (I o P)"_s, false},
+                    {false, true, u"Recinto de abajo (P o I)"_s, false}},
+                   true, true, true, true);
+}
+
+void roomsC(QPainter &p, const QRectF &r)
+{
+    roomsInSection(p, r,
+                   {{true, true, u"Recinto de instalaciones (I)"_s, true},
+                    {false, false, u"Recinto protegido (P)"_s, false}},
+                   true, false, true, false);
+}
+
+void roomsD(QPainter &p, const QRectF &r)
+{
+    roomsInSection(p, r,
+                   {{true, true, u"Recinto protegido (P)"_s, false},
+                    {false, false, u"Recinto de instalaciones (I)"_s, true}},
+                   false, true, false, false);
+}
+
 const std::map<QString, std::function<void(QPainter &, const QRectF &)>> &drawings()
 {
     static const std::map<QString, std::function<void(QPainter &, const QRectF &)>> all = {
@@ -347,6 +453,9 @@ const std::map<QString, std::function<void(QPainter &, const QRectF &)>> &drawin
         {u"encuentro_tabique"_s, partitionJunction},
         {u"suelo_flotante"_s, floatingFloorAndCeiling},
         {u"cubierta_plana"_s, flatRoof},
+        {u"recintos_B"_s, roomsB},
+        {u"recintos_C"_s, roomsC},
+        {u"recintos_D"_s, roomsD},
     };
     return all;
 }
