@@ -1648,6 +1648,52 @@ TEST(UiLabel, AutoSizeGrowsToFitTheCaption)
     EXPECT_GE(wrapped.height(), 3 * fm.height());
 }
 
+TEST(UiLabel, AnAutoSizedLabelHoldsItsCaptionAsItIsPainted)
+{
+    // Word wrap breaks a line whose last letter reaches the edge, an italic one earlier than its
+    // advance says: the label is measured with the painter's own layout and keeps room for the ink.
+    ui::Form form(u"Form1"_s);
+    const QString captions[] = {u"(Conteste NO si no hay muro en contacto con el\r\nterreno)"_s,
+                                u"(Conteste NO si no hay suelo en contacto con el\r\naire exterior)"_s,
+                                u"Pulse 'Aceptar'\r\npara volver a la pantalla\r\nde tipos de Cubierta"_s};
+    int n = 0;
+    for (const QString &caption : captions) {
+        for (const bool italic : {false, true}) {
+            for (const int alignment : {ui::AlignLeft, ui::AlignRight, ui::AlignCenter}) {
+                for (const QString &family : {u"verdana"_s, u"arial"_s, u"Myriad Pro"_s}) {
+                    ui::Label label(&form, u"Label"_s, n++);
+                    label.setFont(ui::Font{family, 8.25, false, italic});
+                    label.setAlignment(alignment);
+                    label.move(40.5, 217, 10, 5);
+                    label.setAutoSize(true);
+                    label.setCaption(caption);
+                    const auto drawn = label.drawnText();
+                    ASSERT_TRUE(drawn);
+                    const QFontMetricsF fm(drawn->font);
+                    const QRectF laid = fm.boundingRect(QRectF(drawn->rect), drawn->flags, drawn->text);
+                    const QString where = family + (italic ? u" italic "_s : u" "_s) + QString::number(alignment) + u' ' + caption;
+                    // As many lines as the caption holds, none cut at the bottom...
+                    EXPECT_NEAR(laid.height(), fm.height() * (caption.count(u'\n') + 1) + fm.leading() * caption.count(u'\n'), 1.5)
+                        << where.toStdString();
+                    EXPECT_LE(laid.bottom(), label.widget()->height() + 0.5) << where.toStdString();
+                    // ...and every letter inside the widget, an italic overhang included.
+                    const QStringList lines = drawn->text.split(u'\n');
+                    for (const QString &line : lines) {
+                        const double advance = fm.horizontalAdvance(line);
+                        double x = 0;
+                        if (alignment == ui::AlignRight)
+                            x = drawn->rect.width() - advance;
+                        else if (alignment == ui::AlignCenter)
+                            x = (drawn->rect.width() - advance) / 2;
+                        EXPECT_LE(x + fm.tightBoundingRect(line).right(), label.widget()->width() + 0.5)
+                            << where.toStdString() << " / " << line.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
 // ---- Pictures -----------------------------------------------------------------------------------
 
 TEST(UiPicture, OnlyAReadableFileGivesAPicture)

@@ -10,7 +10,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <QFont>
+#include <QRect>
+
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -77,6 +81,16 @@ enum class Kind {
 
 QString kindName(Kind kind);
 
+// A caption as its control paints it: the text (line breaks as '\n'), laid out with these flags
+// and font in this rectangle of the control's widget.
+struct DrawnText
+{
+    QString text;
+    QRect rect;
+    int flags = 0;
+    QFont font;
+};
+
 class Control
 {
 public:
@@ -140,6 +154,10 @@ public:
     void setFloating(bool floating);
     // Gives the control the keyboard focus, now or when its window is next active.
     void setFocus();
+
+    // The caption the control paints, for checks of what a user sees; none for a control that
+    // paints no caption of its own.
+    virtual std::optional<DrawnText> drawnText() const { return std::nullopt; }
 
     QWidget *widget() const { return m_widget.data(); }
     // The widget that holds this control's children.

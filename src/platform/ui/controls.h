@@ -52,6 +52,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 protected:
     void applyFont() override;
@@ -68,6 +69,7 @@ private:
     int m_backStyle = 1;
     int m_borderStyle = 0;
     bool m_fitting = false;
+    int m_inkMargin = 0; // room beside an auto-sized caption for letters that overhang it
 };
 
 // A one-line text box. The program's handlers see every key: key-down, key-press (which may
@@ -197,6 +199,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -218,6 +221,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -242,6 +246,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -261,6 +266,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -434,6 +440,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     void refresh();
