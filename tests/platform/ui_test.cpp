@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -228,6 +230,48 @@ TEST(UiComboBox, FillingTheListSelectsNothing)
         EXPECT_EQ(combo.listIndex(), -1);
         EXPECT_EQ(combo.text(), QString());
         EXPECT_EQ(n.clicks + n.changes, 0);
+    }
+}
+
+TEST(UiComboBox, AChosenItemTheFieldCutsShowsSmallerWhenThatShowsItWhole)
+{
+    // The field's room as the style gives it, less the field's own margins.
+    const auto room = [](const QComboBox &w) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(&w);
+        opt.editable = w.isEditable();
+        opt.frame = true;
+        return w.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &w).width() - 4;
+    };
+    ui::Form form(u"Form3"_s);
+    for (const auto style : {ui::ComboBox::DropdownCombo, ui::ComboBox::DropdownList}) {
+        ui::ComboBox combo(&form, u"Paso02_FC_Combo01"_s, 1, style);
+        combo.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+        combo.move(389, 149, 75, 21);
+        const QString items[] = {u"LH(7-9)"_s, u"LP(11,5-13)"_s,
+                                 u"Forjado unidireccional con bovedilla de hormigón, canto 25+5"_s};
+        for (const QString &item : items)
+            combo.addItem(item);
+        const auto &w = *static_cast<const QComboBox *>(combo.widget());
+        const QWidget &field = w.lineEdit() ? static_cast<const QWidget &>(*w.lineEdit()) : w;
+        const int designed = combo.font().toQFont().pixelSize();
+
+        // Fits: the designed size, no tooltip.
+        combo.userPick(0);
+        EXPECT_EQ(field.font().pixelSize(), designed);
+        EXPECT_TRUE(w.toolTip().isEmpty());
+        // Cut at the designed size, whole a little smaller: smaller, and the tooltip kept.
+        combo.userPick(1);
+        EXPECT_LT(field.font().pixelSize(), designed);
+        EXPECT_GE(field.font().pixelSize(), std::max(9, int(std::lround(designed * 0.75))));
+        EXPECT_LE(QFontMetricsF(field.font()).horizontalAdvance(items[1]), room(w));
+        EXPECT_EQ(w.toolTip(), items[1]);
+        // Whole at no size down to the floor: the designed size, read whole in the tooltip.
+        combo.userPick(2);
+        EXPECT_EQ(field.font().pixelSize(), designed);
+        EXPECT_EQ(w.toolTip(), items[2]);
+        // The open list keeps the designed size.
+        EXPECT_EQ(w.view()->font().pixelSize(), designed);
     }
 }
 

@@ -476,7 +476,33 @@ void ComboBox::fitHints()
     opt.frame = true;
     // The field keeps a margin of two pixels on each side of its text.
     const double room = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w).width() - 4;
-    w->setToolTip(metrics.horizontalAdvance(displayText(m_text)) > room ? displayText(m_text) : toolTipText());
+    const QString shown = displayText(m_text);
+    w->setToolTip(metrics.horizontalAdvance(shown) > room ? shown : toolTipText());
+
+    // A text the field cuts off shows smaller, down to three quarters of the size (9 px at least),
+    // when that shows it whole; the list keeps the designed size.
+    const QFont designed = font().toQFont();
+    QFont field = designed;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const int size = designed.pixelSize();
+        const int floor = std::max(9, int(std::lround(size * 0.75)));
+        for (int px = size - 1; px >= floor; --px) {
+            QFont smaller = designed;
+            smaller.setPixelSize(px);
+            if (QFontMetricsF(smaller).horizontalAdvance(shown) <= room) {
+                field = smaller;
+                break;
+            }
+        }
+    }
+    if (QLineEdit *edit = w->lineEdit()) {
+        if (edit->font() != field)
+            edit->setFont(field);
+    } else if (w->font() != field) {
+        w->setFont(field);
+    }
+    if (w->view()->font() != designed)
+        w->view()->setFont(designed);
 
     double widest = 0;
     for (const QString &item : std::as_const(m_items))
