@@ -1738,6 +1738,42 @@ TEST(UiLabel, AnAutoSizedLabelHoldsItsCaptionAsItIsPainted)
     }
 }
 
+TEST(UiLabel, ACaptionItsBoxCannotHoldDrawsSmallerDownToTheFloorAndShowsWholeAsTooltip)
+{
+    ui::Form form(u"Form3"_s);
+    ui::Label label(&form, u"Paso02_FC_Label06"_s, 1);
+    label.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+    label.move(152, 165, 176, 62);
+    label.setShrinkFloor(7.5);
+    const auto fits = [&label] {
+        const auto drawn = label.drawnText();
+        const QRectF r = QFontMetricsF(drawn->font).boundingRect(QRectF(drawn->rect), drawn->flags, drawn->text);
+        return r.width() <= drawn->rect.width() + 0.5 && r.height() <= drawn->rect.height() + 0.5;
+    };
+    const int designed = label.font().toQFont().pixelSize();
+
+    label.setCaption(u"Plana, no ventilada, convencional e invertida."_s);
+    EXPECT_EQ(label.drawnText()->font.pixelSize(), designed);
+    EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+
+    label.setCaption(u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por el exterior, "
+                     u"aislante térmico por el exterior."_s);
+    EXPECT_LT(label.drawnText()->font.pixelSize(), designed);
+    EXPECT_TRUE(fits());
+    EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+    EXPECT_DOUBLE_EQ(label.font().size, 9.75); // the program's own font is kept
+
+    const QString tooLong = QString(u"Hoja principal de 1/2 pie con revestimiento discontinuo "_s).repeated(4);
+    label.setCaption(tooLong);
+    EXPECT_EQ(label.drawnText()->font.pixelSize(), 10);
+    EXPECT_EQ(label.widget()->toolTip(), tooLong);
+
+    // Room enough again (a taller box): the designed size.
+    label.setHeight(300);
+    EXPECT_EQ(label.drawnText()->font.pixelSize(), designed);
+    EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+}
+
 // ---- Pictures -----------------------------------------------------------------------------------
 
 TEST(UiPicture, OnlyAReadableFileGivesAPicture)

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/fonts/fonts.h"
 #include "platform/ui/canvaswidget.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textediting.h"
@@ -166,7 +167,43 @@ std::optional<DrawnText> Label::drawnText() const
 {
     // Laid out beside the room kept for the ink that overhangs it, and drawn into that room.
     return DrawnText{displayText(m_caption), widget()->rect().adjusted(0, 0, -m_inkMargin, 0),
-                     captionFlags(m_alignment) | Qt::TextDontClip, font().toQFont()};
+                     captionFlags(m_alignment) | Qt::TextDontClip, m_shownFont.value_or(font().toQFont())};
+}
+
+void Label::setShrinkFloor(double points)
+{
+    m_shrinkFloor = points;
+    refresh();
+}
+
+void Label::fitFont()
+{
+    m_shownFont.reset();
+    QString tip = toolTipText();
+    if (m_shrinkFloor > 0 && !m_autoSize && widget()) {
+        const QString text = displayText(m_caption);
+        const QRectF box(QPointF(0, 0), QSizeF(widget()->size()));
+        const auto fits = [&](const QFont &f) {
+            const QRectF r = QFontMetricsF(f).boundingRect(box, captionFlags(m_alignment), text);
+            return r.width() <= box.width() + 0.5 && r.height() <= box.height() + 0.5;
+        };
+        const QFont designed = font().toQFont();
+        if (!fits(designed)) {
+            QFont smaller = designed;
+            const int floor = std::min(designed.pixelSize(), fonts::pixelSize(m_shrinkFloor));
+            for (int px = designed.pixelSize() - 1; px >= floor; --px) {
+                smaller.setPixelSize(px);
+                if (fits(smaller))
+                    break;
+            }
+            m_shownFont = smaller;
+            // Cut even at the smallest size: the whole caption shows as the tooltip.
+            if (!fits(smaller))
+                tip = m_caption;
+        }
+    }
+    if (widget() && widget()->toolTip() != displayText(tip))
+        widget()->setToolTip(displayText(tip));
 }
 
 void Label::setCaption(const QString &caption)
@@ -217,6 +254,8 @@ void Label::sizeChanged()
 {
     if (!m_fitting && m_autoSize && m_wordWrap)
         fitSize();
+    if (m_shrinkFloor > 0)
+        fitFont();
 }
 
 void Label::fitSize()
@@ -256,6 +295,7 @@ void Label::fitSize()
 void Label::refresh()
 {
     fitSize();
+    fitFont();
     if (widget())
         widget()->update();
 }

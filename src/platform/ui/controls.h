@@ -49,6 +49,9 @@ public:
     void setBackStyle(int style);
     int borderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
+    // A caption that its fixed box cannot hold is drawn smaller, down to this size in points,
+    // and shows whole as the tooltip when even that cuts it; 0 (the default) never shrinks it.
+    void setShrinkFloor(double points);
 
     std::function<void()> onClick;
     void userClick() override;
@@ -60,6 +63,7 @@ protected:
 
 private:
     void fitSize();
+    void fitFont();
     void refresh();
 
     QString m_caption;
@@ -70,6 +74,8 @@ private:
     int m_borderStyle = 0;
     bool m_fitting = false;
     int m_inkMargin = 0; // room beside an auto-sized caption for letters that overhang it
+    double m_shrinkFloor = 0;
+    std::optional<QFont> m_shownFont; // the size the caption is drawn at, when smaller than designed
 };
 
 // A one-line text box. The program's handlers see every key: key-down, key-press (which may
