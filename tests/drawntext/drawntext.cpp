@@ -151,7 +151,9 @@ void collect(const ui::Control &c, const QWidget *host, const QRect &parentShown
         Node n;
         n.control = &c;
         n.rect = QRect(w->mapTo(host, QPoint(0, 0)), w->size());
-        shown = parentShown & n.rect;
+        // A mask (a list seen through its viewport) shows only its part of the widget.
+        const QRect own = w->mask().isEmpty() ? n.rect : w->mask().boundingRect().translated(n.rect.topLeft());
+        shown = parentShown & own;
         n.shown = shown;
         // The container that cuts the most: the innermost one whose edge lies inside the widget.
         for (const ui::Control *p = c.container(); p && p->kind() != ui::Kind::Form; p = p->container()) {

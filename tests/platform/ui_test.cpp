@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -2052,6 +2053,69 @@ TEST(UiEvents, ImagesMadeKeyboardButtonsTakeTheFocusAndSpaceOrEnterClicksThem)
     first.setFocus();
     QTest::keyClick(keyTarget(form), Qt::Key_Tab);
     EXPECT_EQ(keyTarget(form), first.widget());
+}
+
+TEST(UiControl, AControlSeenThroughAViewportShowsAndIsReachedOnlyThere)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::Frame frame(&form, u"Frame1"_s);
+    frame.move(0, 0, 300, 300);
+    ui::PictureBox list(&frame, u"List"_s);
+    list.move(0, 100, 200, 400);
+    list.setViewport(QRectF(0, 100, 200, 150)); // the window of the frame the list scrolls behind
+    ui::ImageOption first(&list, u"First"_s), last(&list, u"Last"_s);
+    first.move(10, 10, 100, 100);
+    last.move(10, 290, 100, 100);
+    form.show();
+    EXPECT_EQ(list.widget()->mask().boundingRect(), QRect(0, 0, 200, 150));
+    EXPECT_TRUE(ui::user::reachable(first).isEmpty());
+    EXPECT_FALSE(ui::user::reachable(last).isEmpty());
+    // Scrolled down: the window follows the list's moves; the first button has gone out of sight.
+    list.setTop(100 - 250);
+    EXPECT_EQ(list.widget()->mask().boundingRect(), QRect(0, 250, 200, 150));
+    EXPECT_FALSE(ui::user::reachable(first).isEmpty());
+    EXPECT_TRUE(ui::user::reachable(last).isEmpty());
+}
+
+TEST(UiEvents, TheWheelOverAListOrItsButtonsScrollsItsBarAsOverTheBar)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::PictureBox list(&form, u"Paso02_Picture02"_s, 1);
+    list.move(0, 0, 200, 400);
+    ui::ImageOption type(&list, u"Paso02_FC01"_s, 1);
+    type.move(10, 10, 100, 100);
+    ui::VScrollBar bar(&form, u"Paso02_VScroll01"_s, 1);
+    bar.move(200, 0, 17, 200);
+    bar.setMax(3000);
+    bar.setSmallChange(100);
+    bar.setLargeChange(1000);
+    int changes = 0;
+    bar.onChange = [&changes] { ++changes; };
+    bar.takeWheelOver(list);
+    form.show();
+
+    const auto turn = [](QWidget *w, int notches) {
+        QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    // Down over the list's button and over the list itself; the bar moves as the wheel over it would.
+    turn(type.widget(), 1);
+    const int oneNotch = bar.value();
+    EXPECT_GT(oneNotch, 0);
+    EXPECT_EQ(changes, 1);
+    turn(list.widget(), 1);
+    EXPECT_EQ(bar.value(), 2 * oneNotch);
+    turn(bar.widget(), 1);
+    EXPECT_EQ(bar.value(), 3 * oneNotch);
+    turn(list.widget(), -10);
+    EXPECT_EQ(bar.value(), 0);
+    // A disabled bar takes nothing.
+    bar.setEnabled(false);
+    turn(type.widget(), 1);
+    EXPECT_EQ(bar.value(), 0);
 }
 
 TEST(UiForm, EnterAndEscClickTheWindowsDefaultAndCancelControls)

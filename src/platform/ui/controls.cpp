@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1098,6 +1099,44 @@ VScrollBar::VScrollBar(Control *container, const QString &name, int index)
             onChange();
     });
     sync();
+}
+
+namespace {
+
+// Hands the wheel turned over a list to the scroll bar that scrolls it.
+class WheelToBar : public QObject
+{
+public:
+    WheelToBar(QScrollBar *bar, QObject *parent)
+        : QObject(parent)
+        , m_bar(bar)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || !m_bar || !m_bar->isEnabled())
+            return false;
+        QCoreApplication::sendEvent(m_bar, event);
+        return true;
+    }
+
+private:
+    QPointer<QScrollBar> m_bar;
+};
+
+} // namespace
+
+void VScrollBar::takeWheelOver(Control &area)
+{
+    auto *bar = static_cast<QScrollBar *>(widget());
+    QWidget *w = area.widget();
+    if (!w)
+        return;
+    auto *filter = new WheelToBar(bar, w);
+    w->installEventFilter(filter);
+    for (QWidget *child : w->findChildren<QWidget *>())
+        child->installEventFilter(filter);
 }
 
 void VScrollBar::sync()

@@ -347,6 +347,9 @@ public:
     std::function<void()> onScroll;
 
     void userSetValue(int v);
+    // The mouse wheel over the area (a list this bar scrolls) and over its controls moves the bar,
+    // as the wheel over the bar itself does.
+    void takeWheelOver(Control &area);
 
 private:
     void sync();
