@@ -83,7 +83,7 @@ TEST_F(MainPagesTest, OutdoorNoiseAndBuildingTypePages)
         {w.Paso00_Option01(0),       39,     55,          40,          15},
         {w.Paso00_Text01,            82,     55,          250,         15},
         {w.Paso00_Option01(1),       39,     80,          40,          15},
-        {w.Paso00_combo01,           82,     77,          250,         tw(315)},
+        {w.Paso00_combo01,           82,     77,          553,         tw(315)},
         {w.Paso00_Frame02,           39,     123,         pageWidth - 78, tw(1455)},
         {w.Paso00_Label02,           0,      0,           pageWidth - 78, tw(255)},
         {w.Paso00_Option02(0),       0,      25,          pageWidth - 78, 15},
