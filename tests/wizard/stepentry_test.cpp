@@ -7,6 +7,7 @@
 #include "wizard/wizard.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -164,6 +165,13 @@ TEST_F(StepEntry, TheBannerTakesTheFocusFromAStepMenuEntryAndTabPassesTheMenuBy)
     // A click leaves no focus (nor its rectangle) on the entry.
     QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
     EXPECT_EQ(QApplication::focusWidget(), banner);
+    // The banner draws no focus mark of its own either, even where the keyboard moved the focus.
+    banner->setFocus(Qt::TabFocusReason);
+    banner->window()->setAttribute(Qt::WA_KeyboardFocusChange); // as after a Tab
+    const QImage focused = banner->grab().toImage();
+    banner->clearFocus();
+    EXPECT_EQ(banner->grab().toImage(), focused);
+    banner->setFocus();
     // Tab reaches no entry: going round the whole focus chain never lands on one.
     EXPECT_FALSE(entry->focusPolicy() & Qt::TabFocus);
     for (int i = 0; i < 300; ++i) {

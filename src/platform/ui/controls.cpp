@@ -90,7 +90,8 @@ void CanvasWidget::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     paint(p);
-    if (hasFocus()) {
+    // A control given the focus only to keep it from others (the banner) draws no focus mark.
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         QStyleOptionFocusRect opt;
         opt.initFrom(this);
         opt.rect = rect().adjusted(3, 3, -3, -3);
