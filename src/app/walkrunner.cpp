@@ -201,7 +201,7 @@ private:
     void observe()
     {
         if (m_observer && m_ctx)
-            m_observer(*m_ctx);
+            m_observer(*m_ctx, m_current);
     }
 
     QString m_path;

@@ -17,9 +17,9 @@ struct Result
     QStringList failures; // "file:line: ..." lines
 };
 
-// Called after start-up, when a working window opens and after each line, for tools that look at
-// the windows along a walk.
-using Observer = std::function<void(AppContext &ctx)>;
+// Called after start-up (line 0), when a working window opens and after each line, with the
+// number of the line that ran last, for tools that look at the windows along a walk.
+using Observer = std::function<void(AppContext &ctx, int line)>;
 
 // Runs one walk file on a fresh application context. Failures are also printed as they happen.
 Result runFile(const QString &path, const Observer &observer = {});

@@ -146,9 +146,9 @@ void installationRoomValues(AppContext &ctx)
     const SearchResults &r = ctx.search;
     const std::size_t t = std::size_t(f.Form3_Pestana);
     const auto ar = [](const QString &what, int value) -> QString {
-        return what + u"\r\nAR "_s + QString::number(value) + u"(dBA)"_s;
+        return what + u"\r\nΔR "_s + QString::number(value) + u"(dBA)"_s;
     };
-    const auto alw = [](int value) -> QString { return u"ALw "_s + QString::number(value) + u"(dB)"_s; };
+    const auto alw = [](int value) -> QString { return u"ΔLw "_s + QString::number(value) + u"(dB)"_s; };
     int panel = -1;
     switch (f.Form3_Familia) {
     case 3:

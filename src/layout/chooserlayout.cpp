@@ -49,6 +49,7 @@ void Form3_ResizePasos10yss(AppContext &ctx)
     placeInteriorPartitions(f);
     placeBaseSlab(f);
     placeInstallationRooms(f);
+    fitDescriptions(f);
 }
 
 void F3_VistaDePaso(AppContext &ctx)
@@ -202,6 +203,23 @@ void fitHeightToCaption(ui::Label &label)
 {
     label.setWordWrap(true);
     label.setAutoSize(true);
+}
+
+void fitDescriptions(chooser::Form3 &f)
+{
+    // The catalogue's longest descriptions need five lines where the header column holds four.
+    constexpr double floor = 7.5;
+    for (int i : f.Paso02_FC_Label06.indices())
+        f.Paso02_FC_Label06(i).setShrinkFloor(floor);
+    for (const auto *labels : {&f.Paso03_QB_Label3, &f.Paso06_ST_Label3})
+        for (int i : labels->indices())
+            (*labels)(i).setShrinkFloor(floor);
+    for (const auto *labels : {&f.Paso04_ME_Label03, &f.Paso05_MT_Label03})
+        for (int i : labels->indices())
+            (*labels)(i).setShrinkFloor(floor);
+    for (const auto *labels : {&f.Paso07_PV_Label, &f.Paso08_PV_Label, &f.Paso10_PV_Label, &f.Paso11_PV_Label,
+                               &f.Paso13_PV_Label, &f.Paso14_PH_Label})
+        (*labels)(3).setShrinkFloor(floor);
 }
 
 int installationRoomTab(const chooser::Form3 &f)

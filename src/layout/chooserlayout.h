@@ -109,6 +109,9 @@ struct Line
 // the event loop after each parked line.
 void drawLines(chooser::Form3 &f, std::initializer_list<Line> rows, int firstParked);
 
+// The element descriptions of the header column draw smaller where their box cannot hold them.
+void fitDescriptions(chooser::Form3 &f);
+
 // The refresh's drop-down widths of a page's combo boxes.
 void fitDropDowns(AppContext &ctx, std::initializer_list<ui::ComboBox *> combos);
 

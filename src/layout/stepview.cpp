@@ -119,7 +119,7 @@ void placeLines(shell::Form1 &f)
         drawLines(f,
                   {
                       {V, 0, true,                               643, 82,  374},
-                      {V, 1, true,                               175, 136, 106},
+                      {V, 1, true,                               183, 136, 106},
                       {V, 2, f.Paso02_Combo01(t).visible(),      332, 136, 106},
                       {V, 3, f.Paso02_Text01(t).visible(),       483, 136, 106},
                       {H, 0, f.Paso02_Frame02(t).visible(),      38,  247, 597},

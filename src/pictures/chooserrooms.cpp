@@ -45,6 +45,9 @@ void placeCombinationCells(chooser::Form3 &f, int tab)
         label.setFontSize(first.font().size);
         label.move(c.left, first.top() + first.height() * c.row, first.width(), first.height());
     }
+    // Each room's heading, centred over its three columns just above them.
+    f.Frame_Paso17b_Recinto1(tab).move(4, 82, 326, 18);
+    f.Frame_Paso17b_Recinto2(tab).move(330, 82, 330, 18);
 }
 
 } // namespace
@@ -68,6 +71,12 @@ void styleInstallationRooms(const Styler &s)
                        &f.Paso17b_Label05(j), &f.Paso17b_Label06(j)});
         s.apply(Body, f.Paso17b_Label07(j));
         s.apply(Title, {&f.Paso17b_Label08(j), &f.Paso17b_Label09(j)});
+        // Two lines each in the value-level box, which the covering panel below leaves 115 px.
+        for (ui::OptionButton *level : {&f.Paso17b_PV_Opt_min(j), &f.Paso17b_PV_Opt_med(j), &f.Paso17b_PV_Opt_max(j)})
+            level->setFontSize(level->font().size - 1.5);
+        s.apply(Title, {&f.Frame_Paso17b_Recinto1(j), &f.Frame_Paso17b_Recinto2(j)});
+        f.Frame_Paso17b_Recinto1(j).setAlignment(ui::AlignCenter);
+        f.Frame_Paso17b_Recinto2(j).setAlignment(ui::AlignCenter);
         s.apply(Band, f.Paso17b_Label10(j));
         placeCombinationCells(f, j);
         desktop::yield();

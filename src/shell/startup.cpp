@@ -236,6 +236,11 @@ void wire(AppContext &ctx)
     f.onHelp = [] { openManual(); };
     f.Fr_Datos.onMouseMove = clearToolTip;
     f.FramePaso.forEach([&clearToolTip](int, ui::Frame &page) { page.onMouseMove = clearToolTip; });
+    // An intro picture covers its page: the pointer over it has left whatever set a hover text.
+    for (ui::Control *intro : std::initializer_list<ui::Control *>{
+             &f.Paso02_Picture01, &f.Paso02_Label03(0), &f.Paso02_Label03(1), &f.Paso07_Picture01, &f.Paso07_Label02(0),
+             &f.Paso07_Label02(1), &f.Paso14_Picture01, &f.Paso14_Label02(0), &f.Paso14_Label02(1), &f.Paso17b_Picture01})
+        intro->onMouseMove = clearToolTip;
     f.ToolTip.onMouseMove = clearToolTip;
     f.ToolTip_Label01.onMouseMove = clearToolTip;
     f.Timer1.onTimer = [&ctx] { Timer1_Timer(ctx); };

@@ -238,6 +238,7 @@ void wirePaso02(AppContext &ctx)
             const auto follow = [bar, drawing] { drawing->setTop(bar->top() - bar->value() / 15.0); };
             bar->onChange = follow;
             bar->onScroll = follow;
+            bar->takeWheelOver(*drawing);
         }
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso02_Frame01(tab), &f.Paso02_Frame03(tab),
                                                                    &f.Paso02_OptionA(tab), &f.Paso02_OptionB(tab)})

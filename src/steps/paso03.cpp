@@ -162,6 +162,7 @@ void wirePaso03(AppContext &ctx)
             const auto follow = [bar, drawing] { drawing->setTop(bar->top() - bar->value() / 15.0); };
             bar->onChange = follow;
             bar->onScroll = follow;
+            bar->takeWheelOver(*drawing);
         }
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso03_Frame01(tab), &f.Paso03_Frame04(tab),
                                                                    &f.Paso03_Option04(tab), &f.Paso03_Option05(tab)})

@@ -83,9 +83,9 @@ void Paso15_StartupBlock(AppContext &ctx)
     for (int i : {3, 10, 17})
         f.Paso15_Label1(i).setCaption(u"Recubrimiento de suelo:"_s);
     for (int i : {2, 4, 8, 11, 15, 18})
-        f.Paso15_Label1(i).setCaption(u"ARA"_s);
+        f.Paso15_Label1(i).setCaption(u"ΔRA"_s);
     for (int i : {5, 9, 12, 16, 19})
-        f.Paso15_Label1(i).setCaption(u"ALw"_s);
+        f.Paso15_Label1(i).setCaption(u"ΔLw"_s);
 }
 
 void Paso15_Enter(AppContext &ctx)

@@ -53,6 +53,9 @@ void wire(AppContext &ctx)
     f.Menu_Pasos.forEach([&ctx](int i, ui::OptionButton &entry) {
         entry.onClick = [&ctx, i] { Menu_Pasos_Click(ctx, i); };
         entry.onMouseMove = [&ctx, i](int, int, double, double) { Menu_Pasos_MouseMove(ctx, i); };
+        entry.onGotFocus = [&ctx, i] { Menu_Pasos_GotFocus(ctx, i); };
+        // The banner takes the focus from a clicked entry; Tab passes the menu by.
+        entry.setTabStop(false);
     });
     f.PasoSiguiente.onClick = [&ctx] { PasoSiguiente_Click(ctx); };
     f.PasoAnterior.onClick = [&ctx] { PasoAnterior_Click(ctx); };
@@ -83,6 +86,8 @@ void Menu_Pasos_Click(AppContext &ctx, int Index)
         queries::Consulta_Paso11(ctx, 4);
 
     f.Paso04_Picture_Ados.setVisible(false);
+    // A hover text belongs to a control of the page left behind.
+    f.Texto_Flotante.clear();
     layout::VistaDePaso(ctx);
     noticeWhenUnanswered(ctx, Index);
 
@@ -111,6 +116,13 @@ QString menuHoverText(int Index)
     case 19: return u"Informe del DB HR\r\ne informe Calmuro"_s;
     default: return u"Paso "_s + QString::number(Index);
     }
+}
+
+void Menu_Pasos_GotFocus(AppContext &ctx, int)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (f.Banner.enabled() && f.Banner.visible())
+        f.Banner.setFocus();
 }
 
 void Menu_Pasos_MouseMove(AppContext &ctx, int Index)

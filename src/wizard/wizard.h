@@ -42,6 +42,7 @@ void Menu_Pasos_Click(AppContext &ctx, int Index);
 // The hover text of step-menu entry Index.
 QString menuHoverText(int Index);
 void Menu_Pasos_MouseMove(AppContext &ctx, int Index);
+void Menu_Pasos_GotFocus(AppContext &ctx, int Index); // the banner takes the focus when it shows
 
 // ---- Completeness and reset ------------------------------------------------------------------
 

@@ -203,12 +203,12 @@ TEST_F(Activation, SecondInstallationRoomPageShowsTheCoveringsOfTheConfiguration
         EXPECT_FALSE(f().Frame_Paso17b_BCD_Picture2(0).visible());
         EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(1).visible());
         EXPECT_FALSE(f().Frame_Paso17b_BCD_Picture2(2).visible());
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(4).caption(), u"Recubrimiento de suelo\r\nAR 45(dBA)"_s);
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(5).caption(), u"ALw 12(dB)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(4).caption(), u"Recubrimiento de suelo\r\nΔR 45(dBA)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(5).caption(), u"ΔLw 12(dB)"_s);
     });
     open(21, 2, 3, [this] {
         EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(0).visible());
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(1).caption(), u"ALw -4(dB)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(1).caption(), u"ΔLw -4(dB)"_s);
     });
 }
 

@@ -143,6 +143,8 @@ const Row rows[] = {
     {u"Frame_Paso17b_Combo1"_s, Kind::ComboBox, 1, 5, u"Frame_Paso17b_Picture2(%1)"_s},
     {u"Frame_Paso17b_Label01"_s, Kind::Label, 1, 5, u"Frame_Paso17b_Picture2(%1)"_s},
     {u"Frame_Paso17b_Label10"_s, Kind::Label, 1, 5, u"Frame_Paso17b_Picture2(%1)"_s},
+    {u"Frame_Paso17b_Recinto1"_s, Kind::Label, 1, 5, u"Frame_Paso17b_Picture2(%1)"_s},
+    {u"Frame_Paso17b_Recinto2"_s, Kind::Label, 1, 5, u"Frame_Paso17b_Picture2(%1)"_s},
     {u"Frame_Paso17b_Label000"_s, Kind::Label, 1, 1, u"Frame_Paso17b_Picture2(1)"_s},
     {u"Frame_Paso17b_Label000"_s, Kind::Label, 2, 2, u"Frame_Paso17b_Picture2(5)"_s},
     {u"Frame_Paso17b_Label000"_s, Kind::Label, 3, 3, u"Frame_Paso17b_Picture2(4)"_s},

@@ -102,9 +102,9 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
 
         // More than nine combinations: the eleventh shows and stores its own row.
         pick(list, 10);
-        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nARA 51dBA"_s);
-        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ALw 61dB"_s);
-        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nARA 71dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nΔRA 51dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ΔLw 61dB"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nΔRA 71dBA"_s);
         EXPECT_EQ(w.Frame_Paso17b_Label05(1).caption(), u"Trasdosado de fachada\r\nTrasdosado 11"_s);
         EXPECT_EQ(w.Frame_Paso17b_Label10(1).caption(), u"Trasdosado de fachada\r\nLana mineral"_s);
         const ProjectState::CombinationRow &c = ctx->state.Paso17b_c[1];

@@ -336,13 +336,13 @@ TEST_F(ChooserEventTest, InstallationRoomLinesHelpIconAndNotesFollowTheWall)
         pick(w.Paso17b_Combo01(3), 0);
         pick(w.Paso17b_Combo02(3), 0);
         pick(w.Paso17b_Combo03(3), 0);
-        expectLines({{1, 114, 343, 442}, {2, 181, 343, 338}, {3, parked}}, 4);
+        expectLines({{1, 114, 343, 442}, {2, 181, 343, 320}, {3, parked}}, 4);
         EXPECT_FALSE(icon.visible());
 
         // A level shows the leaf values and the covering panel: their line, the help icon and
         // the information note.
         click(w.Paso17b_PV_Opt_med(3));
-        expectLines({{2, 181, 343, 338}, {3, 181, 688, 95}}, 4);
+        expectLines({{2, 181, 343, 320}, {3, 181, 668, 115}}, 4);
         EXPECT_TRUE(icon.visible());
         EXPECT_DOUBLE_EQ(icon.top(), 422);
         EXPECT_DOUBLE_EQ(icon.left(), 764);

@@ -353,7 +353,7 @@ TEST_F(ChooserInstallationRoomTest, BeforeAWallTypeIsChosenOnlyTheRoomNoteShows)
               u"Si el recinto de instalaciones considerado es una caja de ascensor sólo\r\n"
               u"se tendrán que implementar los recubrimientos de suelo y techo y los\r\n"
               u"trasdosados de fachada que resultan del diseño en el recinto protegido"_s);
-    expectPlaced({{note, 0, 0, any, any}, {f().Ayuda_Picture1(3), 307, 376, 405, note.height()}});
+    expectPlaced({{note, 0, 0, any, any}, {f().Ayuda_Picture1(3), 310, 376, 400, note.height()}});
 }
 
 TEST_F(ChooserInstallationRoomTest, WallPanelWithoutALevelBox)
@@ -363,7 +363,7 @@ TEST_F(ChooserInstallationRoomTest, WallPanelWithoutALevelBox)
     f().Paso17b_Label07(2).setVisible(true);
     refresh();
     // The leaf-values line takes the parked Top of the level line.
-    expectLines({{0, 114, 38, 291}, {1, 114, 343, 442}, {2, parked, any, any}, {3, parked, 688, 95}}, 4);
+    expectLines({{0, 114, 38, 291}, {1, 114, 343, 442}, {2, parked, any, any}, {3, parked, 668, 115}}, 4);
 }
 
 TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformationNote)
@@ -371,11 +371,11 @@ TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformatio
     levelChosen(2);
     f().Paso17b_Label07(2).setVisible(false);
     refresh();
-    expectLines({{0, 114, 38, 291}, {1, 114, 343, 442}, {2, 181, 343, 338}, {3, parked, any, any}}, 4);
+    expectLines({{0, 114, 38, 291}, {1, 114, 343, 442}, {2, 181, 343, 320}, {3, parked, any, any}}, 4);
 
     f().Paso17b_Label07(2).setVisible(true);
     refresh();
-    expectLines({{3, 181, 688, 95}}, 4);
+    expectLines({{3, 181, 668, 115}}, 4);
 
     const ui::PictureBox &icon = f().Ayuda_Picture1(0);
     EXPECT_TRUE(icon.visible());

@@ -83,7 +83,7 @@ TEST_F(MainPagesTest, OutdoorNoiseAndBuildingTypePages)
         {w.Paso00_Option01(0),       39,     55,          40,          15},
         {w.Paso00_Text01,            82,     55,          250,         15},
         {w.Paso00_Option01(1),       39,     80,          40,          15},
-        {w.Paso00_combo01,           82,     77,          250,         tw(315)},
+        {w.Paso00_combo01,           82,     77,          553,         tw(315)},
         {w.Paso00_Frame02,           39,     123,         pageWidth - 78, tw(1455)},
         {w.Paso00_Label02,           0,      0,           pageWidth - 78, tw(255)},
         {w.Paso00_Option02(0),       0,      25,          pageWidth - 78, 15},
@@ -339,6 +339,7 @@ TEST_F(MainPagesTest, SeparatingWallPages)
         const ui::PictureBox &section;
         const ui::ControlArray<ui::ImageOption> &types;
         double depthWidth, depthHeight, promptWidth;
+        double questionWidth = 270; // short of the help icon at its right
     };
     const Page pages[] = {
         {7, w.TitPaso(7), w.Paso07_Frame01, w.Paso07_Frame02, w.Paso07_Label03, w.Paso07_Label04, w.Paso07_Label05,
@@ -359,7 +360,7 @@ TEST_F(MainPagesTest, SeparatingWallPages)
             {p.answers(0),               0,      third,       145,         26},
             {p.answers(1),               0,      third + 26,  145,         26},
             {p.depth,                    210,    30,          300,         125},
-            {p.depthLabel,               0,      10,          p.depthWidth, p.depthHeight},
+            {p.depthLabel,               0,      10,          p.questionWidth, p.depthHeight},
             {p.depthBox,                 0,      third + 26,  p.depthWidth, tw(285)},
             {p.prompt,                   39,     155,         p.promptWidth, unchecked},
             {p.section,                  39,     174,         442,         197},

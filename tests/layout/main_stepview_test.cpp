@@ -107,7 +107,7 @@ struct LineCase
 TEST_F(StepViewTest, SeparatorLinesPerStepAndConditions)
 {
     const auto page2Rows = [](bool combo, bool text, bool section) {
-        std::vector<LineState> rows = {{V, 0, {{643, 82, 374}}}, {V, 1, {{175, 136, 106}}}};
+        std::vector<LineState> rows = {{V, 0, {{643, 82, 374}}}, {V, 1, {{183, 136, 106}}}};
         if (combo)
             rows.push_back({V, 2, {{332, 136, 106}}});
         if (text)

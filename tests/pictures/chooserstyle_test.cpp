@@ -169,7 +169,10 @@ TEST_F(ChooserStyleTest, EveryPageControlTakesTheDesignedTextFontAndItsLook)
             const ui::Control &c = control(row.name, i);
             SCOPED_TRACE(c.displayName().toStdString());
             EXPECT_EQ(c.font().name, u"Myriad Pro"_s);
-            EXPECT_DOUBLE_EQ(c.font().size, row.look == Look::TypeCode ? 17.75 : 9.75);
+            // The installation-room value levels take two lines each in a box the covering panel
+            // leaves short: they are drawn 1.5 points smaller.
+            const bool level = row.name.startsWith(u"Paso17b_PV_Opt"_s);
+            EXPECT_DOUBLE_EQ(c.font().size, row.look == Look::TypeCode ? 17.75 : level ? 8.25 : 9.75);
             EXPECT_EQ(c.font().bold, row.look == Look::Title || row.look == Look::TypeCode);
             switch (row.look) {
             case Look::Font:

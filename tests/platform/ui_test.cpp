@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -228,6 +231,48 @@ TEST(UiComboBox, FillingTheListSelectsNothing)
         EXPECT_EQ(combo.listIndex(), -1);
         EXPECT_EQ(combo.text(), QString());
         EXPECT_EQ(n.clicks + n.changes, 0);
+    }
+}
+
+TEST(UiComboBox, AChosenItemTheFieldCutsShowsSmallerWhenThatShowsItWhole)
+{
+    // The field's room as the style gives it, less the field's own margins.
+    const auto room = [](const QComboBox &w) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(&w);
+        opt.editable = w.isEditable();
+        opt.frame = true;
+        return w.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &w).width() - 4;
+    };
+    ui::Form form(u"Form3"_s);
+    for (const auto style : {ui::ComboBox::DropdownCombo, ui::ComboBox::DropdownList}) {
+        ui::ComboBox combo(&form, u"Paso02_FC_Combo01"_s, 1, style);
+        combo.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+        combo.move(389, 149, 75, 21);
+        const QString items[] = {u"LH(7-9)"_s, u"LP(11,5-13)"_s,
+                                 u"Forjado unidireccional con bovedilla de hormigón, canto 25+5"_s};
+        for (const QString &item : items)
+            combo.addItem(item);
+        const auto &w = *static_cast<const QComboBox *>(combo.widget());
+        const QWidget &field = w.lineEdit() ? static_cast<const QWidget &>(*w.lineEdit()) : w;
+        const int designed = combo.font().toQFont().pixelSize();
+
+        // Fits: the designed size, no tooltip.
+        combo.userPick(0);
+        EXPECT_EQ(field.font().pixelSize(), designed);
+        EXPECT_TRUE(w.toolTip().isEmpty());
+        // Cut at the designed size, whole a little smaller: smaller, and the tooltip kept.
+        combo.userPick(1);
+        EXPECT_LT(field.font().pixelSize(), designed);
+        EXPECT_GE(field.font().pixelSize(), std::max(9, int(std::lround(designed * 0.75))));
+        EXPECT_LE(QFontMetricsF(field.font()).horizontalAdvance(items[1]), room(w));
+        EXPECT_EQ(w.toolTip(), items[1]);
+        // Whole at no size down to the floor: the designed size, read whole in the tooltip.
+        combo.userPick(2);
+        EXPECT_EQ(field.font().pixelSize(), designed);
+        EXPECT_EQ(w.toolTip(), items[2]);
+        // The open list keeps the designed size.
+        EXPECT_EQ(w.view()->font().pixelSize(), designed);
     }
 }
 
@@ -1694,6 +1739,88 @@ TEST(UiLabel, AutoSizeGrowsToFitTheCaption)
     EXPECT_GE(wrapped.height(), 3 * fm.height());
 }
 
+TEST(UiLabel, AnAutoSizedLabelHoldsItsCaptionAsItIsPainted)
+{
+    // Word wrap breaks a line whose last letter reaches the edge, an italic one earlier than its
+    // advance says: the label is measured with the painter's own layout and keeps room for the ink.
+    ui::Form form(u"Form1"_s);
+    const QString captions[] = {u"(Conteste NO si no hay muro en contacto con el\r\nterreno)"_s,
+                                u"(Conteste NO si no hay suelo en contacto con el\r\naire exterior)"_s,
+                                u"Pulse 'Aceptar'\r\npara volver a la pantalla\r\nde tipos de Cubierta"_s};
+    int n = 0;
+    for (const QString &caption : captions) {
+        for (const bool italic : {false, true}) {
+            for (const int alignment : {ui::AlignLeft, ui::AlignRight, ui::AlignCenter}) {
+                for (const QString &family : {u"verdana"_s, u"arial"_s, u"Myriad Pro"_s}) {
+                    ui::Label label(&form, u"Label"_s, n++);
+                    label.setFont(ui::Font{family, 8.25, false, italic});
+                    label.setAlignment(alignment);
+                    label.move(40.5, 217, 10, 5);
+                    label.setAutoSize(true);
+                    label.setCaption(caption);
+                    const auto drawn = label.drawnText();
+                    ASSERT_TRUE(drawn);
+                    const QFontMetricsF fm(drawn->font);
+                    const QRectF laid = fm.boundingRect(QRectF(drawn->rect), drawn->flags, drawn->text);
+                    const QString where = family + (italic ? u" italic "_s : u" "_s) + QString::number(alignment) + u' ' + caption;
+                    // As many lines as the caption holds, none cut at the bottom...
+                    EXPECT_NEAR(laid.height(), fm.height() * (caption.count(u'\n') + 1) + fm.leading() * caption.count(u'\n'), 1.5)
+                        << where.toStdString();
+                    EXPECT_LE(laid.bottom(), label.widget()->height() + 0.5) << where.toStdString();
+                    // ...and every letter inside the widget, an italic overhang included.
+                    const QStringList lines = drawn->text.split(u'\n');
+                    for (const QString &line : lines) {
+                        const double advance = fm.horizontalAdvance(line);
+                        double x = 0;
+                        if (alignment == ui::AlignRight)
+                            x = drawn->rect.width() - advance;
+                        else if (alignment == ui::AlignCenter)
+                            x = (drawn->rect.width() - advance) / 2;
+                        EXPECT_LE(x + fm.tightBoundingRect(line).right(), label.widget()->width() + 0.5)
+                            << where.toStdString() << " / " << line.toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(UiLabel, ACaptionItsBoxCannotHoldDrawsSmallerDownToTheFloorAndShowsWholeAsTooltip)
+{
+    ui::Form form(u"Form3"_s);
+    ui::Label label(&form, u"Paso02_FC_Label06"_s, 1);
+    label.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+    label.move(152, 165, 176, 62);
+    label.setShrinkFloor(7.5);
+    const auto fits = [&label] {
+        const auto drawn = label.drawnText();
+        const QRectF r = QFontMetricsF(drawn->font).boundingRect(QRectF(drawn->rect), drawn->flags, drawn->text);
+        return r.width() <= drawn->rect.width() + 0.5 && r.height() <= drawn->rect.height() + 0.5;
+    };
+    const int designed = label.font().toQFont().pixelSize();
+
+    label.setCaption(u"Plana, no ventilada, convencional e invertida."_s);
+    EXPECT_EQ(label.drawnText()->font.pixelSize(), designed);
+    EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+
+    label.setCaption(u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por el exterior, "
+                     u"aislante térmico por el exterior."_s);
+    EXPECT_LT(label.drawnText()->font.pixelSize(), designed);
+    EXPECT_TRUE(fits());
+    EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+    EXPECT_DOUBLE_EQ(label.font().size, 9.75); // the program's own font is kept
+
+    const QString tooLong = QString(u"Hoja principal de 1/2 pie con revestimiento discontinuo "_s).repeated(4);
+    label.setCaption(tooLong);
+    EXPECT_EQ(label.drawnText()->font.pixelSize(), 10);
+    EXPECT_EQ(label.widget()->toolTip(), tooLong);
+
+    // Room enough again (a taller box): the designed size.
+    label.setHeight(300);
+    EXPECT_EQ(label.drawnText()->font.pixelSize(), designed);
+    EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+}
+
 // ---- Pictures -----------------------------------------------------------------------------------
 
 TEST(UiPicture, OnlyAReadableFileGivesAPicture)
@@ -1972,6 +2099,69 @@ TEST(UiEvents, ImagesMadeKeyboardButtonsTakeTheFocusAndSpaceOrEnterClicksThem)
     first.setFocus();
     QTest::keyClick(keyTarget(form), Qt::Key_Tab);
     EXPECT_EQ(keyTarget(form), first.widget());
+}
+
+TEST(UiControl, AControlSeenThroughAViewportShowsAndIsReachedOnlyThere)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::Frame frame(&form, u"Frame1"_s);
+    frame.move(0, 0, 300, 300);
+    ui::PictureBox list(&frame, u"List"_s);
+    list.move(0, 100, 200, 400);
+    list.setViewport(QRectF(0, 100, 200, 150)); // the window of the frame the list scrolls behind
+    ui::ImageOption first(&list, u"First"_s), last(&list, u"Last"_s);
+    first.move(10, 10, 100, 100);
+    last.move(10, 290, 100, 100);
+    form.show();
+    EXPECT_EQ(list.widget()->mask().boundingRect(), QRect(0, 0, 200, 150));
+    EXPECT_TRUE(ui::user::reachable(first).isEmpty());
+    EXPECT_FALSE(ui::user::reachable(last).isEmpty());
+    // Scrolled down: the window follows the list's moves; the first button has gone out of sight.
+    list.setTop(100 - 250);
+    EXPECT_EQ(list.widget()->mask().boundingRect(), QRect(0, 250, 200, 150));
+    EXPECT_FALSE(ui::user::reachable(first).isEmpty());
+    EXPECT_TRUE(ui::user::reachable(last).isEmpty());
+}
+
+TEST(UiEvents, TheWheelOverAListOrItsButtonsScrollsItsBarAsOverTheBar)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 400, 300);
+    ui::PictureBox list(&form, u"Paso02_Picture02"_s, 1);
+    list.move(0, 0, 200, 400);
+    ui::ImageOption type(&list, u"Paso02_FC01"_s, 1);
+    type.move(10, 10, 100, 100);
+    ui::VScrollBar bar(&form, u"Paso02_VScroll01"_s, 1);
+    bar.move(200, 0, 17, 200);
+    bar.setMax(3000);
+    bar.setSmallChange(100);
+    bar.setLargeChange(1000);
+    int changes = 0;
+    bar.onChange = [&changes] { ++changes; };
+    bar.takeWheelOver(list);
+    form.show();
+
+    const auto turn = [](QWidget *w, int notches) {
+        QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    // Down over the list's button and over the list itself; the bar moves as the wheel over it would.
+    turn(type.widget(), 1);
+    const int oneNotch = bar.value();
+    EXPECT_GT(oneNotch, 0);
+    EXPECT_EQ(changes, 1);
+    turn(list.widget(), 1);
+    EXPECT_EQ(bar.value(), 2 * oneNotch);
+    turn(bar.widget(), 1);
+    EXPECT_EQ(bar.value(), 3 * oneNotch);
+    turn(list.widget(), -10);
+    EXPECT_EQ(bar.value(), 0);
+    // A disabled bar takes nothing.
+    bar.setEnabled(false);
+    turn(type.widget(), 1);
+    EXPECT_EQ(bar.value(), 0);
 }
 
 TEST(UiForm, EnterAndEscClickTheWindowsDefaultAndCancelControls)

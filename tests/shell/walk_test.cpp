@@ -104,7 +104,7 @@ TEST_F(Walk, PrintsEachFailedExpectationAndCountsWalks)
                          "scroll Paso02_VScroll01(1) 1950\nclick Paso02_FC05(1)\nscroll Paso02_VScroll01(1) 0\n"
                          "click Paso02_FC05(1)\nexpect state PasoActual = 99\n"_s,
          {u"22: no se puede hacer \"click Paso02_FC05(1)\": Paso02_FC05(1) queda fuera de la parte visible de "
-          "Paso02_Frame02(1)"_s}},
+          "Paso02_Picture02(1)"_s}},
         {"unknown controls and lines stop the walk",
          u"expect Nada.Visible = true\n"_s,
          {u"1: no existe el control Nada"_s}},

@@ -33,8 +33,8 @@ TEST_F(Coverings, StartupTextsAndStyles)
     EXPECT_EQ(w.Paso15_Label1(13).caption(), u"Recubrimientos de particiones interiores horizontales para viviendas y zonas comunes en plantas intermedias:"_s);
     EXPECT_EQ(w.Paso15_Label1(10).caption(), u"Recubrimiento de suelo:"_s);
     EXPECT_EQ(w.Paso15_Label1(14).caption(), u"Recubrimiento de techo:"_s);
-    EXPECT_EQ(w.Paso15_Label1(2).caption(), u"ARA"_s);
-    EXPECT_EQ(w.Paso15_Label1(19).caption(), u"ALw"_s);
+    EXPECT_EQ(w.Paso15_Label1(2).caption(), u"ΔRA"_s);
+    EXPECT_EQ(w.Paso15_Label1(19).caption(), u"ΔLw"_s);
     EXPECT_EQ(w.Paso15_TextA(1).backColor(), qRgb(200, 200, 200));
     EXPECT_TRUE(w.Paso15_TextB(6).font().bold);
     EXPECT_EQ(w.Paso15_TextB(6).font().name, w.TitPaso(21).font().name);

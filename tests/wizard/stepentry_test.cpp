@@ -6,6 +6,10 @@
 #include "shell/noticewindow.h"
 #include "wizard/wizard.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -148,6 +152,59 @@ TEST_F(StepEntry, MenuHoverTexts)
     wizard::Menu_Pasos_MouseMove(*ctx, 13);
     EXPECT_NEAR(f().Flotante_X, f().FrameMenu.left() + entry.left() + entry.width(), 1.0 / 15);
     EXPECT_NEAR(f().Flotante_Y + f().ToolTip.height(), f().FrameMenu.top() + entry.top(), 1.0 / 15);
+}
+
+TEST_F(StepEntry, TheBannerTakesTheFocusFromAStepMenuEntryAndTabPassesTheMenuBy)
+{
+    leaveCover();
+    f().widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f().widget()));
+    QWidget *entry = f().Menu_Pasos(0).widget();
+    QWidget *banner = f().Banner.widget();
+
+    // A click leaves no focus (nor its rectangle) on the entry.
+    QTest::mouseClick(entry, Qt::LeftButton, {}, entry->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), banner);
+    // The banner draws no focus mark of its own either, even where the keyboard moved the focus.
+    banner->setFocus(Qt::TabFocusReason);
+    banner->window()->setAttribute(Qt::WA_KeyboardFocusChange); // as after a Tab
+    const QImage focused = banner->grab().toImage();
+    banner->clearFocus();
+    EXPECT_EQ(banner->grab().toImage(), focused);
+    banner->setFocus();
+    // Tab reaches no entry: going round the whole focus chain never lands on one.
+    EXPECT_FALSE(entry->focusPolicy() & Qt::TabFocus);
+    for (int i = 0; i < 300; ++i) {
+        QWidget *from = QApplication::focusWidget();
+        if (!from)
+            break;
+        QTest::keyClick(from, Qt::Key_Tab);
+        bool onMenu = false;
+        f().Menu_Pasos.forEach([&onMenu](int, ui::OptionButton &e) { onMenu |= e.widget()->hasFocus(); });
+        ASSERT_FALSE(onMenu) << "after " << i + 1 << " tabs";
+    }
+    // With the banner hidden nothing takes the focus away.
+    f().Banner.setVisible(false);
+    entry->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(entry->hasFocus());
+    f().Banner.setVisible(true);
+}
+
+TEST_F(StepEntry, AHoverTextOfThePageLeftDoesNotStayOverTheNextPage)
+{
+    leaveCover();
+    wizard::Menu_Pasos_Click(*ctx, 1);
+    f().Paso01_Option01(0).userMouseMove(5, 5);
+    ASSERT_FALSE(f().Texto_Flotante.isEmpty());
+    click(f().Paso01_Option01(0));
+    f().Paso01_Option01(0).userMouseMove(5, 5);
+    click(f().PasoSiguiente);
+    EXPECT_EQ(f().PasoActual, 2);
+    EXPECT_TRUE(f().Texto_Flotante.isEmpty());
+    // Nor does one set again while the intro picture covers the page, once the pointer is over it.
+    f().Texto_Flotante = u"Edificio en altura."_s;
+    f().Paso02_Picture01.userMouseMove(10, 10);
+    EXPECT_TRUE(f().Texto_Flotante.isEmpty());
 }
 
 } // namespace

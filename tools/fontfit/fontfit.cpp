@@ -5,7 +5,7 @@
 //
 // FONTFIT_SHOW=FAMILY lists the texts that do not fit in that family (by default the family the
 // program maps each designed name to). FONTFIT_GRAB=FOLDER also saves the windows on show after
-// every line of a walk as PNG files (walk-line-window.png), to look at them.
+// every line of a walk as PNG files (walk-line-window.png, by the walk's line number), to look at them.
 //
 // It runs the walks on the real windows and, after every line, records each text a user can see
 // (captions, text boxes, combo items) with its designed font and its box; it adds every combo item
@@ -223,20 +223,18 @@ int main(int argc, char **argv)
     const QString grab = qEnvironmentVariable("FONTFIT_GRAB");
     for (int i = 2; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
-        int step = 0;
-        walk::runFile(path, [&](AppContext &ctx) {
+        walk::runFile(path, [&](AppContext &ctx, int line) {
             if (!catalogued && ctx.form3) {
                 recordCatalogue(ctx, samples);
                 catalogued = true;
             }
             recordShown(samples);
-            ++step;
             if (grab.isEmpty())
                 return;
             for (const ui::Form *form : ui::Form::allForms())
                 if (form->visible() && form->widget())
                     form->widget()->grab().save(QDir(grab).filePath(
-                        u"%1-%2-%3.png"_s.arg(QFileInfo(path).baseName()).arg(step, 3, 10, QLatin1Char('0')).arg(form->name())));
+                        u"%1-%2-%3.png"_s.arg(QFileInfo(path).baseName()).arg(line, 3, 10, QLatin1Char('0')).arg(form->name())));
         });
     }
 

@@ -27,6 +27,13 @@ Design combinationHeading()
     return twips(240, 120, 2835, 465).withCaption(QStringLiteral("Seleccione una combinación de recubrimientos y trasdosados"));
 }
 
+Design groupHeading(const QString &caption)
+{
+    Design d;
+    d.caption = caption;
+    return d;
+}
+
 Design combinationList()
 {
     Design d = combo(ui::ComboBox::DropdownList);
@@ -78,6 +85,8 @@ InstallationRoomPage::InstallationRoomPage(Furniture &w)
     , FORM3_ELEMENTS(Frame_Paso17b_Label08,       1, 5, inTab(Frame_Paso17b_Picture2))
     , FORM3_ELEMENTS(Frame_Paso17b_Label09,       1, 5, inTab(Frame_Paso17b_Picture2))
     , FORM3_ELEMENTS(Frame_Paso17b_Label10,       1, 5, inTab(Frame_Paso17b_Picture2))
+    , FORM3_ELEMENTS(Frame_Paso17b_Recinto1,      1, 5, inTab(Frame_Paso17b_Picture2),   groupHeading(QStringLiteral("Recinto de instalaciones o de actividad")))
+    , FORM3_ELEMENTS(Frame_Paso17b_Recinto2,      1, 5, inTab(Frame_Paso17b_Picture2),   groupHeading(QStringLiteral("Recinto protegido")))
     , FORM3_ELEMENTS(Frame_Paso17b_Label000,      1, 1, inTab(Frame_Paso17b_Picture2),   combinationHeading())
 {
     // The covering panel is 2175 twips high on tab 1 and 2179 on the other tabs.

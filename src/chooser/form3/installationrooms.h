@@ -59,6 +59,10 @@ struct InstallationRoomPage
     ui::ControlArray<ui::Label> Frame_Paso17b_Label08;
     ui::ControlArray<ui::Label> Frame_Paso17b_Label09;
     ui::ControlArray<ui::Label> Frame_Paso17b_Label10;
+    // The headings of the two groups of values: the installation room (01 to 05), the protected
+    // room (06 to 10).
+    ui::ControlArray<ui::Label> Frame_Paso17b_Recinto1;
+    ui::ControlArray<ui::Label> Frame_Paso17b_Recinto2;
     // The list's heading; indexed 1 to 5 but not by tab: element 1 lies in tab 1's panel, 5 in
     // tab 2's, 4 in tab 3's, 3 in tab 4's and 2 in tab 5's.
     ui::ControlArray<ui::Label> Frame_Paso17b_Label000;

@@ -162,10 +162,20 @@ void installationRoomNote(chooser::Form3 &f)
     note.setTop(0);
     note.setLeft(0);
     note.setBackStyle(0);
-    panel.setWidth(405);
+    // In the free upper right corner of the tab's covering panel, clear of its edges, of its
+    // list on the left and of the room headings under it.
+    panel.setWidth(400);
     panel.setHeight(note.height());
-    panel.setTop(307);
-    panel.setLeft(376);
+    const int t = installationRoomTab(f);
+    if (t != 0) {
+        const ui::PictureBox &covering = f.Frame_Paso17b_Picture2(t);
+        const ui::Frame &tab = f.Frame_Paso17b_A(t);
+        panel.setTop(tab.top() + covering.top() + 5);
+        panel.setLeft(tab.left() + covering.left() + covering.width() - panel.width() - 6);
+    } else {
+        panel.setTop(307);
+        panel.setLeft(376);
+    }
 }
 
 } // namespace

@@ -20,9 +20,9 @@ void placeFacades(chooser::Form3 &f)
             // Header column: title, type code, description.
             {f.Paso02_FC_Label04(i),            115,    152,                 176,                   keep},
             {f.Paso02_FC_Label05(i),            140,    152,                 176,                   keep},
-            {f.Paso02_FC_Label06(i),            165,    152,                 176,                   65},
+            {f.Paso02_FC_Label06(i),            165,    152,                 176,                   62},
             // Code column; the code box is as high as the leaf lists.
-            {f.Paso02_FC_Text01(i),             149,    694,                 84,                    heightOf(f.Paso02_FC_Combo01(i))},
+            {f.Paso02_FC_Text01(i),             151,    694,                 84,                    heightOf(f.Paso02_FC_Combo01(i))},
             {f.Paso02_FC_Label10(i),            135,    689,                 94,                    38},
             // Layer formula: Label01 [Combo01] Label02 [Combo02] Label03, column headers 12 and 14.
             {f.Paso02_FC_Label01(i),            135,    343,                 36,                    38},

@@ -12,6 +12,9 @@ namespace {
 
 // Where the wall panel starts in its tab.
 constexpr double panelLeft = 338;
+// The value-level box, narrower than the panel's offset so that the leaf values beside it have
+// room for their captions.
+constexpr double levelsWidth = 320;
 
 // A control of the wall panel that lies where its model lies on the step-8 (or step-7) page.
 Place asOnPage(ui::Control &control, const ui::Control &model, bool ownHeight = false)
@@ -52,15 +55,18 @@ void placeInstallationRooms(chooser::Form3 &f)
             asOnPage(f.Paso17b_Label06(i), p8(11)),
             asOnPage(f.Paso17b_Label09(i), p8(4)),
             asOnPage(f.Paso17b_Label10(i), f.Paso07_PV_Label(15)),
-            // Value levels at the panel's left edge, the three options filling the box under its
-            // heading; the leaf values level with it, in the code caption's column.
-            {levels,                      topOf(p8(13)) - 57,            leftOf(f.Paso17b_Label09(i)), panelLeft,           104},
-            {minimum,                     topOf(levels) + 26,            leftOf(levels),          widthOf(levels),          26},
+            // Value levels at the panel's left edge: a heading of two lines, then the three
+            // options of two lines each, down to the covering panel. The leaf values beside them,
+            // to the code caption's right edge, wide enough that each leaf's name holds on one
+            // line above its box.
+            {levels,                      topOf(p8(13)) - 57,            leftOf(f.Paso17b_Label09(i)), levelsWidth,         115},
+            {minimum,                     topOf(levels) + 34,            leftOf(levels),          widthOf(levels),          27},
             {mean,                        bottomOf(minimum),             leftOf(levels),          widthOf(levels),          heightOf(minimum)},
             {f.Paso17b_PV_Opt_max(i),     bottomOf(mean),                leftOf(levels),          widthOf(levels),          heightOf(minimum)},
-            {values,                      topOf(levels),                 leftOf(f.Paso17b_Label00(i)), widthOf(f.Paso17b_Label00(i)), heightOf(levels)},
+            {values,                      topOf(levels),                 rightOf(levels) + 5,     rightOf(f.Paso17b_Label00(i)) - rightOf(levels) - 5, heightOf(levels)},
             {mass,                        topOf(values) + 28.6,          leftOf(values) + 10,     widthOf(values) - 20,     13},
-            {f.Paso17b_Text3(i),          topOf(values) + 78,            leftOf(mass),            widthOf(mass),            heightOf(mass)},
+            // The leaf RA under its caption's line (the fifth), clear of its descenders.
+            {f.Paso17b_Text3(i),          topOf(values) + 82,            leftOf(mass),            widthOf(mass),            heightOf(mass)},
             // The covering panel under the wall-type buttons.
             {f.Frame_Paso17b_Picture2(i), bottomOf(buttons) + 5,         margin(),                743,                      keep},
         });
@@ -81,8 +87,8 @@ void refreshInstallationRooms(AppContext &ctx, chooser::Form3 &f)
         // line  shown                                        top                  left        width
         {0,      true,                                        114,                 152 - 114,  114 + 177},
         {1,      wallPanel,                                   topOf(f.PictHor(0)), 343,        442},
-        {2,      wallPanel && f.Paso17b_Label08(t).visible(), 181,                 343,        338},
-        {3,      f.Paso17b_Label07(t).visible(),              topOf(f.PictHor(2)), 688,        95},
+        {2,      wallPanel && f.Paso17b_Label08(t).visible(), 181,                 343,        levelsWidth},
+        {3,      f.Paso17b_Label07(t).visible(),              topOf(f.PictHor(2)), 343 + levelsWidth + 5, 442 - levelsWidth - 7},
     }, 4);
 }
 

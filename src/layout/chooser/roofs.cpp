@@ -28,9 +28,12 @@ void placeRoofs(chooser::Form3 &f)
             {codeCaption,                topOf(f.Paso02_FC_Label10(k)),      leftOf(f.Paso02_FC_Label10(k)),       widthOf(f.Paso02_FC_Label10(k)),      51},
             // Formula row: leading tokens, supporting structure over its list, trailing token.
             {leading,                    topOf(f.Paso02_FC_Label01(k)),      leftOf(f.Paso02_FC_Label01(k)),       186,                                  heightOf(codeCaption)},
-            {support,                    topOf(leading),                     rightOf(leading) + 5,                 82,                                   heightOf(codeCaption)},
-            {f.Paso03_QB_Combo01(k),     topOf(code),                        leftOf(support) + 5,                  widthOf(support) - 10,                keep},
-            {f.Paso03_QB_Label10(k),     topOf(support),                     rightOf(support) + 5,                 37,                                   heightOf(codeCaption)},
+            // The supporting structure's header holds on one line; its list, whose items are long,
+            // lies under it on the row of the value boxes, as wide as the room to the code column's
+            // right edge.
+            {support,                    topOf(leading),                     rightOf(leading) + 5,                 115,                                  heightOf(codeCaption)},
+            {f.Paso03_QB_Combo01(k),     bottomOf(leading) + 10,             leftOf(support) + 5,                  rightOf(codeCaption) - leftOf(support) - 6, keep},
+            {f.Paso03_QB_Label10(k),     topOf(support),                     rightOf(support) + 5,                 33,                                   heightOf(codeCaption)},
             {prompt,                     topOf(f.Paso02_FC_Label04(k)),      leftOf(f.Paso02_FC_Label07(k)),       widthOf(f.Paso02_FC_Label07(k)),      keep},
             // Mass and RA, each a caption with its box.
             {massCaption,                bottomOf(leading) + 10,             leftOf(prompt),                       91,                                   40},

@@ -18,7 +18,7 @@ void placeCommonZoneWalls(shell::Form1 &f)
         {f.Paso08_OptionA(0),        0,          third,              145,         26},
         {f.Paso08_OptionA(1),        0,          third + 26,         145,         26},
         {f.Paso08_Frame02,           210,        30,                 300,         125},
-        {f.Paso08_Label04,           0,          10,                 295,         52},
+        {f.Paso08_Label04,           0,          10,                 270,         52},
         {f.Paso08_Text01,            0,          third + 26,         295,         keep},
         {f.Paso08_Label05,           margin,     155,                pageWidth,   keep},
         {f.Paso08_Picture02,         margin,     155 + tw(285),      442,         197},

@@ -59,6 +59,10 @@ void placeFacades(shell::Form1 &f)
         setScrollRange(f.Paso02_VScroll01(i), f.Paso02_Picture02(i));
         setScrollRange(f.Paso02_VScroll02(i), f.Paso02_Picture03(i));
         setScrollRange(f.Paso02_VScroll03(i), f.Paso02_Picture04(i));
+        // Each list shows only through its window beside its scroll bar, however far it is
+        // scrolled: what scrolls out of the window leaves nothing behind above it.
+        for (ui::PictureBox *list : {&f.Paso02_Picture02(i), &f.Paso02_Picture03(i), &f.Paso02_Picture04(i)})
+            list->setViewport(QRectF(0, sectionTop, list->width(), barHeight));
 
         // The type buttons keep their designed places.
         for (auto *buttons : {&f.Paso02_FC01, &f.Paso02_FC02, &f.Paso02_FC03, &f.Paso02_FC04, &f.Paso02_FC05,

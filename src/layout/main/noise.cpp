@@ -10,6 +10,7 @@ void placeNoise(shell::Form1 &f)
 {
     // The aircraft-zone frame leaves the margin on both sides of the page.
     constexpr double aircraftWidth = pageWidth - 2 * margin;
+    constexpr double areaWidth = 635 - 82;
     place({
         // control                   left        top             width           height
         {f.TitPaso(0),               margin,     onPage(80),     pageWidth,      keep},
@@ -18,7 +19,8 @@ void placeNoise(shell::Form1 &f)
         {f.Paso00_Option01(0),       margin,     onPage(125),    40,             15},
         {f.Paso00_Text01,            82,         onPage(125),    250,            15},
         {f.Paso00_Option01(1),       margin,     onPage(150),    40,             15},
-        {f.Paso00_combo01,           82,         onPage(150) - 3, 250,           keep},
+        // The acoustic areas are long: the list takes the page's width, to its separator line.
+        {f.Paso00_combo01,           82,         onPage(150) - 3, areaWidth,     keep},
         {f.Paso00_Frame02,           margin,     onPage(193),    aircraftWidth,  keep},
         // Inside the aircraft-zone frame.
         {f.Paso00_Label02,           0,          0,              aircraftWidth,  keep},

@@ -65,6 +65,8 @@ void placeRoofs(shell::Form1 &f)
         f.Paso03_Label06(i).setForeColor(ui::rgb(255, 255, 255));
         setScrollRange(f.Paso03_VScroll01(i), f.Paso03_Picture01(i));
         setScrollRange(f.Paso03_VScroll02(i), f.Paso03_Picture02(i));
+        for (ui::PictureBox *list : {&f.Paso03_Picture01(i), &f.Paso03_Picture02(i)})
+            list->setViewport(QRectF(0, sectionTop, list->width(), barHeight));
         desktop::yield();
     }
 

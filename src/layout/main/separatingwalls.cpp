@@ -22,7 +22,8 @@ void placeSeparatingWalls(shell::Form1 &f)
         {f.Paso07_OptionA(1),        0,          third + 26,         145,         26},
         // The depth frame starts 21 px right of the question frame.
         {f.Paso07_Frame02,           210,        30,                 300,         125},
-        {f.Paso07_Label04,           0,          10,                 300,         third},
+        // The question stops short of its help icon (485 px in the window).
+        {f.Paso07_Label04,           0,          10,                 270,         third},
         {f.Paso07_Text01,            0,          third + 26,         300,         keep},
         {f.Paso07_Label05,           margin,     155,                pageWidth,   keep},
         {f.Paso07_Picture02,         margin,     155 + tw(285),      442,         197},

@@ -19,7 +19,7 @@ void placeUnderRoofCommonZoneWalls(shell::Form1 &f)
         {f.Paso11_OptionA(0),        0,          third,              145,         26},
         {f.Paso11_OptionA(1),        0,          third + 26,         145,         26},
         {f.Paso11_Frame02,           210,        30,                 300,         125},
-        {f.Paso11_Label04,           0,          10,                 295,         52},
+        {f.Paso11_Label04,           0,          10,                 270,         52},
         {f.Paso11_Text01,            0,          third + 26,         295,         keep},
         {f.Paso11_Label05,           margin,     155,                580,         keep},
         {f.Paso11_Picture02,         margin,     155 + tw(285),      442,         197},

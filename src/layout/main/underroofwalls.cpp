@@ -18,7 +18,7 @@ void placeUnderRoofWalls(shell::Form1 &f)
         {f.Paso10_OptionA(0),        0,          third,              145,         26},
         {f.Paso10_OptionA(1),        0,          third + 26,         145,         26},
         {f.Paso10_Frame02,           210,        30,                 300,         125},
-        {f.Paso10_Label04,           0,          10,                 295,         third},
+        {f.Paso10_Label04,           0,          10,                 270,         third},
         {f.Paso10_Text01,            0,          third + 26,         295,         keep},
         {f.Paso10_Label05,           margin,     155,                pageWidth,   keep},
         {f.Paso10_Picture02,         margin,     155 + tw(285),      442,         197},

@@ -196,6 +196,18 @@ void Control::applyGeometry()
     const long x1 = std::lround(m_left + std::max(0.0, m_width));
     const long y1 = std::lround(m_top + std::max(0.0, m_height));
     m_widget->setGeometry(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+    if (m_viewport) {
+        // The part of the control inside the viewport, in the control's own pixels; a control
+        // wholly outside it shows nothing (an empty mask would show all of it).
+        const QRect window = m_viewport->toAlignedRect().translated(-int(x0), -int(y0)) & m_widget->rect();
+        m_widget->setMask(window.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(window));
+    }
+}
+
+void Control::setViewport(const QRectF &inContainer)
+{
+    m_viewport = inContainer;
+    applyGeometry();
 }
 
 void Control::setFont(const Font &font)
@@ -289,6 +301,16 @@ void Control::setFocus()
         m_widget->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::setTabStop(bool tabStop)
+{
+    if (!m_widget)
+        return;
+    const Qt::FocusPolicy policy = m_widget->focusPolicy();
+    if (policy == Qt::NoFocus)
+        return;
+    m_widget->setFocusPolicy(tabStop ? Qt::FocusPolicy(policy | Qt::TabFocus) : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+}
+
 void Control::setWidget(QWidget *widget)
 {
     m_widget = widget;
@@ -373,6 +395,10 @@ bool WidgetEvents::eventFilter(QObject *, QEvent *event)
                                  e->position().y());
         break;
     }
+    case QEvent::FocusIn:
+        if (m_control->onGotFocus)
+            m_control->onGotFocus();
+        break;
     default:
         break;
     }

@@ -10,7 +10,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <QFont>
+#include <QRect>
+
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -77,6 +81,16 @@ enum class Kind {
 
 QString kindName(Kind kind);
 
+// A caption as its control paints it: the text (line breaks as '\n'), laid out with these flags
+// and font in this rectangle of the control's widget.
+struct DrawnText
+{
+    QString text;
+    QRect rect;
+    int flags = 0;
+    QFont font;
+};
+
 class Control
 {
 public:
@@ -115,6 +129,10 @@ public:
     void setHeight(double v);
     void move(double left, double top, double width, double height);
     void move(double left, double top);
+    // Shows the control only where it lies inside this rectangle of its container, as a list
+    // scrolled behind a window: wherever it moves, the rest of it (and of its controls) is neither
+    // drawn nor reached.
+    void setViewport(const QRectF &inContainer);
 
     const Font &font() const { return m_font; }
     void setFont(const Font &font);
@@ -140,6 +158,12 @@ public:
     void setFloating(bool floating);
     // Gives the control the keyboard focus, now or when its window is next active.
     void setFocus();
+    // Whether Tab reaches the control; a click still gives it the focus when it takes any.
+    void setTabStop(bool tabStop);
+
+    // The caption the control paints, for checks of what a user sees; none for a control that
+    // paints no caption of its own.
+    virtual std::optional<DrawnText> drawnText() const { return std::nullopt; }
 
     QWidget *widget() const { return m_widget.data(); }
     // The widget that holds this control's children.
@@ -148,6 +172,7 @@ public:
     MouseHandler onMouseMove;
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
+    std::function<void()> onGotFocus; // the control has just taken the keyboard focus
 
     // Simulated user input: the same code paths that the widget's events run.
     virtual void userClick();
@@ -177,6 +202,7 @@ private:
     bool m_visible = true;
     bool m_enabled = true;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    std::optional<QRectF> m_viewport;
     Font m_font;
     QRgb m_foreColor = qRgb(0, 0, 0);
     QRgb m_backColor = qRgb(240, 240, 240);

@@ -1,12 +1,14 @@
 #include "platform/ui/controls.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/fonts/fonts.h"
 #include "platform/ui/canvaswidget.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textediting.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,17 +46,25 @@ int qtAlignment(int alignment)
     }
 }
 
-// A caption; a disabled one is drawn etched in grey, as desktop controls draw it.
-void drawCaption(QPainter &p, const QRect &r, int flags, const QString &caption, bool enabled, QRgb colour)
+// How a label lays out its caption: wrapped at word boundaries, from the top.
+int captionFlags(int alignment)
 {
-    const QString text = displayText(caption);
+    return qtAlignment(alignment) | Qt::AlignTop | Qt::TextWordWrap;
+}
+
+// A caption; a disabled one is drawn etched in grey, as desktop controls draw it.
+void drawCaption(QPainter &p, const std::optional<DrawnText> &caption, bool enabled, QRgb colour)
+{
+    if (!caption)
+        return;
+    p.setFont(caption->font);
     if (!enabled) {
         p.setPen(QColor(255, 255, 255));
-        p.drawText(r.translated(1, 1), flags, text);
+        p.drawText(caption->rect.translated(1, 1), caption->flags, caption->text);
         colour = disabledTextColor;
     }
     p.setPen(QColor(colour));
-    p.drawText(r, flags, text);
+    p.drawText(caption->rect, caption->flags, caption->text);
 }
 
 // Style options drawn by the control's own Enabled flag, whatever its containers.
@@ -81,7 +91,8 @@ void CanvasWidget::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     paint(p);
-    if (hasFocus()) {
+    // A control given the focus only to keep it from others (the banner) draws no focus mark.
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
         QStyleOptionFocusRect opt;
         opt.initFrom(this);
         opt.rect = rect().adjusted(3, 3, -3, -3);
@@ -149,12 +160,53 @@ Label::Label(Control *container, const QString &name, int index)
             p.fillRect(w->rect(), QColor(backColor()));
         if (m_borderStyle == 1)
             drawBorder(p, w->rect());
-        p.setFont(font().toQFont());
-        drawCaption(p, w->rect(), qtAlignment(m_alignment) | Qt::AlignTop | Qt::TextWordWrap, m_caption, enabled(),
-                    foreColor());
+        drawCaption(p, drawnText(), enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
     setWidget(w);
+}
+
+std::optional<DrawnText> Label::drawnText() const
+{
+    // Laid out beside the room kept for the ink that overhangs it, and drawn into that room.
+    return DrawnText{displayText(m_caption), widget()->rect().adjusted(0, 0, -m_inkMargin, 0),
+                     captionFlags(m_alignment) | Qt::TextDontClip, m_shownFont.value_or(font().toQFont())};
+}
+
+void Label::setShrinkFloor(double points)
+{
+    m_shrinkFloor = points;
+    refresh();
+}
+
+void Label::fitFont()
+{
+    m_shownFont.reset();
+    QString tip = toolTipText();
+    if (m_shrinkFloor > 0 && !m_autoSize && widget()) {
+        const QString text = displayText(m_caption);
+        const QRectF box(QPointF(0, 0), QSizeF(widget()->size()));
+        const auto fits = [&](const QFont &f) {
+            const QRectF r = QFontMetricsF(f).boundingRect(box, captionFlags(m_alignment), text);
+            return r.width() <= box.width() + 0.5 && r.height() <= box.height() + 0.5;
+        };
+        const QFont designed = font().toQFont();
+        if (!fits(designed)) {
+            QFont smaller = designed;
+            const int floor = std::min(designed.pixelSize(), fonts::pixelSize(m_shrinkFloor));
+            for (int px = designed.pixelSize() - 1; px >= floor; --px) {
+                smaller.setPixelSize(px);
+                if (fits(smaller))
+                    break;
+            }
+            m_shownFont = smaller;
+            // Cut even at the smallest size: the whole caption shows as the tooltip.
+            if (!fits(smaller))
+                tip = m_caption;
+        }
+    }
+    if (widget() && widget()->toolTip() != displayText(tip))
+        widget()->setToolTip(displayText(tip));
 }
 
 void Label::setCaption(const QString &caption)
@@ -172,6 +224,8 @@ void Label::setAlignment(int alignment)
 void Label::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
+    if (!autoSize)
+        m_inkMargin = 0;
     refresh();
 }
 
@@ -203,6 +257,8 @@ void Label::sizeChanged()
 {
     if (!m_fitting && m_autoSize && m_wordWrap)
         fitSize();
+    if (m_shrinkFloor > 0)
+        fitFont();
 }
 
 void Label::fitSize()
@@ -212,16 +268,29 @@ void Label::fitSize()
     m_fitting = true;
     const QFontMetricsF fm(font().toQFont());
     const QString text = displayText(m_caption);
+    // Measured as painted: the same flags, in the caption's own (whole-pixel) rectangle.
+    const int flags = captionFlags(m_alignment);
+    const auto laidOut = [&](double w) { return fm.boundingRect(QRectF(0, 0, std::max(1.0, w), 1e6), flags, text); };
+    const auto shownWidth = [this] { return (widget() ? double(widget()->width()) : width()) - m_inkMargin; };
     if (m_wordWrap) {
-        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max(1.0, width()), 1e6), Qt::TextWordWrap, text);
-        setHeight(std::ceil(std::max(r.height(), fm.height())));
+        m_inkMargin = 0;
+        setHeight(std::ceil(std::max(laidOut(shownWidth()).height(), fm.height())));
     } else {
-        double w = 0;
+        // The ink of a letter can reach past its advance (the overhang of an italic letter): the
+        // label keeps that much room beside its caption, whatever the alignment.
         const QStringList lines = text.split(QLatin1Char('\n'));
+        double overhang = 0;
         for (const QString &line : lines)
-            w = std::max(w, fm.horizontalAdvance(line));
-        setWidth(std::ceil(w));
-        setHeight(std::ceil(fm.lineSpacing() * lines.size()));
+            overhang = std::max(overhang, fm.tightBoundingRect(line).right() - fm.horizontalAdvance(line));
+        m_inkMargin = int(std::ceil(overhang));
+        const QRectF natural = fm.boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::TextWordWrap, text);
+        double w = std::ceil(natural.width());
+        setWidth(w + m_inkMargin);
+        // Word wrap breaks a line that reaches the edge: widen until the painted layout keeps the
+        // caption's own lines.
+        for (int more = 0; more < 16 && laidOut(shownWidth()).height() > natural.height() + 0.5; ++more)
+            setWidth(++w + m_inkMargin);
+        setHeight(std::ceil(std::max(fm.lineSpacing() * double(lines.size()), laidOut(shownWidth()).height())));
     }
     m_fitting = false;
 }
@@ -229,6 +298,7 @@ void Label::fitSize()
 void Label::refresh()
 {
     fitSize();
+    fitFont();
     if (widget())
         widget()->update();
 }
@@ -449,7 +519,33 @@ void ComboBox::fitHints()
     opt.frame = true;
     // The field keeps a margin of two pixels on each side of its text.
     const double room = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w).width() - 4;
-    w->setToolTip(metrics.horizontalAdvance(displayText(m_text)) > room ? displayText(m_text) : toolTipText());
+    const QString shown = displayText(m_text);
+    w->setToolTip(metrics.horizontalAdvance(shown) > room ? shown : toolTipText());
+
+    // A text the field cuts off shows smaller, down to three quarters of the size (9 px at least),
+    // when that shows it whole; the list keeps the designed size.
+    const QFont designed = font().toQFont();
+    QFont field = designed;
+    if (metrics.horizontalAdvance(shown) > room) {
+        const int size = designed.pixelSize();
+        const int floor = std::max(9, int(std::lround(size * 0.75)));
+        for (int px = size - 1; px >= floor; --px) {
+            QFont smaller = designed;
+            smaller.setPixelSize(px);
+            if (QFontMetricsF(smaller).horizontalAdvance(shown) <= room) {
+                field = smaller;
+                break;
+            }
+        }
+    }
+    if (QLineEdit *edit = w->lineEdit()) {
+        if (edit->font() != field)
+            edit->setFont(field);
+    } else if (w->font() != field) {
+        w->setFont(field);
+    }
+    if (w->view()->font() != designed)
+        w->view()->setFont(designed);
 
     double widest = 0;
     for (const QString &item : std::as_const(m_items))
@@ -634,14 +730,13 @@ OptionButton::OptionButton(Control *container, const QString &name, int index)
     auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
     w->paint = [this, w](QPainter &p) {
         p.fillRect(w->rect(), QColor(backColor()));
-        p.setFont(font().toQFont());
         if (m_style == 1) {
             auto opt = styleOption<QStyleOption>(w, enabled());
             opt.state |= m_value ? QStyle::State_Sunken : QStyle::State_Raised;
             w->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, w);
             if (!m_picture.isNull())
                 p.drawImage(0, 0, m_picture.image());
-            drawCaption(p, w->rect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption, enabled(), foreColor());
+            drawCaption(p, drawnText(), enabled(), foreColor());
             return;
         }
         auto opt = styleOption<QStyleOptionButton>(w, enabled());
@@ -649,13 +744,21 @@ OptionButton::OptionButton(Control *container, const QString &name, int index)
         opt.rect = QRect(0, (w->height() - indicator) / 2, indicator, indicator);
         opt.state |= m_value ? QStyle::State_On : QStyle::State_Off;
         w->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &opt, &p, w);
-        const QRect text = w->rect().adjusted(indicator + 4, 0, 0, 0);
-        drawCaption(p, text, qtAlignment(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap, m_caption, enabled(),
-                    foreColor());
+        drawCaption(p, drawnText(), enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
     w->takeFocus(false);
     setWidget(w);
+}
+
+std::optional<DrawnText> OptionButton::drawnText() const
+{
+    const QWidget *w = widget();
+    if (m_style == 1)
+        return DrawnText{displayText(m_caption), w->rect(), Qt::AlignCenter | Qt::TextWordWrap, font().toQFont()};
+    const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w);
+    return DrawnText{displayText(m_caption), w->rect().adjusted(indicator + 4, 0, 0, 0),
+                     qtAlignment(m_alignment) | Qt::AlignVCenter | Qt::TextWordWrap, font().toQFont()};
 }
 
 void OptionButton::setCaption(const QString &caption)
@@ -726,12 +829,18 @@ CheckBox::CheckBox(Control *container, const QString &name, int index)
         opt.rect = QRect(0, (w->height() - indicator) / 2, indicator, indicator);
         opt.state |= m_value == 1 ? QStyle::State_On : (m_value == 2 ? QStyle::State_NoChange : QStyle::State_Off);
         w->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, w);
-        p.setFont(font().toQFont());
-        drawCaption(p, w->rect().adjusted(indicator + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption,
-                    enabled(), foreColor());
+        drawCaption(p, drawnText(), enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
     setWidget(w);
+}
+
+std::optional<DrawnText> CheckBox::drawnText() const
+{
+    const QWidget *w = widget();
+    const int indicator = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w);
+    return DrawnText{displayText(m_caption), w->rect().adjusted(indicator + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     font().toQFont()};
 }
 
 void CheckBox::setCaption(const QString &caption)
@@ -770,12 +879,19 @@ CommandButton::CommandButton(Control *container, const QString &name, int index)
         }
         const auto opt = styleOption<QStyleOption>(w, enabled());
         w->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &opt, &p, w);
-        p.setFont(font().toQFont());
-        drawCaption(p, w->rect(), Qt::AlignCenter | Qt::TextWordWrap, m_caption, enabled(), foreColor());
+        drawCaption(p, drawnText(), enabled(), foreColor());
     };
     w->click = [this] { userClick(); };
     w->takeFocus(true);
     setWidget(w);
+}
+
+std::optional<DrawnText> CommandButton::drawnText() const
+{
+    const Picture &face = !enabled() && !m_disabledPicture.isNull() ? m_disabledPicture : m_picture;
+    if (m_style == 1 && !face.isNull())
+        return std::nullopt;
+    return DrawnText{displayText(m_caption), widget()->rect(), Qt::AlignCenter | Qt::TextWordWrap, font().toQFont()};
 }
 
 void CommandButton::setCaption(const QString &caption)
@@ -823,21 +939,29 @@ Frame::Frame(Control *container, const QString &name, int index)
         p.fillRect(w->rect(), QColor(backColor()));
         if (m_borderStyle == 0)
             return;
-        p.setFont(font().toQFont());
-        const QFontMetrics fm(p.font());
+        const QFontMetrics fm(font().toQFont());
         const int y = fm.height() / 2;
         p.setPen(QColor(200, 200, 200));
         p.drawRect(QRect(0, y, w->width() - 1, w->height() - y - 1));
-        if (!m_caption.isEmpty()) {
-            const QString text = displayText(m_caption);
-            const QRect r(8, 0, fm.horizontalAdvance(text) + 4, fm.height());
-            p.fillRect(r, QColor(backColor()));
+        if (const auto caption = drawnText()) {
+            p.fillRect(caption->rect, QColor(backColor()));
+            p.setFont(caption->font);
             p.setPen(QColor(foreColor()));
-            p.drawText(r, Qt::AlignCenter, text);
+            p.drawText(caption->rect, caption->flags, caption->text);
         }
     };
     w->click = [this] { userClick(); };
     setWidget(w);
+}
+
+std::optional<DrawnText> Frame::drawnText() const
+{
+    if (m_borderStyle == 0 || m_caption.isEmpty())
+        return std::nullopt;
+    const QFont f = font().toQFont();
+    const QFontMetrics fm(f);
+    const QString text = displayText(m_caption);
+    return DrawnText{text, QRect(8, 0, fm.horizontalAdvance(text) + 4, fm.height()), Qt::AlignCenter, f};
 }
 
 void Frame::setCaption(const QString &caption)
@@ -984,6 +1108,44 @@ VScrollBar::VScrollBar(Control *container, const QString &name, int index)
             onChange();
     });
     sync();
+}
+
+namespace {
+
+// Hands the wheel turned over a list to the scroll bar that scrolls it.
+class WheelToBar : public QObject
+{
+public:
+    WheelToBar(QScrollBar *bar, QObject *parent)
+        : QObject(parent)
+        , m_bar(bar)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || !m_bar || !m_bar->isEnabled())
+            return false;
+        QCoreApplication::sendEvent(m_bar, event);
+        return true;
+    }
+
+private:
+    QPointer<QScrollBar> m_bar;
+};
+
+} // namespace
+
+void VScrollBar::takeWheelOver(Control &area)
+{
+    auto *bar = static_cast<QScrollBar *>(widget());
+    QWidget *w = area.widget();
+    if (!w)
+        return;
+    auto *filter = new WheelToBar(bar, w);
+    w->installEventFilter(filter);
+    for (QWidget *child : w->findChildren<QWidget *>())
+        child->installEventFilter(filter);
 }
 
 void VScrollBar::sync()
@@ -1223,17 +1385,30 @@ ImageOption::ImageOption(Control *container, const QString &name, int index)
     auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
     w->paint = [this, w](QPainter &p) {
         p.fillRect(w->rect(), QColor(m_faceColor));
-        p.setFont(font().toQFont());
-        p.setPen(QColor(foreColor()));
-        const QFontMetrics fm(p.font());
-        const int y = (w->height() - fm.height()) / 2;
-        p.drawText(QRect(0, y, w->width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, displayText(m_caption));
         const Picture face = currentFace();
-        if (!face.isNull())
+        if (!face.isNull()) {
             p.drawImage(0, 0, face.image());
+            return;
+        }
+        const auto caption = drawnText();
+        p.setFont(caption->font);
+        p.setPen(QColor(foreColor()));
+        p.drawText(caption->rect, caption->flags, caption->text);
     };
     w->click = [this] { userClick(); };
     setWidget(w);
+}
+
+std::optional<DrawnText> ImageOption::drawnText() const
+{
+    // A face covers the caption.
+    if (!currentFace().isNull())
+        return std::nullopt;
+    const QWidget *w = widget();
+    const QFont f = font().toQFont();
+    const QFontMetrics fm(f);
+    return DrawnText{displayText(m_caption), QRect(0, (w->height() - fm.height()) / 2, w->width(), fm.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, f};
 }
 
 void ImageOption::setValue(int value)

@@ -51,9 +51,13 @@ public:
     void setBackStyle(int style);
     int borderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
+    // A caption that its fixed box cannot hold is drawn smaller, down to this size in points,
+    // and shows whole as the tooltip when even that cuts it; 0 (the default) never shrinks it.
+    void setShrinkFloor(double points);
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 protected:
     void applyFont() override;
@@ -61,6 +65,7 @@ protected:
 
 private:
     void fitSize();
+    void fitFont();
     void refresh();
 
     QString m_caption;
@@ -70,6 +75,9 @@ private:
     int m_backStyle = 1;
     int m_borderStyle = 0;
     bool m_fitting = false;
+    int m_inkMargin = 0; // room beside an auto-sized caption for letters that overhang it
+    double m_shrinkFloor = 0;
+    std::optional<QFont> m_shownFont; // the size the caption is drawn at, when smaller than designed
 };
 
 // A one-line text box. The program's handlers see every key: key-down, key-press (which may
@@ -212,6 +220,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -233,6 +242,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -257,6 +267,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -276,6 +287,7 @@ public:
 
     std::function<void()> onClick;
     void userClick() override;
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     QString m_caption;
@@ -350,6 +362,9 @@ public:
     std::function<void()> onScroll;
 
     void userSetValue(int v);
+    // The mouse wheel over the area (a list this bar scrolls) and over its controls moves the bar,
+    // as the wheel over the bar itself does.
+    void takeWheelOver(Control &area);
 
 private:
     void sync();
@@ -451,6 +466,7 @@ public:
     void userClick() override;
     // While onClick runs: whether the user clicked the button at 1, already selected.
     bool reclicked() const { return m_reclicked; }
+    std::optional<DrawnText> drawnText() const override;
 
 private:
     void refresh();

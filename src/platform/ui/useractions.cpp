@@ -66,7 +66,7 @@ Cover coverOf(const Control &control)
     for (const QWidget *level = w; !level->isWindow() && level->parentWidget(); level = level->parentWidget()) {
         const QWidget *parent = level->parentWidget();
         const QPoint offset = w->mapFrom(parent, QPoint(0, 0));
-        free &= QRegion(parent->rect()).translated(offset);
+        free &= (parent->mask().isEmpty() ? QRegion(parent->rect()) : parent->mask()).translated(offset);
         if (free.isEmpty())
             return {last ? last : parent, !last};
         const QObjectList &siblings = parent->children();
