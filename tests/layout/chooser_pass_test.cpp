@@ -53,8 +53,8 @@ TEST_F(ChooserPassTest, WindowLiesOverTheMainWindowWithItsFurniture)
         {w.DatosPort_Image01(0),     461,  688,   27,    27},
         {w.DatosPort_Image01(1),     461,  661,   27,    27},
         {w.Picture00,                115,  39,    108,   108},
-        {w.Picture01,                233,  39,    216,   108},
-        {w.Picture01_Im,             0,    0,     216,   108},
+        {w.Picture01,                233,  39,    108,   108},
+        {w.Picture01_Im,             0,    -108,  216,   108},
         {w.fr3_Aceptar,              462,  721,   60,    18},
     });
 }

@@ -176,4 +176,29 @@ TEST(PictureTree, TheThreeFacesOfEveryTypeDifferAndOnlyTheDisabledOneIsGrey)
     }
 }
 
+// A wide roof face is two faces side by side: the chooser shows its halves in two boxes one
+// picture wide, so nothing drawn may cross the middle but the rule between the halves.
+TEST(PictureTree, AWideRoofFaceIsTwoWholeHalves)
+{
+    int wide = 0;
+    for (const Expected &e : faces()) {
+        if (!e.name.contains(u"/pi/"_s) || e.size.width() != 2 * e.size.height())
+            continue;
+        SCOPED_TRACE(e.name.toStdString());
+        const QImage face(QDir(folder()).filePath(e.name));
+        ASSERT_FALSE(face.isNull());
+        const int half = face.width() / 2;
+        const QRgb ground = face.pixel(half - 6, face.height() / 2);
+        for (int y = 1; y < face.height() - 1; ++y)
+            for (const int x : {half - 5, half - 4, half - 3, half + 2, half + 3, half + 4}) {
+                const QColor c = face.pixelColor(x, y);
+                const QColor g = QColor::fromRgb(ground);
+                ASSERT_LE(std::abs(c.red() - g.red()) + std::abs(c.green() - g.green()) + std::abs(c.blue() - g.blue()), 24)
+                    << x << ", " << y;
+            }
+        ++wide;
+    }
+    EXPECT_EQ(wide, 6);
+}
+
 } // namespace

@@ -155,14 +155,42 @@ QImage drawFace(const FaceSpec &f, FaceLook look)
     // The caption: one or two short lines at the foot.
     const QColor captionInk = greyed ? art::palette::greyed : art::palette::secondary;
     const double captionTop = h - 4 - 11.0 * double(f.caption.size());
-    for (int i = 0; i < f.caption.size(); ++i) {
-        const QFont font = art::fitted(art::pixelFont(face, 9), f.caption[i], w - 8, 7);
-        art::drawText(p, QRectF(4, captionTop + 11 * i, w - 8, 11), f.caption[i], font, captionInk, Qt::AlignCenter);
-    }
+    auto caption = [&](const QStringList &lines, double left, double width) {
+        for (int i = 0; i < lines.size(); ++i) {
+            const QFont font = art::fitted(art::pixelFont(face, 9), lines[i], width - 8, 7);
+            art::drawText(p, QRectF(left + 4, captionTop + 11 * i, width - 8, 11), lines[i], font, captionInk,
+                          Qt::AlignCenter);
+        }
+    };
 
-    // The section between the code and the caption.
-    const QRectF section(8, 25, w - 16, captionTop - 25 - 4);
-    drawFaceSection(p, section, f, greyed);
+    if (f.second.empty()) {
+        caption(f.caption, 0, w);
+        drawFaceSection(p, QRectF(8, 25, w - 16, captionTop - 25 - 4), f, greyed);
+    } else {
+        // A wide face is two faces side by side, each whole in its half, since the chooser shows
+        // the halves apart: the conventional section under the code, the inverted one beside it,
+        // each with the caption's first line and its own word of the second ("a · b").
+        const double half = w / 2.0;
+        const QStringList words = f.caption.size() > 1 ? f.caption[1].split(u" · "_s) : QStringList();
+        for (int k = 0; k < 2; ++k) {
+            QStringList lines{f.caption.value(0)};
+            if (words.size() == 2)
+                lines << words[k];
+            else if (f.caption.size() > 1)
+                lines << f.caption[1];
+            caption(lines, k * half, half);
+            FaceSpec one = f;
+            one.second.clear();
+            if (k == 1) {
+                one.layers = f.second;
+                one.banded.clear();
+            }
+            drawFaceSection(p, QRectF(k * half + 8, 25, half - 16, captionTop - 25 - 4), one, greyed);
+        }
+        p.setPen(QPen(greyed ? QColor(200, 200, 200) : QColor(170, 170, 170), 1));
+        p.drawLine(QPointF(half - 0.5, 6), QPointF(half - 0.5, h - 6));
+        p.drawLine(QPointF(half + 0.5, 6), QPointF(half + 0.5, h - 6));
+    }
 
     // The frame: thin grey, or the thick orange frame of the selected face.
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -20,11 +20,12 @@ void placeFurniture(chooser::Form3 &f, const shell::Form1 &main)
         // Glossary and tutorial buttons, side by side, ending at 715 px.
         {f.DatosPort_Image01(0),     461,                      715 - 27,                  27,                    27},
         {f.DatosPort_Image01(1),     topOf(glossary),          leftOf(glossary) - 27,     widthOf(glossary),     heightOf(glossary)},
-        // Type picture and, 10 px below it, the frame of the roof picture: a roof face two
-        // pictures wide, shown whole (the column beside it is free down there).
+        // Type picture and, 10 px below it, the frame of the roof picture; the image starts
+        // one picture width to the left, so the frame shows the right half of a wide roof face
+        // (its second section, drawn whole in that half).
         {f.Picture00,                115,                      margin(),                  108,                   108},
-        {f.Picture01,                bottomOf(f.Picture00) + 10, leftOf(f.Picture00),     2 * widthOf(f.Picture00), heightOf(f.Picture00)},
-        {f.Picture01_Im,             0,                        0,                         widthOf(f.Picture01),  heightOf(f.Picture01)},
+        {f.Picture01,                bottomOf(f.Picture00) + 10, leftOf(f.Picture00),     widthOf(f.Picture00),  heightOf(f.Picture00)},
+        {f.Picture01_Im,             0,                        -widthOf(f.Picture00),     2 * widthOf(f.Picture00), heightOf(f.Picture01)},
         // The accept button lies on the main window's.
         {f.fr3_Aceptar,              topOf(main.Datos_Aceptar), leftOf(main.Datos_Aceptar), 60,                  18},
     });
