@@ -1,5 +1,7 @@
 // Files the program writes: every failure keeps its reason, told in Spanish, and a file-size
 // limit makes a write fail instead of ending the program.
+#include "sizelimit.h"
+
 #include "platform/desktop/files.h"
 
 #include <QDir>
@@ -118,23 +120,18 @@ TEST_F(Files, ReplacingRenamesOverAnOldFileOrSaysWhy)
 TEST_F(Files, AFileSizeLimitMakesTheWriteFailInsteadOfEndingTheProgram)
 {
     const QString path = dir.filePath(u"grande.bin"_s);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        desktop::ignoreFileSizeSignal();
-        const rlimit limit{64 * 1024, 64 * 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const LimitedRun run = underFileSizeLimit(64 * 1024, [&](QByteArray &told) {
         desktop::OutputFile file(path);
         const QByteArray block(16 * 1024, 'x');
         bool failed = !file.create();
         for (int i = 0; i < 8 && !failed; ++i)
             failed = file.write(block) != block.size();
-        _exit(failed && file.failure() == u"El archivo supera el tamaño máximo que se permite escribir."_s ? 7 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 7);
+        told = file.failure().toUtf8();
+        return failed ? 0 : 1;
+    });
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(run.status, 0) << "written whole past the limit";
+    EXPECT_EQ(QString::fromUtf8(run.told), u"El archivo supera el tamaño máximo que se permite escribir."_s);
     EXPECT_EQ(QFileInfo(path).size(), 64 * 1024);
 }
 

@@ -2,6 +2,7 @@
 // they fail.
 
 #include "reporttest.h"
+#include "sizelimit.h"
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
@@ -270,29 +271,14 @@ TEST_F(ExportTest, AFailedBitmapLeavesNothingBehindAndSaysWhy)
 TEST_F(ExportTest, BitmapsPastTheFileSizeLimitLeaveNothingBehind)
 {
     copyPagePictures();
-    int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        desktop::ignoreFileSizeSignal();
-        const rlimit limit{1 << 20, 1 << 20}; // a page is 6.5 MB
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const LimitedRun run = underFileSizeLimit(1 << 20, [&](QByteArray &told) { // a page is 6.5 MB
         saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
         release(f(), 3);
-        const QByteArray told = notices.join(u"\n"_s).toUtf8();
-        (void)!::write(pipe[1], told.constData(), size_t(told.size()));
-        _exit(0);
-    }
-    ::close(pipe[1]);
-    QByteArray told;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        told.append(buffer, n);
-    ::close(pipe[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        told = notices.join(u"\n"_s).toUtf8();
+        return 0;
+    });
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    const QByteArray &told = run.told;
     EXPECT_TRUE(filesIn(out).isEmpty()) << filesIn(out).join(u", "_s).toStdString();
     EXPECT_EQ(QString::fromUtf8(told).toStdString(),
               u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 1, archivo %1:\r\n"
@@ -488,23 +474,17 @@ TEST_F(ExportTest, ADocumentPastTheFileSizeLimitLeavesNothingBehind)
         ASSERT_TRUE(QImageWriter(pages.back(), "jpeg").write(noise));
     }
     const QString path = QDir(out).filePath(u"Informe.docx"_s);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        desktop::ignoreFileSizeSignal();
-        const rlimit limit{64 * 1024, 64 * 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    const LimitedRun run = underFileSizeLimit(64 * 1024, [&](QByteArray &told) {
         QString why;
         const bool written = writeDocx(path, pages, &why);
-        _exit(!written && why == u"No se puede escribir el archivo %1. El archivo supera el tamaño máximo que se permite escribir."_s.arg(
-                                      QDir::toNativeSeparators(path))
-                  ? 7
-                  : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 7);
+        told = why.toUtf8();
+        return written ? 1 : 0;
+    });
+    ASSERT_TRUE(run.exited) << "ended by signal " << run.status;
+    EXPECT_EQ(run.status, 0) << "written whole past the limit";
+    EXPECT_EQ(QString::fromUtf8(run.told),
+              u"No se puede escribir el archivo %1. El archivo supera el tamaño máximo que se permite escribir."_s.arg(
+                  QDir::toNativeSeparators(path)));
     EXPECT_TRUE(filesIn(out).isEmpty()) << filesIn(out).join(u", "_s).toStdString();
 }
 

@@ -36,6 +36,23 @@ protected:
         writeDatabase(database(), sql);
         ctx = std::make_unique<AppContext>();
     }
+
+    // The sample changed by the statements ends the start with the notice alone: nothing the
+    // user could type into was created, and the database is closed.
+    void expectRefused(const QString &sql, const QString &notice)
+    {
+        sampleChangedBy(sql);
+        const qsizetype opened = modal.opened().size();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        EXPECT_EQ(modal.opened().mid(opened), QStringList{u"Form4"_s});
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto, notice);
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_EQ(ctx->form2, nullptr);
+        EXPECT_EQ(ctx->form3, nullptr);
+        EXPECT_FALSE(ctx->cnn.isOpen());
+    }
 };
 
 TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
@@ -65,18 +82,7 @@ TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        sampleChangedBy(c.sql);
-        const qsizetype opened = modal.opened().size();
-        modal.reply(u"ok"_s);
-        EXPECT_FALSE(start());
-        EXPECT_EQ(modal.opened().mid(opened), QStringList{u"Form4"_s});
-        ASSERT_NE(ctx->form4, nullptr);
-        EXPECT_EQ(ctx->form4->Avisos_Texto, c.notice);
-        // Nothing the user could type into was created, and the database is closed.
-        EXPECT_EQ(ctx->form1, nullptr);
-        EXPECT_EQ(ctx->form2, nullptr);
-        EXPECT_EQ(ctx->form3, nullptr);
-        EXPECT_FALSE(ctx->cnn.isOpen());
+        expectRefused(c.sql, c.notice);
     }
 }
 
@@ -160,15 +166,7 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        sampleChangedBy(c.sql);
-        const qsizetype opened = modal.opened().size();
-        modal.reply(u"ok"_s);
-        EXPECT_FALSE(start());
-        EXPECT_EQ(modal.opened().mid(opened), QStringList{u"Form4"_s});
-        ASSERT_NE(ctx->form4, nullptr);
-        EXPECT_EQ(ctx->form4->Avisos_Texto, c.notice);
-        EXPECT_EQ(ctx->form1, nullptr);
-        EXPECT_FALSE(ctx->cnn.isOpen());
+        expectRefused(c.sql, c.notice);
     }
 }
 
