@@ -2,6 +2,7 @@
 
 #include "platform/fonts/fonts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/palettestyle.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -316,6 +317,7 @@ void Control::setWidget(QWidget *widget)
     m_widget = widget;
     if (!widget)
         return;
+    widget->setStyle(paletteStyle());
     widget->setMouseTracking(true);
     // A mouse event belongs to the control under the pointer, never also to its containers.
     widget->setAttribute(Qt::WA_NoMousePropagation);

@@ -1,0 +1,83 @@
+#include "platform/ui/palettestyle.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include <deque>
+
+namespace ui {
+
+namespace {
+
+// One palette for each set of colours, the first one seen; equal palettes share its serial
+// number. The program uses a few dozen; the cap only guards against colours made up at run time.
+QPalette shared(const QPalette &palette)
+{
+    static std::deque<QPalette> palettes;
+    constexpr std::size_t cap = 512;
+    for (const QPalette &known : palettes)
+        if (known == palette)
+            return known;
+    if (palettes.size() == cap)
+        palettes.pop_front();
+    palettes.push_back(palette);
+    return palette;
+}
+
+// Draws with a copy of the option that carries the shared palette, when the option has that type.
+template<class Option, class Draw>
+bool drawShared(const QStyleOption *option, Draw draw)
+{
+    const auto *typed = qstyleoption_cast<const Option *>(option);
+    if (!typed)
+        return false;
+    Option copy(*typed);
+    copy.palette = shared(typed->palette);
+    draw(&copy);
+    return true;
+}
+
+class PaletteStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto draw = [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); };
+        if (element == PE_PanelButtonCommand
+            && (drawShared<QStyleOptionButton>(option, draw) || drawShared<QStyleOption>(option, draw)))
+            return;
+        draw(option);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto draw = [&](const QStyleOption *o) {
+            QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex *>(o), painter, widget);
+        };
+        if (control == CC_ComboBox && drawShared<QStyleOptionComboBox>(option, draw))
+            return;
+        if (control == CC_ScrollBar && drawShared<QStyleOptionSlider>(option, draw))
+            return;
+        draw(option);
+    }
+};
+
+} // namespace
+
+QStyle *paletteStyle()
+{
+    // Owned by the application object, as its own style is.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new PaletteStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace ui
