@@ -171,6 +171,8 @@ private:
     void finding(const QString &what);
     QString reference(const ui::Control &c) const;
     QString randomText(bool plausible, bool longRuns);
+    bool givenAnswer(const ui::Control &c) const;
+    void pickAnswersToChange(ui::Control &c);
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
 
@@ -185,6 +187,7 @@ private:
     int m_step = -1;         // the main window's step on screen
     int m_linger = 0;        // actions it still spends there before Next draws it
     int m_reportAt = -1;     // the action at which it first reached the report step
+    QSet<const ui::Control *> m_toChange; // answers the program gave that it leans to change
     int m_done = 0;
     int m_presses = 0;
     bool m_stop = false;
@@ -193,6 +196,28 @@ private:
     Journal m_journal;
     std::vector<qint64> m_nested; // time spent in windows opened by the actions under way
 };
+
+// An option button not selected, whose question still holds an answer the program gave that the
+// session leans to change.
+bool Session::givenAnswer(const ui::Control &c) const
+{
+    if (static_cast<const ui::OptionButton &>(c).value() || !c.container())
+        return false;
+    for (const ui::Control *sibling : c.container()->children())
+        if (m_toChange.contains(sibling) && static_cast<const ui::OptionButton *>(sibling)->value())
+            return true;
+    return false;
+}
+
+// Each option button the program selected as it started is, by chance, one whose question the
+// session leans to answer otherwise, so that the steps and pages behind other answers are reached.
+void Session::pickAnswersToChange(ui::Control &c)
+{
+    if (c.kind() == ui::Kind::OptionButton && static_cast<ui::OptionButton &>(c).value() && chance(0.5))
+        m_toChange.insert(&c);
+    for (ui::Control *child : c.children())
+        pickAnswersToChange(*child);
+}
 
 QString Session::reference(const ui::Control &c) const
 {
@@ -270,7 +295,10 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
     if (act == Act::Click && c.name() == u"PasoSiguiente"_s)
         bonus = leaving || m_linger > 0 ? 0 : 150;
     else if (act == Act::Click && c.name() == u"Paso01_Option01"_s && !leaving)
-        return c.index() == m_type && static_cast<const ui::ImageOption &>(c).value() != 1 ? w + 100 : m_wander * w;
+        // Its own building type; another one clears every later step, so it weighs little.
+        return c.index() == m_type && static_cast<const ui::ImageOption &>(c).value() != 1 ? w + 100 : 0.1 * m_wander * w;
+    else if (act == Act::Click && c.kind() == Kind::OptionButton && !leaving && givenAnswer(c))
+        bonus = 20;
     else if (act == Act::Click && c.name() == u"ANivel2_Image01"_s)
         bonus = leaving ? 0 : m_toChooser;
     else if (act == Act::Click && isAccept(c))
@@ -547,7 +575,7 @@ void Session::onModal(ui::Form &form)
 void Session::run()
 {
     // Progress sessions differ in how straight they go, so that steps are also left half done.
-    static const double wanders[] = {0.1, 0.3, 1.0};
+    static const double wanders[] = {0.1, 0.3, 0.5};
     m_wander = wanders[below(3)];
     m_toChooser = chance(0.3) ? 5 : 60;
     // The flats building, whose project has the most steps, twice as often as each other type.
@@ -581,6 +609,8 @@ void Session::run()
     } catch (const std::exception &e) {
         finding(u"error al arrancar: "_s + QString::fromUtf8(e.what()));
     }
+    if (m_options.progress)
+        pickAnswersToChange(*ctx.form1);
     while (!m_stop && m_done < m_budget
            && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport))
         act(false);
