@@ -1,7 +1,8 @@
 // Random use of the whole program from fixed seeds: no action crashes, throws, ends the program,
 // or leaves the user in a window that only the program's exit closes. ARCILEX_RANDOM_ACTIONS
 // sets the actions of each seed and ARCILEX_RANDOM_SESSION those of one session (./dev fuzz);
-// the walks of the sessions with a finding are kept in ARCILEX_RANDOM_FOLDER (build/random).
+// ARCILEX_RANDOM_SEEDS adds seeds, ARCILEX_RANDOM_EXPORTS=0 leaves the report buttons alone; the
+// walks of the sessions with a finding are kept in ARCILEX_RANDOM_FOLDER (build/random).
 
 #include "randomuser.h"
 
@@ -10,12 +11,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,15 +28,39 @@ namespace {
 
 struct Seed
 {
-    const char *name;
+    std::string name;
     std::uint32_t seed;
     bool progress;
 };
 
-const Seed seeds[] = {
-    {"random1", 1, false},   {"random2", 2, false},   {"random3", 3, false},   {"random4", 4, false},
-    {"progress5", 5, true},  {"progress6", 6, true},  {"progress7", 7, true},  {"progress8", 8, true},
-};
+void PrintTo(const Seed &seed, std::ostream *out)
+{
+    *out << seed.name;
+}
+
+// The fixed seeds, then those of ARCILEX_RANDOM_SEEDS: names such as "progress12 random40", a
+// "progress" seed leaning towards progress, a "random" one not.
+std::vector<Seed> seeds()
+{
+    std::vector<Seed> out = {
+        {"random1", 1, false},  {"random2", 2, false},  {"random3", 3, false},  {"random4", 4, false},
+        {"progress5", 5, true}, {"progress6", 6, true}, {"progress7", 7, true}, {"progress8", 8, true},
+    };
+    static const QRegularExpression pattern(u"^(random|progress)(\\d+)$"_s);
+    for (const QString &word : qEnvironmentVariable("ARCILEX_RANDOM_SEEDS").split(u' ', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = pattern.match(word);
+        bool ok = false;
+        const std::uint32_t number = m.hasMatch() ? m.captured(2).toUInt(&ok) : 0;
+        if (!ok) {
+            std::fprintf(stderr, "ARCILEX_RANDOM_SEEDS: %s is not randomN or progressN\n", qPrintable(word));
+            continue;
+        }
+        const bool known = std::any_of(out.begin(), out.end(), [&](const Seed &s) { return s.name == word.toStdString(); });
+        if (!known)
+            out.push_back({word.toStdString(), number, m.captured(1) == u"progress"_s});
+    }
+    return out;
+}
 
 int fromEnvironment(const char *name, int otherwise)
 {
@@ -46,13 +75,15 @@ QString folder()
     return chosen.isEmpty() ? QDir(QStringLiteral(ARCILEX_TEST_PROGRAM_DIR "/../random")).absolutePath() : chosen;
 }
 
-QString steps(const QSet<int> &values)
+// The numbers in order; with step, the main window's step 20 is told by its name, 17b, after 17.
+QString numbers(const QSet<int> &values, bool step = false)
 {
+    const auto key = [step](int v) { return step && v == 20 ? 17.5 : double(v); };
     QList<int> sorted = values.values();
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(sorted.begin(), sorted.end(), [&](int a, int b) { return key(a) < key(b); });
     QStringList out;
     for (int v : sorted)
-        out << QString::number(v);
+        out << (step && v == 20 ? u"17b"_s : QString::number(v));
     return out.join(u' ');
 }
 
@@ -78,15 +109,22 @@ TEST_P(RandomUse, FindsNothing)
     options.actions = fromEnvironment("ARCILEX_RANDOM_ACTIONS", 500);
     options.sessionLength = fromEnvironment("ARCILEX_RANDOM_SESSION", 500);
     options.memoryEvery = fromEnvironment("ARCILEX_RANDOM_MEMORY", 0);
+    options.exports = qEnvironmentVariable("ARCILEX_RANDOM_EXPORTS") != u"0"_s;
     options.folder = folder();
-    options.name = QString::fromLatin1(seed.name);
+    options.name = QString::fromStdString(seed.name);
 
     const randomuse::Summary s = randomuse::run(options);
 
-    std::printf("%s: %d acciones en %d sesiones; la más lenta %.1f ms (%s); pasos %s; páginas del "
-                "segundo nivel %s; memoria residente máxima %ld kB\n",
-                seed.name, s.actions, s.sessions, s.slowestMs, qPrintable(s.slowestAction), qPrintable(steps(s.steps)),
-                qPrintable(steps(s.chooserPages)), randomuse::peakResidentKb());
+    const char *name = seed.name.c_str();
+    std::printf("%s: %d acciones en %d sesiones; la más lenta %.1f ms (%s); memoria residente máxima %ld kB\n",
+                name, s.actions, s.sessions, s.slowestMs, qPrintable(s.slowestAction), randomuse::peakResidentKb());
+    QStringList exports;
+    for (auto i = s.exports.cbegin(); i != s.exports.cend(); ++i)
+        exports << i.key() + u' ' + QString::number(i.value());
+    // One line that ./dev fuzz reads to add up what the seeds reached.
+    std::printf("%s alcanza: pasos %s; páginas del segundo nivel %s; exportaciones %s\n", name,
+                qPrintable(numbers(s.steps, true)), qPrintable(numbers(s.chooserPages)),
+                qPrintable(exports.join(u", "_s)));
     for (const QString &slow : s.slow)
         std::printf("acción lenta: %s\n", qPrintable(slow));
     std::fflush(stdout);
@@ -94,8 +132,8 @@ TEST_P(RandomUse, FindsNothing)
     EXPECT_GE(s.actions, options.actions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(seeds),
-                         [](const ::testing::TestParamInfo<Seed> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(seeds()),
+                         [](const ::testing::TestParamInfo<Seed> &info) { return info.param.name; });
 
 // A session's walk replays as a walk, so the walk kept with a finding reproduces it.
 TEST(RandomUseWalk, ASessionReplaysAsAWalk)

@@ -9,15 +9,19 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "wizard/wizard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <exception>
+#include <iterator>
+#include <malloc.h>
 #include <random>
 #include <vector>
 
@@ -32,6 +36,13 @@ namespace {
 constexpr int leaveAfter = 80;
 constexpr int stuckAfter = 600;
 constexpr int maxPresses = 3;
+
+// A progress session spends up to this many actions on a step it has just come to before Next
+// draws it, so that what a complete step does not need (another answer, a second-level page, an
+// export) is also done; and it ends this many actions after it first reaches the report step, so
+// that the next session starts another project, likely of another building type.
+constexpr int lingerUpTo = 10;
+constexpr int afterReport = 200;
 
 const char *const keyNames[] = {"Backspace", "Delete", "Enter", "Left", "Right", "Home", "End", "Escape"};
 
@@ -125,6 +136,17 @@ bool unanswered(const ui::Control &c)
     return true;
 }
 
+// The chooser page whose frame is shown, by its Form3_Paso number (the chooser's page table:
+// Frame_Pasos(8) belongs to no page); 0 for none.
+int chooserPageOnScreen(const chooser::Form3 &f)
+{
+    static const int pages[] = {2, 3, 4, 5, 7, 14, 6, 8, 0, 10, 11, 13, 20, 21};
+    for (int i = 0; i < int(std::size(pages)); ++i)
+        if (f.Frame_Pasos.exists(i) && f.Frame_Pasos(i).visible())
+            return pages[i];
+    return 0;
+}
+
 class Session
 {
 public:
@@ -149,6 +171,8 @@ private:
     void finding(const QString &what);
     QString reference(const ui::Control &c) const;
     QString randomText(bool plausible, bool longRuns);
+    bool givenAnswer(const ui::Control &c) const;
+    void pickAnswersToChange(ui::Control &c);
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
 
@@ -159,6 +183,11 @@ private:
     int m_budget;
     double m_wander = 0.1;   // how much a progress session still goes back and aside
     double m_toChooser = 60; // how readily it opens the second level
+    int m_type = 0;          // the building type it leans towards (Paso01_Option01 index)
+    int m_step = -1;         // the main window's step on screen
+    int m_linger = 0;        // actions it still spends there before Next draws it
+    int m_reportAt = -1;     // the action at which it first reached the report step
+    QSet<const ui::Control *> m_toChange; // answers the program gave that it leans to change
     int m_done = 0;
     int m_presses = 0;
     bool m_stop = false;
@@ -167,6 +196,28 @@ private:
     Journal m_journal;
     std::vector<qint64> m_nested; // time spent in windows opened by the actions under way
 };
+
+// An option button not selected, whose question still holds an answer the program gave that the
+// session leans to change.
+bool Session::givenAnswer(const ui::Control &c) const
+{
+    if (static_cast<const ui::OptionButton &>(c).value() || !c.container())
+        return false;
+    for (const ui::Control *sibling : c.container()->children())
+        if (m_toChange.contains(sibling) && static_cast<const ui::OptionButton *>(sibling)->value())
+            return true;
+    return false;
+}
+
+// Each option button the program selected as it started is, by chance, one whose question the
+// session leans to answer otherwise, so that the steps and pages behind other answers are reached.
+void Session::pickAnswersToChange(ui::Control &c)
+{
+    if (c.kind() == ui::Kind::OptionButton && static_cast<ui::OptionButton &>(c).value() && chance(0.5))
+        m_toChange.insert(&c);
+    for (ui::Control *child : c.children())
+        pickAnswersToChange(*child);
+}
 
 QString Session::reference(const ui::Control &c) const
 {
@@ -242,7 +293,12 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
     // goes back or aside, or for clicks on what only shows something.
     double bonus = 0;
     if (act == Act::Click && c.name() == u"PasoSiguiente"_s)
-        bonus = leaving ? 0 : 150;
+        bonus = leaving || m_linger > 0 ? 0 : 150;
+    else if (act == Act::Click && c.name() == u"Paso01_Option01"_s && !leaving)
+        // Its own building type; another one clears every later step, so it weighs little.
+        return c.index() == m_type && static_cast<const ui::ImageOption &>(c).value() != 1 ? w + 100 : 0.1 * m_wander * w;
+    else if (act == Act::Click && c.kind() == Kind::OptionButton && !leaving && givenAnswer(c))
+        bonus = 20;
     else if (act == Act::Click && c.name() == u"ANivel2_Image01"_s)
         bonus = leaving ? 0 : m_toChooser;
     else if (act == Act::Click && isAccept(c))
@@ -319,7 +375,7 @@ void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<
             break;
         }
         // An export takes seconds: a few per session.
-        if (c.onMouseUp && c.kind() != Kind::Form && m_presses < maxPresses)
+        if (c.onMouseUp && c.kind() != Kind::Form && m_options.exports && m_presses < maxPresses)
             add(Act::Press);
     }
     for (ui::Control *child : c.children())
@@ -415,6 +471,7 @@ void Session::act(bool leaving)
         m_nested.push_back(0);
         QString refused;
         int keys = 1;
+        const QStringList written = m_ctx->report.files;
         try {
             refused = perform(*chosen.control, chosen.act, line, keys);
         } catch (const db::Error &e) {
@@ -446,12 +503,25 @@ void Session::act(bool leaving)
         }
         if (m_ctx->programEnded)
             finding(u"el programa terminó tras \""_s + line + u'"');
-        m_summary.steps.insert(m_ctx->form1->PasoActual);
+        // An export that ended whole has files of its own and no failure (each export starts both anew).
+        if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty())
+            ++m_summary.exports[QFileInfo(m_ctx->report.files.first()).suffix()];
+        const int step = wizard::stepOnScreen(*m_ctx->form1);
+        m_summary.steps.insert(step);
+        if (step != m_step) {
+            m_step = step;
+            m_linger = below(lingerUpTo + 1);
+        } else if (m_linger > 0) {
+            --m_linger;
+        }
+        if (step == 19 && m_reportAt < 0)
+            m_reportAt = m_done;
         if (ui::Form::modalForm() == m_ctx->form3.get())
-            m_summary.chooserPages.insert(m_ctx->form3->Form3_Paso);
+            if (const int page = chooserPageOnScreen(*m_ctx->form3))
+                m_summary.chooserPages.insert(page);
         if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
-            std::printf("%s: %d acciones, memoria residente %ld kB (máxima %ld kB)\n", qPrintable(m_options.name),
-                        m_summary.actions, residentKb(), peakResidentKb());
+            std::printf("%s: %d acciones, memoria en uso %ld kB, residente %ld kB (máxima %ld kB)\n",
+                        qPrintable(m_options.name), m_summary.actions, liveHeapKb(), residentKb(), peakResidentKb());
             std::fflush(stdout);
         }
         return;
@@ -476,6 +546,10 @@ void Session::answer(ui::Form &form)
 
 void Session::onModal(ui::Form &form)
 {
+    // A chooser page counts once it opens, also when it closes at once with a notice.
+    if (&form == m_ctx->form3.get())
+        if (const int page = chooserPageOnScreen(*m_ctx->form3))
+            m_summary.chooserPages.insert(page);
     if (m_stop) {
         form.hide();
         return;
@@ -501,9 +575,11 @@ void Session::onModal(ui::Form &form)
 void Session::run()
 {
     // Progress sessions differ in how straight they go, so that steps are also left half done.
-    static const double wanders[] = {0.1, 0.3, 1.0};
+    static const double wanders[] = {0.1, 0.3, 0.5};
     m_wander = wanders[below(3)];
     m_toChooser = chance(0.3) ? 5 : 60;
+    // The flats building, whose project has the most steps, twice as often as each other type.
+    m_type = std::max(0, below(5) - 1);
     const QString path = QDir(m_options.folder).filePath(u"%1-%2.walk"_s.arg(m_options.name).arg(m_index));
     if (!m_journal.open(path)) {
         m_summary.findings << u"no se puede escribir "_s + path;
@@ -533,7 +609,10 @@ void Session::run()
     } catch (const std::exception &e) {
         finding(u"error al arrancar: "_s + QString::fromUtf8(e.what()));
     }
-    while (!m_stop && m_done < m_budget)
+    if (m_options.progress)
+        pickAnswersToChange(*ctx.form1);
+    while (!m_stop && m_done < m_budget
+           && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport))
         act(false);
     if (!m_stop)
         m_journal.line(u"expect state PasoActual = "_s + QString::number(ctx.form1->PasoActual));
@@ -571,6 +650,12 @@ long residentKb()
 long peakResidentKb()
 {
     return statusKb("VmHWM:");
+}
+
+long liveHeapKb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 Summary run(const Options &options)

@@ -6,6 +6,7 @@
 // runs, so that a crash or a sanitizer report leaves the walk that reproduces it; a session that
 // ends cleanly removes it, one with a finding keeps it.
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,14 +19,17 @@ struct Options
 {
     std::uint32_t seed = 1;
     // Sessions biased towards progress: Next, the second-level button, accept buttons and
-    // unanswered questions weigh more, so that every step and chooser page is reached.
+    // unanswered questions weigh more, and each session leans towards one building type, so that
+    // every step, chooser page and export is reached. Such a session ends a while after it first
+    // reaches the report step.
     bool progress = false;
     int actions = 500;       // in all, over as many sessions as it takes
     int sessionLength = 500; // actions of one session, from a fresh start of the program
     QString folder;          // where the sessions' walks are written
     QString name;            // names the walk files
     bool keepWalks = false;  // keep every session's walk, not only those with a finding
-    int memoryEvery = 0;     // print the resident memory every so many actions (0: never)
+    int memoryEvery = 0;     // print the memory in use every so many actions (0: never)
+    bool exports = true;     // press the report buttons (an export takes seconds and memory)
 };
 
 struct Summary
@@ -36,8 +40,9 @@ struct Summary
     QStringList slow;       // actions slower than the limit, each with its walk
     double slowestMs = 0;   // the slowest single action, its own time (windows it opened apart)
     QString slowestAction;
-    QSet<int> steps;        // main-window steps seen (PasoActual)
-    QSet<int> chooserPages; // chooser pages worked in (Form3_Paso)
+    QSet<int> steps;        // main-window steps on screen, by their PasoActual number (17b is 20)
+    QSet<int> chooserPages; // chooser pages shown, by their Form3_Paso number
+    QMap<QString, int> exports; // complete exports by kind ("bmp", "docx")
     QStringList walks;      // the walk of each session, when kept
 };
 
@@ -46,8 +51,10 @@ constexpr double slowActionMs = 2000;
 
 Summary run(const Options &options);
 
-// Resident memory of this process, in kB: now and at its peak.
+// Resident memory of this process, in kB: now and at its peak; and the heap in use (the C
+// library's count, without what it holds free).
 long residentKb();
 long peakResidentKb();
+long liveHeapKb();
 
 } // namespace randomuse
