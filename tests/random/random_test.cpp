@@ -42,9 +42,11 @@ void PrintTo(const Seed &seed, std::ostream *out)
 // "progress" seed leaning towards progress, a "random" one not.
 std::vector<Seed> seeds()
 {
+    // Two seeds that wander anywhere, and progress seeds chosen so that every step, chooser page
+    // and kind of export of ./dev fuzz 20000 is reached by at least two of them.
     std::vector<Seed> out = {
-        {"random1", 1, false},  {"random2", 2, false},  {"random3", 3, false},  {"random4", 4, false},
-        {"progress5", 5, true}, {"progress6", 6, true}, {"progress7", 7, true}, {"progress8", 8, true},
+        {"random1", 1, false},  {"random2", 2, false},  {"progress5", 5, true},   {"progress6", 6, true},
+        {"progress7", 7, true}, {"progress8", 8, true}, {"progress13", 13, true}, {"progress14", 14, true},
     };
     static const QRegularExpression pattern(u"^(random|progress)(\\d+)$"_s);
     for (const QString &word : qEnvironmentVariable("ARCILEX_RANDOM_SEEDS").split(u' ', Qt::SkipEmptyParts)) {

@@ -36,6 +36,7 @@ namespace {
 constexpr int leaveAfter = 80;
 constexpr int stuckAfter = 600;
 constexpr int maxPresses = 3;
+constexpr int maxTypedText = 2000; // characters
 
 // A progress session spends up to this many actions on a step it has just come to before Next
 // draws it, so that what a complete step does not need (another answer, a second-level page, an
@@ -343,8 +344,12 @@ void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<
             add(Act::Key);
             break;
         case Kind::TextBox:
-            add(Act::Type);
-            add(Act::Paste);
+            // A box already holding a long text is typed into no more, so that a long session's
+            // memory is not the user's own text growing without end.
+            if (static_cast<const ui::TextBox &>(c).text().size() < maxTypedText) {
+                add(Act::Type);
+                add(Act::Paste);
+            }
             add(Act::Key);
             add(Act::Hover);
             break;
