@@ -6,6 +6,7 @@
 #include "shell/form1.h"
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace layout {
@@ -197,6 +198,52 @@ void fitDropDowns(AppContext &ctx, std::initializer_list<ui::ComboBox *> combos)
 {
     for (ui::ComboBox *combo : combos)
         shell::AjustarAnchoCombo(ctx, *ctx.form3, *combo);
+}
+
+namespace {
+constexpr double rowGap = 5;
+} // namespace
+
+double designedRowWidth(std::initializer_list<RowPiece> row)
+{
+    double width = -rowGap;
+    for (const RowPiece &p : row)
+        width += (p.list ? leafHeaderWidth : p.label->width()) + rowGap;
+    return width;
+}
+
+void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end)
+{
+    constexpr double inset = 3;
+    // A type with fewer leaves leaves pieces blank (a token without caption, a header over a
+    // hidden list): they are parked out of the row.
+    const auto shown = [](const RowPiece &p) {
+        return p.label->visible() && (p.list ? p.list->visible() : !p.label->caption().isEmpty());
+    };
+    double tokens = 0; // the shown tokens with their gaps
+    int headers = 0;
+    for (const RowPiece &p : row) {
+        if (!shown(p))
+            continue;
+        if (p.list)
+            ++headers;
+        else
+            tokens += p.label->width() + rowGap;
+    }
+    const double share = headers > 0 ? (end - start + rowGap - tokens) / headers - rowGap : leafHeaderWidth;
+    const double header = std::clamp(share, leafHeaderWidth, 2 * leafHeaderWidth);
+    double x = start;
+    for (const RowPiece &p : row) {
+        const bool on = shown(p);
+        p.label->setLeft(on ? x : parked);
+        if (p.list) {
+            p.label->setWidth(on ? header : leafHeaderWidth);
+            p.list->setLeft(p.label->left() + inset);
+            p.list->setWidth(p.label->width() - 2 * inset);
+        }
+        if (on)
+            x += p.label->width() + rowGap;
+    }
 }
 
 void fitHeightToCaption(ui::Label &label)

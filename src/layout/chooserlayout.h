@@ -115,6 +115,25 @@ void fitDescriptions(chooser::Form3 &f);
 // The refresh's drop-down widths of a page's combo boxes.
 void fitDropDowns(AppContext &ctx, std::initializer_list<ui::ComboBox *> combos);
 
+// A piece of a partition page's formula row: a token caption, or a leaf's header with its list.
+struct RowPiece
+{
+    ui::Label *label;
+    ui::ComboBox *list = nullptr;
+};
+
+// The designed width of a leaf's header in a formula row.
+inline constexpr double leafHeaderWidth = 44 + 10;
+
+// The width of a formula row as designed: every piece at its designed width, 5 px apart.
+double designedRowWidth(std::initializer_list<RowPiece> row);
+
+// Lays the shown pieces of a formula row from start, 5 px apart, each list 3 px inside its
+// header; the blank ones (a token without caption, a header over a hidden list) are parked. The headers share what the tokens leave of the room up to end, between their designed
+// width and twice that, so that a type with fewer leaves shows its leaves' names whole; a row
+// with every piece shown in its designed width is the designed row.
+void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end);
+
 // Page blocks of the layout pass, in the order the pass runs them.
 void placeFurniture(chooser::Form3 &f, const shell::Form1 &main);
 void placePageFrames(chooser::Form3 &f);
@@ -147,6 +166,8 @@ void refreshInstallationRooms(AppContext &ctx, chooser::Form3 &f);
 // The shared-wall question of the pages of steps 7 and 10: its frame, answers and text.
 void placeSharedWallQuestion(chooser::Form3 &f, const shell::Form1 &main, ui::Frame &frame,
                              const ui::ControlArray<ui::OptionButton> &answers, ui::Label &question);
+// The formula row of a separating-wall page (steps 7, 8, 10 and 11), spread for the leaves shown.
+void spreadWallRow(ui::ControlArray<ui::Label> &label, ui::ComboBox &first, ui::ComboBox &second, ui::ComboBox &third);
 // The lines of the step-7 page, drawn by the step-10 page too with its own controls.
 void drawSeparatingWallLines(chooser::Form3 &f, const ui::ControlArray<ui::Label> &label, const ui::Frame &question);
 // The lines of the step-8 page, drawn by the step-11 page too with its own labels.

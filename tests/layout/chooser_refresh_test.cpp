@@ -262,6 +262,81 @@ TEST_F(ChooserRefreshTest, SeparatingWallLinesWithAndWithoutTheSharedWallQuestio
     }
 }
 
+// The formula row of a separating-wall type with fewer leaves lays its shown pieces from the
+// row's start, and its leaf lists share the room the blank pieces leave, up to twice their
+// width, so that a leaf's name shows whole; with three leaves the row is the designed one.
+TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
+{
+    showPage(4);
+    auto &l = f().Paso07_PV_Label;
+    ui::ComboBox &leaf1 = f().Paso07_PV_Combo01;
+    ui::ComboBox &leaf2 = f().Paso07_PV_Combo02;
+    ui::ComboBox &leaf3 = f().Paso07_PV_Combo03;
+    const auto type = [&](bool first, bool second, const char16_t *token15) {
+        leaf1.setVisible(first);
+        leaf2.setVisible(second);
+        leaf3.setVisible(true);
+        l(6).setCaption(u"ENL +"_s);
+        l(15).setCaption(QString::fromUtf16(token15));
+        l(9).setCaption(second ? u"+ AP +"_s : QString());
+        l(11).setCaption(u"+ ENL"_s);
+        refresh();
+    };
+
+    type(true, true, u"+ AP +");
+    expectPlaced({
+        // control  top     left   width  height
+        {l(6),      135,    343,   35,    38},
+        {l(7),      135,    383,   54,    38},
+        {leaf1,     151,    386,   48,    any},
+        {l(15),     135,    442,   38,    38},
+        {l(8),      135,    485,   54,    38},
+        {leaf2,     151,    488,   48,    any},
+        {l(9),      135,    544,   38,    38},
+        {l(10),     135,    587,   54,    38},
+        {leaf3,     151,    590,   48,    any},
+        {l(11),     135,    646,   35,    38},
+    });
+
+    // Two leaves: the first header and its token are blank and parked; the row still ends at 681.
+    type(false, true, u"");
+    expectPlaced({
+        {l(7),      135,    parked, 54,   38},
+        {leaf1,     151,    parked + 3, 48, any},
+        {l(15),     135,    parked, 38,   38},
+        {l(6),      135,    343,   35,    38},
+        {l(8),      135,    383,   105,   38},
+        {leaf2,     151,    386,   99,    any},
+        {l(9),      135,    493,   38,    38},
+        {l(10),     135,    536,   105,   38},
+        {leaf3,     151,    539,   99,    any},
+        {l(11),     135,    646,   35,    38},
+    });
+    leaf2.addItem(u"LP(11,5-13)"_s);
+    leaf2.setListIndex(0);
+    EXPECT_NE(leaf2.widget()->toolTip(), u"LP(11,5-13)"_s) << "the field cuts the leaf's name";
+
+    // One leaf: its header takes twice its width, no more.
+    type(false, false, u"");
+    expectPlaced({
+        {l(6),      135,    343,   35,    38},
+        {l(8),      135,    parked, 54,   38},
+        {l(9),      135,    parked, 38,   38},
+        {l(10),     135,    383,   108,   38},
+        {leaf3,     151,    386,   102,   any},
+        {l(11),     135,    496,   35,    38},
+    });
+
+    // Three leaves again: the designed row.
+    type(true, true, u"+ AP +");
+    expectPlaced({
+        {l(7),      135,    383,   54,    38},
+        {l(8),      135,    485,   54,    38},
+        {l(10),     135,    587,   54,    38},
+        {leaf3,     151,    590,   48,    any},
+    });
+}
+
 TEST_F(ChooserRefreshTest, CommonZoneWallPagesAlwaysDrawTheSubtypeLine)
 {
     struct Page

@@ -81,6 +81,13 @@ void refreshInstallationRooms(AppContext &ctx, chooser::Form3 &f)
     if (t == 0)
         return;
     fitDropDowns(ctx, {&f.Paso17b_Combo01(t), &f.Paso17b_Combo02(t), &f.Paso17b_Combo03(t)});
+    const std::initializer_list<RowPiece> row = {
+        {&f.Paso17b_Label01(t)}, {&f.Paso17b_Label02(t), &f.Paso17b_Combo01(t)}, {&f.Paso17b_Label10(t)},
+        {&f.Paso17b_Label03(t), &f.Paso17b_Combo02(t)}, {&f.Paso17b_Label04(t)},
+        {&f.Paso17b_Label05(t), &f.Paso17b_Combo03(t)}, {&f.Paso17b_Label06(t)},
+    };
+    const double start = f.Paso17b_Label09(t).left();
+    spreadFormulaRow(row, start, start + designedRowWidth(row));
 
     const bool wallPanel = f.Frame_Paso17b_A2(t).visible();
     drawLines(f, {

@@ -45,6 +45,14 @@ void placeInteriorPartitions(chooser::Form3 &f)
 void refreshInteriorPartitions(AppContext &ctx, chooser::Form3 &f)
 {
     fitDropDowns(ctx, {&f.Paso13_PV_Combo03});
+    // The single leaf lies at the start of the step-7 row and may take that row's room.
+    ui::ControlArray<ui::Label> &p7 = f.Paso07_PV_Label;
+    ui::ControlArray<ui::Label> &p13 = f.Paso13_PV_Label;
+    const double start = p13(4).left();
+    spreadFormulaRow({{&p13(9)}, {&p13(10), &f.Paso13_PV_Combo03}, {&p13(11)}}, start,
+                     start + designedRowWidth({{&p7(6)}, {&p7(7), &f.Paso07_PV_Combo01}, {&p7(15)},
+                                               {&p7(8), &f.Paso07_PV_Combo02}, {&p7(9)},
+                                               {&p7(10), &f.Paso07_PV_Combo03}, {&p7(11)}}));
 
     const ui::PictureBox &header = f.PictHor(0);
     drawLines(f, {
