@@ -67,6 +67,24 @@ void showProgress(AppContext &ctx, int number)
     desktop::yield();
 }
 
+// A page's file, created or emptied; throws WriteFailure when it cannot be written.
+void createPageFile(desktop::OutputFile &file)
+{
+    if (!file.create())
+        throw WriteFailure{file.failure()};
+}
+
+// Closes a page's file when it was written whole; otherwise removes it and throws WriteFailure
+// with the file's own reason, why where it has none.
+void finishPageFile(desktop::OutputFile &file, bool written, const QString &why)
+{
+    if (written && file.finish())
+        return;
+    file.close();
+    desktop::removeFile(file.path());
+    throw WriteFailure{file.failure().isEmpty() ? why : file.failure()};
+}
+
 // Marks the export as running for its length, whatever way it ends.
 class Running
 {
@@ -173,15 +191,11 @@ void GenerarInformeBMP(AppContext &ctx)
     auto fileOf = [&](int index) -> QString { return base + QString::number(pages.pages[size_t(index)].number) + u".bmp"_s; };
     const Encoder encode = [&](const QImage &image, int index) {
         desktop::OutputFile file(fileOf(index) + u".part"_s);
-        if (!file.create())
-            throw WriteFailure{file.failure()};
+        createPageFile(file);
         partial[size_t(index)] = file.path();
         QString why;
-        if (!writeBmp24(image, file, &why) || !file.finish()) {
-            file.close();
-            desktop::removeFile(file.path());
-            throw WriteFailure{file.failure().isEmpty() ? why : file.failure()};
-        }
+        const bool written = writeBmp24(image, file, &why);
+        finishPageFile(file, written, why);
         return QByteArray();
     };
     const Commit commit = [&](int index, QByteArray) {
@@ -226,22 +240,18 @@ void GenerarInformeWord(AppContext &ctx)
     // pages being drawn. The folder goes with everything in it, whatever way the export ends.
     QTemporaryDir scratch;
     std::vector<QString> jpegs(pages.pages.size());
+    auto fileOf = [&](int index) { return scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1)); };
     const Encoder encode = [&](const QImage &image, int index) {
-        desktop::OutputFile file(scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1)));
-        if (!file.create())
-            throw WriteFailure{file.failure()};
+        desktop::OutputFile file(fileOf(index));
+        createPageFile(file);
         QImageWriter writer(&file, "jpeg");
         writer.setQuality(92);
-        if (!writer.write(image) || !file.finish()) {
-            file.close();
-            desktop::removeFile(file.path());
-            throw WriteFailure{file.failure().isEmpty() ? u"No se ha podido convertir la página en una imagen JPEG."_s
-                                                        : file.failure()};
-        }
+        const bool written = writer.write(image);
+        finishPageFile(file, written, u"No se ha podido convertir la página en una imagen JPEG."_s);
         return QByteArray();
     };
     const Commit commit = [&](int index, QByteArray) {
-        jpegs[size_t(index)] = scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1));
+        jpegs[size_t(index)] = fileOf(index);
         ctx.report.pictures << pages.pages[size_t(index)].picture;
         showProgress(ctx, pages.pages[size_t(index)].number);
     };

@@ -141,6 +141,13 @@ QVariant programValue(const AppContext &ctx, const QString &name, int index)
     return *v;
 }
 
+// The text stamped at the corner of its room, fitted into it.
+Stamp fittedStamp(const QString &text, const QString &font, int points, QRgb back, const QRect &room)
+{
+    const FittedText fitted = fitText(text, font, points, room.size());
+    return Stamp{fitted.text, font, fitted.points, back, textColour, room.x(), room.y(), room};
+}
+
 } // namespace
 
 QString PageCycle::text(const Field &field, const Scope &scope) const
@@ -186,11 +193,8 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
             if (!f.when.holds(scope.flags))
                 continue;
             // The stamp rewrites its own copy: the project keeps its texts.
-            const QRect room = fieldRoom(f);
-            const FittedText fitted = fitText(stampText(text(f, scope), m_ctx.report.TipoInforme), f.font, f.points,
-                                              room.size());
-            ops.push_back(Stamp{fitted.text, f.font, fitted.points, f.grey ? fieldGrey : paperWhite, textColour,
-                                room.x(), room.y(), room});
+            ops.push_back(fittedStamp(stampText(text(f, scope), m_ctx.report.TipoInforme), f.font, f.points,
+                                      f.grey ? fieldGrey : paperWhite, fieldRoom(f)));
         } else if (item.kind == LayoutItem::Ring) {
             const Mark &m = layout.marks[size_t(item.index)];
             if (!m.when.holds(scope.flags))
@@ -218,16 +222,12 @@ void PageCycle::page(const QString &picture, const Scope &scope)
     ++m_counter;
     p.number = m_counter;
     if (layout.footer != Layout::NoFooter) {
-        const FooterPlace place = footerPlace(layout.footer);
+        const int points = footerPlace(layout.footer).points;
         const QString font = u"verdana"_s;
-        const QRect nameRoom = footerNameRoom(layout.footer);
-        const FittedText name = fitText(stampText(TextoControl(m_ctx.form1->Datos_Text01(0)), m_ctx.report.TipoInforme),
-                                        font, place.points, nameRoom.size());
-        p.operations.push_back(Stamp{name.text, font, name.points, paperWhite, textColour, place.nameX, place.y, nameRoom});
-        const QRect numberRoom = footerNumberRoom(layout.footer);
-        const FittedText number = fitText(pageNumberText(m_counter), font, place.points, numberRoom.size());
+        p.operations.push_back(fittedStamp(stampText(TextoControl(m_ctx.form1->Datos_Text01(0)), m_ctx.report.TipoInforme),
+                                           font, points, paperWhite, footerNameRoom(layout.footer)));
         p.operations.push_back(
-            Stamp{number.text, font, number.points, paperWhite, textColour, place.numberX, place.y, numberRoom});
+            fittedStamp(pageNumberText(m_counter), font, points, paperWhite, footerNumberRoom(layout.footer)));
     }
     m_sink.page(std::move(p));
 }

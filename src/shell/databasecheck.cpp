@@ -341,6 +341,16 @@ QSet<QString> lowerCase(const QStringList &names)
     return set;
 }
 
+// The table's column names in lower case, as the database matches them.
+QSet<QString> columnsOf(db::Connection &cnn, const QString &table)
+{
+    const db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\" WHERE 0 = 1"_s.arg(table));
+    QStringList fields;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        fields << rs.fieldName(i);
+    return lowerCase(fields);
+}
+
 } // namespace
 
 std::span<const RequiredTable> requiredTables()
@@ -363,11 +373,7 @@ QStringList missingInDatabase(db::Connection &cnn)
             missing << u"la tabla %1"_s.arg(name);
             continue;
         }
-        const db::RecordSet rs = cnn.execute(u"SELECT * FROM %1 WHERE 0 = 1"_s.arg(name));
-        QStringList fields;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            fields << rs.fieldName(i);
-        const QSet<QString> presentColumns = lowerCase(fields);
+        const QSet<QString> presentColumns = columnsOf(cnn, name);
         for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
             if (!presentColumns.contains(column.toLower()))
                 missing << u"la columna %1 de la tabla %2"_s.arg(column, name);
@@ -384,13 +390,7 @@ QStringList wrongValuesInDatabase(db::Connection &cnn)
         if (rules.empty())
             continue;
         // The naming columns are not required: a catalogue without them names rows by their place.
-        QStringList fields;
-        {
-            const db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\" WHERE 0 = 1"_s.arg(name));
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                fields << rs.fieldName(i);
-        }
-        const QSet<QString> present = lowerCase(fields);
+        const QSet<QString> present = columnsOf(cnn, name);
         QStringList naming;
         for (const QString &column : rowNameColumns(name))
             if (present.contains(column.toLower()))

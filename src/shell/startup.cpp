@@ -233,7 +233,7 @@ void wire(AppContext &ctx)
     f.onQueryUnload = [&f](bool &cancel) { cancel = !askToLeave(f); };
     f.onUnload = [&ctx] { Form_Unload(ctx); };
     f.onMouseMove = [&ctx](int, int, double, double) { Form_MouseMove(ctx); };
-    f.onHelp = [] { openManual(); };
+    f.onHelp = openManual;
     f.Fr_Datos.onMouseMove = clearToolTip;
     f.FramePaso.forEach([&clearToolTip](int, ui::Frame &page) { page.onMouseMove = clearToolTip; });
     // An intro picture covers its page: the pointer over it has left whatever set a hover text.

@@ -4,12 +4,10 @@
 #include "reports/engine/stamp.h"
 #include "reports/engine/wholepicture.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,11 +32,7 @@ QImage loadPagePicture(const QString &path)
         throw RasterError(u"No se puede leer la imagen de página %1 (%2)."_s.arg(shown, file.errorString()));
     }
     const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    QImage image = reader.read();
+    QImage image = QImage::fromData(bytes);
     // A picture that does not decode whole is told as a missing one is, not drawn half grey.
     if (image.isNull() || !pictureIsWhole(bytes))
         throw RasterError(u"La imagen de página %1 está dañada o incompleta."_s.arg(shown));
