@@ -256,12 +256,8 @@ void fitDescriptions(chooser::Form3 &f)
 {
     // The catalogue's longest descriptions need five lines where the header column holds four.
     constexpr double floor = 7.5;
-    for (int i : f.Paso02_FC_Label06.indices())
-        f.Paso02_FC_Label06(i).setShrinkFloor(floor);
-    for (const auto *labels : {&f.Paso03_QB_Label3, &f.Paso06_ST_Label3})
-        for (int i : labels->indices())
-            (*labels)(i).setShrinkFloor(floor);
-    for (const auto *labels : {&f.Paso04_ME_Label03, &f.Paso05_MT_Label03})
+    for (const auto *labels :
+         {&f.Paso02_FC_Label06, &f.Paso03_QB_Label3, &f.Paso06_ST_Label3, &f.Paso04_ME_Label03, &f.Paso05_MT_Label03})
         for (int i : labels->indices())
             (*labels)(i).setShrinkFloor(floor);
     for (const auto *labels : {&f.Paso07_PV_Label, &f.Paso08_PV_Label, &f.Paso10_PV_Label, &f.Paso11_PV_Label,

@@ -2,6 +2,8 @@
 // of each button, combo box and scroll bar it draws, under a key holding the palette's serial
 // number, and keeps every key it ever made. A palette copied afresh at each change would add keys
 // for as long as the program runs.
+#include "liveheap.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -10,17 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-long liveHeapKb()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
-}
 
 TEST(StyleCache, DrawingAgainThroughColourAndEnabledChangesKeepsMemoryFlat)
 {

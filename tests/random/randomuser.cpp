@@ -1,5 +1,7 @@
 #include "randomuser.h"
 
+#include "liveheap.h"
+
 #include "chooser/form3.h"
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
@@ -21,7 +23,6 @@
 #include <cstdio>
 #include <exception>
 #include <iterator>
-#include <malloc.h>
 #include <random>
 #include <vector>
 
@@ -655,12 +656,6 @@ long residentKb()
 long peakResidentKb()
 {
     return statusKb("VmHWM:");
-}
-
-long liveHeapKb()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 Summary run(const Options &options)

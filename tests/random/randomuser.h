@@ -51,10 +51,8 @@ constexpr double slowActionMs = 2000;
 
 Summary run(const Options &options);
 
-// Resident memory of this process, in kB: now and at its peak; and the heap in use (the C
-// library's count, without what it holds free).
+// Resident memory of this process, in kB: now and at its peak.
 long residentKb();
 long peakResidentKb();
-long liveHeapKb();
 
 } // namespace randomuse

@@ -436,13 +436,11 @@ QImage coverings(const Block &b)
 // The installation room (I) and the protected room (P) as the report's configuration page draws
 // them: I grey, P white, a narrow gap between the two.
 const QColor roomInk(45, 45, 45);
-const QColor roomRule(160, 160, 160);
-const QColor installationGround(229, 229, 229);
 
 void room(QPainter &p, const QRectF &box, bool installation, double letterPixels)
 {
-    p.setPen(QPen(roomRule, 1));
-    p.setBrush(installation ? installationGround : art::palette::white);
+    p.setPen(QPen(art::palette::line, 1));
+    p.setBrush(installation ? art::palette::reportField : art::palette::white);
     p.drawRect(box);
     art::drawText(p, box, installation ? u"I"_s : u"P"_s, art::pixelFont(verdana, int(letterPixels), true), roomInk,
                   Qt::AlignCenter);
@@ -504,7 +502,7 @@ QImage rooms(const Block &b)
 void coveredSlab(QPainter &p, const QRectF &slab, double from, double to, bool floor)
 {
     art::fillMaterial(p, slab, art::Material::ConcreteSlab, 1.0);
-    p.setPen(QPen(roomRule, 1));
+    p.setPen(QPen(art::palette::line, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(slab);
     p.setPen(Qt::NoPen);
@@ -544,7 +542,7 @@ QImage roomCoverings(const Block &b)
                           art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
             const QRectF upper(left, 24, right - left, slabTop - 6 - 24);
             const QRectF lower(left, slabTop + slabHeight + 14, right - left, 126 - slabTop - slabHeight - 14);
-            p.setPen(QPen(roomRule, 1));
+            p.setPen(QPen(art::palette::line, 1));
             p.setBrush(art::palette::white);
             p.drawRect(upper);
             p.drawRect(lower);

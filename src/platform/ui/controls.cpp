@@ -288,9 +288,12 @@ void Label::fitSize()
         setWidth(w + m_inkMargin);
         // Word wrap breaks a line that reaches the edge: widen until the painted layout keeps the
         // caption's own lines.
-        for (int more = 0; more < 16 && laidOut(shownWidth()).height() > natural.height() + 0.5; ++more)
+        QRectF painted = laidOut(shownWidth());
+        for (int more = 0; more < 16 && painted.height() > natural.height() + 0.5; ++more) {
             setWidth(++w + m_inkMargin);
-        setHeight(std::ceil(std::max(fm.lineSpacing() * double(lines.size()), laidOut(shownWidth()).height())));
+            painted = laidOut(shownWidth());
+        }
+        setHeight(std::ceil(std::max(fm.lineSpacing() * double(lines.size()), painted.height())));
     }
     m_fitting = false;
 }
@@ -871,10 +874,9 @@ CommandButton::CommandButton(Control *container, const QString &name, int index)
 {
     auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
     w->paint = [this, w](QPainter &p) {
-        const Picture &face = !enabled() && !m_disabledPicture.isNull() ? m_disabledPicture : m_picture;
-        if (m_style == 1 && !face.isNull()) {
+        if (const Picture *face = shownFace()) {
             p.fillRect(w->rect(), QColor(backColor()));
-            p.drawImage(0, 0, face.image());
+            p.drawImage(0, 0, face->image());
             return;
         }
         const auto opt = styleOption<QStyleOption>(w, enabled());
@@ -886,10 +888,15 @@ CommandButton::CommandButton(Control *container, const QString &name, int index)
     setWidget(w);
 }
 
-std::optional<DrawnText> CommandButton::drawnText() const
+const Picture *CommandButton::shownFace() const
 {
     const Picture &face = !enabled() && !m_disabledPicture.isNull() ? m_disabledPicture : m_picture;
-    if (m_style == 1 && !face.isNull())
+    return m_style == 1 && !face.isNull() ? &face : nullptr;
+}
+
+std::optional<DrawnText> CommandButton::drawnText() const
+{
+    if (shownFace())
         return std::nullopt;
     return DrawnText{displayText(m_caption), widget()->rect(), Qt::AlignCenter | Qt::TextWordWrap, font().toQFont()};
 }

@@ -270,6 +270,9 @@ public:
     std::optional<DrawnText> drawnText() const override;
 
 private:
+    // The picture the graphical style shows in place of the caption; null when none does.
+    const Picture *shownFace() const;
+
     QString m_caption;
     int m_style = 0;
     Picture m_picture, m_downPicture, m_disabledPicture;
