@@ -46,7 +46,7 @@ std::vector<Seed> seeds()
     // and kind of export of ./dev fuzz 20000 is reached by at least two of them.
     std::vector<Seed> out = {
         {"random1", 1, false},  {"random2", 2, false},  {"progress5", 5, true},   {"progress6", 6, true},
-        {"progress7", 7, true}, {"progress8", 8, true}, {"progress13", 13, true}, {"progress14", 14, true},
+        {"progress7", 7, true}, {"progress8", 8, true}, {"progress14", 14, true}, {"progress21", 21, true},
     };
     static const QRegularExpression pattern(u"^(random|progress)(\\d+)$"_s);
     for (const QString &word : qEnvironmentVariable("ARCILEX_RANDOM_SEEDS").split(u' ', Qt::SkipEmptyParts)) {
