@@ -70,8 +70,13 @@ bool startUp(AppContext &ctx)
     desktop::ignoreFileSizeSignal();
 
     const QString database = desktop::programPath(u"BaseDatos.sqlite"_s);
-    if (!QFileInfo(database).isFile()) {
-        showNotice(ctx, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
+    if (const QFileInfo info(database); !info.isFile()) {
+        QString what = u"No existe la base de datos."_s;
+        if (info.isDir())
+            what = u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s;
+        else if (info.exists())
+            what = u"No existe la base de datos: BaseDatos.sqlite no es un archivo."_s;
+        showNotice(ctx, what + u"\r\nLa aplicación no se puede ejecutar."_s);
         return false;
     }
 
@@ -233,7 +238,7 @@ void wire(AppContext &ctx)
     f.onQueryUnload = [&f](bool &cancel) { cancel = !askToLeave(f); };
     f.onUnload = [&ctx] { Form_Unload(ctx); };
     f.onMouseMove = [&ctx](int, int, double, double) { Form_MouseMove(ctx); };
-    f.onHelp = openManual;
+    f.onHelp = [&ctx] { openManual(ctx); };
     f.Fr_Datos.onMouseMove = clearToolTip;
     f.FramePaso.forEach([&clearToolTip](int, ui::Frame &page) { page.onMouseMove = clearToolTip; });
     // An intro picture covers its page: the pointer over it has left whatever set a hover text.
