@@ -10,6 +10,7 @@
 #include "shell/programpicture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -105,6 +106,14 @@ void showNotice(AppContext &ctx, const QString &text)
     f.Avisos_Texto = text;
     centreOnScreen(f);
     f.showModal();
+}
+
+void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram)
+{
+    if (!QFileInfo(path).isFile())
+        showNotice(ctx, whenMissing);
+    else if (!desktop::openDocument(path))
+        showNotice(ctx, whenNoProgram);
 }
 
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &, int, const QString &, int,

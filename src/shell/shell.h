@@ -39,8 +39,8 @@ void wire(AppContext &ctx);
 
 void DatosPort_Image01_Click(AppContext &ctx, int Index);
 // Opens the manual Ayuda.pdf of the program folder in the desktop's viewer: the help buttons of
-// the covers and F1 on the main window.
-void openManual();
+// the covers and F1 on the main window. A missing manual, or one nothing opens, is told.
+void openManual(AppContext &ctx);
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index);
 void Banner_MouseMove(AppContext &ctx);
 void Datos_Aceptar_Click(AppContext &ctx);
@@ -63,6 +63,9 @@ void Ayuda_Picture1_MouseMove(AppContext &ctx, int Index);
 
 // Shows text in the notice window, modally; returns once the user has accepted it.
 void showNotice(AppContext &ctx, const QString &text);
+// Opens a document in the desktop's viewer; the notice window tells whenMissing when the file is
+// not there, whenNoProgram when nothing opens it.
+void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram);
 // Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
 // The arguments follow a two-button message box; the texts shown are the window's own.
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &prompt, int style, const QString &title, int value1,
