@@ -7,6 +7,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -38,6 +39,15 @@ QString TextoControl(const ui::Control &control)
 QString numberText(int value)
 {
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+QString decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return u"---"_s;
+    QString digits = QString::number(std::abs(value), 'f', QLocale::FloatingPointShortest);
+    digits.replace(u'.', u',');
+    return (value < 0 ? u'-' : u' ') + digits;
 }
 
 QString numberText(const QString &text)
@@ -173,9 +183,11 @@ QString PageCycle::text(const Field &field, const Scope &scope) const
         case SourcePart::ControlNumber:
             parts << numberText(TextoControl(findControl(m_ctx, p.text, index)));
             break;
-        case SourcePart::Number:
-            parts << numberText(programValue(m_ctx, p.text, index).toInt());
+        case SourcePart::Number: {
+            const QVariant v = programValue(m_ctx, p.text, index);
+            parts << (v.typeId() == QMetaType::Double ? decimalText(v.toDouble()) : numberText(v.toInt()));
             break;
+        }
         case SourcePart::Value:
             parts << programValue(m_ctx, p.text, index).toString();
             break;

@@ -144,7 +144,7 @@ TEST_F(AdosadoReport, ProjectPage)
     const QStringList data = {u"Adosadas"_s, u"12/03/2024"_s, u"Calle Mayor 3, Teruel"_s, u"A. Pérez"_s, QString(), u"Obras S.L."_s};
     for (int i = 0; i <= 5; ++i)
         f().Datos_Text01(i).setText(data[i]);
-    ctx->req.Paso00_Ld = 65;
+    ctx->req.ldAsClassified = 65;
     f().Paso00_Option02(0).setValue(true);
 
     const Recording r = compose();

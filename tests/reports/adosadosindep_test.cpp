@@ -136,7 +136,7 @@ TEST_F(IndependentReport, ProjectPage)
     const QStringList data = {u"Casas del Río"_s, u"03/02/2025"_s, u"Córdoba"_s, u"M. Ruiz"_s, u"Viviendas Sur"_s, QString()};
     for (int k = 0; k <= 5; ++k)
         f().Datos_Text01(k).setText(data[k]);
-    ctx->req.Paso00_Ld = 60;
+    ctx->req.ldAsClassified = 60;
     struct Case
     {
         int aircraft; // -1 unanswered, 0 Si, 1 No

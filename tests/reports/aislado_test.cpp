@@ -7,6 +7,7 @@
 #include "reports/reports.h"
 #include "shell/form1.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -132,7 +133,7 @@ TEST_F(DetachedReport, ProjectPage)
     struct Case
     {
         int aircraft; // -1 unanswered, 0 "Si", 1 "No"
-        int ld;
+        double ld;
         std::vector<RingAt> rings;
         QString ldText;
     };
@@ -140,6 +141,9 @@ TEST_F(DetachedReport, ProjectPage)
         {0, 65, {{816.7758, 801}}, u" 65"_s},
         {1, 0, {{877.6826, 801}}, u" 0"_s},
         {-1, 70, {}, u" 70"_s},
+        // The Ld the requirement was classified on, not the rounded one the program keeps.
+        {-1, 60.4, {}, u" 60,4"_s},
+        {1, 75.25, {{877.6826, 801}}, u" 75,25"_s},
     };
     for (const Case &c : cases) {
         ctx.reset();
@@ -150,7 +154,8 @@ TEST_F(DetachedReport, ProjectPage)
             f().Datos_Text01(i).setText(data[i]);
         if (c.aircraft >= 0)
             f().Paso00_Option02(c.aircraft).setValue(true);
-        ctx->req.Paso00_Ld = c.ld;
+        ctx->req.ldAsClassified = c.ld;
+        ctx->req.Paso00_Ld = int(std::lround(c.ld));
         const Recording r = compose();
         const Page &p = r.pages.front();
         EXPECT_EQ(p.picture, u"04 Vivienda aislada/Pag 01.jpg"_s);

@@ -97,13 +97,31 @@ mark m 30 30 r=60 ratio=0.3 when=si
     EXPECT_EQ(number->points, 10);
 }
 
+// A measured program value (the Ld a requirement was classified on) prints as number text with
+// its decimals after a decimal comma; a whole one as any number text.
+TEST_F(PageCycleTest, DecimalValuesKeepTheirDecimals)
+{
+    const Catalogue c = catalogueOf(u"footer none\nfield ld 10 100 50 : num:ldAsClassified\n"_s);
+    const std::pair<double, QString> cases[] = {
+        {60.4, u" 60,4"_s}, {60.5, u" 60,5"_s}, {75.25, u" 75,25"_s}, {65, u" 65"_s}, {0, u" 0"_s}, {32767, u" 32767"_s},
+    };
+    for (const auto &[ld, text] : cases) {
+        ctx->req.ldAsClassified = ld;
+        ctx->req.Paso00_Ld = 1; // the rounded level the program keeps is not what prints
+        Recording r;
+        PageCycle pc(*ctx, r, c);
+        pc.page(u"Prueba/Pag 01.jpg"_s);
+        EXPECT_EQ(stampTexts(r.pages[0]), QStringList{text}) << ld;
+    }
+}
+
 // The project page, Pag 01, for a few projects.
 TEST_F(PageCycleTest, TallBuildingProjectPage)
 {
     const QStringList data = {u"Torre Sur"_s, u"12/05/2024"_s, u"Sevilla"_s, u"A. Pérez"_s, u"Promociones Sur"_s, QString()};
     for (int k = 0; k <= 5; ++k)
         f().Datos_Text01(k).setText(data[k]);
-    ctx->req.Paso00_Ld = 65;
+    ctx->req.ldAsClassified = 65;
     ctx->report.GrosorLinea = 3;
     struct Case
     {
