@@ -84,7 +84,15 @@ QImage button(const Block &b)
     p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
     QRectF textBox(0, 0, size.width(), size.height());
     const QString mark = b.value(u"mark"_s);
-    if (!mark.isEmpty()) {
+    if (mark == u"next"_s) {
+        // Two white chevrons at the right: it leads on to the next level.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double mid = size.height() / 2.0, right = size.width() - 6;
+        for (double x : {right - 5.0, right})
+            p.drawPolyline(QPolygonF{{x - 3.5, mid - 4}, {x, mid}, {x - 3.5, mid + 4}});
+        textBox.setRight(right - 9);
+    } else if (!mark.isEmpty()) {
         // A small white sign of what the export makes: a page or a picture.
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF sign(6, size.height() / 2.0 - 7, 11, 14);
