@@ -320,7 +320,7 @@ void loadForm3(AppContext &ctx)
     wireOutdoorFloorPage(ctx);
     wireBaseSlabPage(ctx);
     wirePartitionPages(ctx);
-    ctx.form1->ANivel2_Image01.onClick = [&ctx] { ANivel2_Image01_Click(ctx); };
+    wireLevelButton(ctx);
 
     layout::Form3_Resize(ctx);
 }

@@ -12,7 +12,7 @@ Form4::Form4()
     , Avisos_Aceptar(this, u"Avisos_Aceptar"_s)
     , Avisos_Label(this, u"Avisos_Label"_s)
 {
-    setCaption(u"Form4"_s);
+    setCaption(u"Aviso"_s);
     setBorderStyle(0);
     move(0, 0, 600, 121);
     setPicture(artwork::messagePanel());
@@ -39,7 +39,7 @@ Form5::Form5()
     , Image1(this, u"Image1"_s)
     , Image2(this, u"Image2"_s)
 {
-    setCaption(u"Form5"_s);
+    setCaption(u"Mejora de falso techo"_s);
     setBorderStyle(0);
     move(0, 0, 600, 122);
     setBackColor(qRgb(255, 255, 255));

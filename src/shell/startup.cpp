@@ -235,7 +235,13 @@ void wire(AppContext &ctx)
     f.onMouseMove = [&ctx](int, int, double, double) { Form_MouseMove(ctx); };
     f.onHelp = openManual;
     f.Fr_Datos.onMouseMove = clearToolTip;
-    f.FramePaso.forEach([&clearToolTip](int, ui::Frame &page) { page.onMouseMove = clearToolTip; });
+    // The second-level button lies over the pages: the pointer on a page has left it.
+    f.FramePaso.forEach([&ctx, &f](int, ui::Frame &page) {
+        page.onMouseMove = [&ctx, &f](int, int, double, double) {
+            f.Texto_Flotante.clear();
+            chooser::levelButtonFace(ctx, false);
+        };
+    });
     // An intro picture covers its page: the pointer over it has left whatever set a hover text.
     for (ui::Control *intro : std::initializer_list<ui::Control *>{
              &f.Paso02_Picture01, &f.Paso02_Label03(0), &f.Paso02_Label03(1), &f.Paso07_Picture01, &f.Paso07_Label02(0),
@@ -252,6 +258,8 @@ void wire(AppContext &ctx)
     f.Banner.onMouseMove = [&ctx](int, int, double, double) { Banner_MouseMove(ctx); };
     f.Datos_Aceptar.onClick = [&ctx] { Datos_Aceptar_Click(ctx); };
     f.Ayuda_Picture1.forEach([&ctx](int i, ui::PictureBox &icon) {
+        if (i == 8)
+            return; // the second-level button, wired with the chooser
         icon.onClick = [&ctx, i] { Ayuda_Picture1_Click(ctx, i); };
         icon.onMouseMove = [&ctx, i](int, int, double, double) { Ayuda_Picture1_MouseMove(ctx, i); };
     });

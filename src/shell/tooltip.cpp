@@ -2,6 +2,7 @@
 
 #include "shell/shell.h"
 
+#include "chooser/chooser.h"
 #include "shell/form1.h"
 #include "shell/programpicture.h"
 
@@ -37,6 +38,7 @@ void Form_MouseMove(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     f.Texto_Flotante.clear();
+    chooser::levelButtonFace(ctx, false);
     setPictureIfPresent(ctx, f.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
     setPictureIfPresent(ctx, f.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
 }

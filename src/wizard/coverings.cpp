@@ -56,9 +56,10 @@ void Paso15_StartupBlock(AppContext &ctx)
     commonFont(f, f.TitPaso(24));
     f.TitPaso(24).setForeColor(f.ColorLetra2);
     f.TitPaso(24).setCaption(u"Recubrimientos de SUELOS (suelo flotante) y TECHOS (falsos techos)"_s);
+    // The results on a grey field, bold in the text colour: white would hardly show on that grey.
     f.Paso15_TextA.forEach([&f](int, ui::TextBox &cell) {
         commonFont(f, cell);
-        cell.setForeColor(qRgb(255, 255, 255));
+        cell.setForeColor(f.ColorLetra2);
         cell.setBackColor(qRgb(200, 200, 200));
         cell.setFontBold(true);
         desktop::yield();

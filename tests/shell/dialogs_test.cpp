@@ -3,6 +3,7 @@
 #include "shelltest.h"
 
 #include "shell/form1.h"
+#include "shell/form2.h"
 #include "shell/noticewindow.h"
 #include "shell/shell.h"
 
@@ -182,6 +183,18 @@ TEST_F(Dialogs, StepZeroComboIsFittedAtStartUp)
     for (int i = 0; i < f.Paso00_combo01.listCount(); ++i)
         longest = std::max(longest, f.Paso00_combo01.list(i).size());
     EXPECT_DOUBLE_EQ(f.Paso00_combo01.dropDownWidth(), double((longest + 3) * shell::AnchoMedioLetra(*ctx, f)));
+}
+
+// The desktop lists every window by its title, also the ones without a title bar.
+TEST_F(Dialogs, TheSmallWindowsAreListedBySpanishTitles)
+{
+    const shell::Form2 help;
+    const shell::Form4 notice;
+    const shell::Form5 choice;
+    const std::pair<const ui::Form *, QString> windows[] = {
+        {&help, u"Ayuda"_s}, {&notice, u"Aviso"_s}, {&choice, u"Mejora de falso techo"_s}};
+    for (const auto &[window, title] : windows)
+        EXPECT_EQ(window->widget()->windowTitle(), title) << window->name().toStdString();
 }
 
 TEST_F(Dialogs, TheMainWindowLosesOnlyItsSize)

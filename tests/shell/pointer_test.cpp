@@ -3,6 +3,9 @@
 
 #include "shelltest.h"
 
+#include "chooser/chooser.h"
+#include "chooser/form3.h"
+#include "shell/artwork.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/shell.h"
@@ -70,6 +73,50 @@ TEST_F(Pointer, TheWindowsBackgroundTakesTheMovesOverIt)
     pointerMove(f().childHost(), {795, 300});
     EXPECT_TRUE(f().Texto_Flotante.isEmpty());
     EXPECT_EQ(colourOf(f().Ayuda_Picture1(3).picture()), qRgb(5, 5, 5));
+}
+
+// The second-level button, on the roofs step with QB01 picked: its face lights up wherever the
+// pointer is over the button and rests off it; a click on its words, its face or the box around
+// them opens the chooser.
+TEST_F(Pointer, TheSecondLevelButtonLightsUpAndOpensFromAllOfIt)
+{
+    shell::Form1 &w = f();
+    w.Fr_Datos.setVisible(false);
+    w.FramePaso.forEach([](int k, ui::Frame &page) { page.setVisible(k == 3); });
+    w.Paso03_QB01(1).setValue(1);
+    chooser::AccesoANivel2(*ctx);
+    ASSERT_TRUE(w.Ayuda_Picture1(8).visible());
+
+    const QImage rest = shell::artwork::buttonFace(u"Abrir"_s, false).image();
+    const QImage lit = shell::artwork::buttonFace(u"Abrir"_s, true).image();
+    ASSERT_NE(rest, lit);
+    const auto face = [&w] { return w.ANivel2_Image01.picture().image(); };
+    EXPECT_EQ(face(), rest);
+    const QWidget *box = w.Ayuda_Picture1(8).widget();
+    const std::pair<QWidget *, QPointF> overButton[] = {
+        {w.TitPaso(31).widget(), {4, 4}}, {w.ANivel2_Image01.widget(), {30, 9}}, {w.Ayuda_Picture1(8).widget(), {2, 2}}};
+    const std::pair<QWidget *, QPointF> offButton[] = {
+        {w.FramePaso(3).widget(), w.FramePaso(3).widget()->mapFromGlobal(box->mapToGlobal(QPointF(-6, 10)))},
+        {w.childHost(), {795, 460}}};
+    for (const auto &[over, at] : overButton) {
+        for (const auto &[off, offAt] : offButton) {
+            pointerMove(over, at);
+            EXPECT_EQ(face(), lit);
+            pointerMove(off, offAt);
+            EXPECT_EQ(face(), rest);
+        }
+    }
+
+    for (const auto &[part, at] : overButton) {
+        modal.then([this](ui::Form &form) {
+            EXPECT_EQ(form.name(), u"Form3"_s);
+            EXPECT_TRUE(ctx->form3->Frame_Pasos(1).visible()); // the roofs page
+            ctx->form3->hide();
+        });
+        pointerClick(part, at);
+    }
+    EXPECT_EQ(modal.opened(), (QStringList{u"Form3"_s, u"Form3"_s, u"Form3"_s}));
+    EXPECT_EQ(face(), rest);
 }
 
 } // namespace
