@@ -170,7 +170,9 @@ void TypeReportTest::expectStamps(const reports::Page &p, const std::vector<At> 
     QStringList want;
     for (const At &a : expected)
         want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
-    want << u"(200,1596) %1"_s.arg(f().Datos_Text01(0).text())
+    // A project without a name prints the dash in the footer's box.
+    const QString name = f().Datos_Text01(0).text();
+    want << u"(200,1596) %1"_s.arg(name.trimmed().isEmpty() ? u"---"_s : name)
          << u"(1101,1596) %1"_s.arg(reports::pageNumberText(footerNumber ? footerNumber : p.number));
     QStringList got;
     for (const reports::Operation &op : p.operations)
