@@ -188,17 +188,11 @@ TEST_F(AdosadoReport, FacadePages)
     const Recording r = compose();
     const Page &no = pageOf(r, u"02"_s);
     // A "No" prints the dash in every box of the solution.
-    expectStamps(no, {{291, 134, u"1"_s},
-                      {359, 950, u"---"_s},
-                      {359, 1054, u"---"_s},
-                      {359, 1193, u"---"_s},
-                      {550, 1302, u"---"_s},
-                      {840, 1302, u"---"_s},
-                      {632, 1410, u"---"_s}});
+    expectStamps(no, joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(no, {{228.0101, 570}});
     const Page &noNext = pageOf(r, u"03"_s);
     EXPECT_EQ(noNext.number, no.number + 1);
-    expectStamps(noNext, {{358, 234, u"---"_s}, {358, 346, u"---"_s}, {358, 478, u"---"_s}});
+    expectStamps(noNext, dashes(facadeNextBoxes));
     expectRings(noNext, {});
 
     const Page &yes = pageOf(r, u"02"_s, 1);
@@ -235,13 +229,7 @@ TEST_F(AdosadoReport, RoofWallAndFloorPages)
 
     const Recording r = compose();
     const Page &roof = pageOf(r, u"04"_s);
-    expectStamps(roof, {{291, 134, u"2"_s},
-                        {356, 760, u"---"_s},
-                        {356, 868, u"---"_s},
-                        {125, 1030, u"---"_s},
-                        {550, 1112, u"---"_s},
-                        {840, 1112, u"---"_s},
-                        {356, 1220, u"---"_s}});
+    expectStamps(roof, joined({{{291, 134, u"2"_s}}, dashes(roofBoxes)}));
     expectRings(roof, {{228.0101, 570}});
     const Page &party = pageOf(r, u"05"_s);
     expectStamps(party, {{328, 134, u"4"_s},
@@ -252,8 +240,7 @@ TEST_F(AdosadoReport, RoofWallAndFloorPages)
                          {626, 1059, u"No procede"_s}});
     expectRings(party, {{228.0101, 675}});
     const Page &ground = pageOf(r, u"06"_s);
-    expectStamps(ground,
-                 {{622, 134, u"3"_s}, {359, 733, u"---"_s}, {359, 893, u"---"_s}, {550, 1003, u"---"_s}, {837, 1003, u"---"_s}});
+    expectStamps(ground, joined({{{622, 134, u"3"_s}}, dashes(groundWallBoxes)}));
     expectRings(ground, {{228.0101, 596}});
     // A text holding "+" loses its blanks before each "+" is spaced (the stamp's rule).
     const Page &floor = pageOf(r, u"07"_s);
@@ -294,28 +281,18 @@ TEST_F(AdosadoReport, SeparatingWallPages)
     const Recording r = compose();
     const Page &p08 = pageOf(r, u"08"_s);
     expectRings(p08, {{228.0101, 606.0125}});
-    expectStamps(p08, {{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
-                       {362, 772, u"ENL + LH(7-9) + AP + LM(11,5-13) + ENL"_s},
-                       {550, 878, u" 300"_s},
-                       {837, 878, u" 54"_s},
-                       {550, 1015, u" 250"_s},
-                       {837, 1015, u" 36"_s},
-                       {362, 1205, u"---"_s},
-                       {362, 1308, u"---"_s},
-                       {362, 1449, u"---"_s}});
-    expectStamps(pageOf(r, u"09"_s), {{550, 231, u"---"_s}, {837, 231, u"---"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
+    expectStamps(p08, joined({{{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
+                                {362, 772, u"ENL + LH(7-9) + AP + LM(11,5-13) + ENL"_s},
+                                {550, 878, u" 300"_s},
+                                {837, 878, u" 54"_s},
+                                {550, 1015, u" 250"_s},
+                                {837, 1015, u" 36"_s}},
+                               dashes(wallYesBoxes)}));
+    expectStamps(pageOf(r, u"09"_s), dashes(wallNextBoxes));
 
     const Page &p10 = pageOf(r, u"10"_s);
     expectRings(p10, {{228.0101, 1149.1033}});
-    expectStamps(p10, {{362, 637, u"---"_s},
-                       {362, 772, u"---"_s},
-                       {550, 878, u"---"_s},
-                       {837, 878, u"---"_s},
-                       {550, 1015, u"---"_s},
-                       {837, 1015, u"---"_s},
-                       {362, 1205, u"3.2"_s},
-                       {362, 1308, u"Tres hojas"_s},
-                       {362, 1449, u"---"_s}});
+    expectStamps(p10, joined({dashes(wallNoBoxes), {{362, 1205, u"3.2"_s}, {362, 1308, u"Tres hojas"_s}, {362, 1449, u"---"_s}}}));
     // Empty leaf boxes print "---" rather than stopping the export.
     expectStamps(pageOf(r, u"11"_s), {{550, 231, u" 250"_s}, {837, 231, u" 0"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
     EXPECT_EQ(pageOf(r, u"12"_s).number, pageOf(r, u"11"_s).number + 1);

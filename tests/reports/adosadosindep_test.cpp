@@ -192,15 +192,9 @@ TEST_F(IndependentReport, FacadePages)
 
     const Recording r = compose();
     ASSERT_EQ(pages(r).toStdString(), QString(u"01 02 03 02 03 02 03 08 09 12 13"_s + u" "_s + details).toStdString());
-    expectStamps(r.pages[1], {{291, 134, u"1"_s},
-                              {359, 950, u"---"_s},
-                              {359, 1054, u"---"_s},
-                              {359, 1193, u"---"_s},
-                              {550, 1302, u"---"_s},
-                              {840, 1302, u"---"_s},
-                              {632, 1410, u"---"_s}});
+    expectStamps(r.pages[1], joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(r.pages[1], {{228.0101, 570}});
-    expectStamps(r.pages[2], {{358, 234, u"---"_s}, {358, 346, u"---"_s}, {358, 478, u"---"_s}});
+    expectStamps(r.pages[2], dashes(facadeNextBoxes));
     expectRings(r.pages[2], {});
 
     expectStamps(r.pages[3], {{291, 134, u"2"_s},
@@ -285,13 +279,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
                               {840, 1112, u" 58"_s},
                               {356, 1220, u"25"_s}});
     expectRings(r.pages[1], {{228.0101, 675}});
-    expectStamps(r.pages[2], {{291, 134, u"2"_s},
-                              {356, 760, u"---"_s},
-                              {356, 868, u"---"_s},
-                              {125, 1030, u"---"_s},
-                              {550, 1112, u"---"_s},
-                              {840, 1112, u"---"_s},
-                              {356, 1220, u"---"_s}});
+    expectStamps(r.pages[2], joined({{{291, 134, u"2"_s}}, dashes(roofBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 
     expectStamps(r.pages[3], {{328, 134, u"2"_s},
@@ -302,8 +290,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
                               {626, 1059, u" 160"_s}});
     expectRings(r.pages[3], {{228.0101, 675}});
 
-    expectStamps(r.pages[4],
-                 {{622, 134, u"1"_s}, {359, 733, u"---"_s}, {359, 893, u"---"_s}, {550, 1003, u"---"_s}, {837, 1003, u"---"_s}});
+    expectStamps(r.pages[4], joined({{{622, 134, u"1"_s}}, dashes(groundWallBoxes)}));
     expectRings(r.pages[4], {{228.0101, 596}});
     expectStamps(r.pages[5], {{622, 134, u"3"_s},
                               {359, 733, u"1 hoja de 1 pie con impermeabilización por el exterior"_s},
@@ -367,28 +354,24 @@ TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
     const Recording r = compose();
     ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 10 11 12 13"_s + u" "_s + details).toStdString());
     expectRings(r.pages[1], {{228.0101, 606.0125}});
-    expectStamps(r.pages[1], {{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
-                              {362, 772, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
-                              {550, 878, u" 235"_s},
-                              {837, 878, u" 53"_s},
-                              {550, 1015, u"---"_s},
-                              {837, 1015, u"---"_s},
-                              {362, 1205, u"---"_s},
-                              {362, 1308, u"---"_s},
-                              {362, 1449, u"---"_s}});
-    expectStamps(r.pages[2], {{550, 231, u"---"_s}, {837, 231, u"---"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
+    expectStamps(r.pages[1], joined({{{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
+                                       {362, 772, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
+                                       {550, 878, u" 235"_s},
+                                       {837, 878, u" 53"_s},
+                                       {550, 1015, u"---"_s},
+                                       {837, 1015, u"---"_s}},
+                                      dashes(wallYesBoxes)}));
+    expectStamps(r.pages[2], dashes(wallNextBoxes));
     expectRings(r.pages[2], {});
     expectRings(r.pages[3], {{228.0101, 606.0125}});
-    expectStamps(r.pages[3], {{362, 637, u"---"_s},
-                              {362, 772, u"ENL + LH(7-9) + AP + LH(7-9) + AP + LH(7-9) + ENL"_s},
-                              {550, 878, u" 310"_s},
-                              {837, 878, u" 58"_s},
-                              {550, 1015, u" 120"_s},
-                              {837, 1015, u" 44"_s},
-                              {362, 1205, u"---"_s},
-                              {362, 1308, u"---"_s},
-                              {362, 1449, u"---"_s}});
-    expectStamps(r.pages[4], {{550, 231, u"---"_s}, {837, 231, u"---"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
+    expectStamps(r.pages[3], joined({{{362, 637, u"---"_s},
+                                       {362, 772, u"ENL + LH(7-9) + AP + LH(7-9) + AP + LH(7-9) + ENL"_s},
+                                       {550, 878, u" 310"_s},
+                                       {837, 878, u" 58"_s},
+                                       {550, 1015, u" 120"_s},
+                                       {837, 1015, u" 44"_s}},
+                                      dashes(wallYesBoxes)}));
+    expectStamps(r.pages[4], dashes(wallNextBoxes));
     expectRings(r.pages[4], {});
     expectStamps(r.pages[5], {{125, 584, u"Tabiques"_s}, {325, 690, u" 0"_s}, {615, 690, u" 0"_s}, {125, 800, u"---"_s}});
     expectStamps(r.pages[6], {{125, 548, u"Particiones interiores horizontales"_s},

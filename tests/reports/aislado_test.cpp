@@ -205,15 +205,9 @@ TEST_F(DetachedReport, FacadePages)
     const Recording r = compose();
     ASSERT_EQ(r.pages.size(), 1u + 6 + 2 + 8);
     // "No": the tab number and its mark, the dash in every box of the solution.
-    expectStamps(r.pages[1], {{291, 134, u"1"_s},
-                              {359, 950, u"---"_s},
-                              {359, 1054, u"---"_s},
-                              {359, 1193, u"---"_s},
-                              {550, 1302, u"---"_s},
-                              {840, 1302, u"---"_s},
-                              {632, 1410, u"---"_s}});
+    expectStamps(r.pages[1], joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(r.pages[1], {{228.0101, 570}});
-    expectStamps(r.pages[2], {{358, 234, u"---"_s}, {358, 346, u"---"_s}, {358, 478, u"---"_s}});
+    expectStamps(r.pages[2], dashes(facadeNextBoxes));
     expectRings(r.pages[2], {});
 
     const Page &yes = r.pages[3];
@@ -288,13 +282,7 @@ TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
                               {840, 1112, u" 55"_s},
                               {356, 1220, u"28"_s}});
     expectRings(r.pages[1], {{228.0101, 675}});
-    expectStamps(r.pages[2], {{291, 134, u"3"_s},
-                              {356, 760, u"---"_s},
-                              {356, 868, u"---"_s},
-                              {125, 1030, u"---"_s},
-                              {550, 1112, u"---"_s},
-                              {840, 1112, u"---"_s},
-                              {356, 1220, u"---"_s}});
+    expectStamps(r.pages[2], joined({{{291, 134, u"3"_s}}, dashes(roofBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 
     expectStamps(r.pages[3], {{622, 134, u"4"_s},
@@ -320,11 +308,9 @@ TEST_F(DetachedReport, GroundWallAndFloorAnsweredNo)
     f().Paso05_Option02(2).setValue(true);
     f().Paso06_Option02(1).setValue(true);
     const Recording r = compose();
-    expectStamps(r.pages[1],
-                 {{622, 134, u"2"_s}, {359, 733, u"---"_s}, {359, 893, u"---"_s}, {550, 1003, u"---"_s}, {837, 1003, u"---"_s}});
+    expectStamps(r.pages[1], joined({{{622, 134, u"2"_s}}, dashes(groundWallBoxes)}));
     expectRings(r.pages[1], {{228.0101, 596}});
-    expectStamps(r.pages[2],
-                 {{706, 134, u"1"_s}, {360, 706, u"---"_s}, {125, 852, u"---"_s}, {554, 976, u"---"_s}, {840, 976, u"---"_s}});
+    expectStamps(r.pages[2], joined({{{706, 134, u"1"_s}}, dashes(floorBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 }
 

@@ -181,6 +181,22 @@ void TypeReportTest::expectStamps(const reports::Page &p, const std::vector<At> 
     EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
 }
 
+std::vector<TypeReportTest::At> TypeReportTest::dashes(const std::vector<QPoint> &boxes)
+{
+    std::vector<At> out;
+    for (const QPoint &b : boxes)
+        out.push_back({b.x(), b.y(), u"---"_s});
+    return out;
+}
+
+std::vector<TypeReportTest::At> TypeReportTest::joined(std::initializer_list<std::vector<At>> parts)
+{
+    std::vector<At> out;
+    for (const std::vector<At> &part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 void TypeReportTest::expectRings(const reports::Page &p, const std::vector<RingAt> &expected)
 {
     const std::vector<reports::Ring> got = rings(p);

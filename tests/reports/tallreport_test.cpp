@@ -126,17 +126,9 @@ TEST_F(TallReport, FacadePages)
     const Recording r = compose();
     ASSERT_GE(r.pages.size(), 5u);
     const Page &no = r.pages[1];
-    expectStamps(no,
-                 {{291, 134, u"1"_s},
-                  {359, 950, u"---"_s},
-                  {359, 1054, u"---"_s},
-                  {359, 1193, u"---"_s},
-                  {550, 1302, u"---"_s},
-                  {840, 1302, u"---"_s},
-                  {632, 1410, u"---"_s}},
-                 2);
+    expectStamps(no, joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}), 2);
     expectRings(no, {{228.0101, 570}});
-    expectStamps(r.pages[2], {{358, 234, u"---"_s}, {358, 346, u"---"_s}, {358, 478, u"---"_s}}, 3);
+    expectStamps(r.pages[2], dashes(facadeNextBoxes), 3);
     expectRings(r.pages[2], {});
     const Page &yes = r.pages[3];
     expectStamps(yes,
@@ -245,30 +237,18 @@ TEST_F(TallReport, SeparatingWallPages)
     const Page &p08 = r.pages[1];
     expectRings(p08, {{228.0101, 606.0125}});
     expectStamps(p08,
-                 {{362, 637, u"Separadora de dos hojas\r\ncon bandas elásticas"_s},
-                  {362, 772, u"ENL + LH(7-9) + AT + LH(7-9)"_s},
-                  {550, 878, u" 0"_s},
-                  {837, 878, u" 0"_s},
-                  {550, 1015, u"---"_s},
-                  {837, 1015, u"---"_s},
-                  {362, 1205, u"---"_s},
-                  {362, 1308, u"---"_s},
-                  {362, 1449, u"---"_s}},
+                 joined({{{362, 637, u"Separadora de dos hojas\r\ncon bandas elásticas"_s},
+                          {362, 772, u"ENL + LH(7-9) + AT + LH(7-9)"_s},
+                          {550, 878, u" 0"_s},
+                          {837, 878, u" 0"_s},
+                          {550, 1015, u"---"_s},
+                          {837, 1015, u"---"_s}},
+                         dashes(wallYesBoxes)}),
                  2);
-    expectStamps(r.pages[2], {{550, 231, u"---"_s}, {837, 231, u"---"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}}, 3);
+    expectStamps(r.pages[2], dashes(wallNextBoxes), 3);
     const Page &p10 = r.pages[3];
     expectRings(p10, {{228.0101, 1149.1033}});
-    expectStamps(p10,
-                 {{362, 637, u"---"_s},
-                  {362, 772, u"---"_s},
-                  {550, 878, u"---"_s},
-                  {837, 878, u"---"_s},
-                  {550, 1015, u"---"_s},
-                  {837, 1015, u"---"_s},
-                  {362, 1205, u"3,5"_s},
-                  {362, 1308, u"PV03"_s},
-                  {362, 1449, u"---"_s}},
-                 4);
+    expectStamps(p10, joined({dashes(wallNoBoxes), {{362, 1205, u"3,5"_s}, {362, 1308, u"PV03"_s}, {362, 1449, u"---"_s}}}), 4);
     // A PV03 has no leaf with bands of its own.
     expectStamps(r.pages[4],
                  {{550, 231, u" 180"_s}, {837, 231, u" 52"_s}, {550, 368, u"No procede"_s}, {837, 368, u"No procede"_s}}, 5);
