@@ -412,23 +412,10 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     // Tab 2: not under the roof, no facade; its wall was never chosen.
     const Page &second = pageOf(r, u"17"_s, 1);
     expectRings(second, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(second, {{909, 134, u"2"_s},
-                          {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s},
-                          {128, 731, u"---"_s},
-                          {325, 839, u"---"_s},
-                          {615, 839, u"---"_s},
-                          {325, 950, u"---"_s},
-                          {615, 950, u"---"_s},
-                          {182, 1290, u"---"_s},
-                          {182, 1318, u"---"_s},
-                          {350, 1290, u"---"_s},
-                          {350, 1318, u"---"_s},
-                          {518, 1302, u"---"_s},
-                          {698, 1290, u"---"_s},
-                          {698, 1318, u"---"_s},
-                          {864, 1290, u"---"_s},
-                          {864, 1318, u"---"_s},
-                          {1020, 1302, u"---"_s}});
+    expectStamps(second,
+                 joined({{{909, 134, u"2"_s},
+                          {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s}},
+                         dashes(roomABoxes)}));
 
     // Tab 3: "Si" without a configuration keeps its page 16, numbered, without a configuration.
     const Page &unconfigured = pageOf(r, u"16"_s, 2);

@@ -466,23 +466,7 @@ TEST_F(IndependentReport, InstallationRoomPages)
     // Tab 5: no wall chosen for it, so nothing of the tab-1 wall the chooser still shows.
     const Page &a5 = pageOf(r, u"15"_s, 1);
     expectRings(a5, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(a5, {{909, 134, u"5"_s},
-                      {128, 622, u"---"_s},
-                      {128, 731, u"---"_s},
-                      {325, 839, u"---"_s},
-                      {615, 839, u"---"_s},
-                      {325, 950, u"---"_s},
-                      {615, 950, u"---"_s},
-                      {182, 1290, u"---"_s},
-                      {182, 1318, u"---"_s},
-                      {350, 1290, u"---"_s},
-                      {350, 1318, u"---"_s},
-                      {518, 1302, u"---"_s},
-                      {698, 1290, u"---"_s},
-                      {698, 1318, u"---"_s},
-                      {864, 1290, u"---"_s},
-                      {864, 1318, u"---"_s},
-                      {1020, 1302, u"---"_s}});
+    expectStamps(a5, joined({{{909, 134, u"5"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
 }
 
 // The report ends with the eight detail pages and hands the count to the form; the form

@@ -457,12 +457,6 @@ TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
         ASSERT_EQ(shortName(p10.picture), u"10"_s);
         expectRings(p10, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
         // Neither wall type, no formula, mass or RA, no combination: every box prints the dash.
-        std::vector<At> all = {{909, 134, u"2"_s}};
-        for (const auto &[x, y] : std::vector<std::pair<int, int>>{{128, 622}, {128, 731}, {325, 839}, {615, 839},
-                                                                   {325, 950}, {615, 950}, {182, 1290}, {182, 1318},
-                                                                   {350, 1290}, {350, 1318}, {518, 1302}, {698, 1290},
-                                                                   {698, 1318}, {864, 1290}, {864, 1318}, {1020, 1302}})
-            all.push_back({x, y, u"---"_s});
-        expectStamps(p10, all);
+        expectStamps(p10, joined({{{909, 134, u"2"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
     }
 }

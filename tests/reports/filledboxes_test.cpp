@@ -67,14 +67,19 @@ QStringList reportEmptyBoxes(AppContext &ctx)
     return empty;
 }
 
-// The walks of tests/walks and the envelope projects of this folder, by path.
+// The folder of the tests.
+QDir testsFolder()
+{
+    return QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR "/.."));
+}
+
+// The walks of tests/walks and the envelope projects of this folder, from the tests' folder.
 std::vector<std::string> walkFiles()
 {
     std::vector<std::string> paths;
-    const QDir walks(QStringLiteral(ARCILEX_TEST_WALKS_DIR));
-    for (const QDir &dir : {walks, QDir(walks.filePath(u"../reports/projects"_s))})
-        for (const QFileInfo &file : dir.entryInfoList({u"*.walk"_s}, QDir::Files, QDir::Name))
-            paths.push_back(file.absoluteFilePath().toStdString());
+    for (const QString &folder : {u"walks"_s, u"reports/projects"_s})
+        for (const QFileInfo &file : QDir(testsFolder().filePath(folder)).entryInfoList({u"*.walk"_s}, QDir::Files, QDir::Name))
+            paths.push_back(QString(folder + u'/' + file.fileName()).toStdString());
     return paths;
 }
 
@@ -106,7 +111,7 @@ class Walks : public ::testing::TestWithParam<std::string>
 // Each export of a walk, and the report the design would export where the walk ends.
 TEST_P(Walks, LeaveNoBoxOfTheReportEmpty)
 {
-    const QString path = QString::fromStdString(GetParam());
+    const QString path = testsFolder().filePath(QString::fromStdString(GetParam()));
     desktop::setProgramFolder(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
     const std::vector<int> lines = checkedLines(path);
     size_t checked = 0;

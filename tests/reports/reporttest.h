@@ -96,6 +96,12 @@ protected:
                                                            {837, 878}, {550, 1015}, {837, 1015}};
     static inline const std::vector<QPoint> wallYesBoxes = {{362, 1205}, {362, 1308}, {362, 1449}};
     static inline const std::vector<QPoint> wallNextBoxes = {{550, 231}, {837, 231}, {550, 368}, {837, 368}};
+    // The boxes of an installation room in configuration A whose wall and covering combination
+    // were never chosen: the wall's formula, mass and RA, its leaf's, the ten combination cells.
+    static inline const std::vector<QPoint> roomABoxes = {{128, 731},  {325, 839},  {615, 839},  {325, 950},
+                                                          {615, 950},  {182, 1290}, {182, 1318}, {350, 1290},
+                                                          {350, 1318}, {518, 1302}, {698, 1290}, {698, 1318},
+                                                          {864, 1290}, {864, 1318}, {1020, 1302}};
 
     static inline const QString details = QStringLiteral("D1 D2 D3 D4 D5 D6 D7 D8");
 
