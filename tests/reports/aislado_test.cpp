@@ -163,7 +163,7 @@ TEST_F(DetachedReport, ProjectPage)
                          {427, 256, data[1]},
                          {427, 309, data[2]},
                          {427, 362, data[3]},
-                         {427, 415, QString()},
+                         {427, 415, u"---"_s},
                          {427, 468, data[5]},
                          {501, 735, c.ldText}});
         expectRings(p, c.rings);
@@ -204,10 +204,10 @@ TEST_F(DetachedReport, FacadePages)
 
     const Recording r = compose();
     ASSERT_EQ(r.pages.size(), 1u + 6 + 2 + 8);
-    // "No": the tab number and its mark; the second page only its footer.
-    expectStamps(r.pages[1], {{291, 134, u"1"_s}});
+    // "No": the tab number and its mark, the dash in every box of the solution.
+    expectStamps(r.pages[1], joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(r.pages[1], {{228.0101, 570}});
-    expectStamps(r.pages[2], {});
+    expectStamps(r.pages[2], dashes(facadeNextBoxes));
     expectRings(r.pages[2], {});
 
     const Page &yes = r.pages[3];
@@ -216,20 +216,21 @@ TEST_F(DetachedReport, FacadePages)
                        {359, 1054, u"Fachada de una hoja\r\ncon aislamiento por el exterior"_s},
                        {359, 1193, u"RC + LP(24) + ENL"_s},
                        {550, 1302, u" 325"_s},
-                       {840, 1302, u" 50"_s}});
+                       {840, 1302, u" 50"_s},
+                       {632, 1410, u"No procede"_s}});
     expectRings(yes, {{228.0101, 675}, {368, 799}});
     expectStamps(r.pages[4], {{358, 234, u"Aplacado adherido"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});
 
     const Page &bare = r.pages[5];
     expectStamps(bare, {{291, 134, u"4"_s},
-                        {359, 950, QString()},
-                        {359, 1054, QString()},
-                        {359, 1193, QString()},
+                        {359, 950, u"---"_s},
+                        {359, 1054, u"---"_s},
+                        {359, 1193, u"---"_s},
                         {550, 1302, u" 0"_s},
                         {840, 1302, u" 0"_s},
                         {632, 1410, u" 0"_s}});
     expectRings(bare, {{228.0101, 675}});
-    expectStamps(r.pages[6], {{358, 234, QString()}, {358, 346, QString()}, {358, 478, QString()}});
+    expectStamps(r.pages[6], {{358, 234, u"No procede"_s}, {358, 346, u"No procede"_s}, {358, 478, u"---"_s}});
 }
 
 TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
@@ -281,7 +282,7 @@ TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
                               {840, 1112, u" 55"_s},
                               {356, 1220, u"28"_s}});
     expectRings(r.pages[1], {{228.0101, 675}});
-    expectStamps(r.pages[2], {{291, 134, u"3"_s}});
+    expectStamps(r.pages[2], joined({{{291, 134, u"3"_s}}, dashes(roofBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 
     expectStamps(r.pages[3], {{622, 134, u"4"_s},
@@ -307,9 +308,9 @@ TEST_F(DetachedReport, GroundWallAndFloorAnsweredNo)
     f().Paso05_Option02(2).setValue(true);
     f().Paso06_Option02(1).setValue(true);
     const Recording r = compose();
-    expectStamps(r.pages[1], {{622, 134, u"2"_s}});
+    expectStamps(r.pages[1], joined({{{622, 134, u"2"_s}}, dashes(groundWallBoxes)}));
     expectRings(r.pages[1], {{228.0101, 596}});
-    expectStamps(r.pages[2], {{706, 134, u"1"_s}});
+    expectStamps(r.pages[2], joined({{{706, 134, u"1"_s}}, dashes(floorBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 }
 
@@ -417,7 +418,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1020, 1302, QString()}});
+                       {1020, 1302, u"---"_s}});
     EXPECT_EQ(f3.Paso17b_Text3(1).text(), u"RA"_s);
     const Page &p11 = *rooms[2];
     EXPECT_EQ(shortName(p11.picture), u"11"_s);
@@ -455,13 +456,7 @@ TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
         const Page &p10 = r.pages[4];
         ASSERT_EQ(shortName(p10.picture), u"10"_s);
         expectRings(p10, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-        const std::vector<At> head = {{909, 134, u"2"_s}, {128, 731, u"---"_s}, {325, 839, u"---"_s},
-                                      {615, 839, u"---"_s}, {325, 950, u"---"_s}, {615, 950, u"---"_s}};
-        std::vector<At> all = head;
-        for (const At &c : std::vector<At>{{182, 1290, {}}, {182, 1318, {}}, {350, 1290, {}}, {350, 1318, {}},
-                                           {518, 1302, {}}, {698, 1290, {}}, {698, 1318, {}}, {864, 1290, {}},
-                                           {864, 1318, {}}, {1020, 1302, {}}})
-            all.push_back(c);
-        expectStamps(p10, all);
+        // Neither wall type, no formula, mass or RA, no combination: every box prints the dash.
+        expectStamps(p10, joined({{{909, 134, u"2"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
     }
 }
