@@ -246,6 +246,11 @@ void wireLevelButton(AppContext &ctx)
     f.ANivel2_Image01.onMouseMove = light;
     f.TitPaso(31).onMouseMove = light;
     f.Ayuda_Picture1(8).onMouseMove = light;
+    // Leaving one part for another rests the face until the next move over the button lights it.
+    const auto rest = [&ctx] { levelButtonFace(ctx, false); };
+    f.ANivel2_Image01.onMouseLeave = rest;
+    f.TitPaso(31).onMouseLeave = rest;
+    f.Ayuda_Picture1(8).onMouseLeave = rest;
 }
 
 void levelButtonFace(AppContext &ctx, bool lit)

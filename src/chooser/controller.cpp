@@ -278,6 +278,9 @@ void wireFrame(AppContext &ctx)
         f.DatosPort_Image01(i).onMouseMove = [&ctx, &f, i](int, int, double, double) {
             setPictureIfPresent(ctx, f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
         };
+        f.DatosPort_Image01(i).onMouseLeave = [&ctx, &f, i] {
+            setPictureIfPresent(ctx, f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_SELECC.gif"_s : u"Imagenes/TUTORIAL_SELECC.gif"_s);
+        };
     }
     f.onMouseMove = [&ctx, &f](int, int, double, double) {
         setPictureIfPresent(ctx, f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);

@@ -68,6 +68,7 @@ shell::Form4 &form4(AppContext &ctx)
     };
     f.Avisos_Label.onMouseMove = normalFace;
     f.onMouseMove = normalFace;
+    f.Avisos_Aceptar.onMouseLeave = [normalFace] { normalFace(0, 0, 0, 0); };
     // No close box: only the accept button closes the notice.
     f.onQueryUnload = [](bool &cancel) { cancel = true; };
     return f;

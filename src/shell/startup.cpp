@@ -254,6 +254,7 @@ void wire(AppContext &ctx)
     f.DatosPort_Image01.forEach([&ctx](int k, ui::Image &image) {
         image.onClick = [&ctx, k] { DatosPort_Image01_Click(ctx, k); };
         image.onMouseMove = [&ctx, k](int, int, double, double) { DatosPort_Image01_MouseMove(ctx, k); };
+        image.onMouseLeave = [&ctx, k] { DatosPort_Image01_MouseLeave(ctx, k); };
     });
     f.Banner.onMouseMove = [&ctx](int, int, double, double) { Banner_MouseMove(ctx); };
     f.Datos_Aceptar.onClick = [&ctx] { Datos_Aceptar_Click(ctx); };
@@ -262,6 +263,7 @@ void wire(AppContext &ctx)
             return; // the second-level button, wired with the chooser
         icon.onClick = [&ctx, i] { Ayuda_Picture1_Click(ctx, i); };
         icon.onMouseMove = [&ctx, i](int, int, double, double) { Ayuda_Picture1_MouseMove(ctx, i); };
+        icon.onMouseLeave = [&ctx, i] { Ayuda_Picture1_MouseLeave(ctx, i); };
     });
     f.salir.onClick = [&ctx] { Form_Unload(ctx); };
 }

@@ -341,6 +341,12 @@ void Control::userMouseMove(double x, double y, int button)
         onMouseMove(button, 0, x, y);
 }
 
+void Control::userMouseLeave()
+{
+    if (onMouseLeave)
+        onMouseLeave();
+}
+
 // ---- WidgetEvents ------------------------------------------------------------------------
 
 WidgetEvents::WidgetEvents(Control *control, QObject *parent)
@@ -397,6 +403,9 @@ bool WidgetEvents::eventFilter(QObject *, QEvent *event)
                                  e->position().y());
         break;
     }
+    case QEvent::Leave:
+        m_control->userMouseLeave();
+        break;
     case QEvent::FocusIn:
         if (m_control->onGotFocus)
             m_control->onGotFocus();

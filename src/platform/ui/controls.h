@@ -168,6 +168,12 @@ public:
     void userType(const QString &text);
     void userKey(int keyCode, int shift = 0);
 
+    // The chosen text as the field draws it: whole, smaller when that shows it whole, or shortened
+    // to what tells it from the other items; while the user edits it, whole as typed.
+    std::optional<DrawnText> drawnText() const override;
+    // How the field would draw this text, were it chosen.
+    DrawnText drawnTextFor(const QString &text) const;
+
 protected:
     void applyFont() override;
     void sizeChanged() override;
@@ -175,10 +181,12 @@ protected:
 private:
     friend class TextEditing;
     void syncWidget();
-    // A text that the field cuts off shows whole as the tooltip; the list is wide enough for its
-    // widest item, whatever drop-down width the program asked for.
+    // The field's font and shortened text for the chosen text; a text that the field cuts off
+    // shows whole as the tooltip; the list is wide enough for its widest item, whatever drop-down
+    // width the program asked for.
     void fitHints();
     void editedByUser(const QString &text);
+    void setUserEditing(bool editing);
 
     Style m_style;
     QStringList m_items;
@@ -188,6 +196,10 @@ private:
     double m_dropDownWidth = 0;
     bool m_repicked = false;
     std::unique_ptr<TextEditing> m_editing;
+    // The user is editing the field (a press in it, or a key that edits): it draws the text as it
+    // is until the combo loses the focus or its text is set.
+    bool m_userEditing = false;
+    QString m_shown; // the chosen text as the field draws it when the user is not editing
 };
 
 // A click handler for the combo that runs only when the pick changed its choice.
