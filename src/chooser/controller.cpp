@@ -309,6 +309,7 @@ void loadForm3(AppContext &ctx)
     if (ctx.form3)
         return;
     ctx.form3 = std::make_unique<Form3>();
+    shell::guardInputs(ctx, *ctx.form3);
     // The load handler: colours, looks and pictures, ending with the background painting.
     pictures::Form3_Load(ctx);
 

@@ -102,6 +102,7 @@ bool startUp(AppContext &ctx)
     f.RA_Cub_Desf = 10000;
     parkToolTip(f);
     BloquearVentana(ctx, f, false, true, false);
+    guardInputs(ctx, f);
 
     wire(ctx);
     wizard::wire(ctx);
