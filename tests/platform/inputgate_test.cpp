@@ -138,6 +138,14 @@ TEST(UiInputGate, OnlyTheOutermostInputAsksAndItsEndAlwaysFollows)
     EXPECT_EQ(w.asked, 3);
     EXPECT_EQ(w.left, 3);
 
+    // A gate that fails: the input fails with it, and the next one is outermost again.
+    const ui::InputGate open = w.form.inputGate();
+    w.form.setInputGate({[] () -> bool { throw std::runtime_error("gate failed"); }, {}});
+    EXPECT_THROW(user::click(w.check), std::runtime_error);
+    w.form.setInputGate(open);
+    EXPECT_EQ(user::click(w.option), QString());
+    EXPECT_EQ(w.asked, 4);
+
     // The gate answering through a window of its own: that window's inputs pass.
     ui::Form notice(u"Form4"_s);
     ui::CommandButton accept(&notice, u"Avisos_Aceptar"_s);
@@ -153,7 +161,7 @@ TEST(UiInputGate, OnlyTheOutermostInputAsksAndItsEndAlwaysFollows)
                          },
                          {}});
     EXPECT_EQ(user::click(w.check), QString());
-    EXPECT_EQ(w.asked, 4);
+    EXPECT_EQ(w.asked, 5);
     EXPECT_FALSE(notice.visible());
     EXPECT_EQ(w.check.value(), 1); // unchanged from the nested click above
 

@@ -16,7 +16,12 @@ UserInput::UserInput(const Control &control)
     const Form *form = control.form();
     if (!form || !form->inputGate().enter)
         return;
-    m_admitted = form->inputGate().enter();
+    try {
+        m_admitted = form->inputGate().enter();
+    } catch (...) {
+        --depth; // no destructor runs for this input
+        throw;
+    }
     if (m_admitted)
         m_leave = form->inputGate().leave; // a copy: the input may close the window
 }
