@@ -221,12 +221,16 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
             for (int k = 0; k < 8; ++k)
                 g.configA[level][size_t(k)] = ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])];
         }
-        // Configuration B always fills the first element, under the roof or not.
+        // Configuration B always fills the first element, under the roof or not; "---" where its
+        // search found no row.
         if (f.Paso17b_RI2(t).value() == 1) {
-            g.configB[0] = {numberText(ctx.search.RI_Vert_ARA_Suelo[size_t(t)]),
-                            numberText(ctx.search.RI_Vert_ALw_Suelo[size_t(t)]),
-                            numberText(ctx.search.RI_Vert_ARA_Techo[size_t(t)]),
-                            numberText(ctx.search.RI_Vert_ALw_Techo[size_t(t)])};
+            const SearchResults &r = ctx.search;
+            const size_t i = size_t(t);
+            const auto value = [&r, i](const SearchResults::TabValues &values) {
+                return r.RI_Vert_Hallado[i] ? numberText(values[i]) : dash;
+            };
+            g.configB[0] = {value(r.RI_Vert_ARA_Suelo), value(r.RI_Vert_ALw_Suelo), value(r.RI_Vert_ARA_Techo),
+                            value(r.RI_Vert_ALw_Techo)};
             g.roomB[0] = true;
         }
         if (pc)

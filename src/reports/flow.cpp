@@ -105,9 +105,11 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
         break;
     }
     case 1:
+        s.flag(u"hallado"_s, ctx.search.RI_Vert_Hallado[size_t(t)]);
         pc.page(picture(prefix, first + 3), s);
         break;
     default:
+        s.flag(u"hallado"_s, ctx.search.RI_Diag_Hallado[size_t(t)]);
         pc.page(picture(prefix, configuration == 2 ? first + 4 : first + 5), s);
         break;
     }

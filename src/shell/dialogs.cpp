@@ -108,6 +108,20 @@ void showNotice(AppContext &ctx, const QString &text)
     f.showModal();
 }
 
+void guardInputs(AppContext &ctx, ui::Form &form)
+{
+    form.setInputGate({[&ctx] {
+                           try {
+                               ctx.cnn.beginRead();
+                               return true;
+                           } catch (const db::Busy &e) {
+                               showNotice(ctx, e.message() + u"\r\nEl diseño sigue como estaba."_s);
+                               return false;
+                           }
+                       },
+                       [&ctx] { ctx.cnn.endRead(); }});
+}
+
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &, int, const QString &, int,
                           const QString &)
 {

@@ -72,6 +72,11 @@ void Ayuda_Picture1_MouseLeave(AppContext &ctx, int Index);
 
 // Shows text in the notice window, modally; returns once the user has accepted it.
 void showNotice(AppContext &ctx, const QString &text);
+// Gates the inputs of a window whose handlers query the database (ui::UserInput): each input
+// keeps the database's read lock while it runs, so that no query of it fails half-way; while
+// another program keeps the file locked past the connection's wait, the input is dropped before
+// it changes anything, and the notice says so.
+void guardInputs(AppContext &ctx, ui::Form &form);
 // Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
 // The arguments follow a two-button message box; the texts shown are the window's own.
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &prompt, int style, const QString &title, int value1,

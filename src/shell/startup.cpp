@@ -83,6 +83,8 @@ bool startUp(AppContext &ctx)
         refusal = missingNotice(missingInDatabase(ctx.cnn));
         if (refusal.isEmpty())
             refusal = wrongValuesNotice(wrongValuesInDatabase(ctx.cnn));
+        if (refusal.isEmpty())
+            refusal = duplicatesNotice(duplicatesInDatabase(ctx.cnn));
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }
@@ -102,6 +104,7 @@ bool startUp(AppContext &ctx)
     f.RA_Cub_Desf = 10000;
     parkToolTip(f);
     BloquearVentana(ctx, f, false, true, false);
+    guardInputs(ctx, f);
 
     wire(ctx);
     wizard::wire(ctx);

@@ -376,8 +376,10 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     f().Paso17b_Option04(4).setValue(true);
     ctx->search.RI_Vert_ARA_Suelo[4] = 55;
     ctx->search.RI_Vert_ALw_Techo[4] = 7;
+    ctx->search.RI_Vert_Hallado[4] = true;
     installationRoom(5, true, 4);
     ctx->search.RI_Diag_ARA[5] = 48;
+    ctx->search.RI_Diag_Hallado[5] = true;
 
     const Recording r = compose();
     const Page &p16 = pageOf(r, u"16"_s);

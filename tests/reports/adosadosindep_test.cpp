@@ -410,13 +410,16 @@ TEST_F(IndependentReport, InstallationRoomPages)
     ctx->search.RI_Vert_ARA_Suelo[2] = 8;
     ctx->search.RI_Vert_ALw_Suelo[2] = 22;
     ctx->search.RI_Vert_ARA_Techo[2] = -5;
+    ctx->search.RI_Vert_Hallado[2] = true;
     // Tabs 3 and 4: configurations C and D; tab 5: A with no wall chosen and the room not under
     // the roof.
     installationRoom(3, 3);
     ctx->search.RI_Diag_ARA[3] = 3;
     ctx->search.RI_Diag_ALw[3] = 20;
+    ctx->search.RI_Diag_Hallado[3] = true;
     installationRoom(4, 4);
     ctx->search.RI_Diag_ARA[4] = 5;
+    ctx->search.RI_Diag_Hallado[4] = true;
     installationRoom(5, 1);
     ctx->state.Paso17b_Tipo_Hori[5] = 7;
     f3.Paso17b_Text2(5).setText(QString());

@@ -370,16 +370,19 @@ TEST_F(DetachedReport, InstallationRoomPages)
     f3.Paso17b_Text3(1).setText(u"RA"_s);
     for (int k = 1; k <= 10; ++k)
         ctx->state.Paso17b_c[1][size_t(k)] = k == 5 ? u"LHGF(5-6) + AT"_s : k == 10 ? QString() : u" %1"_s.arg(k);
-    // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched.
+    // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched,
+    // so no value is its own.
     configuration(2, 2);
     f().Paso17b_Option03(2).setValue(true);
     ctx->search.RI_Vert_ARA_Suelo[2] = 3;
     ctx->search.RI_Vert_ALw_Suelo[2] = 16;
     ctx->search.RI_Vert_ARA_Techo[2] = 2;
     ctx->search.RI_Vert_ALw_Techo[2] = 5;
+    ctx->search.RI_Vert_Hallado[2] = true;
     configuration(3, 3);
     ctx->search.RI_Diag_ARA[3] = 45;
     ctx->search.RI_Diag_ALw[3] = 14;
+    ctx->search.RI_Diag_Hallado[3] = true;
     configuration(4, 4);
 
     const Recording r = compose();
@@ -436,7 +439,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
     expectRings(p13, {});
     const Page &p14 = *rooms[8];
     EXPECT_EQ(shortName(p14.picture), u"14"_s);
-    expectStamps(p14, {{909, 134, u"4"_s}, {250, 852, u" 0"_s}, {250, 879, u" 0"_s}});
+    expectStamps(p14, {{909, 134, u"4"_s}, {250, 852, u"---"_s}, {250, 879, u"---"_s}});
     expectRings(p14, {});
 }
 

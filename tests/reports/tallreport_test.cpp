@@ -269,6 +269,7 @@ TEST_F(TallReport, InstallationRoomPages)
     installationRoom(4, true, 2);
     ctx->search.RI_Vert_ARA_Suelo[4] = 8;
     ctx->search.RI_Vert_ALw_Techo[4] = 7;
+    ctx->search.RI_Vert_Hallado[4] = true;
 
     const Recording r = compose();
     const QStringList names = [&] {

@@ -3,6 +3,7 @@
 
 #include "apptest.h"
 
+#include "shell/noticewindow.h"
 #include "wizard/wizard.h"
 
 #include <QImage>
@@ -190,6 +191,32 @@ TEST_F(Coverings, EveryKeyOnViewHasItsColourInThePicture)
             }
         }
     }
+}
+
+// Chosen walls whose tables hold no row for the other elements (here, the slab type): no zero
+// stands for a covering the tables do not give; the cells say "---", and the user is told.
+TEST_F(Coverings, NoCombinationForTheChosenElementsIsToldAndShowsDashes)
+{
+    shell::Form1 &w = f();
+    ctx->state.Paso14_PH_temp = u"otro"_s;
+    ctx->state.Paso13_PV_RA = 38;
+    const auto told = [](const QString &where) {
+        return u"No hay en la base de datos ninguna combinación de recubrimientos de suelo y techo para %1 con las "
+               "separadoras, la tabiquería y el forjado elegidos.\r\nLos valores que faltan se muestran con «---»; "
+               "revise los pasos anteriores."_s.arg(where);
+    };
+    w.Paso07_Option01(3).setValue(1); // a PV03 wall between dwellings
+    modal.reply(u"ok"_s);
+    enter(0, false);
+    EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"las plantas intermedias"_s));
+    w.Paso15_TextA.forEach([](int i, ui::TextBox &cell) { EXPECT_EQ(cell.text(), u"---"_s) << i; });
+
+    w.Paso10_Option01(3).setValue(1); // and under the roof
+    modal.reply(u"ok"_s);
+    enter(0, true);
+    EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"las plantas intermedias ni para la planta bajo cubierta"_s));
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(w.Paso15_TextB(i).text(), u"---"_s) << i;
 }
 
 // The step picture of the grid variant, when its file is there; a missing one keeps the last.

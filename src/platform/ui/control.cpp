@@ -3,6 +3,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/palettestyle.h"
+#include "platform/ui/userinput.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -333,6 +334,8 @@ void Control::setWidget(QWidget *widget)
 
 void Control::userClick()
 {
+    if (const UserInput input(*this); input)
+        clicked();
 }
 
 void Control::userMouseMove(double x, double y, int button)

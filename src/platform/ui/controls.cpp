@@ -6,6 +6,7 @@
 #include "platform/ui/combofield.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textediting.h"
+#include "platform/ui/userinput.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -307,7 +308,7 @@ void Label::refresh()
         widget()->update();
 }
 
-void Label::userClick()
+void Label::clicked()
 {
     if (onClick)
         onClick();
@@ -341,7 +342,7 @@ TextBox::TextBox(Control *container, const QString &name, int index)
             onPaste(t);
     };
     hooks.shown = [this] { return displayText(m_text); };
-    m_editing = std::make_unique<TextEditing>(w, std::move(hooks));
+    m_editing = std::make_unique<TextEditing>(*this, w, std::move(hooks));
 }
 
 TextBox::~TextBox() = default;
@@ -494,7 +495,7 @@ ComboBox::ComboBox(Control *container, const QString &name, int index, Style sty
             if (onKeyUp)
                 onKeyUp(code, shift);
         };
-        m_editing = std::make_unique<TextEditing>(edit, std::move(hooks));
+        m_editing = std::make_unique<TextEditing>(*this, edit, std::move(hooks));
         // The combo box keeps the focus and hands keys to its edit field directly, past the
         // field's event filters: its keys are taken here (before ComboGuard, installed first).
         w->installEventFilter(m_editing.get());
@@ -758,6 +759,11 @@ void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= m_items.size())
         throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    const UserInput input(*this);
+    if (!input) {
+        syncWidget(); // the list shows the pick refused
+        return;
+    }
     const bool same = i == m_listIndex && m_text == m_items.at(i);
     m_listIndex = i;
     m_text = m_items.at(i);
@@ -875,7 +881,7 @@ void OptionButton::setPicture(const Picture &picture)
     widget()->update();
 }
 
-void OptionButton::userClick()
+void OptionButton::clicked()
 {
     setValue(true);
 }
@@ -923,7 +929,7 @@ void CheckBox::setValue(int value)
         onClick();
 }
 
-void CheckBox::userClick()
+void CheckBox::clicked()
 {
     setValue(m_value == 1 ? 0 : 1);
 }
@@ -991,7 +997,7 @@ void CommandButton::setDisabledPicture(const Picture &picture)
     widget()->update();
 }
 
-void CommandButton::userClick()
+void CommandButton::clicked()
 {
     if (onClick)
         onClick();
@@ -1044,7 +1050,7 @@ void Frame::setBorderStyle(int style)
     widget()->update();
 }
 
-void Frame::userClick()
+void Frame::clicked()
 {
     if (onClick)
         onClick();
@@ -1097,7 +1103,7 @@ void PictureBox::setBorderStyle(int style)
     refresh();
 }
 
-void PictureBox::userClick()
+void PictureBox::clicked()
 {
     if (onClick)
         onClick();
@@ -1147,7 +1153,7 @@ void Image::setKeyboardButton(bool button)
         w->setFocusPolicy(Qt::NoFocus);
 }
 
-void Image::userClick()
+void Image::clicked()
 {
     if (onClick)
         onClick();
@@ -1359,11 +1365,15 @@ TabStrip::TabStrip(Control *container, const QString &name, int index)
     setWidget(w);
     QObject::connect(w, &QTabBar::tabBarClicked, w, [this](int i) {
         if (i >= 0)
-            userSelect(i + 1);
+            m_refusedTab = userSelect(i + 1) ? 0 : i + 1;
     });
     QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
-        if (i >= 0 && i + 1 != m_selected)
+        if (i >= 0 && i + 1 == m_refusedTab) {
+            m_refusedTab = 0;
+            sync();
+        } else if (i >= 0 && i + 1 != m_selected) {
             userSelect(i + 1);
+        }
     });
 }
 
@@ -1429,14 +1439,20 @@ void TabStrip::setSelectedIndex(int tab)
         onClick();
 }
 
-void TabStrip::userSelect(int tab)
+bool TabStrip::userSelect(int tab)
 {
     if (tab < 1 || tab > m_captions.size())
         throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
+    const UserInput input(*this);
+    if (!input) {
+        sync(); // the strip shows the tab refused
+        return false;
+    }
     m_selected = tab;
     sync();
     if (onClick)
         onClick();
+    return true;
 }
 
 // ---- ImageOption -------------------------------------------------------------------------
@@ -1530,7 +1546,7 @@ void ImageOption::refresh()
         widget()->update();
 }
 
-void ImageOption::userClick()
+void ImageOption::clicked()
 {
     if (m_value == 0 || m_value == 1) {
         const bool selected = m_value == 1;

@@ -56,7 +56,7 @@ public:
     void setShrinkFloor(double points);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 protected:
@@ -231,7 +231,7 @@ public:
     void setPicture(const Picture &picture);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -253,7 +253,7 @@ public:
     void setValue(int value);              // raises Click when it changes
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -278,7 +278,7 @@ public:
     void setDisabledPicture(const Picture &picture);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -301,7 +301,7 @@ public:
     void setBorderStyle(int style);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -326,7 +326,7 @@ public:
     void setBorderStyle(int style);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
 
 private:
     Picture m_picture;
@@ -350,7 +350,7 @@ public:
     void setKeyboardButton(bool button);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
 
 private:
     Picture m_picture;
@@ -445,12 +445,14 @@ public:
     void setSelectedIndex(int tab); // raises Click when it changes
 
     std::function<void()> onClick;
-    void userSelect(int tab); // raises Click, also on the selected tab
+    // Raises Click, also on the selected tab; false when the window's input gate refused it.
+    bool userSelect(int tab);
 
 private:
     void sync();
     QStringList m_captions;
     int m_selected = 0;
+    int m_refusedTab = 0; // a click the input gate refused: the bar moving there is undone
 };
 
 // The image option button: faces for unselected (0), selected (1) and disabled (2).
@@ -478,7 +480,7 @@ public:
     QRgb faceColor() const { return m_faceColor; }
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     // While onClick runs: whether the user clicked the button at 1, already selected.
     bool reclicked() const { return m_reclicked; }
     std::optional<DrawnText> drawnText() const override;
