@@ -1,6 +1,7 @@
-// The start-up check of the solutions database (every table and column the queries read, then
-// every value they read as a number), on the shipped sample and on a catalogue of ten times its
-// rows: the sample's rows copied nine more times into each table. Counter: rows checked.
+// The start-up check of the solutions database (every table and column the queries read, every
+// value they read as a number, then every code and key that must name one row), on the shipped
+// sample and on a catalogue of ten times its rows: the sample's rows copied nine more times into
+// each table, each copy's codes and keys made its own. Counter: rows checked.
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
@@ -24,8 +25,21 @@ bool run(sqlite3 *handle, const QString &sql)
     return sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// The column whose text a copy of a row changes so that its code or key stays its own: the
+// subtype code of a catalogue, the slab type of an installation-room table.
+QString ownKeyColumn(const QString &table)
+{
+    if (table.startsWith(u"Descripciones_"_s))
+        return u"\"Codigo_subtipos\""_s;
+    if (table == u"RI_Vert"_s || table == u"RI_Diag"_s || table == u"RI_BC_Hori"_s)
+        return u"\"Campo2\""_s;
+    if (table == u"RI_PL_Hori"_s)
+        return u"\"Campo1\""_s;
+    return {};
+}
+
 // Copies every row of every table nine more times; an integer primary key is moved on so that
-// each copy keeps its own.
+// each copy keeps its own, and so are codes and keys.
 bool makeTenfold(const QString &path)
 {
     sqlite3 *handle = nullptr;
@@ -53,10 +67,13 @@ bool makeTenfold(const QString &path)
         }
         sqlite3_finalize(stmt);
         ok = ok && run(handle, u"CREATE TEMP TABLE original AS SELECT * FROM \"%1\""_s.arg(table));
+        const QString own = ownKeyColumn(table);
         for (int copy = 1; copy <= 9; ++copy) {
             QStringList copied = columns;
             if (!key.isEmpty())
                 copied.replace(columns.indexOf(key), u"%1 + %2"_s.arg(key).arg(copy * 1000000));
+            if (columns.contains(own))
+                copied.replace(columns.indexOf(own), u"%1 || '/%2'"_s.arg(own).arg(copy));
             ok = ok && run(handle, u"INSERT INTO \"%1\" (%2) SELECT %3 FROM original"_s.arg(
                                        table, columns.join(u", "_s), copied.join(u", "_s)));
         }
@@ -83,7 +100,8 @@ void check(benchmark::State &state, const QString &path)
     for (auto _ : state) {
         const QStringList missing = shell::missingInDatabase(cnn);
         const QStringList wrong = shell::wrongValuesInDatabase(cnn);
-        if (!missing.isEmpty() || !wrong.isEmpty()) {
+        const QStringList repeated = shell::duplicatesInDatabase(cnn);
+        if (!missing.isEmpty() || !wrong.isEmpty() || !repeated.isEmpty()) {
             state.SkipWithError("the catalogue does not pass the check");
             return;
         }

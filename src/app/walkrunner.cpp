@@ -369,6 +369,10 @@ bool Runner::execute(const Line &line)
         ui::Control *c = resolve(rest, line.number);
         return c && act(ui::user::hover(*c));
     }
+    if (verb == QLatin1String("leave")) {
+        ui::Control *c = resolve(rest, line.number);
+        return c && act(ui::user::leave(*c));
+    }
     if (verb == QLatin1String("key")) {
         const auto [ref, name] = split(rest);
         ui::Control *c = resolve(ref, line.number);

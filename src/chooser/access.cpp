@@ -3,6 +3,7 @@
 
 #include "chooser/chooser.h"
 
+#include "shell/artwork.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "steps/steps.h"
@@ -205,6 +206,7 @@ int ANivel2_Image01_Click(AppContext &ctx)
     shell::Form1 &f = *ctx.form1;
     Form3 &chooser = *ctx.form3;
     f.ANivel2_Image01.setVisible(false);
+    levelButtonFace(ctx, false); // the pointer goes to the chooser
     // Every loss of activation clears the chooser's page number, so the page it serves is taken
     // now; the help window opened over the chooser writes the same page back.
     const int served = chooser.Form3_Paso;
@@ -231,6 +233,35 @@ int ANivel2_Image01_Click(AppContext &ctx)
         wizard::ControlDePaso(ctx, checked);
     f.ANivel2_Image01.setVisible(true);
     return checked;
+}
+
+void wireLevelButton(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const auto open = [&ctx] { ANivel2_Image01_Click(ctx); };
+    const auto light = [&ctx](int, int, double, double) { levelButtonFace(ctx, true); };
+    f.ANivel2_Image01.onClick = open;
+    f.TitPaso(31).onClick = open;
+    f.Ayuda_Picture1(8).onClick = open;
+    f.ANivel2_Image01.onMouseMove = light;
+    f.TitPaso(31).onMouseMove = light;
+    f.Ayuda_Picture1(8).onMouseMove = light;
+    // Leaving one part for another rests the face until the next move over the button lights it.
+    const auto rest = [&ctx] { levelButtonFace(ctx, false); };
+    f.ANivel2_Image01.onMouseLeave = rest;
+    f.TitPaso(31).onMouseLeave = rest;
+    f.Ayuda_Picture1(8).onMouseLeave = rest;
+}
+
+void levelButtonFace(AppContext &ctx, bool lit)
+{
+    ui::Image &face = ctx.form1->ANivel2_Image01;
+    // The tag tells which face shows, so that a pointer moving over the button draws it once.
+    const QString look = lit ? u"lit"_s : QString();
+    if (face.tag() == look)
+        return;
+    face.setTag(look);
+    face.setPicture(shell::artwork::buttonFace(u"Abrir"_s, lit));
 }
 
 } // namespace chooser

@@ -32,6 +32,11 @@ void AccesoANivel2(AppContext &ctx);
 // The button's click: shows the chooser modally on the page named by its members, then re-checks
 // the step the chooser served (20 for page 21). Returns the step re-checked, -1 for none.
 int ANivel2_Image01_Click(AppContext &ctx);
+// The whole button opens the chooser: its box, its caption and its face, which lights up while
+// the pointer is over any of them.
+void wireLevelButton(AppContext &ctx);
+// The button's face: orange under the pointer, grey at rest.
+void levelButtonFace(AppContext &ctx, bool lit);
 
 // ---- Activation and frame ------------------------------------------------------------------
 

@@ -145,10 +145,13 @@ void installationRoomValues(AppContext &ctx)
     Form3 &f = *ctx.form3;
     const SearchResults &r = ctx.search;
     const std::size_t t = std::size_t(f.Form3_Pestana);
-    const auto ar = [](const QString &what, int value) -> QString {
-        return what + u"\r\nΔR "_s + QString::number(value) + u"(dBA)"_s;
+    // Values no row of the tab's search gave show as "---".
+    const bool found = f.Form3_Familia == 3 ? r.RI_Vert_Hallado.at(t) : r.RI_Diag_Hallado.at(t);
+    const auto number = [found](int value) { return found ? QString::number(value) : u"---"_s; };
+    const auto ar = [&number](const QString &what, int value) -> QString {
+        return what + u"\r\nΔR "_s + number(value) + u"(dBA)"_s;
     };
-    const auto alw = [](int value) -> QString { return u"ΔLw "_s + QString::number(value) + u"(dB)"_s; };
+    const auto alw = [&number](int value) -> QString { return u"ΔLw "_s + number(value) + u"(dB)"_s; };
     int panel = -1;
     switch (f.Form3_Familia) {
     case 3:
@@ -278,6 +281,9 @@ void wireFrame(AppContext &ctx)
         f.DatosPort_Image01(i).onMouseMove = [&ctx, &f, i](int, int, double, double) {
             setPictureIfPresent(ctx, f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_ON.gif"_s : u"Imagenes/TUTORIAL_ON.gif"_s);
         };
+        f.DatosPort_Image01(i).onMouseLeave = [&ctx, &f, i] {
+            setPictureIfPresent(ctx, f.DatosPort_Image01(i), i == 0 ? u"Imagenes/GLOSARIO_SELECC.gif"_s : u"Imagenes/TUTORIAL_SELECC.gif"_s);
+        };
     }
     f.onMouseMove = [&ctx, &f](int, int, double, double) {
         setPictureIfPresent(ctx, f.DatosPort_Image01(0), u"Imagenes/GLOSARIO_SELECC.gif"_s);
@@ -309,6 +315,7 @@ void loadForm3(AppContext &ctx)
     if (ctx.form3)
         return;
     ctx.form3 = std::make_unique<Form3>();
+    shell::guardInputs(ctx, *ctx.form3);
     // The load handler: colours, looks and pictures, ending with the background painting.
     pictures::Form3_Load(ctx);
 
@@ -320,7 +327,7 @@ void loadForm3(AppContext &ctx)
     wireOutdoorFloorPage(ctx);
     wireBaseSlabPage(ctx);
     wirePartitionPages(ctx);
-    ctx.form1->ANivel2_Image01.onClick = [&ctx] { ANivel2_Image01_Click(ctx); };
+    wireLevelButton(ctx);
 
     layout::Form3_Resize(ctx);
 }

@@ -214,24 +214,32 @@ double designedRowWidth(std::initializer_list<RowPiece> row)
 
 void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end)
 {
-    constexpr double inset = 3;
     // A type with fewer leaves leaves pieces blank (a token without caption, a header over a
     // hidden list): they are parked out of the row.
     const auto shown = [](const RowPiece &p) {
         return p.label->visible() && (p.list ? p.list->visible() : !p.label->caption().isEmpty());
     };
-    double tokens = 0; // the shown tokens with their gaps
+    double tokens = 0; // the shown tokens
     int headers = 0;
+    int pieces = 0;
     for (const RowPiece &p : row) {
         if (!shown(p))
             continue;
+        ++pieces;
         if (p.list)
             ++headers;
         else
-            tokens += p.label->width() + rowGap;
+            tokens += p.label->width();
     }
-    const double share = headers > 0 ? (end - start + rowGap - tokens) / headers - rowGap : leafHeaderWidth;
-    const double header = std::clamp(share, leafHeaderWidth, 2 * leafHeaderWidth);
+    const auto shareAt = [&](double gap) {
+        return headers > 0 ? (end - start - tokens - (pieces - 1) * gap) / headers : leafHeaderWidth;
+    };
+    // A row with no room to spare (three leaves) draws its pieces closer and its lists wider in
+    // their headers, so that the lists have room for their leaves' names.
+    const bool crowded = shareAt(rowGap) < leafHeaderWidth + 1;
+    const double gap = crowded ? 2 : rowGap;
+    const double inset = crowded ? 1 : 3;
+    const double header = std::clamp(shareAt(gap), leafHeaderWidth, 2 * leafHeaderWidth);
     double x = start;
     for (const RowPiece &p : row) {
         const bool on = shown(p);
@@ -242,7 +250,7 @@ void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double 
             p.list->setWidth(p.label->width() - 2 * inset);
         }
         if (on)
-            x += p.label->width() + rowGap;
+            x += p.label->width() + gap;
     }
 }
 

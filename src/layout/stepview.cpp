@@ -354,7 +354,9 @@ void NotasDePaso(AppContext &ctx)
         promptPanel.setLeft(left);
     };
     if (f.FramePaso(2).visible())
-        showPrompt(f.Paso02_Option01(f.Paso02_TabStrip01.selectedIndex()).visible(), u" Seleccione tipo de fachada"_s, 487);
+        // The prompt belongs to the page: the intro picture over it shows none.
+        showPrompt(!f.Paso02_Picture01.visible() && f.Paso02_Option01(f.Paso02_TabStrip01.selectedIndex()).visible(),
+                   u" Seleccione tipo de fachada"_s, 487);
     else if (f.FramePaso(3).visible())
         showPrompt(f.Paso03_Option01(f.Paso03_TabStrip01.selectedIndex()).visible(), u"Seleccione tipo de cubierta"_s, 487);
     else if (f.FramePaso(4).visible())

@@ -127,6 +127,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         static constexpr int otherKind[] = {30, 30, 32, 37, 37};
         if (zona >= 0 && zona <= 4) {
             r.Paso00_Ld = ld[zona];
+            r.ldAsClassified = ld[zona];
             d2m = tipo == 0 ? 30 : otherKind[zona];
             r.Paso06_D2m_nT_Atr = otherKind[zona];
         }
@@ -134,6 +135,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         // Classified on the typed value itself, however large; only the stored Ld is rounded.
         const double typed = leadingNumber(f.Paso00_Text01.text());
         r.Paso00_Ld = toInt16Saturated(typed);
+        r.ldAsClassified = typed;
         d2m = d2mForLevel(tipo == 0 ? typed - 10 : typed);
         r.Paso06_D2m_nT_Atr = d2mForLevel(typed);
     }

@@ -11,6 +11,7 @@ void registerRequirements(StateRegistry &r, const Requirements &q)
     r.bind(u"Paso02_D2m_nT_Atr"_s, q.Paso02_D2m_nT_Atr);
     r.bind(u"Paso02_RA_Minimo"_s, q.Paso02_RA_Minimo);
     r.bind(u"Paso00_Ld"_s, q.Paso00_Ld);
+    r.bind(u"ldAsClassified"_s, q.ldAsClassified);
     r.bind(u"D2m_nT_Atr_SinAeronaves"_s, q.D2m_nT_Atr_SinAeronaves);
     r.bind(u"Paso06_D2m_nT_Atr"_s, q.Paso06_D2m_nT_Atr);
     r.bind(u"Paso03_D2m_nT_Atr"_s, q.Paso03_D2m_nT_Atr);

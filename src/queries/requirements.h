@@ -18,6 +18,9 @@ struct Requirements
     // Day noise level and D2m,nT,Atr before the aircraft increase of the last facade computed.
     int Paso00_Ld = 0;
     int D2m_nT_Atr_SinAeronaves = 0;
+    // The Ld the last facade's requirement was classified on: the area's level, or the typed
+    // number itself (60.4, where Paso00_Ld keeps 60). What the reports print as the site's Ld.
+    double ldAsClassified = 0;
     // Step 6, floors over outdoor air: D2m,nT,Atr before the aircraft increase, that of a facade
     // not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade came last.
     int Paso06_D2m_nT_Atr = 0;

@@ -53,6 +53,9 @@ QString TextoControl(const ui::Control &control);
 
 // A value as number text: its digits after one blank, or after a minus sign (45 gives " 45").
 QString numberText(int value);
+// A measured value as number text, its decimals after a decimal comma (60.4 gives " 60,4",
+// 65.0 gives " 65"); "---" for a value that is no number.
+QString decimalText(double value);
 // A text box's text read as a number and printed as number text; "---" when it holds no number
 // (a leaf value before a value level was chosen).
 QString numberText(const QString &text);

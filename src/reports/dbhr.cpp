@@ -92,6 +92,14 @@ void fill(std::array<std::array<QString, N>, 2> &pair)
         element.fill(dash);
 }
 
+// The form's one rule for its limit cells (DnT,A, L'nT,w): a row block claims its limits only
+// while the project has the block's element and, on the installation-room pages, the room. The
+// block's flag says so; without it the layouts print "---" in the block's limit cells.
+void claimLimits(Scope &s, const QString &block, bool present)
+{
+    s.flag(block, present);
+}
+
 // The texts of one page's slab blocks (005, 006, 011, 012): the slab and one element of the
 // coverings, the third block dashes where the type has no common zones.
 Scope slabPage(const Gathered &g, const FormType &type, int element)
@@ -101,6 +109,7 @@ Scope slabPage(const Gathered &g, const FormType &type, int element)
     for (int b = 1; b <= 3; ++b) {
         const bool dashes = b == 3 && !type.slabThirdBlock;
         const QString n = QString::number(b);
+        claimLimits(s, u"losa"_s + n, !dashes && g.slabExists());
         s.value(u"losa"_s + n, dashes ? dash : g.slab);
         s.value(u"losa"_s + n + u"_m"_s, dashes ? dash : g.slabM);
         s.value(u"losa"_s + n + u"_ra"_s, dashes ? dash : g.slabRA);
@@ -117,6 +126,8 @@ Scope roomPage(const Gathered &g, int element)
     Scope s;
     s.value(u"losa"_s, g.slab).value(u"losa_m"_s, g.slabM).value(u"losa_ra"_s, g.slabRA);
     s.value(u"losa_lnw"_s, g.slabLnw);
+    claimLimits(s, u"recinto_a"_s, g.slabExists() && g.roomA[size_t(element)]);
+    claimLimits(s, u"recinto_b"_s, g.slabExists() && g.roomB[size_t(element)]);
     const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
     for (int k = 0; k < 8; ++k)
         s.value(u"a%1"_s.arg(columns[k]), g.configA[size_t(element)][size_t(k)]);
@@ -140,9 +151,19 @@ void elementPages(PageCycle &pc, int code, int tabs, const std::function<bool(in
 
 } // namespace
 
+bool holds(const QString &text)
+{
+    return !text.isEmpty() && text != dash;
+}
+
 bool Wall::exists() const
 {
-    return formula != dash || m != dash || ra != dash;
+    return holds(formula) || holds(m) || holds(ra);
+}
+
+bool Gathered::slabExists() const
+{
+    return holds(slab) || holds(slabM) || holds(slabRA);
 }
 
 const FormType &formType(int buildingType)
@@ -195,16 +216,23 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
         if (f.Paso17b_RI1(t).value() == 1) {
             const size_t level = f.Paso17b_Option05(t).value() ? 1 : 0;
             g.installationWall[level] = installationWall(ctx, t);
+            g.roomA[level] = true;
             const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
             for (int k = 0; k < 8; ++k)
                 g.configA[level][size_t(k)] = ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])];
         }
-        // Configuration B always fills the first element, under the roof or not.
-        if (f.Paso17b_RI2(t).value() == 1)
-            g.configB[0] = {numberText(ctx.search.RI_Vert_ARA_Suelo[size_t(t)]),
-                            numberText(ctx.search.RI_Vert_ALw_Suelo[size_t(t)]),
-                            numberText(ctx.search.RI_Vert_ARA_Techo[size_t(t)]),
-                            numberText(ctx.search.RI_Vert_ALw_Techo[size_t(t)])};
+        // Configuration B always fills the first element, under the roof or not; "---" where its
+        // search found no row.
+        if (f.Paso17b_RI2(t).value() == 1) {
+            const SearchResults &r = ctx.search;
+            const size_t i = size_t(t);
+            const auto value = [&r, i](const SearchResults::TabValues &values) {
+                return r.RI_Vert_Hallado[i] ? numberText(values[i]) : dash;
+            };
+            g.configB[0] = {value(r.RI_Vert_ARA_Suelo), value(r.RI_Vert_ALw_Suelo), value(r.RI_Vert_ARA_Techo),
+                            value(r.RI_Vert_ALw_Techo)};
+            g.roomB[0] = true;
+        }
         if (pc)
             pc->yield();
     }
@@ -228,7 +256,9 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         s.value(u"muro"_s, wall.formula).value(u"muro_m"_s, wall.m).value(u"muro_ra"_s, wall.ra);
         s.value(u"zc"_s, commonZone.formula).value(u"zc_m"_s, commonZone.m).value(u"zc_ra"_s, commonZone.ra);
         s.value(u"ri"_s, room.formula).value(u"ri_m"_s, room.m).value(u"ri_ra"_s, room.ra);
-        s.flag(u"muro"_s, wall.exists()).flag(u"zc"_s, commonZone.exists()).flag(u"ri"_s, room.exists());
+        claimLimits(s, u"muro"_s, wall.exists());
+        claimLimits(s, u"zc"_s, commonZone.exists());
+        claimLimits(s, u"ri"_s, room.exists());
         pc.page(picture(code), s);
     }
     for (int code = 5; code <= 6; ++code) {

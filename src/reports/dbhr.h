@@ -43,9 +43,12 @@ struct Wall
 {
     QString formula, m, ra;
 
-    // Whether the project has the wall: not all three "---".
+    // Whether the project has the wall: one of the three holds something.
     bool exists() const;
 };
+
+// Whether a gathered text holds something of the project: neither "---" nor empty.
+bool holds(const QString &text);
 
 // Everything the form prints that is not read at the page itself. Elements [0] and [1] are
 // the installation room not under the roof and under it (configuration A), the coverings of the
@@ -58,6 +61,12 @@ struct Gathered
     std::array<std::array<QString, 4>, 2> coverings; // floor ARA, ALw; ceiling ARA, ALw
     std::array<std::array<QString, 8>, 2> configA;   // combination columns c1..c4, c6..c9
     std::array<std::array<QString, 4>, 2> configB;   // floor ARA, ALw; ceiling ARA, ALw
+    // Whether a step-17b tab has configuration A (B) at that element: the room is in the
+    // project. Configuration B only ever fills element 0.
+    std::array<bool, 2> roomA{}, roomB{};
+
+    // Whether the project has the base slab: its formula, mass or RA holds something.
+    bool slabExists() const;
 };
 
 // Index into Gathered::walls of a separating-wall step.

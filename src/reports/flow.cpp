@@ -1,6 +1,7 @@
 #include "reports/flow.h"
 
 #include "chooser/form3.h"
+#include "reports/engine/stamp.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -15,6 +16,36 @@ namespace {
 bool chosen(const ui::ImageOption &button)
 {
     return button.value() == 1;
+}
+
+// What a facade page prints for a layer or a value the chosen solution does not have.
+const QString notApplicable = u"No procede"_s;
+
+// The cladding's fixing: the one chosen, where the facade type has a fixing to choose.
+QString claddingFixing(const chooser::Form3 &f3, int t)
+{
+    const ui::ComboBox &fixing = f3.Paso02_FC_Combo03(t);
+    return fixing.listCount() > 0 ? TextoControl(fixing) : notApplicable;
+}
+
+// The facade's air chamber: the ventilation chosen for it; else what the layers of its formula
+// hold, "C" an unventilated chamber and "CV" a ventilated one.
+QString airChamber(const chooser::Form3 &f3, int t)
+{
+    for (const ui::OptionButton *ventilation :
+         {&f3.Paso02_FC_OptBut02_1(t), &f3.Paso02_FC_OptBut02_2(t), &f3.Paso02_FC_OptBut02_3(t)})
+        if (ventilation->value())
+            return ventilation->caption();
+    QStringList layers = joinFormula({TextoControl(f3.Paso02_FC_Label01(t)), TextoControl(f3.Paso02_FC_Label02(t)),
+                                      TextoControl(f3.Paso02_FC_Label03(t))})
+                             .split(u'+');
+    for (QString &layer : layers)
+        layer = layer.trimmed();
+    if (layers.contains(u"CV"_s))
+        return u"Ventilada"_s;
+    if (layers.contains(u"C"_s))
+        return u"Sin ventilar"_s;
+    return notApplicable;
 }
 
 void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first, RoomAnswer answer, int t)
@@ -74,9 +105,11 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
         break;
     }
     case 1:
+        s.flag(u"hallado"_s, ctx.search.RI_Vert_Hallado[size_t(t)]);
         pc.page(picture(prefix, first + 3), s);
         break;
     default:
+        s.flag(u"hallado"_s, ctx.search.RI_Diag_Hallado[size_t(t)]);
         pc.page(picture(prefix, configuration == 2 ? first + 4 : first + 5), s);
         break;
     }
@@ -98,23 +131,32 @@ void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix)
     pc.page(picture(prefix, 1), s);
 }
 
-void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix)
+Scope facadeScope(AppContext &ctx, int t)
 {
     shell::Form1 &f = *ctx.form1;
     chooser::Form3 &f3 = *ctx.form3;
+    const bool si = f.Paso02_OptionA(t).value();
+    Scope s;
+    s.tab = t;
+    s.flag(u"si"_s, si).flag(u"no"_s, !si);
+    if (si) {
+        s.flag(u"tranquila"_s, f.Paso02_Combo01(t).listIndex() == 0);
+        s.flag(u"resto"_s, f.Paso02_Combo01(t).listIndex() == 1);
+        // The main leaf's mass applies where the chooser captions it, shown or not.
+        s.flag(u"hoja"_s, !f3.Paso02_FC_Label09(t).caption().isEmpty());
+    }
+    s.value(u"fijacion"_s, claddingFixing(f3, t));
+    s.value(u"camara"_s, airChamber(f3, t));
+    return s;
+}
+
+void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix)
+{
+    shell::Form1 &f = *ctx.form1;
     const int tabs = f.Paso02_Frame01.count();
     for (int t = 1; t <= tabs; ++t) {
-        const bool si = f.Paso02_OptionA(t).value();
-        if (si || f.Paso02_OptionB(t).value()) {
-            Scope s;
-            s.tab = t;
-            s.flag(u"si"_s, si).flag(u"no"_s, !si);
-            if (si) {
-                s.flag(u"tranquila"_s, f.Paso02_Combo01(t).listIndex() == 0);
-                s.flag(u"resto"_s, f.Paso02_Combo01(t).listIndex() == 1);
-                // The main leaf's mass applies where the chooser captions it, shown or not.
-                s.flag(u"hoja"_s, !f3.Paso02_FC_Label09(t).caption().isEmpty());
-            }
+        if (f.Paso02_OptionA(t).value() || f.Paso02_OptionB(t).value()) {
+            const Scope s = facadeScope(ctx, t);
             pc.page(picture(prefix, 2), s);
             pc.page(picture(prefix, 3), s);
         }

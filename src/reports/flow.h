@@ -19,6 +19,10 @@ QString picture(const QString &prefix, int n);
 // The project page (page 1) with the aircraft-noise answer.
 void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix);
 
+// What the facade pages of tab t are given: the answer, the kind of facade and whether the main
+// leaf's mass applies as flags; the cladding's fixing and the air chamber as they print.
+Scope facadeScope(AppContext &ctx, int t);
+
 // Two pages (2 and 3) per answered facade tab; an unanswered tab takes no page.
 void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix);
 

@@ -7,8 +7,11 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 
+#include <QLocale>
+#include <QPointF>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,6 +41,15 @@ QString TextoControl(const ui::Control &control)
 QString numberText(int value)
 {
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+QString decimalText(double value)
+{
+    if (!std::isfinite(value))
+        return u"---"_s;
+    QString digits = QString::number(std::abs(value), 'f', QLocale::FloatingPointShortest);
+    digits.replace(u'.', u',');
+    return (value < 0 ? u'-' : u' ') + digits;
 }
 
 QString numberText(const QString &text)
@@ -141,6 +153,14 @@ QVariant programValue(const AppContext &ctx, const QString &name, int index)
     return *v;
 }
 
+// What a box prints when it has no value.
+const QString noValue = u"---"_s;
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
 // The text stamped at the corner of its room, fitted into it.
 Stamp fittedStamp(const QString &text, const QString &font, int points, QRgb back, const QRect &room)
 {
@@ -173,9 +193,11 @@ QString PageCycle::text(const Field &field, const Scope &scope) const
         case SourcePart::ControlNumber:
             parts << numberText(TextoControl(findControl(m_ctx, p.text, index)));
             break;
-        case SourcePart::Number:
-            parts << numberText(programValue(m_ctx, p.text, index).toInt());
+        case SourcePart::Number: {
+            const QVariant v = programValue(m_ctx, p.text, index);
+            parts << (v.typeId() == QMetaType::Double ? decimalText(v.toDouble()) : numberText(v.toInt()));
             break;
+        }
         case SourcePart::Value:
             parts << programValue(m_ctx, p.text, index).toString();
             break;
@@ -186,15 +208,47 @@ QString PageCycle::text(const Field &field, const Scope &scope) const
 
 std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &scope) const
 {
+    // The texts of the fields whose conditions hold; the stamp rewrites its own copy, so the
+    // project keeps its texts.
+    const size_t count = layout.fields.size();
+    std::vector<bool> holds(count);
+    std::vector<QString> texts(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Field &f = layout.fields[i];
+        holds[i] = f.when.holds(scope.flags);
+        if (holds[i])
+            texts[i] = stampText(text(f, scope), m_ctx.report.TipoInforme);
+    }
+    // Whether a field other than i prints in i's box, as another field's text, or as a dash
+    // printed there already.
+    std::vector<QPointF> dashed;
+    const auto taken = [&](size_t i, bool byAny) {
+        const QRectF frame = fieldFrame(layout.fields[i]);
+        for (size_t j = 0; j < count; ++j) {
+            const Field &g = layout.fields[j];
+            if (j != i && holds[j] && (byAny || !isBlank(texts[j])) && frame.contains(QPointF(g.x, g.y)))
+                return true;
+        }
+        return std::any_of(dashed.begin(), dashed.end(), [&](const QPointF &p) { return frame.contains(p); });
+    };
+
     std::vector<Operation> ops;
     for (const LayoutItem &item : layout.items) {
         if (item.kind == LayoutItem::Stamp) {
-            const Field &f = layout.fields[size_t(item.index)];
-            if (!f.when.holds(scope.flags))
-                continue;
-            // The stamp rewrites its own copy: the project keeps its texts.
-            ops.push_back(fittedStamp(stampText(text(f, scope), m_ctx.report.TipoInforme), f.font, f.points,
-                                      f.grey ? fieldGrey : paperWhite, fieldRoom(f)));
+            const size_t i = size_t(item.index);
+            const Field &f = layout.fields[i];
+            QString printed = texts[i];
+            // A box never stays empty: a field with nothing to print prints the dash, unless
+            // another field prints in its box; one whose condition fails and that has no box of
+            // its own prints nothing.
+            if (isBlank(printed)) {
+                const bool elsewhere = holds[i] ? taken(i, false) : (!f.box || taken(i, true));
+                if (elsewhere)
+                    continue;
+                printed = noValue;
+                dashed.push_back(QPointF(f.x, f.y));
+            }
+            ops.push_back(fittedStamp(printed, f.font, f.points, f.grey ? fieldGrey : paperWhite, fieldRoom(f)));
         } else if (item.kind == LayoutItem::Ring) {
             const Mark &m = layout.marks[size_t(item.index)];
             if (!m.when.holds(scope.flags))
@@ -224,8 +278,10 @@ void PageCycle::page(const QString &picture, const Scope &scope)
     if (layout.footer != Layout::NoFooter) {
         const int points = footerPlace(layout.footer).points;
         const QString font = u"verdana"_s;
-        p.operations.push_back(fittedStamp(stampText(TextoControl(m_ctx.form1->Datos_Text01(0)), m_ctx.report.TipoInforme),
-                                           font, points, paperWhite, footerNameRoom(layout.footer)));
+        QString name = stampText(TextoControl(m_ctx.form1->Datos_Text01(0)), m_ctx.report.TipoInforme);
+        if (isBlank(name))
+            name = noValue;
+        p.operations.push_back(fittedStamp(name, font, points, paperWhite, footerNameRoom(layout.footer)));
         p.operations.push_back(
             fittedStamp(pageNumberText(m_counter), font, points, paperWhite, footerNumberRoom(layout.footer)));
     }

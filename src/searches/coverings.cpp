@@ -234,13 +234,19 @@ int chooseImprovement(AppContext &ctx, const Slots &slots)
 
 } // namespace
 
-void Paso15_RecubrimientosPL(AppContext &ctx)
+bool Paso15_RecubrimientosPL(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     for (int i = 0; i <= 3; ++i)
         f.Paso15_TextA(i).setText(QString());
 
     const Slots slots = searchSlots(ctx, 7, 8);
+    bool searched = false;
+    bool anyRow = false;
+    for (int s = 1; s <= 4; ++s) {
+        searched = searched || !slots[std::size_t(s)].table.isEmpty();
+        anyRow = anyRow || !slots[std::size_t(s)].rows.empty();
+    }
     Coverings c;
     forEachRow(slots, [&c](const Row &row) {
         const auto floorARA = field(row, 0);
@@ -250,10 +256,12 @@ void Paso15_RecubrimientosPL(AppContext &ctx)
     if (c.floorARA == 0)
         takeLargestFloor(slots, c);
 
-    f.Paso15_TextA(0).setText(QString::number(c.floorARA));
-    f.Paso15_TextA(1).setText(cellText(c.floorALw));
-    f.Paso15_TextA(2).setText(QString::number(c.ceilingARA));
-    f.Paso15_TextA(3).setText(QString::number(c.ceilingALw));
+    // Tables searched without a row: no combination is known, and no zero stands for one.
+    const bool found = anyRow || !searched;
+    f.Paso15_TextA(0).setText(found ? QString::number(c.floorARA) : u"---"_s);
+    f.Paso15_TextA(1).setText(found ? cellText(c.floorALw) : u"---"_s);
+    f.Paso15_TextA(2).setText(found ? QString::number(c.ceilingARA) : u"---"_s);
+    f.Paso15_TextA(3).setText(found ? QString::number(c.ceilingALw) : u"---"_s);
 
     if (f.Debuger) {
         QStringList lines{QString(), u"PASO 15: Recubrimientos de suelo y techo"_s};
@@ -261,9 +269,10 @@ void Paso15_RecubrimientosPL(AppContext &ctx)
         lines << valuesTrace(c);
         queries::appendTrace(lines);
     }
+    return found;
 }
 
-void Paso15_RecubrimientosBC(AppContext &ctx)
+bool Paso15_RecubrimientosBC(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     for (int i = 0; i <= 4; ++i)
@@ -323,6 +332,7 @@ void Paso15_RecubrimientosBC(AppContext &ctx)
         lines << QString() << u"RA_Cub_Desf_Elem_constr: "_s + f.RA_Cub_Desf_Elem_constr;
         queries::appendTrace(lines);
     }
+    return !emptyResult;
 }
 
 } // namespace searches

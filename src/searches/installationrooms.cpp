@@ -33,6 +33,7 @@ void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int t
     SearchResults &r = ctx.search;
     db::RecordSet rs = ctx.cnn.execute(u"SELECT * FROM RI_Diag WHERE Campo1 = "_s + quoted(configuracion)
                                        + u" AND Campo2 = "_s + quoted(ctx.state.Paso14_PH_temp));
+    r.RI_Diag_Hallado[std::size_t(tab)] = !rs.eof();
     for (; !rs.eof(); rs.moveNext()) {
         copyNumber(rs, u"Campo3"_s, r.RI_Diag_ARA[std::size_t(tab)]);
         copyNumber(rs, u"Campo4"_s, r.RI_Diag_ALw[std::size_t(tab)]);
@@ -58,6 +59,7 @@ void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
                                        + u" AND Campo2 = "_s + quoted(ctx.state.Paso14_PH_temp)
                                        + u" AND Campo3 = "_s + QString::number(partition));
     const std::size_t t = std::size_t(tab);
+    r.RI_Vert_Hallado[t] = !rs.eof();
     for (; !rs.eof(); rs.moveNext()) {
         copyNumber(rs, u"Campo4"_s, r.RI_Vert_ARA_Suelo[t]);
         copyNumber(rs, u"Campo5"_s, r.RI_Vert_ALw_Suelo[t]);

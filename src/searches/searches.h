@@ -22,20 +22,21 @@ int ValorMaximo(AppContext &ctx, const QString &resto, const QString &campo);
 
 // Empties and fills Paso15_TextA(0..3): floor ARA, ALw and ceiling ARA, ALw of the intermediate
 // storeys, for the separating walls chosen on steps 7 and 8. A value the tables leave empty
-// shows "---".
-void Paso15_RecubrimientosPL(AppContext &ctx);
+// shows "---", and so do all four when the tables searched hold no row for the walls: false then.
+bool Paso15_RecubrimientosPL(AppContext &ctx);
 // Empties and fills Paso15_TextB(0..4) for the walls under the roof (steps 10 and 11), asking
 // for the ceiling improvement when the tables leave it open. Run after Paso15_RecubrimientosPL.
-void Paso15_RecubrimientosBC(AppContext &ctx);
+// False when a table searched holds no row for the walls: the cells show "---".
+bool Paso15_RecubrimientosBC(AppContext &ctx);
 
 // ---- Installation rooms (step 17b) -----------------------------------------------------------
 
 // Configuration "C" or "D" of tab 1..5: the floor covering RI_Diag_ARA and RI_Diag_ALw of the
-// tab; without a row they keep their values.
+// tab; without a row they keep their values. RI_Diag_Hallado of the tab says whether it found one.
 void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int tab);
 // Configuration B of tab 1..5: hoja 1 when the room adjoins a single-leaf envelope element, 2
 // when not; the floor and ceiling coverings RI_Vert_* of the tab. Without a row they keep
-// their values.
+// their values; RI_Vert_Hallado of the tab says whether it found one.
 void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab);
 // Configuration A of tab 1..5: the covering combinations of tabla ("RI_BC_Hori" or "RI_PL_Hori")
 // for the wall type tipoMuro ("TIPO B" or "TRIPLE") and, under the roof, the roof element

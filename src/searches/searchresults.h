@@ -1,7 +1,8 @@
 #pragma once
 
 // What the installation-room searches found, per step-17b tab 1..5 (element 0 unused). A value
-// changes only when its tab's search finds a row; nothing else clears it.
+// changes only when its tab's search finds a row; nothing else clears it. Whether the tab's last
+// search found one is kept beside: without it the values are none of the room's.
 
 #include <array>
 
@@ -10,15 +11,18 @@ class StateRegistry;
 struct SearchResults
 {
     using TabValues = std::array<int, 6>;
+    using TabFlags = std::array<bool, 6>;
 
     // Configuration B: floor covering and false ceiling.
     TabValues RI_Vert_ARA_Suelo{};
     TabValues RI_Vert_ALw_Suelo{};
     TabValues RI_Vert_ARA_Techo{};
     TabValues RI_Vert_ALw_Techo{};
+    TabFlags RI_Vert_Hallado{};
     // Configurations C and D: floor covering.
     TabValues RI_Diag_ARA{};
     TabValues RI_Diag_ALw{};
+    TabFlags RI_Diag_Hallado{};
 };
 
 namespace searches {

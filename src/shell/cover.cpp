@@ -22,7 +22,8 @@ struct BannerFaces
     AppContext &ctx;
     shell::Form1 &f;
 
-    void exitButton(const char16_t *name) { setPictureIfPresent(ctx, f.DatosPort_Image01(3), gif(name)); }
+    // The banner's help button, or the first cover's own (image 2).
+    void exitButton(const char16_t *name, int image = 3) { setPictureIfPresent(ctx, f.DatosPort_Image01(image), gif(name)); }
     void firm(bool lit) { setPictureIfPresent(ctx, f.DatosPort_Image01(16), gif(lit ? u"Imagenes/Logo_ARCILEX_NARANJA" : u"Imagenes/Logo_ARCILEX_GRIS")); }
     void partner(bool lit) { setPictureIfPresent(ctx, f.DatosPort_Image01(15), gif(lit ? u"Imagenes/logo_NORVALT_NARANJA" : u"Imagenes/Logo_NORVALT_GRIS")); }
     void family(bool lit)
@@ -83,13 +84,19 @@ void openManual(AppContext &ctx)
 
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)
 {
-    BannerFaces faces{ctx, *ctx.form1};
+    shell::Form1 &f = *ctx.form1;
+    BannerFaces faces{ctx, f};
     switch (Index) {
+    case 2: // the first cover's own help button
+        faces.exitButton(u"Imagenes/SALIDA_ON", Index);
+        showHelpHoverText(f, f.DatosPort_Image01(Index));
+        break;
     case 3:
         faces.exitButton(u"Imagenes/SALIDA_ON");
         faces.firm(false);
         faces.partner(false);
         faces.family(false);
+        showHelpHoverText(f, f.DatosPort_Image01(Index));
         break;
     case 16:
         faces.exitButton(u"Imagenes/SALIDA_OFF");
@@ -107,6 +114,23 @@ void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)
         faces.partner(false);
         faces.family(true);
         break;
+    default: break;
+    }
+}
+
+void DatosPort_Image01_MouseLeave(AppContext &ctx, int Index)
+{
+    shell::Form1 &f = *ctx.form1;
+    BannerFaces faces{ctx, f};
+    switch (Index) {
+    case 2:
+    case 3:
+        faces.exitButton(u"Imagenes/SALIDA_OFF", Index);
+        f.Texto_Flotante.clear();
+        break;
+    case 15: faces.partner(false); break;
+    case 16: faces.firm(false); break;
+    case 19: faces.family(false); break;
     default: break;
     }
 }

@@ -339,6 +339,77 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
     return true;
 }
 
+// Values the queries take to stand for one row: a subtype code, the key an installation-room search
+// looks a row up by, or a covering combination (the rows of a combination search are all listed,
+// so only a row repeated whole is one too many). Rows the queries never reach are left out.
+struct UniqueKey
+{
+    const char16_t *table;
+    const char16_t *key;    // the columns that name the row in a notice, separated by blanks
+    const char16_t *values; // further columns that make up a combination
+    const char16_t *rows;   // the rows the queries reach
+};
+
+constexpr const char16_t *subtypeRows = u"Codigo_subtipos IS NOT NULL AND Codigo_subtipos <> ''";
+constexpr const char16_t *combination = u"c1 c2 c3 c4 c5 c6 c7 c8 c9 c10";
+
+constexpr UniqueKey uniqueKeys[] = {
+    {u"Descripciones_Fachadas", u"Codigo_subtipos", u"", subtypeRows},
+    {u"Descripciones_Cubiertas", u"Codigo_subtipos", u"", subtypeRows},
+    {u"Descripciones_Medianerias", u"Codigo_subtipos", u"", subtypeRows},
+    {u"Descripciones_Muros_Cto_Terreno", u"Codigo_subtipos", u"", subtypeRows},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"Codigo_subtipos", u"", subtypeRows},
+    {u"Descripciones_Part_hori", u"Codigo_subtipos", u"", subtypeRows},
+    {u"Descripciones_Part_vert", u"Codigo_subtipos", u"", subtypeRows},
+    {u"RI_Vert", u"Campo1 Campo2 Campo3", u"", u"Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo3 IS NOT NULL"},
+    {u"RI_Diag", u"Campo1 Campo2", u"", u"Campo1 IS NOT NULL AND Campo2 IS NOT NULL"},
+    // The facade key counts only in the rows of a single-leaf facade.
+    {u"RI_PL_Hori", u"Campo1 Campo2 Campo4", combination, u"Campo2 = 'F2H' AND Campo1 IS NOT NULL AND Campo4 IS NOT NULL"},
+    {u"RI_PL_Hori", u"Campo1 Campo2 Campo3 Campo4", combination,
+     u"Campo2 = 'F1H' AND Campo1 IS NOT NULL AND Campo3 IS NOT NULL AND Campo4 IS NOT NULL"},
+    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo5", combination,
+     u"Campo3 = 'F2H' AND Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo5 IS NOT NULL"},
+    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5", combination,
+     u"Campo3 = 'F1H' AND Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo4 IS NOT NULL AND Campo5 IS NOT NULL"},
+};
+
+// "Campo1", "Campo1 y Campo2", "Campo1, Campo2 y Campo4".
+QString columnList(const QStringList &columns)
+{
+    if (columns.size() < 2)
+        return columns.join(QString());
+    return columns.mid(0, columns.size() - 1).join(u", "_s) + u" y "_s + columns.back();
+}
+
+// One pass over a table: each value of the key held by more than one reached row, told in `repeated`.
+void tellRepeated(db::Connection &cnn, const UniqueKey &unique, QStringList &repeated)
+{
+    const QString table = QString::fromUtf16(unique.table);
+    const QStringList key = QString::fromUtf16(unique.key).split(u' ', Qt::SkipEmptyParts);
+    QStringList grouped;
+    for (const QString &column : key + QString::fromUtf16(unique.values).split(u' ', Qt::SkipEmptyParts))
+        grouped << u"\"%1\""_s.arg(column);
+    QStringList selected;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        selected << u"\"%1\" AS k%2"_s.arg(key[i]).arg(i);
+    const QString sql = u"SELECT %1, count(*) AS filas FROM \"%2\" WHERE %3 GROUP BY %4 HAVING count(*) > 1"_s.arg(
+        selected.join(u", "_s), table, QString::fromUtf16(unique.rows), grouped.join(u", "_s));
+    for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        QStringList parts;
+        for (qsizetype i = 0; i < key.size(); ++i)
+            parts << valueText(rs.field(u"k%1"_s.arg(i)));
+        const QString rows = rs.field(u"filas"_s).toText();
+        if (key.size() == 1)
+            repeated << u"la tabla %1 tiene %2 filas con el código %3 en la columna %4"_s.arg(table, rows, parts[0], key[0]);
+        else if (unique.values[0] == u'\0')
+            repeated << u"la tabla %1 tiene %2 filas con la clave %3 en las columnas %4"_s.arg(
+                table, rows, parts.join(u" / "_s), columnList(key));
+        else
+            repeated << u"la tabla %1 tiene %2 filas con la misma combinación para la clave %3 de las columnas %4"_s.arg(
+                table, rows, parts.join(u" / "_s), columnList(key));
+    }
+}
+
 QSet<QString> lowerCase(const QStringList &names)
 {
     QSet<QString> set;
@@ -422,18 +493,41 @@ QStringList wrongValuesInDatabase(db::Connection &cnn)
     return wrong;
 }
 
+QStringList duplicatesInDatabase(db::Connection &cnn)
+{
+    QStringList repeated;
+    for (const UniqueKey &unique : uniqueKeys)
+        tellRepeated(cnn, unique, repeated);
+    return repeated;
+}
+
+namespace {
+
+// The first two problems and how many more (oneMore and manyMore say it, %1 the count).
+QString listNotice(const QStringList &problems, const QString &oneMore, const QString &manyMore)
+{
+    if (problems.isEmpty())
+        return {};
+    QString what = u"En la base de datos, "_s + problems[0];
+    if (problems.size() == 2)
+        what += u"; "_s + problems[1];
+    else if (problems.size() == 3)
+        what += u"; %1; %2"_s.arg(problems[1], oneMore);
+    else if (problems.size() > 3)
+        what += u"; %1; %2"_s.arg(problems[1], manyMore.arg(problems.size() - 2));
+    return what + u".\r\nLa aplicación no se puede ejecutar."_s;
+}
+
+} // namespace
+
 QString wrongValuesNotice(const QStringList &wrong)
 {
-    if (wrong.isEmpty())
-        return {};
-    QString what = u"En la base de datos, "_s + wrong[0];
-    if (wrong.size() == 2)
-        what += u"; "_s + wrong[1];
-    else if (wrong.size() == 3)
-        what += u"; %1; y hay 1 valor más que no es válido"_s.arg(wrong[1]);
-    else if (wrong.size() > 3)
-        what += u"; %1; y hay %2 valores más que no son válidos"_s.arg(wrong[1]).arg(wrong.size() - 2);
-    return what + u".\r\nLa aplicación no se puede ejecutar."_s;
+    return listNotice(wrong, u"y hay 1 valor más que no es válido"_s, u"y hay %1 valores más que no son válidos"_s);
+}
+
+QString duplicatesNotice(const QStringList &repeated)
+{
+    return listNotice(repeated, u"y hay 1 valor más repetido"_s, u"y hay %1 valores más repetidos"_s);
 }
 
 QString missingNotice(const QStringList &missing)

@@ -42,6 +42,14 @@ QStringList wrongValuesInDatabase(db::Connection &cnn);
 // run. Empty for an empty list.
 QString wrongValuesNotice(const QStringList &wrong);
 
+// The values that stand for one row but name several, once the values are readable: a subtype
+// code of a catalogue, the key of an installation-room table (RI_Vert, RI_Diag), a covering
+// combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). In table order, each in
+// Spanish naming the table, the columns, the value and how many rows hold it.
+QStringList duplicatesInDatabase(db::Connection &cnn);
+// The notice for them, as the one for wrong values.
+QString duplicatesNotice(const QStringList &repeated);
+
 // The notice for what is missing: the first two and how many more, then that the program cannot
 // run. Empty for an empty list.
 QString missingNotice(const QStringList &missing);

@@ -13,7 +13,7 @@ Form2::Form2()
     , Form2_VentanasVScroll(this, u"Form2_VentanasVScroll"_s)
     , fr2_Aceptar(this, u"fr2_Aceptar"_s)
 {
-    setCaption(u"Form2"_s);
+    setCaption(u"Ayuda"_s);
     setBorderStyle(0);
     move(0, 0, 800, 522);
     // Box 1 slides under the title band and the footer.

@@ -172,4 +172,13 @@ void Ayuda_Picture1_MouseMove(AppContext &ctx, int Index)
     }
 }
 
+void Ayuda_Picture1_MouseLeave(AppContext &ctx, int Index)
+{
+    shell::Form1 &main = *ctx.form1;
+    if (Index == 3)
+        setPictureIfPresent(ctx, main.Ayuda_Picture1(3), u"Imagenes/TUTORIAL_SELECC.gif"_s);
+    else if (Index == 4)
+        setPictureIfPresent(ctx, main.Ayuda_Picture1(4), u"Imagenes/GLOSARIO_SELECC.gif"_s);
+}
+
 } // namespace shell

@@ -12,7 +12,7 @@ Form4::Form4()
     , Avisos_Aceptar(this, u"Avisos_Aceptar"_s)
     , Avisos_Label(this, u"Avisos_Label"_s)
 {
-    setCaption(u"Form4"_s);
+    setCaption(u"Aviso"_s);
     setBorderStyle(0);
     move(0, 0, 600, 121);
     setPicture(artwork::messagePanel());
@@ -20,8 +20,8 @@ Form4::Form4()
     // The stored face: the notice about a missing picture folder still shows its button.
     Avisos_Aceptar.setPicture(artwork::buttonFace(u"Aceptar"_s, true));
     Avisos_Label.setWordWrap(true);
-    // The label keeps its size and font: a text longer than it holds is cut at the bottom, and
-    // shows whole as the label's tooltip.
+    // The window grows with a longer text (showNotice); one taller than the screen keeps its
+    // font, is cut at the bottom and shows whole as the label's tooltip.
     Avisos_Label.setShrinkFloor(7.5);
     // Enter and Esc accept the notice.
     setDefaultControl(&Avisos_Aceptar);
@@ -42,7 +42,7 @@ Form5::Form5()
     , Image1(this, u"Image1"_s)
     , Image2(this, u"Image2"_s)
 {
-    setCaption(u"Form5"_s);
+    setCaption(u"Mejora de falso techo"_s);
     setBorderStyle(0);
     move(0, 0, 600, 122);
     setBackColor(qRgb(255, 255, 255));

@@ -9,10 +9,13 @@
 
 namespace ui {
 class ComboBox;
+class Control;
 class Form;
 } // namespace ui
 
 namespace shell {
+
+class Form1;
 
 // Web sites opened from the cover page and the help window.
 inline constexpr const char16_t *firmSite = u"https://arcilex.example/";
@@ -42,6 +45,8 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index);
 // the covers and F1 on the main window. A missing manual, or one nothing opens, is told.
 void openManual(AppContext &ctx);
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index);
+// The pointer has left banner image Index: its resting picture, and no hover text.
+void DatosPort_Image01_MouseLeave(AppContext &ctx, int Index);
 void Banner_MouseMove(AppContext &ctx);
 void Datos_Aceptar_Click(AppContext &ctx);
 
@@ -51,6 +56,8 @@ void Datos_Aceptar_Click(AppContext &ctx);
 void Timer1_Timer(AppContext &ctx);
 // The mouse over the window's background: clears the tooltip, resting tutorial and glossary faces.
 void Form_MouseMove(AppContext &ctx);
+// "Ayuda (F1)" as the hover text of a help button at the window's right edge, below the button.
+void showHelpHoverText(shell::Form1 &f, const ui::Control &button);
 
 // ---- Help window -------------------------------------------------------------------------
 
@@ -58,6 +65,8 @@ void Form_MouseMove(AppContext &ctx);
 void loadForm2(AppContext &ctx);
 void Ayuda_Picture1_Click(AppContext &ctx, int Index);
 void Ayuda_Picture1_MouseMove(AppContext &ctx, int Index);
+// The pointer has left help icon Index: the tutorial and glossary icons take their resting faces.
+void Ayuda_Picture1_MouseLeave(AppContext &ctx, int Index);
 
 // ---- Notice and choice windows -----------------------------------------------------------
 
@@ -66,6 +75,11 @@ void showNotice(AppContext &ctx, const QString &text);
 // Opens a document in the desktop's viewer; the notice window tells whenMissing when the file is
 // not there, whenNoProgram when nothing opens it.
 void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram);
+// Gates the inputs of a window whose handlers query the database (ui::UserInput): each input
+// keeps the database's read lock while it runs, so that no query of it fails half-way; while
+// another program keeps the file locked past the connection's wait, the input is dropped before
+// it changes anything, and the notice says so.
+void guardInputs(AppContext &ctx, ui::Form &form);
 // Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
 // The arguments follow a two-button message box; the texts shown are the window's own.
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &prompt, int style, const QString &title, int value1,

@@ -88,6 +88,8 @@ bool startUp(AppContext &ctx)
         refusal = missingNotice(missingInDatabase(ctx.cnn));
         if (refusal.isEmpty())
             refusal = wrongValuesNotice(wrongValuesInDatabase(ctx.cnn));
+        if (refusal.isEmpty())
+            refusal = duplicatesNotice(duplicatesInDatabase(ctx.cnn));
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }
@@ -107,6 +109,7 @@ bool startUp(AppContext &ctx)
     f.RA_Cub_Desf = 10000;
     parkToolTip(f);
     BloquearVentana(ctx, f, false, true, false);
+    guardInputs(ctx, f);
 
     wire(ctx);
     wizard::wire(ctx);
@@ -240,7 +243,13 @@ void wire(AppContext &ctx)
     f.onMouseMove = [&ctx](int, int, double, double) { Form_MouseMove(ctx); };
     f.onHelp = [&ctx] { openManual(ctx); };
     f.Fr_Datos.onMouseMove = clearToolTip;
-    f.FramePaso.forEach([&clearToolTip](int, ui::Frame &page) { page.onMouseMove = clearToolTip; });
+    // The second-level button lies over the pages: the pointer on a page has left it.
+    f.FramePaso.forEach([&ctx, &f](int, ui::Frame &page) {
+        page.onMouseMove = [&ctx, &f](int, int, double, double) {
+            f.Texto_Flotante.clear();
+            chooser::levelButtonFace(ctx, false);
+        };
+    });
     // An intro picture covers its page: the pointer over it has left whatever set a hover text.
     for (ui::Control *intro : std::initializer_list<ui::Control *>{
              &f.Paso02_Picture01, &f.Paso02_Label03(0), &f.Paso02_Label03(1), &f.Paso07_Picture01, &f.Paso07_Label02(0),
@@ -253,12 +262,16 @@ void wire(AppContext &ctx)
     f.DatosPort_Image01.forEach([&ctx](int k, ui::Image &image) {
         image.onClick = [&ctx, k] { DatosPort_Image01_Click(ctx, k); };
         image.onMouseMove = [&ctx, k](int, int, double, double) { DatosPort_Image01_MouseMove(ctx, k); };
+        image.onMouseLeave = [&ctx, k] { DatosPort_Image01_MouseLeave(ctx, k); };
     });
     f.Banner.onMouseMove = [&ctx](int, int, double, double) { Banner_MouseMove(ctx); };
     f.Datos_Aceptar.onClick = [&ctx] { Datos_Aceptar_Click(ctx); };
     f.Ayuda_Picture1.forEach([&ctx](int i, ui::PictureBox &icon) {
+        if (i == 8)
+            return; // the second-level button, wired with the chooser
         icon.onClick = [&ctx, i] { Ayuda_Picture1_Click(ctx, i); };
         icon.onMouseMove = [&ctx, i](int, int, double, double) { Ayuda_Picture1_MouseMove(ctx, i); };
+        icon.onMouseLeave = [&ctx, i] { Ayuda_Picture1_MouseLeave(ctx, i); };
     });
     f.salir.onClick = [&ctx] { Form_Unload(ctx); };
 }

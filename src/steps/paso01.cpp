@@ -49,6 +49,7 @@ void wirePaso01(AppContext &ctx)
     ctx.form1->Paso01_Option01.forEach([&ctx](int k, ui::ImageOption &button) {
         button.onClick = [&ctx, k] { Paso01_Option01_Click(ctx, k); };
         button.onMouseMove = [&ctx, k](int, int, double, double) { Paso01_Option01_MouseMove(ctx, k); };
+        button.onMouseLeave = [&ctx] { ctx.form1->Texto_Flotante.clear(); };
     });
 }
 

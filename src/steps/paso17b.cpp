@@ -49,6 +49,15 @@ void forget(AppContext &ctx, int tab)
     ctx.state.Paso17b_Familia[std::size_t(tab)] = 0;
 }
 
+// A configuration whose search found no row: what the room needs is unknown, and the report says so.
+void tellWhenNotFound(AppContext &ctx, bool found, const QString &letter)
+{
+    if (!found)
+        shell::showNotice(ctx, u"No hay en la base de datos ningún recubrimiento para este recinto de instalaciones "
+                               u"en la configuración %1.\r\nEl informe lo indicará con «---»; revise las respuestas "
+                               u"del recinto o los pasos anteriores."_s.arg(letter));
+}
+
 void Paso17b_Option01_Click(AppContext &ctx, int tab)
 {
     shell::Form1 &f = *ctx.form1;
@@ -107,6 +116,8 @@ void configurationChosen(AppContext &ctx, int tab, int k)
         chooserPage(ctx, 21, tab, k == 2 ? 4 : 5);
     }
     recheck(ctx);
+    if (k > 1)
+        tellWhenNotFound(ctx, ctx.search.RI_Diag_Hallado[std::size_t(tab)], k == 2 ? u"C"_s : u"D"_s);
 }
 
 // A roof value exists while the least favourable roof RA is a value.
@@ -120,7 +131,8 @@ void wallAnswered(AppContext &ctx, int tab, bool singleLeaf)
     shell::Form1 &f = *ctx.form1;
     forget(ctx, tab);
     const bool a = f.Paso17b_RI1(tab).value() == 1;
-    if (f.Paso17b_RI2(tab).value() == 1) {
+    const bool b = f.Paso17b_RI2(tab).value() == 1;
+    if (b) {
         searches::Paso17b_ConsultaRIVert(ctx, singleLeaf ? 1 : 2, tab);
         chooserPage(ctx, 21, tab, 3);
     } else if (a) {
@@ -137,6 +149,8 @@ void wallAnswered(AppContext &ctx, int tab, bool singleLeaf)
         f.PasoSiguiente.setEnabled(false);
         f.Menu_Pasos(19).setEnabled(false);
     }
+    if (b)
+        tellWhenNotFound(ctx, ctx.search.RI_Vert_Hallado[std::size_t(tab)], u"B"_s);
 }
 
 void roofAnswered(AppContext &ctx, int tab)

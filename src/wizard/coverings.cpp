@@ -8,6 +8,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/programpicture.h"
+#include "shell/shell.h"
 #include "steps/pages.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,9 +57,10 @@ void Paso15_StartupBlock(AppContext &ctx)
     commonFont(f, f.TitPaso(24));
     f.TitPaso(24).setForeColor(f.ColorLetra2);
     f.TitPaso(24).setCaption(u"Recubrimientos de SUELOS (suelo flotante) y TECHOS (falsos techos)"_s);
+    // The results on a grey field, bold in the text colour: white would hardly show on that grey.
     f.Paso15_TextA.forEach([&f](int, ui::TextBox &cell) {
         commonFont(f, cell);
-        cell.setForeColor(qRgb(255, 255, 255));
+        cell.setForeColor(f.ColorLetra2);
         cell.setBackColor(qRgb(200, 200, 200));
         cell.setFontBold(true);
         desktop::yield();
@@ -96,10 +98,9 @@ void Paso15_Enter(AppContext &ctx)
     for (int i = 0; i <= 5; ++i)
         f.Paso15_Picture1(i).setBackColor(legend[i]);
 
-    searches::Paso15_RecubrimientosPL(ctx);
+    const bool floorsFound = searches::Paso15_RecubrimientosPL(ctx);
     const bool roof = f.RA_Cub_Desf <= 9999;
-    if (roof)
-        searches::Paso15_RecubrimientosBC(ctx);
+    const bool roofFound = !roof || searches::Paso15_RecubrimientosBC(ctx);
     enableUnderRoof(f, roof);
 
     auto &A = f.Paso15_TextA;
@@ -153,6 +154,14 @@ void Paso15_Enter(AppContext &ctx)
 
     if (!roof)
         enableUnderRoof(f, false);
+    if (!floorsFound || !roofFound) {
+        const QString where = !floorsFound && !roofFound ? u"las plantas intermedias ni para la planta bajo cubierta"_s
+                              : !floorsFound            ? u"las plantas intermedias"_s
+                                                        : u"la planta bajo cubierta"_s;
+        shell::showNotice(ctx, u"No hay en la base de datos ninguna combinación de recubrimientos de suelo y techo "
+                               u"para %1 con las separadoras, la tabiquería y el forjado elegidos.\r\nLos valores "
+                               u"que faltan se muestran con «---»; revise los pasos anteriores."_s.arg(where));
+    }
 }
 
 } // namespace wizard

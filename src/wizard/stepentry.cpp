@@ -53,6 +53,7 @@ void wire(AppContext &ctx)
     f.Menu_Pasos.forEach([&ctx](int i, ui::OptionButton &entry) {
         entry.onClick = [&ctx, i] { Menu_Pasos_Click(ctx, i); };
         entry.onMouseMove = [&ctx, i](int, int, double, double) { Menu_Pasos_MouseMove(ctx, i); };
+        entry.onMouseLeave = [&ctx] { ctx.form1->Texto_Flotante.clear(); };
         entry.onGotFocus = [&ctx, i] { Menu_Pasos_GotFocus(ctx, i); };
         // The banner takes the focus from a clicked entry; Tab passes the menu by.
         entry.setTabStop(false);

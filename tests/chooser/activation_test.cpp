@@ -197,6 +197,8 @@ TEST_F(Activation, SecondInstallationRoomPageShowsTheCoveringsOfTheConfiguration
     ctx->search.RI_Diag_ALw[2] = 12;
     ctx->search.RI_Vert_ARA_Suelo[2] = 3;
     ctx->search.RI_Vert_ALw_Suelo[2] = -4;
+    ctx->search.RI_Diag_Hallado[2] = true;
+    ctx->search.RI_Vert_Hallado[2] = true;
     open(21, 2, 4, [this] {
         EXPECT_EQ(visiblePages(), QList<int>{13});
         EXPECT_TRUE(f().fr3_Aceptar.enabled());
@@ -209,6 +211,13 @@ TEST_F(Activation, SecondInstallationRoomPageShowsTheCoveringsOfTheConfiguration
     open(21, 2, 3, [this] {
         EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(0).visible());
         EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(1).caption(), u"ΔLw -4(dB)"_s);
+    });
+    // Values no row of the tab's search gave are none of the room's.
+    ctx->search.RI_Diag_Hallado[2] = false;
+    open(21, 2, 5, [this] {
+        EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(2).visible());
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(6).caption(), u"Falso techo\r\nΔR ---(dBA)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(7).caption(), u"ΔLw ---(dB)"_s);
     });
 }
 

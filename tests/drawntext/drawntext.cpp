@@ -139,6 +139,41 @@ QRect paintedArea(const Node &n)
     }
 }
 
+// The letters of a one-line text laid out at `at` that lie whole inside the room.
+QString shownLetters(const ui::DrawnText &t, const QRectF &at, const QRectF &room)
+{
+    const Layout layout = layOut(t);
+    if (layout.lines.empty())
+        return {};
+    const QFontMetricsF fm(t.font);
+    const double left = at.left() + layout.lines.front().box.left();
+    QString out;
+    for (qsizetype i = 0; i < t.text.size(); ++i) {
+        const double from = left + fm.horizontalAdvance(t.text.left(i));
+        const double to = left + fm.horizontalAdvance(t.text.left(i + 1));
+        if (from >= room.left() - slack && to <= room.right() + slack)
+            out += t.text.at(i);
+    }
+    return out;
+}
+
+// A combo field that shows its chosen text as it shows another item of its list: the item that
+// looks the same, or nothing.
+std::optional<QString> lookAlike(const ui::ComboBox &combo, const Node &n, const QRectF &room)
+{
+    const QString shown = shownLetters(*n.text, n.textRect, room);
+    for (int i = 0; i < combo.listCount(); ++i) {
+        const QString item = combo.list(i);
+        if (item == combo.text())
+            continue;
+        const ui::DrawnText other = combo.drawnTextFor(item);
+        const QRectF at(other.rect.translated(n.rect.topLeft()));
+        if (shownLetters(other, at, at & QRectF(n.shown)) == shown)
+            return item;
+    }
+    return std::nullopt;
+}
+
 void collect(const ui::Control &c, const QWidget *host, const QRect &parentShown, std::vector<Node> &nodes)
 {
     if (!c.visible())
@@ -257,9 +292,15 @@ std::vector<Finding> check(const ui::Form &form)
                     return u"line %1 %2 %3"_s.arg(&line - n.layout.lines.data() + 1).arg(quoted(line.letters), where);
             return {};
         };
-        if (!n.layout.agrees)
+        if (!n.layout.agrees) {
             report(u"%1 is laid out otherwise by the painter than by this check"_s.arg(quoted(n.text->text)));
-        else if (const QString cut = firstCut(own); !cut.isEmpty())
+        } else if (n.control->kind() == ui::Kind::ComboBox) {
+            // A field may shorten its text, but not so far that it shows another item alike.
+            const auto &combo = static_cast<const ui::ComboBox &>(*n.control);
+            if (const auto item = lookAlike(combo, n, room))
+                report(u"shows %1 alike for %2 and %3"_s.arg(quoted(shownLetters(*n.text, n.textRect, room)),
+                                                           quoted(combo.text()), quoted(*item)));
+        } else if (const QString cut = firstCut(own); !cut.isEmpty())
             report(u"%1 is cut (%2 by %3): %4"_s.arg(quoted(n.text->text), size(n.layout.bounds), size(own), cut));
         else if (const QString hidden = firstCut(room); !hidden.isEmpty())
             report(u"%1 is cut by the edge of %2 (%3 of %4 shows): %5"_s.arg(
@@ -296,6 +337,11 @@ size_t fingerprint(const ui::Form &form)
         if (n.text)
             seed = qHashMulti(seed, n.text->text, n.text->font.key(), n.text->flags, n.text->rect.x(), n.text->rect.y(),
                               n.text->rect.width(), n.text->rect.height());
+        if (n.control->kind() == ui::Kind::ComboBox) {
+            const auto &combo = static_cast<const ui::ComboBox &>(*n.control);
+            for (int i = 0; i < combo.listCount(); ++i)
+                seed = qHashMulti(seed, combo.list(i));
+        }
     }
     return seed;
 }

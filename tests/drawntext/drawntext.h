@@ -1,7 +1,8 @@
 #pragma once
 
 // What a user sees of the captions of a window: each caption of a shown control (label, option,
-// check box, button, frame) laid out as its control paints it, and whether all of it shows.
+// check box, button, frame) laid out as its control paints it, and whether all of it shows; and
+// of each combo field, whether what it shows of its text tells it from the other items.
 
 #include <QString>
 
@@ -26,7 +27,8 @@ struct Finding
 };
 
 // Every caption of the window's shown controls that is cut (a line falls outside the control's
-// rectangle or outside what its containers show) or that another shown control paints over.
+// rectangle or outside what its containers show) or that another shown control paints over, and
+// every combo field that shows its text as it would show another item of its list.
 std::vector<Finding> check(const ui::Form &form);
 
 // A fingerprint of what the window shows (controls, places, captions): equal fingerprints give

@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/useractions.h"
 #include "shell/context.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -163,6 +165,38 @@ TEST(DrawnText, AnAutoSizedLabelHoldsItsWholeCaptionInEveryStyle)
                 }
             }
         }
+    }
+}
+
+TEST(DrawnText, AComboFieldThatShowsItsTextAsAnotherItemIsFound)
+{
+    Window w;
+    const QStringList slabs = {u"Forjado unidireccional con bovedilla cerámica, canto 25+5"_s,
+                               u"Forjado unidireccional con bovedilla cerámica, canto 30+5"_s,
+                               u"Losa maciza de hormigón armado, canto 20"_s};
+    const QStringList leaves = {u"LM(11,5-13)"_s, u"LP(11,5-13)"_s};
+    const auto combo = [&w](const QString &name, const QStringList &items, double top, double width) {
+        auto c = std::make_unique<ui::ComboBox>(&w.page, name);
+        c->setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+        c->move(10, top, width, 21);
+        for (const QString &item : items)
+            c->addItem(item);
+        return c;
+    };
+    // Shortened, each slab and each leaf still reads as itself.
+    const auto slab = combo(u"Slab"_s, slabs, 10, 244);
+    const auto leaf = combo(u"Leaf"_s, leaves, 40, 46);
+    // Too narrow for a letter: every leaf shows the same nothing.
+    const auto narrow = combo(u"Narrow"_s, leaves, 70, 24);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ui::user::pick(*slab, i).isEmpty());
+        ASSERT_TRUE(ui::user::pick(*leaf, i).isEmpty());
+        ASSERT_TRUE(ui::user::pick(*narrow, i).isEmpty());
+        const QStringList found = described(drawntext::check(w.form));
+        ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
+        EXPECT_TRUE(found[0].startsWith(u"Narrow: shows "_s)) << found[0].toStdString();
+        EXPECT_TRUE(found[0].endsWith(u"alike for \"%1\" and \"%2\""_s.arg(leaves[i], leaves[1 - i])))
+            << found[0].toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
-// The notice window shows the whole of the longest texts the program gives it: every line inside
-// the label, above the accept button, at the designed size. A text longer than that is cut, and
-// shows whole as the label's tooltip.
+// The notice window shows the whole of any text it is given: every line inside the label, above
+// the accept button, at the designed size; the window grows downwards for a text its designed
+// size does not hold.
 #include "drawntext.h"
 
 #include "platform/desktop/files.h"
@@ -25,6 +25,7 @@ struct Shown
     QStringList cut; // the drawn-text findings
     int pixels = 0;  // the size the text is drawn at
     QString toolTip;
+    int windowHeight = 0;
 };
 
 Shown show(AppContext &ctx, const QString &text)
@@ -38,6 +39,9 @@ Shown show(AppContext &ctx, const QString &text)
         shown.pixels = notice.Avisos_Label.drawnText()->font.pixelSize();
         shown.toolTip = notice.Avisos_Label.widget()->toolTip();
         EXPECT_LE(notice.Avisos_Label.top() + notice.Avisos_Label.height(), notice.Avisos_Aceptar.top());
+        EXPECT_LE(notice.Avisos_Aceptar.top() + notice.Avisos_Aceptar.height(), notice.height());
+        EXPECT_EQ(notice.widget()->height(), int(notice.height()));
+        shown.windowHeight = int(notice.height());
         form.applyReply(u"ok"_s);
     });
     shell::showNotice(ctx, text);
@@ -77,16 +81,17 @@ TEST(Notice, TheLongestTextsShowWhole)
         EXPECT_TRUE(shown.toolTip.isEmpty());
     }
 
-    // Longer than the label holds: cut at the bottom, and whole when the pointer rests on it.
+    // Longer than the designed window holds: the window grows, and the last line is drawn inside it.
     const QString longest = u"Texto de aviso muy largo. "_s.repeated(40) + u"\r\nLa aplicación no se puede ejecutar."_s;
-    const Shown cut = show(ctx, longest);
-    EXPECT_FALSE(cut.cut.isEmpty());
-    EXPECT_EQ(cut.pixels, 10);
-    EXPECT_EQ(cut.toolTip, QString(longest).replace(u"\r\n"_s, u"\n"_s));
-    // And a short one afterwards at the designed size again, without the tooltip.
+    const Shown tall = show(ctx, longest);
+    EXPECT_TRUE(tall.cut.isEmpty()) << tall.cut.join(u'\n').toStdString();
+    EXPECT_EQ(tall.pixels, 10);
+    EXPECT_TRUE(tall.toolTip.isEmpty());
+    EXPECT_GT(tall.windowHeight, 121);
+    // And a short one afterwards in the designed window again.
     const Shown again = show(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s);
-    EXPECT_EQ(again.pixels, 10);
-    EXPECT_TRUE(again.toolTip.isEmpty());
+    EXPECT_TRUE(again.cut.isEmpty());
+    EXPECT_EQ(again.windowHeight, 121);
 }
 
 } // namespace

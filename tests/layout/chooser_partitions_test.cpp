@@ -113,10 +113,18 @@ TEST_F(ChooserPartitionPassTest, SharedWallQuestionFramesOfStepsSevenAndTen)
         expectPlaced({
             // control    top   left   width  height
             {frame,       178,  343,   440,   any},
-            {answers(0),  7,    2,     34,    39},
-            {answers(1),  7,    33,    34,    39},
-            {question,    1,    68,    372,   any},
+            {answers(0),  7,    2,     any,   39},
+            {answers(1),  7,    any,   any,   39},
+            {question,    1,    any,   any,   any},
         });
+        // Each answer holds its circle and its caption whole, and keeps clear of what follows it.
+        for (int i : {0, 1}) {
+            const ui::DrawnText drawn = *answers(i).drawnText();
+            EXPECT_LE(QFontMetricsF(drawn.font).horizontalAdvance(drawn.text), drawn.rect.width()) << i;
+        }
+        EXPECT_GE(answers(1).left(), answers(0).left() + answers(0).width() + 8);
+        EXPECT_GE(question.left(), answers(1).left() + answers(1).width() + 8);
+        EXPECT_DOUBLE_EQ(question.left() + question.width(), frame.width());
         EXPECT_EQ(answers(1).backColor(), frame.backColor());
         // The designed size, or smaller where the font drawn needs more room than the frame has.
         EXPECT_LE(question.font().size, main().TitPaso(21).font().size - 1);
@@ -141,7 +149,7 @@ TEST_F(ChooserPartitionPassTest, SharedWallQuestionTakesTheHeightItsTextNeeds)
         SCOPED_TRACE(frame->displayName().toStdString());
         const QRectF needed = QFontMetricsF(question->font().toQFont())
                                   .boundingRect(QRectF(0, 0, question->width(), 1e6), Qt::TextWordWrap, text);
-        expectPlaced({{*question, 1, 68, 372, std::ceil(needed.height())}});
+        expectPlaced({{*question, 1, any, frame->width() - question->left(), std::ceil(needed.height())}});
         EXPECT_DOUBLE_EQ(frame->height(), std::max(53.0, 1 + question->height()));
         // The whole question fits the designed frame, so the frame never covers the value prompt.
         EXPECT_DOUBLE_EQ(frame->height(), 53);

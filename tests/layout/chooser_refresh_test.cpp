@@ -283,20 +283,26 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         refresh();
     };
 
+    // Three leaves: the designed row from 343 to 681, its pieces 2 px apart instead of 5 and each
+    // list 1 px inside its header instead of 3, so that a leaf's name shows whole in its list.
     type(true, true, u"+ AP +");
     expectPlaced({
         // control  top     left   width  height
         {l(6),      135,    343,   35,    38},
-        {l(7),      135,    383,   54,    38},
-        {leaf1,     151,    386,   48,    any},
+        {l(7),      135,    380,   60,    38},
+        {leaf1,     151,    381,   58,    any},
         {l(15),     135,    442,   38,    38},
-        {l(8),      135,    485,   54,    38},
-        {leaf2,     151,    488,   48,    any},
+        {l(8),      135,    482,   60,    38},
+        {leaf2,     151,    483,   58,    any},
         {l(9),      135,    544,   38,    38},
-        {l(10),     135,    587,   54,    38},
-        {leaf3,     151,    590,   48,    any},
+        {l(10),     135,    584,   60,    38},
+        {leaf3,     151,    585,   58,    any},
         {l(11),     135,    646,   35,    38},
     });
+    leaf1.addItem(u"LH(7-9)"_s);
+    leaf1.setListIndex(0);
+    ASSERT_TRUE(leaf1.drawnText());
+    EXPECT_EQ(leaf1.drawnText()->text, u"LH(7-9)"_s) << "the field shows the leaf's name whole";
 
     // Two leaves: the first header and its token are blank and parked; the row still ends at 681.
     type(false, true, u"");
@@ -327,13 +333,13 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         {l(11),     135,    496,   35,    38},
     });
 
-    // Three leaves again: the designed row.
+    // Three leaves again: the same row as the first time.
     type(true, true, u"+ AP +");
     expectPlaced({
-        {l(7),      135,    383,   54,    38},
-        {l(8),      135,    485,   54,    38},
-        {l(10),     135,    587,   54,    38},
-        {leaf3,     151,    590,   48,    any},
+        {l(7),      135,    380,   60,    38},
+        {l(8),      135,    482,   60,    38},
+        {l(10),     135,    584,   60,    38},
+        {leaf3,     151,    585,   58,    any},
     });
 }
 

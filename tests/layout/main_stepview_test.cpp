@@ -276,6 +276,51 @@ TEST_F(StepViewTest, HelpIconsPerStepAndConditions)
     }
 }
 
+// A control's rectangle in the window.
+QRectF inWindow(const ui::Control &c)
+{
+    QRectF r(c.left(), c.top(), c.width(), c.height());
+    for (const ui::Control *up = c.container(); up && up->kind() != ui::Kind::Form; up = up->container())
+        r.translate(up->left(), up->top());
+    return r;
+}
+
+// An information icon covers no box of its page; the window boxes' icons stand on their orange
+// panels, beside the boxes.
+TEST_F(StepViewTest, EachInformationIconHasItsOwnRoom)
+{
+    struct Case
+    {
+        int page;
+        const ui::Label &panel;
+    };
+    const Case cases[] = {{2, f().Paso02_Label07(1)}, {3, f().Paso03_Label06(1)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        showPage(c.page);
+        refresh();
+        std::vector<const ui::Control *> boxes;
+        std::function<void(const ui::Control &)> collect = [&](const ui::Control &control) {
+            if (!control.visible())
+                return;
+            if (control.kind() == ui::Kind::TextBox || control.kind() == ui::Kind::ComboBox)
+                boxes.push_back(&control);
+            for (const ui::Control *child : control.children())
+                collect(*child);
+        };
+        collect(f().FramePaso(c.page));
+        ASSERT_FALSE(boxes.empty());
+        for (int i : {0, 1, 6}) {
+            const ui::PictureBox &icon = f().Ayuda_Picture1(i);
+            ASSERT_TRUE(icon.visible()) << i;
+            for (const ui::Control *box : boxes)
+                EXPECT_FALSE(inWindow(icon).intersects(inWindow(*box)))
+                    << i << " " << box->displayName().toStdString();
+        }
+        EXPECT_TRUE(inWindow(c.panel).contains(inWindow(f().Ayuda_Picture1(6))));
+    }
+}
+
 TEST_F(StepViewTest, AHiddenIconKeepsWhereItLastShowed)
 {
     showPage(2);
@@ -337,7 +382,7 @@ TEST_F(StepViewTest, SectionTypePromptFollowsTheTabsFirstSectionOption)
     };
     const Case cases[] = {
         {2, {}, true, u" Seleccione tipo de fachada"_s, 487},
-        {2, [](shell::Form1 &f) { f.Paso02_Picture01.setVisible(true); }, true, u" Seleccione tipo de fachada"_s, 487},
+        {2, [](shell::Form1 &f) { f.Paso02_Picture01.setVisible(true); }, false, {}, 0}, // the intro shows no prompt
         {2, [](shell::Form1 &f) {
              f.Paso02_TabStrip01.setSelectedIndex(6);
              f.Paso02_Option01(6).setVisible(false);

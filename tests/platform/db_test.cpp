@@ -1,5 +1,6 @@
 // The database layer on a small fixture: the old engine's dialect, reading fields, errors.
 #include "databasefile.h"
+#include "otherprogram.h"
 #include "platform/db/database.h"
 #include "scratchfiles.h"
 
@@ -10,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <future>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -343,6 +347,72 @@ TEST_F(DatabaseTest, BadQueriesRaiseAClearError)
     conn.close();
     EXPECT_FALSE(conn.isOpen());
     EXPECT_THROW(conn.execute(u"SELECT * FROM Valores"_s), db::Error);
+}
+
+// Another program's write lock: a read waits for it as long as the connection waits, then says in
+// Spanish that the file is locked, and the connection reads again once the lock is gone.
+TEST_F(DatabaseTest, AnotherProgramsLockIsWaitedForAndThenTold)
+{
+    const QString told = u"No se puede leer la base de datos %1: otro programa tiene la base de datos bloqueada; "
+                         "inténtelo de nuevo."_s.arg(QDir::toNativeSeparators(path));
+    conn.setBusyTimeout(20);
+    {
+        OtherProgramLock other(path);
+        for (const auto &read : std::initializer_list<std::function<void()>>{
+                 [this] { conn.execute(u"SELECT ID FROM Valores WHERE ID = 1"_s); }, [this] { conn.beginRead(); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "read under the lock";
+            } catch (const db::Busy &e) {
+                EXPECT_EQ(e.message(), told);
+            }
+        }
+    }
+    EXPECT_EQ(rows(u"SELECT ID FROM Valores WHERE ID = 1"_s), (std::vector<QStringList>{{u"1"_s}}));
+
+    // A lock let go while the read waits: the read goes on.
+    conn.setBusyTimeout(60000);
+    std::promise<void> held;
+    std::thread other([&held, this] {
+        OtherProgramLock lock(path);
+        held.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    held.get_future().wait();
+    EXPECT_NO_THROW(conn.beginRead());
+    EXPECT_EQ(rows(u"SELECT ID FROM Valores WHERE ID = 2"_s), (std::vector<QStringList>{{u"2"_s}}));
+    conn.endRead();
+    other.join();
+}
+
+// Between beginRead and endRead the connection keeps the read lock: another program cannot take
+// the file for writing, so no query in between can find it locked.
+TEST_F(DatabaseTest, AReadKeepsItsLockUntilItEnds)
+{
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto writerLocks = [writer] {
+        const bool locked = sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (locked)
+            sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+        return locked;
+    };
+    conn.beginRead();
+    conn.beginRead(); // already reading: nothing more
+    EXPECT_FALSE(writerLocks());
+    EXPECT_EQ(rows(u"SELECT count(*) FROM Valores"_s), (std::vector<QStringList>{{u"11"_s}}));
+    EXPECT_FALSE(writerLocks());
+    conn.endRead();
+    EXPECT_TRUE(writerLocks());
+    conn.endRead(); // nothing to end
+    EXPECT_TRUE(writerLocks());
+
+    // A connection closed while reading lets the file go as well.
+    conn.beginRead();
+    conn.close();
+    EXPECT_TRUE(writerLocks());
+    conn.endRead();
+    sqlite3_close(writer);
 }
 
 TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)

@@ -267,9 +267,11 @@ TEST(UiComboBox, AChosenItemTheFieldCutsShowsSmallerWhenThatShowsItWhole)
         EXPECT_GE(field.font().pixelSize(), std::max(9, int(std::lround(designed * 0.75))));
         EXPECT_LE(QFontMetricsF(field.font()).horizontalAdvance(items[1]), room(w));
         EXPECT_EQ(w.toolTip(), items[1]);
-        // Whole at no size down to the floor: the designed size, read whole in the tooltip.
+        // Whole at no size down to the floor: shortened (in a field this narrow, between letters at
+        // the smallest size), read whole in the tooltip.
         combo.userPick(2);
-        EXPECT_EQ(field.font().pixelSize(), designed);
+        EXPECT_EQ(field.font().pixelSize(), std::max(9, int(std::lround(designed * 0.75))));
+        EXPECT_TRUE(combo.drawnText()->text.endsWith(u'…')) << combo.drawnText()->text.toStdString();
         EXPECT_EQ(w.toolTip(), items[2]);
         // The open list keeps the designed size.
         EXPECT_EQ(w.view()->font().pixelSize(), designed);

@@ -65,34 +65,35 @@ struct FacadeCase
     const char16_t *openings;
     int d2m, raMinimo, ld, withoutAircraft;
     int floor; // the floor over outdoor air's: a facade's not onto a quiet zone, without aircraft
+    double classified; // the Ld the requirement was read on, as the reports print it
 };
 
 const FacadeCase facadeCases[] = {
-    {"area0_quiet", nullptr, 0, 0, false, u"20", 30, 40, 55, 30, 30},
-    {"area0_other", nullptr, 0, 1, false, u"20", 30, 40, 55, 30, 30},
-    {"area1_quiet", nullptr, 1, 0, false, u"20", 30, 40, 60, 30, 30},
-    {"area1_other", nullptr, 1, 1, false, u"20", 30, 40, 60, 30, 30},
-    {"area2_quiet", nullptr, 2, 0, false, u"20", 30, 40, 65, 30, 32},
-    {"area2_other", nullptr, 2, 1, false, u"20", 32, 42, 65, 32, 32},
-    {"area2_no_kind_chosen", nullptr, 2, -1, false, u"20", 32, 42, 65, 32, 32},
-    {"area3_quiet", nullptr, 3, 0, false, u"20", 30, 40, 68, 30, 37},
-    {"area3_other", nullptr, 3, 1, false, u"20", 37, 46, 68, 37, 37},
-    {"area4_quiet", nullptr, 4, 0, false, u"20", 30, 40, 70, 30, 37},
-    {"area4_other", nullptr, 4, 1, false, u"20", 37, 46, 70, 37, 37},
-    {"area4_quiet_aircraft", nullptr, 4, 0, true, u"20", 34, 43, 70, 30, 37},
-    {"area4_other_aircraft_openings", nullptr, 4, 1, true, u"20", 41, 50, 70, 37, 37},
-    {"area4_other_aircraft_no_openings", nullptr, 4, 1, true, u"0", 41, 48, 70, 37, 37},
-    {"typed_60_4_other", u"60.4", 0, 1, false, u"20", 32, 42, 60, 32, 32},
-    {"typed_60_4_quiet", u"60.4", 0, 0, false, u"20", 30, 40, 60, 30, 32},
-    {"typed_60_5_rounds_even", u"60.5", 0, 0, false, u"20", 30, 40, 60, 30, 32},
-    {"typed_61_5_rounds_even", u"61.5", 0, 1, false, u"20", 32, 42, 62, 32, 32},
-    {"typed_70_quiet_counts_as_60", u"70", 0, 0, false, u"20", 30, 40, 70, 30, 37},
-    {"typed_75_other", u"75", 0, 1, false, u"20", 42, 51, 75, 42, 42},
-    {"typed_75_4_other_above_75", u"75.4", 0, 1, false, u"20", 47, 55, 75, 47, 47},
-    {"typed_75_5_other", u"75.5", 0, 1, false, u"20", 47, 55, 76, 47, 47},
-    {"typed_80_zero_written_0_0", u"80", 0, 1, false, u"0.0", 47, 54, 80, 47, 47},
-    {"openings_without_number", u"80", 0, 1, false, u"abc", 47, 54, 80, 47, 47},
-    {"typed_beyond_16_bits", u"123456789012", 0, 0, false, u"5", 47, 55, 32767, 47, 47},
+    {"area0_quiet", nullptr, 0, 0, false, u"20", 30, 40, 55, 30, 30, 55},
+    {"area0_other", nullptr, 0, 1, false, u"20", 30, 40, 55, 30, 30, 55},
+    {"area1_quiet", nullptr, 1, 0, false, u"20", 30, 40, 60, 30, 30, 60},
+    {"area1_other", nullptr, 1, 1, false, u"20", 30, 40, 60, 30, 30, 60},
+    {"area2_quiet", nullptr, 2, 0, false, u"20", 30, 40, 65, 30, 32, 65},
+    {"area2_other", nullptr, 2, 1, false, u"20", 32, 42, 65, 32, 32, 65},
+    {"area2_no_kind_chosen", nullptr, 2, -1, false, u"20", 32, 42, 65, 32, 32, 65},
+    {"area3_quiet", nullptr, 3, 0, false, u"20", 30, 40, 68, 30, 37, 68},
+    {"area3_other", nullptr, 3, 1, false, u"20", 37, 46, 68, 37, 37, 68},
+    {"area4_quiet", nullptr, 4, 0, false, u"20", 30, 40, 70, 30, 37, 70},
+    {"area4_other", nullptr, 4, 1, false, u"20", 37, 46, 70, 37, 37, 70},
+    {"area4_quiet_aircraft", nullptr, 4, 0, true, u"20", 34, 43, 70, 30, 37, 70},
+    {"area4_other_aircraft_openings", nullptr, 4, 1, true, u"20", 41, 50, 70, 37, 37, 70},
+    {"area4_other_aircraft_no_openings", nullptr, 4, 1, true, u"0", 41, 48, 70, 37, 37, 70},
+    {"typed_60_4_other", u"60.4", 0, 1, false, u"20", 32, 42, 60, 32, 32, 60.4},
+    {"typed_60_4_quiet", u"60.4", 0, 0, false, u"20", 30, 40, 60, 30, 32, 60.4},
+    {"typed_60_5_rounds_even", u"60.5", 0, 0, false, u"20", 30, 40, 60, 30, 32, 60.5},
+    {"typed_61_5_rounds_even", u"61.5", 0, 1, false, u"20", 32, 42, 62, 32, 32, 61.5},
+    {"typed_70_quiet_counts_as_60", u"70", 0, 0, false, u"20", 30, 40, 70, 30, 37, 70},
+    {"typed_75_other", u"75", 0, 1, false, u"20", 42, 51, 75, 42, 42, 75},
+    {"typed_75_4_other_above_75", u"75.4", 0, 1, false, u"20", 47, 55, 75, 47, 47, 75.4},
+    {"typed_75_5_other", u"75.5", 0, 1, false, u"20", 47, 55, 76, 47, 47, 75.5},
+    {"typed_80_zero_written_0_0", u"80", 0, 1, false, u"0.0", 47, 54, 80, 47, 47, 80},
+    {"openings_without_number", u"80", 0, 1, false, u"abc", 47, 54, 80, 47, 47, 80},
+    {"typed_beyond_16_bits", u"123456789012", 0, 0, false, u"5", 47, 55, 32767, 47, 47, 123456789012},
 };
 
 class FacadeRequirement : public EnvelopeTest, public ::testing::WithParamInterface<FacadeCase>
@@ -111,6 +112,7 @@ TEST_P(FacadeRequirement, FromStepZeroAndTheTab)
     EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[3], c.d2m);
     EXPECT_EQ(ctx->req.Paso02_RA_Minimo[3], c.raMinimo);
     EXPECT_EQ(ctx->req.Paso00_Ld, c.ld);
+    EXPECT_EQ(ctx->req.ldAsClassified, c.classified);
     EXPECT_EQ(ctx->req.D2m_nT_Atr_SinAeronaves, c.withoutAircraft);
     EXPECT_EQ(ctx->req.Paso06_D2m_nT_Atr, c.floor);
     EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[2], 0) << "other tabs untouched";

@@ -144,7 +144,7 @@ TEST_F(AdosadoReport, ProjectPage)
     const QStringList data = {u"Adosadas"_s, u"12/03/2024"_s, u"Calle Mayor 3, Teruel"_s, u"A. Pérez"_s, QString(), u"Obras S.L."_s};
     for (int i = 0; i <= 5; ++i)
         f().Datos_Text01(i).setText(data[i]);
-    ctx->req.Paso00_Ld = 65;
+    ctx->req.ldAsClassified = 65;
     f().Paso00_Option02(0).setValue(true);
 
     const Recording r = compose();
@@ -155,7 +155,7 @@ TEST_F(AdosadoReport, ProjectPage)
                      {427, 256, data[1]},
                      {427, 309, data[2]},
                      {427, 362, data[3]},
-                     {427, 415, QString()},
+                     {427, 415, u"---"_s},
                      {427, 468, data[5]},
                      {501, 735, u" 65"_s}});
     const auto *name = std::get_if<Stamp>(&p.operations[0]);
@@ -187,11 +187,12 @@ TEST_F(AdosadoReport, FacadePages)
 
     const Recording r = compose();
     const Page &no = pageOf(r, u"02"_s);
-    expectStamps(no, {{291, 134, u"1"_s}});
+    // A "No" prints the dash in every box of the solution.
+    expectStamps(no, joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(no, {{228.0101, 570}});
     const Page &noNext = pageOf(r, u"03"_s);
     EXPECT_EQ(noNext.number, no.number + 1);
-    expectStamps(noNext, {});
+    expectStamps(noNext, dashes(facadeNextBoxes));
     expectRings(noNext, {});
 
     const Page &yes = pageOf(r, u"02"_s, 1);
@@ -200,9 +201,12 @@ TEST_F(AdosadoReport, FacadePages)
                        {359, 1054, u"Fachada de dos hojas"_s},
                        {359, 1193, u"RE + LP(11,5-13) + AT + LH(7-9) + ENL"_s},
                        {550, 1302, u" 250"_s},
-                       {840, 1302, u" 52"_s}});
+                       {840, 1302, u" 52"_s},
+                       {632, 1410, u"No procede"_s}});
     expectRings(yes, {{228.0101, 675}, {368, 799}});
-    expectStamps(pageOf(r, u"03"_s, 1), {{358, 234, u"Revestimiento continuo"_s}, {358, 346, QString()}, {358, 478, u"30"_s}});
+    // No chamber in the formula and no ventilation option.
+    expectStamps(pageOf(r, u"03"_s, 1),
+                 {{358, 234, u"Revestimiento continuo"_s}, {358, 346, u"No procede"_s}, {358, 478, u"30"_s}});
 }
 
 TEST_F(AdosadoReport, RoofWallAndFloorPages)
@@ -225,17 +229,18 @@ TEST_F(AdosadoReport, RoofWallAndFloorPages)
 
     const Recording r = compose();
     const Page &roof = pageOf(r, u"04"_s);
-    expectStamps(roof, {{291, 134, u"2"_s}});
+    expectStamps(roof, joined({{{291, 134, u"2"_s}}, dashes(roofBoxes)}));
     expectRings(roof, {{228.0101, 570}});
     const Page &party = pageOf(r, u"05"_s);
     expectStamps(party, {{328, 134, u"4"_s},
                          {359, 706, u"Medianería de una hoja"_s},
                          {359, 840, u"LP(24-28)"_s},
                          {550, 950, u" 0"_s},
-                         {837, 950, u" 0"_s}});
+                         {837, 950, u" 0"_s},
+                         {626, 1059, u"No procede"_s}});
     expectRings(party, {{228.0101, 675}});
     const Page &ground = pageOf(r, u"06"_s);
-    expectStamps(ground, {{622, 134, u"3"_s}});
+    expectStamps(ground, joined({{{622, 134, u"3"_s}}, dashes(groundWallBoxes)}));
     expectRings(ground, {{228.0101, 596}});
     // A text holding "+" loses its blanks before each "+" is spaced (the stamp's rule).
     const Page &floor = pageOf(r, u"07"_s);
@@ -276,17 +281,18 @@ TEST_F(AdosadoReport, SeparatingWallPages)
     const Recording r = compose();
     const Page &p08 = pageOf(r, u"08"_s);
     expectRings(p08, {{228.0101, 606.0125}});
-    expectStamps(p08, {{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
-                       {362, 772, u"ENL + LH(7-9) + AP + LM(11,5-13) + ENL"_s},
-                       {550, 878, u" 300"_s},
-                       {837, 878, u" 54"_s},
-                       {550, 1015, u" 250"_s},
-                       {837, 1015, u" 36"_s}});
-    expectStamps(pageOf(r, u"09"_s), {});
+    expectStamps(p08, joined({{{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
+                                {362, 772, u"ENL + LH(7-9) + AP + LM(11,5-13) + ENL"_s},
+                                {550, 878, u" 300"_s},
+                                {837, 878, u" 54"_s},
+                                {550, 1015, u" 250"_s},
+                                {837, 1015, u" 36"_s}},
+                               dashes(wallYesBoxes)}));
+    expectStamps(pageOf(r, u"09"_s), dashes(wallNextBoxes));
 
     const Page &p10 = pageOf(r, u"10"_s);
     expectRings(p10, {{228.0101, 1149.1033}});
-    expectStamps(p10, {{362, 1205, u"3.2"_s}, {362, 1308, u"Tres hojas"_s}, {362, 1449, QString()}});
+    expectStamps(p10, joined({dashes(wallNoBoxes), {{362, 1205, u"3.2"_s}, {362, 1308, u"Tres hojas"_s}, {362, 1449, u"---"_s}}}));
     // Empty leaf boxes print "---" rather than stopping the export.
     expectStamps(pageOf(r, u"11"_s), {{550, 231, u" 250"_s}, {837, 231, u" 0"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
     EXPECT_EQ(pageOf(r, u"12"_s).number, pageOf(r, u"11"_s).number + 1);
@@ -300,7 +306,8 @@ TEST_F(AdosadoReport, LeafValuesOnlyForThePv04AndPv05Types)
     f3.Paso07_PV_Text02(0).setText(u"250"_s);
     f3.Paso07_PV_Text02(1).setText(u"36"_s);
     const Recording r = compose();
-    expectStamps(pageOf(r, u"09"_s), {{550, 231, u" 0"_s}, {837, 231, u" 0"_s}});
+    expectStamps(pageOf(r, u"09"_s),
+                 {{550, 231, u" 0"_s}, {837, 231, u" 0"_s}, {550, 368, u"No procede"_s}, {837, 368, u"No procede"_s}});
 }
 
 TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
@@ -333,7 +340,7 @@ TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
     expectStamps(pageOf(r, u"13"_s), {{125, 548, u"Particiones interiores horizontales"_s}, {325, 654, u"300"_s},
                                       {615, 654, u"52"_s}, {125, 764, u"P + NM + Forjado de losa maciza + RF"_s}});
     expectStamps(pageOf(r, u"14"_s), {{322, 264, u"3"_s}, {615, 264, u"4"_s}, {322, 372, u"1"_s}, {615, 372, u"2"_s}});
-    expectStamps(pageOf(r, u"15"_s), {{322, 264, u"3"_s}, {322, 372, u"6"_s}, {615, 372, QString()}});
+    expectStamps(pageOf(r, u"15"_s), {{322, 264, u"3"_s}, {322, 372, u"6"_s}, {615, 372, u"---"_s}});
     EXPECT_EQ(pageOf(r, u"D1"_s).number, pageOf(r, u"15"_s).number + 1);
 }
 
@@ -369,8 +376,10 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     f().Paso17b_Option04(4).setValue(true);
     ctx->search.RI_Vert_ARA_Suelo[4] = 55;
     ctx->search.RI_Vert_ALw_Techo[4] = 7;
+    ctx->search.RI_Vert_Hallado[4] = true;
     installationRoom(5, true, 4);
     ctx->search.RI_Diag_ARA[5] = 48;
+    ctx->search.RI_Diag_Hallado[5] = true;
 
     const Recording r = compose();
     const Page &p16 = pageOf(r, u"16"_s);
@@ -391,7 +400,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
                        {182, 1318, u" 2"_s},
                        {350, 1290, u" 3"_s},
                        {350, 1318, u" 4"_s},
-                       {518, 1302, QString()},
+                       {518, 1302, u"---"_s},
                        {698, 1290, u" 6"_s},
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
@@ -405,23 +414,10 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     // Tab 2: not under the roof, no facade; its wall was never chosen.
     const Page &second = pageOf(r, u"17"_s, 1);
     expectRings(second, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(second, {{909, 134, u"2"_s},
-                          {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s},
-                          {128, 731, u"---"_s},
-                          {325, 839, u"---"_s},
-                          {615, 839, u"---"_s},
-                          {325, 950, u"---"_s},
-                          {615, 950, u"---"_s},
-                          {182, 1290, QString()},
-                          {182, 1318, QString()},
-                          {350, 1290, QString()},
-                          {350, 1318, QString()},
-                          {518, 1302, QString()},
-                          {698, 1290, QString()},
-                          {698, 1318, QString()},
-                          {864, 1290, QString()},
-                          {864, 1318, QString()},
-                          {1020, 1302, QString()}});
+    expectStamps(second,
+                 joined({{{909, 134, u"2"_s},
+                          {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s}},
+                         dashes(roomABoxes)}));
 
     // Tab 3: "Si" without a configuration keeps its page 16, numbered, without a configuration.
     const Page &unconfigured = pageOf(r, u"16"_s, 2);

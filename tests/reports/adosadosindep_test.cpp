@@ -136,7 +136,7 @@ TEST_F(IndependentReport, ProjectPage)
     const QStringList data = {u"Casas del Río"_s, u"03/02/2025"_s, u"Córdoba"_s, u"M. Ruiz"_s, u"Viviendas Sur"_s, QString()};
     for (int k = 0; k <= 5; ++k)
         f().Datos_Text01(k).setText(data[k]);
-    ctx->req.Paso00_Ld = 60;
+    ctx->req.ldAsClassified = 60;
     struct Case
     {
         int aircraft; // -1 unanswered, 0 Si, 1 No
@@ -150,7 +150,7 @@ TEST_F(IndependentReport, ProjectPage)
         EXPECT_EQ(p.picture, u"03 Adosados independientes/Pag 01.jpg"_s);
         std::vector<At> stamps;
         for (int k = 0; k <= 5; ++k)
-            stamps.push_back({427, 203 + 53 * k, data[k]});
+            stamps.push_back({427, 203 + 53 * k, data[k].isEmpty() ? u"---"_s : data[k]});
         stamps.push_back({501, 735, u" 60"_s});
         expectStamps(p, stamps);
         for (int k = 0; k <= 5; ++k)
@@ -192,9 +192,9 @@ TEST_F(IndependentReport, FacadePages)
 
     const Recording r = compose();
     ASSERT_EQ(pages(r).toStdString(), QString(u"01 02 03 02 03 02 03 08 09 12 13"_s + u" "_s + details).toStdString());
-    expectStamps(r.pages[1], {{291, 134, u"1"_s}});
+    expectStamps(r.pages[1], joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(r.pages[1], {{228.0101, 570}});
-    expectStamps(r.pages[2], {});
+    expectStamps(r.pages[2], dashes(facadeNextBoxes));
     expectRings(r.pages[2], {});
 
     expectStamps(r.pages[3], {{291, 134, u"2"_s},
@@ -205,16 +205,17 @@ TEST_F(IndependentReport, FacadePages)
                               {840, 1302, u" 51"_s},
                               {632, 1410, u" 150"_s}});
     expectRings(r.pages[3], {{228.0101, 675}, {430, 799}});
-    expectStamps(r.pages[4], {{358, 234, QString()}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});
+    expectStamps(r.pages[4], {{358, 234, u"No procede"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});
 
     expectStamps(r.pages[5], {{291, 134, u"3"_s},
-                              {359, 950, QString()},
-                              {359, 1054, QString()},
-                              {359, 1193, QString()},
+                              {359, 950, u"---"_s},
+                              {359, 1054, u"---"_s},
+                              {359, 1193, u"---"_s},
                               {550, 1302, u" 0"_s},
-                              {840, 1302, u" 0"_s}});
+                              {840, 1302, u" 0"_s},
+                              {632, 1410, u"No procede"_s}});
     expectRings(r.pages[5], {{228.0101, 675}});
-    expectStamps(r.pages[6], {{358, 234, QString()}, {358, 346, QString()}, {358, 478, QString()}});
+    expectStamps(r.pages[6], {{358, 234, u"No procede"_s}, {358, 346, u"No procede"_s}, {358, 478, u"---"_s}});
     // The stamp worked on its own copies.
     EXPECT_EQ(f3.Paso02_FC_Label02(2).caption(), u"+AT+"_s);
 }
@@ -278,7 +279,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
                               {840, 1112, u" 58"_s},
                               {356, 1220, u"25"_s}});
     expectRings(r.pages[1], {{228.0101, 675}});
-    expectStamps(r.pages[2], {{291, 134, u"2"_s}});
+    expectStamps(r.pages[2], joined({{{291, 134, u"2"_s}}, dashes(roofBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 
     expectStamps(r.pages[3], {{328, 134, u"2"_s},
@@ -289,7 +290,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
                               {626, 1059, u" 160"_s}});
     expectRings(r.pages[3], {{228.0101, 675}});
 
-    expectStamps(r.pages[4], {{622, 134, u"1"_s}});
+    expectStamps(r.pages[4], joined({{{622, 134, u"1"_s}}, dashes(groundWallBoxes)}));
     expectRings(r.pages[4], {{228.0101, 596}});
     expectStamps(r.pages[5], {{622, 134, u"3"_s},
                               {359, 733, u"1 hoja de 1 pie con impermeabilización por el exterior"_s},
@@ -353,24 +354,26 @@ TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
     const Recording r = compose();
     ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 10 11 12 13"_s + u" "_s + details).toStdString());
     expectRings(r.pages[1], {{228.0101, 606.0125}});
-    expectStamps(r.pages[1], {{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
-                              {362, 772, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
-                              {550, 878, u" 235"_s},
-                              {837, 878, u" 53"_s},
-                              {550, 1015, u"---"_s},
-                              {837, 1015, u"---"_s}});
-    expectStamps(r.pages[2], {});
+    expectStamps(r.pages[1], joined({{{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
+                                       {362, 772, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
+                                       {550, 878, u" 235"_s},
+                                       {837, 878, u" 53"_s},
+                                       {550, 1015, u"---"_s},
+                                       {837, 1015, u"---"_s}},
+                                      dashes(wallYesBoxes)}));
+    expectStamps(r.pages[2], dashes(wallNextBoxes));
     expectRings(r.pages[2], {});
     expectRings(r.pages[3], {{228.0101, 606.0125}});
-    expectStamps(r.pages[3], {{362, 637, QString()},
-                              {362, 772, u"ENL + LH(7-9) + AP + LH(7-9) + AP + LH(7-9) + ENL"_s},
-                              {550, 878, u" 310"_s},
-                              {837, 878, u" 58"_s},
-                              {550, 1015, u" 120"_s},
-                              {837, 1015, u" 44"_s}});
-    expectStamps(r.pages[4], {});
+    expectStamps(r.pages[3], joined({{{362, 637, u"---"_s},
+                                       {362, 772, u"ENL + LH(7-9) + AP + LH(7-9) + AP + LH(7-9) + ENL"_s},
+                                       {550, 878, u" 310"_s},
+                                       {837, 878, u" 58"_s},
+                                       {550, 1015, u" 120"_s},
+                                       {837, 1015, u" 44"_s}},
+                                      dashes(wallYesBoxes)}));
+    expectStamps(r.pages[4], dashes(wallNextBoxes));
     expectRings(r.pages[4], {});
-    expectStamps(r.pages[5], {{125, 584, u"Tabiques"_s}, {325, 690, u" 0"_s}, {615, 690, u" 0"_s}, {125, 800, QString()}});
+    expectStamps(r.pages[5], {{125, 584, u"Tabiques"_s}, {325, 690, u" 0"_s}, {615, 690, u" 0"_s}, {125, 800, u"---"_s}});
     expectStamps(r.pages[6], {{125, 548, u"Particiones interiores horizontales"_s},
                               {325, 654, u"330"_s},
                               {615, 654, u"54"_s},
@@ -407,13 +410,16 @@ TEST_F(IndependentReport, InstallationRoomPages)
     ctx->search.RI_Vert_ARA_Suelo[2] = 8;
     ctx->search.RI_Vert_ALw_Suelo[2] = 22;
     ctx->search.RI_Vert_ARA_Techo[2] = -5;
+    ctx->search.RI_Vert_Hallado[2] = true;
     // Tabs 3 and 4: configurations C and D; tab 5: A with no wall chosen and the room not under
     // the roof.
     installationRoom(3, 3);
     ctx->search.RI_Diag_ARA[3] = 3;
     ctx->search.RI_Diag_ALw[3] = 20;
+    ctx->search.RI_Diag_Hallado[3] = true;
     installationRoom(4, 4);
     ctx->search.RI_Diag_ARA[4] = 5;
+    ctx->search.RI_Diag_Hallado[4] = true;
     installationRoom(5, 1);
     ctx->state.Paso17b_Tipo_Hori[5] = 7;
     f3.Paso17b_Text2(5).setText(QString());
@@ -463,22 +469,7 @@ TEST_F(IndependentReport, InstallationRoomPages)
     // Tab 5: no wall chosen for it, so nothing of the tab-1 wall the chooser still shows.
     const Page &a5 = pageOf(r, u"15"_s, 1);
     expectRings(a5, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(a5, {{909, 134, u"5"_s},
-                      {128, 731, u"---"_s},
-                      {325, 839, u"---"_s},
-                      {615, 839, u"---"_s},
-                      {325, 950, u"---"_s},
-                      {615, 950, u"---"_s},
-                      {182, 1290, QString()},
-                      {182, 1318, QString()},
-                      {350, 1290, QString()},
-                      {350, 1318, QString()},
-                      {518, 1302, QString()},
-                      {698, 1290, QString()},
-                      {698, 1318, QString()},
-                      {864, 1290, QString()},
-                      {864, 1318, QString()},
-                      {1020, 1302, QString()}});
+    expectStamps(a5, joined({{{909, 134, u"5"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
 }
 
 // The report ends with the eight detail pages and hands the count to the form; the form

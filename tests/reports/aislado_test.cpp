@@ -7,6 +7,7 @@
 #include "reports/reports.h"
 #include "shell/form1.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -132,7 +133,7 @@ TEST_F(DetachedReport, ProjectPage)
     struct Case
     {
         int aircraft; // -1 unanswered, 0 "Si", 1 "No"
-        int ld;
+        double ld;
         std::vector<RingAt> rings;
         QString ldText;
     };
@@ -140,6 +141,9 @@ TEST_F(DetachedReport, ProjectPage)
         {0, 65, {{816.7758, 801}}, u" 65"_s},
         {1, 0, {{877.6826, 801}}, u" 0"_s},
         {-1, 70, {}, u" 70"_s},
+        // The Ld the requirement was classified on, not the rounded one the program keeps.
+        {-1, 60.4, {}, u" 60,4"_s},
+        {1, 75.25, {{877.6826, 801}}, u" 75,25"_s},
     };
     for (const Case &c : cases) {
         ctx.reset();
@@ -150,7 +154,8 @@ TEST_F(DetachedReport, ProjectPage)
             f().Datos_Text01(i).setText(data[i]);
         if (c.aircraft >= 0)
             f().Paso00_Option02(c.aircraft).setValue(true);
-        ctx->req.Paso00_Ld = c.ld;
+        ctx->req.ldAsClassified = c.ld;
+        ctx->req.Paso00_Ld = int(std::lround(c.ld));
         const Recording r = compose();
         const Page &p = r.pages.front();
         EXPECT_EQ(p.picture, u"04 Vivienda aislada/Pag 01.jpg"_s);
@@ -158,7 +163,7 @@ TEST_F(DetachedReport, ProjectPage)
                          {427, 256, data[1]},
                          {427, 309, data[2]},
                          {427, 362, data[3]},
-                         {427, 415, QString()},
+                         {427, 415, u"---"_s},
                          {427, 468, data[5]},
                          {501, 735, c.ldText}});
         expectRings(p, c.rings);
@@ -199,10 +204,10 @@ TEST_F(DetachedReport, FacadePages)
 
     const Recording r = compose();
     ASSERT_EQ(r.pages.size(), 1u + 6 + 2 + 8);
-    // "No": the tab number and its mark; the second page only its footer.
-    expectStamps(r.pages[1], {{291, 134, u"1"_s}});
+    // "No": the tab number and its mark, the dash in every box of the solution.
+    expectStamps(r.pages[1], joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(r.pages[1], {{228.0101, 570}});
-    expectStamps(r.pages[2], {});
+    expectStamps(r.pages[2], dashes(facadeNextBoxes));
     expectRings(r.pages[2], {});
 
     const Page &yes = r.pages[3];
@@ -211,20 +216,21 @@ TEST_F(DetachedReport, FacadePages)
                        {359, 1054, u"Fachada de una hoja\r\ncon aislamiento por el exterior"_s},
                        {359, 1193, u"RC + LP(24) + ENL"_s},
                        {550, 1302, u" 325"_s},
-                       {840, 1302, u" 50"_s}});
+                       {840, 1302, u" 50"_s},
+                       {632, 1410, u"No procede"_s}});
     expectRings(yes, {{228.0101, 675}, {368, 799}});
     expectStamps(r.pages[4], {{358, 234, u"Aplacado adherido"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});
 
     const Page &bare = r.pages[5];
     expectStamps(bare, {{291, 134, u"4"_s},
-                        {359, 950, QString()},
-                        {359, 1054, QString()},
-                        {359, 1193, QString()},
+                        {359, 950, u"---"_s},
+                        {359, 1054, u"---"_s},
+                        {359, 1193, u"---"_s},
                         {550, 1302, u" 0"_s},
                         {840, 1302, u" 0"_s},
                         {632, 1410, u" 0"_s}});
     expectRings(bare, {{228.0101, 675}});
-    expectStamps(r.pages[6], {{358, 234, QString()}, {358, 346, QString()}, {358, 478, QString()}});
+    expectStamps(r.pages[6], {{358, 234, u"No procede"_s}, {358, 346, u"No procede"_s}, {358, 478, u"---"_s}});
 }
 
 TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
@@ -276,7 +282,7 @@ TEST_F(DetachedReport, RoofGroundWallAndFloorPages)
                               {840, 1112, u" 55"_s},
                               {356, 1220, u"28"_s}});
     expectRings(r.pages[1], {{228.0101, 675}});
-    expectStamps(r.pages[2], {{291, 134, u"3"_s}});
+    expectStamps(r.pages[2], joined({{{291, 134, u"3"_s}}, dashes(roofBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 
     expectStamps(r.pages[3], {{622, 134, u"4"_s},
@@ -302,9 +308,9 @@ TEST_F(DetachedReport, GroundWallAndFloorAnsweredNo)
     f().Paso05_Option02(2).setValue(true);
     f().Paso06_Option02(1).setValue(true);
     const Recording r = compose();
-    expectStamps(r.pages[1], {{622, 134, u"2"_s}});
+    expectStamps(r.pages[1], joined({{{622, 134, u"2"_s}}, dashes(groundWallBoxes)}));
     expectRings(r.pages[1], {{228.0101, 596}});
-    expectStamps(r.pages[2], {{706, 134, u"1"_s}});
+    expectStamps(r.pages[2], joined({{{706, 134, u"1"_s}}, dashes(floorBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
 }
 
@@ -364,16 +370,19 @@ TEST_F(DetachedReport, InstallationRoomPages)
     f3.Paso17b_Text3(1).setText(u"RA"_s);
     for (int k = 1; k <= 10; ++k)
         ctx->state.Paso17b_c[1][size_t(k)] = k == 5 ? u"LHGF(5-6) + AT"_s : k == 10 ? QString() : u" %1"_s.arg(k);
-    // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched.
+    // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched,
+    // so no value is its own.
     configuration(2, 2);
     f().Paso17b_Option03(2).setValue(true);
     ctx->search.RI_Vert_ARA_Suelo[2] = 3;
     ctx->search.RI_Vert_ALw_Suelo[2] = 16;
     ctx->search.RI_Vert_ARA_Techo[2] = 2;
     ctx->search.RI_Vert_ALw_Techo[2] = 5;
+    ctx->search.RI_Vert_Hallado[2] = true;
     configuration(3, 3);
     ctx->search.RI_Diag_ARA[3] = 45;
     ctx->search.RI_Diag_ALw[3] = 14;
+    ctx->search.RI_Diag_Hallado[3] = true;
     configuration(4, 4);
 
     const Recording r = compose();
@@ -412,7 +421,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1020, 1302, QString()}});
+                       {1020, 1302, u"---"_s}});
     EXPECT_EQ(f3.Paso17b_Text3(1).text(), u"RA"_s);
     const Page &p11 = *rooms[2];
     EXPECT_EQ(shortName(p11.picture), u"11"_s);
@@ -430,7 +439,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
     expectRings(p13, {});
     const Page &p14 = *rooms[8];
     EXPECT_EQ(shortName(p14.picture), u"14"_s);
-    expectStamps(p14, {{909, 134, u"4"_s}, {250, 852, u" 0"_s}, {250, 879, u" 0"_s}});
+    expectStamps(p14, {{909, 134, u"4"_s}, {250, 852, u"---"_s}, {250, 879, u"---"_s}});
     expectRings(p14, {});
 }
 
@@ -450,13 +459,7 @@ TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
         const Page &p10 = r.pages[4];
         ASSERT_EQ(shortName(p10.picture), u"10"_s);
         expectRings(p10, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-        const std::vector<At> head = {{909, 134, u"2"_s}, {128, 731, u"---"_s}, {325, 839, u"---"_s},
-                                      {615, 839, u"---"_s}, {325, 950, u"---"_s}, {615, 950, u"---"_s}};
-        std::vector<At> all = head;
-        for (const At &c : std::vector<At>{{182, 1290, {}}, {182, 1318, {}}, {350, 1290, {}}, {350, 1318, {}},
-                                           {518, 1302, {}}, {698, 1290, {}}, {698, 1318, {}}, {864, 1290, {}},
-                                           {864, 1318, {}}, {1020, 1302, {}}})
-            all.push_back(c);
-        expectStamps(p10, all);
+        // Neither wall type, no formula, mass or RA, no combination: every box prints the dash.
+        expectStamps(p10, joined({{{909, 134, u"2"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
     }
 }

@@ -11,6 +11,7 @@
 #include "reports/compose.h"
 #include "reports/dbhr.h"
 #include "reports/engine/stamp.h"
+#include "reports/flow.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -223,11 +224,13 @@ TEST_F(CatalogueFormulas, EnvelopeTypesJoinTheirFormulasAndFitTheirBoxes)
                 leaf = stampText(leaf, u"arcx"_s); // "canto 25+5" prints "canto 25 + 5"
 
             // The report's pages with the answer "Si", then the form's page, in both kinds.
+            const QHash<QString, QString> values = e.paso == 2 ? flow::facadeScope(*ctx, 1).values : QHash<QString, QString>();
             QString wide, wideCell;
             for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
                 for (const QString &picture : e.pages)
-                    expectInBoxes(compose(picture, 1, {u"si"_s}, kind), catalogue, code + u" on "_s + picture + u" "_s + kind);
-                const Page report = compose(e.pages.front(), 1, {u"si"_s}, kind);
+                    expectInBoxes(compose(picture, 1, {u"si"_s}, kind, values), catalogue,
+                                  code + u" on "_s + picture + u" "_s + kind);
+                const Page report = compose(e.pages.front(), 1, {u"si"_s}, kind, values);
                 const Stamp *formula = stampAt(report, e.reportAt.x(), e.reportAt.y());
                 ASSERT_TRUE(formula) << code.toStdString();
                 const Stamp *cell = nullptr;

@@ -96,7 +96,8 @@ TEST_F(DbhrGather, WallTextsAsTheChooserShowsThem)
 }
 
 // Installation rooms: configuration A fills the element of its roof answer, configuration B
-// always the first; the lowest tab of each kind wins; a wall never chosen prints "---".
+// always the first; the lowest tab of each kind wins; a wall never chosen, and values no row gave,
+// print "---".
 TEST_F(DbhrGather, InstallationRoomsByTab)
 {
     using Room = DbhrTest::Room;
@@ -141,6 +142,11 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
          {noWall, noWall},
          {noA, noA},
          {u" 3 |  16 |  2 |  0"_s, noB}},
+        {"B whose search found no row prints dashes, not what the values held",
+         {{2, {2, 0, {}, 0, 0, {}, {3, 16, 2, 0}, false}}},
+         {noWall, noWall},
+         {noA, noA},
+         {noB, noB}},
         {"A and B on different tabs",
          {{1, {2, 1, {}, 0, 0, {}, {8, 22, 4, 7}}}, {3, {1, 1, u"LP3"_s, 130, 57, u"1 2 3 4 5 6 7 8 9 10"_s}}},
          {noWall, wall(u"LP3"_s, 130, 57)},

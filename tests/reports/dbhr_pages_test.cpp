@@ -103,7 +103,7 @@ std::vector<At> verticalPage(const Wall &wall, const Wall &commonZone, const Wal
     return out;
 }
 
-// 005 and 006: three blocks of twelve cells.
+// 005 and 006: three blocks of twelve cells; a block without its slab claims no limit.
 std::vector<At> slabPage(const std::vector<QStringList> &slabs, const std::vector<QStringList> &coverings)
 {
     std::vector<At> out;
@@ -111,10 +111,12 @@ std::vector<At> slabPage(const std::vector<QStringList> &slabs, const std::vecto
         const int b = 383 + 250 * k;
         const QStringList &s = slabs[size_t(k)];
         const QStringList &c = coverings[size_t(k)];
+        const bool absent = s[0] == dash;
+        const QString airborne = absent ? dash : u"50"_s, impact = absent ? dash : u"65"_s;
         out.insert(out.end(), {{373, b + 26, s[0]}, {813, b, s[1]}, {813, b + 26, s[2]}, {813, b + 50, s[3]},
-                               {1037, b, u"50"_s}, {1094, b, u"50"_s}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
-                               {813, b + 176, c[2]}, {813, b + 201, c[3]}, {1037, b + 176, u"65"_s},
-                               {1094, b + 176, u"65"_s}});
+                               {1037, b, airborne}, {1094, b, airborne}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
+                               {813, b + 176, c[2]}, {813, b + 201, c[3]}, {1037, b + 176, impact},
+                               {1094, b + 176, impact}});
     }
     return out;
 }
@@ -129,25 +131,29 @@ std::vector<At> slabPage45(int first, int formula, int last, const std::vector<Q
         const int b = first + 250 * k;
         const QStringList &s = slabs[size_t(k)];
         const QStringList &c = coverings[size_t(k)];
+        const QString limit = s[0] == dash ? dash : u"45"_s;
         out.insert(out.end(), {{373, b + formula, s[0]}, {813, b, s[1]}, {813, b + 26, s[2]}, {813, b + 50, s[3]},
-                               {1037, b, u"45"_s}, {1094, b, u"45"_s}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
+                               {1037, b, limit}, {1094, b, limit}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
                                {813, b + 176, c[2]}, {813, b + last, c[3]}});
     }
     return out;
 }
 
-// 007, 008 (with the impact limits "60") and 013, 014: blocks A, B, A, B.
+// 007, 008 (with the impact limits "60") and 013, 014: blocks A, B, A, B; the blocks of a
+// configuration no room has claim no limit.
 std::vector<At> roomPage(const QString &limit, bool impact, const QStringList &a, const QStringList &bValues)
 {
     std::vector<At> out;
     for (const int b : {383, 783, 1033, 1434}) {
         const bool configA = b == 383 || b == 1033;
         const QStringList &v = configA ? a : bValues;
+        const bool absent = v == noConfigA || v == noCoverings;
+        const QString airborne = absent ? dash : limit, impactLimit = absent ? dash : u"60"_s;
         out.insert(out.end(), {{373, b + 26, slabTexts[0]}, {813, b, slabTexts[1]}, {813, b + 26, slabTexts[2]},
-                               {813, b + 50, slabTexts[3]}, {1037, b, limit}, {1094, b, limit}, {813, b + 101, v[0]},
-                               {813, b + 125, v[1]}, {813, b + 176, v[2]}, {813, b + 201, v[3]}});
+                               {813, b + 50, slabTexts[3]}, {1037, b, airborne}, {1094, b, airborne},
+                               {813, b + 101, v[0]}, {813, b + 125, v[1]}, {813, b + 176, v[2]}, {813, b + 201, v[3]}});
         if (impact)
-            out.insert(out.end(), {{1037, b + 176, u"60"_s}, {1094, b + 176, u"60"_s}});
+            out.insert(out.end(), {{1037, b + 176, impactLimit}, {1094, b + 176, impactLimit}});
         if (configA)
             out.insert(out.end(), {{813, b + 253, v[4]}, {813, b + 278, v[5]}, {813, b + 328, v[6]}, {813, b + 353, v[7]}});
     }
@@ -173,7 +179,13 @@ public:
         installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
         installationRoom(3, {1, 1, u"LP-C"_s, 130, 57, u"31 32 33 34 35 36 37 38 39 40"_s});
         installationRoom(4, {2, 1, {}, 0, 0, {}, {3, 16, 2, 5}});
+        envelopeElements();
+    }
 
+    // The element pages' answers and solutions: party walls 2 and 4, facade 10, roof 1 and the
+    // floor over outdoor air, with their requirements.
+    void envelopeElements()
+    {
         chooser::Form3 &f3 = form3();
         for (int t : {2, 4}) {
             f().Paso04_Option01(t).setValue(true);
@@ -184,7 +196,7 @@ public:
             f3.Paso04_ME_Combo02(t).setListIndex(0);
             f3.Paso04_ME_Label09(t).setCaption(u"+ ENL"_s);
         }
-        ctx->req.Paso00_Ld = 65;
+        ctx->req.ldAsClassified = 65;
         f().Paso02_OptionA(10).setValue(true);
         f3.Paso02_FC_Label01(10).setCaption(u"RE +"_s);
         f3.Paso02_FC_Combo01(10).addItem(u"LP-F"_s);
@@ -349,42 +361,130 @@ TEST_F(DbhrPages, CellsOfEveryPageByType)
     }
 }
 
-// On DBHR001 to DBHR004 the DnT,A cells of a row ("proyecto" and "exigido") print the limit only
-// where the project has the row's wall: a wall the building type does not have, a step never
-// reached or an installation room without a chosen wall prints "---" there too. A wall whose
-// step was reached keeps the limit before its values are chosen (" 0").
-TEST_F(DbhrPages, RowsOfAbsentWallsClaimNoDnTA)
+namespace {
+
+// The limits every form page prints in its limit rows, from the top ("proyecto" and "exigido"
+// alike): DnT,A of the walls and slabs, L'nT,w at the ceilings, and the required D2m,nT,Atr or
+// limit of the element pages as the project below sets them.
+const std::map<QString, QStringList> pageLimits = {
+    {u"001"_s, {u"50"_s, u"50"_s, u"50"_s, u"55"_s, u"55"_s}},
+    {u"002"_s, {u"50"_s, u"50"_s, u"50"_s, u"55"_s, u"55"_s}},
+    {u"003"_s, {u"45"_s, u"45"_s, u"45"_s, u"45"_s, u"45"_s}},
+    {u"004"_s, {u"45"_s, u"45"_s, u"45"_s, u"45"_s, u"45"_s}},
+    {u"005"_s, {u"50"_s, u"65"_s, u"50"_s, u"65"_s, u"50"_s, u"65"_s}},
+    {u"006"_s, {u"50"_s, u"65"_s, u"50"_s, u"65"_s, u"50"_s, u"65"_s}},
+    {u"007"_s, {u"55"_s, u"60"_s, u"55"_s, u"60"_s, u"55"_s, u"60"_s, u"55"_s, u"60"_s}},
+    {u"008"_s, {u"55"_s, u"60"_s, u"55"_s, u"60"_s, u"55"_s, u"60"_s, u"55"_s, u"60"_s}},
+    {u"011"_s, {u"45"_s, u"45"_s, u"45"_s}},
+    {u"012"_s, {u"45"_s, u"45"_s, u"45"_s}},
+    {u"013"_s, {u"45"_s, u"45"_s, u"45"_s, u"45"_s}},
+    {u"014"_s, {u"45"_s, u"45"_s, u"45"_s, u"45"_s}},
+    {u"015"_s, {u"40"_s}},
+    {u"016"_s, {u" 37"_s}},
+    {u"017"_s, {u" 41"_s}},
+    {u"018"_s, {u" 33"_s}},
+};
+
+// A form page's limit rows as "proyecto/exigido", from the top: the stamps in the two limit
+// columns of the page.
+QString limitRows(const Page &p)
+{
+    std::map<int, std::pair<QString, QString>> rows;
+    for (const Operation &op : p.operations) {
+        if (const auto *s = std::get_if<Stamp>(&op)) {
+            if (s->x == 1037 || s->x == 1070)
+                rows[s->y].first = s->text;
+            else if (s->x == 1094 || s->x == 1127)
+                rows[s->y].second = s->text;
+        }
+    }
+    QStringList out;
+    for (const auto &[y, cells] : rows)
+        out << cells.first + u'/' + cells.second;
+    return out.join(u' ');
+}
+
+} // namespace
+
+// On every page of the form the limit cells of a row block ("proyecto" and "exigido") print the
+// limit only where the project has the block's element and, on the installation-room pages, the
+// room: a wall the building type does not have, a step never reached, an installation room
+// without a chosen wall, a slab not chosen, the common-zone slab block of a type without common
+// zones and the blocks of an installation-room configuration no tab has print "---" there too.
+// A wall whose step was reached keeps the limit before its values are chosen (" 0"). The element
+// pages (015 to 018) are printed only for an element the project has, with its limits.
+TEST_F(DbhrPages, BlocksOfAbsentElementsClaimNoLimits)
 {
     struct Case
     {
         const char *name;
         std::function<void(DbhrPages &)> project;
-        QString rows[4]; // by building type: the two DnT,A cells of the five rows of 001 to 004
+        // By building type, each page's code and its limit rows from the top: "+" claims the
+        // page's limit, "-" prints "---".
+        QString pages[4];
     };
-    const QString none = u"---/--- ---/--- ---/--- ---/--- ---/---"_s;
+    const QString nothing = u"001 ----- 002 ----- 003 ----- 004 ----- 005 ------ 006 ------ 007 -------- "
+                            u"008 -------- 011 --- 012 --- 013 ---- 014 ----"_s;
+    const auto slab = [](DbhrPages &t) { t.slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70); };
     const std::vector<Case> cases = {
-        {"nothing reached", [](DbhrPages &) {},
-         {none + u" | "_s + none + u" | "_s + none + u" | "_s + none, none + u" | "_s + none + u" | "_s + none + u" | "_s + none,
-          none + u" | "_s + none + u" | "_s + none + u" | "_s + none, none + u" | "_s + none + u" | "_s + none + u" | "_s + none}},
-        {"step 7 reached, its wall still unvalued; a room not under the roof with its wall",
-         [](DbhrPages &t) {
+        {"nothing reached", [](DbhrPages &) {}, {nothing, nothing, nothing, nothing}},
+        {"step 7 reached, its wall still unvalued; a room not under the roof with its wall; a slab",
+         [&](DbhrPages &t) {
              t.separatingWall(7, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-115"_s, {}, {}}, 0, 0);
              t.installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
+             slab(t);
          },
-         {u"50/50 50/50 ---/--- 55/55 55/55 | "_s + none + u" | 45/45 45/45 ---/--- 45/45 45/45 | "_s + none,
-          u"50/50 50/50 ---/--- 55/55 55/55 | "_s + none + u" | 45/45 45/45 ---/--- 45/45 45/45 | "_s + none,
-          u"50/50 50/50 ---/--- 55/55 55/55 | "_s + none + u" | 45/45 45/45 ---/--- 45/45 45/45 | "_s + none,
-          u"---/--- ---/--- ---/--- 55/55 55/55 | "_s + none + u" | ---/--- ---/--- ---/--- 45/45 45/45 | "_s + none}},
-        {"every wall reached; the room under the roof answered but its wall never chosen",
-         [](DbhrPages &t) {
+         {u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ++++++ 006 ++++++ 007 ++--++-- 008 -------- "
+          u"011 +++ 012 +++ 013 +-+- 014 ----"_s,
+          u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ++++-- 006 ++++-- 007 ++--++-- 008 -------- "
+          u"011 ++- 012 ++- 013 +-+- 014 ----"_s,
+          u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ++++-- 006 ++++-- 007 ++--++-- 008 -------- "
+          u"011 ++- 012 ++- 013 +-+- 014 ----"_s,
+          u"001 ---++ 002 ----- 003 ---++ 004 ----- 005 ++++-- 006 ++++-- 007 ++--++-- 008 -------- "
+          u"011 ++- 012 ++- 013 +-+- 014 ----"_s}},
+        {"every wall reached; the room under the roof answered but its wall never chosen; a slab",
+         [&](DbhrPages &t) {
              for (int step : {7, 8, 10, 11})
                  t.separatingWall(step, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-90"_s, {}, {}}, 110, 43);
              t.installationRoom(3, {1, 1, u"LP-C"_s, 0, 0, u"31 32 33 34 35 36 37 38 39 40"_s});
+             slab(t);
          },
-         {u"50/50 50/50 50/50 ---/--- ---/--- | 50/50 50/50 50/50 ---/--- ---/--- | 45/45 45/45 45/45 ---/--- ---/--- | 45/45 45/45 45/45 ---/--- ---/---"_s,
-          u"50/50 50/50 ---/--- ---/--- ---/--- | 50/50 50/50 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/---"_s,
-          u"50/50 50/50 ---/--- ---/--- ---/--- | 50/50 50/50 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/--- | 45/45 45/45 ---/--- ---/--- ---/---"_s,
-          none + u" | "_s + none + u" | "_s + none + u" | "_s + none}},
+         {u"001 +++-- 002 +++-- 003 +++-- 004 +++-- 005 ++++++ 006 ++++++ 007 -------- 008 ++--++-- "
+          u"011 +++ 012 +++ 013 ---- 014 +-+-"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ++++-- 006 ++++-- 007 -------- 008 ++--++-- "
+          u"011 ++- 012 ++- 013 ---- 014 +-+-"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ++++-- 006 ++++-- 007 -------- 008 ++--++-- "
+          u"011 ++- 012 ++- 013 ---- 014 +-+-"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 -------- 008 ++--++-- "
+          u"011 ++- 012 ++- 013 ---- 014 +-+-"_s}},
+        {"a slab, a configuration-B room, a party wall, a facade, a roof and a floor over outdoor air",
+         [&](DbhrPages &t) {
+             slab(t);
+             t.installationRoom(4, {2, 1, {}, 0, 0, {}, {3, 16, 2, 5}});
+             t.envelopeElements();
+         },
+         {u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++++ 006 ++++++ 007 --++--++ 008 -------- "
+          u"011 +++ 012 +++ 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 --++--++ 008 -------- "
+          u"011 ++- 012 ++- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 --++--++ 008 -------- "
+          u"011 ++- 012 ++- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 --++--++ 008 -------- "
+          u"011 ++- 012 ++- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s}},
+        {"rooms of both configurations under and not under the roof, but no slab chosen",
+         [](DbhrPages &t) {
+             t.installationRoom(1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
+             t.installationRoom(2, {1, 1, u"LP-C"_s, 130, 57, u"31 32 33 34 35 36 37 38 39 40"_s});
+             t.installationRoom(3, {2, 0, {}, 0, 0, {}, {3, 16, 2, 5}});
+         },
+         {u"001 ---++ 002 ---++ 003 ---++ 004 ---++ 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ---++ 002 ---++ 003 ---++ 004 ---++ 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ---++ 002 ---++ 003 ---++ 004 ---++ 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ---++ 002 ---++ 003 ---++ 004 ---++ 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s}},
     };
     for (const Case &c : cases) {
         for (int type = 0; type <= 3; ++type) {
@@ -393,20 +493,43 @@ TEST_F(DbhrPages, RowsOfAbsentWallsClaimNoDnTA)
             buildingType(type);
             c.project(*this);
             const Recording r = form(type, 0);
-            QStringList pages;
-            for (size_t i = 0; i < 4; ++i) {
-                QStringList cells;
-                for (int b : {383, 508, 633, 883, 1008}) {
-                    const Stamp *proyecto = stampAt(r.pages[i], 1037, b);
-                    const Stamp *exigido = stampAt(r.pages[i], 1094, b);
-                    ASSERT_TRUE(proyecto && exigido) << b;
-                    cells << proyecto->text + u'/' + exigido->text;
+            // The expected rows in the form of the pages' own.
+            QStringList want;
+            const QStringList words = c.pages[type].split(u' ');
+            for (qsizetype k = 0; k + 1 < words.size(); k += 2) {
+                const QStringList &limits = pageLimits.at(words[k]);
+                QStringList rows;
+                for (qsizetype row = 0; row < words[k + 1].size(); ++row) {
+                    const QString limit = words[k + 1][row] == u'+' ? limits.value(row) : dash;
+                    rows << limit + u'/' + limit;
                 }
-                pages << cells.join(u' ');
+                want << words[k] + u": "_s + rows.join(u' ');
             }
-            EXPECT_EQ(pages.join(u" | "_s).toStdString(), c.rows[type].toStdString()) << c.name << ", type " << type;
+            QStringList got;
+            for (const Page &p : r.pages)
+                got << code(p) + u": "_s + limitRows(p);
+            EXPECT_EQ(got.join(u" | "_s).toStdString(), want.join(u" | "_s).toStdString()) << c.name << ", type " << type;
         }
     }
+}
+
+// The facade, roof and floor pages print the Ld their requirement was classified on: a typed
+// 60,4 lies above 60, where the requirement is 32, and is printed so, not as the rounded 60.
+TEST_F(DbhrPages, LdAsTheRequirementReadIt)
+{
+    envelopeElements();
+    ctx->req.Paso00_Ld = 60;
+    ctx->req.ldAsClassified = 60.4;
+    ctx->req.Paso02_D2m_nT_Atr[10] = 32;
+    ctx->req.Paso03_D2m_nT_Atr[1] = 32;
+    ctx->req.Paso06_D2m_nT_Atr = 32;
+    const Recording r = form(0, 0);
+    QStringList got;
+    for (const Page &p : r.pages) {
+        if (const Stamp *ld = stampAt(p, 125, 384))
+            got << code(p) + u": Ld"_s + ld->text + u", "_s + limitRows(p);
+    }
+    EXPECT_EQ(got.join(u" | "_s), u"016: Ld 60,4,  32/ 32 | 017: Ld 60,4,  32/ 32 | 018: Ld 60,4,  32/ 32"_s);
 }
 
 // The footer's page number has two digits below 10.

@@ -93,7 +93,7 @@ TEST_F(DbhrPicture, EveryValueInItsBox)
         f3.Paso06_ST_Combo01(1).addItem(slabSupport);
         f3.Paso06_ST_Combo01(1).setListIndex(0);
         f3.Paso06_ST_Label10(1).setCaption(u"+ RF"_s);
-        ctx->req.Paso00_Ld = -12;
+        ctx->req.ldAsClassified = 75.45; // a typed Ld with two decimals
         ctx->req.Paso02_D2m_nT_Atr[10] = -12;
         ctx->req.Paso03_D2m_nT_Atr[5] = -12;
         ctx->req.D2m_nT_Atr_SinAeronaves = -12;

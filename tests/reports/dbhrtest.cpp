@@ -90,4 +90,5 @@ void DbhrTest::installationRoom(int tab, const Room &room)
     ctx->search.RI_Vert_ALw_Suelo[size_t(tab)] = room.b[1];
     ctx->search.RI_Vert_ARA_Techo[size_t(tab)] = room.b[2];
     ctx->search.RI_Vert_ALw_Techo[size_t(tab)] = room.b[3];
+    ctx->search.RI_Vert_Hallado[size_t(tab)] = room.found;
 }

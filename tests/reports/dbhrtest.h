@@ -41,7 +41,7 @@ public:
     void coverings(const QStringList &intermediate, const QStringList &underRoof = {});
     // An installation-room tab: configuration 1 (A) or 2 (B), under the roof or not (or the
     // question unanswered), its wall's leaves and mass and RA (0, 0: not chosen), its
-    // combination's columns c1..c10 and the configuration-B values.
+    // combination's columns c1..c10 and the configuration-B values, and whether its search found them.
     struct Room
     {
         int configuration = 1;
@@ -50,6 +50,7 @@ public:
         int m = 0, ra = 0;
         QString columns;   // c1..c10 separated by blanks
         int b[4] = {0, 0, 0, 0};
+        bool found = true;
     };
     void installationRoom(int tab, const Room &room);
 };

@@ -1,6 +1,7 @@
 // The two exports end to end: the report buttons, the files they write, their names, and how
 // they fail.
 
+#include "otherprogram.h"
 #include "reporttest.h"
 #include "sizelimit.h"
 
@@ -117,6 +118,21 @@ TEST_F(ExportTest, BitmapsOnePerPageNamedAfterTheChosenName)
     EXPECT_EQ(quint8(header[28]) | quint8(header[29]) << 8, 24) << "24 bits per pixel";
     for (int i = 0; i <= 3; ++i)
         EXPECT_TRUE(f().Paso18_Image(i).enabled());
+}
+
+// Another program holding the database does not stop an export, which reads nothing from it.
+TEST_F(ExportTest, ADatabaseLockedByAnotherProgramLeavesBothExportsAlone)
+{
+    copyPagePictures();
+    ctx->cnn.setBusyTimeout(20);
+    OtherProgramLock other(ctx->cnn.path());
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    EXPECT_EQ(filesIn(out).size(), ctx->report.NumPagina);
+    release(f(), 2);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(opened[0])) << opened[0].toStdString();
 }
 
 TEST_F(ExportTest, TheChosenNameLosesOnlyABmpEnding)

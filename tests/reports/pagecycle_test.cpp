@@ -88,13 +88,69 @@ mark m 30 30 r=60 ratio=0.3 when=si
     s.flag(u"si"_s, false);
     pc.page(u"Prueba/Pag 01.jpg"_s, s);
 
-    EXPECT_EQ(stampTexts(r.pages[0]), (QStringList{u"3"_s, u"Sí y más"_s, u" 65"_s, u"---"_s, QString(), u"01"_s}));
-    EXPECT_EQ(stampTexts(r.pages[1]), (QStringList{u"3"_s, u"No"_s, u" 65"_s, u"---"_s, QString(), u"02"_s}));
-    ASSERT_TRUE(std::holds_alternative<Ring>(r.pages[0].operations[4]));
-    EXPECT_EQ(std::get<Ring>(r.pages[0].operations[4]).ratio, 0.3);
+    // The field whose condition fails prints the dash in its box, as the nameless footer does.
+    EXPECT_EQ(stampTexts(r.pages[0]), (QStringList{u"3"_s, u"Sí y más"_s, u"---"_s, u" 65"_s, u"---"_s, u"---"_s, u"01"_s}));
+    EXPECT_EQ(stampTexts(r.pages[1]), (QStringList{u"3"_s, u"---"_s, u"No"_s, u" 65"_s, u"---"_s, u"---"_s, u"02"_s}));
+    ASSERT_TRUE(std::holds_alternative<Ring>(r.pages[0].operations[5]));
+    EXPECT_EQ(std::get<Ring>(r.pages[0].operations[5]).ratio, 0.3);
     const Stamp *number = stampAt(r.pages[0], 1134, 1681);
     ASSERT_TRUE(number);
     EXPECT_EQ(number->points, 10);
+}
+
+// A measured program value (the Ld a requirement was classified on) prints as number text with
+// its decimals after a decimal comma; a whole one as any number text.
+TEST_F(PageCycleTest, DecimalValuesKeepTheirDecimals)
+{
+    const Catalogue c = catalogueOf(u"footer none\nfield ld 10 100 50 : num:ldAsClassified\n"_s);
+    const std::pair<double, QString> cases[] = {
+        {60.4, u" 60,4"_s}, {60.5, u" 60,5"_s}, {75.25, u" 75,25"_s}, {65, u" 65"_s}, {0, u" 0"_s}, {32767, u" 32767"_s},
+    };
+    for (const auto &[ld, text] : cases) {
+        ctx->req.ldAsClassified = ld;
+        ctx->req.Paso00_Ld = 1; // the rounded level the program keeps is not what prints
+        Recording r;
+        PageCycle pc(*ctx, r, c);
+        pc.page(u"Prueba/Pag 01.jpg"_s);
+        EXPECT_EQ(stampTexts(r.pages[0]), QStringList{text}) << ld;
+    }
+}
+
+// Every box prints something, once: its text, another field printed in it, or else the dash.
+TEST_F(PageCycleTest, NoBoxStaysEmpty)
+{
+    const Catalogue c = catalogueOf(uR"(footer none
+field blank 10 10 200 : "  "
+field gone 10 50 200 when=si : "valor"
+field hoja 10 90 200 when=si,hoja : "130"
+field hoja_no 11 91 200 nobox when=si,!hoja : "No procede"
+field b 10 130 200 when=b : "B"
+field triple 10 130 200 when=triple : "Triple"
+field suelto 10 170 200 nobox when=si : ""
+field cubre 10 210 200 when=si : ""
+field otro 11 211 200 nobox when=si : "otro"
+)"_s);
+    struct Case
+    {
+        QStringList flags;
+        QStringList texts;
+    };
+    const std::vector<Case> cases = {
+        // The condition fails: a boxed field prints the dash, a nobox one nothing.
+        {{}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"---"_s}},
+        // The nobox alternative prints in the box; a blank nobox text prints the dash at its place;
+        // a blank text gives way to another field's text in its box.
+        {{u"si"_s}, {u"---"_s, u"valor"_s, u"No procede"_s, u"---"_s, u"---"_s, u"otro"_s}},
+        {{u"si"_s, u"hoja"_s, u"triple"_s}, {u"---"_s, u"valor"_s, u"130"_s, u"Triple"_s, u"---"_s, u"otro"_s}},
+    };
+    for (const Case &k : cases) {
+        Recording r;
+        PageCycle pc(*ctx, r, c);
+        Scope s;
+        s.flags = k.flags;
+        pc.page(u"Prueba/Pag 01.jpg"_s, s);
+        EXPECT_EQ(stampTexts(r.pages[0]), k.texts) << k.flags.join(u',').toStdString();
+    }
 }
 
 // The project page, Pag 01, for a few projects.
@@ -103,7 +159,7 @@ TEST_F(PageCycleTest, TallBuildingProjectPage)
     const QStringList data = {u"Torre Sur"_s, u"12/05/2024"_s, u"Sevilla"_s, u"A. Pérez"_s, u"Promociones Sur"_s, QString()};
     for (int k = 0; k <= 5; ++k)
         f().Datos_Text01(k).setText(data[k]);
-    ctx->req.Paso00_Ld = 65;
+    ctx->req.ldAsClassified = 65;
     ctx->report.GrosorLinea = 3;
     struct Case
     {
@@ -125,7 +181,7 @@ TEST_F(PageCycleTest, TallBuildingProjectPage)
         for (int k = 0; k <= 5; ++k) {
             const Stamp *s = stampAt(p, 427, 203 + 53 * k);
             ASSERT_TRUE(s) << k;
-            EXPECT_EQ(s->text, data[k]);
+            EXPECT_EQ(s->text, data[k].isEmpty() ? u"---"_s : data[k]);
             EXPECT_EQ(s->back, fieldGrey);
             EXPECT_EQ(s->points, 14);
             EXPECT_EQ(s->font, u"verdana"_s);

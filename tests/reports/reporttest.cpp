@@ -170,13 +170,31 @@ void TypeReportTest::expectStamps(const reports::Page &p, const std::vector<At> 
     QStringList want;
     for (const At &a : expected)
         want << u"(%1,%2) %3"_s.arg(a.x).arg(a.y).arg(a.text);
-    want << u"(200,1596) %1"_s.arg(f().Datos_Text01(0).text())
+    // A project without a name prints the dash in the footer's box.
+    const QString name = f().Datos_Text01(0).text();
+    want << u"(200,1596) %1"_s.arg(name.trimmed().isEmpty() ? u"---"_s : name)
          << u"(1101,1596) %1"_s.arg(reports::pageNumberText(footerNumber ? footerNumber : p.number));
     QStringList got;
     for (const reports::Operation &op : p.operations)
         if (const auto *s = std::get_if<reports::Stamp>(&op))
             got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
     EXPECT_EQ(got.join(u"\n"_s).toStdString(), want.join(u"\n"_s).toStdString()) << p.picture.toStdString();
+}
+
+std::vector<TypeReportTest::At> TypeReportTest::dashes(const std::vector<QPoint> &boxes)
+{
+    std::vector<At> out;
+    for (const QPoint &b : boxes)
+        out.push_back({b.x(), b.y(), u"---"_s});
+    return out;
+}
+
+std::vector<TypeReportTest::At> TypeReportTest::joined(std::initializer_list<std::vector<At>> parts)
+{
+    std::vector<At> out;
+    for (const std::vector<At> &part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
 }
 
 void TypeReportTest::expectRings(const reports::Page &p, const std::vector<RingAt> &expected)

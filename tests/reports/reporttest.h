@@ -8,6 +8,7 @@
 #include "reports/compose.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <vector>
@@ -77,6 +78,30 @@ protected:
     void expectStamps(const reports::Page &p, const std::vector<At> &expected, int footerNumber = 0);
     // Every ring of the page in order, in the mark colour and the line width of 3.
     void expectRings(const reports::Page &p, const std::vector<RingAt> &expected);
+
+    // The dash in each box at these places, and stamp tables joined in order.
+    static std::vector<At> dashes(const std::vector<QPoint> &boxes);
+    static std::vector<At> joined(std::initializer_list<std::vector<At>> parts);
+    // The boxes of a solution that print the dash when the answer leaves it out: the facade's
+    // first and second page, the roof's, the ground wall's, the floor's, a separating wall's
+    // areas of "No" and of "Sí" and its second page.
+    static inline const std::vector<QPoint> facadeBoxes = {{359, 950}, {359, 1054}, {359, 1193},
+                                                           {550, 1302}, {840, 1302}, {632, 1410}};
+    static inline const std::vector<QPoint> facadeNextBoxes = {{358, 234}, {358, 346}, {358, 478}};
+    static inline const std::vector<QPoint> roofBoxes = {{356, 760}, {356, 868}, {125, 1030},
+                                                         {550, 1112}, {840, 1112}, {356, 1220}};
+    static inline const std::vector<QPoint> groundWallBoxes = {{359, 733}, {359, 893}, {550, 1003}, {837, 1003}};
+    static inline const std::vector<QPoint> floorBoxes = {{360, 706}, {125, 852}, {554, 976}, {840, 976}};
+    static inline const std::vector<QPoint> wallNoBoxes = {{362, 637}, {362, 772}, {550, 878},
+                                                           {837, 878}, {550, 1015}, {837, 1015}};
+    static inline const std::vector<QPoint> wallYesBoxes = {{362, 1205}, {362, 1308}, {362, 1449}};
+    static inline const std::vector<QPoint> wallNextBoxes = {{550, 231}, {837, 231}, {550, 368}, {837, 368}};
+    // The boxes of an installation room in configuration A whose wall and covering combination
+    // were never chosen: the wall's formula, mass and RA, its leaf's, the ten combination cells.
+    static inline const std::vector<QPoint> roomABoxes = {{128, 731},  {325, 839},  {615, 839},  {325, 950},
+                                                          {615, 950},  {182, 1290}, {182, 1318}, {350, 1290},
+                                                          {350, 1318}, {518, 1302}, {698, 1290}, {698, 1318},
+                                                          {864, 1290}, {864, 1318}, {1020, 1302}};
 
     static inline const QString details = QStringLiteral("D1 D2 D3 D4 D5 D6 D7 D8");
 

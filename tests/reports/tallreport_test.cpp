@@ -126,9 +126,9 @@ TEST_F(TallReport, FacadePages)
     const Recording r = compose();
     ASSERT_GE(r.pages.size(), 5u);
     const Page &no = r.pages[1];
-    expectStamps(no, {{291, 134, u"1"_s}}, 2);
+    expectStamps(no, joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}), 2);
     expectRings(no, {{228.0101, 570}});
-    expectStamps(r.pages[2], {}, 3);
+    expectStamps(r.pages[2], dashes(facadeNextBoxes), 3);
     expectRings(r.pages[2], {});
     const Page &yes = r.pages[3];
     expectStamps(yes,
@@ -142,10 +142,72 @@ TEST_F(TallReport, FacadePages)
                  4);
     expectRings(yes, {{228.0101, 675}, {430, 799}});
     expectStamps(r.pages[4],
-                 {{358, 234, QString()},
+                 {{358, 234, u"No procede"_s},
                   {358, 346, u"Fachadas con cámara de aire ligeramente ventilada y revestimiento discontinuo"_s},
                   {358, 478, u"27"_s}},
                  5);
+}
+
+// The cladding's fixing, the air chamber and the main leaf's mass print what the chosen type has,
+// and "No procede" where it has no such layer or value.
+TEST_F(TallReport, FacadePagesNameTheLayersOfTheChosenType)
+{
+    struct Case
+    {
+        const char *type;
+        QString first, between;  // the formula's captions around the leaves
+        QStringList fixings;     // the cladding combo's items, the first one chosen
+        int ventilation;         // 1 to 3: the option chosen; 0 none
+        bool mainLeaf;           // the chooser captions the main leaf's mass
+        QString fixing, chamber, leafMass;
+    };
+    const QString ventilated = u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
+                               u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s;
+    const std::vector<Case> cases = {
+        {"FC05", u"RC + "_s, u" + AT + "_s, {}, 0, true, u"No procede"_s, u"No procede"_s, u" 130"_s},
+        {"FC10", QString(), u" + RD + "_s, {u"Anclado"_s, u"Adherido"_s}, 0, false, u"Anclado"_s, u"No procede"_s,
+         u"No procede"_s},
+        {"FC15", u"RD + "_s, u" + C + AT + "_s, {u"Adherido"_s}, 0, true, u"Adherido"_s, u"Sin ventilar"_s, u" 130"_s},
+        {"FC19", u"RC + "_s, u" + AT + C + "_s, {}, 0, true, u"No procede"_s, u"Sin ventilar"_s, u" 130"_s},
+        {"FC25", QString(), u" + RD + CV + AT + "_s, {}, 0, false, u"No procede"_s, u"Ventilada"_s, u"No procede"_s},
+        {"FC26", u"RD + "_s, u" + CV + AT + "_s, {u"Adherido"_s}, 3, true, u"Adherido"_s, ventilated, u" 130"_s},
+        {"FC27", u"RD + CV + "_s, u" + AT + "_s, {u"Anclado"_s}, 0, true, u"Anclado"_s, u"Ventilada"_s, u" 130"_s},
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        chooser::Form3 &f3 = form3();
+        f().Paso02_OptionA(1).setValue(true);
+        f3.Paso02_FC_Label01(1).setCaption(c.first);
+        f3.Paso02_FC_Label01(1).setVisible(!c.first.isEmpty());
+        f3.Paso02_FC_Combo02(1).addItem(u"LP(11,5-13)"_s);
+        f3.Paso02_FC_Combo02(1).setListIndex(0);
+        f3.Paso02_FC_Label02(1).setCaption(c.between);
+        f3.Paso02_FC_Label03(1).setCaption(u" + ENL"_s);
+        for (const QString &fixing : c.fixings)
+            f3.Paso02_FC_Combo03(1).addItem(fixing);
+        if (!c.fixings.isEmpty())
+            f3.Paso02_FC_Combo03(1).setListIndex(0);
+        ui::OptionButton *options[] = {&f3.Paso02_FC_OptBut02_1(1), &f3.Paso02_FC_OptBut02_2(1),
+                                       &f3.Paso02_FC_OptBut02_3(1)};
+        for (ui::OptionButton *o : options)
+            o->setCaption(ventilated);
+        if (c.ventilation > 0)
+            options[c.ventilation - 1]->setValue(true);
+        if (c.mainLeaf)
+            f3.Paso02_FC_Label09(1).setCaption(u"Masa de la hoja principal: "_s);
+        ctx->state.Paso02_FC_m_HojaPrincipal[1] = 130;
+
+        const Recording r = compose();
+        ASSERT_GE(r.pages.size(), 3u) << c.type;
+        const Stamp *leafMass = stampAt(r.pages[1], 632, 1410);
+        const Stamp *fixing = stampAt(r.pages[2], 358, 234);
+        const Stamp *chamber = stampAt(r.pages[2], 358, 346);
+        ASSERT_TRUE(leafMass && fixing && chamber) << c.type;
+        EXPECT_EQ(leafMass->text, c.leafMass) << c.type;
+        EXPECT_EQ(fixing->text, c.fixing) << c.type;
+        EXPECT_EQ(chamber->text, c.chamber) << c.type;
+    }
 }
 
 TEST_F(TallReport, SeparatingWallPages)
@@ -175,18 +237,21 @@ TEST_F(TallReport, SeparatingWallPages)
     const Page &p08 = r.pages[1];
     expectRings(p08, {{228.0101, 606.0125}});
     expectStamps(p08,
-                 {{362, 637, u"Separadora de dos hojas\r\ncon bandas elásticas"_s},
-                  {362, 772, u"ENL + LH(7-9) + AT + LH(7-9)"_s},
-                  {550, 878, u" 0"_s},
-                  {837, 878, u" 0"_s},
-                  {550, 1015, u"---"_s},
-                  {837, 1015, u"---"_s}},
+                 joined({{{362, 637, u"Separadora de dos hojas\r\ncon bandas elásticas"_s},
+                          {362, 772, u"ENL + LH(7-9) + AT + LH(7-9)"_s},
+                          {550, 878, u" 0"_s},
+                          {837, 878, u" 0"_s},
+                          {550, 1015, u"---"_s},
+                          {837, 1015, u"---"_s}},
+                         dashes(wallYesBoxes)}),
                  2);
-    expectStamps(r.pages[2], {}, 3);
+    expectStamps(r.pages[2], dashes(wallNextBoxes), 3);
     const Page &p10 = r.pages[3];
     expectRings(p10, {{228.0101, 1149.1033}});
-    expectStamps(p10, {{362, 1205, u"3,5"_s}, {362, 1308, u"PV03"_s}, {362, 1449, QString()}}, 4);
-    expectStamps(r.pages[4], {{550, 231, u" 180"_s}, {837, 231, u" 52"_s}}, 5);
+    expectStamps(p10, joined({dashes(wallNoBoxes), {{362, 1205, u"3,5"_s}, {362, 1308, u"PV03"_s}, {362, 1449, u"---"_s}}}), 4);
+    // A PV03 has no leaf with bands of its own.
+    expectStamps(r.pages[4],
+                 {{550, 231, u" 180"_s}, {837, 231, u" 52"_s}, {550, 368, u"No procede"_s}, {837, 368, u"No procede"_s}}, 5);
 }
 
 TEST_F(TallReport, InstallationRoomPages)
@@ -204,6 +269,7 @@ TEST_F(TallReport, InstallationRoomPages)
     installationRoom(4, true, 2);
     ctx->search.RI_Vert_ARA_Suelo[4] = 8;
     ctx->search.RI_Vert_ALw_Techo[4] = 7;
+    ctx->search.RI_Vert_Hallado[4] = true;
 
     const Recording r = compose();
     const QStringList names = [&] {
@@ -229,15 +295,15 @@ TEST_F(TallReport, InstallationRoomPages)
                   {325, 950, u"---"_s},
                   {615, 950, u" 45"_s},
                   {182, 1290, u" 8"_s},
-                  {182, 1318, QString()},
-                  {350, 1290, QString()},
-                  {350, 1318, QString()},
+                  {182, 1318, u"---"_s},
+                  {350, 1290, u"---"_s},
+                  {350, 1318, u"---"_s},
                   {518, 1302, u"LHGF(5-6) + AT"_s},
-                  {698, 1290, QString()},
-                  {698, 1318, QString()},
-                  {864, 1290, QString()},
-                  {864, 1318, QString()},
-                  {1020, 1302, QString()}},
+                  {698, 1290, u"---"_s},
+                  {698, 1318, u"---"_s},
+                  {864, 1290, u"---"_s},
+                  {864, 1318, u"---"_s},
+                  {1020, 1302, u"---"_s}},
                  int(first + 2));
     EXPECT_EQ(ctx->state.Paso17b_c[2][5], u"LHGF(5-6) + AT"_s) << "the stamp changed the project";
     expectStamps(r.pages[size_t(first + 2)], {}, int(first + 3));

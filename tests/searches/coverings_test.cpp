@@ -118,12 +118,13 @@ TEST_F(CoveringTest, FloorLevelLimitsAreEachFoundOverTheWholeTable)
         u"SELECT Campo9, Campo10, Campo11, Campo12 FROM 05_AL_PL_Cviv_F2H WHERE Campo2 = 45 AND Campo3 <= 125 AND "
         "Campo5 = 50 AND Campo8 = 'ubc' AND Campo13 = 36 AND Campo25 = 2 GROUP BY Campo9, Campo10, Campo11, Campo12"_s));
 
-    // A partition value found only on another wall's row leaves no combination.
+    // A partition value found only on another wall's row leaves no combination: no zero stands
+    // for one.
     TearDown();
     SetUp();
     rows << pl(40, 110, 50, u"ubc"_s, 38, 2, 90, 90, 90, 90);
     run(rows, 38);
-    EXPECT_EQ(cellsA(), (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(cellsA(), QStringList(4, u"---"_s));
 }
 
 TEST_F(CoveringTest, FloorLevelRowChoice)
@@ -139,7 +140,7 @@ TEST_F(CoveringTest, FloorLevelRowChoice)
         {"empty ceiling ALw keeps the earlier one", {u"60 50 40 50"_s, u"62 51 41 -1"_s}, {u"62"_s, u"51"_s, u"41"_s, u"50"_s}},
         {"rows without ceiling ARA: second pass", {u"60 50 -1 -1"_s, u"65 48 -1 49"_s}, {u"65"_s, u"48"_s, u"0"_s, u"49"_s}},
         {"only zero floor ARA in the first pass", {u"0 50 40 50"_s, u"45 40 -1 -1"_s}, {u"45"_s, u"40"_s, u"40"_s, u"50"_s}},
-        {"no row", {}, {u"0"_s, u"0"_s, u"0"_s, u"0"_s}},
+        {"no row", {}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s}},
         // A taken row without a floor ALw: that cell says so and the search goes on.
         {"Null floor ALw", {u"60 50 40 50"_s, u"65 -1 42 51"_s}, {u"65"_s, u"---"_s, u"42"_s, u"51"_s}},
         {"Null floor ARA never taken", {u"60 50 40 50"_s, u"-1 55 45 55"_s}, {u"60"_s, u"50"_s, u"40"_s, u"50"_s}},
@@ -155,7 +156,7 @@ TEST_F(CoveringTest, FloorLevelRowChoice)
         tables({{u"01_AL_PL_Aviv_F2H"_s, rows}});
         wall(7, 3, 50, 0, u"4"_s);
         partitionAndSlab(38, 52, u"ubc"_s);
-        searches::Paso15_RecubrimientosPL(*ctx);
+        EXPECT_EQ(searches::Paso15_RecubrimientosPL(*ctx), !c.rows.isEmpty());
         EXPECT_EQ(cellsA(), c.cells);
         TearDown();
     }
@@ -410,7 +411,7 @@ TEST_F(UnderRoofTest, ATableWithoutRowsShowsDashesEverywhere)
     wallType(11, 0);
     f().Paso15_TextB(5).setText(u"50"_s);
     f().Paso15_TextB(6).setText(u"45"_s);
-    searches::Paso15_RecubrimientosBC(*ctx);
+    EXPECT_FALSE(searches::Paso15_RecubrimientosBC(*ctx));
     EXPECT_EQ(cellsB(), QStringList(5, u"---"_s));
     // The floor-level copies are not this search's.
     EXPECT_EQ(f().Paso15_TextB(5).text(), u"50"_s);

@@ -73,14 +73,19 @@ TEST_F(InstallationRoomTest, DiagonalValuesOfTheLetterAndSlab)
     searches::Paso17b_ConsultaRIDiag(*ctx, u"D"_s, 2);
     EXPECT_EQ(diag(2), (std::array<int, 2>{55, 62}));
     EXPECT_EQ(diag(1), (std::array<int, 2>{0, 0}));
+    EXPECT_TRUE(ctx->search.RI_Diag_Hallado[2]);
+    EXPECT_FALSE(ctx->search.RI_Diag_Hallado[1]);
 
     ctx->state.Paso14_PH_temp = u"lho"_s;
     searches::Paso17b_ConsultaRIDiag(*ctx, u"C"_s, 1);
     EXPECT_EQ(diag(1), (std::array<int, 2>{48, 58}));
-    // No "D" row for this slab: the tab keeps what it had.
+    EXPECT_TRUE(ctx->search.RI_Diag_Hallado[1]);
+    // No "D" row for this slab: the tab keeps what it had, and says that it found none.
     searches::Paso17b_ConsultaRIDiag(*ctx, u"D"_s, 1);
     EXPECT_EQ(diag(1), (std::array<int, 2>{48, 58}));
+    EXPECT_FALSE(ctx->search.RI_Diag_Hallado[1]);
     EXPECT_EQ(diag(2), (std::array<int, 2>{55, 62}));
+    EXPECT_TRUE(ctx->search.RI_Diag_Hallado[2]);
     EXPECT_EQ(ctx->registry.value(u"RI_Diag_ARA"_s, 2), QVariant(55));
 }
 
@@ -117,6 +122,7 @@ TEST_F(InstallationRoomTest, VerticalValues)
         f().RA1H_Desf = c.singleLeafRA;
         searches::Paso17b_ConsultaRIVert(*ctx, c.mode, 3);
         EXPECT_EQ(vert(3), c.values);
+        EXPECT_EQ(ctx->search.RI_Vert_Hallado[3], c.values != (std::array<int, 4>{0, 0, 0, 0}));
         EXPECT_EQ(vert(2), (std::array<int, 4>{0, 0, 0, 0}));
         TearDown();
     }
@@ -128,9 +134,11 @@ TEST_F(InstallationRoomTest, VerticalValuesStayWhenNothingMatches)
     ctx->state.Paso13_PV_RA = 38;
     ctx->state.Paso14_PH_temp = u"ubc"_s;
     searches::Paso17b_ConsultaRIVert(*ctx, 2, 1);
+    EXPECT_TRUE(ctx->search.RI_Vert_Hallado[1]);
     ctx->state.Paso14_PH_temp = u"lho"_s;
     searches::Paso17b_ConsultaRIVert(*ctx, 2, 1);
     EXPECT_EQ(vert(1), (std::array<int, 4>{52, 62, 42, 52}));
+    EXPECT_FALSE(ctx->search.RI_Vert_Hallado[1]);
     // A row with an empty value: the rest are taken, the empty one keeps its value.
     ctx->state.Paso13_PV_RA = 33;
     ctx->state.Paso14_PH_temp = u"ubc"_s;

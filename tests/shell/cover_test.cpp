@@ -107,7 +107,8 @@ TEST_F(Cover, HoverLightsOneLogoAndTheBannerRestsThemAll)
     toSecondCover();
     EXPECT_TRUE(ui::user::hover(f().DatosPort_Image01(3)).isEmpty());
     EXPECT_EQ(image(3), qRgb(11, 0, 0));
-    // Straight onto the partner's logo: it lights, the help button keeps its hovered picture.
+    // A move over the partner's logo lights it and leaves the help button's picture alone (the
+    // pointer leaving the help button rests it: LeavingPointer in pointer_test).
     ui::user::hover(f().DatosPort_Image01(15));
     EXPECT_EQ(image(15), qRgb(31, 0, 0));
     EXPECT_EQ(image(3), qRgb(11, 0, 0));

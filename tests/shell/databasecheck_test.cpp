@@ -53,6 +53,21 @@ protected:
         EXPECT_EQ(ctx->form3, nullptr);
         EXPECT_FALSE(ctx->cnn.isOpen());
     }
+
+    // A damaged copy of the sample: what changes it, and the notice that refuses it.
+    struct Damaged
+    {
+        const char *what;
+        QString sql;
+        QString notice;
+    };
+    void expectEachRefused(std::initializer_list<Damaged> copies)
+    {
+        for (const Damaged &c : copies) {
+            SCOPED_TRACE(c.what);
+            expectRefused(c.sql, c.notice);
+        }
+    }
 };
 
 TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
@@ -212,6 +227,47 @@ TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
     }
 }
 
+// A value that the queries take to stand for one row, held by several rows, is refused at start-up
+// as well, naming the table, the columns and the value: the program would use one of the rows
+// without a word.
+TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    expectEachRefused({
+        {"a second facade subtype under the same code",
+         u"INSERT INTO Descripciones_Fachadas SELECT NULL, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, temp, "
+         "Codigo_subtipos, 999, 999, 99, 99, 999, 999 FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC25.1';"_s,
+         u"En la base de datos, la tabla Descripciones_Fachadas tiene 2 filas con el código FC25.1 en la columna "
+         "Codigo_subtipos"_s + end},
+        {"a partition's code given to another", u"UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'PV01.1' "
+                                                "WHERE Codigo_subtipos IN ('PV01.2', 'PV01.3');"_s,
+         u"En la base de datos, la tabla Descripciones_Part_vert tiene 3 filas con el código PV01.1 en la columna "
+         "Codigo_subtipos"_s + end},
+        {"the key of configurations C and D", u"INSERT INTO RI_Diag VALUES ('C', 'lho', 9, 9);"_s,
+         u"En la base de datos, la tabla RI_Diag tiene 2 filas con la clave C / lho en las columnas Campo1 y Campo2"_s + end},
+        {"the key of configuration B", u"INSERT INTO RI_Vert SELECT Campo1, Campo2, Campo3, 1, 2, 3, 4 FROM RI_Vert "
+                                       "WHERE Campo1 = '45' AND Campo2 = 'ubc' AND Campo3 = 38;"_s,
+         u"En la base de datos, la tabla RI_Vert tiene 2 filas con la clave 45 / ubc / 38 en las columnas Campo1, "
+         "Campo2 y Campo3"_s + end},
+        {"a combination listed twice for a single-leaf facade",
+         u"INSERT INTO RI_PL_Hori SELECT * FROM RI_PL_Hori WHERE rowid = 5;"_s,
+         u"En la base de datos, la tabla RI_PL_Hori tiene 2 filas con la misma combinación para la clave lho / F1H / "
+         "40 / TIPO B de las columnas Campo1, Campo2, Campo3 y Campo4"_s + end},
+        {"a two-leaf combination again under a facade key its query does not read",
+         u"INSERT INTO RI_BC_Hori SELECT Campo1, Campo2, Campo3, '45', Campo5, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10 "
+         "FROM RI_BC_Hori WHERE rowid = 1;"_s,
+         u"En la base de datos, la tabla RI_BC_Hori tiene 2 filas con la misma combinación para la clave TC21 / lho / "
+         "F2H / TIPO B de las columnas Campo1, Campo2, Campo3 y Campo5"_s + end},
+        {"three, the first two told",
+         u"INSERT INTO RI_Diag SELECT * FROM RI_Diag WHERE Campo2 IN ('lho', 'ubc') AND Campo1 = 'C';"
+         "INSERT INTO Descripciones_Cubiertas SELECT NULL, Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, "
+         "m, RA, elem_constr FROM Descripciones_Cubiertas WHERE Codigo_subtipos = 'QB13.2';"_s,
+         u"En la base de datos, la tabla Descripciones_Cubiertas tiene 2 filas con el código QB13.2 en la columna "
+         "Codigo_subtipos; la tabla RI_Diag tiene 2 filas con la clave C / lho en las columnas Campo1 y Campo2; y hay 1 "
+         "valor más repetido"_s + end},
+    });
+}
+
 // What the program does not read may be missing or added, and names may differ in case.
 TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
 {
@@ -233,6 +289,10 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE Descripciones_Part_vert SET RA_H1_Media = 'x', Masa_H2_Minima = NULL WHERE Codigo_solucion_tipo = 'PV02'; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo6 = 'x', Campo18 = NULL; "
          "UPDATE RI_PL_Hori SET c5 = NULL; UPDATE RI_BC_Hori SET Campo4 = 'x' WHERE Campo3 = 'F2H';"_s},
+        {"rows the queries never reach by the repeated value: without a code, or without a key",
+         u"UPDATE Descripciones_Fachadas SET Codigo_subtipos = '' WHERE Codigo_solucion_tipo = 'FC01'; "
+         "UPDATE Descripciones_Medianerias SET Codigo_subtipos = NULL WHERE Codigo_solucion_tipo = 'ME01'; "
+         "UPDATE RI_Diag SET Campo2 = NULL;"_s},
         {"names in other cases",
          u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
          "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},

@@ -2,6 +2,8 @@
 
 #include "shelltest.h"
 
+#include "otherprogram.h"
+
 #include "chooser/form3.h"
 #include "shell/exitquestion.h"
 #include "shell/form1.h"
@@ -168,6 +170,24 @@ TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
         EXPECT_EQ(ctx->form1, nullptr);
         EXPECT_FALSE(ctx->cnn.isOpen());
     }
+}
+
+// Another program writing to the database at start-up: the check waits for it as long as the
+// connection waits, then says so in Spanish and the program ends before any input.
+TEST_F(StartUp, ADatabaseLockedByAnotherProgramIsWaitedForThenTold)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    OtherProgramLock other(path);
+    ctx->cnn.setBusyTimeout(20);
+    modal.reply(u"ok"_s);
+    EXPECT_FALSE(start());
+    ASSERT_NE(ctx->form4, nullptr);
+    EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+              u"No se puede leer la base de datos %1: otro programa tiene la base de datos bloqueada; inténtelo de "
+              "nuevo.\r\nLa aplicación no se puede ejecutar."_s.arg(QDir::toNativeSeparators(path))
+                  .toStdString());
+    EXPECT_EQ(ctx->form1, nullptr);
+    EXPECT_FALSE(ctx->cnn.isOpen());
 }
 
 TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)

@@ -5,6 +5,7 @@
 
 #include "chooser/form3.h"
 #include "queries/queries.h"
+#include "shell/noticewindow.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -185,6 +186,9 @@ protected:
     {
         start(t);
         f().RA_Cub_Desf = roof ? 50 : 10000;
+        // The base slab and partition of steps 13 and 14, which the room searches read.
+        ctx->state.Paso14_PH_temp = u"lho"_s;
+        ctx->state.Paso13_PV_RA = 38;
         enter(18);
         modal.reply(u"ok"_s);
         wizard::PasoSiguiente_Click(*ctx); // the intro and its notice
@@ -239,6 +243,41 @@ TEST_F(Rooms, ConfigurationsAndTheirQuestions)
     EXPECT_EQ(w.Paso17b_RI2(1).value(), 0);
     EXPECT_TRUE(w.Paso17b_Option04(1).value());
     EXPECT_TRUE(w.Paso17b_Label01(1).caption().contains(u"mismos elementos constructivos"_s));
+}
+
+// A configuration whose table holds no row for the room is told; the step still completes, and the
+// report prints "---" for the values it lacks.
+TEST_F(Rooms, AConfigurationWithoutARowForTheRoomIsTold)
+{
+    onRooms(0, false);
+    shell::Form1 &w = f();
+    const auto told = [](const QString &letter) {
+        return u"No hay en la base de datos ningún recubrimiento para este recinto de instalaciones en la "
+               "configuración %1.\r\nEl informe lo indicará con «---»; revise las respuestas del recinto o los pasos "
+               "anteriores."_s.arg(letter);
+    };
+    ctx->state.Paso14_PH_temp = u"otro"_s; // a slab type the installation-room tables do not hold
+    click(w.Paso17b_Option01(1));
+    const qsizetype opened = modal.opened().size();
+    modal.reply(u"ok"_s);
+    click(w.Paso17b_RI4(1));
+    ASSERT_EQ(modal.opened().size(), opened + 1);
+    EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"D"_s));
+    EXPECT_FALSE(ctx->search.RI_Diag_Hallado[1]);
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+
+    click(w.Paso17b_RI2(1));
+    modal.reply(u"ok"_s);
+    click(w.Paso17b_Option04(1));
+    EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"B"_s));
+    EXPECT_FALSE(ctx->search.RI_Vert_Hallado[1]);
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+
+    // With a slab the tables hold, the answer again finds its row and tells nothing.
+    ctx->state.Paso14_PH_temp = u"lho"_s;
+    click(w.Paso17b_Option03(1));
+    EXPECT_TRUE(ctx->search.RI_Vert_Hallado[1]);
+    EXPECT_EQ(modal.opened().size(), opened + 2);
 }
 
 TEST_F(Rooms, WithARoofValueTheRoofQuestionFollows)

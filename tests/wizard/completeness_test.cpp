@@ -134,7 +134,7 @@ TEST_F(Completeness, EachStepByItsRule)
         {"rooms untouched", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); }, true, u"19", -1, u""},
         {"rooms intro on screen", 20, [&] { show(18); }, true, u"", -1, u""},
         {"room A without wall answer", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI1(3).setValue(1); }, false, u"", -1, u""},
-        {"room B with wall answer", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI2(3).setValue(1); f().Paso17b_Option04(3).setValue(true); }, true, u"19", -1, u""},
+        {"room B with wall answer", 20, [&] { show(18); ctx->state.Paso14_PH_temp = u"lho"_s; ctx->state.Paso13_PV_RA = 38; f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI2(3).setValue(1); f().Paso17b_Option04(3).setValue(true); }, true, u"19", -1, u""},
         {"room A under the roof unanswered", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_RI1(3).setValue(1); f().Paso17b_Option04(3).setValue(true); f().Paso17b_Frame03(3).setVisible(true); }, false, u"", -1, u""},
         {"room Si shown without configuration", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_Label02(2).setVisible(true); f().Paso17b_Option01(2).setValue(true); }, false, u"", -1, u""},
         {"rooms, question hidden with Si", 20, [&] { show(18); f().Paso17b_Picture01.setVisible(false); f().Paso17b_Label02(2).setVisible(false); f().Paso17b_Option01(2).setValue(true); }, true, u"19", -1, u""},

@@ -3,9 +3,15 @@
 
 #include "apptest.h"
 
+#include "shell/noticewindow.h"
 #include "wizard/wizard.h"
 
 #include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,6 +44,47 @@ TEST_F(Coverings, StartupTextsAndStyles)
     EXPECT_EQ(w.Paso15_TextA(1).backColor(), qRgb(200, 200, 200));
     EXPECT_TRUE(w.Paso15_TextB(6).font().bold);
     EXPECT_EQ(w.Paso15_TextB(6).font().name, w.TitPaso(21).font().name);
+}
+
+// WCAG's contrast ratio of two colours, from their relative luminance.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The values are the step's results: on screen their text stands out from the grey field of a
+// result at 4.5 : 1 at least, measured on the cell as drawn.
+TEST_F(Coverings, ValuesReadClearlyOnTheirResultField)
+{
+    enter(0, true);
+    shell::Form1 &w = f();
+    for (const ui::TextBox *cell : {&w.Paso15_TextA(1), &w.Paso15_TextB(1), &w.Paso15_TextB(4)}) {
+        SCOPED_TRACE(cell->displayName().toStdString());
+        ASSERT_FALSE(cell->text().isEmpty());
+        const QImage drawn = cell->widget()->grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 2; y < drawn.height() - 2; ++y)
+            for (int x = 2; x < drawn.width() - 2; ++x)
+                ++counts[drawn.pixel(x, y) | 0xff000000u];
+        const QRgb field = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                               return a.second < b.second;
+                           })->first;
+        double best = 1;
+        for (const auto &[colour, count] : counts)
+            best = std::max(best, contrast(colour, field));
+        EXPECT_GE(best, 4.5);
+        // Still a result's field, not an input box's white.
+        EXPECT_NE(field, qRgb(255, 255, 255));
+        EXPECT_TRUE(cell->font().bold);
+    }
 }
 
 TEST_F(Coverings, RowsByBuildingType)
@@ -104,6 +151,72 @@ TEST_F(Coverings, WithoutRoofTheUnderRoofCellsAreEmptyAndDisabled)
     enter(0, true);
     w.Paso15_TextB.forEach([](int i, ui::TextBox &cell) { EXPECT_TRUE(cell.enabled()) << i; });
     EXPECT_TRUE(w.Paso15_Label1(6).enabled());
+}
+
+// Each colour key on view points at something of its colour in the step picture of the program
+// folder: a storey's false ceiling or floating floor. A building without the storey below the
+// one under the roof has neither its keys nor its colour.
+TEST_F(Coverings, EveryKeyOnViewHasItsColourInThePicture)
+{
+    shell::Form1 &w = f();
+    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    for (const QString &name : {u"Imagenes/Paso15_Envolvente-particiones horizontales1.jpg"_s,
+                               u"Imagenes/Paso15_Envolvente-particiones horizontales2.jpg"_s})
+        ASSERT_TRUE(QFile::copy(program.filePath(name), QDir(folder()).filePath(name))) << name.toStdString();
+    // Pixels of a JPEG picture within a small distance of the colour.
+    const auto pixelsOf = [](const QImage &image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(colour)) <= 28 && std::abs(qGreen(p) - qGreen(colour)) <= 28
+                     && std::abs(qBlue(p) - qBlue(colour)) <= 28;
+            }
+        return n;
+    };
+    for (int type : {0, 1, 2, 3}) {
+        SCOPED_TRACE(type);
+        enter(type, true);
+        const QImage picture = w.DatosPort_Image01(17).picture().image();
+        ASSERT_FALSE(picture.isNull());
+        std::set<QRgb> onView, offView;
+        for (int k = 0; k <= 5; ++k)
+            (w.Paso15_Picture1(k).top() < w.height() ? onView : offView).insert(w.Paso15_Picture1(k).backColor());
+        EXPECT_EQ(onView.size(), type == 0 ? 5u : 4u); // the two floor keys below the roof share red
+        for (QRgb colour : onView)
+            EXPECT_GE(pixelsOf(picture, colour), 200) << std::hex << colour;
+        for (QRgb colour : offView) {
+            if (!onView.contains(colour)) {
+                EXPECT_EQ(pixelsOf(picture, colour), 0) << std::hex << colour;
+            }
+        }
+    }
+}
+
+// Chosen walls whose tables hold no row for the other elements (here, the slab type): no zero
+// stands for a covering the tables do not give; the cells say "---", and the user is told.
+TEST_F(Coverings, NoCombinationForTheChosenElementsIsToldAndShowsDashes)
+{
+    shell::Form1 &w = f();
+    ctx->state.Paso14_PH_temp = u"otro"_s;
+    ctx->state.Paso13_PV_RA = 38;
+    const auto told = [](const QString &where) {
+        return u"No hay en la base de datos ninguna combinación de recubrimientos de suelo y techo para %1 con las "
+               "separadoras, la tabiquería y el forjado elegidos.\r\nLos valores que faltan se muestran con «---»; "
+               "revise los pasos anteriores."_s.arg(where);
+    };
+    w.Paso07_Option01(3).setValue(1); // a PV03 wall between dwellings
+    modal.reply(u"ok"_s);
+    enter(0, false);
+    EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"las plantas intermedias"_s));
+    w.Paso15_TextA.forEach([](int i, ui::TextBox &cell) { EXPECT_EQ(cell.text(), u"---"_s) << i; });
+
+    w.Paso10_Option01(3).setValue(1); // and under the roof
+    modal.reply(u"ok"_s);
+    enter(0, true);
+    EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"las plantas intermedias ni para la planta bajo cubierta"_s));
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(w.Paso15_TextB(i).text(), u"---"_s) << i;
 }
 
 // The step picture of the grid variant, when its file is there; a missing one keeps the last.

@@ -87,6 +87,8 @@ protected:
             const int target = wizard::nextStep(type, wizard::stepOnScreen(f()), *flags);
             if (here == u"2i"_s || here == u"18i"_s || (!here.endsWith(u'i') && target >= 3 && target <= 5))
                 modal.reply(u"ok"_s);
+            if (!here.endsWith(u'i'))
+                replyOnCoverings(target);
             EXPECT_TRUE(f().PasoSiguiente.enabled()) << "Next disabled on " << here.toStdString();
             wizard::PasoSiguiente_Click(*ctx);
             EXPECT_EQ(modal.pending(), 0) << "from " << here.toStdString();
@@ -96,10 +98,19 @@ protected:
         return seen;
     }
 
-    QStringList backward()
+    // The walls above are chosen without the values the chooser gives them, so the coverings
+    // page finds no combination in the tables for them and says so.
+    void replyOnCoverings(int target)
+    {
+        if (target == 15)
+            modal.reply(u"ok"_s);
+    }
+
+    QStringList backward(int type)
     {
         QStringList seen{onScreen()};
         for (int guard = 0; guard < 40 && onScreen() != u"0"_s; ++guard) {
+            replyOnCoverings(wizard::previousStep(type, wizard::stepOnScreen(f()), *wizard::skipFlags(f(), type)));
             wizard::PasoAnterior_Click(*ctx);
             seen << onScreen();
         }
@@ -160,7 +171,7 @@ TEST_F(Navigation, EachBuildingTypeWalksItsSequenceAndBack)
         QStringList back = QString::fromUtf16(c.forward).split(u' ');
         back.removeIf([](const QString &s) { return s.endsWith(u'i'); });
         std::reverse(back.begin(), back.end());
-        EXPECT_EQ(backward().join(u' '), back.join(u' '));
+        EXPECT_EQ(backward(c.type).join(u' '), back.join(u' '));
         // Previous on step 0 shows the project-data form and stays on step 0.
         wizard::PasoAnterior_Click(*ctx);
         EXPECT_TRUE(f().Fr_Datos.visible());

@@ -29,10 +29,10 @@ using art::Material;
 
 constexpr double scale = 1.6; // pixels per millimetre
 
-art::SectionStyle sectionStyle()
+art::SectionStyle sectionStyle(double pixelsPerMm = scale)
 {
     art::SectionStyle s;
-    s.scale = scale;
+    s.scale = pixelsPerMm;
     s.minThickness = 3;
     s.hatchUnit = 3;
     s.outline = 1.5;
@@ -78,9 +78,9 @@ void callout(QPainter &p, QPointF at, QPointF textAt, const QString &text)
                   art::palette::text);
 }
 
-double thickness(const std::vector<Layer> &layers)
+double thickness(const std::vector<Layer> &layers, double pixelsPerMm = scale)
 {
-    return art::sectionThickness(layers, sectionStyle());
+    return art::sectionThickness(layers, sectionStyle(pixelsPerMm));
 }
 
 // One dimension per layer and the overall one, above the section's top edge.
@@ -98,30 +98,42 @@ void dimensionsAbove(QPainter &p, const std::vector<QRectF> &boxes, const std::v
 }
 
 // The floating floor on a slab: tile, mortar and the impact sheet, drawn from a slab's top.
-double floatingFloor(QPainter &p, double left, double right, double slabTop)
+double floatingFloor(QPainter &p, double left, double right, double slabTop, double pixelsPerMm = scale)
 {
     const std::vector<Layer> floor = {{Material::FloorTile, 15, {}}, {Material::Render, 50, {}},
                                       {Material::ElasticLayer, 10, {}}};
-    const double t = thickness(floor);
-    art::drawSection(p, QPointF(left, slabTop - t), right - left, floor, Direction::Down, sectionStyle());
+    const double t = thickness(floor, pixelsPerMm);
+    art::drawSection(p, QPointF(left, slabTop - t), right - left, floor, Direction::Down, sectionStyle(pixelsPerMm));
     return slabTop - t;
 }
 
-// A wall standing on a slab; the hollow-brick leaves on elastic bands where asked.
-std::vector<QRectF> wallOnSlab(QPainter &p, const QRectF &r, const std::vector<Layer> &wall, bool bands,
-                               const QString &title)
+// How a wall on a slab is drawn: alone on a detail page, at the details' scale with its
+// dimensions, or as one of two walls on a page, smaller and without them.
+struct WallDrawing
 {
-    const double slabH = 250 * scale * 0.6;
-    const double slabTop = r.bottom() - slabH - 70;
-    const double wallW = thickness(wall);
+    double pixelsPerMm;
+    double slabHeight; // pixels: the slab is cut short, not drawn to scale
+    bool dimensions;
+};
+constexpr WallDrawing detailWall{scale, 250 * scale * 0.6, true};
+constexpr WallDrawing panelWall{1.0, 60, false};
+
+// A wall standing on a slab; the hollow-brick leaves on elastic bands where asked, the other
+// leaves straight on the slab.
+std::vector<QRectF> wallOnSlab(QPainter &p, const QRectF &r, const std::vector<Layer> &wall, bool bands,
+                               const QString &title, const WallDrawing &d = detailWall)
+{
+    const double slabH = d.slabHeight;
+    const double slabTop = r.bottom() - slabH - (d.dimensions ? 70 : 20);
+    const double wallW = thickness(wall, d.pixelsPerMm);
     const double x0 = r.left() + 150;
     const QRectF slab = block(p, QRectF(r.left() + 20, slabTop, r.width() - 40, slabH), Material::ConcreteSlab);
-    floatingFloor(p, r.left() + 20, x0 - 6, slabTop);
-    floatingFloor(p, x0 + wallW + 6, r.right() - 20, slabTop);
-    const double band = bands ? 10 * scale : 0;
-    const double top = r.top() + 130;
-    const std::vector<QRectF> boxes =
-        art::drawSection(p, QPointF(x0, top), slabTop - band - top, wall, Direction::Across, sectionStyle());
+    floatingFloor(p, r.left() + 20, x0 - 6, slabTop, d.pixelsPerMm);
+    floatingFloor(p, x0 + wallW + 6, r.right() - 20, slabTop, d.pixelsPerMm);
+    const double band = bands ? 10 * d.pixelsPerMm : 0;
+    const double top = r.top() + (d.dimensions ? 130 : 40);
+    const std::vector<QRectF> boxes = art::drawSection(p, QPointF(x0, top), slabTop - band - top, wall,
+                                                       Direction::Across, sectionStyle(d.pixelsPerMm));
     const double labels = x0 + wallW + 40;
     // The callouts stand in the layer labels' column, below the last of them and above the
     // floating floor, so that none covers another and no leader leaves the drawing.
@@ -137,20 +149,25 @@ std::vector<QRectF> wallOnSlab(QPainter &p, const QRectF &r, const std::vector<L
         return y;
     };
     if (bands) {
+        size_t banded = wall.size();
         for (size_t i = 0; i < wall.size(); ++i) {
             const QRectF under(boxes[i].left(), slabTop - band, boxes[i].width(), band);
-            if (wall[i].material == Material::HollowBrick)
+            if (wall[i].material == Material::HollowBrick) {
                 block(p, under, Material::ElasticLayer);
-            else if (wall[i].material != Material::AirChamber)
+                banded = std::min(banded, i);
+            } else if (wall[i].material != Material::AirChamber) {
                 block(p, under, wall[i].material); // the other layers reach the slab
+            }
         }
-        callout(p, QPointF(boxes[1].center().x(), slabTop - band / 2), QPointF(labels, place(slabTop - 230)),
-                u"Banda elástica perimetral"_s);
+        if (banded < wall.size())
+            callout(p, QPointF(boxes[banded].center().x(), slabTop - band / 2),
+                    QPointF(labels, place(slabTop - 230)), u"Banda elástica perimetral"_s);
     }
     callout(p, QPointF(r.right() - 80, slabTop - 20), QPointF(labels, place(slabTop - 190)), u"Suelo flotante"_s);
     callout(p, QPointF(r.right() - 80, slab.center().y()), QPointF(labels, place(slabTop - 150)), u"Forjado"_s);
     art::drawLayerLabels(p, boxes, wall, Direction::Across, QPointF(labels, top + 10), labelStyle());
-    dimensionsAbove(p, boxes, wall);
+    if (d.dimensions)
+        dimensionsAbove(p, boxes, wall);
     art::drawText(p, QRectF(r.left(), r.top(), r.width(), 24), title, art::font(u"verdana"_s, 11, true),
                   art::palette::text, Qt::AlignLeft | Qt::AlignVCenter);
     return boxes;
@@ -214,6 +231,31 @@ void threeLeafWall(QPainter &p, const QRectF &r)
                 {Material::HollowBrick, 70, u"Ladrillo hueco (hoja exterior)"_s},
                 {Material::Plaster, 15, u"Enlucido de yeso"_s}},
                true, u"Sección vertical"_s);
+}
+
+// The two walls an installation room in configuration A can have, one above the other, each
+// leaf named as the catalogue takes it: PV04 with its band under the light leaf H2, PV05 with
+// bands under its two outer leaves; the leaf without bands stands straight on the slab.
+void bandedWalls(QPainter &p, const QRectF &r)
+{
+    const double gap = 30;
+    const double h = (r.height() - gap) / 2;
+    wallOnSlab(p, QRectF(r.left(), r.top(), r.width(), h),
+               {{Material::Plaster, 15, u"Enlucido de yeso"_s},
+                {Material::PerforatedBrick, 115, u"Hoja H1: ladrillo perforado, sin bandas"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::HollowBrick, 70, u"Hoja H2: ladrillo hueco, sobre banda"_s},
+                {Material::Plaster, 15, u"Enlucido de yeso"_s}},
+               true, u"PV04 (tipo B): dos hojas, banda elástica bajo la hoja H2"_s, panelWall);
+    wallOnSlab(p, QRectF(r.left(), r.top() + h + gap, r.width(), h),
+               {{Material::Plaster, 15, u"Enlucido de yeso"_s},
+                {Material::HollowBrick, 70, u"Hoja H1: ladrillo hueco, sobre banda"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::PerforatedBrick, 115, u"Hoja central H2: ladrillo perforado, sin bandas"_s},
+                {Material::MineralWool, 40, u"Lana mineral"_s},
+                {Material::HollowBrick, 70, u"Hoja H3: ladrillo hueco, sobre banda"_s},
+                {Material::Plaster, 15, u"Enlucido de yeso"_s}},
+               true, u"PV05 (triple): tres hojas, bandas elásticas bajo las hojas exteriores H1 y H3"_s, panelWall);
 }
 
 void liningWall(QPainter &p, const QRectF &r)
@@ -448,6 +490,7 @@ const std::map<QString, std::function<void(QPainter &, const QRectF &)>> &drawin
         {u"fachada_forjado"_s, facadeAndSlab},
         {u"separadora_dos_hojas"_s, twoLeafWall},
         {u"separadora_tres_hojas"_s, threeLeafWall},
+        {u"separadoras_con_bandas"_s, bandedWalls},
         {u"trasdosado"_s, liningWall},
         {u"encuentro_fachada"_s, facadeJunction},
         {u"encuentro_tabique"_s, partitionJunction},

@@ -1,6 +1,7 @@
 #include "scenes.h"
 
 #include "building.h"
+#include "storeys.h"
 
 #include "art/palette.h"
 #include "art/section.h"
@@ -83,7 +84,15 @@ QImage button(const Block &b)
     p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
     QRectF textBox(0, 0, size.width(), size.height());
     const QString mark = b.value(u"mark"_s);
-    if (!mark.isEmpty()) {
+    if (mark == u"next"_s) {
+        // Two white chevrons at the right: it leads on to the next level.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double mid = size.height() / 2.0, right = size.width() - 6;
+        for (double x : {right - 5.0, right})
+            p.drawPolyline(QPolygonF{{x - 3.5, mid - 4}, {x, mid}, {x - 3.5, mid + 4}});
+        textBox.setRight(right - 9);
+    } else if (!mark.isEmpty()) {
         // A small white sign of what the export makes: a page or a picture.
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF sign(6, size.height() / 2.0 - 7, 11, 14);
@@ -392,47 +401,6 @@ QImage envelope(const Block &b)
     return img;
 }
 
-QImage coverings(const Block &b)
-{
-    const QSize size = b.size();
-    const double w = size.width();
-    QImage img = canvas(size, art::palette::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    art::drawText(p, QRectF(10, 8, w - 20, 20), b.required(u"title"_s), art::pixelFont(verdana, 13, true), art::palette::text,
-                  Qt::AlignLeft | Qt::AlignVCenter);
-    const bool ceiling = b.required(u"variant"_s) == u"1"_s;
-    // A floor between two rooms: floating floor on top, slab, and the suspended ceiling below.
-    std::vector<art::Layer> layers = {
-        {art::Material::FloorTile, 12, u"Pavimento"_s},
-        {art::Material::Render, 45, u"Mortero"_s},
-        {art::Material::ElasticLayer, 8, u"Lámina elástica"_s},
-        {art::Material::ConcreteSlab, 250, u"Forjado"_s},
-    };
-    if (ceiling) {
-        layers.push_back({art::Material::AirChamber, 80, {}});
-        layers.push_back({art::Material::MineralWool, 40, {}});
-        layers.push_back({art::Material::Plasterboard, 15, u"Falso techo"_s});
-    } else {
-        layers.push_back({art::Material::Plaster, 15, u"Enlucido"_s});
-    }
-    art::SectionStyle style;
-    style.scale = 0.3;
-    style.minThickness = 3;
-    style.hatchUnit = 1.2;
-    const auto boxes = art::drawSection(p, QPointF(12, 40), 120, layers, art::Direction::Down, style);
-    art::LabelStyle labels;
-    labels.font = art::pixelFont(verdana, 10);
-    art::drawLayerLabels(p, boxes, layers, art::Direction::Down, QPointF(160, 40), labels);
-    const double bottom = boxes.back().bottom();
-    art::drawWrapped(p, QRectF(10, bottom + 18, w - 20, size.height() - bottom - 24), b.required(u"text"_s),
-                     art::pixelFont(verdana, 11), art::palette::secondary);
-    p.setPen(QColor(200, 200, 200));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, w - 1, size.height() - 1));
-    return img;
-}
-
 // The installation room (I) and the protected room (P) as the report's configuration page draws
 // them: I grey, P white, a narrow gap between the two.
 const QColor roomInk(45, 45, 45);
@@ -640,7 +608,7 @@ QImage drawScene(const Block &b)
     if (kind == u"building"_s) return building(b);
     if (kind == u"intro"_s) return intro(b);
     if (kind == u"envelope"_s) return envelope(b);
-    if (kind == u"coverings"_s) return coverings(b);
+    if (kind == u"coverings"_s) return storeySection(b);
     if (kind == u"rooms"_s) return rooms(b);
     if (kind == u"roomcoverings"_s) return roomCoverings(b);
     if (kind == u"report"_s) return report(b);

@@ -13,18 +13,30 @@
 
 namespace layout::chooserpage {
 
+namespace {
+
+// An answer as wide as the circle and the caption it draws.
+double answerWidth(const ui::OptionButton &answer)
+{
+    const ui::DrawnText drawn = *answer.drawnText();
+    return drawn.rect.left() + std::ceil(QFontMetricsF(drawn.font).horizontalAdvance(drawn.text));
+}
+
+} // namespace
+
 void placeSharedWallQuestion(chooser::Form3 &f, const shell::Form1 &main, ui::Frame &frame,
                              const ui::ControlArray<ui::OptionButton> &answers, ui::Label &question)
 {
     ui::OptionButton &yes = answers(0);
     ui::OptionButton &no = answers(1);
+    // Each answer keeps its own room: a gap after "Si" and after "No"; the question fills the rest.
+    constexpr double gap = 10;
     place(f, {
         // control   top          left                width                            height
         {frame,      178,         343,                440,                             keep},
-        {yes,        7,           2,                  34,                              39},
-        // "No" overlaps "Si" by 3 px; the question fills the rest of the frame.
-        {no,         topOf(yes),  rightOf(yes) - 3,   widthOf(yes),                    heightOf(yes)},
-        {question,   1,           rightOf(no) + 1,    widthOf(frame) - leftOf(question), 65},
+        {yes,        7,           2,                  answerWidth(yes),                39},
+        {no,         topOf(yes),  rightOf(yes) + gap, answerWidth(no),                 heightOf(yes)},
+        {question,   1,           rightOf(no) + gap,  widthOf(frame) - leftOf(question), 65},
         {frame,      keep,        keep,               keep,                            2 * topOf(yes) + heightOf(yes)},
     });
     no.setBackColor(frame.backColor());

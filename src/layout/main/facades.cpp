@@ -22,6 +22,8 @@ void placeFacades(shell::Form1 &f)
     constexpr double kindOption = 100.0 / 3;
     constexpr double sectionTop = tw(255) + 120 - 10;
     constexpr double barHeight = 300 - sectionTop;
+    // The window's box leaves room at its right, on the orange panel, for its information icon.
+    constexpr double iconRoom = 24;
     for (int i : f.Paso02_Frame01.indices()) {
         desktop::yield();
         place({
@@ -37,7 +39,7 @@ void placeFacades(shell::Form1 &f)
             {f.Paso02_Text01(i),         data / 2 + 5,        30,                             100,          comboHeight},
             // The orange panel behind the window's RA,tr.
             {f.Paso02_Label07(i),        data / 2 + 5,        30 + comboHeight + tw(200),     127,          38},
-            {f.Paso02_Text02(i),         data / 2 + 10,       45 + comboHeight + tw(200),     117,          16},
+            {f.Paso02_Text02(i),         data / 2 + 10,       45 + comboHeight + tw(200),     117 - iconRoom, 16},
             {f.Paso02_Frame04(i),        margin,              onPage(250),                    600,          tw(255)},
             {f.Paso02_Label06(i),        0,                   0,                              600,          keep},
             {f.Paso02_Frame02(i),        margin,              onPage(140),                    600,          300},

@@ -19,6 +19,8 @@ void placeRoofs(shell::Form1 &f)
     constexpr double data = 2 * question + 42.2;
     constexpr double sectionTop = tw(255) + 120 - 10;
     constexpr double barHeight = 300 - sectionTop;
+    // The window's box leaves room at its right, on the orange panel, for its information icon.
+    constexpr double iconRoom = 24;
     for (int i : f.Paso03_Frame01.indices()) {
         desktop::yield();
         place({
@@ -29,10 +31,11 @@ void placeRoofs(shell::Form1 &f)
             {f.Paso03_Option05(i),       0,                    63,              question,        23},
             {f.Paso03_Frame01(i),        margin + question,    onPage(140),     data,            120},
             {f.Paso03_Label02(i),        0,                    0,               data / 2 - 13,   30},
-            {f.Paso03_Text01(i),         0,                    32.5,            data / 2 - 43,   keep},
+            // Ends short of the information icon beside it.
+            {f.Paso03_Text01(i),         0,                    32.5,            data / 2 - 47,   keep},
             // The orange panel behind the window's RA,tr.
             {f.Paso03_Label06(i),        data / 2 + 17,        0,               data / 2 - 32,   38},
-            {f.Paso03_Text02(i),         data / 2 + 22,        15,              data / 2 - 42,   16},
+            {f.Paso03_Text02(i),         data / 2 + 22,        15,              data / 2 - 42 - iconRoom, 16},
             {f.Paso03_Frame05(i),        margin,               onPage(250),     600,             tw(255)},
             {f.Paso03_Label05(i),        0,                    0,               600,             keep},
             {f.Paso03_Frame02(i),        margin,               onPage(140),     600,             300},

@@ -172,7 +172,7 @@ QString readFailure(int code)
         return u"no hay permiso para leer el archivo"_s;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return u"otro programa tiene el archivo bloqueado"_s;
+        return u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo"_s;
     case SQLITE_NOMEM:
         return u"no hay memoria suficiente"_s;
     default:
@@ -240,7 +240,11 @@ QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &s
 
 [[noreturn]] void throwQueryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
 {
-    throw Error(queryFailure(db, code, why, sql), u"SQLite: %1; consulta: %2"_s.arg(why, sql));
+    const QString message = queryFailure(db, code, why, sql);
+    const QString detail = u"SQLite: %1; consulta: %2"_s.arg(why, sql);
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        throw Busy(message, detail);
+    throw Error(message, detail);
 }
 
 } // namespace
@@ -558,6 +562,7 @@ void Connection::open(const QString &path)
                                   : u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why),
                     why.isEmpty() ? u"SQLite: "_s + engine : QString());
     }
+    sqlite3_busy_timeout(handle, m_busyTimeout);
     // SQLite reads the header lazily: check now that this is a database at all.
     char *err = nullptr;
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
@@ -577,12 +582,47 @@ void Connection::open(const QString &path)
 
 void Connection::close()
 {
+    m_reading = false;
     m_cache.clear();
     m_uses.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeout = milliseconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, milliseconds);
+}
+
+void Connection::beginRead()
+{
+    if (!m_db || m_reading)
+        return;
+    // BEGIN takes no lock; the first read does, and the transaction keeps it.
+    char *err = nullptr;
+    if (sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(m_db);
+        const QString why = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throwQueryFailure(m_db, code, why, u"BEGIN"_s);
+    }
+    m_reading = true;
+}
+
+void Connection::endRead()
+{
+    if (!m_db || !m_reading)
+        return;
+    m_reading = false;
+    // Nothing was written: a commit that fails leaves nothing to keep.
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)

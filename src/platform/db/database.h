@@ -35,6 +35,13 @@ private:
     QString m_detail;
 };
 
+// The file is locked by another program (one writing to it) for longer than the connection waits.
+class Busy : public Error
+{
+public:
+    using Error::Error;
+};
+
 // One field of the current row.
 class Value
 {
@@ -117,6 +124,15 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
 
+    // How long a read waits for another program's lock on the file before it raises Busy.
+    static constexpr int defaultBusyTimeout = 3000; // ms
+    void setBusyTimeout(int milliseconds);
+
+    // Takes the file's read lock now, waiting as above, and keeps it until endRead, so that the
+    // queries between them all read (and read one state of the file). Busy when it cannot.
+    void beginRead();
+    void endRead();
+
     // Runs a query written in the program's dialect. Errors name the query.
     RecordSet execute(const QString &sql);
 
@@ -135,6 +151,8 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    int m_busyTimeout = defaultBusyTimeout;
+    bool m_reading = false;
     // The statements kept, by their text, and their texts from the most recently run on. A
     // threshold written into a text makes every new value a new text, so the cache is bounded.
     struct Cached

@@ -3,6 +3,7 @@
 #include "platform/fonts/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/palettestyle.h"
+#include "platform/ui/userinput.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -336,12 +337,20 @@ void Control::setWidget(QWidget *widget)
 
 void Control::userClick()
 {
+    if (const UserInput input(*this); input)
+        clicked();
 }
 
 void Control::userMouseMove(double x, double y, int button)
 {
     if (onMouseMove)
         onMouseMove(button, 0, x, y);
+}
+
+void Control::userMouseLeave()
+{
+    if (onMouseLeave)
+        onMouseLeave();
 }
 
 // ---- WidgetEvents ------------------------------------------------------------------------
@@ -400,6 +409,9 @@ bool WidgetEvents::eventFilter(QObject *, QEvent *event)
                                  e->position().y());
         break;
     }
+    case QEvent::Leave:
+        m_control->userMouseLeave();
+        break;
     case QEvent::FocusIn:
         if (m_control->onGotFocus)
             m_control->onGotFocus();

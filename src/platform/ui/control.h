@@ -172,13 +172,20 @@ public:
     MouseHandler onMouseMove;
     MouseHandler onMouseDown;
     MouseHandler onMouseUp;
+    // The pointer has left the control: onto another control, the window's background, or out of
+    // the window.
+    std::function<void()> onMouseLeave;
     std::function<void()> onGotFocus; // the control has just taken the keyboard focus
 
-    // Simulated user input: the same code paths that the widget's events run.
-    virtual void userClick();
+    // Simulated user input: the same code paths that the widget's events run. A click is a
+    // user input (UserInput): refused by the window's gate, it does nothing.
+    void userClick();
     void userMouseMove(double x, double y, int button = 0);
+    void userMouseLeave();
 
 protected:
+    // What a click does to the control.
+    virtual void clicked() {}
     void setWidget(QWidget *widget);
     virtual void applyGeometry();
     virtual void applyFont();

@@ -3,8 +3,10 @@
 #include "platform/desktop/desktop.h"
 #include "platform/fonts/fonts.h"
 #include "platform/ui/canvaswidget.h"
+#include "platform/ui/combofield.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textediting.h"
+#include "platform/ui/userinput.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -306,7 +308,7 @@ void Label::refresh()
         widget()->update();
 }
 
-void Label::userClick()
+void Label::clicked()
 {
     if (onClick)
         onClick();
@@ -340,7 +342,7 @@ TextBox::TextBox(Control *container, const QString &name, int index)
             onPaste(t);
     };
     hooks.shown = [this] { return displayText(m_text); };
-    m_editing = std::make_unique<TextEditing>(w, std::move(hooks));
+    m_editing = std::make_unique<TextEditing>(*this, w, std::move(hooks));
 }
 
 TextBox::~TextBox() = default;
@@ -456,8 +458,15 @@ ComboBox::ComboBox(Control *container, const QString &name, int index, Style sty
     : Control(Kind::ComboBox, container, name, index)
     , m_style(style)
 {
-    auto *w = new QComboBox(container ? container->childHost() : nullptr);
-    w->setEditable(style == DropdownCombo);
+    auto *w = new ComboWidget(container ? container->childHost() : nullptr);
+    if (style == DropdownCombo) {
+        w->setEditable(true);
+        auto *field = new ComboField(w);
+        w->setLineEdit(field);
+        field->onPress = [this] { setUserEditing(true); };
+        field->onFocusOut = [this] { setUserEditing(false); };
+    }
+    w->restingText = [this] { return m_userEditing ? QString() : m_shown; };
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setFocusPolicy(Qt::StrongFocus);
     w->installEventFilter(new ComboGuard(w));
@@ -469,6 +478,15 @@ ComboBox::ComboBox(Control *container, const QString &name, int index, Style sty
         TextEditing::Hooks hooks;
         hooks.text = [this] { return m_text; };
         hooks.edited = [this](const QString &t) { editedByUser(t); };
+        // Keys that type or move the caret start the editing; those that leave the field, open
+        // its list or do nothing to it do not.
+        hooks.keyDown = [this](int &code, int) {
+            const bool passes = code == key::Tab || code == key::Enter || code == key::Escape || code == key::Up
+                                || code == key::Down || code == key::Shift || code == 17 || code == 18 || code == 33
+                                || code == 34 || code == 45 || (code >= key::F1 && code < key::F1 + 24);
+            if (!passes)
+                setUserEditing(true);
+        };
         hooks.keyPress = [this](int &ascii) {
             if (onKeyPress)
                 onKeyPress(ascii);
@@ -477,7 +495,7 @@ ComboBox::ComboBox(Control *container, const QString &name, int index, Style sty
             if (onKeyUp)
                 onKeyUp(code, shift);
         };
-        m_editing = std::make_unique<TextEditing>(edit, std::move(hooks));
+        m_editing = std::make_unique<TextEditing>(*this, edit, std::move(hooks));
         // The combo box keeps the focus and hands keys to its edit field directly, past the
         // field's event filters: its keys are taken here (before ComboGuard, installed first).
         w->installEventFilter(m_editing.get());
@@ -509,47 +527,87 @@ void ComboBox::syncWidget()
     fitHints();
 }
 
+DrawnText ComboBox::drawnTextFor(const QString &text) const
+{
+    const auto *w = static_cast<const ComboWidget *>(widget());
+    const QSize size(int(std::lround(width())), int(std::lround(height())));
+    const QFont designed = font().toQFont();
+    const QString whole = displayText(text);
+    const double room = w->textRect(size, designed).width();
+    const auto fitsAt = [room](const QFont &f, const QString &t) { return QFontMetricsF(f).horizontalAdvance(t) <= room; };
+    const auto drawn = [&](const QString &shown, const QFont &f) {
+        return DrawnText{shown, w->textRect(size, f), ComboWidget::textFlags, f};
+    };
+    if (fitsAt(designed, whole))
+        return drawn(whole, designed);
+    // Cut at the designed size: smaller, down to three quarters of the size (9 px at least), when
+    // that shows it whole. Otherwise shortened: cut at words at the largest of these sizes where
+    // that tells it from the other items; in a field too narrow for words, at the smallest size,
+    // where most of it shows. The list keeps the designed size.
+    const int floor = std::max(9, int(std::lround(designed.pixelSize() * 0.75)));
+    std::vector<QFont> sizes{designed};
+    for (int px = designed.pixelSize() - 1; px >= floor; --px) {
+        QFont smaller = designed;
+        smaller.setPixelSize(px);
+        if (fitsAt(smaller, whole))
+            return drawn(whole, smaller);
+        sizes.push_back(smaller);
+    }
+    for (const QFont &f : sizes) {
+        Shortening how;
+        const QString shown = shortenedText(whole, m_items, [&](const QString &t) { return fitsAt(f, t); }, &how);
+        if (how == Shortening::Words)
+            return drawn(shown, f);
+    }
+    const QFont &smallest = sizes.back();
+    return drawn(shortenedText(whole, m_items, [&](const QString &t) { return fitsAt(smallest, t); }), smallest);
+}
+
+std::optional<DrawnText> ComboBox::drawnText() const
+{
+    if (!widget())
+        return std::nullopt;
+    DrawnText shown = drawnTextFor(m_text);
+    if (m_userEditing)
+        shown.text = displayText(m_text);
+    return shown;
+}
+
+void ComboBox::setUserEditing(bool editing)
+{
+    if (editing == m_userEditing)
+        return;
+    m_userEditing = editing;
+    auto *w = static_cast<QComboBox *>(widget());
+    if (QLineEdit *edit = w ? w->lineEdit() : nullptr)
+        edit->update();
+}
+
 void ComboBox::fitHints()
 {
     auto *w = static_cast<QComboBox *>(widget());
     if (!w)
         return;
-    const QFontMetricsF metrics(font().toQFont());
-    QStyleOptionComboBox opt;
-    opt.initFrom(w);
-    opt.rect = QRect(0, 0, int(std::lround(width())), int(std::lround(height())));
-    opt.editable = w->isEditable();
-    opt.frame = true;
-    // The field keeps a margin of two pixels on each side of its text.
-    const double room = w->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, w).width() - 4;
-    const QString shown = displayText(m_text);
-    w->setToolTip(metrics.horizontalAdvance(shown) > room ? shown : toolTipText());
-
-    // A text the field cuts off shows smaller, down to three quarters of the size (9 px at least),
-    // when that shows it whole; the list keeps the designed size.
+    const DrawnText field = drawnTextFor(m_text);
     const QFont designed = font().toQFont();
-    QFont field = designed;
-    if (metrics.horizontalAdvance(shown) > room) {
-        const int size = designed.pixelSize();
-        const int floor = std::max(9, int(std::lround(size * 0.75)));
-        for (int px = size - 1; px >= floor; --px) {
-            QFont smaller = designed;
-            smaller.setPixelSize(px);
-            if (QFontMetricsF(smaller).horizontalAdvance(shown) <= room) {
-                field = smaller;
-                break;
-            }
-        }
-    }
+    const QString whole = displayText(m_text);
+    w->setToolTip(field.text != whole || field.font.pixelSize() < designed.pixelSize() ? whole : toolTipText());
     if (QLineEdit *edit = w->lineEdit()) {
-        if (edit->font() != field)
-            edit->setFont(field);
-    } else if (w->font() != field) {
-        w->setFont(field);
+        if (edit->font() != field.font)
+            edit->setFont(field.font);
+    } else if (w->font() != field.font) {
+        w->setFont(field.font);
     }
     if (w->view()->font() != designed)
         w->view()->setFont(designed);
+    if (field.text != m_shown) {
+        m_shown = field.text;
+        w->update();
+        if (QLineEdit *edit = w->lineEdit())
+            edit->update();
+    }
 
+    const QFontMetricsF metrics(designed);
     double widest = 0;
     for (const QString &item : std::as_const(m_items))
         widest = std::max(widest, metrics.horizontalAdvance(item));
@@ -606,6 +664,7 @@ void ComboBox::clear()
     m_data.clear();
     m_listIndex = -1;
     m_text.clear();
+    m_userEditing = false;
     syncWidget();
 }
 
@@ -638,6 +697,7 @@ void ComboBox::setListIndex(int i)
         return;
     m_listIndex = i;
     m_text = i >= 0 ? m_items.at(i) : QString();
+    m_userEditing = false;
     syncWidget();
     if (m_editing)
         m_editing->select(0, 0);
@@ -665,6 +725,7 @@ void ComboBox::setText(const QString &text)
     if (text == m_text)
         return;
     m_text = text;
+    m_userEditing = false;
     m_listIndex = -1;
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i).compare(text, Qt::CaseInsensitive) == 0) {
@@ -698,9 +759,15 @@ void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= m_items.size())
         throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
+    const UserInput input(*this);
+    if (!input) {
+        syncWidget(); // the list shows the pick refused
+        return;
+    }
     const bool same = i == m_listIndex && m_text == m_items.at(i);
     m_listIndex = i;
     m_text = m_items.at(i);
+    m_userEditing = false;
     syncWidget();
     if (m_editing)
         m_editing->setSelection(int(m_text.size()), 0); // all of it, shown from its start
@@ -814,7 +881,7 @@ void OptionButton::setPicture(const Picture &picture)
     widget()->update();
 }
 
-void OptionButton::userClick()
+void OptionButton::clicked()
 {
     setValue(true);
 }
@@ -862,7 +929,7 @@ void CheckBox::setValue(int value)
         onClick();
 }
 
-void CheckBox::userClick()
+void CheckBox::clicked()
 {
     setValue(m_value == 1 ? 0 : 1);
 }
@@ -930,7 +997,7 @@ void CommandButton::setDisabledPicture(const Picture &picture)
     widget()->update();
 }
 
-void CommandButton::userClick()
+void CommandButton::clicked()
 {
     if (onClick)
         onClick();
@@ -983,7 +1050,7 @@ void Frame::setBorderStyle(int style)
     widget()->update();
 }
 
-void Frame::userClick()
+void Frame::clicked()
 {
     if (onClick)
         onClick();
@@ -1036,7 +1103,7 @@ void PictureBox::setBorderStyle(int style)
     refresh();
 }
 
-void PictureBox::userClick()
+void PictureBox::clicked()
 {
     if (onClick)
         onClick();
@@ -1086,7 +1153,7 @@ void Image::setKeyboardButton(bool button)
         w->setFocusPolicy(Qt::NoFocus);
 }
 
-void Image::userClick()
+void Image::clicked()
 {
     if (onClick)
         onClick();
@@ -1298,11 +1365,15 @@ TabStrip::TabStrip(Control *container, const QString &name, int index)
     setWidget(w);
     QObject::connect(w, &QTabBar::tabBarClicked, w, [this](int i) {
         if (i >= 0)
-            userSelect(i + 1);
+            m_refusedTab = userSelect(i + 1) ? 0 : i + 1;
     });
     QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
-        if (i >= 0 && i + 1 != m_selected)
+        if (i >= 0 && i + 1 == m_refusedTab) {
+            m_refusedTab = 0;
+            sync();
+        } else if (i >= 0 && i + 1 != m_selected) {
             userSelect(i + 1);
+        }
     });
 }
 
@@ -1368,14 +1439,20 @@ void TabStrip::setSelectedIndex(int tab)
         onClick();
 }
 
-void TabStrip::userSelect(int tab)
+bool TabStrip::userSelect(int tab)
 {
     if (tab < 1 || tab > m_captions.size())
         throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
+    const UserInput input(*this);
+    if (!input) {
+        sync(); // the strip shows the tab refused
+        return false;
+    }
     m_selected = tab;
     sync();
     if (onClick)
         onClick();
+    return true;
 }
 
 // ---- ImageOption -------------------------------------------------------------------------
@@ -1469,7 +1546,7 @@ void ImageOption::refresh()
         widget()->update();
 }
 
-void ImageOption::userClick()
+void ImageOption::clicked()
 {
     if (m_value == 0 || m_value == 1) {
         const bool selected = m_value == 1;

@@ -56,7 +56,7 @@ public:
     void setShrinkFloor(double points);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 protected:
@@ -168,6 +168,12 @@ public:
     void userType(const QString &text);
     void userKey(int keyCode, int shift = 0);
 
+    // The chosen text as the field draws it: whole, smaller when that shows it whole, or shortened
+    // to what tells it from the other items; while the user edits it, whole as typed.
+    std::optional<DrawnText> drawnText() const override;
+    // How the field would draw this text, were it chosen.
+    DrawnText drawnTextFor(const QString &text) const;
+
 protected:
     void applyFont() override;
     void sizeChanged() override;
@@ -175,10 +181,12 @@ protected:
 private:
     friend class TextEditing;
     void syncWidget();
-    // A text that the field cuts off shows whole as the tooltip; the list is wide enough for its
-    // widest item, whatever drop-down width the program asked for.
+    // The field's font and shortened text for the chosen text; a text that the field cuts off
+    // shows whole as the tooltip; the list is wide enough for its widest item, whatever drop-down
+    // width the program asked for.
     void fitHints();
     void editedByUser(const QString &text);
+    void setUserEditing(bool editing);
 
     Style m_style;
     QStringList m_items;
@@ -188,6 +196,10 @@ private:
     double m_dropDownWidth = 0;
     bool m_repicked = false;
     std::unique_ptr<TextEditing> m_editing;
+    // The user is editing the field (a press in it, or a key that edits): it draws the text as it
+    // is until the combo loses the focus or its text is set.
+    bool m_userEditing = false;
+    QString m_shown; // the chosen text as the field draws it when the user is not editing
 };
 
 // A click handler for the combo that runs only when the pick changed its choice.
@@ -219,7 +231,7 @@ public:
     void setPicture(const Picture &picture);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -241,7 +253,7 @@ public:
     void setValue(int value);              // raises Click when it changes
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -266,7 +278,7 @@ public:
     void setDisabledPicture(const Picture &picture);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -289,7 +301,7 @@ public:
     void setBorderStyle(int style);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     std::optional<DrawnText> drawnText() const override;
 
 private:
@@ -314,7 +326,7 @@ public:
     void setBorderStyle(int style);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
 
 private:
     Picture m_picture;
@@ -338,7 +350,7 @@ public:
     void setKeyboardButton(bool button);
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
 
 private:
     Picture m_picture;
@@ -433,12 +445,14 @@ public:
     void setSelectedIndex(int tab); // raises Click when it changes
 
     std::function<void()> onClick;
-    void userSelect(int tab); // raises Click, also on the selected tab
+    // Raises Click, also on the selected tab; false when the window's input gate refused it.
+    bool userSelect(int tab);
 
 private:
     void sync();
     QStringList m_captions;
     int m_selected = 0;
+    int m_refusedTab = 0; // a click the input gate refused: the bar moving there is undone
 };
 
 // The image option button: faces for unselected (0), selected (1) and disabled (2).
@@ -466,7 +480,7 @@ public:
     QRgb faceColor() const { return m_faceColor; }
 
     std::function<void()> onClick;
-    void userClick() override;
+    void clicked() override;
     // While onClick runs: whether the user clicked the button at 1, already selected.
     bool reclicked() const { return m_reclicked; }
     std::optional<DrawnText> drawnText() const override;

@@ -175,7 +175,7 @@ void Form::applyColors()
         m_client->update();
 }
 
-void Form::userClick()
+void Form::clicked()
 {
     if (onClick)
         onClick();

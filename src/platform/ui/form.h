@@ -2,6 +2,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/userinput.h"
 
 #include <QHash>
 
@@ -48,7 +49,11 @@ public:
     std::function<void()> onUnload;
     std::function<void()> onClick; // a click on the window's own background
 
-    void userClick() override;
+    void clicked() override;
+
+    // Asked by the outermost input on the window's controls (see UserInput); none lets all pass.
+    const InputGate &inputGate() const { return m_inputGate; }
+    void setInputGate(InputGate gate) { m_inputGate = std::move(gate); }
 
     // The close box: QueryUnload may cancel; otherwise Unload runs and the window hides.
     void userClose();
@@ -106,6 +111,7 @@ private:
     QWidget *m_client = nullptr;
     Picture m_picture;
     QHash<QString, std::vector<Control *>> m_registry;
+    InputGate m_inputGate;
 };
 
 } // namespace ui

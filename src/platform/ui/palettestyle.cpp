@@ -69,6 +69,26 @@ public:
             return;
         draw(option);
     }
+
+    // A narrow combo box draws a narrower arrow, so that its field has room for a short text.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                         const QWidget *widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        constexpr int narrowCombo = 64;
+        constexpr int narrowArrow = 12;
+        if (control != CC_ComboBox || option->rect.width() >= narrowCombo
+            || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
+            return rect;
+        const int spare = QProxyStyle::subControlRect(control, option, SC_ComboBoxArrow, widget).width() - narrowArrow;
+        if (spare <= 0)
+            return rect;
+        if (sub == SC_ComboBoxArrow)
+            rect.setLeft(rect.left() + spare);
+        else
+            rect.setRight(rect.right() + spare);
+        return rect;
+    }
 };
 
 } // namespace

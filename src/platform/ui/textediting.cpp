@@ -1,6 +1,7 @@
 #include "platform/ui/textediting.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/userinput.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace ui {
 
@@ -125,8 +128,9 @@ bool passesOn(const QKeyEvent *e)
 
 } // namespace
 
-TextEditing::TextEditing(QLineEdit *view, Hooks hooks)
-    : m_view(view)
+TextEditing::TextEditing(const Control &owner, QLineEdit *view, Hooks hooks)
+    : m_owner(owner)
+    , m_view(view)
     , m_hooks(std::move(hooks))
 {
     if (m_view) {
@@ -259,6 +263,13 @@ void TextEditing::replaceSelection(const QString &insert)
 
 bool TextEditing::keyPress(QKeyEvent *e)
 {
+    const UserInput input(m_owner);
+    m_pressRefused = !input;
+    return !input || edit(e);
+}
+
+bool TextEditing::edit(QKeyEvent *e)
+{
     int code = vbKeyCode(e);
     const int shift = vbShiftState(e->modifiers());
     if (m_hooks.keyDown)
@@ -352,12 +363,17 @@ void TextEditing::keyRelease(QKeyEvent *e)
 {
     if (e->isAutoRepeat())
         return;
-    if (m_hooks.keyUp)
+    if (std::exchange(m_pressRefused, false))
+        return;
+    if (const UserInput input(m_owner); input && m_hooks.keyUp)
         m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers()));
 }
 
 void TextEditing::paste(QString text)
 {
+    const UserInput input(m_owner);
+    if (!input)
+        return;
     // A one-line box takes the first line only.
     const qsizetype eol = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (eol >= 0)

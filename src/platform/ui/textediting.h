@@ -13,6 +13,8 @@ class QLineEdit;
 
 namespace ui {
 
+class Control;
+
 int vbKeyCode(const QKeyEvent *event);
 
 class TextEditing : public QObject
@@ -29,7 +31,8 @@ public:
         std::function<QString()> shown; // the text as the field shows it; text() when unset
     };
 
-    TextEditing(QLineEdit *view, Hooks hooks);
+    // Every key and paste is a user input on the owner (UserInput).
+    TextEditing(const Control &owner, QLineEdit *view, Hooks hooks);
 
     int selStart() const;
     int selLength() const;
@@ -58,8 +61,12 @@ private:
     int wordLeft(int from) const;
     int wordRight(int from) const;
 
+    bool edit(QKeyEvent *event);
+
+    const Control &m_owner;
     QLineEdit *m_view;
     Hooks m_hooks;
+    bool m_pressRefused = false; // its release is dropped as well
     // The selection runs from the anchor to the caret, which keys move.
     int m_anchor = 0;
     int m_caret = 0;

@@ -233,6 +233,16 @@ QString hover(Control &control, double x, double y)
     return {};
 }
 
+QString leave(Control &control)
+{
+    if (!control.isShownToUser())
+        return QStringLiteral("%1 no está visible").arg(control.displayName());
+    if (Form *modal = Form::modalForm(); modal && control.form() != modal)
+        return QStringLiteral("la ventana modal %1 está abierta").arg(modal->name());
+    control.userMouseLeave();
+    return {};
+}
+
 QString press(Control &control)
 {
     if (QString why = reachable(control); !why.isEmpty())

@@ -28,6 +28,9 @@ QString pick(Control &control, const QString &itemText);
 QString selectTab(Control &control, int tab);
 QString scroll(Control &control, int value); // a scroll bar moved to the value
 QString hover(Control &control, double x = 1, double y = 1);
+// The pointer leaves the control, wherever it goes: another control, the background, out of the
+// window.
+QString leave(Control &control);
 // The mouse pressed and released on the control, for controls that act on the release.
 QString press(Control &control);
 QString close(Form &form);

@@ -62,7 +62,7 @@ Window::Window(ui::Form &form)
     Ayuda_Picture1(6).setPicture(artwork::infoIcon(true));
     Ayuda_Picture1(3).setPicture(artwork::letterIcon(QLatin1Char('T')));
     Ayuda_Picture1(4).setPicture(artwork::letterIcon(QLatin1Char('G')));
-    size(ANivel2_Image01, 120, 60);
+    ANivel2_Image01.setPicture(artwork::buttonFace(u"Abrir"_s, false)); // sizes it
 
     // Step notes and the second-level caption.
     TitPaso.create(28, &Ayuda_Picture1(2));
