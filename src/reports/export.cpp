@@ -128,6 +128,19 @@ void compose(AppContext &ctx, Composed &out, int noTypeFallback)
     }
 }
 
+// The bitmap pages written before the one that stopped the export (its index), which stay, as a
+// line of the notice; empty when there are none.
+QString pagesKept(const Recording &pages, int failedIndex, const QString &where)
+{
+    if (failedIndex <= 0)
+        return {};
+    const int first = pages.pages.front().number;
+    const int last = pages.pages[size_t(failedIndex - 1)].number;
+    if (first == last)
+        return u"\r\nSe ha guardado la página %1 en %2."_s.arg(first).arg(where);
+    return u"\r\nSe han guardado las páginas %1 a %2 en %3."_s.arg(first).arg(last).arg(where);
+}
+
 // The number the page that could not be composed would have had.
 int nextNumber(const Recording &pages)
 {
@@ -217,11 +230,14 @@ void GenerarInformeBMP(AppContext &ctx)
         const Page &failed = pages.pages[size_t(result.failedIndex)];
         ctx.report.failure = u"No se ha podido escribir el informe en archivos de imagen.\r\n"
                              u"Página %1, archivo %2:\r\n%3"_s.arg(failed.number)
-                                 .arg(QDir::toNativeSeparators(fileOf(result.failedIndex)), result.message);
+                                 .arg(QDir::toNativeSeparators(fileOf(result.failedIndex)), result.message)
+                             + pagesKept(pages, result.failedIndex, u"la misma carpeta"_s);
     } else if (!composed.fault.isEmpty()) {
         ctx.report.failure = u"No se ha podido escribir el informe en archivos de imagen.\r\n"
                              u"Página %1:\r\n%2"_s.arg(nextNumber(pages))
-                                 .arg(composed.fault);
+                                 .arg(composed.fault)
+                             + pagesKept(pages, int(pages.pages.size()),
+                                         u"la carpeta "_s + QDir::toNativeSeparators(QFileInfo(base).absolutePath()));
     }
     if (!ctx.report.failure.isEmpty())
         shell::showNotice(ctx, ctx.report.failure);
@@ -241,8 +257,10 @@ void GenerarInformeWord(AppContext &ctx)
     QTemporaryDir scratch;
     std::vector<QString> jpegs(pages.pages.size());
     auto fileOf = [&](int index) { return scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1)); };
+    // A page that cannot wait there names the system's temporary folder, which the user can free,
+    // not the program's own one, which is gone by then.
     const Encoder encode = [&](const QImage &image, int index) {
-        desktop::OutputFile file(fileOf(index));
+        desktop::OutputFile file(fileOf(index), QDir::tempPath());
         createPageFile(file);
         QImageWriter writer(&file, "jpeg");
         writer.setQuality(92);
@@ -259,7 +277,8 @@ void GenerarInformeWord(AppContext &ctx)
     QString why;
     QString path;
     if (!scratch.isValid()) {
-        why = u"No se puede crear una carpeta temporal para las páginas."_s;
+        why = u"No se puede crear una carpeta temporal para las páginas en la carpeta %1."_s.arg(
+            QDir::toNativeSeparators(QDir::tempPath()));
     } else if (const PipelineResult result = writePages(pages.pages, picturesFolder(), encode, commit);
                result.failedIndex >= 0) {
         const Page &failed = pages.pages[size_t(result.failedIndex)];
@@ -285,10 +304,10 @@ void GenerarInformeWord(AppContext &ctx)
     if (path.isEmpty())
         return;
     ctx.report.files << path;
-    if (!desktop::openDocument(path))
-        shell::showNotice(ctx, u"El informe se ha guardado en:\r\n%1\r\n"
-                               u"No hay ningún programa que lo abra; ábralo con un procesador de textos."_s
-                                   .arg(QDir::toNativeSeparators(path)));
+    const QString shown = QDir::toNativeSeparators(path);
+    shell::openDocumentOrTell(ctx, path, u"No se encuentra el informe %1."_s.arg(shown),
+                              u"El informe se ha guardado en:\r\n%1\r\n"
+                              u"No hay ningún programa que lo abra; ábralo con un procesador de textos."_s.arg(shown));
 }
 
 void Paso18_Image_MouseDown(AppContext &ctx, int index)

@@ -1,5 +1,7 @@
 #include "shell/artwork.h"
 
+#include <QPainter>
+
 #include <cstddef>
 #include <cstring>
 
@@ -30,9 +32,21 @@ ui::Picture stored(const QString &name)
     return {};
 }
 
-ui::Picture messagePanel()
+ui::Picture messagePanel(int height)
 {
-    return stored(u"panel"_s);
+    const ui::Picture stock = stored(u"panel"_s);
+    const QImage &panel = stock.image();
+    if (panel.isNull() || height <= panel.height())
+        return stock;
+    // The rows below the sign hold only the frame and the rule: one of them fills the extra height.
+    const int middle = panel.height() - 20;
+    QImage tall(panel.width(), height, panel.format());
+    QPainter p(&tall);
+    p.drawImage(0, 0, panel, 0, 0, panel.width(), middle);
+    for (int y = middle; y < height - (panel.height() - middle); ++y)
+        p.drawImage(0, y, panel, 0, middle, panel.width(), 1);
+    p.drawImage(0, height - (panel.height() - middle), panel, 0, middle, panel.width(), panel.height() - middle);
+    return ui::Picture(tall);
 }
 
 ui::Picture buttonFace(const QString &text, bool orange)

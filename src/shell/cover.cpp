@@ -8,6 +8,8 @@
 #include "shell/programpicture.h"
 #include "wizard/wizard.h"
 
+#include <QDir>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
@@ -46,7 +48,7 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
     case 2:
     case 3:
         BannerFaces{ctx, f}.exitButton(u"Imagenes/SALIDA_SELECC");
-        openManual();
+        openManual(ctx);
         break;
     case 15: desktop::openUrl(QString::fromUtf16(partnerSite)); break;
     case 16: desktop::openUrl(QString::fromUtf16(firmSite)); break;
@@ -70,9 +72,14 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
     }
 }
 
-void openManual()
+void openManual(AppContext &ctx)
 {
-    desktop::openDocument(desktop::programPath(u"Ayuda.pdf"_s)); // a missing document does nothing
+    const QString manual = desktop::programPath(u"Ayuda.pdf"_s);
+    openDocumentOrTell(ctx, manual,
+                       u"No se encuentra el manual Ayuda.pdf en la carpeta del programa:\r\n%1"_s.arg(
+                           QDir::toNativeSeparators(desktop::programFolder())),
+                       u"El manual está en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un lector de PDF."_s.arg(
+                           QDir::toNativeSeparators(manual)));
 }
 
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)

@@ -285,8 +285,14 @@ QString problemText(int code, Need need, const db::Value &value)
     switch (code) {
     case 1:
         return u"no tiene valor "_s + (need == Need::Text ? u"donde se necesita un texto"_s : number);
-    case 2:
+    case 2: {
+        // Digits held as text read as a number to the user: what is wrong is how they are stored.
+        bool digits = false;
+        valueText(value).trimmed().toDouble(&digits);
+        if (digits)
+            return u"tiene el número %1 guardado como texto, "_s.arg(valueText(value).trimmed()) + number;
         return u"tiene el texto \u00ab%1\u00bb "_s.arg(valueText(value)) + number;
+    }
     case 3:
         return u"tiene %1 "_s.arg(valueText(value)) + number;
     case 4:
@@ -445,9 +451,19 @@ QStringList missingInDatabase(db::Connection &cnn)
             continue;
         }
         const QSet<QString> presentColumns = columnsOf(cnn, name);
-        for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
+        const QStringList columns = QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts);
+        const qsizetype before = missing.size();
+        for (const QString &column : columns)
             if (!presentColumns.contains(column.toLower()))
                 missing << u"la columna %1 de la tabla %2"_s.arg(column, name);
+        // A column defined with a collation SQLite does not know fails every comparison the
+        // queries make on it (raising db::Error): each is compared once now.
+        if (missing.size() == before) {
+            QStringList compared;
+            for (const QString &column : columns)
+                compared << u"\"%1\" = \"%1\""_s.arg(column);
+            cnn.execute(u"SELECT 1 FROM \"%1\" WHERE %2 LIMIT 0"_s.arg(name, compared.join(u" AND "_s)));
+        }
     }
     return missing;
 }

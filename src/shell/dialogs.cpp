@@ -5,16 +5,19 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "shell/artwork.h"
 #include "shell/form1.h"
 #include "shell/noticewindow.h"
 #include "shell/programpicture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,6 +77,27 @@ shell::Form4 &form4(AppContext &ctx)
     return f;
 }
 
+// The notice window at its designed size, or taller by what a longer text needs, up to the
+// screen's height: the label grows downwards and the accept button stays below it.
+void fitNotice(Form4 &f, const QString &text)
+{
+    constexpr int labelTop = 13, labelHeight = 73, gap = 5, below = 12;
+    f.Avisos_Label.setCaption(text);
+    f.Avisos_Label.move(97, labelTop, 482, labelHeight);
+    const ui::DrawnText drawn = *f.Avisos_Label.drawnText();
+    const double needed =
+        QFontMetricsF(drawn.font).boundingRect(QRectF(0, 0, drawn.rect.width(), 1e6), drawn.flags, drawn.text).height();
+    int most = 4000;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        most = screen->availableGeometry().height() - labelTop - gap - f.Avisos_Aceptar.height() - below;
+    const int height = std::clamp(int(std::ceil(needed)), labelHeight, std::max(labelHeight, most));
+    f.Avisos_Label.setHeight(height);
+    f.Avisos_Aceptar.setTop(labelTop + height + gap);
+    const int windowHeight = int(f.Avisos_Aceptar.top() + f.Avisos_Aceptar.height()) + below;
+    f.setPicture(artwork::messagePanel(windowHeight));
+    f.move(f.left(), f.top(), f.width(), windowHeight);
+}
+
 shell::Form5 &form5(AppContext &ctx)
 {
     if (ctx.form5)
@@ -104,8 +128,17 @@ void showNotice(AppContext &ctx, const QString &text)
 {
     Form4 &f = form4(ctx);
     f.Avisos_Texto = text;
+    fitNotice(f, text);
     centreOnScreen(f);
     f.showModal();
+}
+
+void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram)
+{
+    if (!QFileInfo(path).isFile())
+        showNotice(ctx, whenMissing);
+    else if (!desktop::openDocument(path))
+        showNotice(ctx, whenNoProgram);
 }
 
 void guardInputs(AppContext &ctx, ui::Form &form)

@@ -42,8 +42,8 @@ void wire(AppContext &ctx);
 
 void DatosPort_Image01_Click(AppContext &ctx, int Index);
 // Opens the manual Ayuda.pdf of the program folder in the desktop's viewer: the help buttons of
-// the covers and F1 on the main window.
-void openManual();
+// the covers and F1 on the main window. A missing manual, or one nothing opens, is told.
+void openManual(AppContext &ctx);
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index);
 // The pointer has left banner image Index: its resting picture, and no hover text.
 void DatosPort_Image01_MouseLeave(AppContext &ctx, int Index);
@@ -72,6 +72,9 @@ void Ayuda_Picture1_MouseLeave(AppContext &ctx, int Index);
 
 // Shows text in the notice window, modally; returns once the user has accepted it.
 void showNotice(AppContext &ctx, const QString &text);
+// Opens a document in the desktop's viewer; the notice window tells whenMissing when the file is
+// not there, whenNoProgram when nothing opens it.
+void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram);
 // Gates the inputs of a window whose handlers query the database (ui::UserInput): each input
 // keeps the database's read lock while it runs, so that no query of it fails half-way; while
 // another program keeps the file locked past the connection's wait, the input is dropped before

@@ -70,8 +70,13 @@ bool startUp(AppContext &ctx)
     desktop::ignoreFileSizeSignal();
 
     const QString database = desktop::programPath(u"BaseDatos.sqlite"_s);
-    if (!QFileInfo(database).isFile()) {
-        showNotice(ctx, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
+    if (const QFileInfo info(database); !info.isFile()) {
+        QString what = u"No existe la base de datos."_s;
+        if (info.isDir())
+            what = u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s;
+        else if (info.exists())
+            what = u"No existe la base de datos: BaseDatos.sqlite no es un archivo."_s;
+        showNotice(ctx, what + u"\r\nLa aplicación no se puede ejecutar."_s);
         return false;
     }
 
@@ -236,7 +241,7 @@ void wire(AppContext &ctx)
     f.onQueryUnload = [&f](bool &cancel) { cancel = !askToLeave(f); };
     f.onUnload = [&ctx] { Form_Unload(ctx); };
     f.onMouseMove = [&ctx](int, int, double, double) { Form_MouseMove(ctx); };
-    f.onHelp = openManual;
+    f.onHelp = [&ctx] { openManual(ctx); };
     f.Fr_Datos.onMouseMove = clearToolTip;
     // The second-level button lies over the pages: the pointer on a page has left it.
     f.FramePaso.forEach([&ctx, &f](int, ui::Frame &page) {

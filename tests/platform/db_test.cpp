@@ -315,21 +315,30 @@ TEST_F(DatabaseTest, NothingIsEverWrittenToTheFile)
     EXPECT_FALSE(QFile::exists(path + u"-journal"_s));
 }
 
+// The message tells the user what is amiss in Spanish, naming the table; SQLite's own text and the
+// query are kept apart for the standard error.
 TEST_F(DatabaseTest, BadQueriesRaiseAClearError)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"SELECT * FROM 99_No_Existe WHERE Campo2 = 'x'"_s, u"99_No_Existe"_s},
-        {u"SELECT * FROM Tabla_Inexistente"_s, u"Tabla_Inexistente"_s},
-        {u"SELECT Campo_Inexistente FROM Valores"_s, u"Campo_Inexistente"_s},
-        {u"SELECT FROM WHERE"_s, u"SELECT FROM WHERE"_s},
+        {u"SELECT * FROM 99_No_Existe WHERE Campo2 = 'x'"_s, u"La tabla 99_No_Existe no existe en la base de datos."_s},
+        {u"SELECT * FROM Tabla_Inexistente"_s, u"La tabla Tabla_Inexistente no existe en la base de datos."_s},
+        {u"SELECT Campo_Inexistente FROM Valores"_s,
+         u"El campo Campo_Inexistente no existe en la tabla Valores de la base de datos."_s},
+        {u"SELECT ID FROM Valores WHERE Nombre = 'x' COLLATE es_ES"_s,
+         u"No se puede leer la tabla Valores de la base de datos: usa el orden de textos es_ES, que el programa no "
+         "conoce."_s},
+        {u"SELECT ID FROM [Valores] WHERE Nombre = 'x' AND json('{') = 1"_s,
+         u"No se puede leer la tabla Valores de la base de datos."_s},
     };
-    for (const auto &[sql, named] : cases) {
+    for (const auto &[sql, told] : cases) {
         SCOPED_TRACE(sql.toStdString());
         try {
-            conn.execute(sql);
+            for (db::RecordSet rs = conn.execute(sql); !rs.eof(); rs.moveNext()) {
+            }
             ADD_FAILURE() << "no error";
         } catch (const db::Error &e) {
-            EXPECT_TRUE(e.message().contains(named)) << e.what();
+            EXPECT_EQ(e.message(), told);
+            EXPECT_TRUE(e.detail().contains(sql)) << e.detail().toStdString();
         }
     }
     // The connection still works after a failed query.
@@ -421,7 +430,7 @@ TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)
     };
     const Case cases[] = {
         {"missing file", dir.filePath(u"NoEsta.sqlite"_s), u"No existe"_s},
-        {"a folder", dir.path(), u"No existe"_s},
+        {"a folder", dir.path(), u"es una carpeta"_s},
         {"a text file", write(u"texto.sqlite"_s, QByteArray("Esto no es una base de datos.\n").repeated(100)),
          u"no es una base de datos"_s},
         {"an empty file", write(u"vacio.sqlite"_s, QByteArray()), u"no es una base de datos"_s},

@@ -49,6 +49,9 @@ TEST_F(Files, EveryReasonAUserCanActOnIsToldInSpanish)
         EXPECT_EQ(desktop::writeFailure(error, file).toStdString(), text.toStdString()) << error;
     // Only what none of ours fits keeps the system's words, inside ours.
     EXPECT_TRUE(desktop::writeFailure(EXDEV, file).startsWith(u"El sistema no ha dejado escribir el archivo ("_s));
+    // A file in a folder of the program's own names the folder the user can act on.
+    EXPECT_EQ(desktop::writeFailure(ENOSPC, file, u"/var/tmp"_s),
+              u"No queda espacio libre en el disco de la carpeta %1."_s.arg(QDir::toNativeSeparators(u"/var/tmp"_s)));
 }
 
 TEST_F(Files, WritesReachTheFileOrSayWhyTheyDidNot)
@@ -72,6 +75,17 @@ TEST_F(Files, WritesReachTheFileOrSayWhyTheyDidNot)
     desktop::OutputFile nowhere(dir.filePath(u"no existe/archivo.bmp"_s));
     EXPECT_FALSE(nowhere.create());
     EXPECT_EQ(nowhere.failure(), u"La carpeta %1 no existe."_s.arg(QDir::toNativeSeparators(dir.filePath(u"no existe"_s))));
+
+    // A file where a folder of the path should be is named as what it is, however deep below it.
+    QFile note(dir.filePath(u"nota.txt"_s));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.close();
+    for (const QString &below : {u"nota.txt/archivo.bmp"_s, u"nota.txt/sub/archivo.bmp"_s}) {
+        desktop::OutputFile inAFile(dir.filePath(below));
+        EXPECT_FALSE(inAFile.create());
+        EXPECT_EQ(inAFile.failure(), u"%1 es un archivo, no una carpeta."_s.arg(QDir::toNativeSeparators(note.fileName())))
+            << below.toStdString();
+    }
 
     desktop::OutputFile longName(dir.filePath(QString(300, u'n')));
     EXPECT_FALSE(longName.create());

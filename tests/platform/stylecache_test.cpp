@@ -50,4 +50,27 @@ TEST(StyleCache, DrawingAgainThroughColourAndEnabledChangesKeepsMemoryFlat)
     EXPECT_LT(liveHeapKb() - before, 1024) << "kB kept after 3000 rounds of drawing";
 }
 
+// Windows made afresh, as each start of the program makes them: the pieces Qt makes inside a
+// control (a crowded tab strip's scroll arrows) draw through the same palettes too, so the style's
+// pictures of them are not kept again for every new window.
+TEST(StyleCache, WindowsMadeAgainKeepMemoryFlat)
+{
+    const auto make = [] {
+        ui::Form form(u"Form1"_s);
+        form.move(0, 0, 300, 120);
+        ui::TabStrip tabs(&form, u"TabStrip1"_s);
+        tabs.move(10, 10, 120, 40);
+        tabs.setTabCount(10);
+        tabs.setSelectedIndex(5);
+        form.show();
+        form.widget()->grab();
+    };
+    for (int i = 0; i < 20; ++i)
+        make();
+    const long before = liveHeapKb();
+    for (int i = 0; i < 300; ++i)
+        make();
+    EXPECT_LT(liveHeapKb() - before, 256) << "kB kept after 300 windows";
+}
+
 } // namespace

@@ -1,14 +1,19 @@
 // Random use of the whole program from fixed seeds: no action crashes, throws, ends the program,
-// or leaves the user in a window that only the program's exit closes. ARCILEX_RANDOM_ACTIONS
-// sets the actions of each seed and ARCILEX_RANDOM_SESSION those of one session (./dev fuzz);
-// ARCILEX_RANDOM_SEEDS adds seeds, ARCILEX_RANDOM_EXPORTS=0 leaves the report buttons alone; the
-// walks of the sessions with a finding are kept in ARCILEX_RANDOM_FOLDER (build/random).
+// hangs, fails an export or leaves the user in a window that only the program's exit closes.
+// ARCILEX_RANDOM_ACTIONS sets the actions of each seed and ARCILEX_RANDOM_SESSION those of one
+// session (./dev fuzz); ARCILEX_RANDOM_SEEDS adds seeds, ARCILEX_RANDOM_EXPORTS=0 leaves the report
+// buttons alone; ARCILEX_RANDOM_TIME_LIMIT and ARCILEX_RANDOM_ACTION_LIMIT set the seconds a seed
+// and one action may take before they count as hung; the walks of the sessions with a finding are
+// kept in ARCILEX_RANDOM_FOLDER (build/random).
 
 #include "randomuser.h"
+#include "watchdog.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,9 +22,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -114,6 +122,10 @@ TEST_P(RandomUse, FindsNothing)
     options.exports = qEnvironmentVariable("ARCILEX_RANDOM_EXPORTS") != u"0"_s;
     options.folder = folder();
     options.name = QString::fromStdString(seed.name);
+    // Many times what a seed takes here under the sanitizers, so that a slower machine with two
+    // cores never reaches them: a hang, not a slow run, does.
+    options.timeLimit = fromEnvironment("ARCILEX_RANDOM_TIME_LIMIT", 300 + options.actions);
+    options.actionTimeLimit = fromEnvironment("ARCILEX_RANDOM_ACTION_LIMIT", 300);
 
     const randomuse::Summary s = randomuse::run(options);
 
@@ -136,6 +148,73 @@ TEST_P(RandomUse, FindsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(seeds()),
                          [](const ::testing::TestParamInfo<Seed> &info) { return info.param.name; });
+
+// An export that fails with no fault of the random user's making is a finding, and its walk is
+// kept: here every write fails, as on a full disk. The first of these progress seeds that exports
+// within its actions shows it.
+TEST(RandomUseFindings, AFailedExportIsAFinding)
+{
+    ProgramFolder programFolder;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    desktop::setFileFailureHook([](const QString &, desktop::FileStep step) {
+        return step == desktop::FileStep::Write ? ENOSPC : 0;
+    });
+    randomuse::Summary s;
+    for (const std::uint32_t seed : {8, 14, 21, 7}) {
+        randomuse::Options options;
+        options.seed = seed;
+        options.progress = true;
+        options.actions = 1000;
+        options.sessionLength = options.actions;
+        options.folder = dir.path();
+        options.name = u"fallo%1"_s.arg(seed);
+        s = randomuse::run(options);
+        if (!s.findings.isEmpty())
+            break;
+    }
+    desktop::setFileFailureHook({});
+    ASSERT_EQ(s.findings.size(), 1) << "no seed exported";
+    EXPECT_TRUE(s.findings[0].contains(u"la exportación falló en \"press Form1.Paso18_Image("_s)) << s.findings[0].toStdString();
+    EXPECT_TRUE(s.findings[0].contains(u"No queda espacio libre en el disco"_s)) << s.findings[0].toStdString();
+    ASSERT_EQ(s.walks.size(), 1);
+    QFile walk(s.walks[0]);
+    ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(walk.readAll().contains("\n# la exportación falló en \"press Form1.Paso18_Image("));
+}
+
+// A seed that runs past its time, or an action that does not end, is a hang: the process ends
+// with the finding written into the walk under way.
+TEST(RandomUseFindingsDeathTest, AHangEndsTheRunWithItsWalk)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"colgado-1.walk"_s);
+    const struct
+    {
+        int run, action;
+        const char *told;
+    } cases[] = {
+        {1, 0, "colgado-1.walk"}, {0, 1, "sin terminar"},
+    };
+    for (const auto &c : cases) {
+        QFile walk(path);
+        ASSERT_TRUE(walk.open(QIODevice::WriteOnly));
+        walk.write("click PasoSiguiente\n");
+        walk.close();
+        EXPECT_EXIT(
+            {
+                randomuse::Watchdog watchdog(u"colgado"_s, c.run, c.action);
+                watchdog.walk(path);
+                std::this_thread::sleep_for(std::chrono::seconds(10));
+            },
+            ::testing::ExitedWithCode(3), c.told);
+        ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+        const QByteArray written = walk.readAll();
+        walk.close();
+        EXPECT_TRUE(written.startsWith("click PasoSiguiente\n# colgado: ")) << written.toStdString();
+    }
+}
 
 // A session's walk replays as a walk, so the walk kept with a finding reproduces it.
 TEST(RandomUseWalk, ASessionReplaysAsAWalk)

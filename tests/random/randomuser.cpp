@@ -1,6 +1,7 @@
 #include "randomuser.h"
 
 #include "liveheap.h"
+#include "watchdog.h"
 
 #include "chooser/form3.h"
 #include "platform/db/database.h"
@@ -152,10 +153,11 @@ int chooserPageOnScreen(const chooser::Form3 &f)
 class Session
 {
 public:
-    Session(const Options &options, Summary &summary, std::mt19937 &rng, int index, int actions)
+    Session(const Options &options, Summary &summary, std::mt19937 &rng, Watchdog &watchdog, int index, int actions)
         : m_options(options)
         , m_summary(summary)
         , m_rng(rng)
+        , m_watchdog(watchdog)
         , m_index(index)
         , m_budget(actions)
     {
@@ -181,8 +183,10 @@ private:
     const Options &m_options;
     Summary &m_summary;
     std::mt19937 &m_rng;
+    Watchdog &m_watchdog;
     int m_index;
     int m_budget;
+    bool m_progress = false; // leaning towards progress now
     double m_wander = 0.1;   // how much a progress session still goes back and aside
     double m_toChooser = 60; // how readily it opens the second level
     int m_type = 0;          // the building type it leans towards (Paso01_Option01 index)
@@ -288,7 +292,7 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
     case Act::Hover: w = 1; break;
     case Act::Scroll: w = 1; break;
     }
-    if (!m_options.progress && !leaving)
+    if (!m_progress && !leaving)
         return w;
 
     // Towards progress: forward steps, choices still to make, accept buttons; little for what
@@ -431,7 +435,7 @@ QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
     }
     case Act::Type:
     case Act::Paste: {
-        const bool plausible = m_options.progress && chance(0.8);
+        const bool plausible = m_progress && chance(0.8);
         const QString text = randomText(plausible, act == Act::Paste);
         line = (act == Act::Type ? u"type "_s : u"paste "_s) + ref + u' ' + text;
         if (act == Act::Type)
@@ -487,6 +491,7 @@ void Session::act(bool leaving)
         } catch (const std::exception &e) {
             finding(u"excepción en \""_s + line + u"\": "_s + QString::fromUtf8(e.what()));
         }
+        m_watchdog.actionEnded();
         const qint64 elapsed = timer.nsecsElapsed();
         const qint64 own = elapsed - m_nested.back();
         m_nested.pop_back();
@@ -509,6 +514,12 @@ void Session::act(bool leaving)
         }
         if (m_ctx->programEnded)
             finding(u"el programa terminó tras \""_s + line + u'"');
+        // The random user induces no fault (its save answers are folders that can be written, the
+        // page pictures are whole): an export that failed, whatever the notice that told it, is a
+        // finding.
+        if (!m_ctx->report.failure.isEmpty())
+            finding(u"la exportación falló en \""_s + line + u"\": "_s
+                    + QString(m_ctx->report.failure).replace(u"\r\n"_s, u" / "_s));
         // An export that ended whole has files of its own and no failure (each export starts both anew).
         if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty())
             ++m_summary.exports[QFileInfo(m_ctx->report.files.first()).suffix()];
@@ -526,8 +537,10 @@ void Session::act(bool leaving)
             if (const int page = chooserPageOnScreen(*m_ctx->form3))
                 m_summary.chooserPages.insert(page);
         if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
-            std::printf("%s: %d acciones, memoria en uso %ld kB, residente %ld kB (máxima %ld kB)\n",
-                        qPrintable(m_options.name), m_summary.actions, liveHeapKb(), residentKb(), peakResidentKb());
+            std::printf("%s: %d acciones, memoria en uso %ld kB (imágenes guardadas %lld kB), residente %ld kB "
+                        "(máxima %ld kB)\n",
+                        qPrintable(m_options.name), m_summary.actions, liveHeapKb(), m_ctx->pictures.bytes() / 1024,
+                        residentKb(), peakResidentKb());
             std::fflush(stdout);
         }
         return;
@@ -591,6 +604,7 @@ void Session::run()
         m_summary.findings << u"no se puede escribir "_s + path;
         return;
     }
+    m_watchdog.walk(path);
     AppContext ctx;
     m_ctx = &ctx;
     ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
@@ -615,11 +629,19 @@ void Session::run()
     } catch (const std::exception &e) {
         finding(u"error al arrancar: "_s + QString::fromUtf8(e.what()));
     }
-    if (m_options.progress)
+    // A wandering session mostly starts from a project carried towards the report as a progress
+    // session would, and wanders from there, so that it goes back and aside on every step and not
+    // only on the first ones.
+    m_progress = m_options.progress || chance(2.0 / 3);
+    const int leadIn = m_options.progress ? m_budget : m_budget * 3 / 5;
+    if (m_progress)
         pickAnswersToChange(*ctx.form1);
     while (!m_stop && m_done < m_budget
-           && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport))
+           && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport)) {
+        if (m_progress && !m_options.progress && (m_reportAt >= 0 || m_done >= leadIn))
+            m_progress = false;
         act(false);
+    }
     if (!m_stop)
         m_journal.line(u"expect state PasoActual = "_s + QString::number(ctx.form1->PasoActual));
     ui::Form::setModalHandler({});
@@ -663,9 +685,16 @@ Summary run(const Options &options)
     Summary summary;
     QDir().mkpath(options.folder);
     std::mt19937 rng(options.seed);
+    Watchdog watchdog(options.name, options.timeLimit, options.actionTimeLimit);
     for (int index = 1; summary.actions < options.actions && summary.findings.isEmpty(); ++index) {
         const int length = std::min(options.sessionLength, options.actions - summary.actions);
-        Session(options, summary, rng, index, length).run();
+        Session(options, summary, rng, watchdog, index, length).run();
+        // Between sessions no window or context is left: what is in use is the process's own.
+        if (options.memoryEvery > 0) {
+            std::printf("%s: tras la sesión %d (%d acciones), memoria en uso %ld kB\n", qPrintable(options.name), index,
+                        summary.actions, liveHeapKb());
+            std::fflush(stdout);
+        }
     }
     return summary;
 }

@@ -21,7 +21,8 @@ struct Options
     // Sessions biased towards progress: Next, the second-level button, accept buttons and
     // unanswered questions weigh more, and each session leans towards one building type, so that
     // every step, chooser page and export is reached. Such a session ends a while after it first
-    // reaches the report step.
+    // reaches the report step. Otherwise most sessions go so until the report step (or three
+    // fifths of their actions) and wander from there on; the rest wander from the start.
     bool progress = false;
     int actions = 500;       // in all, over as many sessions as it takes
     int sessionLength = 500; // actions of one session, from a fresh start of the program
@@ -30,6 +31,10 @@ struct Options
     bool keepWalks = false;  // keep every session's walk, not only those with a finding
     int memoryEvery = 0;     // print the memory in use every so many actions (0: never)
     bool exports = true;     // press the report buttons (an export takes seconds and memory)
+    // Seconds the whole run may take, and one action (those of the windows it opened apart),
+    // before the run counts as hung (0: no limit).
+    int timeLimit = 0;
+    int actionTimeLimit = 0;
 };
 
 struct Summary

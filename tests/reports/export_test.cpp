@@ -197,6 +197,8 @@ TEST_F(ExportTest, AFailureInTheMiddleKeepsTheEarlierPagesAndNoLaterOne)
                                       + QDir::toNativeSeparators(QDir(out).filePath(u"Informe4.bmp"_s))))
         << notices[0].toStdString();
     EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(missing))) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].endsWith(u"\r\nSe han guardado las páginas 1 a 3 en la misma carpeta."_s))
+        << notices[0].toStdString();
     EXPECT_EQ(ctx->report.pictures.size(), 3);
 }
 
@@ -275,7 +277,8 @@ TEST_F(ExportTest, AFailedBitmapLeavesNothingBehindAndSaysWhy)
         EXPECT_EQ(filesIn(out), (QStringList{u"Informe1.bmp"_s, u"Informe2.bmp"_s}));
         ASSERT_EQ(notices.size(), 1);
         EXPECT_EQ(notices[0].toStdString(),
-                  u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 3, archivo %1:\r\n%2"_s
+                  u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 3, archivo %1:\r\n%2\r\n"
+                  "Se han guardado las páginas 1 a 2 en la misma carpeta."_s
                       .arg(QDir::toNativeSeparators(third), c.reason)
                       .toStdString());
         EXPECT_EQ(f().caption(), u"Arcilex"_s);
@@ -350,6 +353,27 @@ TEST_F(ExportTest, APagePictureCutShortIsToldAndNotExported)
     ASSERT_EQ(notices.size(), 2);
     EXPECT_TRUE(notices[1].endsWith(u"\r\nPágina 1: "_s + told)) << notices[1].toStdString();
     EXPECT_TRUE(filesIn(documents).isEmpty());
+}
+
+// A page picture that decodes whole but is no page (a 10 × 10 picture in its place) would print
+// as a blur with no word: it is told as damaged, with its size, and the pages before it stay.
+TEST_F(ExportTest, APagePictureOfAnotherSizeIsToldAsDamaged)
+{
+    copyPagePictures();
+    const QString picture = QDir(picturesFolder()).filePath(u"01 Edificios en altura/Pag 10.jpg"_s);
+    QImage tiny(10, 10, QImage::Format_RGB32);
+    tiny.fill(qRgb(255, 255, 255));
+    ASSERT_TRUE(tiny.save(picture, "JPEG"));
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(),
+              u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 4, archivo %1:\r\n"
+              "La imagen de página %2 está dañada: mide 10 × 10 píxeles en lugar de 1240 × 1754.\r\n"
+              "Se han guardado las páginas 1 a 3 en la misma carpeta."_s
+                  .arg(QDir::toNativeSeparators(QDir(out).filePath(u"Informe4.bmp"_s)), QDir::toNativeSeparators(picture))
+                  .toStdString());
+    EXPECT_EQ(filesIn(out), (QStringList{u"Informe1.bmp"_s, u"Informe2.bmp"_s, u"Informe3.bmp"_s}));
 }
 
 // Pages are drawn on workers and committed in order; a failing page keeps the ones before it
@@ -470,7 +494,9 @@ TEST_F(ExportTest, AFailedDocumentSaysWhyAndLeavesNothingBehind)
     });
     release(f(), 2);
     ASSERT_EQ(notices.size(), 2);
-    EXPECT_TRUE(notices[1].contains(u"\r\nPágina 2: No queda espacio libre en el disco de la carpeta "_s))
+    // Named: the system's temporary folder, which the user can free, not the export's own.
+    EXPECT_TRUE(notices[1].endsWith(u"\r\nPágina 2: No queda espacio libre en el disco de la carpeta %1."_s.arg(
+        QDir::toNativeSeparators(QDir::tempPath()))))
         << notices[1].toStdString();
     EXPECT_TRUE(filesIn(documents).isEmpty()) << filesIn(documents).join(u", "_s).toStdString();
     EXPECT_TRUE(opened.isEmpty());

@@ -41,6 +41,38 @@ TEST(PagePicture, MissingUnreadableAndOtherSizes)
     EXPECT_GT(qRed(scaled.pixel(600, 800)), 150);
 }
 
+// A picture that decodes but is not a page (too small, or of another shape) is told as damaged,
+// with its size; a page at a higher resolution is scaled down.
+TEST(PagePicture, APictureOfAnotherSizeIsDamagedUnlessItIsThePageAtAnotherResolution)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        QSize size;
+        bool page;
+    } cases[] = {
+        {{10, 10}, false}, {{1240, 1240}, false}, {{1754, 1240}, false}, {{600, 849}, false},
+        {{2480, 3508}, true}, {{1241, 1754}, true}, {{620, 877}, true},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(u"Pag %1x%2.jpg"_s.arg(c.size.width()).arg(c.size.height()));
+        QImage picture(c.size, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 10, 10));
+        ASSERT_TRUE(picture.save(path, "JPEG"));
+        SCOPED_TRACE(path.toStdString());
+        try {
+            EXPECT_EQ(loadPagePicture(path).size(), QSize(pageWidth, pageHeight));
+            EXPECT_TRUE(c.page) << "read as a page";
+        } catch (const RasterError &e) {
+            EXPECT_FALSE(c.page) << e.message().toStdString();
+            EXPECT_EQ(e.message(), u"La imagen de página %1 está dañada: mide %2 × %3 píxeles en lugar de 1240 × 1754."_s
+                                       .arg(path)
+                                       .arg(c.size.width())
+                                       .arg(c.size.height()));
+        }
+    }
+}
+
 // A written bitmap reads back pixel for pixel, rows padded to four bytes (an odd width).
 TEST(PagePicture, BitmapsAre24BitsAndReadBackExactly)
 {

@@ -3,8 +3,10 @@
 #include "shelltest.h"
 
 #include "shell/form1.h"
+#include "shell/noticewindow.h"
 #include "shell/shell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QUrl>
@@ -86,7 +88,8 @@ TEST_F(Cover, BannerImagesOpenTheSitesAndTheHelpDocument)
     for (const QString &site : opened)
         EXPECT_TRUE(QUrl(site).host().endsWith(u".example"_s)) << site.toStdString();
 
-    // The help document: missing, nothing happens; the button shows its clicked picture.
+    // The help document; the button shows its clicked picture.
+    writeBroken(u"Ayuda.pdf"_s);
     opened.clear();
     shell::DatosPort_Image01_Click(*ctx, 3);
     EXPECT_EQ(opened, QStringList{desktop::programPath(u"Ayuda.pdf"_s)});
@@ -141,6 +144,7 @@ TEST_F(Cover, HoverLeavesAPictureWhoseFileIsMissing)
 // wherever the focus is.
 TEST_F(Cover, TheHelpButtonAndF1OpenTheManual)
 {
+    writeBroken(u"Ayuda.pdf"_s);
     const QStringList manual{desktop::programPath(u"Ayuda.pdf"_s)};
     ASSERT_FALSE(ui::user::click(f().DatosPort_Image01(3)).isEmpty()) << "the banner is behind the first cover";
     EXPECT_EQ(image(2), qRgb(10, 0, 0));
@@ -168,6 +172,35 @@ TEST_F(Cover, TheHelpButtonAndF1OpenTheManual)
     opened.clear();
     pressKeys(f(), {Qt::Key_F1});
     EXPECT_EQ(opened, manual);
+}
+
+// A manual that is not there, or that no program opens, is told by the button and by F1 alike.
+TEST_F(Cover, AManualMissingOrWithoutAProgramIsTold)
+{
+    const QString manual = QDir::toNativeSeparators(desktop::programPath(u"Ayuda.pdf"_s));
+    const QString missing = u"No se encuentra el manual Ayuda.pdf en la carpeta del programa:\r\n"_s
+                            + QDir::toNativeSeparators(folder());
+    const QString noProgram =
+        u"El manual está en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un lector de PDF."_s.arg(manual);
+    QStringList told;
+    const auto tell = [&told](ui::Form &form) {
+        told << static_cast<shell::Form4 &>(form).Avisos_Texto;
+        form.applyReply(u"ok"_s);
+    };
+    for (int i = 0; i < 4; ++i)
+        modal.then(tell);
+
+    ASSERT_TRUE(ui::user::click(f().DatosPort_Image01(2)).isEmpty());
+    EXPECT_TRUE(ui::user::key(f(), ui::key::F1).isEmpty());
+    writeBroken(u"Ayuda.pdf"_s);
+    desktop::setOpenHook([this](const QString &what) {
+        opened << what;
+        return false;
+    });
+    ASSERT_TRUE(ui::user::click(f().DatosPort_Image01(2)).isEmpty());
+    EXPECT_TRUE(ui::user::key(f(), ui::key::F1).isEmpty());
+    EXPECT_EQ(told, (QStringList{missing, missing, noProgram, noProgram}));
+    EXPECT_EQ(opened, (QStringList{manual, manual}));
 }
 
 TEST_F(Cover, AcceptingTheProjectDataShowsStepZero)

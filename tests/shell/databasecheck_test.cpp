@@ -115,6 +115,12 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
         {"a word in a mass", u"UPDATE Descripciones_Fachadas SET Masa_Completa_Media = 'doce' WHERE Codigo_subtipos = 'FC25.1';"_s,
          u"En la base de datos, la columna Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene "
          "el texto «doce» donde se necesita un número entero"_s + end},
+        {"a number stored as text",
+         u"ALTER TABLE Descripciones_Cubiertas ADD COLUMN RA_t; "
+         "UPDATE Descripciones_Cubiertas SET RA_t = CASE Codigo_subtipos WHEN 'QB01.2' THEN '41' ELSE RA END; "
+         "ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA; ALTER TABLE Descripciones_Cubiertas RENAME COLUMN RA_t TO RA;"_s,
+         u"En la base de datos, la columna RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene el número 41 "
+         "guardado como texto, donde se necesita un número entero"_s + end},
         {"a decimal comma", u"UPDATE Descripciones_Cubiertas SET RA = '41,5' WHERE Codigo_subtipos = 'QB01.2';"_s,
          u"En la base de datos, la columna RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene el texto «41,5» "
          "donde se necesita un número entero"_s + end},
@@ -178,6 +184,42 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
          u"En la base de datos, la columna m de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor donde se "
          "necesita un número entero; la columna RA de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor "
          "donde se necesita un número entero; y hay 6 valores más que no son válidos"_s + end},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectRefused(c.sql, c.notice);
+    }
+}
+
+// What SQLite cannot read in a replaced catalogue is told in Spanish, naming the table, without
+// SQLite's own text or the query; and it is told at start-up, before any input.
+TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
+{
+    const QString end = u"\r\nLa aplicación no se puede ejecutar."_s;
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString notice;
+    } cases[] = {
+        {"a collation of another program on a column the queries compare",
+         u"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'Codigo_solucion_tipo TEXT COLLATE "
+         "NOCASE', 'Codigo_solucion_tipo TEXT COLLATE es_ES') WHERE name = 'Descripciones_Fachadas';"_s,
+         u"No se puede leer la tabla Descripciones_Fachadas de la base de datos: usa el orden de textos es_ES, que el "
+         "programa no conoce."_s + end},
+        {"a view that fails when its rows are read",
+         u"ALTER TABLE RI_Diag RENAME TO RI_Diag_filas; CREATE VIEW RI_Diag AS SELECT Campo1, Campo2, "
+         "CASE WHEN Campo1 = 'D' THEN json('{') ELSE Campo3 END AS Campo3, Campo4 FROM RI_Diag_filas;"_s,
+         u"No se puede leer la tabla RI_Diag de la base de datos: es una vista que da un error al leerla."_s + end},
+        {"a view with a function of another program",
+         u"ALTER TABLE RI_Vert RENAME TO RI_Vert_filas; CREATE VIEW RI_Vert AS SELECT Campo1, Campo2, Campo3, Campo4, "
+         "Campo5, Campo6, redondeo(Campo7) AS Campo7 FROM RI_Vert_filas;"_s,
+         u"No se puede leer la tabla RI_Vert de la base de datos: usa la función redondeo, que el programa no "
+         "conoce."_s + end},
+        {"a view of a table that is gone",
+         u"DROP TABLE RI_PL_Hori; CREATE VIEW RI_PL_Hori AS SELECT * FROM RI_PL_Hori_antigua;"_s,
+         u"No se puede leer la tabla RI_PL_Hori de la base de datos: usa la tabla RI_PL_Hori_antigua, que no "
+         "existe."_s + end},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,9 +362,11 @@ TEST_F(DatabaseCheck, TheListHoldsEveryColumnTheWalksRead)
 
     sampleChangedBy(QString());
     writeDatabase(database(), keepOnlyTheList(database()));
-    // The walk program reads the database of its own folder; the pictures stay where they are.
+    // The walk program reads the database of its own folder; the pictures and the manual stay
+    // where they are.
     const QString walk = desktop::programPath(u"walk"_s);
     ASSERT_TRUE(QFile::copy(programDir.filePath(u"walk"_s), walk));
+    ASSERT_TRUE(QFile::link(programDir.filePath(u"Ayuda.pdf"_s), desktop::programPath(u"Ayuda.pdf"_s)));
     if (programDir.exists(u"Imagenes"_s)) {
         QDir(desktop::programPath(u"Imagenes"_s)).removeRecursively(); // the fixture's empty one
         ASSERT_TRUE(QFile::link(programDir.filePath(u"Imagenes"_s), desktop::programPath(u"Imagenes"_s)));

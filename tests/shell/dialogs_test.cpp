@@ -36,22 +36,39 @@ TEST_F(Dialogs, NoticeShowsEachTextWithABeepAndClosesOnAccept)
     EXPECT_EQ(ctx->form4->Avisos_Texto, u"Cumplimente una pestaña por cada una de las configuraciones"_s);
 }
 
-TEST_F(Dialogs, NoticeKeepsItsSizeForALongText)
+// A short text keeps the designed window; a longer one grows it downwards, the label over the
+// text's whole height and the accept button below it, at the same width, place and font.
+TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
 {
     QString longText;
     for (int i = 0; i < 40; ++i)
         longText += u"Texto de aviso muy largo. "_s;
-    modal.reply(u"ok"_s);
-    shell::showNotice(*ctx, longText);
-    const shell::Form4 &n = *ctx->form4;
-    EXPECT_DOUBLE_EQ(n.width(), 600);
-    EXPECT_DOUBLE_EQ(n.height(), 121);
-    EXPECT_DOUBLE_EQ(n.Avisos_Label.width(), 482);
-    EXPECT_DOUBLE_EQ(n.Avisos_Label.height(), 73);
-    EXPECT_DOUBLE_EQ(n.Avisos_Label.top(), 13);
-    EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), 91);
-    EXPECT_EQ(n.Avisos_Label.font(), (ui::Font{u"verdana"_s, 7.5}));
-    EXPECT_EQ(n.Avisos_Label.foreColor(), qRgb(51, 51, 51));
+    const struct
+    {
+        QString text;
+        bool grows;
+    } cases[] = {{u"Falta la carpeta de imágenes."_s, false}, {longText, true}, {u"Otra vez corto."_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        modal.reply(u"ok"_s);
+        shell::showNotice(*ctx, c.text);
+        const shell::Form4 &n = *ctx->form4;
+        EXPECT_DOUBLE_EQ(n.width(), 600);
+        EXPECT_DOUBLE_EQ(n.Avisos_Label.width(), 482);
+        EXPECT_DOUBLE_EQ(n.Avisos_Label.top(), 13);
+        EXPECT_EQ(n.Avisos_Label.font(), (ui::Font{u"verdana"_s, 7.5}));
+        EXPECT_EQ(n.Avisos_Label.foreColor(), qRgb(51, 51, 51));
+        EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), n.Avisos_Label.top() + n.Avisos_Label.height() + 5);
+        EXPECT_DOUBLE_EQ(n.height(), n.Avisos_Aceptar.top() + 18 + 12);
+        EXPECT_EQ(n.picture().height(), std::max(122, int(n.height())));
+        if (c.grows) {
+            EXPECT_GT(n.Avisos_Label.height(), 73);
+        } else {
+            EXPECT_DOUBLE_EQ(n.height(), 121);
+            EXPECT_DOUBLE_EQ(n.Avisos_Label.height(), 73);
+            EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), 91);
+        }
+    }
 }
 
 TEST_F(Dialogs, AcceptFaceHighlightsOverTheButtonOnly)

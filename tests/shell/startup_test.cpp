@@ -190,13 +190,14 @@ TEST_F(StartUp, ADatabaseLockedByAnotherProgramIsWaitedForThenTold)
     EXPECT_FALSE(ctx->cnn.isOpen());
 }
 
-TEST_F(StartUp, AFolderInPlaceOfTheDatabaseCountsAsMissing)
+TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)
 {
     removeDatabase();
     ASSERT_TRUE(QDir(folder()).mkdir(u"BaseDatos.sqlite"_s));
     modal.reply(u"ok"_s);
     EXPECT_FALSE(start());
-    EXPECT_EQ(ctx->form4->Avisos_Texto, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
+    EXPECT_EQ(ctx->form4->Avisos_Texto, u"No existe la base de datos: en su lugar hay una carpeta con el nombre "
+                                        "BaseDatos.sqlite.\r\nLa aplicación no se puede ejecutar."_s);
     EXPECT_EQ(ctx->form1, nullptr);
 }
 

@@ -7,15 +7,19 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace db {
 
-Error::Error(const QString &message)
+Error::Error(const QString &message, const QString &detail)
     : std::runtime_error(message.toStdString())
     , m_message(message)
+    , m_detail(detail)
 {
+    if (!detail.isEmpty())
+        std::fprintf(stderr, "%s\n  %s\n", qPrintable(message), qPrintable(detail));
 }
 
 // ---- Value -------------------------------------------------------------------------------
@@ -176,18 +180,71 @@ QString readFailure(int code)
     }
 }
 
-// A query that failed because of the file, not of its text: the file and the reason, without the
-// query, which tells the user nothing.
-[[noreturn]] void throwReadFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
+// What the database holds under a name: "table", "view", or empty when nothing.
+QString kindOf(sqlite3 *db, const QString &name)
 {
-    const QString reason = readFailure(code);
-    const QString message = u"No se puede leer la base de datos %1: %2."_s.arg(
-        QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main"))), reason);
+    sqlite3_stmt *stmt = nullptr;
+    QString kind;
+    if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = ?1 COLLATE NOCASE", -1, &stmt, nullptr)
+        == SQLITE_OK) {
+        const QByteArray utf8 = name.toUtf8();
+        sqlite3_bind_text(stmt, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            kind = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    return kind;
+}
+
+// Why a query failed, in the user's words: the file and the reason where the file could not be
+// read, otherwise the table the query reads and, where the engine named it, what in it is amiss
+// (a table, column, function or collation that a view or a column definition uses).
+QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
+{
+    if (const QString reason = readFailure(code); !reason.isEmpty())
+        return u"No se puede leer la base de datos %1: %2."_s.arg(
+            QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main"))), reason);
+    const QStringList tables = tablesOf(sql);
+    const QString table = tables.value(0);
+    static const QRegularExpression named(u"^no such (table|column|function|collation sequence): (\\S+)$"_s);
+    QString uses;
+    if (const auto m = named.match(why); m.hasMatch()) {
+        QString name = m.captured(2);
+        if (name.startsWith(u"main."_s, Qt::CaseInsensitive))
+            name = name.mid(5);
+        const QString what = m.captured(1);
+        if (what == u"table"_s) {
+            if (table.isEmpty() || tables.contains(name, Qt::CaseInsensitive))
+                return u"La tabla %1 no existe en la base de datos."_s.arg(name);
+            uses = u"usa la tabla %1, que no existe"_s.arg(name);
+        } else if (what == u"column"_s) {
+            if (table.isEmpty())
+                return u"El campo %1 no existe en la base de datos."_s.arg(name);
+            if (kindOf(db, table) != u"view"_s)
+                return u"El campo %1 no existe en la tabla %2 de la base de datos."_s.arg(name, table);
+            uses = u"usa la columna %1, que no existe"_s.arg(name);
+        } else if (what == u"function"_s) {
+            uses = u"usa la función %1, que el programa no conoce"_s.arg(name);
+        } else {
+            uses = u"usa el orden de textos %1, que el programa no conoce"_s.arg(name);
+        }
+    }
+    if (table.isEmpty())
+        return u"No se puede leer la base de datos."_s;
+    if (uses.isEmpty() && kindOf(db, table) == u"view"_s)
+        uses = u"es una vista que da un error al leerla"_s;
+    if (uses.isEmpty())
+        return u"No se puede leer la tabla %1 de la base de datos."_s.arg(table);
+    return u"No se puede leer la tabla %1 de la base de datos: %2."_s.arg(table, uses);
+}
+
+[[noreturn]] void throwQueryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
+{
+    const QString message = queryFailure(db, code, why, sql);
+    const QString detail = u"SQLite: %1; consulta: %2"_s.arg(why, sql);
     if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-        throw Busy(message);
-    if (!reason.isEmpty())
-        throw Error(message);
-    throw Error(u"Error al leer la base de datos (%1) en la consulta: %2"_s.arg(why, sql));
+        throw Busy(message, detail);
+    throw Error(message, detail);
 }
 
 } // namespace
@@ -316,6 +373,33 @@ QString translateSql(const QString &sql, int columnCount)
     return out;
 }
 
+QStringList tablesOf(const QString &sql)
+{
+    static const QRegularExpression keyword(u"\\b(?:FROM|JOIN)\\s+"_s, QRegularExpression::CaseInsensitiveOption);
+    const QString masked = maskLiterals(sql);
+    QStringList tables;
+    for (auto it = keyword.globalMatch(masked); it.hasNext();) {
+        qsizetype i = it.next().capturedEnd();
+        if (i >= sql.size() || masked.at(i) != sql.at(i))
+            continue;
+        const QChar first = sql.at(i);
+        QString name;
+        if (first == u'"' || first == u'[') {
+            const QChar close = first == u'"' ? u'"' : u']';
+            const qsizetype end = sql.indexOf(close, i + 1);
+            name = sql.mid(i + 1, end < 0 ? -1 : end - i - 1);
+        } else {
+            qsizetype j = i;
+            while (j < sql.size() && (isWordChar(sql.at(j)) || sql.at(j) == u'.'))
+                ++j;
+            name = sql.mid(i, j - i);
+        }
+        if (!name.isEmpty())
+            tables << name;
+    }
+    return tables;
+}
+
 QString sqlText(const QString &value)
 {
     QString out = value;
@@ -394,7 +478,7 @@ void RecordSet::step()
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         const QString sql = m_stmt->sql;
         release();
-        throwReadFailure(db, code, why, sql);
+        throwQueryFailure(db, code, why, sql);
     }
 }
 
@@ -426,7 +510,7 @@ Value RecordSet::field(const QString &name) const
         throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
     const auto it = m_stmt->index.find(name.toLower());
     if (it == m_stmt->index.end())
-        throw Error(u"El campo %1 no existe en la consulta: %2"_s.arg(name, m_stmt->sql));
+        throw Error(u"El campo %1 no existe en la consulta a la base de datos."_s.arg(name), u"consulta: "_s + m_stmt->sql);
     if (m_eof)
         throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
     const int col = it->second;
@@ -457,7 +541,11 @@ void Connection::open(const QString &path)
 {
     close();
     const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    if (info.isDir())
+        throw Error(u"La base de datos %1 es una carpeta, no un archivo."_s.arg(QDir::toNativeSeparators(path)));
+    if (info.exists() && !info.isFile())
+        throw Error(u"La base de datos %1 no es un archivo."_s.arg(QDir::toNativeSeparators(path)));
+    if (!info.exists())
         throw Error(u"No existe la base de datos %1."_s.arg(path));
     // SQLite takes an empty file for an empty database.
     if (info.size() == 0)
@@ -466,11 +554,13 @@ void Connection::open(const QString &path)
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
-        QString why = readFailure(handle ? sqlite3_extended_errcode(handle) : rc);
-        if (why.isEmpty())
-            why = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int code = handle ? sqlite3_extended_errcode(handle) : rc;
+        const QString engine = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(handle);
-        throw Error(u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why));
+        const QString why = readFailure(code);
+        throw Error(why.isEmpty() ? u"No se puede abrir la base de datos %1."_s.arg(path)
+                                  : u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why),
+                    why.isEmpty() ? u"SQLite: "_s + engine : QString());
     }
     sqlite3_busy_timeout(handle, m_busyTimeout);
     // SQLite reads the header lazily: check now that this is a database at all.
@@ -484,7 +574,7 @@ void Connection::open(const QString &path)
             throw Error(u"El archivo %1 no es una base de datos válida."_s.arg(path));
         if (const QString reason = readFailure(code); !reason.isEmpty())
             throw Error(u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(path), reason));
-        throw Error(u"El archivo %1 no es una base de datos válida (%2)."_s.arg(path, why));
+        throw Error(u"El archivo %1 no es una base de datos válida."_s.arg(path), u"SQLite: "_s + why);
     }
     m_db = handle;
     m_path = path;
@@ -520,7 +610,7 @@ void Connection::beginRead()
         sqlite3_free(err);
         if (!sqlite3_get_autocommit(m_db))
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throwReadFailure(m_db, code, why, u"BEGIN"_s);
+        throwQueryFailure(m_db, code, why, u"BEGIN"_s);
     }
     m_reading = true;
 }
@@ -545,15 +635,7 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
             const int code = sqlite3_extended_errcode(m_db);
             sqlite3_finalize(stmt);
-            static const QRegularExpression table(u"no such table: (\\S+)"_s);
-            static const QRegularExpression column(u"no such column: (\\S+)"_s);
-            if (const auto m = table.match(why); m.hasMatch())
-                throw Error(u"La tabla %1 no existe en la base de datos (consulta: %2)."_s.arg(m.captured(1), sql));
-            if (const auto m = column.match(why); m.hasMatch())
-                throw Error(u"El campo %1 no existe en la base de datos (consulta: %2)."_s.arg(m.captured(1), sql));
-            if (!readFailure(code).isEmpty())
-                throwReadFailure(m_db, code, why, sql);
-            throw Error(u"Error en la consulta a la base de datos (%1): %2"_s.arg(why, sql));
+            throwQueryFailure(m_db, code, why, sql);
         }
         return stmt;
     };
@@ -583,7 +665,7 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
 RecordSet Connection::execute(const QString &sql)
 {
     if (!m_db)
-        throw Error(u"La base de datos no está abierta (consulta: %1)."_s.arg(sql));
+        throw Error(u"La base de datos no está abierta."_s, u"consulta: "_s + sql);
     if (m_observer)
         m_observer(sql);
     auto it = m_cache.find(sql);

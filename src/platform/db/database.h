@@ -5,6 +5,7 @@
 // table names, the sorted results of DISTINCT and GROUP BY) and runs them.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -19,15 +20,19 @@ struct sqlite3_stmt;
 
 namespace db {
 
-// A failure of the database layer; message() is a Spanish text fit for the user.
+// A failure of the database layer; message() is a Spanish text fit for the user. detail() holds
+// what the engine said and the query, which tell the user nothing: they go to the standard error
+// when the failure is raised.
 class Error : public std::runtime_error
 {
 public:
-    explicit Error(const QString &message);
+    explicit Error(const QString &message, const QString &detail = {});
     QString message() const { return m_message; }
+    QString detail() const { return m_detail; }
 
 private:
     QString m_message;
+    QString m_detail;
 };
 
 // The file is locked by another program (one writing to it) for longer than the connection waits.
@@ -168,5 +173,8 @@ QString sqlText(const QString &value);
 // and DISTINCT or GROUP BY without ORDER BY sorted ascending by the selected or grouped columns.
 // columnCount is the number of result columns, needed for a DISTINCT list; 0 when unknown.
 QString translateSql(const QString &sql, int columnCount = 0);
+
+// The tables a query reads: the names after FROM and JOIN, without their quotes, in order.
+QStringList tablesOf(const QString &sql);
 
 } // namespace db

@@ -34,28 +34,46 @@ QString folderOf(const QString &path)
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }
 
+// The file that stands where a folder of the path should be: the nearest existing entry above
+// the file, when it is not a folder; empty when there is none.
+QString fileInTheWay(const QString &path)
+{
+    QFileInfo at(QFileInfo(path).absolutePath());
+    while (!at.exists()) {
+        const QFileInfo up(at.absolutePath());
+        if (up.absoluteFilePath() == at.absoluteFilePath())
+            return {};
+        at = up;
+    }
+    return at.isDir() ? QString() : QDir::toNativeSeparators(at.absoluteFilePath());
+}
+
 } // namespace
 
-QString writeFailure(int error, const QString &path)
+QString writeFailure(int error, const QString &path, const QString &folder)
 {
+    const QString shownFolder = folder.isEmpty() ? folderOf(path) : QDir::toNativeSeparators(folder);
     switch (error) {
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folderOf(path));
+        return u"No queda espacio libre en el disco de la carpeta %1."_s.arg(shownFolder);
     case EFBIG:
         return u"El archivo supera el tamaño máximo que se permite escribir."_s;
     case EACCES:
     case EPERM:
-        return u"No tiene permiso para escribir en la carpeta %1."_s.arg(folderOf(path));
+        return u"No tiene permiso para escribir en la carpeta %1."_s.arg(shownFolder);
     case EROFS:
-        return u"La carpeta %1 está en un disco de solo lectura."_s.arg(folderOf(path));
+        return u"La carpeta %1 está en un disco de solo lectura."_s.arg(shownFolder);
     case ENAMETOOLONG:
         return u"El nombre del archivo es demasiado largo para el disco."_s;
-    case ENOENT:
     case ENOTDIR:
-        return u"La carpeta %1 no existe."_s.arg(folderOf(path));
+        if (const QString file = fileInTheWay(path); !file.isEmpty())
+            return u"%1 es un archivo, no una carpeta."_s.arg(file);
+        return u"La carpeta %1 no existe."_s.arg(shownFolder);
+    case ENOENT:
+        return u"La carpeta %1 no existe."_s.arg(shownFolder);
     case EISDIR:
         return u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(path));
     case EIO:
@@ -65,8 +83,9 @@ QString writeFailure(int error, const QString &path)
     }
 }
 
-OutputFile::OutputFile(const QString &path)
+OutputFile::OutputFile(const QString &path, const QString &shownFolder)
     : m_path(path)
+    , m_shownFolder(shownFolder)
 {
 }
 
@@ -138,7 +157,7 @@ qint64 OutputFile::writeData(const char *data, qint64 size)
 
 bool OutputFile::fail(int error)
 {
-    m_failure = writeFailure(error, m_path);
+    m_failure = writeFailure(error, m_path, m_shownFolder);
     setErrorString(m_failure);
     return false;
 }

@@ -12,15 +12,17 @@
 namespace desktop {
 
 // Why writing the file at path failed, from the system's error number, as a sentence in Spanish;
-// the system's own text only where none of ours fits.
-QString writeFailure(int error, const QString &path);
+// the system's own text only where none of ours fits. The folder named is the file's own, or
+// folder when given (the one the user can act on, for a file in a folder of the program's own).
+QString writeFailure(int error, const QString &path, const QString &folder = {});
 
 // A file written unbuffered, each write to its end; errorString() and failure() say why the last
 // step failed. Closing without finish() ignores errors: the file is then to be removed.
 class OutputFile : public QIODevice
 {
 public:
-    explicit OutputFile(const QString &path);
+    // shownFolder: the folder its failures name, when not the file's own (see writeFailure).
+    explicit OutputFile(const QString &path, const QString &shownFolder = {});
     ~OutputFile() override;
 
     // Creates the file, or empties it; false when it cannot be written.
@@ -40,6 +42,7 @@ private:
     bool fail(int error);
 
     QString m_path;
+    QString m_shownFolder;
     int m_fd = -1;
     QString m_failure;
 };

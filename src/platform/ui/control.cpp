@@ -318,7 +318,10 @@ void Control::setWidget(QWidget *widget)
     m_widget = widget;
     if (!widget)
         return;
+    // Also the widgets Qt makes inside it, such as a tab bar's scroll buttons.
     widget->setStyle(paletteStyle());
+    for (QWidget *part : widget->findChildren<QWidget *>())
+        part->setStyle(paletteStyle());
     widget->setMouseTracking(true);
     // A mouse event belongs to the control under the pointer, never also to its containers.
     widget->setAttribute(Qt::WA_NoMousePropagation);

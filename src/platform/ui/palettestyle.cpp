@@ -47,8 +47,12 @@ public:
                        const QWidget *widget) const override
     {
         const auto draw = [&](const QStyleOption *o) { QProxyStyle::drawPrimitive(element, o, painter, widget); };
+        const bool arrow = element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown
+                           || element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
         if (element == PE_PanelButtonCommand
             && (drawShared<QStyleOptionButton>(option, draw) || drawShared<QStyleOption>(option, draw)))
+            return;
+        if (arrow && drawShared<QStyleOption>(option, draw))
             return;
         draw(option);
     }

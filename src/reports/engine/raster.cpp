@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace reports {
@@ -36,8 +38,19 @@ QImage loadPagePicture(const QString &path)
     // A picture that does not decode whole is told as a missing one is, not drawn half grey.
     if (image.isNull() || !pictureIsWhole(bytes))
         throw RasterError(u"La imagen de página %1 está dañada o incompleta."_s.arg(shown));
-    if (image.size() != QSize(pageWidth, pageHeight))
+    // Another size is the page at another resolution when it keeps the page's shape and at least
+    // half its pixels each way; anything else (a 10 × 10 picture) would print as a blur.
+    if (image.size() != QSize(pageWidth, pageHeight)) {
+        const double shape = double(image.width()) * pageHeight / (double(image.height()) * pageWidth);
+        if (std::abs(shape - 1) > 0.02 || image.width() < pageWidth / 2 || image.height() < pageHeight / 2)
+            throw RasterError(u"La imagen de página %1 está dañada: mide %2 × %3 píxeles en lugar de %4 × %5."_s
+                                  .arg(shown)
+                                  .arg(image.width())
+                                  .arg(image.height())
+                                  .arg(pageWidth)
+                                  .arg(pageHeight));
         image = image.scaled(pageWidth, pageHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

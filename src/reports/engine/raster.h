@@ -26,9 +26,9 @@ private:
     QString m_message;
 };
 
-// Reads a page picture file as a 1240 × 1754 RGB image (a picture of another size is scaled to
-// the page); throws RasterError naming the file when it is missing, unreadable, damaged or cut
-// short.
+// Reads a page picture file as a 1240 × 1754 RGB image (a picture of the page's shape and at
+// least half its size is scaled to the page); throws RasterError naming the file when it is
+// missing, unreadable, damaged, cut short or of another size.
 QImage loadPagePicture(const QString &path);
 
 // The box a stamp covers on the page.

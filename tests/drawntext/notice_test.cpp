@@ -1,0 +1,97 @@
+// The notice window shows the whole of any text it is given: every line inside the label, above
+// the accept button, at the designed size; the window grows downwards for a text its designed
+// size does not hold.
+#include "drawntext.h"
+
+#include "platform/desktop/files.h"
+#include "platform/ui/useractions.h"
+#include "shell/context.h"
+#include "shell/databasecheck.h"
+#include "shell/noticewindow.h"
+#include "shell/shell.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Shown
+{
+    QStringList cut; // the drawn-text findings
+    int pixels = 0;  // the size the text is drawn at
+    QString toolTip;
+    int windowHeight = 0;
+};
+
+Shown show(AppContext &ctx, const QString &text)
+{
+    ui::user::ModalScript modal;
+    Shown shown;
+    modal.then([&shown](ui::Form &form) {
+        const auto &notice = static_cast<const shell::Form4 &>(form);
+        for (const drawntext::Finding &f : drawntext::check(form))
+            shown.cut << f.describe();
+        shown.pixels = notice.Avisos_Label.drawnText()->font.pixelSize();
+        shown.toolTip = notice.Avisos_Label.widget()->toolTip();
+        EXPECT_LE(notice.Avisos_Label.top() + notice.Avisos_Label.height(), notice.Avisos_Aceptar.top());
+        EXPECT_LE(notice.Avisos_Aceptar.top() + notice.Avisos_Aceptar.height(), notice.height());
+        EXPECT_EQ(notice.widget()->height(), int(notice.height()));
+        shown.windowHeight = int(notice.height());
+        form.applyReply(u"ok"_s);
+    });
+    shell::showNotice(ctx, text);
+    return shown;
+}
+
+TEST(Notice, TheLongestTextsShowWhole)
+{
+    // A deep folder of the user's and the picture folder of a program installed under /usr/local.
+    const QString folder = u"/home/usuario/Documentos/Proyectos 2024/Edificio de viviendas en la calle Mayor 12"_s;
+    const QString pictures = u"/usr/local/lib/arcilex/Imagenes/Informes/04 Viviendas unifamiliares aisladas"_s;
+    const QString bitmap = folder + u"/Informe acústico12.bmp"_s;
+    const QString damaged =
+        u"La imagen de página %1/Pag 12.jpg está dañada: mide 10 × 10 píxeles en lugar de 1240 × 1754."_s.arg(pictures);
+    const QStringList texts = {
+        u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 12, archivo %1:\r\n%2\r\n"
+        "Se han guardado las páginas 1 a 11 en la misma carpeta."_s.arg(bitmap, desktop::writeFailure(ENOSPC, bitmap)),
+        u"No se ha podido escribir el informe en archivos de imagen.\r\nPágina 12, archivo %1:\r\n%2\r\n"
+        "Se han guardado las páginas 1 a 11 en la misma carpeta."_s.arg(bitmap, damaged),
+        u"Se ha producido un error creando el documento de Word.\r\n"
+        "Inténtelo de nuevo o exporte el informe a archivos de imagen en formato BMP.\r\nPágina 12: "_s + damaged,
+        shell::wrongValuesNotice(
+            {u"la columna Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, tiene el número "
+             "41 guardado como texto, donde se necesita un número entero"_s,
+             u"la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, tiene el texto "
+             "«cuarenta y uno» donde se necesita un número entero"_s,
+             u"3"_s, u"4"_s}),
+        u"No se puede leer la tabla 20_AL_BC_CvivSizcC_F2H de la base de datos: usa el orden de textos es_ES, que el "
+        "programa no conoce.\r\nLa aplicación no se puede ejecutar."_s,
+    };
+    AppContext ctx;
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const Shown shown = show(ctx, text);
+        EXPECT_TRUE(shown.cut.isEmpty()) << shown.cut.join(u'\n').toStdString();
+        EXPECT_EQ(shown.pixels, 10) << "drawn at the designed size";
+        EXPECT_TRUE(shown.toolTip.isEmpty());
+    }
+
+    // Longer than the designed window holds: the window grows, and the last line is drawn inside it.
+    const QString longest = u"Texto de aviso muy largo. "_s.repeated(40) + u"\r\nLa aplicación no se puede ejecutar."_s;
+    const Shown tall = show(ctx, longest);
+    EXPECT_TRUE(tall.cut.isEmpty()) << tall.cut.join(u'\n').toStdString();
+    EXPECT_EQ(tall.pixels, 10);
+    EXPECT_TRUE(tall.toolTip.isEmpty());
+    EXPECT_GT(tall.windowHeight, 121);
+    // And a short one afterwards in the designed window again.
+    const Shown again = show(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s);
+    EXPECT_TRUE(again.cut.isEmpty());
+    EXPECT_EQ(again.windowHeight, 121);
+}
+
+} // namespace
