@@ -72,12 +72,7 @@ protected:
 
 TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
 {
-    const struct
-    {
-        const char *what;
-        QString sql;
-        QString notice;
-    } cases[] = {
+    expectEachRefused({
         {"a table", u"DROP TABLE RI_Diag;"_s,
          u"A la base de datos le falta la tabla RI_Diag.\r\nLa aplicación no se puede ejecutar."_s},
         {"a catalogue column", u"ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA;"_s,
@@ -94,11 +89,7 @@ TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
          "ALTER TABLE Descripciones_Fachadas DROP COLUMN temp;"_s,
          u"A la base de datos le faltan la columna temp de la tabla Descripciones_Fachadas, la tabla "
          "Descripciones_Part_vert y 2 más.\r\nLa aplicación no se puede ejecutar."_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        expectRefused(c.sql, c.notice);
-    }
+    });
 }
 
 // A value that a query could not read as it needs is refused at start-up as well, naming the
@@ -106,12 +97,7 @@ TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
 TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyInput)
 {
     const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
-    const struct
-    {
-        const char *what;
-        QString sql;
-        QString notice;
-    } cases[] = {
+    expectEachRefused({
         {"a word in a mass", u"UPDATE Descripciones_Fachadas SET Masa_Completa_Media = 'doce' WHERE Codigo_subtipos = 'FC25.1';"_s,
          u"En la base de datos, la columna Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene "
          "el texto «doce» donde se necesita un número entero"_s + end},
@@ -184,11 +170,7 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
          u"En la base de datos, la columna m de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor donde se "
          "necesita un número entero; la columna RA de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor "
          "donde se necesita un número entero; y hay 6 valores más que no son válidos"_s + end},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        expectRefused(c.sql, c.notice);
-    }
+    });
 }
 
 // What SQLite cannot read in a replaced catalogue is told in Spanish, naming the table, without
@@ -196,12 +178,7 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
 TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
 {
     const QString end = u"\r\nLa aplicación no se puede ejecutar."_s;
-    const struct
-    {
-        const char *what;
-        QString sql;
-        QString notice;
-    } cases[] = {
+    expectEachRefused({
         {"a collation of another program on a column the queries compare",
          u"PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'Codigo_solucion_tipo TEXT COLLATE "
          "NOCASE', 'Codigo_solucion_tipo TEXT COLLATE es_ES') WHERE name = 'Descripciones_Fachadas';"_s,
@@ -220,11 +197,7 @@ TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
          u"DROP TABLE RI_PL_Hori; CREATE VIEW RI_PL_Hori AS SELECT * FROM RI_PL_Hori_antigua;"_s,
          u"No se puede leer la tabla RI_PL_Hori de la base de datos: usa la tabla RI_PL_Hori_antigua, que no "
          "existe."_s + end},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        expectRefused(c.sql, c.notice);
-    }
+    });
 }
 
 // A value that the queries take to stand for one row, held by several rows, is refused at start-up
