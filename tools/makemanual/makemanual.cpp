@@ -22,9 +22,11 @@
 #include <QTextTable>
 #include <QAbstractTextDocumentLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -177,22 +179,58 @@ void style(QTextDocument &doc, double scale)
     }
 }
 
+// A part of one of the source's tables: the table's place among them (from 0, in order) and the
+// first of its rows the part holds (from 1, the head apart).
+using TablePart = std::pair<int, int>;
+
+// The body with each table cut before the rows given for it: the rows from a cut on make a table
+// of their own under the same head. parts gets each table of the result as a part of the source's.
+QString cutTables(const QString &body, const std::set<TablePart> &cuts, std::vector<TablePart> &parts)
+{
+    static const QRegularExpression separator(u"^\\s*\\|?(\\s*:?-+:?\\s*\\|)+\\s*(:?-+:?\\s*)?$"_s);
+    const auto inTable = [](const QString &line) { return line.trimmed().startsWith(u'|'); };
+    const QStringList lines = body.split(u'\n');
+    QStringList out;
+    int table = -1;
+    for (qsizetype i = 0; i < lines.size();) {
+        if (!inTable(lines[i]) || i + 1 >= lines.size() || !separator.match(lines[i + 1]).hasMatch()) {
+            out << lines[i++];
+            continue;
+        }
+        const QString head = lines[i], rule = lines[i + 1];
+        parts.emplace_back(++table, 1);
+        out << head << rule;
+        i += 2;
+        for (int row = 1; i < lines.size() && inTable(lines[i]); ++row, ++i) {
+            if (row > 1 && cuts.count({table, row})) {
+                out << QString() << head << rule;
+                parts.emplace_back(table, row);
+            }
+            out << lines[i];
+        }
+    }
+    return out.join(u'\n');
+}
+
 // The body laid out in pages of the given size. A heading whose following line would fall on
 // the next page, a paragraph that would be cut, and a table shorter than three quarters of a page
-// that would be cut, start a page instead: a paragraph stays whole on one page, as the drawing of
-// the pages needs (see drawPages). A page break moves everything after it, so the document is
-// built again with each break until none is missing (built anew, not changed in place: the text
-// layout then starts clean).
+// that would be cut, start a page instead; a longer table is cut before a row that would be cut,
+// and its rows from there on start a page under the table's head: a paragraph, or a row, stays
+// whole on one page, as the drawing of the pages needs (see drawPages). A page break moves
+// everything after it, so the document is built again with each break until none is missing
+// (built anew, not changed in place: the text layout then starts clean).
 std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *device, const QFont &font, QSizeF page,
                                           double scale)
 {
-    std::set<int> blockBreaks; // block numbers: headings and paragraphs
-    std::set<int> tableBreaks;   // indices among the tables
+    std::set<int> blockBreaks;       // block numbers: headings and paragraphs
+    std::set<TablePart> tableBreaks; // whole tables
+    std::set<TablePart> cuts;        // rows that start a table of their own
     for (int round = 0;; ++round) {
         auto doc = std::make_unique<QTextDocument>();
         doc->setDefaultFont(font);
         doc->setDocumentMargin(0);
-        doc->setMarkdown(body, QTextDocument::MarkdownDialectGitHub);
+        std::vector<TablePart> parts;
+        doc->setMarkdown(cutTables(body, cuts, parts), QTextDocument::MarkdownDialectGitHub);
         style(*doc, scale);
         // The first chapter needs no break of its own: its page starts after the contents.
         QTextBlockFormat flowing;
@@ -206,15 +244,21 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         for (QTextFrame *frame : doc->rootFrame()->childFrames())
             if (auto *table = qobject_cast<QTextTable *>(frame))
                 tables.push_back(table);
-        for (int t : tableBreaks) {
-            QTextTableFormat f = tables[size_t(t)]->format();
+        // Each table of the document is a part of one of the source's, in order; where not (a table
+        // inside a list), no table is cut.
+        if (parts.size() != tables.size())
+            parts.assign(tables.size(), TablePart(-1, 1));
+        for (size_t t = 0; t < tables.size(); ++t) {
+            if (!tableBreaks.count(parts[t]) && parts[t].second == 1)
+                continue;
+            QTextTableFormat f = tables[t]->format();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            tables[size_t(t)]->setFormat(f);
+            tables[t]->setFormat(f);
         }
         // Laid out only now: every change of format above would otherwise lay it out again.
         doc->documentLayout()->setPaintDevice(device);
         doc->setPageSize(page);
-        if (round == 50)
+        if (round == 200)
             return doc;
 
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
@@ -245,14 +289,37 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
             }
         }
         for (size_t t = 0; t < tables.size() && !added; ++t) {
-            const QRectF r = layout->frameBoundingRect(tables[t]);
-            if (!tableBreaks.count(int(t)) && r.height() < page.height() * 3 / 4 && pageOf(r.top()) != pageOf(r.bottom())) {
+            QTextTable *table = tables[t];
+            const QRectF r = layout->frameBoundingRect(table);
+            if (pageOf(r.top()) == pageOf(r.bottom()))
+                continue;
+            if (!tableBreaks.count(parts[t]) && parts[t].second == 1 && r.height() < page.height() * 3 / 4) {
                 // A table under its heading takes the heading along.
-                const QTextBlock before = tables[t]->firstCursorPosition().block().previous();
+                const QTextBlock before = table->firstCursorPosition().block().previous();
                 if (before.isValid() && before.blockFormat().headingLevel() >= 2)
                     blockBreaks.insert(before.blockNumber());
                 else
-                    tableBreaks.insert(int(t));
+                    tableBreaks.insert(parts[t]);
+                added = true;
+                continue;
+            }
+            if (parts[t].first < 0)
+                continue;
+            // The first row cut by the page's end, but the part's first: the part is cut before it.
+            const int head = table->format().headerRowCount();
+            for (int row = head + 1; row < table->rows() && !added; ++row) {
+                double top = r.bottom(), bottom = r.top();
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(row, c);
+                    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
+                    bottom = std::max(bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+                }
+                if (pageOf(top) == pageOf(bottom - 0.01))
+                    continue;
+                // The cut moves every block after it: the breaks are found again.
+                cuts.insert({parts[t].first, parts[t].second + row - head});
+                blockBreaks.clear();
+                tableBreaks.clear();
                 added = true;
             }
         }
