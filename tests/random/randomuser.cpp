@@ -14,8 +14,10 @@
 #include "shell/shell.h"
 #include "wizard/wizard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -689,6 +691,11 @@ Summary run(const Options &options)
     for (int index = 1; summary.actions < options.actions && summary.findings.isEmpty(); ++index) {
         const int length = std::min(options.sessionLength, options.actions - summary.actions);
         Session(options, summary, rng, watchdog, index, length).run();
+        // What the program's event loop does as it goes: the events Qt posted to the closed windows'
+        // parts and their deferred deletions. The actions run without a loop, so that without this
+        // they would pile up in the process, session after session.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         // Between sessions no window or context is left: what is in use is the process's own.
         if (options.memoryEvery > 0) {
             std::printf("%s: tras la sesión %d (%d acciones), memoria en uso %ld kB\n", qPrintable(options.name), index,
