@@ -409,7 +409,7 @@ bool Runner::execute(const Line &line)
         }
         return act(ui::user::pick(*c, n));
     }
-    // A control and a whole number: the tab to select, the scroll bar's value.
+    // A control and a whole number: the tab to select, the scroll bar's value, the wheel's notches.
     const auto withNumber = [&](const QString &what, const auto &action) {
         const auto [ref, number] = split(rest);
         ui::Control *c = resolve(ref, line.number);
@@ -427,6 +427,8 @@ bool Runner::execute(const Line &line)
         return withNumber(QStringLiteral("número de pestaña"), ui::user::selectTab);
     if (verb == QLatin1String("scroll"))
         return withNumber(QStringLiteral("valor"), ui::user::scroll);
+    if (verb == QLatin1String("wheel"))
+        return withNumber(QStringLiteral("número de pasos de la rueda"), ui::user::wheel);
     if (verb == QLatin1String("expect")) {
         const qsizetype eq = rest.indexOf(QLatin1Char('='));
         if (eq < 0) {

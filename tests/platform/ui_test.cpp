@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -902,6 +903,84 @@ TEST(UiText, AMiddleClickPastesTheSelectionThroughThePasteHandlerAtThePointer)
         }
         EXPECT_EQ(edit->text(), box.text());
     }
+}
+
+// A locked box shows a result: whatever the user does, its text stays and raises no change, it
+// draws as the same box unlocked, Tab passes it by, and its text can still be copied.
+TEST(UiText, ALockedBoxKeepsItsTextWhateverTheUserDoes)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 300, 200);
+    ui::TextBox before(&form, u"Text1"_s), result(&form, u"Text2"_s), after(&form, u"Text3"_s), twin(&form, u"Text4"_s);
+    for (ui::TextBox *box : {&before, &result, &after, &twin}) {
+        box->move(10, 10 + 30 * (box->name().back().digitValue() - 1), 65, 19);
+        box->setForeColor(qRgb(51, 51, 51));
+        box->setBackColor(qRgb(200, 200, 200));
+        box->setFontBold(true);
+    }
+    result.setText(u"6"_s);
+    twin.setText(u"6"_s);
+    result.setLocked(true);
+    result.setTabStop(false);
+    int changes = 0;
+    result.onChange = [&changes] { ++changes; };
+    form.show();
+    form.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    auto *edit = static_cast<QLineEdit *>(result.widget());
+    EXPECT_EQ(edit->grab().toImage(), twin.widget()->grab().toImage());
+
+    const auto send = [edit](QEvent &e) { QApplication::sendEvent(edit, &e); };
+    QMimeData dropped;
+    dropped.setText(u"12"_s);
+    const std::pair<const char *, std::function<void()>> inputs[] = {
+        {"typed", [edit] { QTest::keyClicks(edit, u"9"_s); }},
+        {"typed through the layer", [&result] { EXPECT_EQ(user::type(result, u"95"_s), QString()); }},
+        {"backspace at the end", [edit] { QTest::keyClick(edit, Qt::Key_End); QTest::keyClick(edit, Qt::Key_Backspace); }},
+        {"delete at the start", [edit] { QTest::keyClick(edit, Qt::Key_Home); QTest::keyClick(edit, Qt::Key_Delete); }},
+        {"cut", [edit] { QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier); QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier); }},
+        {"the paste key", [edit] { QGuiApplication::clipboard()->setText(u"12"_s); QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"pasted through the layer", [&result] { EXPECT_EQ(user::paste(result, u"12"_s), QString()); }},
+        {"a middle click", [edit] {
+             if (QGuiApplication::clipboard()->supportsSelection())
+                 QGuiApplication::clipboard()->setText(u"12"_s, QClipboard::Selection);
+             QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+         }},
+        {"dropped", [&] {
+             QDragEnterEvent enter(edit->rect().center(), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+             send(enter);
+             QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+             send(drop);
+         }},
+        {"the wheel, both ways", [&result] {
+             EXPECT_EQ(user::wheel(result, 3), QString());
+             EXPECT_EQ(user::wheel(result, -3), QString());
+         }},
+    };
+    for (const auto &[what, input] : inputs) {
+        SCOPED_TRACE(what);
+        edit->setFocus();
+        input();
+        EXPECT_EQ(result.text(), u"6"_s);
+        EXPECT_EQ(edit->text(), u"6"_s);
+        EXPECT_EQ(changes, 0);
+    }
+    // Selected and copied, as any value on screen.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"6"_s);
+    edit->deselect();
+
+    // Tab and Shift+Tab pass it by; the unlocked twin keeps its tab stop.
+    before.setFocus();
+    QTest::keyClick(before.widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after.widget());
+    QTest::keyClick(after.widget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), before.widget());
+    result.widget()->clearFocus();
+    before.widget()->clearFocus();
+    EXPECT_EQ(edit->grab().toImage(), twin.widget()->grab().toImage());
 }
 
 // ---- Own flags and captions ------------------------------------------------------------------

@@ -105,6 +105,13 @@ TEST_F(Walk, PrintsEachFailedExpectationAndCountsWalks)
                          "click Paso02_FC05(1)\nexpect state PasoActual = 99\n"_s,
          {u"22: no se puede hacer \"click Paso02_FC05(1)\": Paso02_FC05(1) queda fuera de la parte visible de "
           "Paso02_Picture02(1)"_s}},
+        {"the wheel over a type button scrolls its list as the bar does; over a hidden control it stops the walk",
+         toFacadeIntro + u"reply ok\nclick PasoSiguiente\nclick Paso02_OptionA(1)\npick Paso02_Combo01(1) 0\n"
+                         "type Paso02_Text01(1) 20\nclick Paso02_Option01(1)\nwheel Paso02_FC01(1) 1\n"
+                         "expect Paso02_VScroll01(1).Value = 0\nwheel Paso02_FC01(1) -1\n"
+                         "expect Paso02_VScroll01(1).Value = 0\nwheel Paso02_Picture02(2) 1\n"_s,
+         {u"19: expected Paso02_VScroll01(1).Value = 0, got 300"_s,
+          u"22: no se puede hacer \"wheel Paso02_Picture02(2) 1\": Paso02_Picture02(2) no está visible"_s}},
         {"unknown controls and lines stop the walk",
          u"expect Nada.Visible = true\n"_s,
          {u"1: no existe el control Nada"_s}},

@@ -3,10 +3,17 @@
 
 #include "apptest.h"
 
+#include "reports/dbhr.h"
 #include "shell/noticewindow.h"
 #include "wizard/wizard.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +91,63 @@ TEST_F(Coverings, ValuesReadClearlyOnTheirResultField)
         // Still a result's field, not an input box's white.
         EXPECT_NE(field, qRgb(255, 255, 255));
         EXPECT_TRUE(cell->font().bold);
+    }
+}
+
+// The cells are computed requirements: keys, the paste key, a drop and the wheel leave them as
+// the searches wrote them, Tab never stops on them, and the form prints what was computed.
+TEST_F(Coverings, ResultsTakeNoInputAndTheFormPrintsWhatWasComputed)
+{
+    enter(0, true);
+    shell::Form1 &w = f();
+    f().Menu_Pasos(15).setEnabled(true);
+    std::vector<ui::TextBox *> cells;
+    w.Paso15_TextA.forEach([&cells](int, ui::TextBox &cell) { cells.push_back(&cell); });
+    w.Paso15_TextB.forEach([&cells](int, ui::TextBox &cell) { cells.push_back(&cell); });
+    QStringList computed;
+    for (const ui::TextBox *cell : cells)
+        computed << cell->text();
+    ASSERT_FALSE(computed.contains(QString()));
+
+    w.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+    QGuiApplication::clipboard()->setText(u"1"_s);
+    QMimeData dropped;
+    dropped.setText(u"1"_s);
+    for (ui::TextBox *cell : cells) {
+        SCOPED_TRACE(cell->displayName().toStdString());
+        QWidget *edit = cell->widget();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, u"9"_s);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QDropEvent drop(QPointF(edit->rect().center()), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QWheelEvent wheel(QPointF(edit->rect().center()), edit->mapToGlobal(QPointF(edit->rect().center())), QPoint(),
+                          QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    }
+    QStringList after;
+    for (const ui::TextBox *cell : cells)
+        after << cell->text();
+    EXPECT_EQ(after, computed);
+
+    const reports::dbhr::Gathered g = reports::dbhr::gather(*ctx, reports::dbhr::formType(0));
+    EXPECT_EQ(QStringList(g.coverings[0].begin(), g.coverings[0].end()), computed.mid(0, 4));
+    EXPECT_EQ(QStringList(g.coverings[1].begin(), g.coverings[1].end()),
+              (QStringList{w.Paso15_TextB(0).text(), w.Paso15_TextB(1).text(), w.Paso15_TextB(4).text(), u"0"_s}));
+
+    // Going round the whole focus chain from the first cell never lands on another cell.
+    cells.front()->widget()->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 300; ++i) {
+        QWidget *from = QApplication::focusWidget();
+        ASSERT_TRUE(from);
+        QTest::keyClick(from, Qt::Key_Tab);
+        for (const ui::TextBox *cell : cells)
+            ASSERT_FALSE(cell->widget()->hasFocus()) << cell->displayName().toStdString() << " after " << i + 1 << " tabs";
     }
 }
 

@@ -3,7 +3,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
 #include <QRegion>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace ui::user {
@@ -220,16 +222,41 @@ QString scroll(Control &control, int value)
     return {};
 }
 
-QString hover(Control &control, double x, double y)
+namespace {
+
+// Whether the pointer can be over the control, or why not. Disabled controls take mouse moves
+// too; hidden ones and those behind a modal window or another control do not.
+QString pointable(const Control &control)
 {
-    // Disabled controls take mouse moves too; hidden ones and those behind a modal window do not.
     if (!control.isShownToUser())
         return QStringLiteral("%1 no está visible").arg(control.displayName());
     if (Form *modal = Form::modalForm(); modal && control.form() != modal)
         return QStringLiteral("la ventana modal %1 está abierta").arg(modal->name());
-    if (QString covered = coverText(control); !covered.isEmpty())
-        return covered;
+    return coverText(control);
+}
+
+} // namespace
+
+QString hover(Control &control, double x, double y)
+{
+    if (QString why = pointable(control); !why.isEmpty())
+        return why;
     control.userMouseMove(x, y);
+    return {};
+}
+
+QString wheel(Control &control, int notches)
+{
+    // A disabled control passes the wheel on to its container.
+    if (QString why = pointable(control); !why.isEmpty())
+        return why;
+    QWidget *w = control.kind() == Kind::Form ? control.childHost() : control.widget();
+    if (!w)
+        return QStringLiteral("%1 no recibe la rueda del ratón").arg(control.displayName());
+    const QPointF at = QRectF(w->rect()).center();
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
     return {};
 }
 

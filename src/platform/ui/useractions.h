@@ -28,6 +28,9 @@ QString pick(Control &control, const QString &itemText);
 QString selectTab(Control &control, int tab);
 QString scroll(Control &control, int value); // a scroll bar moved to the value
 QString hover(Control &control, double x = 1, double y = 1);
+// The mouse wheel turned by whole notches over the control (down when positive), taken by it or
+// by the first container that takes a wheel, as a real wheel is.
+QString wheel(Control &control, int notches);
 // The pointer leaves the control, wherever it goes: another control, the background, out of the
 // window.
 QString leave(Control &control);

@@ -30,6 +30,14 @@ Paso15Page::Paso15Page(Window &w)
     each(Paso15_Label1, [](int i, ui::Label &l) { place(l, 69, 100 + 13 * i, 142, 13); });
     each(Paso15_TextA, [](int i, ui::TextBox &t) { place(t, 250 + 120 * (i % 2), 216 + 24 * (i / 2), tw(975), tw(285)); });
     each(Paso15_TextB, [](int i, ui::TextBox &t) { place(t, 250 + 120 * (i % 2), 120 + 24 * (i / 2), tw(975), tw(285)); });
+    // The cells show computed requirements: no key, paste or drop changes them, and Tab passes
+    // them by.
+    const auto result = [](int, ui::TextBox &t) {
+        t.setLocked(true);
+        t.setTabStop(false);
+    };
+    each(Paso15_TextA, result);
+    each(Paso15_TextB, result);
 }
 
 } // namespace shell::form1
