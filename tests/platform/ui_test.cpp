@@ -1788,6 +1788,32 @@ TEST(UiGeometry, FontsArePixelSizedFor96Dpi)
         EXPECT_EQ(ui::Font({u"Arial"_s, points}).toQFont().pixelSize(), pixels) << points;
 }
 
+// An opaque label with an empty caption lets what lies below it show (the picture it stands on);
+// given a caption it paints its background again.
+TEST(UiLabel, AnEmptyLabelDrawsNothing)
+{
+    ui::Form form(u"Form1"_s);
+    form.move(0, 0, 200, 100);
+    ui::PictureBox cover(&form, u"Picture1"_s);
+    cover.setBorderStyle(0);
+    cover.move(0, 0, 200, 100);
+    QImage bar(200, 100, QImage::Format_RGB32);
+    bar.fill(qRgb(240, 240, 240));
+    QPainter(&bar).fillRect(0, 0, 14, 100, QColor(255, 102, 0));
+    cover.setPicture(ui::Picture(bar));
+    ui::Label label(&cover, u"Label1"_s);
+    label.move(0, 40, 200, 20);
+    label.setBackColor(qRgb(240, 240, 240));
+    label.setBackStyle(1);
+    form.show();
+    const auto barAtLabel = [&] { return cover.widget()->grab().toImage().pixel(5, 50) | 0xff000000u; };
+    EXPECT_EQ(barAtLabel(), qRgb(255, 102, 0));
+    label.setCaption(u"Datos"_s);
+    EXPECT_EQ(barAtLabel(), qRgb(240, 240, 240));
+    label.setCaption(QString());
+    EXPECT_EQ(barAtLabel(), qRgb(255, 102, 0));
+}
+
 TEST(UiLabel, AutoSizeGrowsToFitTheCaption)
 {
     ui::Form form(u"Form1"_s);

@@ -63,6 +63,29 @@ TEST_F(Cover, RefreshShowsThePictureOfImagenPortada)
     EXPECT_FALSE(f().DatosPort_Picture01.visible());
 }
 
+// Each cover shows its picture whole: the empty caption labels standing on it draw nothing over
+// its left bar or anywhere else.
+TEST_F(Cover, EachCoverShowsItsPictureWhole)
+{
+    QWidget *box = f().DatosPort_Picture01.widget();
+    const std::pair<int, QString> covers[] = {{0, u"Imagenes/00_Inic00.jpg"_s}, {1, u"Imagenes/00_Inic000.jpg"_s},
+                                              {2, u"Imagenes/00_Indice.jpg"_s}, {3, u"Imagenes/00_Inic01.jpg"_s}};
+    f().show();
+    for (const auto &[index, file] : covers) {
+        SCOPED_TRACE(index);
+        const QRgb colour = qRgb(100 + index, 60, 0);
+        writePicture(file, colour, box->width(), box->height());
+        f().ImagenPortada = index;
+        shell::DatosPort_Image01_Click(*ctx, 0);
+        const QImage shown = box->grab().toImage();
+        int other = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                other += (shown.pixel(x, y) | 0xff000000u) != colour;
+        EXPECT_EQ(other, 0);
+    }
+}
+
 TEST_F(Cover, MissingOrUnreadableCoverKeepsThePictureItHad)
 {
     f().ImagenPortada = 1;

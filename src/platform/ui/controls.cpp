@@ -158,7 +158,8 @@ Label::Label(Control *container, const QString &name, int index)
 {
     auto *w = new CanvasWidget(container ? container->childHost() : nullptr);
     w->paint = [this, w](QPainter &p) {
-        if (m_backStyle == 1)
+        // An empty label draws no background: it would only hide what lies below it.
+        if (m_backStyle == 1 && !m_caption.isEmpty())
             p.fillRect(w->rect(), QColor(backColor()));
         if (m_borderStyle == 1)
             drawBorder(p, w->rect());
