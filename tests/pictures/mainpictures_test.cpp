@@ -251,4 +251,23 @@ TEST_F(MainPictures, TheWholeTreeGivesEveryControlTheOneCachedPictureOfItsFile)
     EXPECT_TRUE(w.Paso17b_RI1(1).disabledPicture().isNull());
 }
 
+// The tutorial and glossary buttons draw alike in the main window and the chooser: their faces
+// alone, without a box around them.
+TEST_F(MainPictures, TheTutorialAndGlossaryButtonsDrawAlikeInBothWindows)
+{
+    desktop::setProgramFolder(programDir());
+    start();
+    const std::pair<const ui::Control *, const ui::Control *> pairs[] = {
+        {&f().Ayuda_Picture1(3), &ctx->form3->DatosPort_Image01(1)},
+        {&f().Ayuda_Picture1(4), &ctx->form3->DatosPort_Image01(0)},
+    };
+    for (const auto &[main, chooser] : pairs) {
+        SCOPED_TRACE(main->displayName().toStdString());
+        const QImage inMain = main->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage inChooser = chooser->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(inMain.size(), inChooser.size());
+        EXPECT_TRUE(inMain == inChooser);
+    }
+}
+
 } // namespace

@@ -55,7 +55,8 @@ Window::Window(ui::Form &form)
     place(Ayuda_Picture1(4), 600, 461, 27, 27);
     size(Ayuda_Picture1(7), 590, 30);
     size(Ayuda_Picture1(8), 120, 60);
-    for (int i : {0, 1, 2, 5, 6, 7})
+    // The tutorial and glossary buttons show their faces alone, as in the chooser.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
         Ayuda_Picture1(i).setBorderStyle(0);
     Ayuda_Picture1(0).setPicture(artwork::infoIcon(false));
     Ayuda_Picture1(1).setPicture(artwork::infoIcon(false));
