@@ -222,6 +222,16 @@ Spot atIf(bool shown, double left, double top)
     return {shown, left, top};
 }
 
+// Whether a control shows on its page: it and every container between it and the page visible.
+// An icon or a prompt beside a control hidden with its frame would point at nothing.
+bool showsOn(const ui::Control &control, const ui::Control &page)
+{
+    for (const ui::Control *c = &control; c && c != &page; c = c->container())
+        if (!c->visible())
+            return false;
+    return true;
+}
+
 // The body-text style of step 0's question, on a note's label.
 void styleNote(const shell::Form1 &f, ui::Label &label)
 {
@@ -266,9 +276,10 @@ void AyudasDePaso(AppContext &ctx)
         show(icon6, s6);
     };
     // A separating-wall page: the question's icon, and the depth's while the question shows.
-    const auto separatingWall = [&](const ui::Frame &question, const ui::TextBox &depth, double left0, double left1,
-                                    double top1) {
-        set(atIf(question.visible(), left0, 143), atIf(depth.visible() && question.visible(), left1, top1), hidden);
+    const auto separatingWall = [&](int step, const ui::Frame &question, const ui::TextBox &depth, double left0,
+                                    double left1, double top1) {
+        set(atIf(question.visible(), left0, 143),
+            atIf(showsOn(depth, f.FramePaso(step)) && question.visible(), left1, top1), hidden);
     };
 
     if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
@@ -288,13 +299,13 @@ void AyudasDePaso(AppContext &ctx)
     } else if (f.FramePaso(6).visible()) {
         set(at(294, 163), hidden, hidden);
     } else if (f.FramePaso(7).visible() && !f.Paso07_Picture01.visible()) {
-        separatingWall(f.Paso07_Frame01, f.Paso07_Text01, 155, 485, 114);
+        separatingWall(7, f.Paso07_Frame01, f.Paso07_Text01, 155, 485, 114);
     } else if (f.FramePaso(8).visible()) {
-        separatingWall(f.Paso08_Frame01, f.Paso08_Text01, 155, 486, 136);
+        separatingWall(8, f.Paso08_Frame01, f.Paso08_Text01, 155, 486, 136);
     } else if (f.FramePaso(10).visible()) {
-        separatingWall(f.Paso10_Frame01, f.Paso10_Text01, 160, 483, 114);
+        separatingWall(10, f.Paso10_Frame01, f.Paso10_Text01, 160, 483, 114);
     } else if (f.FramePaso(11).visible()) {
-        separatingWall(f.Paso11_Frame01, f.Paso11_Text01, 160, 486, 136);
+        separatingWall(11, f.Paso11_Frame01, f.Paso11_Text01, 160, 486, 136);
     } else if (f.FramePaso(15).visible()) {
         set(at(455, 113), hidden, hidden);
     } else if (f.FramePaso(18).visible() && !f.Paso17b_Picture01.visible()) {
@@ -355,12 +366,15 @@ void NotasDePaso(AppContext &ctx)
     };
     if (f.FramePaso(2).visible())
         // The prompt belongs to the page: the intro picture over it shows none.
-        showPrompt(!f.Paso02_Picture01.visible() && f.Paso02_Option01(f.Paso02_TabStrip01.selectedIndex()).visible(),
+        showPrompt(!f.Paso02_Picture01.visible()
+                       && showsOn(f.Paso02_Option01(f.Paso02_TabStrip01.selectedIndex()), f.FramePaso(2)),
                    u" Seleccione tipo de fachada"_s, 487);
     else if (f.FramePaso(3).visible())
-        showPrompt(f.Paso03_Option01(f.Paso03_TabStrip01.selectedIndex()).visible(), u"Seleccione tipo de cubierta"_s, 487);
+        showPrompt(showsOn(f.Paso03_Option01(f.Paso03_TabStrip01.selectedIndex()), f.FramePaso(3)),
+                   u"Seleccione tipo de cubierta"_s, 487);
     else if (f.FramePaso(4).visible())
-        showPrompt(f.Paso04_OptionA(f.Paso04_TabStrip01.selectedIndex()).visible(), u"Seleccione tipo de medianería"_s, 247);
+        showPrompt(showsOn(f.Paso04_OptionA(f.Paso04_TabStrip01.selectedIndex()), f.FramePaso(4)),
+                   u"Seleccione tipo de medianería"_s, 247);
     else
         promptPanel.setVisible(false);
     promptPanel.setWidth(prompt.width());

@@ -245,6 +245,11 @@ TEST_F(StepViewTest, HelpIconsPerStepAndConditions)
         {"step 7, question hidden", 7, [](shell::Form1 &f) { f.Paso07_Frame01.setVisible(false); }, {}, {}, {}},
         {"step 7 under its intro", 7, [](shell::Form1 &f) { f.Paso07_Picture01.setVisible(true); }, {}, {}, {}},
         {"step 8, depth hidden", 8, [](shell::Form1 &f) { f.Paso08_Text01.setVisible(false); }, P{155, 143}, {}, {}},
+        // Answered "No": the depth's frame hides with the box, and its icon would point at nothing.
+        {"step 7, depth frame hidden", 7, [](shell::Form1 &f) { f.Paso07_Frame02.setVisible(false); }, P{155, 143}, {}, {}},
+        {"step 8, depth frame hidden", 8, [](shell::Form1 &f) { f.Paso08_Frame02.setVisible(false); }, P{155, 143}, {}, {}},
+        {"step 10, depth frame hidden", 10, [](shell::Form1 &f) { f.Paso10_Frame02.setVisible(false); }, P{160, 143}, {}, {}},
+        {"step 11, depth frame hidden", 11, [](shell::Form1 &f) { f.Paso11_Frame02.setVisible(false); }, P{160, 143}, {}, {}},
         {"step 10", 10, {}, P{160, 143}, P{483, 114}, {}},
         {"step 11", 11, {}, P{160, 143}, P{486, 136}, {}},
         {"step 13", 13, {}, {}, {}, {}},
@@ -390,6 +395,11 @@ TEST_F(StepViewTest, SectionTypePromptFollowsTheTabsFirstSectionOption)
         {3, {}, true, u"Seleccione tipo de cubierta"_s, 487},
         {4, {}, true, u"Seleccione tipo de medianería"_s, 247},
         {4, [](shell::Form1 &f) { f.Paso04_OptionA(1).setVisible(false); }, false, {}, 0},
+        // The options hidden with their frame (answered "No", or not yet answered): nothing to select.
+        {2, [](shell::Form1 &f) { f.Paso02_Frame02(1).setVisible(false); }, false, {}, 0},
+        {3, [](shell::Form1 &f) { f.Paso03_Frame03(1).setVisible(false); }, false, {}, 0},
+        {3, [](shell::Form1 &f) { f.Paso03_Frame02(1).setVisible(false); }, false, {}, 0},
+        {4, [](shell::Form1 &f) { f.Paso04_Frame02(1).setVisible(false); }, false, {}, 0},
         {5, {}, false, {}, 0},
     };
     for (const Case &c : cases) {
