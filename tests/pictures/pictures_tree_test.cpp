@@ -176,6 +176,18 @@ TEST(PictureTree, TheThreeFacesOfEveryTypeDifferAndOnlyTheDisabledOneIsGrey)
     }
 }
 
+// The notice's accept button is enabled whether the pointer is on it (lit) or not: both faces are
+// orange, never the grey of a disabled button, and the lit one differs from the one at rest.
+TEST(PictureTree, TheAcceptFacesAreBothEnabledFaces)
+{
+    const QImage lit(QDir(folder()).filePath(u"Imagenes/ACEPTAR_C_ON.gif"_s));
+    const QImage rest(QDir(folder()).filePath(u"Imagenes/ACEPTAR_C_OFF.gif"_s));
+    ASSERT_FALSE(lit.isNull() || rest.isNull());
+    EXPECT_GT(colouredShare(lit), 0.5);
+    EXPECT_GT(colouredShare(rest), 0.5);
+    EXPECT_NE(lit.convertToFormat(QImage::Format_RGB32), rest.convertToFormat(QImage::Format_RGB32));
+}
+
 // A wide roof face is two faces side by side: the chooser shows its halves in two boxes one
 // picture wide, so nothing drawn may cross the middle but the rule between the halves.
 TEST(PictureTree, AWideRoofFaceIsTwoWholeHalves)

@@ -76,12 +76,20 @@ QImage button(const Block &b)
 {
     const QSize size = b.size();
     const QString look = b.required(u"look"_s);
-    const QColor face = look == u"orange"_s ? art::palette::orange : look == u"pressed"_s ? QColor(196, 76, 0) : QColor(150, 150, 150);
+    const bool lit = look == u"lit"_s;
+    const QColor face = look == u"orange"_s || lit ? art::palette::orange
+                        : look == u"pressed"_s     ? QColor(196, 76, 0)
+                                                   : QColor(150, 150, 150);
     QImage img = canvas(size, art::palette::background);
     QPainter p(&img);
     p.fillRect(QRect(0, 0, size.width(), size.height()), face);
     p.setPen(face.darker(125));
     p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
+    // Lit under the pointer: the orange face with a light ring inside its edge.
+    if (lit) {
+        p.setPen(QColor(255, 214, 184));
+        p.drawRect(QRect(1, 1, size.width() - 3, size.height() - 3));
+    }
     QRectF textBox(0, 0, size.width(), size.height());
     const QString mark = b.value(u"mark"_s);
     if (mark == u"next"_s) {
