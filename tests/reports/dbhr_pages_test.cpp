@@ -6,6 +6,7 @@
 #include "reports/dbhr.h"
 #include "reports/reports.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -614,4 +615,70 @@ TEST_F(DbhrPages, FooterNumbers)
     ASSERT_NE(stampAt(r.pages[2], 1101, 1681), nullptr);
     EXPECT_EQ(stampAt(r.pages[1], 1101, 1681)->text, u"09"_s);
     EXPECT_EQ(stampAt(r.pages[2], 1101, 1681)->text, u"10"_s);
+}
+
+// The building-type report and the form say one thing. A separating wall the report says no
+// protected room gives onto claims no limit of protected rooms on the form; one the report gives
+// for protected rooms claims it; the independent semi-detached house reports its wall for
+// protected rooms without ringing an answer, and the form claims it. An installation room whose
+// report page says its solution was not chosen claims nothing on the form; one with its solution
+// claims its limits.
+TEST_F(DbhrPages, TheReportAndTheFormSayOneThing)
+{
+    const QString wallPages[4] = {u"01 Edificios en altura/Pag 08.jpg"_s, u"02 Adosados/Pag 08.jpg"_s,
+                                  u"03 Adosados independientes/Pag 08.jpg"_s, {}};
+    const QString roomPages[4] = {u"01 Edificios en altura/Pag 22.jpg"_s, u"02 Adosados/Pag 17.jpg"_s,
+                                  u"03 Adosados independientes/Pag 15.jpg"_s, u"04 Vivienda aislada/Pag 10.jpg"_s};
+    const QString notChosen = u"Solución sin elegir: la partición y los recubrimientos de este recinto no se han elegido."_s;
+    for (int type = 0; type <= 3; ++type) {
+        for (const bool protectedRoom : {true, false}) {
+            for (const bool accepted : {true, false}) {
+                ctx.reset();
+                SetUp();
+                buildingType(type);
+                slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
+                separatingWall(7, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-115"_s, {}, {}}, 150, 45, protectedRoom);
+                Room room{1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s};
+                room.accepted = accepted;
+                installationRoom(1, room);
+                Recording r;
+                reports::composeReport(*ctx, r, 0);
+                const auto page = [&r](const QString &picture) -> const Page * {
+                    for (const Page &p : r.pages)
+                        if (p.picture == picture)
+                            return &p;
+                    return nullptr;
+                };
+                const std::string where = "type " + std::to_string(type) + (protectedRoom ? ", Si" : ", No")
+                                          + (accepted ? ", accepted" : ", not accepted");
+                const Page *form001 = page(u"00 DBHR/DBHR001.jpg"_s);
+                const Page *form007 = page(u"00 DBHR/DBHR007.jpg"_s);
+                ASSERT_TRUE(form001 && form007) << where;
+
+                // What the report says of the wall, and what the form claims for it.
+                QString said = u"no wall"_s;
+                if (type < 3) {
+                    const Page *wall = page(wallPages[type]);
+                    ASSERT_TRUE(wall) << where;
+                    said = u"not asked"_s;
+                    for (const Ring &ring : rings(*wall))
+                        said = std::abs(ring.cy - 606.0125) < 0.01 ? u"No"_s : u"Si"_s;
+                    EXPECT_EQ(said, type == 2 ? u"not asked"_s : protectedRoom ? u"Si"_s : u"No"_s) << where;
+                }
+                const bool wallClaims = said == u"Si"_s || said == u"not asked"_s;
+                EXPECT_EQ(stampAt(*form001, 1037, 383)->text, wallClaims ? u"50"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form001, 1037, 508)->text, wallClaims ? u"50"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form001, 1037, 633)->text, dash) << where;
+
+                // What the report says of the installation room, and what the form claims for it.
+                const Page *roomA = page(roomPages[type]);
+                ASSERT_TRUE(roomA) << where;
+                const bool chosen = stampAt(*roomA, 128, 622)->text != notChosen;
+                EXPECT_EQ(chosen, accepted) << where;
+                EXPECT_EQ(stampAt(*form001, 1037, 883)->text, chosen ? u"55"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form007, 1037, 383)->text, chosen ? u"55"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form007, 1037, 559)->text, chosen ? u"60"_s : dash) << where;
+            }
+        }
+    }
 }
