@@ -43,13 +43,14 @@ void Informe_AdosadosIndep(AppContext &ctx, PageSink &out)
     facadePages(ctx, pc, prefix);
     envelopePages(ctx, pc, prefix, true);
 
-    // This building type hides the protected-room question of the separating walls and answers
-    // it "No", so the first page always reports the wall and the second carries no value.
-    wallPages(pc, prefix, 8, false, f.Paso07_Option01);
+    // This building type does not ask whether a protected room faces a separating wall (the step
+    // keeps a hidden "No" no user gave): every wall is designed for protected rooms on both
+    // sides, the first page says so and the second gives the values.
+    wallPages(pc, prefix, 8, true, f.Paso07_Option01);
     // The wall under the roof only once step 10 was reached: its chooser page may otherwise
     // still show an earlier design.
     if (f.Menu_Pasos(10).enabled())
-        wallPages(pc, prefix, 10, false, f.Paso10_Option01);
+        wallPages(pc, prefix, 10, true, f.Paso10_Option01);
     pc.page(picture(prefix, 12));
     pc.page(picture(prefix, 13));
     Informe_AdosadosIndep2(ctx, pc);

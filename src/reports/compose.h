@@ -59,12 +59,17 @@ QString decimalText(double value);
 // A text box's text read as a number and printed as number text; "---" when it holds no number
 // (a leaf value before a value level was chosen).
 QString numberText(const QString &text);
+// A number the user typed, as typed but with the decimal comma ("12.5" gives "12,5"); a text
+// that is no number as it is.
+QString typedDecimalText(const QString &text);
 // The footer's page number: two digits below 10 ("09"), else the digits ("10").
 QString pageNumberText(int number);
 
-// An installation-room wall was chosen for the tab: its chooser page was accepted with a value
-// level, so its mass and RA are not both 0. Where it was not, its formula, mass and RA print "---".
-bool installationWallChosen(const AppContext &ctx, int tab);
+// The chooser gave the solution of the tab's installation room in configuration A: its page was
+// accepted for the tab's present answers with a wall at a value level (mass and RA not both 0)
+// and a covering combination. Where it did not, the room's report page says so, its values
+// print "---" and the form claims no limit for it.
+bool installationRoomChosen(const AppContext &ctx, int tab);
 
 // The texts a composer gives a page beyond the controls.
 struct Scope

@@ -25,12 +25,14 @@ const QString dash = u"---"_s;
 
 // Tall buildings have the walls towards common zones (steps 8 and 11) and the common-zone slab
 // block; detached houses start their partitions at step 13, so they have no separating wall;
-// only tall and semi-detached buildings print the step-15 coverings.
+// only tall and semi-detached buildings, with units of use above one another, print the step-15
+// coverings. Independent semi-detached houses do not ask whether a protected room gives onto
+// their walls.
 const FormType types[4] = {
-    {{7, 8, 10, 11}, true, true, {u"fila383"_s}},
-    {{7, 10}, true, false, {}},
-    {{7, 10}, false, false, {}},
-    {{}, false, false, {u"techo202"_s}},
+    {{7, 8, 10, 11}, true, true, {u"fila383"_s}, true},
+    {{7, 10}, true, false, {}, true},
+    {{7, 10}, false, false, {}, false},
+    {{}, false, false, {u"techo202"_s}, true},
 };
 
 QString picture(int code)
@@ -73,16 +75,27 @@ Wall separatingWall(AppContext &ctx, int step)
     return {formula, numberText(state.PV_m), numberText(state.PV_RA)};
 }
 
+// The answer "Si" to the step's question whether a protected room gives onto the wall.
+bool protectedRoomAnswer(const shell::Form1 &f, int step)
+{
+    switch (step) {
+    case 7: return f.Paso07_OptionA(0).value();
+    case 8: return f.Paso08_OptionA(0).value();
+    case 10: return f.Paso10_OptionA(0).value();
+    default: return f.Paso11_OptionA(0).value();
+    }
+}
+
 Wall installationWall(AppContext &ctx, int tab)
 {
-    if (!installationWallChosen(ctx, tab))
+    if (!installationRoomChosen(ctx, tab))
         return {dash, dash, dash};
     chooser::Form3 &f3 = *ctx.form3;
     const QString formula = join({&f3.Paso17b_Label01(tab), &f3.Paso17b_Combo01(tab), &f3.Paso17b_Label10(tab),
                                   &f3.Paso17b_Combo02(tab), &f3.Paso17b_Label04(tab), &f3.Paso17b_Combo03(tab),
                                   &f3.Paso17b_Label06(tab)});
     return {formula, numberText(ctx.state.Paso17b_PV_m[size_t(tab)]),
-            numberText(ctx.state.Paso17b_PV_RA[size_t(tab)])};
+            numberText(ctx.state.Paso17b_PV_RA[size_t(tab)]), true};
 }
 
 template<size_t N>
@@ -93,7 +106,9 @@ void fill(std::array<std::array<QString, N>, 2> &pair)
 }
 
 // The form's one rule for its limit cells (DnT,A, L'nT,w): a row block claims its limits only
-// while the project has the block's element and, on the installation-room pages, the room. The
+// while the project has the block's element, the receiving room, the neighbour and the answer
+// behind them: a wall that a protected room gives onto, a slab between units of use with the
+// coverings step 15 gave its storey, an installation room whose solution was chosen. The
 // block's flag says so; without it the layouts print "---" in the block's limit cells.
 void claimLimits(Scope &s, const QString &block, bool present)
 {
@@ -109,7 +124,7 @@ Scope slabPage(const Gathered &g, const FormType &type, int element)
     for (int b = 1; b <= 3; ++b) {
         const bool dashes = b == 3 && !type.slabThirdBlock;
         const QString n = QString::number(b);
-        claimLimits(s, u"losa"_s + n, !dashes && g.slabExists());
+        claimLimits(s, u"losa"_s + n, !dashes && g.slabExists() && g.coveringsGiven[size_t(element)]);
         s.value(u"losa"_s + n, dashes ? dash : g.slab);
         s.value(u"losa"_s + n + u"_m"_s, dashes ? dash : g.slabM);
         s.value(u"losa"_s + n + u"_ra"_s, dashes ? dash : g.slabRA);
@@ -189,9 +204,13 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
 
     for (Wall &w : g.walls)
         w = {dash, dash, dash};
-    for (int step : type.wallSteps)
-        if (f.Menu_Pasos(step).enabled())
-            g.walls[size_t(wallIndex(step))] = separatingWall(ctx, step);
+    for (int step : type.wallSteps) {
+        if (f.Menu_Pasos(step).enabled()) {
+            Wall &w = g.walls[size_t(wallIndex(step))];
+            w = separatingWall(ctx, step);
+            w.protectedRoom = !type.asksProtectedRoom || protectedRoomAnswer(f, step);
+        }
+    }
 
     // Read whatever the chooser's slab page holds, reached or not.
     g.slab = join({&f3.Paso14_PH_Label(6), &f3.Paso14_PH_Combo01, &f3.Paso14_PH_Label(10)});
@@ -206,14 +225,23 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
         if (!f.Paso15_TextB(0).text().isEmpty())
             g.coverings[1] = {TextoControl(f.Paso15_TextB(0)), TextoControl(f.Paso15_TextB(1)),
                               TextoControl(f.Paso15_TextB(4)), u"0"_s};
+        // A storey whose search found no combination shows "---" in every box, the airborne
+        // improvement included, which a combination always states; none of it is printed.
+        for (size_t e = 0; e < 2; ++e) {
+            g.coveringsGiven[e] = holds(g.coverings[e][0]);
+            if (!g.coveringsGiven[e])
+                g.coverings[e].fill(dash);
+        }
     }
 
-    // The tabs are visited downwards, so the lowest-numbered tab of each kind is the one kept.
+    // The tabs are visited downwards, so the lowest-numbered tab of each kind is the one kept. A
+    // tab whose solution was never given stands for nothing: it claims no limit and its
+    // element keeps "---", or the values of a later tab that has its solution.
     g.installationWall = {Wall{dash, dash, dash}, Wall{dash, dash, dash}};
     fill(g.configA);
     fill(g.configB);
     for (int t = f.Paso17b_Frame01.count(); t >= 1; --t) {
-        if (f.Paso17b_RI1(t).value() == 1) {
+        if (f.Paso17b_RI1(t).value() == 1 && installationRoomChosen(ctx, t)) {
             const size_t level = f.Paso17b_Option05(t).value() ? 1 : 0;
             g.installationWall[level] = installationWall(ctx, t);
             g.roomA[level] = true;
@@ -221,16 +249,13 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
             for (int k = 0; k < 8; ++k)
                 g.configA[level][size_t(k)] = ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])];
         }
-        // Configuration B always fills the first element, under the roof or not; "---" where its
-        // search found no row.
-        if (f.Paso17b_RI2(t).value() == 1) {
-            const SearchResults &r = ctx.search;
-            const size_t i = size_t(t);
-            const auto value = [&r, i](const SearchResults::TabValues &values) {
-                return r.RI_Vert_Hallado[i] ? numberText(values[i]) : dash;
-            };
-            g.configB[0] = {value(r.RI_Vert_ARA_Suelo), value(r.RI_Vert_ALw_Suelo), value(r.RI_Vert_ARA_Techo),
-                            value(r.RI_Vert_ALw_Techo)};
+        // Configuration B always fills the first element, under the roof or not, with what its
+        // search found.
+        const SearchResults &r = ctx.search;
+        const size_t i = size_t(t);
+        if (f.Paso17b_RI2(t).value() == 1 && r.RI_Vert_Hallado[i]) {
+            g.configB[0] = {numberText(r.RI_Vert_ARA_Suelo[i]), numberText(r.RI_Vert_ALw_Suelo[i]),
+                            numberText(r.RI_Vert_ARA_Techo[i]), numberText(r.RI_Vert_ALw_Techo[i])};
             g.roomB[0] = true;
         }
         if (pc)
@@ -246,9 +271,11 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
     PageCycle pc(ctx, out);
     const Gathered g = gather(ctx, type, &pc);
 
-    // 001 and 003: the intermediate floors; 002 and 004: under the roof.
+    // 001 and 003: the intermediate floors; 002 and 004: under the roof. 001 and 002 receive in
+    // protected rooms, 003 and 004 in habitable ones.
     for (int code = 1; code <= 4; ++code) {
         const bool underRoof = code % 2 == 0;
+        const bool protectedRooms = code <= 2;
         const Wall &wall = g.walls[size_t(wallIndex(underRoof ? 10 : 7))];
         const Wall &commonZone = g.walls[size_t(wallIndex(underRoof ? 11 : 8))];
         const Wall &room = g.installationWall[underRoof ? 1 : 0];
@@ -256,8 +283,8 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         s.value(u"muro"_s, wall.formula).value(u"muro_m"_s, wall.m).value(u"muro_ra"_s, wall.ra);
         s.value(u"zc"_s, commonZone.formula).value(u"zc_m"_s, commonZone.m).value(u"zc_ra"_s, commonZone.ra);
         s.value(u"ri"_s, room.formula).value(u"ri_m"_s, room.m).value(u"ri_ra"_s, room.ra);
-        claimLimits(s, u"muro"_s, wall.exists());
-        claimLimits(s, u"zc"_s, commonZone.exists());
+        claimLimits(s, u"muro"_s, wall.exists() && (wall.protectedRoom || !protectedRooms));
+        claimLimits(s, u"zc"_s, commonZone.exists() && (commonZone.protectedRoom || !protectedRooms));
         claimLimits(s, u"ri"_s, room.exists());
         pc.page(picture(code), s);
     }

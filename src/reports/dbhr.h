@@ -33,6 +33,10 @@ struct FormType
     bool slabThirdBlock = false;
     // Flags of the pages' one-pixel differences between the types (the cells of 011 and 012).
     QStringList geometry;
+    // Whether the separating-wall steps ask if a protected room gives onto the wall. Where they
+    // do not (independent semi-detached houses), every wall between dwellings is designed for
+    // protected rooms on both sides, the case DB HR 2.1.1 sets the most demanding limit for.
+    bool asksProtectedRoom = true;
 };
 
 // Building type 0 to 3.
@@ -42,6 +46,9 @@ const FormType &formType(int buildingType);
 struct Wall
 {
     QString formula, m, ra;
+    // Whether a protected room gives onto the wall: its step answered "Si", or the building type
+    // designs it for protected rooms without asking.
+    bool protectedRoom = false;
 
     // Whether the project has the wall: one of the three holds something.
     bool exists() const;
@@ -59,10 +66,14 @@ struct Gathered
     std::array<Wall, 2> installationWall;
     QString slab, slabM, slabRA, slabLnw;
     std::array<std::array<QString, 4>, 2> coverings; // floor ARA, ALw; ceiling ARA, ALw
+    // Whether step 15 gave that storey its coverings: the building type has units of use above
+    // one another and the step's search found a combination for the storey.
+    std::array<bool, 2> coveringsGiven{};
     std::array<std::array<QString, 8>, 2> configA;   // combination columns c1..c4, c6..c9
     std::array<std::array<QString, 4>, 2> configB;   // floor ARA, ALw; ceiling ARA, ALw
-    // Whether a step-17b tab has configuration A (B) at that element: the room is in the
-    // project. Configuration B only ever fills element 0.
+    // Whether a step-17b tab has configuration A (B) at that element with its solution: the
+    // chooser's wall and covering combination for A, the coverings the search found for B.
+    // Configuration B only ever fills element 0.
     std::array<bool, 2> roomA{}, roomB{};
 
     // Whether the project has the base slab: its formula, mass or RA holds something.

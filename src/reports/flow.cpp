@@ -1,6 +1,7 @@
 #include "reports/flow.h"
 
 #include "chooser/form3.h"
+#include "queries/textnumber.h"
 #include "reports/engine/stamp.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -16,6 +17,21 @@ namespace {
 bool chosen(const ui::ImageOption &button)
 {
     return button.value() == 1;
+}
+
+// The catalogue stores the main leaf's mass of the chosen solution, one leaf or two: a solution
+// is chosen (its mass is not 0) and its main leaf's mass is not 0 either.
+bool mainLeafStored(int mass, int mainLeafMass)
+{
+    return mass != 0 && mainLeafMass != 0;
+}
+
+// A facade or roof whose openings were given as 0 % has no window to size: its RA,tr does not
+// apply. The number is read as the window's requirement reads it.
+bool withoutOpenings(const ui::TextBox &openings)
+{
+    const QString typed = openings.text().trimmed();
+    return !typed.isEmpty() && typed.front().isDigit() && queries::leadingNumber(typed) == 0;
 }
 
 // What a facade page prints for a layer or a value the chosen solution does not have.
@@ -92,14 +108,20 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
     s.flag(letters[size_t(configuration)]);
     pc.page(picture(prefix, first), s);
 
-    s.flag(u"fachada"_s, f.Paso17b_Option03(t).value());
+    // The answers as the user gave them; an unanswered question rings nothing.
+    s.flag(u"fachada_si"_s, f.Paso17b_Option03(t).value());
+    s.flag(u"fachada_no"_s, f.Paso17b_Option04(t).value());
     switch (configuration) {
     case 0: {
-        s.flag(u"bajocubierta"_s, ctx.state.Paso17b_Tipo_Hori[size_t(t)] == 6);
+        // The step asks whether the room is under the roof only of a project with a roof.
+        s.flag(u"cubierta"_s, f.RA_Cub_Desf <= 9999);
+        s.flag(u"bajo_si"_s, f.Paso17b_Option05(t).value());
+        s.flag(u"bajo_no"_s, f.Paso17b_Option06(t).value());
+        const bool given = installationRoomChosen(ctx, t);
+        s.flag(u"elegida"_s, given);
         const bool tipoB = chosen(f3.Frame_Paso17b_Opciones1(t));
-        s.flag(u"tipob"_s, tipoB);
-        s.flag(u"triple"_s, !tipoB && chosen(f3.Frame_Paso17b_Opciones2(t)));
-        s.flag(u"muro"_s, installationWallChosen(ctx, t));
+        s.flag(u"tipob"_s, given && tipoB);
+        s.flag(u"triple"_s, given && !tipoB && chosen(f3.Frame_Paso17b_Opciones2(t)));
         pc.page(picture(prefix, first + 1), s);
         pc.page(picture(prefix, first + 2), s);
         break;
@@ -142,8 +164,8 @@ Scope facadeScope(AppContext &ctx, int t)
     if (si) {
         s.flag(u"tranquila"_s, f.Paso02_Combo01(t).listIndex() == 0);
         s.flag(u"resto"_s, f.Paso02_Combo01(t).listIndex() == 1);
-        // The main leaf's mass applies where the chooser captions it, shown or not.
-        s.flag(u"hoja"_s, !f3.Paso02_FC_Label09(t).caption().isEmpty());
+        s.flag(u"hoja"_s, mainLeafStored(ctx.state.Paso02_FC_m[size_t(t)], ctx.state.Paso02_FC_m_HojaPrincipal[size_t(t)]));
+        s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso02_Text01(t)));
     }
     s.value(u"fijacion"_s, claddingFixing(f3, t));
     s.value(u"camara"_s, airChamber(f3, t));
@@ -165,7 +187,7 @@ void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix)
 }
 
 void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::ControlArray<ui::OptionButton> &yes,
-                  const ui::ControlArray<ui::OptionButton> &no, const std::function<bool(int)> &mainLeaf)
+                  const ui::ControlArray<ui::OptionButton> &no, const std::function<void(Scope &)> &solution)
 {
     for (int t = 1; t <= tabs; ++t) {
         const bool si = yes(t).value();
@@ -173,8 +195,8 @@ void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::Con
             Scope s;
             s.tab = t;
             s.flag(u"si"_s, si).flag(u"no"_s, !si);
-            if (si && mainLeaf)
-                s.flag(u"hoja"_s, mainLeaf(t));
+            if (si && solution)
+                solution(s);
             pc.page(picture, s);
         }
         pc.yield();
@@ -184,12 +206,16 @@ void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::Con
 void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool partyWalls)
 {
     shell::Form1 &f = *ctx.form1;
-    chooser::Form3 &f3 = *ctx.form3;
+    const ProjectState &state = ctx.state;
     int page = 4;
-    elementPages(pc, picture(prefix, page++), f.Paso03_Frame01.count(), f.Paso03_Option04, f.Paso03_Option05);
+    elementPages(pc, picture(prefix, page++), f.Paso03_Frame01.count(), f.Paso03_Option04, f.Paso03_Option05,
+                 [&](Scope &s) { s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso03_Text01(s.tab))); });
     if (partyWalls)
         elementPages(pc, picture(prefix, page++), f.Paso04_Frame01.count(), f.Paso04_Option01, f.Paso04_Option02,
-                     [&](int t) { return !f3.Paso04_ME_Label12(t).caption().isEmpty(); });
+                     [&](Scope &s) {
+                         const size_t t = size_t(s.tab);
+                         s.flag(u"hoja"_s, mainLeafStored(state.Paso04_ME_m[t], state.Paso04_ME_m_HojaPrincipal[t]));
+                     });
     elementPages(pc, picture(prefix, page++), f.Paso05_Frame01.count(), f.Paso05_Option01, f.Paso05_Option02);
     elementPages(pc, picture(prefix, page), 1, f.Paso06_Option01, f.Paso06_Option02);
 }
@@ -198,6 +224,7 @@ void wallPages(PageCycle &pc, const QString &prefix, int first, bool si, const u
 {
     Scope s;
     s.flag(u"si"_s, si);
+    s.flag(u"pv2"_s, chosen(types(2)));
     s.flag(u"pv45"_s, chosen(types(4)) || chosen(types(5)));
     pc.page(picture(prefix, first), s);
     pc.page(picture(prefix, first + 1), s);

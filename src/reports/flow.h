@@ -27,10 +27,10 @@ Scope facadeScope(AppContext &ctx, int t);
 void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix);
 
 // One page per answered tab of an envelope element (roofs, party walls, walls against the
-// ground, the floor over outdoor air): the answer's mark, the solution when "Si". mainLeaf,
-// when given, says whether the tab's main leaf is printed.
+// ground, the floor over outdoor air): the answer's mark, the solution when "Si". solution,
+// when given, sets the flags of a tab answered "Si" (its scope holds the tab).
 void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::ControlArray<ui::OptionButton> &yes,
-                  const ui::ControlArray<ui::OptionButton> &no, const std::function<bool(int)> &mainLeaf = {});
+                  const ui::ControlArray<ui::OptionButton> &no, const std::function<void(Scope &)> &solution = {});
 
 // The envelope elements of steps 3 to 6 on consecutive pages from page 4: the roofs, the party
 // walls where the building type has them, the walls against the ground and the first floor
@@ -38,7 +38,8 @@ void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::Con
 void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool partyWalls);
 
 // A separating wall's pair of pages, first and first + 1: si says whether a protected room
-// faces it; the leaf values print for the types with elastic bands on a leaf (4 and 5).
+// faces it; the values of the leaf without elastic bands print for the types that have one:
+// the single leaf of PV02 (the whole wall), the leaf of PV04 and PV05 the chooser shows.
 void wallPages(PageCycle &pc, const QString &prefix, int first, bool si,
                const ui::ControlArray<ui::ImageOption> &types);
 

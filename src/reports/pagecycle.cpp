@@ -52,11 +52,29 @@ QString decimalText(double value)
     return (value < 0 ? u'-' : u' ') + digits;
 }
 
-QString numberText(const QString &text)
+namespace {
+
+// A number as a box holds it: digits, with a decimal point or comma.
+bool isTypedNumber(const QString &trimmed)
 {
     static const QRegularExpression number(u"^[+-]?\\d+(?:[.,]\\d+)?$"_s);
+    return number.match(trimmed).hasMatch();
+}
+
+} // namespace
+
+QString typedDecimalText(const QString &text)
+{
+    if (!isTypedNumber(text.trimmed()))
+        return text;
+    QString t = text;
+    return t.replace(u'.', u',');
+}
+
+QString numberText(const QString &text)
+{
     QString t = text.trimmed();
-    if (!number.match(t).hasMatch())
+    if (!isTypedNumber(t))
         return u"---"_s;
     t.replace(u',', u'.');
     const double v = t.toDouble();
@@ -72,11 +90,20 @@ QString pageNumberText(int number)
     return number <= 9 ? u'0' + QString::number(number) : QString::number(number);
 }
 
-bool installationWallChosen(const AppContext &ctx, int tab)
+bool installationRoomChosen(const AppContext &ctx, int tab)
 {
     if (tab < 1 || tab > 5)
         return false;
-    return ctx.state.Paso17b_PV_m[size_t(tab)] != 0 || ctx.state.Paso17b_PV_RA[size_t(tab)] != 0;
+    const size_t t = size_t(tab);
+    const ProjectState &s = ctx.state;
+    // Every answer of the tab forgets the chooser's page; the wall and the combination stay
+    // stored from earlier choices and count only while the page stands for the answers.
+    if (s.Paso17b_Familia[t] == 0)
+        return false;
+    const bool wall = s.Paso17b_PV_m[t] != 0 || s.Paso17b_PV_RA[t] != 0;
+    const auto &c = s.Paso17b_c[t];
+    const bool combination = std::any_of(c.begin() + 1, c.end(), [](const QString &v) { return !v.trimmed().isEmpty(); });
+    return wall && combination;
 }
 
 Scope &Scope::flag(const QString &name, bool on)
@@ -168,6 +195,17 @@ Stamp fittedStamp(const QString &text, const QString &font, int points, QRgb bac
     return Stamp{fitted.text, font, fitted.points, back, textColour, room.x(), room.y(), room};
 }
 
+// A piece of the printed form that the page shows only under a condition, stamped where and as
+// the generator would have drawn it.
+Stamp formText(const QString &text, const FormTextStyle &style, const QPoint &corner)
+{
+    // The text keeps to its own extent, as the printed form's texts do.
+    const QRect box(corner, textExtent(style.font(), text));
+    Stamp s{text, u"verdana"_s, style.points, paperWhite, labelInk, corner.x(), corner.y(), box};
+    s.bold = style.bold;
+    return s;
+}
+
 } // namespace
 
 QString PageCycle::text(const Field &field, const Scope &scope) const
@@ -192,6 +230,9 @@ QString PageCycle::text(const Field &field, const Scope &scope) const
             break;
         case SourcePart::ControlNumber:
             parts << numberText(TextoControl(findControl(m_ctx, p.text, index)));
+            break;
+        case SourcePart::ControlDecimal:
+            parts << typedDecimalText(TextoControl(findControl(m_ctx, p.text, index)));
             break;
         case SourcePart::Number: {
             const QVariant v = programValue(m_ctx, p.text, index);
@@ -234,7 +275,11 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
 
     std::vector<Operation> ops;
     for (const LayoutItem &item : layout.items) {
-        if (item.kind == LayoutItem::Stamp) {
+        if (item.kind == LayoutItem::Art) {
+            const Artwork &a = layout.artwork[size_t(item.index)];
+            if (a.kind == Artwork::Label && !a.when.empty() && a.when.holds(scope.flags))
+                ops.push_back(formText(a.text, labelStyle(a), labelCorner(a)));
+        } else if (item.kind == LayoutItem::Stamp) {
             const size_t i = size_t(item.index);
             const Field &f = layout.fields[i];
             QString printed = texts[i];
@@ -251,6 +296,8 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
             ops.push_back(fittedStamp(printed, f.font, f.points, f.grey ? fieldGrey : paperWhite, fieldRoom(f)));
         } else if (item.kind == LayoutItem::Ring) {
             const Mark &m = layout.marks[size_t(item.index)];
+            if (!m.word.isEmpty() && !m.wordWhen.empty() && m.wordWhen.holds(scope.flags))
+                ops.push_back(formText(m.word, markWordStyle(m), markWordCorner(m)));
             if (!m.when.holds(scope.flags))
                 continue;
             ops.push_back(Ring{m.cx, m.cy, m.radius, m.ratio, markColour, m_ctx.report.GrosorLinea});

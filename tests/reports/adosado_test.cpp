@@ -168,22 +168,23 @@ TEST_F(AdosadoReport, ProjectPage)
 TEST_F(AdosadoReport, FacadePages)
 {
     chooser::Form3 &f3 = form3();
-    // Tab 1 "No"; tab 3 "Si", a quiet facade with a chosen solution and no ventilation option.
+    // Tab 1 "No"; tab 3 "Si", a quiet single-leaf facade with anchored cladding (FC10.2) and its
+    // openings typed with a decimal point; its main leaf's mass is the catalogue's, though the
+    // chooser shows no caption for a single leaf.
     f().Paso02_OptionB(1).setValue(true);
     f().Paso02_OptionA(3).setValue(true);
     pick(f().Paso02_Combo01(3), u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
-    f().Paso02_Text01(3).setText(u"20"_s);
+    f().Paso02_Text01(3).setText(u"12.5"_s);
     f().Paso02_Text02(3).setText(u"30"_s);
-    f3.Paso02_FC_Label06(3).setCaption(u"Fachada de dos hojas"_s);
-    f3.Paso02_FC_Label01(3).setCaption(u"RE +"_s);
-    pick(f3.Paso02_FC_Combo01(3), u"LP(11,5-13)"_s);
-    f3.Paso02_FC_Label02(3).setCaption(u"+AT+"_s);
-    pick(f3.Paso02_FC_Combo02(3), u"LH(7-9)"_s);
-    f3.Paso02_FC_Label03(3).setCaption(u"+ ENL"_s);
-    pick(f3.Paso02_FC_Combo03(3), u"Revestimiento continuo"_s);
-    ctx->state.Paso02_FC_m[3] = 250;
-    ctx->state.Paso02_FC_RA[3] = 52;
-    ctx->state.Paso02_FC_m_HojaPrincipal[3] = 130; // no main-leaf caption: not printed
+    f3.Paso02_FC_Label06(3).setCaption(u"Fachada de una hoja con revestimiento anclado"_s);
+    f3.Paso02_FC_Label01(3).setVisible(false);
+    f3.Paso02_FC_Label02(3).setCaption(u"AP +"_s);
+    pick(f3.Paso02_FC_Combo02(3), u"LP(24-28)"_s);
+    f3.Paso02_FC_Label03(3).setCaption(u" + ENL"_s);
+    pick(f3.Paso02_FC_Combo03(3), u"Anclado"_s);
+    ctx->state.Paso02_FC_m[3] = 265;
+    ctx->state.Paso02_FC_RA[3] = 50;
+    ctx->state.Paso02_FC_m_HojaPrincipal[3] = 250;
 
     const Recording r = compose();
     const Page &no = pageOf(r, u"02"_s);
@@ -197,16 +198,16 @@ TEST_F(AdosadoReport, FacadePages)
 
     const Page &yes = pageOf(r, u"02"_s, 1);
     expectStamps(yes, {{291, 134, u"3"_s},
-                       {359, 950, u"20"_s},
-                       {359, 1054, u"Fachada de dos hojas"_s},
-                       {359, 1193, u"RE + LP(11,5-13) + AT + LH(7-9) + ENL"_s},
-                       {550, 1302, u" 250"_s},
-                       {840, 1302, u" 52"_s},
-                       {632, 1410, u"No procede"_s}});
+                       {359, 950, u"12,5"_s},
+                       {359, 1054, u"Fachada de una hoja con revestimiento anclado"_s},
+                       {359, 1193, u"AP + LP(24-28) + ENL"_s},
+                       {550, 1302, u" 265"_s},
+                       {840, 1302, u" 50"_s},
+                       {632, 1410, u" 250"_s}});
     expectRings(yes, {{228.0101, 675}, {368, 799}});
     // No chamber in the formula and no ventilation option.
-    expectStamps(pageOf(r, u"03"_s, 1),
-                 {{358, 234, u"Revestimiento continuo"_s}, {358, 346, u"No procede"_s}, {358, 478, u"30"_s}});
+    expectStamps(pageOf(r, u"03"_s, 1), {{358, 234, u"Anclado"_s}, {358, 346, u"No procede"_s}, {358, 478, u"30"_s}});
+    EXPECT_EQ(f().Paso02_Text01(3).text(), u"12.5"_s) << "the stamp changed the project";
 }
 
 TEST_F(AdosadoReport, RoofWallAndFloorPages)
@@ -272,7 +273,7 @@ TEST_F(AdosadoReport, SeparatingWallPages)
 
     f().Menu_Pasos(10).setEnabled(true);
     f().Paso10_OptionA(0).setValue(true);
-    f().Paso10_Text01.setText(u"3.2"_s);
+    f().Paso10_Text01.setText(u"3.2"_s); // typed with a point, printed with the decimal comma
     f().Paso10_Option01(5).setValue(1);
     f3.Paso10_PV_Label(3).setCaption(u"Tres hojas"_s);
     ctx->state.Paso10.PV_m = 250;
@@ -292,22 +293,38 @@ TEST_F(AdosadoReport, SeparatingWallPages)
 
     const Page &p10 = pageOf(r, u"10"_s);
     expectRings(p10, {{228.0101, 1149.1033}});
-    expectStamps(p10, joined({dashes(wallNoBoxes), {{362, 1205, u"3.2"_s}, {362, 1308, u"Tres hojas"_s}, {362, 1449, u"---"_s}}}));
+    expectStamps(p10, joined({dashes(wallNoBoxes), {{362, 1205, u"3,2"_s}, {362, 1308, u"Tres hojas"_s}, {362, 1449, u"---"_s}}}));
     // Empty leaf boxes print "---" rather than stopping the export.
     expectStamps(pageOf(r, u"11"_s), {{550, 231, u" 250"_s}, {837, 231, u" 0"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
     EXPECT_EQ(pageOf(r, u"12"_s).number, pageOf(r, u"11"_s).number + 1);
 }
 
-TEST_F(AdosadoReport, LeafValuesOnlyForThePv04AndPv05Types)
+// The leaf without elastic bands: the single leaf of PV02 is the whole wall; PV04 and PV05 print
+// the leaf the chooser shows; PV03, banded on both leaves, has none. On either page of the pair.
+TEST_F(AdosadoReport, LeafWithoutBandsByWallType)
 {
     chooser::Form3 &f3 = form3();
-    f().Paso07_OptionA(0).setValue(true);
-    f().Paso07_Option01(3).setValue(1);
     f3.Paso07_PV_Text02(0).setText(u"250"_s);
     f3.Paso07_PV_Text02(1).setText(u"36"_s);
-    const Recording r = compose();
-    expectStamps(pageOf(r, u"09"_s),
-                 {{550, 231, u" 0"_s}, {837, 231, u" 0"_s}, {550, 368, u"No procede"_s}, {837, 368, u"No procede"_s}});
+    ctx->state.Paso07.PV_m = 300;
+    ctx->state.Paso07.PV_RA = 54;
+    struct Case
+    {
+        int type;
+        QString m, ra;
+    };
+    for (const Case &c : {Case{2, u" 300"_s, u" 54"_s}, Case{3, u"No procede"_s, u"No procede"_s},
+                          Case{4, u" 250"_s, u" 36"_s}, Case{5, u" 250"_s, u" 36"_s}}) {
+        for (int k = 1; k <= 5; ++k)
+            f().Paso07_Option01(k).setValue(k == c.type ? 1 : 0);
+        f().Paso07_OptionA(0).setValue(true);
+        Recording r = compose();
+        expectStamps(pageOf(r, u"09"_s), {{550, 231, u" 300"_s}, {837, 231, u" 54"_s}, {550, 368, c.m}, {837, 368, c.ra}});
+        f().Paso07_OptionA(1).setValue(true);
+        r = compose();
+        EXPECT_EQ(stampAt(pageOf(r, u"08"_s), 550, 1015)->text, c.m) << "PV0" << c.type;
+        EXPECT_EQ(stampAt(pageOf(r, u"08"_s), 837, 1015)->text, c.ra) << "PV0" << c.type;
+    }
 }
 
 TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
@@ -347,11 +364,15 @@ TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
 TEST_F(AdosadoReport, InstallationRoomPages)
 {
     chooser::Form3 &f3 = form3();
-    // Tab 1: configuration A under the roof, a TRIPLE wall chosen at a value level, next to a
-    // single-leaf facade. Tab 2: configuration A not under the roof, its wall never chosen.
+    // A project with a roof. Tab 1: configuration A under the roof, a TRIPLE wall chosen at a
+    // value level with its combination, next to a single-leaf facade. Tab 2: configuration A
+    // answered "Si" under the roof and "No" to the facade, its chooser page never opened for these
+    // answers (the stored type is still 0), a wall and a combination left from an earlier choice.
+    f().RA_Cub_Desf = 55;
     installationRoom(1, true, 1);
     ctx->state.Paso17b_Tipo_Hori[1] = 6;
     f().Paso17b_Option03(1).setValue(true);
+    f().Paso17b_Option05(1).setValue(true);
     f3.Frame_Paso17b_Opciones2(1).setValue(1);
     f3.Paso17b_Label01(1).setCaption(u"ENL +"_s);
     pick(f3.Paso17b_Combo01(1), u"LH(7-9)"_s);
@@ -360,15 +381,17 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     f3.Paso17b_Label04(1).setCaption(u"+ AP +"_s);
     pick(f3.Paso17b_Combo03(1), u"LH(7-9)"_s);
     f3.Paso17b_Label06(1).setCaption(u"+ ENL"_s);
-    ctx->state.Paso17b_PV_m[1] = 150;
-    ctx->state.Paso17b_PV_RA[1] = 55;
     f3.Paso17b_Text2(1).setText(u"68"_s);
     f3.Paso17b_Text3(1).setText(u"38"_s);
-    for (int c = 1; c <= 10; ++c)
-        ctx->state.Paso17b_c[1][size_t(c)] = c == 5 ? QString() : u" %1"_s.arg(c);
+    roomSolution(1, 150, 55, {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, {}, u" 6"_s, u" 7"_s, u" 8"_s, u" 9"_s, u" 10"_s});
     installationRoom(2, true, 1);
-    ctx->state.Paso17b_Tipo_Hori[2] = 7;
+    f().Paso17b_Option04(2).setValue(true);
+    f().Paso17b_Option05(2).setValue(true);
+    roomSolution(2, 140, 56, {u" 5"_s, u" 5"_s, u" 5"_s, u" 5"_s, {}, u" 5"_s, u" 5"_s, u" 5"_s, u" 5"_s, u" 5"_s});
+    ctx->state.Paso17b_Familia[2] = 0;
+    ctx->state.Paso17b_Tipo_Hori[2] = 0;
     f3.Frame_Paso17b_Opciones1(2).setValue(1);
+    f3.Paso17b_Text2(2).setText(u"48"_s);
     // Tab 3 "Si" without a configuration; tab 4 configuration B, "No" to the facade question;
     // tab 5 configuration D.
     installationRoom(3, true, 0);
@@ -389,7 +412,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     const Page &p17 = pageOf(r, u"17"_s);
     EXPECT_EQ(p17.number, p16.number + 1);
     expectRings(p17, {{755.869, 484.1852}, {966.7003, 538.8513}});
-    expectStamps(p17, {{909, 134, u"1"_s},
+    expectStamps(p17, joined({{{909, 134, u"1"_s}}, underRoofQuestion(), {
                        {128, 622, u"Particiones verticales de tres hojas con bandas elásticas perimetrales en sus dos exteriores."_s},
                        {128, 731, u"ENL + LH(7-9) + AP + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
                        {325, 839, u" 150"_s},
@@ -405,19 +428,20 @@ TEST_F(AdosadoReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1020, 1302, u" 10"_s}});
+                       {1020, 1302, u" 10"_s}}}));
     const Page &p18 = pageOf(r, u"18"_s);
     EXPECT_EQ(p18.number, p17.number + 1);
     expectStamps(p18, {});
     expectRings(p18, {});
 
-    // Tab 2: not under the roof, no facade; its wall was never chosen.
+    // Tab 2: its answers as given, under the roof and no facade; its solution not chosen, in words,
+    // and nothing of what the chooser or the project still holds.
     const Page &second = pageOf(r, u"17"_s, 1);
-    expectRings(second, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(second,
-                 joined({{{909, 134, u"2"_s},
-                          {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s}},
-                         dashes(roomABoxes)}));
+    expectRings(second, {{755.869, 484.1852}, {1029.1688, 538.8513}});
+    expectStamps(second, joined({{{909, 134, u"2"_s}},
+                                 underRoofQuestion(),
+                                 {{128, 622, u"Solución sin elegir: la partición y los recubrimientos de este recinto no se han elegido."_s}},
+                                 dashes(roomABoxes)}));
 
     // Tab 3: "Si" without a configuration keeps its page 16, numbered, without a configuration.
     const Page &unconfigured = pageOf(r, u"16"_s, 2);
@@ -447,7 +471,7 @@ TEST_F(AdosadoReport, TheStampLeavesTheProjectAsItWas)
     chooser::Form3 &f3 = form3();
     ctx->report.TipoInforme = u"dbh"_s;
     installationRoom(1, true, 1);
-    ctx->state.Paso17b_c[1][5] = u"LHGF(5-6)+AT"_s;
+    roomSolution(1, 150, 55, {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u"LHGF(5-6)+AT"_s});
     f().Paso02_OptionA(1).setValue(true);
     f3.Paso02_FC_Label01(1).setCaption(u"RE+"_s);
 

@@ -187,11 +187,15 @@ TEST_F(IndependentReport, FacadePages)
     f3.Paso02_FC_OptBut02_1(2).setCaption(u"Cámara no ventilada"_s);
     f3.Paso02_FC_OptBut02_3(2).setCaption(u"Cámara muy ventilada"_s);
     f3.Paso02_FC_OptBut02_3(2).setValue(true);
-    // Tab 3 "Si" with no kind, no solution and a type without the main-leaf line.
+    // Tab 3 "Si" with no kind, no openings typed, no solution and no main leaf stored. Tab 4 "Si"
+    // with 0 % openings: no window whose RA,tr applies.
     f().Paso02_OptionA(3).setValue(true);
+    f().Paso02_OptionA(4).setValue(true);
+    f().Paso02_Text01(4).setText(u"0"_s);
+    f().Paso02_Text02(4).setText(u"---"_s);
 
     const Recording r = compose();
-    ASSERT_EQ(pages(r).toStdString(), QString(u"01 02 03 02 03 02 03 08 09 12 13"_s + u" "_s + details).toStdString());
+    ASSERT_EQ(pages(r).toStdString(), QString(u"01 02 03 02 03 02 03 02 03 08 09 12 13"_s + u" "_s + details).toStdString());
     expectStamps(r.pages[1], joined({{{291, 134, u"1"_s}}, dashes(facadeBoxes)}));
     expectRings(r.pages[1], {{228.0101, 570}});
     expectStamps(r.pages[2], dashes(facadeNextBoxes));
@@ -216,6 +220,8 @@ TEST_F(IndependentReport, FacadePages)
                               {632, 1410, u"No procede"_s}});
     expectRings(r.pages[5], {{228.0101, 675}});
     expectStamps(r.pages[6], {{358, 234, u"No procede"_s}, {358, 346, u"No procede"_s}, {358, 478, u"---"_s}});
+    EXPECT_EQ(stampAt(r.pages[7], 359, 950)->text, u"0"_s);
+    expectStamps(r.pages[8], {{358, 234, u"No procede"_s}, {358, 346, u"No procede"_s}, {358, 478, u"No procede"_s}});
     // The stamp worked on its own copies.
     EXPECT_EQ(f3.Paso02_FC_Label02(2).caption(), u"+AT+"_s);
 }
@@ -223,7 +229,8 @@ TEST_F(IndependentReport, FacadePages)
 TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
 {
     chooser::Form3 &f3 = form3();
-    // Roof 1 "Sí" with its solution, roof 2 "No" with values left from before.
+    // Roof 1 "Sí" with its solution and no openings: no skylight whose RA,tr applies, whatever its
+    // box holds; roof 2 "No" with values left from before.
     f().Paso03_Option04(1).setValue(true);
     f().Paso03_Text01(1).setText(u"0"_s);
     f().Paso03_Text02(1).setText(u"25"_s);
@@ -277,7 +284,7 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
                               {125, 1030, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + Forjado unidireccional con bovedilla cerámica + RF"_s},
                               {550, 1112, u" 420"_s},
                               {840, 1112, u" 58"_s},
-                              {356, 1220, u"25"_s}});
+                              {356, 1220, u"No procede"_s}});
     expectRings(r.pages[1], {{228.0101, 675}});
     expectStamps(r.pages[2], joined({{{291, 134, u"2"_s}}, dashes(roofBoxes)}));
     expectRings(r.pages[2], {{228.0101, 570}});
@@ -310,7 +317,9 @@ TEST_F(IndependentReport, RoofPartyWallGroundWallAndFloorPages)
 TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
 {
     chooser::Form3 &f3 = form3();
-    // Step 07: a PV04 wall whose leaf boxes were never filled; step 10 reached with a PV05 wall.
+    // Step 07: a PV04 wall whose leaf boxes were never filled, the step's hidden question left at
+    // the "No" its reset gives, which no user gave; step 10 reached with a PV05 wall.
+    f().Paso07_OptionA(1).setValue(true);
     f().Paso07_Option01(4).setValue(1);
     f3.Paso07_PV_Label(3).setCaption(u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s);
     f3.Paso07_PV_Label(6).setCaption(u"ENL + "_s);
@@ -353,25 +362,16 @@ TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
 
     const Recording r = compose();
     ASSERT_EQ(pages(r).toStdString(), QString(u"01 08 09 10 11 12 13"_s + u" "_s + details).toStdString());
-    expectRings(r.pages[1], {{228.0101, 606.0125}});
-    expectStamps(r.pages[1], joined({{{362, 637, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
-                                       {362, 772, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
-                                       {550, 878, u" 235"_s},
-                                       {837, 878, u" 53"_s},
-                                       {550, 1015, u"---"_s},
-                                       {837, 1015, u"---"_s}},
-                                      dashes(wallYesBoxes)}));
-    expectStamps(r.pages[2], dashes(wallNextBoxes));
+    // The steps do not ask whether a protected room faces the wall: no answer is ringed, the page
+    // names the wall, and the values follow as those of a wall protected rooms face.
+    expectRings(r.pages[1], {});
+    expectStamps(r.pages[1], {{362, 700, u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja."_s},
+                              {362, 841, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s}});
+    expectStamps(r.pages[2], {{550, 231, u" 235"_s}, {837, 231, u" 53"_s}, {550, 368, u"---"_s}, {837, 368, u"---"_s}});
     expectRings(r.pages[2], {});
-    expectRings(r.pages[3], {{228.0101, 606.0125}});
-    expectStamps(r.pages[3], joined({{{362, 637, u"---"_s},
-                                       {362, 772, u"ENL + LH(7-9) + AP + LH(7-9) + AP + LH(7-9) + ENL"_s},
-                                       {550, 878, u" 310"_s},
-                                       {837, 878, u" 58"_s},
-                                       {550, 1015, u" 120"_s},
-                                       {837, 1015, u" 44"_s}},
-                                      dashes(wallYesBoxes)}));
-    expectStamps(r.pages[4], dashes(wallNextBoxes));
+    expectRings(r.pages[3], {});
+    expectStamps(r.pages[3], {{362, 700, u"---"_s}, {362, 841, u"ENL + LH(7-9) + AP + LH(7-9) + AP + LH(7-9) + ENL"_s}});
+    expectStamps(r.pages[4], {{550, 231, u" 310"_s}, {837, 231, u" 58"_s}, {550, 368, u" 120"_s}, {837, 368, u" 44"_s}});
     expectRings(r.pages[4], {});
     expectStamps(r.pages[5], {{125, 584, u"Tabiques"_s}, {325, 690, u" 0"_s}, {615, 690, u" 0"_s}, {125, 800, u"---"_s}});
     expectStamps(r.pages[6], {{125, 548, u"Particiones interiores horizontales"_s},
@@ -384,9 +384,10 @@ TEST_F(IndependentReport, SeparatingWallPartitionAndSlabPages)
 TEST_F(IndependentReport, InstallationRoomPages)
 {
     chooser::Form3 &f3 = form3();
-    // Tab 1: configuration A under the roof, next to a one-leaf facade, a PV04 wall chosen.
+    // A project without a roof, so the step never asked whether a room is under it. Tab 1:
+    // configuration A next to a one-leaf facade, a PV04 wall chosen with its combination.
     installationRoom(1, 1);
-    ctx->state.Paso17b_Tipo_Hori[1] = 6;
+    ctx->state.Paso17b_Tipo_Hori[1] = 7;
     f().Paso17b_Option03(1).setValue(true);
     f3.Frame_Paso17b_Opciones1(1).setValue(1);
     f3.Paso17b_Label01(1).setCaption(u"ENL + "_s);
@@ -399,20 +400,16 @@ TEST_F(IndependentReport, InstallationRoomPages)
     f3.Paso17b_Combo03(1).setListIndex(0);
     f3.Paso17b_Text2(1).setText(u"48"_s);
     f3.Paso17b_Text3(1).setText(u"41"_s);
-    ctx->state.Paso17b_PV_m[1] = 220;
-    ctx->state.Paso17b_PV_RA[1] = 55;
-    const QStringList cells = {QString(), u" 10"_s, u" 23"_s, u" 6"_s, u" 9"_s, u"LHGF(5-6)+AT"_s,
-                               u" 8"_s,    u" 22"_s, u" 6"_s, u" 9"_s, u"LHGF(5-6) + AT"_s};
-    for (int c = 1; c <= 10; ++c)
-        ctx->state.Paso17b_c[1][size_t(c)] = cells[c];
+    roomSolution(1, 220, 55, {u" 10"_s, u" 23"_s, u" 6"_s, u" 9"_s, u"LHGF(5-6)+AT"_s, u" 8"_s, u" 22"_s, u" 6"_s,
+                              u" 9"_s, u"LHGF(5-6) + AT"_s});
     // Tab 2: configuration B, its question unanswered, a negative stored value.
     installationRoom(2, 2);
     ctx->search.RI_Vert_ARA_Suelo[2] = 8;
     ctx->search.RI_Vert_ALw_Suelo[2] = 22;
     ctx->search.RI_Vert_ARA_Techo[2] = -5;
     ctx->search.RI_Vert_Hallado[2] = true;
-    // Tabs 3 and 4: configurations C and D; tab 5: A with no wall chosen and the room not under
-    // the roof.
+    // Tabs 3 and 4: configurations C and D; tab 5: A with no wall chosen and the facade question
+    // not answered.
     installationRoom(3, 3);
     ctx->search.RI_Diag_ARA[3] = 3;
     ctx->search.RI_Diag_ALw[3] = 20;
@@ -437,7 +434,7 @@ TEST_F(IndependentReport, InstallationRoomPages)
     }
 
     const Page &a = pageOf(r, u"15"_s);
-    expectRings(a, {{755.869, 484.1852}, {966.7003, 538.8513}});
+    expectRings(a, {{966.7003, 538.8513}});
     expectStamps(a, {{909, 134, u"1"_s},
                      {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s},
                      {128, 731, u"ENL + LM(11,5-13) + AP + LH(7-9) + ENL"_s},
@@ -460,16 +457,19 @@ TEST_F(IndependentReport, InstallationRoomPages)
     expectRings(pageOf(r, u"16"_s), {});
 
     const Page &b = pageOf(r, u"17"_s);
-    expectRings(b, {{1029.1688, 484.1852}});
+    expectRings(b, {}); // its question unanswered: neither answer is ringed
     expectStamps(b, {{909, 134, u"2"_s}, {348, 935, u" 8"_s}, {348, 961, u" 22"_s}, {868, 935, u"-5"_s}, {868, 961, u" 0"_s}});
     expectStamps(pageOf(r, u"18"_s), {{909, 134, u"3"_s}, {250, 852, u" 3"_s}, {250, 879, u" 20"_s}});
     expectRings(pageOf(r, u"18"_s), {});
     expectStamps(pageOf(r, u"19"_s), {{909, 134, u"4"_s}, {250, 852, u" 5"_s}, {250, 879, u" 0"_s}});
 
-    // Tab 5: no wall chosen for it, so nothing of the tab-1 wall the chooser still shows.
+    // Tab 5: no wall chosen for it, so nothing of the tab-1 wall the chooser still shows, and no
+    // answer it was not given.
     const Page &a5 = pageOf(r, u"15"_s, 1);
-    expectRings(a5, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(a5, joined({{{909, 134, u"5"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
+    expectRings(a5, {});
+    expectStamps(a5, joined({{{909, 134, u"5"_s},
+                              {128, 622, u"Solución sin elegir: la partición y los recubrimientos de este recinto no se han elegido."_s}},
+                             dashes(roomABoxes)}));
 }
 
 // The report ends with the eight detail pages and hands the count to the form; the form

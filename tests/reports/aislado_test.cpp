@@ -175,8 +175,9 @@ TEST_F(DetachedReport, ProjectPage)
 TEST_F(DetachedReport, FacadePages)
 {
     chooser::Form3 &f3 = form3();
-    // Tab 1 "No"; tab 2 unanswered; tab 3 "Si", a quiet facade of a type without a main-leaf mass;
-    // tab 4 "Si" without a kind or a solution, with a main-leaf mass caption left from an earlier type.
+    // Tab 1 "No"; tab 2 unanswered; tab 3 "Si", a quiet single-leaf facade, which the chooser shows
+    // no main-leaf caption for, with the main leaf's mass its catalogue row stores; tab 4 "Si"
+    // without a kind or a solution, with a main-leaf mass caption left from an earlier type.
     f().Paso02_OptionB(1).setValue(true);
     f().Paso02_OptionA(3).setValue(true);
     f().Paso02_Combo01(3).addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
@@ -217,7 +218,7 @@ TEST_F(DetachedReport, FacadePages)
                        {359, 1193, u"RC + LP(24) + ENL"_s},
                        {550, 1302, u" 325"_s},
                        {840, 1302, u" 50"_s},
-                       {632, 1410, u"No procede"_s}});
+                       {632, 1410, u" 300"_s}});
     expectRings(yes, {{228.0101, 675}, {368, 799}});
     expectStamps(r.pages[4], {{358, 234, u"Aplacado adherido"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});
 
@@ -228,7 +229,7 @@ TEST_F(DetachedReport, FacadePages)
                         {359, 1193, u"---"_s},
                         {550, 1302, u" 0"_s},
                         {840, 1302, u" 0"_s},
-                        {632, 1410, u" 0"_s}});
+                        {632, 1410, u"No procede"_s}});
     expectRings(bare, {{228.0101, 675}});
     expectStamps(r.pages[6], {{358, 234, u"No procede"_s}, {358, 346, u"No procede"_s}, {358, 478, u"---"_s}});
 }
@@ -351,9 +352,12 @@ TEST_F(DetachedReport, PartitionAndSlabPages)
 TEST_F(DetachedReport, InstallationRoomPages)
 {
     chooser::Form3 &f3 = form3();
-    // Room 1: A, under the roof, away from a single-leaf wall, a two-leaf wall chosen at a value
-    // level whose leaf RA box still holds no number.
+    // A project with a roof. Room 1: A, under the roof, away from a single-leaf wall, a two-leaf
+    // wall chosen at a value level whose leaf RA box still holds no number, and its combination.
+    f().RA_Cub_Desf = 58;
     configuration(1, 1);
+    f().Paso17b_Option04(1).setValue(true);
+    f().Paso17b_Option05(1).setValue(true);
     ctx->state.Paso17b_Tipo_Hori[1] = 6;
     f3.Frame_Paso17b_Opciones1(1).setValue(1);
     f3.Paso17b_Label01(1).setCaption(u"ENL +"_s);
@@ -364,12 +368,9 @@ TEST_F(DetachedReport, InstallationRoomPages)
     f3.Paso17b_Combo02(1).setListIndex(0);
     f3.Paso17b_Label04(1).setCaption(u"+ ENL"_s);
     f3.Paso17b_Label06(1).setVisible(false);
-    ctx->state.Paso17b_PV_m[1] = 250;
-    ctx->state.Paso17b_PV_RA[1] = 52;
     f3.Paso17b_Text2(1).setText(u"120"_s);
     f3.Paso17b_Text3(1).setText(u"RA"_s);
-    for (int k = 1; k <= 10; ++k)
-        ctx->state.Paso17b_c[1][size_t(k)] = k == 5 ? u"LHGF(5-6) + AT"_s : k == 10 ? QString() : u" %1"_s.arg(k);
+    roomSolution(1, 250, 52, {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u"LHGF(5-6) + AT"_s, u" 6"_s, u" 7"_s, u" 8"_s, u" 9"_s});
     // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched,
     // so no value is its own.
     configuration(2, 2);
@@ -405,7 +406,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
     const Page &p10 = *rooms[1];
     EXPECT_EQ(shortName(p10.picture), u"10"_s);
     expectRings(p10, {{755.869, 484.1852}, {1029.1688, 538.8513}});
-    expectStamps(p10, {{909, 134, u"1"_s},
+    expectStamps(p10, joined({{{909, 134, u"1"_s}}, underRoofQuestion(), {
                        {128, 622, u"Particiones verticales de dos hojas con bandas elásticas perimetrales en una hoja."_s},
                        {128, 731, u"ENL + LH(7-9) + AT + LM(11,5-13) + ENL"_s},
                        {325, 839, u" 250"_s},
@@ -421,7 +422,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1020, 1302, u"---"_s}});
+                       {1020, 1302, u"---"_s}}}));
     EXPECT_EQ(f3.Paso17b_Text3(1).text(), u"RA"_s);
     const Page &p11 = *rooms[2];
     EXPECT_EQ(shortName(p11.picture), u"11"_s);
@@ -443,23 +444,53 @@ TEST_F(DetachedReport, InstallationRoomPages)
     expectRings(p14, {});
 }
 
-TEST_F(DetachedReport, InstallationRoomAWithoutAChosenWall)
+// Configuration A whose chooser page was never accepted for the room's answers: what the
+// chooser and the project still hold from an earlier choice is not the room's. The page says in
+// words that its solution was not chosen, prints "---" in every box, and rings the answers as
+// given: the under-roof question, asked only of a project with a roof, follows the user's answer,
+// not the type the chooser stores when it opens (0 until then).
+TEST_F(DetachedReport, InstallationRoomAWithoutAChosenSolution)
 {
-    // Configuration A whose chooser page was never accepted: no wall type, the leaf boxes as
-    // created, mass and RA 0; the room is not under the roof (Tipo_Hori 7 and 0 alike).
-    for (int tipo : {7, 0}) {
+    struct Case
+    {
+        const char *name;
+        int roof;             // RA_Cub_Desf
+        int underRoof, facade; // answer: 1 "Si", 0 "No", -1 none
+        int tipo;             // the stored type
+        std::vector<RingAt> rings;
+        bool question;
+    };
+    const std::vector<Case> cases = {
+        {"a roof, under it, next to a one-leaf wall, never opened", 58, 1, 1, 0,
+         {{755.869, 484.1852}, {966.7003, 538.8513}}, true},
+        {"a roof, not under it, opened once for other answers", 58, 0, 0, 6, {{818.3375, 484.1852}, {1029.1688, 538.8513}}, true},
+        {"no roof, nothing answered", 10000, -1, -1, 7, {}, false},
+        {"no roof, next to a one-leaf wall", 10000, -1, 1, 0, {{966.7003, 538.8513}}, false},
+    };
+    for (const Case &c : cases) {
         ctx.reset();
         SetUp();
         chooser::Form3 &f3 = form3();
+        f().RA_Cub_Desf = c.roof;
         configuration(2, 1);
-        ctx->state.Paso17b_Tipo_Hori[2] = tipo;
-        f3.Paso17b_Text2(2).setText(u"Text2"_s);
+        f().Paso17b_Option05(2).setValue(c.underRoof == 1);
+        f().Paso17b_Option06(2).setValue(c.underRoof == 0);
+        f().Paso17b_Option03(2).setValue(c.facade == 1);
+        f().Paso17b_Option04(2).setValue(c.facade == 0);
+        ctx->state.Paso17b_Tipo_Hori[2] = c.tipo;
+        roomSolution(2, 150, 55, {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u"LHGF(5-6) + AT"_s});
+        ctx->state.Paso17b_Familia[2] = 0;
+        f3.Frame_Paso17b_Opciones1(2).setValue(1);
+        f3.Paso17b_Text2(2).setText(u"120"_s);
         f3.Paso17b_Text3(2).setText(QString());
         const Recording r = compose();
         const Page &p10 = r.pages[4];
-        ASSERT_EQ(shortName(p10.picture), u"10"_s);
-        expectRings(p10, {{818.3375, 484.1852}, {1029.1688, 538.8513}});
-        // Neither wall type, no formula, mass or RA, no combination: every box prints the dash.
-        expectStamps(p10, joined({{{909, 134, u"2"_s}, {128, 622, u"---"_s}}, dashes(roomABoxes)}));
+        ASSERT_EQ(shortName(p10.picture), u"10"_s) << c.name;
+        SCOPED_TRACE(c.name);
+        expectRings(p10, c.rings);
+        expectStamps(p10, joined({{{909, 134, u"2"_s}},
+                                  c.question ? underRoofQuestion() : std::vector<At>{},
+                                  {{128, 622, u"Solución sin elegir: la partición y los recubrimientos de este recinto no se han elegido."_s}},
+                                  dashes(roomABoxes)}));
     }
 }

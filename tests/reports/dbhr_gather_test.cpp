@@ -96,8 +96,9 @@ TEST_F(DbhrGather, WallTextsAsTheChooserShowsThem)
 }
 
 // Installation rooms: configuration A fills the element of its roof answer, configuration B
-// always the first; the lowest tab of each kind wins; a wall never chosen, and values no row gave,
-// print "---".
+// always the first; the lowest tab of each kind with its solution wins. A room in A whose wall or
+// combination was never chosen, or whose chooser page was not accepted for its answers, and a
+// room in B whose search found no row stand for nothing: their element prints "---".
 TEST_F(DbhrGather, InstallationRoomsByTab)
 {
     using Room = DbhrTest::Room;
@@ -132,23 +133,34 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
          {wall(u"LP1"_s, 110, 54), noWall},
          {u"1 | 2 | 3 | 4 | 6 | 7 | 8 | 9"_s, noA},
          {noB, noB}},
-        {"a wall never chosen prints dashes; its combination prints what it holds",
+        {"a wall never chosen: the room has no solution, and its combination prints nothing",
          {{2, {1, 0, u"LP2"_s, 0, 0, u"1 2"_s}}},
          {noWall, noWall},
-         {u"1 | 2 |  |  |  |  |  | "_s, noA},
+         {noA, noA},
+         {noB, noB}},
+        {"no combination chosen: the room has no solution, and its wall prints nothing",
+         {{2, {1, 0, u"LP2"_s, 120, 55, {}}}},
+         {noWall, noWall},
+         {noA, noA},
+         {noB, noB}},
+        {"tab 1's page not accepted for its answers stands for nothing; tab 4 has its solution",
+         {{1, {1, 0, u"LP1"_s, 110, 54, u"1 2 3 4 5 6 7 8 9 10"_s, false}},
+          {4, {1, 0, u"LP4"_s, 140, 56, u"a b c d e f g h i j"_s}}},
+         {wall(u"LP4"_s, 140, 56), noWall},
+         {u"a | b | c | d | f | g | h | i"_s, noA},
          {noB, noB}},
         {"B on tab 4 under the roof and on tab 2: the first element, from tab 2",
-         {{4, {2, 1, {}, 0, 0, {}, {9, 9, 9, 9}}}, {2, {2, 0, {}, 0, 0, {}, {3, 16, 2, 0}}}},
+         {{4, {2, 1, {}, 0, 0, {}, true, {9, 9, 9, 9}}}, {2, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 0}}}},
          {noWall, noWall},
          {noA, noA},
          {u" 3 |  16 |  2 |  0"_s, noB}},
-        {"B whose search found no row prints dashes, not what the values held",
-         {{2, {2, 0, {}, 0, 0, {}, {3, 16, 2, 0}, false}}},
+        {"B whose search found no row prints dashes, not what the values held; a later B that found fills it",
+         {{2, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 0}, false}}, {5, {2, 0, {}, 0, 0, {}, true, {4, 12, 1, 0}}}},
          {noWall, noWall},
          {noA, noA},
-         {noB, noB}},
+         {u" 4 |  12 |  1 |  0"_s, noB}},
         {"A and B on different tabs",
-         {{1, {2, 1, {}, 0, 0, {}, {8, 22, 4, 7}}}, {3, {1, 1, u"LP3"_s, 130, 57, u"1 2 3 4 5 6 7 8 9 10"_s}}},
+         {{1, {2, 1, {}, 0, 0, {}, true, {8, 22, 4, 7}}}, {3, {1, 1, u"LP3"_s, 130, 57, u"1 2 3 4 5 6 7 8 9 10"_s}}},
          {noWall, wall(u"LP3"_s, 130, 57)},
          {noA, u"1 | 2 | 3 | 4 | 6 | 7 | 8 | 9"_s},
          {u" 8 |  22 |  4 |  7"_s, noB}},
@@ -169,7 +181,8 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
 }
 
 // Step 15's coverings: only tall and semi-detached buildings print them, once step 15 was
-// reached; under the roof only when its search found values, with 0 as the fourth.
+// reached; under the roof only when its search found values, with 0 as the fourth. A storey
+// whose search found no combination is given none.
 TEST_F(DbhrGather, CoveringsOfStep15)
 {
     struct Case
@@ -178,27 +191,36 @@ TEST_F(DbhrGather, CoveringsOfStep15)
         std::function<void(DbhrGather &)> project;
         QString intermediate[4]; // by building type
         QString underRoof[4];
+        QString given[4]; // whether each storey was given its coverings: "yes no" and the like
     };
     const QString none = u"--- | --- | --- | ---"_s;
     const QString floors = u"8 | 22 | 4 | 7"_s;
     const QString roof = u"6 | 20 | 3 | 0"_s;
     const std::vector<Case> cases = {
-        {"step 15 never reached", [](DbhrGather &) {}, {none, none, none, none}, {none, none, none, none}},
+        {"step 15 never reached", [](DbhrGather &) {}, {none, none, none, none}, {none, none, none, none}, {}},
         {"reached, no roof value",
          [](DbhrGather &t) { t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}); },
          {floors, floors, none, none},
-         {none, none, none, none}},
+         {none, none, none, none},
+         {u"yes no"_s, u"yes no"_s, u"no no"_s, u"no no"_s}},
         {"reached with under-roof values (items 2 and 3 never printed)",
          [](DbhrGather &t) { t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s}); },
          {floors, floors, none, none},
-         {roof, roof, none, none}},
+         {roof, roof, none, none},
+         {u"yes yes"_s, u"yes yes"_s, u"no no"_s, u"no no"_s}},
+        {"reached, no combination found for either storey",
+         [](DbhrGather &t) { t.coverings({u"---"_s, u"---"_s, u"---"_s, u"---"_s}, {u"---"_s, u"---"_s, u"---"_s}); },
+         {none, none, none, none},
+         {none, none, none, none},
+         {}},
         {"values left from a visit, the step cleared again",
          [](DbhrGather &t) {
              t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
              t.f().Menu_Pasos(15).setEnabled(false);
          },
          {none, none, none, none},
-         {none, none, none, none}},
+         {none, none, none, none},
+         {}},
     };
     for (const Case &c : cases) {
         for (int type = 0; type <= 3; ++type) {
@@ -208,6 +230,9 @@ TEST_F(DbhrGather, CoveringsOfStep15)
             const dbhr::Gathered g = dbhr::gather(*ctx, dbhr::formType(type));
             EXPECT_EQ(show(g.coverings[0]), c.intermediate[type]) << c.name << ", type " << type;
             EXPECT_EQ(show(g.coverings[1]), c.underRoof[type]) << c.name << ", type " << type;
+            const auto yes = [](bool b) { return b ? u"yes"_s : u"no"_s; };
+            const QString given = c.given[type].isEmpty() ? u"no no"_s : c.given[type];
+            EXPECT_EQ(yes(g.coveringsGiven[0]) + u' ' + yes(g.coveringsGiven[1]), given) << c.name << ", type " << type;
         }
     }
 }

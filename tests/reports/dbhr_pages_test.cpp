@@ -6,6 +6,7 @@
 #include "reports/dbhr.h"
 #include "reports/reports.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -103,15 +104,16 @@ std::vector<At> verticalPage(const Wall &wall, const Wall &commonZone, const Wal
     return out;
 }
 
-// 005 and 006: three blocks of twelve cells; a block without its slab claims no limit.
-std::vector<At> slabPage(const std::vector<QStringList> &slabs, const std::vector<QStringList> &coverings)
+// 005 and 006: three blocks of twelve cells; a block without its slab, or of a type without
+// units of use above one another, claims no limit.
+std::vector<At> slabPage(const std::vector<QStringList> &slabs, const std::vector<QStringList> &coverings, bool claims)
 {
     std::vector<At> out;
     for (int k = 0; k < 3; ++k) {
         const int b = 383 + 250 * k;
         const QStringList &s = slabs[size_t(k)];
         const QStringList &c = coverings[size_t(k)];
-        const bool absent = s[0] == dash;
+        const bool absent = s[0] == dash || !claims;
         const QString airborne = absent ? dash : u"50"_s, impact = absent ? dash : u"65"_s;
         out.insert(out.end(), {{373, b + 26, s[0]}, {813, b, s[1]}, {813, b + 26, s[2]}, {813, b + 50, s[3]},
                                {1037, b, airborne}, {1094, b, airborne}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
@@ -124,14 +126,14 @@ std::vector<At> slabPage(const std::vector<QStringList> &slabs, const std::vecto
 // 011 and 012: three blocks of ten cells from a first row and the formula's and the last
 // covering's offsets.
 std::vector<At> slabPage45(int first, int formula, int last, const std::vector<QStringList> &slabs,
-                           const std::vector<QStringList> &coverings)
+                           const std::vector<QStringList> &coverings, bool claims)
 {
     std::vector<At> out;
     for (int k = 0; k < 3; ++k) {
         const int b = first + 250 * k;
         const QStringList &s = slabs[size_t(k)];
         const QStringList &c = coverings[size_t(k)];
-        const QString limit = s[0] == dash ? dash : u"45"_s;
+        const QString limit = s[0] == dash || !claims ? dash : u"45"_s;
         out.insert(out.end(), {{373, b + formula, s[0]}, {813, b, s[1]}, {813, b + 26, s[2]}, {813, b + 50, s[3]},
                                {1037, b, limit}, {1094, b, limit}, {813, b + 101, c[0]}, {813, b + 125, c[1]},
                                {813, b + 176, c[2]}, {813, b + last, c[3]}});
@@ -178,7 +180,7 @@ public:
         coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
         installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
         installationRoom(3, {1, 1, u"LP-C"_s, 130, 57, u"31 32 33 34 35 36 37 38 39 40"_s});
-        installationRoom(4, {2, 1, {}, 0, 0, {}, {3, 16, 2, 5}});
+        installationRoom(4, {2, 1, {}, 0, 0, {}, true, {3, 16, 2, 5}});
         envelopeElements();
     }
 
@@ -329,32 +331,34 @@ TEST_F(DbhrPages, CellsOfEveryPageByType)
         expected[u"002"_s] = verticalPage(wall10, wall11, room1, u"50"_s, u"55"_s);
         expected[u"003"_s] = verticalPage(wall7, wall8, room0, u"45"_s, u"45"_s);
         expected[u"004"_s] = verticalPage(wall10, wall11, room1, u"45"_s, u"45"_s);
-        expected[u"005"_s] = slabPage({slabTexts, slabTexts, third}, {cov0, cov0, tall ? cov0 : noCoverings});
-        expected[u"006"_s] = slabPage({slabTexts, slabTexts, third}, {cov1, cov1, tall ? cov1 : noCoverings});
+        expected[u"005"_s] = slabPage({slabTexts, slabTexts, third}, {cov0, cov0, tall ? cov0 : noCoverings}, coverings);
+        expected[u"006"_s] = slabPage({slabTexts, slabTexts, third}, {cov1, cov1, tall ? cov1 : noCoverings}, coverings);
         expected[u"007"_s] = roomPage(u"55"_s, true, configA0, configB0);
         expected[u"008"_s] = roomPage(u"55"_s, true, configA1, noCoverings);
         const int first = tall ? 383 : 382, formula = tall ? 23 : 26, last = type == 3 ? 202 : 201;
-        expected[u"011"_s] = slabPage45(first, formula, last, {slabTexts, slabTexts, third}, {cov0, cov0, tall ? cov0 : noCoverings});
-        expected[u"012"_s] = slabPage45(first, formula, last, {slabTexts, slabTexts, third}, {cov1, cov1, tall ? cov1 : noCoverings});
+        expected[u"011"_s] = slabPage45(first, formula, last, {slabTexts, slabTexts, third},
+                                        {cov0, cov0, tall ? cov0 : noCoverings}, coverings);
+        expected[u"012"_s] = slabPage45(first, formula, last, {slabTexts, slabTexts, third},
+                                        {cov1, cov1, tall ? cov1 : noCoverings}, coverings);
         expected[u"013"_s] = roomPage(u"45"_s, false, configA0, configB0);
         expected[u"014"_s] = roomPage(u"45"_s, false, configA1, noCoverings);
         const std::vector<At> partyWalls[2] = {
-            {{1096, 192, u"2"_s}, {482, 384, u"LP-M2 + AT + LHD-M + ENL"_s}, {1070, 384, u"40"_s}, {1127, 384, u"40"_s}},
-            {{1096, 192, u"4"_s}, {482, 384, u"LP-M4 + AT + LHD-M + ENL"_s}, {1070, 384, u"40"_s}, {1127, 384, u"40"_s}}};
+            {{1096, 192, u"2"_s}, {482, 384, u"LP-M2 + AT + LHD-M + ENL"_s}, {1037, 384, u"40"_s}, {1094, 384, u"40"_s}},
+            {{1096, 192, u"4"_s}, {482, 384, u"LP-M4 + AT + LHD-M + ENL"_s}, {1037, 384, u"40"_s}, {1094, 384, u"40"_s}}};
         expected[u"016"_s] = {{1096, 192, u"10"_s}, {125, 384, u" 65"_s}, {482, 384, u"RE + LP-F + AT + ENL"_s},
-                              {1070, 384, u" 37"_s}, {1127, 384, u" 37"_s}};
+                              {1037, 384, u" 37"_s}, {1094, 384, u" 37"_s}};
         expected[u"017"_s] = {{1096, 192, u"1"_s}, {125, 384, u" 65"_s},
                               {482, 384, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP + FU-30 + ENL"_s},
-                              {1070, 384, u" 41"_s}, {1127, 384, u" 41"_s}};
+                              {1037, 384, u" 41"_s}, {1094, 384, u" 41"_s}};
         expected[u"018"_s] = {{125, 384, u" 65"_s}, {482, 384, u"P + NM + FR-25 + RF"_s}, {482, 434, dash},
-                              {1070, 384, u" 33"_s}, {1127, 384, u" 33"_s}};
+                              {1037, 384, u" 33"_s}, {1094, 384, u" 33"_s}};
 
         ASSERT_EQ(codes(r).join(u' '), u"001 002 003 004 005 006 007 008 011 012 013 014 015 015 016 017 018"_s);
         int party = 0;
         for (const Page &p : r.pages) {
             const QString c = code(p);
             QStringList want = lines(c == u"015"_s ? partyWalls[party++] : expected[c]);
-            want << u"(170,1681) Edificio Prueba"_s << u"(1134,1681) %1"_s.arg(p.number);
+            want << u"(170,1681) Edificio Prueba"_s << u"(1101,1681) %1"_s.arg(p.number);
             EXPECT_EQ(stamps(p).join(u'\n').toStdString(), want.join(u'\n').toStdString())
                 << "DBHR" << c.toStdString() << ", type " << type;
         }
@@ -392,9 +396,9 @@ QString limitRows(const Page &p)
     std::map<int, std::pair<QString, QString>> rows;
     for (const Operation &op : p.operations) {
         if (const auto *s = std::get_if<Stamp>(&op)) {
-            if (s->x == 1037 || s->x == 1070)
+            if (s->x == 1037)
                 rows[s->y].first = s->text;
-            else if (s->x == 1094 || s->x == 1127)
+            else if (s->x == 1094)
                 rows[s->y].second = s->text;
         }
     }
@@ -407,12 +411,21 @@ QString limitRows(const Page &p)
 } // namespace
 
 // On every page of the form the limit cells of a row block ("proyecto" and "exigido") print the
-// limit only where the project has the block's element and, on the installation-room pages, the
-// room: a wall the building type does not have, a step never reached, an installation room
-// without a chosen wall, a slab not chosen, the common-zone slab block of a type without common
-// zones and the blocks of an installation-room configuration no tab has print "---" there too.
-// A wall whose step was reached keeps the limit before its values are chosen (" 0"). The element
-// pages (015 to 018) are printed only for an element the project has, with its limits.
+// limit only where the project has the element, the receiving room, the neighbour and the answer
+// behind the block; elsewhere they print "---":
+// - a wall the building type does not have, or whose step was never reached;
+// - on the pages of protected rooms (001, 002), a wall whose step answered that no protected
+//   room gives onto it; the independent semi-detached house, whose steps do not ask, designs its
+//   walls for protected rooms and claims them;
+// - a slab block towards another unit of use or a common zone where the building type has no
+//   units of use above one another (independent semi-detached and detached houses), where step
+//   15 was not reached, or where it gave that storey no coverings (no combination found, no
+//   under-roof storey);
+// - an installation room whose solution the chooser never gave for the tab's answers (configuration
+//   A), or whose search found no coverings (configuration B), and a room without a slab.
+// Rows that stay keep their limits; a wall whose step was reached keeps them before its values
+// are chosen (" 0"). The element pages (015 to 018) are printed only for an element the project
+// has, with its limits.
 TEST_F(DbhrPages, BlocksOfAbsentElementsClaimNoLimits)
 {
     struct Case
@@ -426,56 +439,117 @@ TEST_F(DbhrPages, BlocksOfAbsentElementsClaimNoLimits)
     const QString nothing = u"001 ----- 002 ----- 003 ----- 004 ----- 005 ------ 006 ------ 007 -------- "
                             u"008 -------- 011 --- 012 --- 013 ---- 014 ----"_s;
     const auto slab = [](DbhrPages &t) { t.slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70); };
+    const auto everyWall = [](DbhrPages &t, bool protectedRoom) {
+        for (int step : {7, 8, 10, 11})
+            t.separatingWall(step, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-90"_s, {}, {}}, 110, 43, protectedRoom);
+    };
     const std::vector<Case> cases = {
         {"nothing reached", [](DbhrPages &) {}, {nothing, nothing, nothing, nothing}},
-        {"step 7 reached, its wall still unvalued; a room not under the roof with its wall; a slab",
+        {"step 7 reached, its wall still unvalued; a room not under the roof with its solution; a slab, "
+         "step 15 not reached",
          [&](DbhrPages &t) {
              t.separatingWall(7, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-115"_s, {}, {}}, 0, 0);
              t.installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
              slab(t);
          },
-         {u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ++++++ 006 ++++++ 007 ++--++-- 008 -------- "
-          u"011 +++ 012 +++ 013 +-+- 014 ----"_s,
-          u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ++++-- 006 ++++-- 007 ++--++-- 008 -------- "
-          u"011 ++- 012 ++- 013 +-+- 014 ----"_s,
-          u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ++++-- 006 ++++-- 007 ++--++-- 008 -------- "
-          u"011 ++- 012 ++- 013 +-+- 014 ----"_s,
-          u"001 ---++ 002 ----- 003 ---++ 004 ----- 005 ++++-- 006 ++++-- 007 ++--++-- 008 -------- "
-          u"011 ++- 012 ++- 013 +-+- 014 ----"_s}},
-        {"every wall reached; the room under the roof answered but its wall never chosen; a slab",
+         {u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ------ 006 ------ 007 ++--++-- 008 -------- "
+          u"011 --- 012 --- 013 +-+- 014 ----"_s,
+          u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ------ 006 ------ 007 ++--++-- 008 -------- "
+          u"011 --- 012 --- 013 +-+- 014 ----"_s,
+          u"001 ++-++ 002 ----- 003 ++-++ 004 ----- 005 ------ 006 ------ 007 ++--++-- 008 -------- "
+          u"011 --- 012 --- 013 +-+- 014 ----"_s,
+          u"001 ---++ 002 ----- 003 ---++ 004 ----- 005 ------ 006 ------ 007 ++--++-- 008 -------- "
+          u"011 --- 012 --- 013 +-+- 014 ----"_s}},
+        {"every wall reached, a protected room on each; the room under the roof answered but its wall never "
+         "chosen; a slab with the coverings of both storeys",
          [&](DbhrPages &t) {
-             for (int step : {7, 8, 10, 11})
-                 t.separatingWall(step, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-90"_s, {}, {}}, 110, 43);
+             everyWall(t, true);
              t.installationRoom(3, {1, 1, u"LP-C"_s, 0, 0, u"31 32 33 34 35 36 37 38 39 40"_s});
              slab(t);
+             t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
          },
-         {u"001 +++-- 002 +++-- 003 +++-- 004 +++-- 005 ++++++ 006 ++++++ 007 -------- 008 ++--++-- "
-          u"011 +++ 012 +++ 013 ---- 014 +-+-"_s,
-          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ++++-- 006 ++++-- 007 -------- 008 ++--++-- "
-          u"011 ++- 012 ++- 013 ---- 014 +-+-"_s,
-          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ++++-- 006 ++++-- 007 -------- 008 ++--++-- "
-          u"011 ++- 012 ++- 013 ---- 014 +-+-"_s,
-          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 -------- 008 ++--++-- "
-          u"011 ++- 012 ++- 013 ---- 014 +-+-"_s}},
+         {u"001 +++-- 002 +++-- 003 +++-- 004 +++-- 005 ++++++ 006 ++++++ 007 -------- 008 -------- "
+          u"011 +++ 012 +++ 013 ---- 014 ----"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ++++-- 006 ++++-- 007 -------- 008 -------- "
+          u"011 ++- 012 ++- 013 ---- 014 ----"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          nothing}},
+        {"every wall reached, no protected room on any: the pages of habitable rooms keep their limits; the "
+         "independent semi-detached house does not ask and claims the protected rooms",
+         [&](DbhrPages &t) { everyWall(t, false); },
+         {u"001 ----- 002 ----- 003 +++-- 004 +++-- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ----- 002 ----- 003 ++--- 004 ++--- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          nothing}},
+        {"a protected room on the walls between dwellings, none on those of the common zones",
+         [&](DbhrPages &t) {
+             everyWall(t, true);
+             t.f().Paso08_OptionA(1).setValue(true);
+             t.f().Paso11_OptionA(1).setValue(true);
+         },
+         {u"001 ++--- 002 ++--- 003 +++-- 004 +++-- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          u"001 ++--- 002 ++--- 003 ++--- 004 ++--- 005 ------ 006 ------ 007 -------- 008 -------- "
+          u"011 --- 012 --- 013 ---- 014 ----"_s,
+          nothing}},
+        {"a slab; step 15 gave the intermediate storeys their coverings and has no under-roof storey",
+         [&](DbhrPages &t) {
+             slab(t);
+             t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s});
+         },
+         {u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++++ 006 ------ 007 -------- 008 -------- "
+          u"011 +++ 012 --- 013 ---- 014 ----"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ------ 007 -------- 008 -------- "
+          u"011 ++- 012 --- 013 ---- 014 ----"_s,
+          nothing, nothing}},
+        {"a slab; step 15 found no combination for the intermediate storeys nor under the roof",
+         [&](DbhrPages &t) {
+             slab(t);
+             t.coverings({dash, dash, dash, dash}, {dash, dash, dash});
+         },
+         {nothing, nothing, nothing, nothing}},
+        {"a slab; rooms in configuration A whose chooser page was not accepted for their answers, though a "
+         "wall and a combination are stored from an earlier choice",
+         [&](DbhrPages &t) {
+             slab(t);
+             Room stale{1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s};
+             stale.accepted = false;
+             t.installationRoom(1, stale);
+             stale.underRoof = 1;
+             t.installationRoom(2, stale);
+         },
+         {nothing, nothing, nothing, nothing}},
         {"a slab, a configuration-B room, a party wall, a facade, a roof and a floor over outdoor air",
          [&](DbhrPages &t) {
              slab(t);
-             t.installationRoom(4, {2, 1, {}, 0, 0, {}, {3, 16, 2, 5}});
+             t.installationRoom(4, {2, 1, {}, 0, 0, {}, true, {3, 16, 2, 5}});
              t.envelopeElements();
          },
-         {u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++++ 006 ++++++ 007 --++--++ 008 -------- "
-          u"011 +++ 012 +++ 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
-          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 --++--++ 008 -------- "
-          u"011 ++- 012 ++- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
-          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 --++--++ 008 -------- "
-          u"011 ++- 012 ++- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
-          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ++++-- 006 ++++-- 007 --++--++ 008 -------- "
-          u"011 ++- 012 ++- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s}},
+         {u"001 ----- 002 ----- 003 ----- 004 ----- 005 ------ 006 ------ 007 --++--++ 008 -------- "
+          u"011 --- 012 --- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ------ 006 ------ 007 --++--++ 008 -------- "
+          u"011 --- 012 --- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ------ 006 ------ 007 --++--++ 008 -------- "
+          u"011 --- 012 --- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s,
+          u"001 ----- 002 ----- 003 ----- 004 ----- 005 ------ 006 ------ 007 --++--++ 008 -------- "
+          u"011 --- 012 --- 013 -+-+ 014 ---- 015 + 015 + 016 + 017 + 018 +"_s}},
+        {"a slab and a configuration-B room whose search found no coverings",
+         [&](DbhrPages &t) {
+             slab(t);
+             t.installationRoom(4, {2, 1, {}, 0, 0, {}, true, {0, 0, 0, 0}, false});
+         },
+         {nothing, nothing, nothing, nothing}},
         {"rooms of both configurations under and not under the roof, but no slab chosen",
          [](DbhrPages &t) {
              t.installationRoom(1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
              t.installationRoom(2, {1, 1, u"LP-C"_s, 130, 57, u"31 32 33 34 35 36 37 38 39 40"_s});
-             t.installationRoom(3, {2, 0, {}, 0, 0, {}, {3, 16, 2, 5}});
+             t.installationRoom(3, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 5}});
          },
          {u"001 ---++ 002 ---++ 003 ---++ 004 ---++ 005 ------ 006 ------ 007 -------- 008 -------- "
           u"011 --- 012 --- 013 ---- 014 ----"_s,
@@ -537,6 +611,74 @@ TEST_F(DbhrPages, FooterNumbers)
 {
     const Recording r = form(0, 7);
     ASSERT_GE(r.pages.size(), 3u);
-    EXPECT_EQ(stampAt(r.pages[1], 1134, 1681)->text, u"09"_s);
-    EXPECT_EQ(stampAt(r.pages[2], 1134, 1681)->text, u"10"_s);
+    ASSERT_NE(stampAt(r.pages[1], 1101, 1681), nullptr);
+    ASSERT_NE(stampAt(r.pages[2], 1101, 1681), nullptr);
+    EXPECT_EQ(stampAt(r.pages[1], 1101, 1681)->text, u"09"_s);
+    EXPECT_EQ(stampAt(r.pages[2], 1101, 1681)->text, u"10"_s);
+}
+
+// The building-type report and the form say one thing. A separating wall the report says no
+// protected room gives onto claims no limit of protected rooms on the form; one the report gives
+// for protected rooms claims it; the independent semi-detached house reports its wall for
+// protected rooms without ringing an answer, and the form claims it. An installation room whose
+// report page says its solution was not chosen claims nothing on the form; one with its solution
+// claims its limits.
+TEST_F(DbhrPages, TheReportAndTheFormSayOneThing)
+{
+    const QString wallPages[4] = {u"01 Edificios en altura/Pag 08.jpg"_s, u"02 Adosados/Pag 08.jpg"_s,
+                                  u"03 Adosados independientes/Pag 08.jpg"_s, {}};
+    const QString roomPages[4] = {u"01 Edificios en altura/Pag 22.jpg"_s, u"02 Adosados/Pag 17.jpg"_s,
+                                  u"03 Adosados independientes/Pag 15.jpg"_s, u"04 Vivienda aislada/Pag 10.jpg"_s};
+    const QString notChosen = u"Solución sin elegir: la partición y los recubrimientos de este recinto no se han elegido."_s;
+    for (int type = 0; type <= 3; ++type) {
+        for (const bool protectedRoom : {true, false}) {
+            for (const bool accepted : {true, false}) {
+                ctx.reset();
+                SetUp();
+                buildingType(type);
+                slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
+                separatingWall(7, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-115"_s, {}, {}}, 150, 45, protectedRoom);
+                Room room{1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s};
+                room.accepted = accepted;
+                installationRoom(1, room);
+                Recording r;
+                reports::composeReport(*ctx, r, 0);
+                const auto page = [&r](const QString &picture) -> const Page * {
+                    for (const Page &p : r.pages)
+                        if (p.picture == picture)
+                            return &p;
+                    return nullptr;
+                };
+                const std::string where = "type " + std::to_string(type) + (protectedRoom ? ", Si" : ", No")
+                                          + (accepted ? ", accepted" : ", not accepted");
+                const Page *form001 = page(u"00 DBHR/DBHR001.jpg"_s);
+                const Page *form007 = page(u"00 DBHR/DBHR007.jpg"_s);
+                ASSERT_TRUE(form001 && form007) << where;
+
+                // What the report says of the wall, and what the form claims for it.
+                QString said = u"no wall"_s;
+                if (type < 3) {
+                    const Page *wall = page(wallPages[type]);
+                    ASSERT_TRUE(wall) << where;
+                    said = u"not asked"_s;
+                    for (const Ring &ring : rings(*wall))
+                        said = std::abs(ring.cy - 606.0125) < 0.01 ? u"No"_s : u"Si"_s;
+                    EXPECT_EQ(said, type == 2 ? u"not asked"_s : protectedRoom ? u"Si"_s : u"No"_s) << where;
+                }
+                const bool wallClaims = said == u"Si"_s || said == u"not asked"_s;
+                EXPECT_EQ(stampAt(*form001, 1037, 383)->text, wallClaims ? u"50"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form001, 1037, 508)->text, wallClaims ? u"50"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form001, 1037, 633)->text, dash) << where;
+
+                // What the report says of the installation room, and what the form claims for it.
+                const Page *roomA = page(roomPages[type]);
+                ASSERT_TRUE(roomA) << where;
+                const bool chosen = stampAt(*roomA, 128, 622)->text != notChosen;
+                EXPECT_EQ(chosen, accepted) << where;
+                EXPECT_EQ(stampAt(*form001, 1037, 883)->text, chosen ? u"55"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form007, 1037, 383)->text, chosen ? u"55"_s : dash) << where;
+                EXPECT_EQ(stampAt(*form007, 1037, 559)->text, chosen ? u"60"_s : dash) << where;
+            }
+        }
+    }
 }

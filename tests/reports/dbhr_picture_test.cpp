@@ -66,7 +66,7 @@ TEST_F(DbhrPicture, EveryValueInItsBox)
         coverings({u"-12"_s, u"-12"_s, u"-12"_s, u"-12"_s}, {u"-12"_s, u"-12"_s, u"-12"_s});
         installationRoom(1, {1, 0, u"LP(11,5-13)"_s, 1234, -12, u"-12 -12 -12 -12 x -12 -12 -12 -12 y"_s});
         installationRoom(2, {1, 1, u"LP(11,5-13)"_s, 1234, -12, u"-12 -12 -12 -12 x -12 -12 -12 -12 y"_s});
-        installationRoom(3, {2, 0, {}, 0, 0, {}, {-12, -12, -12, -12}});
+        installationRoom(3, {2, 0, {}, 0, 0, {}, true, {-12, -12, -12, -12}});
         chooser::Form3 &f3 = form3();
         f().Paso04_Option01(5).setValue(true);
         f3.Paso04_ME_Combo01(5).addItem(u"LP(11,5-13)"_s);

@@ -25,7 +25,8 @@ void DbhrTest::SetUp()
         f().Menu_Pasos(i).setEnabled(false);
 }
 
-void DbhrTest::separatingWall(int step, const QStringList &joints, const QStringList &leaves, int m, int ra)
+void DbhrTest::separatingWall(int step, const QStringList &joints, const QStringList &leaves, int m, int ra,
+                              bool protectedRoom)
 {
     chooser::Form3 &f3 = form3();
     const QString prefix = u"Paso%1_PV_"_s.arg(step, 2, 10, QLatin1Char('0'));
@@ -37,6 +38,7 @@ void DbhrTest::separatingWall(int step, const QStringList &joints, const QString
     ctx->state.separatingWall(step).PV_m = m;
     ctx->state.separatingWall(step).PV_RA = ra;
     f().Menu_Pasos(step).setEnabled(true);
+    control<ui::OptionButton>(f(), prefix.left(6) + u"_OptionA"_s, protectedRoom ? 0 : 1).setValue(true);
 }
 
 void DbhrTest::slab(const QString &support, const QString &m, const QString &ra, int lnw)
@@ -83,6 +85,8 @@ void DbhrTest::installationRoom(int tab, const Room &room)
     choose(f3.Paso17b_Combo03(tab), room.leaf);
     ctx->state.Paso17b_PV_m[size_t(tab)] = room.m;
     ctx->state.Paso17b_PV_RA[size_t(tab)] = room.ra;
+    // The chooser remembers the page it built for the tab's answers (1: a one-leaf neighbour).
+    ctx->state.Paso17b_Familia[size_t(tab)] = room.configuration == 1 && room.accepted ? 1 : 0;
     const QStringList columns = room.columns.split(u' ', Qt::SkipEmptyParts);
     for (int c = 1; c <= 10; ++c)
         ctx->state.Paso17b_c[size_t(tab)][size_t(c)] = columns.value(c - 1);

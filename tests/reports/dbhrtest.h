@@ -32,8 +32,10 @@ public:
     }
 
     // A chosen separating wall of step 7, 8, 10 or 11: the formula's joints around the three
-    // leaves ("" for a leaf the type leaves out), its mass and RA, its menu entry enabled.
-    void separatingWall(int step, const QStringList &joints, const QStringList &leaves, int m, int ra);
+    // leaves ("" for a leaf the type leaves out), its mass and RA, its menu entry enabled, and
+    // the step's answer whether a protected room gives onto it.
+    void separatingWall(int step, const QStringList &joints, const QStringList &leaves, int m, int ra,
+                        bool protectedRoom = true);
     // The base slab page as a choice leaves it.
     void slab(const QString &support, const QString &m, const QString &ra, int lnw);
     // Step 15 entered: the intermediate floors' values, and under the roof's (items 0, 1, 4)
@@ -41,7 +43,9 @@ public:
     void coverings(const QStringList &intermediate, const QStringList &underRoof = {});
     // An installation-room tab: configuration 1 (A) or 2 (B), under the roof or not (or the
     // question unanswered), its wall's leaves and mass and RA (0, 0: not chosen), its
-    // combination's columns c1..c10 and the configuration-B values, and whether its search found them.
+    // combination's columns c1..c10, whether the chooser's page was accepted for the tab's
+    // answers (not: what it holds is left from before), and the configuration-B values and
+    // whether its search found them.
     struct Room
     {
         int configuration = 1;
@@ -49,6 +53,7 @@ public:
         QString leaf;      // the first leaf; the wall is "ENL + leaf + AP + leaf + ENL"
         int m = 0, ra = 0;
         QString columns;   // c1..c10 separated by blanks
+        bool accepted = true;
         int b[4] = {0, 0, 0, 0};
         bool found = true;
     };

@@ -76,6 +76,7 @@ TEST(Layout, ErrorsNameTheLine)
         {u"mark m 1 2 when=si-no"_s, u"condición"_s},
         {u"field a 1 2 3 : ctl:X & ctl:Y + ctl:Z"_s, u"no con los dos"_s},
         {u"field a 1 2 3 : + ctl:X"_s, u"falta una parte antes de +"_s},
+        {u"box 1 2 3 4 when=si"_s, u"solo una etiqueta"_s},
     };
     for (const auto &[text, why] : cases) {
         try {
@@ -154,7 +155,8 @@ TEST(Layout, MapsFillTheLayoutsValues)
 
 // The boxes hold the longest texts the sample catalogue and the chooser give them, printed either
 // way, in width and in lines (a caption with a line break needs a box two lines high), and no
-// field box of a report page runs past its right margin (x 1140).
+// field box, rule or footer box of a report or form page runs past the right margin (x 1140),
+// where the headings' rules end.
 TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
 {
     const Catalogue c = Catalogue::compiled();
@@ -211,11 +213,70 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
     }
     for (const QString &picture : c.pictures()) {
         const Layout *layout = c.forPicture(picture);
-        if (layout->footer != Layout::ReportFooter)
-            continue; // the form pages draw their own frame
         for (const Field &field : layout->fields)
             EXPECT_LE(field.x + field.width, 1140) << picture.toStdString() << " " << field.name.toStdString();
+        for (const Artwork &a : layout->artwork) {
+            if (a.kind == Artwork::Line) {
+                EXPECT_LE(std::max(a.x, a.w), 1140) << picture.toStdString() << " a rule at y " << a.y;
+            }
+        }
+        if (layout->footer != Layout::NoFooter) {
+            EXPECT_LE(footerNumberFrame(layout->footer).right(), 1140) << picture.toStdString();
+        }
     }
+}
+
+// A question a page asks only under a condition (the installation room under the roof, asked of
+// a project with a roof) is not in the page picture: the composer stamps it, and the option words
+// its rings go round, where the printed form has the other questions, while the condition holds.
+TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
+{
+    const Catalogue c = Catalogue::compiled();
+    const QDir drawn(QDir(QString::fromUtf8(ARCILEX_TEST_PROGRAM_DIR)).filePath(u"Imagenes/Informes"_s));
+    int questions = 0;
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        std::vector<std::pair<QRect, QString>> stamped; // where each text goes, and the text
+        QStringList conditions;
+        for (const Artwork &a : layout->artwork) {
+            if (a.kind == Artwork::Label && !a.when.empty()) {
+                stamped.push_back({QRect(labelCorner(a), textExtent(labelStyle(a).font(), a.text)), a.text});
+                conditions << a.when.all;
+            }
+        }
+        for (const Mark &m : layout->marks)
+            if (!m.wordWhen.empty())
+                stamped.push_back({QRect(markWordCorner(m), textExtent(markWordStyle(m).font(), m.word)), m.word});
+        if (stamped.empty())
+            continue;
+        ++questions;
+        const QImage image = QImage(drawn.filePath(picture)).convertToFormat(QImage::Format_RGB32);
+        for (const auto &[rect, text] : stamped) {
+            int ink = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+            EXPECT_EQ(ink, 0) << picture.toStdString() << ": \"" << text.toStdString() << "\" is drawn";
+        }
+        Recording r;
+        PageCycle pc(*ctx, r, c);
+        Scope asked;
+        for (const QString &flag : conditions)
+            asked.flag(flag);
+        pc.page(picture, asked);
+        pc.page(picture);
+        QStringList expected;
+        for (const auto &[rect, text] : stamped)
+            expected << u"(%1,%2) %3"_s.arg(rect.x()).arg(rect.y()).arg(text);
+        QStringList got[2];
+        for (int k = 0; k < 2; ++k)
+            for (const Operation &op : r.pages[size_t(k)].operations)
+                if (const auto *s = std::get_if<Stamp>(&op); s && s->fore == labelInk)
+                    got[k] << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
+        EXPECT_EQ(got[0], expected) << picture.toStdString();
+        EXPECT_TRUE(got[1].isEmpty()) << picture.toStdString();
+    }
+    EXPECT_EQ(questions, 4) << "the configuration-A page of each building type";
 }
 
 // The pages of configurations C and D name their covering as the chooser does: a floor covering

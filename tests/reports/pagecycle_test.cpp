@@ -93,7 +93,7 @@ mark m 30 30 r=60 ratio=0.3 when=si
     EXPECT_EQ(stampTexts(r.pages[1]), (QStringList{u"3"_s, u"---"_s, u"No"_s, u" 65"_s, u"---"_s, u"---"_s, u"02"_s}));
     ASSERT_TRUE(std::holds_alternative<Ring>(r.pages[0].operations[5]));
     EXPECT_EQ(std::get<Ring>(r.pages[0].operations[5]).ratio, 0.3);
-    const Stamp *number = stampAt(r.pages[0], 1134, 1681);
+    const Stamp *number = stampAt(r.pages[0], 1101, 1681);
     ASSERT_TRUE(number);
     EXPECT_EQ(number->points, 10);
 }
@@ -258,7 +258,7 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
                 // The footer: the name cut inside its box at the floor, the number whole beside it.
                 const bool form = p.picture.startsWith(u"00 DBHR/"_s);
                 const Stamp *footerName = stampAt(p, form ? 170 : 200, form ? 1681 : 1596);
-                const Stamp *number = stampAt(p, form ? 1134 : 1101, form ? 1681 : 1596);
+                const Stamp *number = stampAt(p, 1101, form ? 1681 : 1596);
                 ASSERT_TRUE(footerName && number) << where;
                 EXPECT_EQ(footerName->box, footerNameRoom(form ? Layout::FormFooter : Layout::ReportFooter));
                 EXPECT_EQ(footerName->points, smallestPoints) << where;

@@ -136,6 +136,36 @@ void TypeReportTest::configuration(int tab, int configuration, int value)
         buttons[k]->setValue(k + 1 == configuration ? value : 0);
 }
 
+void TypeReportTest::roomSolution(int tab, int m, int ra, const QStringList &columns)
+{
+    const size_t t = size_t(tab);
+    ctx->state.Paso17b_Familia[t] = 1;
+    ctx->state.Paso17b_PV_m[t] = m;
+    ctx->state.Paso17b_PV_RA[t] = ra;
+    for (int c = 1; c <= 10; ++c)
+        ctx->state.Paso17b_c[t][size_t(c)] = columns.value(c - 1);
+}
+
+std::vector<TypeReportTest::At> TypeReportTest::underRoofQuestion()
+{
+    const reports::Catalogue catalogue = reports::Catalogue::compiled();
+    const reports::Layout *page = catalogue.forPicture(u"01 Edificios en altura/Pag 22.jpg"_s);
+    std::vector<At> out;
+    for (const reports::Artwork &a : page->artwork) {
+        if (!a.when.empty()) {
+            const QPoint corner = reports::labelCorner(a);
+            out.push_back({corner.x(), corner.y(), a.text});
+        }
+    }
+    for (const reports::Mark &m : page->marks) {
+        if (!m.wordWhen.empty()) {
+            const QPoint corner = reports::markWordCorner(m);
+            out.push_back({corner.x(), corner.y(), m.word});
+        }
+    }
+    return out;
+}
+
 QString TypeReportTest::shortName(const QString &picture) const
 {
     const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);

@@ -62,6 +62,10 @@ public:
     // 0 none), the other configurations cleared.
     void installationRoom(int tab, bool si, int configuration, int value = 1);
     void configuration(int tab, int configuration, int value = 1);
+    // The solution of the tab's room in configuration A as the chooser gives it: its page
+    // accepted for the tab's answers, the wall's mass and RA at a value level and the covering
+    // combination's columns c1..c10.
+    void roomSolution(int tab, int m, int ra, const QStringList &columns);
 
 protected:
     explicit TypeReportTest(QString folder);
@@ -102,6 +106,10 @@ protected:
                                                           {615, 950},  {182, 1290}, {182, 1318}, {350, 1290},
                                                           {350, 1318}, {518, 1302}, {698, 1290}, {698, 1318},
                                                           {864, 1290}, {864, 1318}, {1020, 1302}};
+
+    // The configuration-A page's question whether the room is under the roof and its two option
+    // words, which only a project with a roof prints: stamped where the printed form has them.
+    static std::vector<At> underRoofQuestion();
 
     static inline const QString details = QStringLiteral("D1 D2 D3 D4 D5 D6 D7 D8");
 

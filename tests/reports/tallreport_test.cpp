@@ -149,7 +149,8 @@ TEST_F(TallReport, FacadePages)
 }
 
 // The cladding's fixing, the air chamber and the main leaf's mass print what the chosen type has,
-// and "No procede" where it has no such layer or value.
+// and "No procede" where it has no such layer or value. The main leaf's mass is the one its
+// catalogue row stores, single-leaf facades included, whether the chooser captions it or not.
 TEST_F(TallReport, FacadePagesNameTheLayersOfTheChosenType)
 {
     struct Case
@@ -158,20 +159,20 @@ TEST_F(TallReport, FacadePagesNameTheLayersOfTheChosenType)
         QString first, between;  // the formula's captions around the leaves
         QStringList fixings;     // the cladding combo's items, the first one chosen
         int ventilation;         // 1 to 3: the option chosen; 0 none
-        bool mainLeaf;           // the chooser captions the main leaf's mass
+        int mainLeaf;            // the main leaf's mass the catalogue row stores
         QString fixing, chamber, leafMass;
     };
     const QString ventilated = u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
                                u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s;
     const std::vector<Case> cases = {
-        {"FC05", u"RC + "_s, u" + AT + "_s, {}, 0, true, u"No procede"_s, u"No procede"_s, u" 130"_s},
-        {"FC10", QString(), u" + RD + "_s, {u"Anclado"_s, u"Adherido"_s}, 0, false, u"Anclado"_s, u"No procede"_s,
-         u"No procede"_s},
-        {"FC15", u"RD + "_s, u" + C + AT + "_s, {u"Adherido"_s}, 0, true, u"Adherido"_s, u"Sin ventilar"_s, u" 130"_s},
-        {"FC19", u"RC + "_s, u" + AT + C + "_s, {}, 0, true, u"No procede"_s, u"Sin ventilar"_s, u" 130"_s},
-        {"FC25", QString(), u" + RD + CV + AT + "_s, {}, 0, false, u"No procede"_s, u"Ventilada"_s, u"No procede"_s},
-        {"FC26", u"RD + "_s, u" + CV + AT + "_s, {u"Adherido"_s}, 3, true, u"Adherido"_s, ventilated, u" 130"_s},
-        {"FC27", u"RD + CV + "_s, u" + AT + "_s, {u"Anclado"_s}, 0, true, u"Anclado"_s, u"Ventilada"_s, u" 130"_s},
+        {"FC05", u"RC + "_s, u" + AT + "_s, {}, 0, 130, u"No procede"_s, u"No procede"_s, u" 130"_s},
+        {"FC10", QString(), u" + RD + "_s, {u"Anclado"_s, u"Adherido"_s}, 0, 250, u"Anclado"_s, u"No procede"_s, u" 250"_s},
+        {"FC15", u"RD + "_s, u" + C + AT + "_s, {u"Adherido"_s}, 0, 130, u"Adherido"_s, u"Sin ventilar"_s, u" 130"_s},
+        {"FC19", u"RC + "_s, u" + AT + C + "_s, {}, 0, 130, u"No procede"_s, u"Sin ventilar"_s, u" 130"_s},
+        {"FC25 of a catalogue without the main leaf's mass", QString(), u" + RD + CV + AT + "_s, {}, 0, 0,
+         u"No procede"_s, u"Ventilada"_s, u"No procede"_s},
+        {"FC26", u"RD + "_s, u" + CV + AT + "_s, {u"Adherido"_s}, 3, 130, u"Adherido"_s, ventilated, u" 130"_s},
+        {"FC27", u"RD + CV + "_s, u" + AT + "_s, {u"Anclado"_s}, 0, 130, u"Anclado"_s, u"Ventilada"_s, u" 130"_s},
     };
     for (const Case &c : cases) {
         ctx.reset();
@@ -194,9 +195,8 @@ TEST_F(TallReport, FacadePagesNameTheLayersOfTheChosenType)
             o->setCaption(ventilated);
         if (c.ventilation > 0)
             options[c.ventilation - 1]->setValue(true);
-        if (c.mainLeaf)
-            f3.Paso02_FC_Label09(1).setCaption(u"Masa de la hoja principal: "_s);
-        ctx->state.Paso02_FC_m_HojaPrincipal[1] = 130;
+        ctx->state.Paso02_FC_m[1] = 300;
+        ctx->state.Paso02_FC_m_HojaPrincipal[1] = c.mainLeaf;
 
         const Recording r = compose();
         ASSERT_GE(r.pages.size(), 3u) << c.type;
@@ -257,16 +257,20 @@ TEST_F(TallReport, SeparatingWallPages)
 TEST_F(TallReport, InstallationRoomPages)
 {
     chooser::Form3 &f3 = form3();
-    // Tab 2: configuration A, under the roof, a TRIPLE wall never chosen; tab 4: configuration B.
+    // A project with a roof. Tab 2: configuration A, under the roof, a TRIPLE wall never chosen;
+    // tab 4: configuration B.
+    f().RA_Cub_Desf = 57;
     installationRoom(2, true, 1);
     ctx->state.Paso17b_Tipo_Hori[2] = 6;
     f().Paso17b_Option03(2).setValue(true);
+    f().Paso17b_Option05(2).setValue(true);
     f3.Frame_Paso17b_Opciones2(2).setValue(1);
     f3.Paso17b_Text2(2).setText(u"Masa"_s);
     f3.Paso17b_Text3(2).setText(u"45"_s);
     ctx->state.Paso17b_c[2][1] = u" 8"_s;
     ctx->state.Paso17b_c[2][5] = u"LHGF(5-6) + AT"_s;
     installationRoom(4, true, 2);
+    f().Paso17b_Option04(4).setValue(true);
     ctx->search.RI_Vert_ARA_Suelo[4] = 8;
     ctx->search.RI_Vert_ALw_Techo[4] = 7;
     ctx->search.RI_Vert_Hallado[4] = true;
@@ -287,23 +291,10 @@ TEST_F(TallReport, InstallationRoomPages)
     const Page &p22 = r.pages[size_t(first + 1)];
     expectRings(p22, {{755.869, 484.1852}, {966.7003, 538.8513}});
     expectStamps(p22,
-                 {{909, 134, u"2"_s},
-                  {128, 622, u"Particiones verticales de tres hojas con bandas elásticas perimetrales en sus dos exteriores."_s},
-                  {128, 731, u"---"_s},
-                  {325, 839, u"---"_s},
-                  {615, 839, u"---"_s},
-                  {325, 950, u"---"_s},
-                  {615, 950, u" 45"_s},
-                  {182, 1290, u" 8"_s},
-                  {182, 1318, u"---"_s},
-                  {350, 1290, u"---"_s},
-                  {350, 1318, u"---"_s},
-                  {518, 1302, u"LHGF(5-6) + AT"_s},
-                  {698, 1290, u"---"_s},
-                  {698, 1318, u"---"_s},
-                  {864, 1290, u"---"_s},
-                  {864, 1318, u"---"_s},
-                  {1020, 1302, u"---"_s}},
+                 joined({{{909, 134, u"2"_s}},
+                         underRoofQuestion(),
+                         {{128, 622, u"Solución sin elegir: la partición y los recubrimientos de este recinto no se han elegido."_s}},
+                         dashes(roomABoxes)}),
                  int(first + 2));
     EXPECT_EQ(ctx->state.Paso17b_c[2][5], u"LHGF(5-6) + AT"_s) << "the stamp changed the project";
     expectStamps(r.pages[size_t(first + 2)], {}, int(first + 3));

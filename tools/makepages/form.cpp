@@ -16,7 +16,7 @@ namespace makepages {
 
 namespace {
 
-constexpr QRgb ink = qRgb(45, 45, 45);
+constexpr QRgb ink = reports::labelInk;
 constexpr QRgb quiet = qRgb(105, 105, 105);
 constexpr QRgb bandColour = qRgb(52, 73, 94);
 constexpr QRgb accent = qRgb(248, 102, 17);
@@ -87,9 +87,10 @@ void fieldBox(QPainter &p, const reports::Field &f)
 
 void markWord(QPainter &p, const reports::Mark &m)
 {
-    if (m.word.isEmpty())
+    // A word under a condition is the composer's to stamp.
+    if (m.word.isEmpty() || !m.wordWhen.empty())
         return;
-    const QFont f = font(m.wordPoints ? m.wordPoints : 12, true);
+    const QFont f = reports::markWordStyle(m).font();
     const QSize extent = reports::textExtent(f, m.word);
     text(p, m.cx - extent.width() / 2.0, m.cy - extent.height() / 2.0, m.word, f, ink);
 }
@@ -140,7 +141,8 @@ QImage drawPage(const reports::Layout &layout, DrawingFn drawing)
             p.drawLine(QPointF(a.x, a.y + 30), QPointF(right, a.y + 30));
             break;
         case reports::Artwork::Label:
-            text(p, a.x, a.y, a.text, font(a.points ? a.points : 13, a.bold), ink, a.align);
+            if (a.when.empty())
+                text(p, a.x, a.y, a.text, reports::labelStyle(a).font(), ink, a.align);
             break;
         case reports::Artwork::Note:
             wrapped(p, a.x, a.y, a.w, a.text, font(a.points ? a.points : 11), quiet);

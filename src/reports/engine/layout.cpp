@@ -1,6 +1,7 @@
 #include "reports/engine/layout.h"
 
 #include "platform/fonts/fonts.h"
+#include "reports/engine/stamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ const Mark *Layout::mark(const QString &name) const
 FooterPlace footerPlace(Layout::Footer footer)
 {
     if (footer == Layout::FormFooter)
-        return {170, 1134, 1681, 10};
+        return {170, 1101, 1681, 10};
     return {200, 1101, 1596, 12};
 }
 
@@ -72,6 +73,34 @@ int footerHeight(Layout::Footer footer)
 
 } // namespace
 
+QFont FormTextStyle::font() const
+{
+    return fonts::font(u"verdana"_s, points, bold);
+}
+
+FormTextStyle labelStyle(const Artwork &label)
+{
+    return {label.points ? label.points : 13, label.bold};
+}
+
+QPoint labelCorner(const Artwork &label)
+{
+    const double width = textExtent(labelStyle(label).font(), label.text).width();
+    const double left = label.align == 1 ? label.x - width : label.align == 2 ? label.x - width / 2 : label.x;
+    return {int(std::lround(left)), int(std::lround(label.y))};
+}
+
+FormTextStyle markWordStyle(const Mark &mark)
+{
+    return {mark.wordPoints ? mark.wordPoints : 12, true};
+}
+
+QPoint markWordCorner(const Mark &mark)
+{
+    const QSize extent = textExtent(markWordStyle(mark).font(), mark.word);
+    return {int(std::lround(mark.cx - extent.width() / 2.0)), int(std::lround(mark.cy - extent.height() / 2.0))};
+}
+
 QRectF fieldFrame(const Field &field)
 {
     const QFontMetrics fm(fonts::font(field.font, field.points));
@@ -93,7 +122,7 @@ QRectF footerNameFrame(Layout::Footer footer)
 QRectF footerNumberFrame(Layout::Footer footer)
 {
     const FooterPlace place = footerPlace(footer);
-    // The form's page number stands near the right margin: its box reaches past it.
+    // The page number's box ends at the right margin, as the headings' rules do.
     const double right = std::max(rightMargin, place.numberX + 36.0);
     return {place.numberX - 4.0, place.y - 4.0, right - place.numberX + 4, footerHeight(footer) + 8.0};
 }
@@ -240,7 +269,7 @@ Condition Parser::condition(const QString &text) const
 
 std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens, bool &formula) const
 {
-    static const QRegularExpression ref(u"^(ctl|nctl|num|txt):((?:Form[13]\\.)?[A-Za-z_]\\w*)(?:\\((t|\\d+)\\))?$"_s);
+    static const QRegularExpression ref(u"^(ctl|nctl|dctl|num|txt):((?:Form[13]\\.)?[A-Za-z_]\\w*)(?:\\((t|\\d+)\\))?$"_s);
     static const QRegularExpression computed(u"^val:([A-Za-z_][\\w.]*)$"_s);
     std::vector<SourcePart> parts;
     bool wantPart = true;
@@ -271,6 +300,7 @@ std::vector<SourcePart> Parser::source(const std::vector<Token> &tokens, bool &f
             const QString prefix = r.captured(1);
             p.kind = prefix == u"ctl"_s    ? SourcePart::Control
                      : prefix == u"nctl"_s ? SourcePart::ControlNumber
+                     : prefix == u"dctl"_s ? SourcePart::ControlDecimal
                      : prefix == u"num"_s  ? SourcePart::Number
                                            : SourcePart::Value;
             p.text = r.captured(2);
@@ -353,7 +383,7 @@ void Parser::statement(const QString &line)
     }
     if (verb == u"mark"_s) {
         QHash<QString, Token> o;
-        const auto pos = split(tokens, o, {u"r"_s, u"ratio"_s, u"word"_s, u"wordsize"_s, u"when"_s});
+        const auto pos = split(tokens, o, {u"r"_s, u"ratio"_s, u"word"_s, u"wordsize"_s, u"when"_s, u"wordwhen"_s});
         if (pos.size() != 3)
             fail(u"mark NOMBRE CX CY [opciones]"_s);
         Mark m;
@@ -368,6 +398,7 @@ void Parser::statement(const QString &line)
         if (o.contains(u"wordsize"_s))
             m.wordPoints = integer(o.value(u"wordsize"_s));
         m.when = condition(o.value(u"when"_s).text);
+        m.wordWhen = condition(o.value(u"wordwhen"_s).text);
         if (m_layout.mark(m.name))
             fail(u"marca repetida: %1"_s.arg(m.name));
         m_layout.items.push_back({LayoutItem::Ring, int(m_layout.marks.size())});
@@ -391,7 +422,7 @@ void Parser::statement(const QString &line)
 
     Artwork a;
     QHash<QString, Token> o;
-    const auto pos = split(tokens, o, {u"size"_s, u"bold"_s, u"right"_s, u"centre"_s, u"fill"_s});
+    const auto pos = split(tokens, o, {u"size"_s, u"bold"_s, u"right"_s, u"centre"_s, u"fill"_s, u"when"_s});
     auto want = [&](size_t n, const QString &usage) {
         if (pos.size() != n)
             fail(usage);
@@ -410,7 +441,7 @@ void Parser::statement(const QString &line)
         a.y = number(pos[1]);
         a.text = pos[2].text;
     } else if (verb == u"label"_s) {
-        want(3, u"label X Y \"TEXTO\" [size=N] [bold] [right|centre]"_s);
+        want(3, u"label X Y \"TEXTO\" [size=N] [bold] [right|centre] [when=CONDICIÓN]"_s);
         a.kind = Artwork::Label;
         a.x = number(pos[0]);
         a.y = number(pos[1]);
@@ -452,6 +483,11 @@ void Parser::statement(const QString &line)
     a.bold = o.contains(u"bold"_s);
     a.align = o.contains(u"right"_s) ? 1 : o.contains(u"centre"_s) ? 2 : 0;
     a.fill = o.value(u"fill"_s).text;
+    if (o.contains(u"when"_s)) {
+        if (a.kind != Artwork::Label)
+            fail(u"solo una etiqueta se imprime bajo condición"_s);
+        a.when = condition(o.value(u"when"_s).text);
+    }
     m_layout.items.push_back({LayoutItem::Art, int(m_layout.artwork.size())});
     m_layout.artwork.push_back(std::move(a));
 }

@@ -5,7 +5,9 @@
 // generator draws the form; the page cycle stamps the fields and marks. Maps say which layout
 // is drawn under which page picture. The syntax is in data/reports/README.md.
 
+#include <QFont>
 #include <QHash>
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -35,6 +37,7 @@ struct SourcePart
         Literal,     // "text"
         Control,     // ctl:Name(i)       what the control shows (control text)
         ControlNumber, // nctl:Name(i)    a text box's text read as a number, as number text
+        ControlDecimal, // dctl:Name(i)   a number box's text as typed, with its decimal comma
         Number,      // num:Name(i)       a program-wide value as number text (" 45")
         Value,       // txt:Name(i)       a program-wide value as it is
         Computed,    // val:name          a value the composer gives
@@ -51,6 +54,7 @@ struct Condition
 {
     QStringList all;
     bool holds(const QStringList &flags) const;
+    bool empty() const { return all.isEmpty(); }
 };
 
 struct Field
@@ -77,6 +81,9 @@ struct Mark
     QString word; // the option word the ring circles (printed by the generator)
     int wordPoints = 0; // 0: the generator's choice
     Condition when;
+    // Set: the word belongs to a question the page asks only under this condition, so the
+    // composer stamps it while the condition holds instead of the generator drawing it.
+    Condition wordWhen;
 };
 
 // What only the generator draws.
@@ -91,7 +98,23 @@ struct Artwork
     bool bold = false;
     int align = 0; // 0 left, 1 right of x, 2 centred on x
     QString fill;  // Box: "white", "grey", "tint" or empty for none
+    // Label: set, the label is printed only under this condition, so the composer stamps it
+    // instead of the generator drawing it.
+    Condition when;
 };
+
+// A text of the printed form in verdana, as the generator draws it and the composer stamps it.
+struct FormTextStyle
+{
+    int points = 13;
+    bool bold = false;
+    QFont font() const;
+};
+// A label's style and its text's top-left corner, and a mark word's.
+FormTextStyle labelStyle(const Artwork &label);
+QPoint labelCorner(const Artwork &label);
+FormTextStyle markWordStyle(const Mark &mark);
+QPoint markWordCorner(const Mark &mark);
 
 // The order of the file is the order of drawing and stamping.
 struct LayoutItem

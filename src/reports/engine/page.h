@@ -17,6 +17,7 @@ inline constexpr int pageWidth = 1240;
 inline constexpr int pageHeight = 1754;
 
 inline constexpr QRgb textColour = qRgb(80, 80, 80);
+inline constexpr QRgb labelInk = qRgb(45, 45, 45); // the printed form's labels and option words
 inline constexpr QRgb markColour = qRgb(248, 102, 17);
 inline constexpr QRgb fieldGrey = qRgb(229, 229, 229);
 inline constexpr QRgb paperWhite = qRgb(255, 255, 255);
@@ -34,6 +35,7 @@ struct Stamp
     int x = 0;
     int y = 0;
     QRect box;
+    bool bold = false;
     bool operator==(const Stamp &) const = default;
 };
 

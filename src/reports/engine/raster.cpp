@@ -56,12 +56,12 @@ QImage loadPagePicture(const QString &path)
 
 QRect stampRect(const Stamp &stamp)
 {
-    return {QPoint(stamp.x, stamp.y), textExtent(fonts::font(stamp.font, stamp.points), stamp.text)};
+    return {QPoint(stamp.x, stamp.y), textExtent(fonts::font(stamp.font, stamp.points, stamp.bold), stamp.text)};
 }
 
 void paint(QPainter &painter, const Stamp &stamp)
 {
-    const QFont font = fonts::font(stamp.font, stamp.points);
+    const QFont font = fonts::font(stamp.font, stamp.points, stamp.bold);
     const QRect box(QPoint(stamp.x, stamp.y), textExtent(font, stamp.text));
     if (box.width() <= 0)
         return;
