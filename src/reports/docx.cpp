@@ -8,6 +8,15 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace reports {
@@ -96,46 +105,230 @@ QByteArray document(size_t pages)
     return out;
 }
 
-// Why the archive could not be written: the system's reason where libzip met one in writing the
-// file, libzip's own text otherwise.
-QString zipFailure(zip_error_t *error, const QString &path)
+// The document's file, written by libzip through the program's own file calls so that a failure
+// keeps its reason: under a temporary name beside the document, renamed when whole.
+class Target
 {
-    switch (zip_error_code_zip(error)) {
-    case ZIP_ER_TMPOPEN:
-    case ZIP_ER_WRITE:
-    case ZIP_ER_RENAME:
-    case ZIP_ER_CLOSE:
-    case ZIP_ER_REMOVE:
-    case ZIP_ER_OPEN:
-        if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
-            return desktop::writeFailure(zip_error_code_system(error), path);
-        break;
-    default:
-        break;
+public:
+    explicit Target(const QString &path)
+        : m_path(path)
+        , m_file(partName(path))
+    {
+        zip_error_init(&m_error);
     }
-    return u"El programa que escribe el documento ha fallado (%1)."_s.arg(QString::fromUtf8(zip_error_strerror(error)));
+    ~Target() { zip_error_fini(&m_error); }
+    Target(const Target &) = delete;
+    Target &operator=(const Target &) = delete;
+
+    QString failure() const { return m_failure; }
+
+    static zip_int64_t command(void *self, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        return static_cast<Target *>(self)->run(data, len, cmd);
+    }
+
+private:
+    // A name that no file has yet, so that nothing of the user's is overwritten on the way.
+    static QString partName(const QString &path)
+    {
+        QString part = path + u".part"_s;
+        for (int n = 2; QFileInfo::exists(part) || QFileInfo(part).isSymLink(); ++n)
+            part = path + u".part"_s + QString::number(n);
+        return part;
+    }
+
+    zip_int64_t fail(int code)
+    {
+        m_failure = m_file.failure();
+        zip_error_set(&m_error, code, 0);
+        return -1;
+    }
+
+    zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        switch (cmd) {
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_WRITABLE;
+        case ZIP_SOURCE_STAT: // there is no document yet: the archive starts empty
+            zip_error_set(&m_error, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_error, data, len);
+        case ZIP_SOURCE_BEGIN_WRITE:
+            m_end = 0;
+            return m_file.create() ? 0 : fail(ZIP_ER_TMPOPEN);
+        case ZIP_SOURCE_WRITE:
+            if (m_file.write(static_cast<const char *>(data), qint64(len)) != qint64(len))
+                return fail(ZIP_ER_WRITE);
+            m_end = std::max(m_end, m_file.pos());
+            return zip_int64_t(len);
+        case ZIP_SOURCE_SEEK_WRITE: {
+            const zip_int64_t to = zip_source_seek_compute_offset(zip_uint64_t(m_file.pos()), zip_uint64_t(m_end), data,
+                                                                  len, &m_error);
+            if (to < 0)
+                return -1;
+            return m_file.seek(to) ? 0 : fail(ZIP_ER_SEEK);
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return m_file.pos();
+        case ZIP_SOURCE_COMMIT_WRITE: {
+            if (!m_file.finish())
+                return fail(ZIP_ER_CLOSE);
+            QString why;
+            if (desktop::replaceFile(m_file.path(), m_path, &why))
+                return 0;
+            m_failure = why;
+            zip_error_set(&m_error, ZIP_ER_RENAME, 0);
+            return -1;
+        }
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            m_file.close();
+            desktop::removeFile(m_file.path());
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default: // reading: there is nothing to read
+            zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    QString m_path;
+    desktop::OutputFile m_file;
+    qint64 m_end = 0;
+    QString m_failure;
+    zip_error_t m_error;
+};
+
+// A page picture that waits in a file for the document, read when the archive is written; a file
+// that cannot be read names the page.
+class PageFile
+{
+public:
+    PageFile(const QString &path, size_t number)
+        : m_path(path)
+        , m_number(number)
+    {
+        zip_error_init(&m_error);
+    }
+    ~PageFile()
+    {
+        closeFile();
+        zip_error_fini(&m_error);
+    }
+    PageFile(const PageFile &) = delete;
+    PageFile &operator=(const PageFile &) = delete;
+
+    QString failure() const { return m_failure; }
+
+    static zip_int64_t command(void *self, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        return static_cast<PageFile *>(self)->run(data, len, cmd);
+    }
+
+private:
+    zip_int64_t fail(int code, int error)
+    {
+        m_failure = u"No se puede leer la página %1 del informe. "_s.arg(m_number) + desktop::readFailure(error, m_path);
+        zip_error_set(&m_error, code, error);
+        return -1;
+    }
+
+    void closeFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        switch (cmd) {
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_READABLE;
+        case ZIP_SOURCE_OPEN:
+            m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+            return m_fd >= 0 ? 0 : fail(ZIP_ER_OPEN, errno);
+        case ZIP_SOURCE_READ:
+            for (;;) {
+                const ssize_t n = ::read(m_fd, data, size_t(len));
+                if (n >= 0)
+                    return n;
+                if (errno != EINTR)
+                    return fail(ZIP_ER_READ, errno);
+            }
+        case ZIP_SOURCE_CLOSE:
+            closeFile();
+            return 0;
+        case ZIP_SOURCE_STAT: {
+            // The size known beforehand keeps the entry's header small (no room for a larger one).
+            auto *st = static_cast<zip_stat_t *>(data);
+            zip_stat_init(st);
+            if (struct stat info; ::stat(QFile::encodeName(m_path).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+                st->size = zip_uint64_t(info.st_size);
+                st->mtime = info.st_mtime;
+                st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+            }
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&m_error, data, len);
+        case ZIP_SOURCE_FREE:
+            return 0;
+        default:
+            zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+
+    QString m_path;
+    size_t m_number;
+    int m_fd = -1;
+    QString m_failure;
+    zip_error_t m_error;
+};
+
+// Why the archive could not be written, when neither the document's file nor a page said why:
+// libzip's own trouble, told in our words; its text goes to the standard error.
+QString archiveFailure(zip_error_t *error)
+{
+    std::fprintf(stderr, "libzip: %s\n", zip_error_strerror(error));
+    if (zip_error_code_zip(error) == ZIP_ER_MEMORY)
+        return u"No hay memoria suficiente."_s;
+    return u"El programa que comprime el documento ha fallado."_s;
 }
 
 } // namespace
 
 bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QString *why)
 {
+    Target target(path);
+    std::vector<std::unique_ptr<PageFile>> pages;
     const auto fail = [&](zip_error_t *error) {
+        QString reason = target.failure();
+        for (size_t i = 0; i < pages.size() && reason.isEmpty(); ++i)
+            reason = pages[i]->failure();
+        if (reason.isEmpty())
+            reason = archiveFailure(error);
         if (why)
-            *why = u"No se puede escribir el archivo %1. "_s.arg(QDir::toNativeSeparators(path)) + zipFailure(error, path);
+            *why = u"No se puede escribir el archivo %1. "_s.arg(QDir::toNativeSeparators(path)) + reason;
         return false;
     };
-    // libzip writes the archive under a temporary name beside it and renames it when whole, or
-    // removes it when the writing fails.
-    int code = 0;
-    zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &code);
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *file = zip_source_function_create(&Target::command, &target, &error);
+    zip_t *za = file ? zip_open_from_source(file, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
     if (!za) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
+        if (file)
+            zip_source_free(file);
         fail(&error);
         zip_error_fini(&error);
         return false;
     }
+    zip_error_fini(&error);
+
     // The texts live until zip_close reads them.
     std::vector<QByteArray> texts = {contentTypes(), packageRels(), document(jpegFiles.size()),
                                      documentRels(jpegFiles.size())};
@@ -158,13 +351,13 @@ bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QStri
     // The pictures are read from their files when the archive is written; they are compressed
     // already.
     for (size_t i = 0; i < jpegFiles.size(); ++i) {
+        pages.push_back(std::make_unique<PageFile>(jpegFiles[i], i + 1));
         const QByteArray name = "word/media/pagina" + QByteArray::number(qulonglong(i + 1)) + ".jpeg";
-        add(name.constData(), zip_source_file(za, QFile::encodeName(jpegFiles[i]).constData(), 0, -1), true);
+        add(name.constData(), zip_source_function(za, &PageFile::command, pages.back().get()), true);
     }
     if (!ok || zip_close(za) != 0) {
         fail(zip_get_error(za));
         zip_discard(za);
-        desktop::removeFile(path); // in case it was renamed before the failure
         return false;
     }
     return true;
