@@ -105,26 +105,52 @@ QByteArray document(size_t pages)
     return out;
 }
 
+// A source of libzip's served by an object of ours: libzip calls run() with each command. The
+// object outlives the archive; failure() says, in the user's words, why its last command failed.
+class ZipSource
+{
+public:
+    ZipSource() { zip_error_init(&m_error); }
+    virtual ~ZipSource() { zip_error_fini(&m_error); }
+    ZipSource(const ZipSource &) = delete;
+    ZipSource &operator=(const ZipSource &) = delete;
+
+    QString failure() const { return m_failure; }
+    zip_source_t *source(zip_t *archive) { return zip_source_function(archive, &command, this); }
+    zip_source_t *source(zip_error_t *error) { return zip_source_function_create(&command, this, error); }
+
+protected:
+    virtual zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd) = 0;
+    // why: the user's words, when the failure has a cause the user can act on.
+    zip_int64_t fail(int code, int system, const QString &why)
+    {
+        if (!why.isEmpty())
+            m_failure = why;
+        zip_error_set(&m_error, code, system);
+        return -1;
+    }
+    zip_int64_t tellError(void *data, zip_uint64_t len) { return zip_error_to_data(&m_error, data, len); }
+
+    zip_error_t m_error;
+
+private:
+    static zip_int64_t command(void *self, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    {
+        return static_cast<ZipSource *>(self)->run(data, len, cmd);
+    }
+
+    QString m_failure;
+};
+
 // The document's file, written by libzip through the program's own file calls so that a failure
 // keeps its reason: under a temporary name beside the document, renamed when whole.
-class Target
+class Target : public ZipSource
 {
 public:
     explicit Target(const QString &path)
         : m_path(path)
         , m_file(partName(path))
     {
-        zip_error_init(&m_error);
-    }
-    ~Target() { zip_error_fini(&m_error); }
-    Target(const Target &) = delete;
-    Target &operator=(const Target &) = delete;
-
-    QString failure() const { return m_failure; }
-
-    static zip_int64_t command(void *self, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
-    {
-        return static_cast<Target *>(self)->run(data, len, cmd);
     }
 
 private:
@@ -137,29 +163,21 @@ private:
         return part;
     }
 
-    zip_int64_t fail(int code)
-    {
-        m_failure = m_file.failure();
-        zip_error_set(&m_error, code, 0);
-        return -1;
-    }
-
-    zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd) override
     {
         switch (cmd) {
         case ZIP_SOURCE_SUPPORTS:
             return ZIP_SOURCE_SUPPORTS_WRITABLE;
         case ZIP_SOURCE_STAT: // there is no document yet: the archive starts empty
-            zip_error_set(&m_error, ZIP_ER_READ, ENOENT);
-            return -1;
+            return fail(ZIP_ER_READ, ENOENT, {});
         case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&m_error, data, len);
+            return tellError(data, len);
         case ZIP_SOURCE_BEGIN_WRITE:
             m_end = 0;
-            return m_file.create() ? 0 : fail(ZIP_ER_TMPOPEN);
+            return m_file.create() ? 0 : fail(ZIP_ER_TMPOPEN, 0, m_file.failure());
         case ZIP_SOURCE_WRITE:
             if (m_file.write(static_cast<const char *>(data), qint64(len)) != qint64(len))
-                return fail(ZIP_ER_WRITE);
+                return fail(ZIP_ER_WRITE, 0, m_file.failure());
             m_end = std::max(m_end, m_file.pos());
             return zip_int64_t(len);
         case ZIP_SOURCE_SEEK_WRITE: {
@@ -167,19 +185,15 @@ private:
                                                                   len, &m_error);
             if (to < 0)
                 return -1;
-            return m_file.seek(to) ? 0 : fail(ZIP_ER_SEEK);
+            return m_file.seek(to) ? 0 : fail(ZIP_ER_SEEK, 0, m_file.failure());
         }
         case ZIP_SOURCE_TELL_WRITE:
             return m_file.pos();
         case ZIP_SOURCE_COMMIT_WRITE: {
             if (!m_file.finish())
-                return fail(ZIP_ER_CLOSE);
+                return fail(ZIP_ER_CLOSE, 0, m_file.failure());
             QString why;
-            if (desktop::replaceFile(m_file.path(), m_path, &why))
-                return 0;
-            m_failure = why;
-            zip_error_set(&m_error, ZIP_ER_RENAME, 0);
-            return -1;
+            return desktop::replaceFile(m_file.path(), m_path, &why) ? 0 : fail(ZIP_ER_RENAME, 0, why);
         }
         case ZIP_SOURCE_ROLLBACK_WRITE:
             m_file.close();
@@ -189,50 +203,32 @@ private:
         case ZIP_SOURCE_FREE:
             return 0;
         default: // reading: there is nothing to read
-            zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
+            return fail(ZIP_ER_OPNOTSUPP, 0, {});
         }
     }
 
     QString m_path;
     desktop::OutputFile m_file;
     qint64 m_end = 0;
-    QString m_failure;
-    zip_error_t m_error;
 };
 
 // A page picture that waits in a file for the document, read when the archive is written; a file
 // that cannot be read names the page.
-class PageFile
+class PageFile : public ZipSource
 {
 public:
     PageFile(const QString &path, size_t number)
         : m_path(path)
         , m_number(number)
     {
-        zip_error_init(&m_error);
     }
-    ~PageFile()
-    {
-        closeFile();
-        zip_error_fini(&m_error);
-    }
-    PageFile(const PageFile &) = delete;
-    PageFile &operator=(const PageFile &) = delete;
-
-    QString failure() const { return m_failure; }
-
-    static zip_int64_t command(void *self, void *data, zip_uint64_t len, zip_source_cmd_t cmd)
-    {
-        return static_cast<PageFile *>(self)->run(data, len, cmd);
-    }
+    ~PageFile() override { closeFile(); }
 
 private:
-    zip_int64_t fail(int code, int error)
+    zip_int64_t failToRead(int code, int error)
     {
-        m_failure = u"No se puede leer la página %1 del informe. "_s.arg(m_number) + desktop::readFailure(error, m_path);
-        zip_error_set(&m_error, code, error);
-        return -1;
+        return fail(code, error,
+                    u"No se puede leer la página %1 del informe. "_s.arg(m_number) + desktop::readFailure(error, m_path));
     }
 
     void closeFile()
@@ -242,21 +238,21 @@ private:
         m_fd = -1;
     }
 
-    zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd)
+    zip_int64_t run(void *data, zip_uint64_t len, zip_source_cmd_t cmd) override
     {
         switch (cmd) {
         case ZIP_SOURCE_SUPPORTS:
             return ZIP_SOURCE_SUPPORTS_READABLE;
         case ZIP_SOURCE_OPEN:
             m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
-            return m_fd >= 0 ? 0 : fail(ZIP_ER_OPEN, errno);
+            return m_fd >= 0 ? 0 : failToRead(ZIP_ER_OPEN, errno);
         case ZIP_SOURCE_READ:
             for (;;) {
                 const ssize_t n = ::read(m_fd, data, size_t(len));
                 if (n >= 0)
                     return n;
                 if (errno != EINTR)
-                    return fail(ZIP_ER_READ, errno);
+                    return failToRead(ZIP_ER_READ, errno);
             }
         case ZIP_SOURCE_CLOSE:
             closeFile();
@@ -273,20 +269,17 @@ private:
             return sizeof(zip_stat_t);
         }
         case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&m_error, data, len);
+            return tellError(data, len);
         case ZIP_SOURCE_FREE:
             return 0;
         default:
-            zip_error_set(&m_error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
+            return fail(ZIP_ER_OPNOTSUPP, 0, {});
         }
     }
 
     QString m_path;
     size_t m_number;
     int m_fd = -1;
-    QString m_failure;
-    zip_error_t m_error;
 };
 
 // Why the archive could not be written, when neither the document's file nor a page said why:
@@ -318,7 +311,7 @@ bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QStri
 
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *file = zip_source_function_create(&Target::command, &target, &error);
+    zip_source_t *file = target.source(&error);
     zip_t *za = file ? zip_open_from_source(file, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr;
     if (!za) {
         if (file)
@@ -353,7 +346,7 @@ bool writeDocx(const QString &path, const std::vector<QString> &jpegFiles, QStri
     for (size_t i = 0; i < jpegFiles.size(); ++i) {
         pages.push_back(std::make_unique<PageFile>(jpegFiles[i], i + 1));
         const QByteArray name = "word/media/pagina" + QByteArray::number(qulonglong(i + 1)) + ".jpeg";
-        add(name.constData(), zip_source_function(za, &PageFile::command, pages.back().get()), true);
+        add(name.constData(), pages.back()->source(za), true);
     }
     if (!ok || zip_close(za) != 0) {
         fail(zip_get_error(za));

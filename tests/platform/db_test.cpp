@@ -63,6 +63,14 @@ INSERT INTO Valores VALUES (10, 'texto', 'abc');
 INSERT INTO Valores VALUES (11, 'l''aire', 12);
 )sql";
 
+// The file's content, as a digest.
+QByteArray digestOf(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
 class DatabaseTest : public ::testing::Test
 {
 protected:
@@ -302,11 +310,7 @@ TEST_F(DatabaseTest, TheStatementCacheKeepsTheMostRecentlyRun)
 
 TEST_F(DatabaseTest, NothingIsEverWrittenToTheFile)
 {
-    const auto digest = [this] {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    };
+    const auto digest = [this] { return digestOf(path); };
     const QByteArray before = digest();
     EXPECT_THROW(conn.execute(u"DELETE FROM Valores"_s), db::Error);
     EXPECT_THROW(conn.execute(u"INSERT INTO Valores VALUES (99, 'x', 1)"_s), db::Error);
@@ -519,12 +523,7 @@ protected:
 // still uses them or -wal holds changes, which are SQLite's to write into the file.
 TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
 {
-    const auto digest = [this] {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    };
-    const QByteArray before = digest();
+    const QByteArray before = digestOf(path);
     {
         db::Connection first;
         db::Connection second;
@@ -537,7 +536,7 @@ TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
         EXPECT_EQ(second.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText(), u"11"_s);
     } // the second closes with the program
     EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
-    EXPECT_EQ(digest(), before);
+    EXPECT_EQ(digestOf(path), before);
 
     // Another program reading the file when this one ends keeps them; they go when it closes.
     int ready[2];
