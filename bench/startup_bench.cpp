@@ -1,6 +1,8 @@
 // Start-up: from creating the application context to the main window ready, on the sample
 // database of the program folder: once with the program's whole picture tree, once with a picture
-// folder that holds no picture (the figure the tree's loading adds to).
+// folder that holds no picture (the figure the tree's loading adds to); and the check of the tree
+// for pictures that cannot be read, which start-up runs.
+#include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/form.h"
 #include "shell/context.h"
@@ -68,5 +70,14 @@ void BM_StartUpWithoutPictures(benchmark::State &state)
     desktop::setProgramFolder(program);
 }
 BENCHMARK(BM_StartUpWithoutPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The start-up check of the picture tree alone: every picture file's header read once.
+void BM_PictureCheck(benchmark::State &state)
+{
+    const QString program = desktop::programFolder();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pictures::unreadablePictures(program));
+}
+BENCHMARK(BM_PictureCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "reports/reports.h"
 
+#include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/ui/controls.h"
@@ -16,7 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QTemporaryDir>
+
+#include <cstdio>
+#include <new>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,13 +121,18 @@ void compose(AppContext &ctx, Composed &out, int noTypeFallback)
 {
     try {
         composeReport(ctx, out.pages, noTypeFallback);
+    } catch (const ui::Error &e) {
+        out.fault = e.message();
+    } catch (const LayoutError &e) {
+        out.fault = e.message();
+    } catch (const db::Error &e) {
+        out.fault = e.message();
+    } catch (const std::bad_alloc &) {
+        out.fault = u"No hay memoria suficiente."_s;
     } catch (const std::exception &e) {
-        QString why = QString::fromUtf8(e.what());
-        if (const auto *ui = dynamic_cast<const ui::Error *>(&e))
-            why = ui->message();
-        else if (const auto *layout = dynamic_cast<const LayoutError *>(&e))
-            why = layout->message();
-        out.fault = why;
+        // The library's own words go to the standard error only.
+        std::fprintf(stderr, "%s\n", e.what());
+        out.fault = u"Se ha producido un error inesperado al componer la página."_s;
     }
 }
 
@@ -254,7 +262,7 @@ void GenerarInformeWord(AppContext &ctx)
 
     // The pages wait as JPEG files until the document is written, so that memory holds only the
     // pages being drawn. The folder goes with everything in it, whatever way the export ends.
-    QTemporaryDir scratch;
+    const desktop::ScratchFolder scratch;
     std::vector<QString> jpegs(pages.pages.size());
     auto fileOf = [&](int index) { return scratch.filePath(u"pagina%1.jpeg"_s.arg(index + 1)); };
     // A page that cannot wait there names the system's temporary folder, which the user can free,
@@ -277,8 +285,7 @@ void GenerarInformeWord(AppContext &ctx)
     QString why;
     QString path;
     if (!scratch.isValid()) {
-        why = u"No se puede crear una carpeta temporal para las páginas en la carpeta %1."_s.arg(
-            QDir::toNativeSeparators(QDir::tempPath()));
+        why = u"No se puede crear una carpeta temporal para las páginas. "_s + scratch.failure();
     } else if (const PipelineResult result = writePages(pages.pages, picturesFolder(), encode, commit);
                result.failedIndex >= 0) {
         const Page &failed = pages.pages[size_t(result.failedIndex)];

@@ -13,7 +13,7 @@ namespace {
 
 const QString unnamed = u"Informe"_s;
 
-// " (9999)", ".docx" and the ".XXXXXX" of the archive's temporary file beside it.
+// " (9999)", ".docx" and the ".partNN" of the document's temporary file beside it.
 constexpr int documentRoom = 7 + 5 + 7;
 // "9999" and ".bmp.part".
 constexpr int bitmapRoom = 4 + 9;

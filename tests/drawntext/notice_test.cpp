@@ -3,6 +3,7 @@
 // size does not hold.
 #include "drawntext.h"
 
+#include "pictures/pictures.h"
 #include "platform/desktop/files.h"
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
@@ -71,6 +72,22 @@ TEST(Notice, TheLongestTextsShowWhole)
              u"3"_s, u"4"_s}),
         u"No se puede leer la tabla 20_AL_BC_CvivSizcC_F2H de la base de datos: usa el orden de textos es_ES, que el "
         "programa no conoce.\r\nLa aplicación no se puede ejecutar."_s,
+        u"Se ha producido un error creando el documento de Word.\r\n"
+        "Inténtelo de nuevo o exporte el informe a archivos de imagen en formato BMP.\r\n"
+        "No se puede escribir el archivo %1/Edificio de viviendas en la calle Mayor 12 (2).docx. %2"_s.arg(
+            folder, desktop::writeFailure(ENOTDIR, folder + u"/Edificio de viviendas en la calle Mayor 12 (2).docx"_s)),
+        pictures::unreadablePicturesNotice(
+            {u"La imagen Imagenes/AY_P17b_Nivel2_G_TRASDOSADOS.jpg está vacía."_s,
+             u"La imagen Imagenes/AY_P2-5_D_RECINT_INSTALACIONES.jpg está dañada."_s,
+             u"No hay permiso para leer la imagen Imagenes/Paso15_Envolvente-particiones horizontales1.jpg."_s,
+             u"La imagen Imagenes/bot/fachadas/pi/01.jpg está vacía."_s, u"La imagen Imagenes/bot/fachadas/pi/02.jpg está vacía."_s,
+             u"La imagen Imagenes/bot/fachadas/pi/03.jpg está vacía."_s, u"La imagen Imagenes/bot/fachadas/pi/04.jpg está vacía."_s,
+             u"La imagen Imagenes/bot/fachadas/pi/05.jpg está vacía."_s}),
+        u"No se puede leer la base de datos /usr/local/lib/arcilex/BaseDatos.sqlite: está guardada en el modo WAL de "
+        "SQLite, con cambios en el archivo BaseDatos.sqlite-wal que solo se pueden leer escribiendo el archivo "
+        "BaseDatos.sqlite-shm en la carpeta /usr/local/lib/arcilex, y en esa carpeta no se puede escribir. Dé permiso de "
+        "escritura en la carpeta, o use una base de datos guardada sin el modo WAL.\r\nLa aplicación no se puede "
+        "ejecutar."_s,
     };
     AppContext ctx;
     for (const QString &text : texts) {

@@ -2,9 +2,12 @@
 // (missing, unreadable and wrongly named files), and every control of a complete tree holding
 // the one cached picture of its file.
 
+#include "childprocess.h"
+
 #include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/form.h"
+#include "pictures/pictures.h"
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -130,20 +133,100 @@ TEST_F(MainPictures, AMissingFaceLeavesOnlyThatFaceEmpty)
     }
 }
 
-TEST_F(MainPictures, AnUnreadableFileCountsAsMissing)
+// A picture file that is there but cannot be read loads as a missing one, and is told once at
+// start-up: the installation is damaged. The program goes on.
+TEST_F(MainPictures, AnUnreadableFileCountsAsMissingAndIsToldOnce)
 {
     ASSERT_TRUE(QDir().mkpath(desktop::programPath(u"Imagenes"_s)));
     QFile broken(desktop::programPath(u"Imagenes/00_Inic02.jpg"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
+    // A cover shown only later, emptied.
+    QFile(desktop::programPath(u"Imagenes/00_Indice.jpg"_s)).open(QIODevice::WriteOnly);
     write(u"Imagenes/SALIDA_OFF.gif"_s);
-    start();
+    start(1);
+    EXPECT_EQ(notices.join(u"|"_s).toStdString(),
+              u"Algunas imágenes de la carpeta del programa no se pueden leer:\r\n"
+              "La imagen %1 está vacía.\r\n"
+              "La imagen %2 está dañada.\r\n"
+              "La instalación está dañada: vuelva a instalar el programa.\r\n"
+              "La aplicación continúa adelante."_s
+                  .arg(QDir::toNativeSeparators(u"Imagenes/00_Indice.jpg"_s), QDir::toNativeSeparators(u"Imagenes/00_Inic02.jpg"_s))
+                  .toStdString());
     EXPECT_FALSE(ctx->programEnded);
     EXPECT_TRUE(f().Banner.picture().isNull());
     EXPECT_TRUE(f().picture().isNull());
     EXPECT_TRUE(f().DatosPort_Image01(1).picture().isNull());
     EXPECT_FALSE(f().DatosPort_Image01(3).picture().isNull());
+    EXPECT_TRUE(f().visible());
+}
+
+// What the check tells, file by file: only picture files the program reads that are there and
+// cannot be read; never a missing one, a hidden one, another kind of file or a report page, which
+// the export tells.
+TEST_F(MainPictures, TheCheckTellsEachPictureItCannotRead)
+{
+    const QString folder = dir.path();
+    const auto empty = [](const QString &relative) {
+        const QString path = desktop::programPath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile(path).open(QIODevice::WriteOnly);
+    };
+    const auto text = [](const QString &relative, const QByteArray &bytes) {
+        const QString path = desktop::programPath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(u"Imagenes/LH.jpg"_s);
+    write(u"Imagenes/bot/fachadas/pi/01.jpg"_s);
+    empty(u"Imagenes/00_Inic01.jpg"_s);
+    text(u"Imagenes/bot/fachadas/do/01.jpg"_s, "GIF89a");
+    text(u"Imagenes/SALIDA_ON.gif"_s, "no es una imagen");
+    // Not told.
+    empty(u"Imagenes/.oculta.jpg"_s);
+    empty(u"Imagenes/notas.txt"_s);
+    empty(u"Imagenes/Informes/01 Edificios en altura/Pag 01.jpg"_s);
+    const auto shown = [](const QString &relative) { return QDir::toNativeSeparators(relative); };
+    EXPECT_EQ(pictures::unreadablePictures(folder).join(u"|"_s).toStdString(),
+              QStringList({u"La imagen %1 está vacía."_s.arg(shown(u"Imagenes/00_Inic01.jpg"_s)),
+                           u"La imagen %1 está dañada."_s.arg(shown(u"Imagenes/SALIDA_ON.gif"_s)),
+                           u"La imagen %1 está dañada."_s.arg(shown(u"Imagenes/bot/fachadas/do/01.jpg"_s))})
+                  .join(u"|"_s)
+                  .toStdString());
+
+    // A file without permission to read it, for a user the permissions apply to.
+    const QString locked = desktop::programPath(u"Imagenes/00_Inic00.jpg"_s);
+    write(u"Imagenes/00_Inic00.jpg"_s);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::WriteOwner));
+    for (const QString &open : {folder, desktop::programPath(u"Imagenes"_s), desktop::programPath(u"Imagenes/bot"_s),
+                                desktop::programPath(u"Imagenes/bot/fachadas"_s),
+                                desktop::programPath(u"Imagenes/bot/fachadas/pi"_s),
+                                desktop::programPath(u"Imagenes/bot/fachadas/do"_s)})
+        QFile::setPermissions(open, QFile::permissions(open) | QFile::ReadOther | QFile::ExeOther);
+    for (const QString &readable : {u"Imagenes/LH.jpg"_s, u"Imagenes/bot/fachadas/pi/01.jpg"_s,
+                                    u"Imagenes/bot/fachadas/do/01.jpg"_s, u"Imagenes/SALIDA_ON.gif"_s})
+        QFile::setPermissions(desktop::programPath(readable),
+                              QFile::permissions(desktop::programPath(readable)) | QFile::ReadOther);
+    const ChildRun run = asOrdinaryUser([&](QByteArray &told) {
+        told = pictures::unreadablePictures(folder).join(u'\n').toUtf8();
+        return 0;
+    });
+    ASSERT_TRUE(run.exited && run.status == 0) << run.status;
+    EXPECT_TRUE(QString::fromUtf8(run.told).split(u'\n').contains(
+        u"No hay permiso para leer la imagen %1."_s.arg(shown(u"Imagenes/00_Inic00.jpg"_s))))
+        << run.told.toStdString();
+
+    // However many there are, the notice lists a few and counts the rest.
+    QStringList many;
+    for (int i = 1; i <= 9; ++i)
+        many << u"La imagen %1.jpg está vacía."_s.arg(i);
+    const QString notice = pictures::unreadablePicturesNotice(many);
+    EXPECT_TRUE(notice.contains(u"6.jpg"_s) && !notice.contains(u"7.jpg"_s)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(u"\r\n… y otras 3 imágenes.\r\n"_s)) << notice.toStdString();
+    EXPECT_TRUE(pictures::unreadablePicturesNotice({}).isEmpty());
 }
 
 TEST_F(MainPictures, EachNameIsLookedForWithItsOwnExtensionOnly)

@@ -1,4 +1,5 @@
 // The database layer on a small fixture: the old engine's dialect, reading fields, errors.
+#include "childprocess.h"
 #include "databasefile.h"
 #include "otherprogram.h"
 #include "platform/db/database.h"
@@ -61,6 +62,14 @@ INSERT INTO Valores VALUES (9, 'nulo', NULL);
 INSERT INTO Valores VALUES (10, 'texto', 'abc');
 INSERT INTO Valores VALUES (11, 'l''aire', 12);
 )sql";
+
+// The file's content, as a digest.
+QByteArray digestOf(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
 
 class DatabaseTest : public ::testing::Test
 {
@@ -301,11 +310,7 @@ TEST_F(DatabaseTest, TheStatementCacheKeepsTheMostRecentlyRun)
 
 TEST_F(DatabaseTest, NothingIsEverWrittenToTheFile)
 {
-    const auto digest = [this] {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-    };
+    const auto digest = [this] { return digestOf(path); };
     const QByteArray before = digest();
     EXPECT_THROW(conn.execute(u"DELETE FROM Valores"_s), db::Error);
     EXPECT_THROW(conn.execute(u"INSERT INTO Valores VALUES (99, 'x', 1)"_s), db::Error);
@@ -449,6 +454,169 @@ TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)
     }
     // Nothing was created in place of the missing file.
     EXPECT_FALSE(QFile::exists(dir.filePath(u"NoEsta.sqlite"_s)));
+}
+
+// A catalogue in SQLite's WAL journal mode: SQLite reads it through a -wal and a -shm file beside
+// it, which it makes even to read.
+class DatabaseWal : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // Open to others: a test may read it as another user.
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+        path = dir.filePath(u"BaseDatos.sqlite"_s);
+        writeDatabase(path, QString::fromUtf8(fixtureSql) + u"PRAGMA journal_mode=WAL;"_s);
+        ASSERT_FALSE(QFile::exists(wal())) << "the writer's close took its files";
+    }
+    void TearDown() override { setFolderWritable(true); }
+
+    QString wal() const { return path + u"-wal"_s; }
+    QString shm() const { return path + u"-shm"_s; }
+    QStringList filesBeside() const
+    {
+        return QDir(dir.path()).entryList({u"BaseDatos.sqlite-*"_s}, QDir::Files, QDir::Name);
+    }
+    void setFolderWritable(bool writable)
+    {
+        QFile::Permissions p = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        if (writable)
+            p |= QFile::WriteOwner;
+        QFile::setPermissions(dir.path(), p);
+    }
+    // What a second program does, in a process of its own: a row added, and left in -wal as a
+    // program that ends without closing the file leaves it.
+    void leaveAChangeInTheWal()
+    {
+        const ChildRun run = runInChild([] {}, [this](QByteArray &) {
+            sqlite3 *writer = nullptr;
+            sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+            const int rc = sqlite3_exec(writer,
+                                        "PRAGMA wal_autocheckpoint=0; INSERT INTO Valores VALUES (12, 'nueva', 7)",
+                                        nullptr, nullptr, nullptr);
+            return rc == SQLITE_OK ? 0 : 1;
+        });
+        ASSERT_TRUE(run.exited && run.status == 0);
+        ASSERT_GT(QFileInfo(wal()).size(), 0);
+    }
+    // The number of rows of Valores, read as the program reads, or the notice that refuses the file.
+    static std::string countRows(const QString &path)
+    {
+        try {
+            db::Connection conn;
+            conn.open(path);
+            conn.beginRead();
+            const QString n = conn.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText();
+            conn.endRead();
+            return n.toStdString();
+        } catch (const db::Error &e) {
+            return e.message().toStdString();
+        }
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+// In a folder the program may write in, it leaves neither file behind, unless another program
+// still uses them or -wal holds changes, which are SQLite's to write into the file.
+TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
+{
+    const QByteArray before = digestOf(path);
+    {
+        db::Connection first;
+        db::Connection second;
+        first.open(path);
+        second.open(path);
+        EXPECT_EQ(first.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText(), u"11"_s);
+        EXPECT_EQ(filesBeside(), (QStringList{u"BaseDatos.sqlite-shm"_s, u"BaseDatos.sqlite-wal"_s})) << "SQLite's own";
+        first.close();
+        EXPECT_EQ(filesBeside().size(), 2) << "the second connection still reads through them";
+        EXPECT_EQ(second.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText(), u"11"_s);
+    } // the second closes with the program
+    EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
+    EXPECT_EQ(digestOf(path), before);
+
+    // Another program reading the file when this one ends keeps them; they go when it closes.
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        sqlite3 *reader = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &reader, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(reader, "SELECT count(*) FROM Valores", nullptr, nullptr, nullptr);
+        char c = 1;
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(done[0], &c, 1);
+        _exit(sqlite3_close(reader) == SQLITE_OK ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(countRows(path), "11");
+    EXPECT_EQ(filesBeside().size(), 2) << "in use by the other program";
+    (void)!::write(done[1], &c, 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
+    EXPECT_TRUE(filesBeside().isEmpty()) << "the other program's close took them";
+    EXPECT_EQ(countRows(path), "11") << "the file is whole";
+
+    // Changes another program left in -wal are read, and stay where they are.
+    leaveAChangeInTheWal();
+    const qint64 waiting = QFileInfo(wal()).size();
+    EXPECT_EQ(countRows(path), "12");
+    EXPECT_EQ(QFileInfo(wal()).size(), waiting);
+    EXPECT_TRUE(QFile::exists(shm()));
+}
+
+// In a folder the program may not write in (a program folder under the system's, a read-only
+// disk), SQLite cannot make the files: a file that holds all its data is read without them; one
+// whose changes wait in -wal is read through the files when both are there, and is otherwise
+// refused with what stops it.
+TEST_F(DatabaseWal, AReadOnlyFolderReadsWhatTheFileHolds)
+{
+    const auto asUser = [this] {
+        const ChildRun run = asOrdinaryUser([this](QByteArray &told) {
+            told = QByteArray::fromStdString(countRows(path));
+            return 0;
+        });
+        EXPECT_TRUE(run.exited && run.status == 0) << run.status;
+        return run.told.toStdString();
+    };
+    setFolderWritable(false);
+    EXPECT_EQ(asUser(), "11");
+    EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
+
+    // An empty -wal left beside it: nothing waits there.
+    setFolderWritable(true);
+    QFile(wal()).open(QIODevice::WriteOnly);
+    setFolderWritable(false);
+    EXPECT_EQ(asUser(), "11");
+
+    // A change waiting in -wal, with its -shm: read through them.
+    setFolderWritable(true);
+    QFile::remove(wal());
+    leaveAChangeInTheWal();
+    for (const QString &file : {wal(), shm()})
+        QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther);
+    setFolderWritable(false);
+    EXPECT_EQ(asUser(), "12");
+
+    // Without its -shm, which SQLite cannot make there: refused, with why.
+    setFolderWritable(true);
+    QFile::remove(shm());
+    setFolderWritable(false);
+    EXPECT_EQ(asUser(), u"No se puede leer la base de datos %1: está guardada en el modo WAL de SQLite, con cambios en el "
+                        "archivo BaseDatos.sqlite-wal que solo se pueden leer escribiendo el archivo BaseDatos.sqlite-shm "
+                        "en la carpeta %2, y en esa carpeta no se puede escribir. Dé permiso de escritura en la carpeta, o "
+                        "use una base de datos guardada sin el modo WAL."_s.arg(QDir::toNativeSeparators(path),
+                                                                                 QDir::toNativeSeparators(dir.path()))
+                            .toStdString());
+    EXPECT_EQ(filesBeside(), QStringList{u"BaseDatos.sqlite-wal"_s});
 }
 
 TEST(DatabaseDialect, TranslationQuotesNamesAndSortsDistinctAndGroups)

@@ -44,11 +44,26 @@ TEST_F(Files, EveryReasonAUserCanActOnIsToldInSpanish)
         {ENOENT, u"La carpeta %1 no existe."_s.arg(folder)},
         {EISDIR, u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(file))},
         {EIO, u"El disco ha fallado al escribir."_s},
+        {ETXTBSY, u"Otro programa está usando el archivo %1."_s.arg(QDir::toNativeSeparators(file))},
+        {EBUSY, u"Otro programa está usando el archivo %1."_s.arg(QDir::toNativeSeparators(file))},
+        {ENOMEM, u"No hay memoria suficiente."_s},
+        // What none of ours fits is told by its number; the system's words go to the standard error.
+        {EXDEV, u"El sistema no ha dejado escribir el archivo (error %1 del sistema)."_s.arg(EXDEV)},
     };
     for (const auto &[error, text] : cases)
         EXPECT_EQ(desktop::writeFailure(error, file).toStdString(), text.toStdString()) << error;
-    // Only what none of ours fits keeps the system's words, inside ours.
-    EXPECT_TRUE(desktop::writeFailure(EXDEV, file).startsWith(u"El sistema no ha dejado escribir el archivo ("_s));
+
+    const QString shown = QDir::toNativeSeparators(file);
+    const std::pair<int, QString> reading[] = {
+        {ENOENT, u"El archivo %1 ya no existe."_s.arg(shown)},
+        {EACCES, u"No tiene permiso para leer el archivo %1."_s.arg(shown)},
+        {EISDIR, u"%1 es una carpeta, no un archivo."_s.arg(shown)},
+        {EIO, u"El disco ha fallado al leer el archivo %1."_s.arg(shown)},
+        {ETXTBSY, u"Otro programa está usando el archivo %1."_s.arg(shown)},
+        {EXDEV, u"El sistema no ha dejado leer el archivo %1 (error %2 del sistema)."_s.arg(shown).arg(EXDEV)},
+    };
+    for (const auto &[error, text] : reading)
+        EXPECT_EQ(desktop::readFailure(error, file).toStdString(), text.toStdString()) << error;
     // A file in a folder of the program's own names the folder the user can act on.
     EXPECT_EQ(desktop::writeFailure(ENOSPC, file, u"/var/tmp"_s),
               u"No queda espacio libre en el disco de la carpeta %1."_s.arg(QDir::toNativeSeparators(u"/var/tmp"_s)));
@@ -107,6 +122,24 @@ TEST_F(Files, AFailedCloseIsAFailure)
     EXPECT_TRUE(desktop::removeFile(path));
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(desktop::removeFile(path)) << "a file already gone counts as removed";
+}
+
+// A writer that fills in a header once its data is written (the archive of a document does).
+TEST_F(Files, AHeaderCanBeFilledInAfterTheData)
+{
+    const QString path = dir.filePath(u"cabecera.bin"_s);
+    desktop::OutputFile file(path);
+    ASSERT_TRUE(file.create());
+    EXPECT_EQ(file.write("....datos", 9), 9);
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_EQ(file.write("cab", 3), 3);
+    EXPECT_EQ(file.pos(), 3);
+    ASSERT_TRUE(file.seek(9));
+    EXPECT_EQ(file.write("!", 1), 1);
+    ASSERT_TRUE(file.finish()) << file.failure().toStdString();
+    QFile back(path);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), QByteArray("cab.datos!"));
 }
 
 TEST_F(Files, ReplacingRenamesOverAnOldFileOrSaysWhy)

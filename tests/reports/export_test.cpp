@@ -21,6 +21,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -500,6 +501,132 @@ TEST_F(ExportTest, AFailedDocumentSaysWhyAndLeavesNothingBehind)
         << notices[1].toStdString();
     EXPECT_TRUE(filesIn(documents).isEmpty()) << filesIn(documents).join(u", "_s).toStdString();
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// Every way the document's file can fail names its cause in our words, the same words the bitmap
+// export uses for the same cause; the document and its temporary file are gone, and the export can
+// be repeated once the cause is mended. Real causes where a test can make them, the seam where the
+// system alone can (a full disk, a read-only disk, another program's lock).
+TEST_F(ExportTest, EveryDocumentFailureNamesItsCause)
+{
+    copyPagePictures();
+    const QString document = QDir(documents).filePath(u"Informe.docx"_s);
+    const QString part = document + u".part"_s;
+    const QString folder = QDir::toNativeSeparators(documents);
+    const QString aFile = QDir(dir.path()).filePath(u"Mis documentos"_s);
+    const QString tmp = QDir::tempPath();
+    ASSERT_TRUE(QFile(aFile).open(QIODevice::WriteOnly));
+    struct Case
+    {
+        const char *what;
+        std::function<void()> make; // the cause, made before the export
+        QString cause;
+        QString path = {}; // the file the notice names; the document where empty
+    };
+    const auto failing = [](const QString &path, desktop::FileStep step, int error) {
+        return [=] {
+            desktop::setFileFailureHook([=](const QString &p, desktop::FileStep s) { return p == path && s == step ? error : 0; });
+        };
+    };
+    const auto documentsIn = [](const QString &f) { return [f] { desktop::setDocumentsFolder(f); }; };
+    const auto tempIn = [](const QString &f) { return [f] { qputenv("TMPDIR", QFile::encodeName(f)); }; };
+    const std::vector<Case> cases = {
+        {"the folder is a file", documentsIn(aFile), u"%1 es un archivo, no una carpeta."_s.arg(QDir::toNativeSeparators(aFile)),
+         QDir(aFile).filePath(u"Informe.docx"_s)},
+        {"the folder is missing", documentsIn(QDir(documents).filePath(u"no existe"_s)),
+         u"La carpeta %1 no existe."_s.arg(QDir::toNativeSeparators(QDir(documents).filePath(u"no existe"_s))),
+         QDir(documents).filePath(u"no existe/Informe.docx"_s)},
+        {"no permission", failing(part, desktop::FileStep::Create, EACCES),
+         u"No tiene permiso para escribir en la carpeta %1."_s.arg(folder)},
+        {"a read-only disk", failing(part, desktop::FileStep::Create, EROFS),
+         u"La carpeta %1 está en un disco de solo lectura."_s.arg(folder)},
+        {"a full disk", failing(part, desktop::FileStep::Write, ENOSPC),
+         u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folder)},
+        {"a quota", failing(part, desktop::FileStep::Write, EDQUOT),
+         u"No queda espacio libre en el disco de la carpeta %1."_s.arg(folder)},
+        {"a file-size limit", failing(part, desktop::FileStep::Write, EFBIG),
+         u"El archivo supera el tamaño máximo que se permite escribir."_s},
+        {"a close that fails", failing(part, desktop::FileStep::Close, EIO), u"El disco ha fallado al escribir."_s},
+        {"the document in use", failing(document, desktop::FileStep::Rename, ETXTBSY),
+         u"Otro programa está usando el archivo %1."_s.arg(QDir::toNativeSeparators(document))},
+        {"a folder of the document's name", failing(document, desktop::FileStep::Rename, EISDIR),
+         u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(document))},
+        {"an error of the system's own", failing(part, desktop::FileStep::Write, EXDEV),
+         u"El sistema no ha dejado escribir el archivo (error %1 del sistema)."_s.arg(EXDEV)},
+    };
+    const QByteArray tmpBefore = qgetenv("TMPDIR");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        notices.clear();
+        c.make();
+        release(f(), 2);
+        desktop::setFileFailureHook({});
+        desktop::setDocumentsFolder(documents);
+        const QString named = QDir::toNativeSeparators(c.path.isEmpty() ? document : c.path);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0].toStdString(), QString(u"Se ha producido un error creando el documento de Word.\r\n"
+                                             u"Inténtelo de nuevo o exporte el informe a archivos de imagen en formato BMP.\r\n"
+                                             u"No se puede escribir el archivo %1. "_s.arg(named)
+                                             + c.cause)
+                                                .toStdString());
+        EXPECT_TRUE(filesIn(documents).isEmpty()) << filesIn(documents).join(u", "_s).toStdString();
+        EXPECT_TRUE(opened.isEmpty());
+    }
+
+    // The pages wait in a folder of their own under the system's temporary folder: when it cannot
+    // be made, the notice says why, naming the system's folder.
+    const std::vector<Case> scratch = {
+        {"the temporary folder is missing", tempIn(QDir(dir.path()).filePath(u"tmp"_s)),
+         u"La carpeta %1 no existe."_s.arg(QDir::toNativeSeparators(QDir(dir.path()).filePath(u"tmp"_s)))},
+        {"the temporary folder is a file", tempIn(aFile), u"%1 es un archivo, no una carpeta."_s.arg(QDir::toNativeSeparators(aFile))},
+        {"a full disk there", failing(tmp, desktop::FileStep::Create, ENOSPC),
+         u"No queda espacio libre en el disco de la carpeta %1."_s.arg(QDir::toNativeSeparators(tmp))},
+    };
+    for (const Case &c : scratch) {
+        SCOPED_TRACE(c.what);
+        notices.clear();
+        c.make();
+        release(f(), 2);
+        desktop::setFileFailureHook({});
+        qputenv("TMPDIR", tmpBefore);
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_TRUE(notices[0].endsWith(u"\r\nNo se puede crear una carpeta temporal para las páginas. "_s + c.cause))
+            << notices[0].toStdString();
+        EXPECT_TRUE(filesIn(documents).isEmpty());
+    }
+    if (tmpBefore.isEmpty())
+        qunsetenv("TMPDIR");
+
+    // Mended, the same export writes the document.
+    release(f(), 2);
+    EXPECT_EQ(opened, QStringList{document});
+}
+
+// A page that waits for the document and can no longer be read is named, with why.
+TEST_F(ExportTest, APageThatCannotBeReadIsNamed)
+{
+    QImage page(100, 141, QImage::Format_RGB32);
+    page.fill(qRgb(255, 255, 255));
+    const QString first = QDir(dir.path()).filePath(u"pagina1.jpeg"_s);
+    ASSERT_TRUE(page.save(first, "JPEG"));
+    const QString gone = QDir(dir.path()).filePath(u"pagina2.jpeg"_s);
+    const QString aFolder = QDir(dir.path()).filePath(u"pagina3.jpeg"_s);
+    ASSERT_TRUE(QDir().mkpath(aFolder));
+    const QString path = QDir(out).filePath(u"Informe.docx"_s);
+    const std::pair<std::vector<QString>, QString> cases[] = {
+        {{first, gone}, u"No se puede leer la página 2 del informe. El archivo %1 ya no existe."_s.arg(QDir::toNativeSeparators(gone))},
+        {{first, first, aFolder},
+         u"No se puede leer la página 3 del informe. %1 es una carpeta, no un archivo."_s.arg(QDir::toNativeSeparators(aFolder))},
+    };
+    for (const auto &[pages, cause] : cases) {
+        QString why;
+        EXPECT_FALSE(writeDocx(path, pages, &why));
+        EXPECT_EQ(why.toStdString(), QString(u"No se puede escribir el archivo %1. "_s.arg(QDir::toNativeSeparators(path)) + cause).toStdString());
+        EXPECT_TRUE(filesIn(out).isEmpty()) << filesIn(out).join(u", "_s).toStdString();
+    }
+    QString why;
+    EXPECT_TRUE(writeDocx(path, {first, first}, &why)) << why.toStdString();
+    EXPECT_EQ(zipEntries(path).size(), 6);
 }
 
 // Under a file-size limit the archive's writing fails: the reason is told, the program goes on,

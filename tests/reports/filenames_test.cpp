@@ -42,7 +42,7 @@ TEST(FileNames, TheDocumentIsNamedAfterTheProjectAsTheDiskHoldsIt)
         {u" . .Torre. "_s, u"Torre"_s},
         {u"..."_s, u"Informe"_s},
         {u"  "_s, u"Informe"_s},
-        // 255 bytes less " (9999)", ".docx" and the writer's ".XXXXXX": 236 bytes, 118 characters.
+        // 255 bytes less " (9999)", ".docx" and the temporary file's ".partNN": 236 bytes, 118 characters.
         {long300, QString(118, u'é')},
         {QString(235, u'a') + u" b"_s, QString(235, u'a')},
     };

@@ -2,9 +2,12 @@
 
 #include "shelltest.h"
 
+#include "childprocess.h"
+#include "databasefile.h"
 #include "otherprogram.h"
 
 #include "chooser/form3.h"
+#include "platform/ui/form.h"
 #include "shell/exitquestion.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -188,6 +191,38 @@ TEST_F(StartUp, ADatabaseLockedByAnotherProgramIsWaitedForThenTold)
                   .toStdString());
     EXPECT_EQ(ctx->form1, nullptr);
     EXPECT_FALSE(ctx->cnn.isOpen());
+}
+
+// A catalogue saved in SQLite's WAL journal mode starts the program from a program folder it may
+// write in, and leaves no file of SQLite's beside it when the program ends; and from one it may
+// not write in (a folder of the system's), where SQLite cannot make them.
+TEST_F(StartUp, ACatalogueInWalModeStartsAndLeavesNothingBeside)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    writeDatabase(path, u"PRAGMA journal_mode=WAL;"_s);
+    const auto beside = [this] { return QDir(folder()).entryList({u"BaseDatos.sqlite-*"_s}, QDir::Files); };
+    ASSERT_TRUE(start());
+    EXPECT_EQ(beside().size(), 2) << "SQLite's own, while it reads";
+    modal.reply(u"yes"_s);
+    EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
+    EXPECT_TRUE(ctx->programEnded);
+    EXPECT_TRUE(beside().isEmpty()) << beside().join(u", "_s).toStdString();
+
+    ctx = std::make_unique<AppContext>();
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder(), readOnly));
+    const ChildRun run = asOrdinaryUser([this](QByteArray &told) {
+        ui::Form::setModalHandler([&told](ui::Form &form) {
+            if (auto *notice = dynamic_cast<shell::Form4 *>(&form))
+                told += notice->Avisos_Texto.toUtf8();
+            form.hide();
+        });
+        const bool started = start();
+        return started && told.isEmpty() ? 0 : 1;
+    });
+    QFile::setPermissions(folder(), readOnly | QFile::WriteOwner);
+    EXPECT_TRUE(run.exited && run.status == 0) << run.status << " " << run.told.toStdString();
+    EXPECT_TRUE(beside().isEmpty()) << beside().join(u", "_s).toStdString();
 }
 
 TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)

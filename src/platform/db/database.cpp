@@ -1,5 +1,7 @@
 #include "platform/db/database.h"
 
+#include "platform/db/journal.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -551,8 +553,10 @@ void Connection::open(const QString &path)
     if (info.size() == 0)
         throw Error(u"El archivo %1 no es una base de datos válida (está vacío)."_s.arg(path));
     sqlite3 *handle = nullptr;
-    const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    bool withoutWalFiles = false;
+    const QByteArray name = journal::nameToOpen(path, &withoutWalFiles);
+    const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY | (withoutWalFiles ? SQLITE_OPEN_URI : 0),
+                                   nullptr);
     if (rc != SQLITE_OK) {
         const int code = handle ? sqlite3_extended_errcode(handle) : rc;
         const QString engine = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -578,6 +582,9 @@ void Connection::open(const QString &path)
     }
     m_db = handle;
     m_path = path;
+    m_walFiles = !withoutWalFiles && journal::isWal(path);
+    if (m_walFiles)
+        journal::opened(path);
 }
 
 void Connection::close()
@@ -586,8 +593,14 @@ void Connection::close()
     m_cache.clear();
     m_uses.clear();
     if (m_db) {
-        sqlite3_close_v2(m_db);
+        // A statement still held elsewhere keeps the connection, and its files, until it goes.
+        const bool closed = sqlite3_close(m_db) == SQLITE_OK;
+        if (!closed)
+            sqlite3_close_v2(m_db);
         m_db = nullptr;
+        if (m_walFiles && journal::closedLast(m_path) && closed)
+            journal::removeUnusedWalFiles(m_path);
+        m_walFiles = false;
     }
 }
 

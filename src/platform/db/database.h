@@ -119,6 +119,8 @@ public:
     ~Connection();
 
     // Opens an existing file read-only. A missing file or one that is not a database raises Error.
+    // A file in WAL journal mode is read from a folder the program cannot write in as long as its
+    // changes are all in it, and leaves no -wal or -shm file behind once closed (see journal.h).
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -151,6 +153,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     QString m_path;
+    bool m_walFiles = false; // read in WAL mode, through the -wal and -shm files beside it
     int m_busyTimeout = defaultBusyTimeout;
     bool m_reading = false;
     // The statements kept, by their text, and their texts from the most recently run on. A

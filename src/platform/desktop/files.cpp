@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -48,6 +50,12 @@ QString fileInTheWay(const QString &path)
     return at.isDir() ? QString() : QDir::toNativeSeparators(at.absoluteFilePath());
 }
 
+// The system's own words for an error, kept for the standard error.
+void logSystemText(const char *doing, int error, const QString &path)
+{
+    std::fprintf(stderr, "%s %s: %s\n", doing, qPrintable(QDir::toNativeSeparators(path)), std::strerror(error));
+}
+
 } // namespace
 
 QString writeFailure(int error, const QString &path, const QString &folder)
@@ -76,10 +84,42 @@ QString writeFailure(int error, const QString &path, const QString &folder)
         return u"La carpeta %1 no existe."_s.arg(shownFolder);
     case EISDIR:
         return u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(path));
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+        return u"Otro programa está usando el archivo %1."_s.arg(QDir::toNativeSeparators(path));
     case EIO:
         return u"El disco ha fallado al escribir."_s;
+    case ENOMEM:
+        return u"No hay memoria suficiente."_s;
     default:
-        return u"El sistema no ha dejado escribir el archivo (%1)."_s.arg(QString::fromLocal8Bit(std::strerror(error)));
+        logSystemText("write", error, path);
+        return u"El sistema no ha dejado escribir el archivo (error %1 del sistema)."_s.arg(error);
+    }
+}
+
+QString readFailure(int error, const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOENT:
+        return u"El archivo %1 ya no existe."_s.arg(shown);
+    case EACCES:
+    case EPERM:
+        return u"No tiene permiso para leer el archivo %1."_s.arg(shown);
+    case EISDIR:
+        return u"%1 es una carpeta, no un archivo."_s.arg(shown);
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+        return u"Otro programa está usando el archivo %1."_s.arg(shown);
+    case EIO:
+        return u"El disco ha fallado al leer el archivo %1."_s.arg(shown);
+    case ENOMEM:
+        return u"No hay memoria suficiente."_s;
+    default:
+        logSystemText("read", error, path);
+        return u"El sistema no ha dejado leer el archivo %1 (error %2 del sistema)."_s.arg(shown).arg(error);
     }
 }
 
@@ -130,6 +170,15 @@ void OutputFile::close()
         QIODevice::close();
 }
 
+bool OutputFile::seek(qint64 pos)
+{
+    if (m_fd < 0)
+        return false;
+    if (::lseek(m_fd, off_t(pos), SEEK_SET) < 0)
+        return fail(errno);
+    return QIODevice::seek(pos);
+}
+
 qint64 OutputFile::readData(char *, qint64)
 {
     return -1;
@@ -160,6 +209,33 @@ bool OutputFile::fail(int error)
     m_failure = writeFailure(error, m_path, m_shownFolder);
     setErrorString(m_failure);
     return false;
+}
+
+ScratchFolder::ScratchFolder()
+{
+    // Qt gives no temporary folder at all when the system's one is missing: name it then.
+    QString parent = QDir::tempPath();
+    if (parent.isEmpty())
+        parent = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+    QByteArray name = QFile::encodeName(QDir(parent).filePath(u"arcilex-XXXXXX"_s));
+    int error = injected(parent, FileStep::Create);
+    if (error == 0 && !::mkdtemp(name.data()))
+        error = errno;
+    if (error == 0)
+        m_path = QFile::decodeName(name);
+    else
+        m_failure = writeFailure(error, QDir(parent).filePath(u"arcilex"_s)); // names the parent folder
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    if (!m_path.isEmpty())
+        QDir(m_path).removeRecursively();
+}
+
+QString ScratchFolder::filePath(const QString &name) const
+{
+    return QDir(m_path).filePath(name);
 }
 
 bool removeFile(const QString &path)

@@ -11,10 +11,13 @@
 
 namespace desktop {
 
-// Why writing the file at path failed, from the system's error number, as a sentence in Spanish;
-// the system's own text only where none of ours fits. The folder named is the file's own, or
-// folder when given (the one the user can act on, for a file in a folder of the program's own).
+// Why writing the file at path failed, from the system's error number, as a sentence in Spanish.
+// The folder named is the file's own, or folder when given (the one the user can act on, for a
+// file in a folder of the program's own). The system's own text goes to the standard error only.
 QString writeFailure(int error, const QString &path, const QString &folder = {});
+
+// Why reading the file at path failed, the same way.
+QString readFailure(int error, const QString &path);
 
 // A file written unbuffered, each write to its end; errorString() and failure() say why the last
 // step failed. Closing without finish() ignores errors: the file is then to be removed.
@@ -30,6 +33,8 @@ public:
     // Closes the file; false when what was written did not all reach it.
     bool finish();
     void close() override;
+    // The next write goes to pos (a writer that fills in a header after its data).
+    bool seek(qint64 pos) override;
 
     QString path() const { return m_path; }
     QString failure() const { return m_failure; }
@@ -47,6 +52,25 @@ private:
     QString m_failure;
 };
 
+// A new folder of its own in the system's temporary folder, removed with everything in it when
+// the object goes; failure() says why it could not be made.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+
+    bool isValid() const { return !m_path.isEmpty(); }
+    QString filePath(const QString &name) const;
+    QString failure() const { return m_failure; }
+
+private:
+    QString m_path;
+    QString m_failure;
+};
+
 // Removes the file whatever state it is in; false only when it is still there.
 bool removeFile(const QString &path);
 
@@ -60,7 +84,8 @@ int longestFileName(const QString &folder);
 // fails and is told instead.
 void ignoreFileSizeSignal();
 
-// Test seam: the system error number a step fails with (0 lets it run), by file.
+// Test seam: the system error number a step fails with (0 lets it run), by file (a scratch
+// folder is made under the system's temporary folder's path).
 enum class FileStep { Create, Write, Close, Rename };
 void setFileFailureHook(std::function<int(const QString &path, FileStep step)> hook);
 

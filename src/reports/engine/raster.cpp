@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,7 +32,9 @@ QImage loadPagePicture(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         if (!QFileInfo(path).isReadable())
             throw RasterError(u"No hay permiso para leer la imagen de página %1."_s.arg(shown));
-        throw RasterError(u"No se puede leer la imagen de página %1 (%2)."_s.arg(shown, file.errorString()));
+        // Qt's own words go to the standard error only.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(shown), qPrintable(file.errorString()));
+        throw RasterError(u"No se puede leer la imagen de página %1."_s.arg(shown));
     }
     const QByteArray bytes = file.readAll();
     QImage image = QImage::fromData(bytes);
