@@ -426,8 +426,8 @@ size_t fingerprint(const ui::Form &form)
                               n.text->rect.width(), n.text->rect.height());
         if (n.control->kind() == ui::Kind::ComboBox) {
             const auto &combo = static_cast<const ui::ComboBox &>(*n.control);
-            seed = qHashMulti(seed, combo.maxLines(), n.designed.height(), n.room.x(), n.room.y(), n.room.width(),
-                              n.room.height());
+            seed = qHashMulti(seed, combo.font().toQFont().key(), combo.maxLines(), n.designed.height(), n.room.x(),
+                              n.room.y(), n.room.width(), n.room.height());
             for (int i = 0; i < combo.listCount(); ++i)
                 seed = qHashMulti(seed, combo.list(i));
         }

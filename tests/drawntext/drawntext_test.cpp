@@ -37,6 +37,14 @@ QStringList described(const std::vector<drawntext::Finding> &findings)
     return out;
 }
 
+// Each finding starts as expected, in that order.
+void expectFindings(const QStringList &found, const QStringList &expected)
+{
+    ASSERT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < found.size(); ++i)
+        EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
+}
+
 struct Window
 {
     ui::Form form{u"Form1"_s};
@@ -144,9 +152,7 @@ TEST(DrawnText, AControlPaintedOverACaptionIsFoundAndOneUnderItIsNot)
         u"Behind: Solid lies over"_s,
         u"Frame: Combo lies over"_s,
     };
-    ASSERT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < found.size(); ++i)
-        EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
+    expectFindings(found, expected);
 }
 
 TEST(DrawnText, AnAutoSizedLabelHoldsItsWholeCaptionInEveryStyle)
@@ -226,9 +232,7 @@ TEST(DrawnText, AComboFieldThatCutsAWordThatTellsItsItemApartIsFound)
         u"Covering: grown for \"Forjado unidireccional con bovedilla cerámica, canto 30+5\", covers Under"_s,
         u"Covering: grown for \"Forjado unidireccional con bovedilla de hormigón, canto 25+5\", covers Under"_s,
     };
-    ASSERT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < found.size(); ++i)
-        EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
+    expectFindings(found, expected);
     // The findings hold whichever item is chosen.
     ASSERT_TRUE(ui::user::pick(*covering, 0).isEmpty());
     ASSERT_TRUE(ui::user::pick(*narrow, 8).isEmpty());
