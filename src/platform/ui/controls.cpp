@@ -551,6 +551,13 @@ int linesFor(const QString &text, const QFont &font, double width)
     return fits ? std::max(1, lines) : std::numeric_limits<int>::max();
 }
 
+// The height lines of text need in a field: a field of several lines keeps a pixel clear above
+// and below them.
+int fieldLinesHeight(const QFont &font, int lines)
+{
+    return linesHeight(font, lines) + (lines > 1 ? 2 : 0);
+}
+
 } // namespace
 
 std::vector<QFont> ComboBox::fieldFonts() const
@@ -565,17 +572,6 @@ std::vector<QFont> ComboBox::fieldFonts() const
     }
     return sizes;
 }
-
-namespace {
-
-// The height lines of text need in a field: a field of several lines keeps a pixel clear above
-// and below them.
-int fieldLinesHeight(const QFont &font, int lines)
-{
-    return linesHeight(font, lines) + (lines > 1 ? 2 : 0);
-}
-
-} // namespace
 
 double ComboBox::heightForLines(int lines) const
 {
@@ -593,16 +589,15 @@ ComboBox::Field ComboBox::fieldFor(const QString &text) const
     const QString whole = displayText(text);
     const double room = w->textRect(size, designed).width();
     const int fieldHeight = w->fieldRect(size).height();
-    const auto needed = fieldLinesHeight;
     // The lines the field has at a size: those its height holds, or those it may grow to.
     const auto linesAt = [&](const QFont &f) {
         int held = 1;
-        while (needed(f, held + 1) <= fieldHeight)
+        while (fieldLinesHeight(f, held + 1) <= fieldHeight)
             ++held;
         return std::max(held, m_maxLines);
     };
     const auto drawn = [&](const QString &shown, const QFont &f, int lines) {
-        const int growth = std::max(0, needed(f, lines) - fieldHeight);
+        const int growth = std::max(0, fieldLinesHeight(f, lines) - fieldHeight);
         const QRect rect = w->textRect(QSize(size.width(), size.height() + growth), f, lines);
         return Field{DrawnText{shown, rect, lines == 1 ? ComboWidget::textFlags : ComboWidget::wrappedFlags, f}, growth};
     };
