@@ -212,7 +212,7 @@ double designedRowWidth(std::initializer_list<RowPiece> row)
     return width;
 }
 
-void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end)
+double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end)
 {
     // A type with fewer leaves leaves pieces blank (a token without caption, a header over a
     // hidden list): they are parked out of the row.
@@ -235,15 +235,24 @@ void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double 
         return headers > 0 ? (end - start - tokens - (pieces - 1) * gap) / headers : leafHeaderWidth;
     };
     // A row with no room to spare (three leaves) draws its pieces closer and its lists wider in
-    // their headers, so that the lists have room for their leaves' names.
+    // their headers; even so a leaf's name and its range need two lines there, so its lists are
+    // two lines high, and the row's pieces one line taller than designed.
     const bool crowded = shareAt(rowGap) < leafHeaderWidth + 1;
     const double gap = crowded ? 2 : rowGap;
     const double inset = crowded ? 1 : 3;
     const double header = std::clamp(shareAt(gap), leafHeaderWidth, 2 * leafHeaderWidth);
+    double bottom = 0; // of the lists, and so of the row's pieces
+    for (const RowPiece &p : row) {
+        if (p.list) {
+            p.list->setHeight(crowded ? p.list->heightForLines(2) : leafListHeight);
+            bottom = std::max(bottom, p.list->top() + p.list->height() + 1);
+        }
+    }
     double x = start;
     for (const RowPiece &p : row) {
         const bool on = shown(p);
         p.label->setLeft(on ? x : parked);
+        p.label->setHeight(bottom - p.label->top());
         if (p.list) {
             p.label->setWidth(on ? header : leafHeaderWidth);
             p.list->setLeft(p.label->left() + inset);
@@ -252,6 +261,7 @@ void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double 
         if (on)
             x += p.label->width() + gap;
     }
+    return bottom;
 }
 
 void fitHeightToCaption(ui::Label &label)

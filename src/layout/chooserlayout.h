@@ -128,11 +128,16 @@ inline constexpr double leafHeaderWidth = 44 + 10;
 // The width of a formula row as designed: every piece at its designed width, 5 px apart.
 double designedRowWidth(std::initializer_list<RowPiece> row);
 
+// The designed height of a leaf's list: one line.
+inline constexpr double leafListHeight = 315.0 / desktop::twipsPerPixel;
+
 // Lays the shown pieces of a formula row from start, 5 px apart, each list 3 px inside its
-// header; the blank ones (a token without caption, a header over a hidden list) are parked. The headers share what the tokens leave of the room up to end, between their designed
-// width and twice that, so that a type with fewer leaves shows its leaves' names whole; a row
-// with every piece shown in its designed width is the designed row.
-void spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end);
+// header; the blank ones (a token without caption, a header over a hidden list) are parked. The
+// headers share what the tokens leave of the room up to end, between their designed width and
+// twice that, so that a type with fewer leaves shows its leaves' names whole; a row with every
+// piece shown in its designed width is the designed row, its lists two lines high. Gives the
+// bottom of the row's pieces.
+double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end);
 
 // Page blocks of the layout pass, in the order the pass runs them.
 void placeFurniture(chooser::Form3 &f, const shell::Form1 &main);

@@ -190,20 +190,11 @@ void BloquearVentana(AppContext &, ui::Form &form, bool removeClose, bool remove
     }
 }
 
-int AnchoMedioLetra(AppContext &, ui::Form &)
+void AjustarAnchoCombo(AppContext &, ui::Form &, ui::ComboBox &combo)
 {
-    static const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s;
-    const QFontMetrics metrics(QApplication::font());
-    return metrics.horizontalAdvance(alphabet) / 52;
-}
-
-void AjustarAnchoCombo(AppContext &ctx, ui::Form &form, ui::ComboBox &combo)
-{
-    qsizetype longest = 0;
-    for (int i = 0; i < combo.listCount(); ++i)
-        longest = std::max(longest, combo.list(i).size());
-    const qint64 width = (qint64(longest) + 3) * AnchoMedioLetra(ctx, form);
-    combo.setDropDownWidth(double(width));
+    // Measured in the list's font: an average letter of another font made the long acoustic areas
+    // open a list half again as wide as their text, past the window.
+    combo.setDropDownWidth(combo.itemsWidth());
 }
 
 } // namespace shell

@@ -90,9 +90,7 @@ int MostrarMsgboxEspecial(AppContext &ctx, const QString &prompt, int style, con
 // Takes Close, Size and Move from what the user can do to the window, as far as the window
 // manager allows: no close box and no closing, a fixed size, no moving frame.
 void BloquearVentana(AppContext &ctx, ui::Form &form, bool removeClose, bool removeSize, bool removeMove);
-// Average letter width, in pixels, of the system's variable-pitch font.
-int AnchoMedioLetra(AppContext &ctx, ui::Form &form);
-// Widens the combo's drop-down list to its longest item (plus three letters).
+// Makes the combo's drop-down list as wide as its longest item, measured in the list's own font.
 void AjustarAnchoCombo(AppContext &ctx, ui::Form &form, ui::ComboBox &combo);
 
 } // namespace shell

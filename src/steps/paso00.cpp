@@ -79,7 +79,6 @@ void startupPaso00(AppContext &ctx)
                                 u"4) Sectores del territorio con predominio de suelo de uso recreativo y de espectáculos. (Ld=68dBA)"_s,
                                 u"5) Sectores del territorio con predominio de suelo de uso industrial. (Ld=70dBA)"_s})
         f.Paso00_combo01.addItem(item);
-    shell::AjustarAnchoCombo(ctx, f, f.Paso00_combo01);
     f.Paso00_Frame02.setBorderStyle(0);
     f.Paso00_Option01(0).setValue(false);
     f.Paso00_Option01(1).setValue(false);
@@ -87,6 +86,8 @@ void startupPaso00(AppContext &ctx)
                                                                &f.Paso00_Option01(1), &f.Paso00_Label02,
                                                                &f.Paso00_Option02(0), &f.Paso00_Option02(1)})
         pageText(ctx, *c);
+    // Fitted in the font the page gives it: the list is measured in it.
+    shell::AjustarAnchoCombo(ctx, f, f.Paso00_combo01);
 }
 
 void pageText(AppContext &ctx, ui::Control &c)

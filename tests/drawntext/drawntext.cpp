@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,11 +22,14 @@ namespace {
 // far past its rectangle.
 constexpr double slack = 1.0;
 
-// One laid-out line of a caption: its line box and the ink of its letters.
+// One laid-out line of a caption: its line box, the ink of its letters, and where each of its
+// characters starts and ends (relative to the caption's rectangle).
 struct Line
 {
     QRectF box, ink;
     QString letters;
+    qsizetype start = 0;        // the line's first character in the text
+    std::vector<double> edges;  // the x of each character's start, and of the last one's end
 };
 
 // A caption laid out in its rectangle (relative to the rectangle), as the painter lays it out:
@@ -42,6 +46,8 @@ struct Node
 {
     const ui::Control *control = nullptr;
     QRect rect;                 // the widget
+    QRect designed;             // the control's own rectangle (a combo field may grow past it)
+    QRect room;                 // what its containers and the window show
     QRect shown;                // what its containers and the window leave of it
     std::vector<int> stacking;  // child indexes from the window down: later paints over earlier
     std::optional<ui::DrawnText> text;
@@ -108,7 +114,10 @@ Layout layOut(const ui::DrawnText &t)
         if (letters.trimmed().isEmpty())
             continue;
         const QRectF ink = fm.tightBoundingRect(letters).translated(x, top + y + line.ascent());
-        out.lines.push_back({box, ink, letters.trimmed()});
+        std::vector<double> edges;
+        for (int i = line.textStart(); i <= line.textStart() + line.textLength(); ++i)
+            edges.push_back(x + line.cursorToX(i));
+        out.lines.push_back({box, ink, letters.trimmed(), line.textStart(), std::move(edges)});
     }
     const QRectF painter = fm.boundingRect(QRectF(QPointF(0, 0), QSizeF(t.rect.size())), t.flags, t.text);
     out.agrees = std::abs(painter.height() - out.bounds.height()) < 0.5;
@@ -139,39 +148,61 @@ QRect paintedArea(const Node &n)
     }
 }
 
-// The letters of a one-line text laid out at `at` that lie whole inside the room.
-QString shownLetters(const ui::DrawnText &t, const QRectF &at, const QRectF &room)
+// The text laid out at `at` as it shows in the room: a character that does not lie whole inside
+// it stands as U+FFFD, so that a word cut by the room is not read as whole; the marks where a
+// line may break are dropped.
+QString shownText(const ui::DrawnText &t, const QRectF &at, const QRectF &room)
 {
     const Layout layout = layOut(t);
-    if (layout.lines.empty())
-        return {};
-    const QFontMetricsF fm(t.font);
-    const double left = at.left() + layout.lines.front().box.left();
+    QString text = t.text;
+    text.replace(u'\n', QChar::LineSeparator);
     QString out;
-    for (qsizetype i = 0; i < t.text.size(); ++i) {
-        const double from = left + fm.horizontalAdvance(t.text.left(i));
-        const double to = left + fm.horizontalAdvance(t.text.left(i + 1));
-        if (from >= room.left() - slack && to <= room.right() + slack)
-            out += t.text.at(i);
+    for (const Line &line : layout.lines) {
+        const QRectF box = line.box.translated(at.topLeft());
+        const bool rowShows = box.top() >= room.top() - slack && box.bottom() <= room.bottom() + slack;
+        for (size_t i = 0; i + 1 < line.edges.size(); ++i) {
+            const QChar c = text.at(line.start + qsizetype(i));
+            const double from = at.left() + line.edges[i];
+            const double to = at.left() + line.edges[i + 1];
+            const bool shows = rowShows && from >= room.left() - slack && to <= room.right() + slack;
+            out += c.isSpace() || shows ? c : QChar(QChar::ReplacementCharacter);
+        }
+        out += u' ';
     }
+    // A line broken at a zero-width mark continues its word on the next line.
+    out.replace(QString(QChar(0x200b)) + u' ', QString());
+    out.remove(QChar(0x200b));
     return out;
 }
 
-// A combo field that shows its chosen text as it shows another item of its list: the item that
-// looks the same, or nothing.
-std::optional<QString> lookAlike(const ui::ComboBox &combo, const Node &n, const QRectF &room)
+QStringList wordsOf(const QString &text)
 {
-    const QString shown = shownLetters(*n.text, n.textRect, room);
-    for (int i = 0; i < combo.listCount(); ++i) {
-        const QString item = combo.list(i);
-        if (item == combo.text())
-            continue;
-        const ui::DrawnText other = combo.drawnTextFor(item);
-        const QRectF at(other.rect.translated(n.rect.topLeft()));
-        if (shownLetters(other, at, at & QRectF(n.shown)) == shown)
-            return item;
+    QStringList words;
+    QString word;
+    for (const QChar c : QString(text + u' ')) {
+        if (!c.isSpace())
+            word += c;
+        else if (!word.isEmpty())
+            words << std::exchange(word, QString());
     }
-    return std::nullopt;
+    return words;
+}
+
+// The words that tell an item from the other items of its list: each word that some other item
+// does not have. An item alone in its list has none: nothing needs telling apart.
+QStringList distinguishingWords(const QString &item, const QStringList &items)
+{
+    QStringList out;
+    const QStringList words = wordsOf(item);
+    for (const QString &other : items) {
+        if (other == item)
+            continue;
+        const QStringList otherWords = wordsOf(other);
+        for (const QString &word : words)
+            if (!otherWords.contains(word) && !out.contains(word))
+                out << word;
+    }
+    return out;
 }
 
 void collect(const ui::Control &c, const QWidget *host, const QRect &parentShown, std::vector<Node> &nodes)
@@ -188,6 +219,8 @@ void collect(const ui::Control &c, const QWidget *host, const QRect &parentShown
         n.rect = QRect(w->mapTo(host, QPoint(0, 0)), w->size());
         // A mask (a list seen through its viewport) shows only its part of the widget.
         const QRect own = w->mask().isEmpty() ? n.rect : w->mask().boundingRect().translated(n.rect.topLeft());
+        n.room = parentShown;
+        n.designed = QRect(n.rect.topLeft(), QSize(int(std::lround(c.width())), int(std::lround(c.height()))));
         shown = parentShown & own;
         n.shown = shown;
         // The container that cuts the most: the innermost one whose edge lies inside the widget.
@@ -244,6 +277,61 @@ QString size(const QRectF &r)
     return u"%1x%2"_s.arg(std::ceil(r.width() - 0.01)).arg(std::ceil(r.height() - 0.01));
 }
 
+// Whether a paints after (over) b.
+bool above(const Node &a, const Node &b)
+{
+    return std::lexicographical_compare(b.stacking.begin(), b.stacking.end(), a.stacking.begin(), a.stacking.end());
+}
+
+bool contains(const ui::Control &outer, const ui::Control &inner)
+{
+    for (const ui::Control *c = inner.container(); c; c = c->container())
+        if (c == &outer)
+            return true;
+    return false;
+}
+
+// Each item of a combo's list, drawn in its field as it would be were it chosen: the words that
+// tell it from the other items must show whole, and a field grown for its lines must not cover
+// what lies below it.
+QStringList fieldProblems(const ui::ComboBox &combo, const Node &n, const std::vector<Node> &nodes)
+{
+    QStringList items;
+    for (int i = 0; i < combo.listCount(); ++i)
+        items << combo.list(i);
+    QStringList problems;
+    for (const QString &item : std::as_const(items)) {
+        const ui::DrawnText drawn = combo.drawnTextFor(item);
+        const QRectF at(drawn.rect.translated(n.rect.topLeft()));
+        const QString shown = shownText(drawn, at, at & QRectF(n.room));
+        const QStringList words = wordsOf(shown);
+        for (const QString &word : distinguishingWords(item, items)) {
+            if (!words.contains(word)) {
+                const QString readable = QString(shown).remove(QChar(QChar::ReplacementCharacter)).simplified();
+                problems << u"drawn for %1 shows %2, without %3 whole"_s.arg(quoted(item), quoted(readable), quoted(word));
+                break;
+            }
+        }
+        // What a field of several lines grows over, below its own rectangle.
+        const QRect grown(n.designed.left(), n.designed.bottom() + 1, n.designed.width(),
+                          at.toAlignedRect().bottom() + 2 - n.designed.bottom());
+        if (!(drawn.flags & Qt::TextWordWrap) || grown.height() <= 0)
+            continue;
+        const QRect field = n.designed | grown;
+        for (const Node &other : nodes) {
+            if (&other == &n || contains(*other.control, combo) || contains(combo, *other.control)
+                || !other.painted.intersects(grown))
+                continue;
+            // A panel under the whole field is what the field lies on.
+            if (other.painted.contains(field) && above(n, other))
+                continue;
+            problems << u"grown for %1, covers %2"_s.arg(quoted(item), other.control->displayName());
+            break;
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 QString Finding::describe() const
@@ -254,12 +342,10 @@ QString Finding::describe() const
 std::vector<Finding> check(const ui::Form &form)
 {
     const std::vector<Node> nodes = shownNodes(form);
-    const auto above = [](const Node &a, const Node &b) {
-        return std::lexicographical_compare(b.stacking.begin(), b.stacking.end(), a.stacking.begin(), a.stacking.end());
-    };
     std::vector<Finding> findings;
     for (const Node &n : nodes) {
-        if (!n.text || n.shown.isEmpty())
+        const bool combo = n.control->kind() == ui::Kind::ComboBox;
+        if ((!n.text && !combo) || n.shown.isEmpty())
             continue;
         // A control under a picture or a frame that hides all of it (a cover, an intro picture, a
         // panel shown over a page) is out of sight, not cut.
@@ -271,6 +357,12 @@ std::vector<Finding> check(const ui::Form &form)
         const auto report = [&](const QString &problem) {
             findings.push_back({form.name(), pageOf(*n.control), n.control->displayName(), problem});
         };
+        // A combo field is judged by each item of its list, whatever it shows now.
+        if (combo)
+            for (const QString &problem : fieldProblems(static_cast<const ui::ComboBox &>(*n.control), n, nodes))
+                report(problem);
+        if (!n.text)
+            continue;
         // A caption drawn without clipping to its rectangle is cut only by its widget.
         const QRectF own = n.text->flags & Qt::TextDontClip ? QRectF(n.rect) : n.textRect;
         const QRectF room = own & QRectF(n.shown);
@@ -294,12 +386,7 @@ std::vector<Finding> check(const ui::Form &form)
         };
         if (!n.layout.agrees) {
             report(u"%1 is laid out otherwise by the painter than by this check"_s.arg(quoted(n.text->text)));
-        } else if (n.control->kind() == ui::Kind::ComboBox) {
-            // A field may shorten its text, but not so far that it shows another item alike.
-            const auto &combo = static_cast<const ui::ComboBox &>(*n.control);
-            if (const auto item = lookAlike(combo, n, room))
-                report(u"shows %1 alike for %2 and %3"_s.arg(quoted(shownLetters(*n.text, n.textRect, room)),
-                                                           quoted(combo.text()), quoted(*item)));
+        } else if (combo) {
         } else if (const QString cut = firstCut(own); !cut.isEmpty())
             report(u"%1 is cut (%2 by %3): %4"_s.arg(quoted(n.text->text), size(n.layout.bounds), size(own), cut));
         else if (const QString hidden = firstCut(room); !hidden.isEmpty())
@@ -339,6 +426,8 @@ size_t fingerprint(const ui::Form &form)
                               n.text->rect.width(), n.text->rect.height());
         if (n.control->kind() == ui::Kind::ComboBox) {
             const auto &combo = static_cast<const ui::ComboBox &>(*n.control);
+            seed = qHashMulti(seed, combo.font().toQFont().key(), combo.maxLines(), n.designed.height(), n.room.x(),
+                              n.room.y(), n.room.width(), n.room.height());
             for (int i = 0; i < combo.listCount(); ++i)
                 seed = qHashMulti(seed, combo.list(i));
         }

@@ -2,7 +2,8 @@
 
 // What a user sees of the captions of a window: each caption of a shown control (label, option,
 // check box, button, frame) laid out as its control paints it, and whether all of it shows; and
-// of each combo field, whether what it shows of its text tells it from the other items.
+// of each combo field, whether it shows each item of its list with the words that tell the item
+// from the others whole.
 
 #include <QString>
 
@@ -28,7 +29,8 @@ struct Finding
 
 // Every caption of the window's shown controls that is cut (a line falls outside the control's
 // rectangle or outside what its containers show) or that another shown control paints over, and
-// every combo field that shows its text as it would show another item of its list.
+// every combo field that, with any item of its list chosen, would not show whole a word of it that
+// some other item lacks, or would grow over another control.
 std::vector<Finding> check(const ui::Form &form);
 
 // A fingerprint of what the window shows (controls, places, captions): equal fingerprints give

@@ -9,12 +9,17 @@
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
 
+#include "databasefile.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +35,14 @@ QStringList described(const std::vector<drawntext::Finding> &findings)
     for (const auto &f : findings)
         out << f.control + u": "_s + f.problem;
     return out;
+}
+
+// Each finding starts as expected, in that order.
+void expectFindings(const QStringList &found, const QStringList &expected)
+{
+    ASSERT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < found.size(); ++i)
+        EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
 }
 
 struct Window
@@ -139,9 +152,7 @@ TEST(DrawnText, AControlPaintedOverACaptionIsFoundAndOneUnderItIsNot)
         u"Behind: Solid lies over"_s,
         u"Frame: Combo lies over"_s,
     };
-    ASSERT_EQ(found.size(), expected.size()) << found.join(u'\n').toStdString();
-    for (qsizetype i = 0; i < found.size(); ++i)
-        EXPECT_TRUE(found[i].startsWith(expected[i])) << found[i].toStdString();
+    expectFindings(found, expected);
 }
 
 TEST(DrawnText, AnAutoSizedLabelHoldsItsWholeCaptionInEveryStyle)
@@ -168,36 +179,66 @@ TEST(DrawnText, AnAutoSizedLabelHoldsItsWholeCaptionInEveryStyle)
     }
 }
 
-TEST(DrawnText, AComboFieldThatShowsItsTextAsAnotherItemIsFound)
+// A combo field must show whole, for each item of its list, the words some other item lacks: the
+// check reads each item as its field would draw it, whichever is chosen.
+TEST(DrawnText, AComboFieldThatCutsAWordThatTellsItsItemApartIsFound)
 {
     Window w;
     const QStringList slabs = {u"Forjado unidireccional con bovedilla cerámica, canto 25+5"_s,
                                u"Forjado unidireccional con bovedilla cerámica, canto 30+5"_s,
+                               u"Forjado unidireccional con bovedilla de hormigón, canto 25+5"_s,
                                u"Losa maciza de hormigón armado, canto 20"_s};
-    const QStringList leaves = {u"LM(11,5-13)"_s, u"LP(11,5-13)"_s};
-    const auto combo = [&w](const QString &name, const QStringList &items, double top, double width) {
-        auto c = std::make_unique<ui::ComboBox>(&w.page, name);
+    const QStringList leaves = {u"LH(5-6)"_s,   u"LH6"_s,   u"LH(7-9)"_s,   u"LH(>=10)"_s,   u"LHGF(5-6)"_s,
+                                u"LHGF6"_s,     u"LHGF(7-9)"_s, u"LHGF(>=10)"_s, u"LM(11,5-13)"_s, u"LP(11,5-13)"_s};
+    const auto combo = [](ui::Control &in, const QString &name, const QStringList &items, double top, double width) {
+        auto c = std::make_unique<ui::ComboBox>(&in, name);
         c->setFont(ui::Font{u"Myriad Pro"_s, 9.75});
         c->move(10, top, width, 21);
         for (const QString &item : items)
             c->addItem(item);
         return c;
     };
-    // Shortened, each slab and each leaf still reads as itself.
-    const auto slab = combo(u"Slab"_s, slabs, 10, 244);
-    const auto leaf = combo(u"Leaf"_s, leaves, 40, 46);
-    // Too narrow for a letter: every leaf shows the same nothing.
-    const auto narrow = combo(u"Narrow"_s, leaves, 70, 24);
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(ui::user::pick(*slab, i).isEmpty());
-        ASSERT_TRUE(ui::user::pick(*leaf, i).isEmpty());
-        ASSERT_TRUE(ui::user::pick(*narrow, i).isEmpty());
-        const QStringList found = described(drawntext::check(w.form));
-        ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
-        EXPECT_TRUE(found[0].startsWith(u"Narrow: shows "_s)) << found[0].toStdString();
-        EXPECT_TRUE(found[0].endsWith(u"alike for \"%1\" and \"%2\""_s.arg(leaves[i], leaves[1 - i])))
-            << found[0].toStdString();
-    }
+    // Whole on the second line they may take, or on the two lines their height holds.
+    const auto slab = combo(w.page, u"Slab"_s, slabs, 10, 244);
+    slab->setMaxLines(2);
+    const auto leaf = combo(w.page, u"Leaf"_s, leaves, 50, 58);
+    leaf->setHeight(leaf->heightForLines(2));
+    // The shared words left out, the infill and the depth kept.
+    const auto forjado = combo(w.page, u"Forjado"_s, slabs.mid(0, 3), 90, 244);
+    // Findings: a one-line leaf field cuts the range of the longer names; a frame cuts the second
+    // line of a slab; a slab's second line grows over the label under it.
+    const auto narrow = combo(w.page, u"Narrow"_s, leaves, 130, 58);
+    ui::Frame box(&w.page, u"Box"_s);
+    box.setBorderStyle(0);
+    box.move(300, 10, 260, 25);
+    const auto clipped = combo(box, u"Clipped"_s, slabs, 2, 244);
+    clipped->setMaxLines(2);
+    const auto covering = combo(w.page, u"Covering"_s, slabs, 170, 244);
+    covering->setMaxLines(2);
+    ui::Label under(&w.page, u"Under"_s);
+    w.label(under, u"Masa (kg/m2)"_s, 10, 193, 200, 16);
+
+    const QStringList found = described(drawntext::check(w.form));
+    const QStringList expected = {
+        u"Narrow: drawn for \"LHGF(5-6)\" shows \"LHGF(…\", without \"LHGF(5-6)\" whole"_s,
+        u"Narrow: drawn for \"LHGF(7-9)\""_s,
+        u"Narrow: drawn for \"LHGF(>=10)\""_s,
+        u"Narrow: drawn for \"LM(11,5-13)\""_s,
+        u"Narrow: drawn for \"LP(11,5-13)\""_s,
+        u"Clipped: drawn for \"Forjado unidireccional con bovedilla cerámica, canto 25+5\" shows \"Forjado unidireccional con bovedilla\", without \"25+5\" whole"_s,
+        u"Clipped: drawn for \"Forjado unidireccional con bovedilla cerámica, canto 30+5\""_s,
+        u"Clipped: drawn for \"Forjado unidireccional con bovedilla de hormigón, canto 25+5\""_s,
+        u"Covering: grown for \"Forjado unidireccional con bovedilla cerámica, canto 25+5\", covers Under"_s,
+        u"Covering: grown for \"Forjado unidireccional con bovedilla cerámica, canto 30+5\", covers Under"_s,
+        u"Covering: grown for \"Forjado unidireccional con bovedilla de hormigón, canto 25+5\", covers Under"_s,
+    };
+    expectFindings(found, expected);
+    // The findings hold whichever item is chosen.
+    ASSERT_TRUE(ui::user::pick(*covering, 0).isEmpty());
+    ASSERT_TRUE(ui::user::pick(*narrow, 8).isEmpty());
+    const QStringList picked = described(drawntext::check(w.form));
+    for (const QString &finding : found)
+        EXPECT_TRUE(picked.contains(finding)) << finding.toStdString();
 }
 
 // ---- Along the walks ------------------------------------------------------------------------
@@ -210,42 +251,183 @@ std::vector<std::string> walkNames()
     return names;
 }
 
-class Walks : public ::testing::TestWithParam<std::string>
+QString walkPath(const std::string &name)
 {
+    return QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR)).filePath(QString::fromStdString(name) + u".walk"_s);
+}
+
+// The leaf classes of hollow bricks a full catalogue holds, as the chooser orders its lists.
+const QStringList leafClasses = {u"LH(5-6)"_s,   u"LH6"_s,   u"LH(7-9)"_s,   u"LH(>=10)"_s,
+                                 u"LHGF(5-6)"_s, u"LHGF6"_s, u"LHGF(7-9)"_s, u"LHGF(>=10)"_s};
+
+// Runs the walk on the program folder, checking both windows after each line that changes what
+// they show; gives the findings with the line where each first showed, and the walk's result.
+// DRAWNTEXT_GRAB=FOLDER saves the window as it shows at the first line of each finding.
+struct Checked
+{
+    walk::Result result;
+    std::map<QString, int> firstLine;
+    int mostClasses = 0; // the most leaf classes a shown list held at once
 };
 
-// DRAWNTEXT_GRAB=FOLDER saves the window as it shows at the first line of each finding.
-TEST_P(Walks, EveryCaptionShowsWhole)
+Checked checkAlong(const std::string &name, const QString &programFolder)
 {
-    const QString path = QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR)).filePath(QString::fromStdString(GetParam()) + u".walk"_s);
     const QString grab = qEnvironmentVariable("DRAWNTEXT_GRAB");
-    desktop::setProgramFolder(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    desktop::setProgramFolder(programFolder);
+    Checked out;
     std::set<size_t> seen;
-    std::map<QString, int> firstLine; // finding -> the walk line where it first showed
-    const walk::Result result = walk::runFile(path, [&](AppContext &, int line) {
+    const std::function<void(const ui::Control &)> countClasses = [&](const ui::Control &c) {
+        if (!c.visible())
+            return;
+        if (c.kind() == ui::Kind::ComboBox) {
+            const auto &combo = static_cast<const ui::ComboBox &>(c);
+            int classes = 0;
+            for (int i = 0; i < combo.listCount(); ++i)
+                classes += leafClasses.contains(combo.list(i));
+            out.mostClasses = std::max(out.mostClasses, classes);
+        }
+        for (const ui::Control *child : c.children())
+            countClasses(*child);
+    };
+    out.result = walk::runFile(walkPath(name), [&](AppContext &, int line) {
         for (const ui::Form *form : ui::Form::allForms()) {
             if ((form->name() != u"Form1"_s && form->name() != u"Form3"_s) || !form->visible())
                 continue;
             if (!seen.insert(drawntext::fingerprint(*form)).second)
                 continue; // the window shows as it showed before
+            countClasses(*form);
             bool fresh = false;
             for (const drawntext::Finding &f : drawntext::check(*form))
-                fresh |= firstLine.emplace(f.describe(), line).second;
+                fresh |= out.firstLine.emplace(f.describe(), line).second;
             if (fresh && !grab.isEmpty() && form->widget())
                 form->widget()->grab().save(QDir(grab).filePath(
-                    u"%1-%2-%3.png"_s.arg(QString::fromStdString(GetParam())).arg(line, 4, 10, QLatin1Char('0')).arg(form->name())));
+                    u"%1-%2-%3.png"_s.arg(QString::fromStdString(name)).arg(line, 4, 10, QLatin1Char('0')).arg(form->name())));
         }
     });
     desktop::setProgramFolder({});
-    EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+    return out;
+}
+
+QString reportOf(const Checked &checked)
+{
     QStringList report;
-    for (const auto &[finding, line] : firstLine)
+    for (const auto &[finding, line] : checked.firstLine)
         report << u"line %1: %2"_s.arg(line).arg(finding);
-    EXPECT_TRUE(report.isEmpty()) << report.size() << " captions do not show whole along " << path.toStdString()
-                                  << ":\n" << report.join(u'\n').toStdString();
+    return report.join(u'\n');
+}
+
+class Walks : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(Walks, EveryCaptionShowsWhole)
+{
+    const Checked checked = checkAlong(GetParam(), qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    EXPECT_TRUE(checked.result.passed) << checked.result.failures.join(u'\n').toStdString();
+    EXPECT_TRUE(checked.firstLine.empty()) << checked.firstLine.size() << " captions do not show whole along "
+                                           << GetParam() << ":\n" << reportOf(checked).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWalk, Walks, ::testing::ValuesIn(walkNames()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+// ---- On a catalogue whose leaf lists hold the eight hollow-brick classes ---------------------
+
+// A program folder beside the built one whose catalogue holds, for every row with a hollow-brick
+// leaf, the same row with each of the other seven classes in that leaf: every list that offers one
+// class offers all eight, as a full catalogue's lists do. Made once, for every walk.
+QString eightClassFolder()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (made)
+        return dir.path();
+    made = true;
+    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    const QString database = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
+    EXPECT_TRUE(QFile::copy(program.filePath(u"BaseDatos.sqlite"_s), database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString &shared : {u"Imagenes"_s, u"Ayuda.pdf"_s})
+        EXPECT_TRUE(QFile::link(program.filePath(shared), QDir(dir.path()).filePath(shared)));
+
+    const std::pair<QString, QStringList> leaves[] = {
+        {u"Descripciones_Fachadas"_s, {u"Hoja_Principal"_s, u"Hoja_Secundaria"_s}},
+        {u"Descripciones_Medianerias"_s, {u"Hoja_Principal"_s, u"Hoja_Secundaria"_s}},
+        {u"Descripciones_Muros_Cto_Terreno"_s, {u"HP"_s, u"HI"_s}},
+        {u"Descripciones_Part_vert"_s, {u"H1"_s, u"H2"_s, u"H3"_s}},
+    };
+    QStringList quoted;
+    for (const QString &c : leafClasses)
+        quoted << u"'"_s + c + u"'"_s;
+    const QString classes = quoted.join(u", "_s);
+    QString sql;
+    for (const auto &[table, columns] : leaves) {
+        // Each leaf column a decimal digit of the copies' IDs above the sample's (under 1000), so
+        // that copies of copies keep IDs and codes of their own.
+        for (qsizetype digit = 0; digit < columns.size(); ++digit) {
+            const QString column = columns[digit];
+            const qint64 place = 1000;
+            qint64 weight = place;
+            for (qsizetype i = 0; i < digit; ++i)
+                weight *= 10;
+            sql += u"CREATE TEMP TABLE base AS SELECT * FROM %1 WHERE %2 IN (%3);\n"_s.arg(table, column, classes);
+            for (qsizetype k = 0; k < leafClasses.size(); ++k) {
+                // A copy whose leaves some row already has is left out: the chooser finds a
+                // subtype by its leaves, and the sample's subtypes keep their values.
+                QStringList same;
+                for (const QString &leaf : columns)
+                    same << u"o.%1 IS copies.%1"_s.arg(leaf);
+                sql += u"CREATE TEMP TABLE copies AS SELECT * FROM base WHERE %1 <> '%2';\n"
+                       u"UPDATE copies SET ID = ID + %3, %1 = '%2', Codigo_subtipos = Codigo_subtipos || '-%4%5';\n"
+                       u"DELETE FROM copies WHERE rowid NOT IN (SELECT MIN(rowid) FROM copies GROUP BY Codigo_solucion_tipo, %7);\n"
+                       u"DELETE FROM copies WHERE EXISTS (SELECT 1 FROM %6 o WHERE o.Codigo_solucion_tipo IS copies.Codigo_solucion_tipo AND %8);\n"
+                       u"INSERT INTO %6 SELECT * FROM copies;\nDROP TABLE copies;\n"_s
+                           .arg(column, leafClasses[k])
+                           .arg((k + 1) * weight)
+                           .arg(digit + 1)
+                           .arg(k + 1)
+                           .arg(table, columns.join(u", "_s), same.join(u" AND "_s));
+            }
+            sql += u"DROP TABLE base;\n"_s;
+        }
+    }
+    writeDatabase(database, sql);
+    return dir.path();
+}
+
+// The walks that show leaf lists of hollow bricks.
+std::vector<std::string> leafListWalks()
+{
+    std::vector<std::string> names;
+    for (const std::string &name : walkNames()) {
+        QFile file(walkPath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString &c : leafClasses)
+            if (text.contains(u"\""_s + c + u"\""_s)) {
+                names.push_back(name);
+                break;
+            }
+    }
+    return names;
+}
+
+class EightClassWalks : public ::testing::TestWithParam<std::string>
+{
+};
+
+// The walks run on that catalogue as far as they go: their picks by name find their leaves, but
+// what they expect of the sample's lists no longer holds, so only what shows is judged.
+TEST_P(EightClassWalks, EveryLeafListShowsEachClassWhole)
+{
+    const Checked checked = checkAlong(GetParam(), eightClassFolder());
+    EXPECT_EQ(checked.mostClasses, leafClasses.size()) << "a list of the walk held all eight classes";
+    EXPECT_TRUE(checked.firstLine.empty()) << checked.firstLine.size() << " captions do not show whole along "
+                                           << GetParam() << ":\n" << reportOf(checked).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EightClassCatalogue, EightClassWalks, ::testing::ValuesIn(leafListWalks()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
 
 } // namespace

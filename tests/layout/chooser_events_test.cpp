@@ -10,6 +10,8 @@
 #include "chooser/chooser.h"
 #include "chooser/form3.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -57,14 +59,15 @@ protected:
         ::expectLines(f(), lines, firstParked);
     }
 
-    // The drop-down list of a combo opens as wide as its longest item and three letters more.
+    // The drop-down list of a combo opens as wide as its longest item, in the list's font.
     void expectFitted(const ui::ComboBox &combo)
     {
-        qsizetype longest = 0;
+        const QFontMetricsF metrics(combo.font().toQFont());
+        double longest = 0;
         for (int i = 0; i < combo.listCount(); ++i)
-            longest = std::max(longest, combo.list(i).size());
-        EXPECT_DOUBLE_EQ(combo.dropDownWidth(), double((longest + 3) * shell::AnchoMedioLetra(*ctx, f())))
-            << combo.displayName().toStdString();
+            longest = std::max(longest, metrics.horizontalAdvance(combo.list(i)));
+        EXPECT_GE(combo.dropDownWidth(), longest) << combo.displayName().toStdString();
+        EXPECT_LE(combo.dropDownWidth(), longest + 40) << combo.displayName().toStdString();
     }
 
     shell::Form1 &main() { return *ctx->form1; }
@@ -336,13 +339,22 @@ TEST_F(ChooserEventTest, InstallationRoomLinesHelpIconAndNotesFollowTheWall)
         pick(w.Paso17b_Combo01(3), 0);
         pick(w.Paso17b_Combo02(3), 0);
         pick(w.Paso17b_Combo03(3), 0);
-        expectLines({{1, 114, 343, 442}, {2, 181, 343, 320}, {3, parked}}, 4);
+        // The three-leaf row is two lines high: the value levels move down from it, as far as the
+        // covering panel under them leaves room, their line with them.
+        const ui::Label &levels = w.Paso17b_Label08(3);
+        const ui::Label &header = w.Paso17b_Label02(3);
+        const double levelsLine = levels.top() - 1;
+        EXPECT_GT(header.height(), 38);
+        EXPECT_GT(levelsLine, 181);
+        EXPECT_GE(levelsLine, header.top() + header.height());
+        EXPECT_LE(levels.top() + levels.height(), w.Frame_Paso17b_Picture2(3).top() - 4);
+        expectLines({{1, 114, 343, 442}, {2, levelsLine, 343, 320}, {3, parked}}, 4);
         EXPECT_FALSE(icon.visible());
 
         // A level shows the leaf values and the covering panel: their line, the help icon and
         // the information note.
         click(w.Paso17b_PV_Opt_med(3));
-        expectLines({{2, 181, 343, 320}, {3, 181, 668, 115}}, 4);
+        expectLines({{2, levelsLine, 343, 320}, {3, levelsLine, 668, 115}}, 4);
         EXPECT_TRUE(icon.visible());
         EXPECT_DOUBLE_EQ(icon.top(), 422);
         EXPECT_DOUBLE_EQ(icon.left(), 764);

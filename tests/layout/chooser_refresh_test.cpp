@@ -38,7 +38,11 @@ protected:
         }
     }
 
-    double letters(int n) { return double(n * shell::AnchoMedioLetra(ctx, f())); }
+    // A list the refresh fitted is as wide as its widest item; an empty one, as its box.
+    static void expectFitted(const ui::ComboBox &combo)
+    {
+        EXPECT_DOUBLE_EQ(combo.dropDownWidth(), combo.itemsWidth()) << combo.displayName().toStdString();
+    }
 
     void writePicture(const QString &relative, int width, int height)
     {
@@ -98,9 +102,9 @@ TEST_F(ChooserRefreshTest, FacadeListsOfTheTabOnShowFitTheirItems)
     leaf.addItem(u"LP"_s);
     leaf.addItem(u"LHD 11,5"_s);
     refresh();
-    EXPECT_DOUBLE_EQ(leaf.dropDownWidth(), letters(8 + 3));
-    EXPECT_DOUBLE_EQ(f().Paso02_FC_Combo02(2).dropDownWidth(), letters(3)); // empty
-    EXPECT_DOUBLE_EQ(f().Paso02_FC_Combo03(2).dropDownWidth(), letters(3));
+    expectFitted(leaf);
+    expectFitted(f().Paso02_FC_Combo02(2)); // empty
+    expectFitted(f().Paso02_FC_Combo03(2));
     EXPECT_DOUBLE_EQ(f().Paso02_FC_Combo01(1).dropDownWidth(), 0); // another tab
 }
 
@@ -200,7 +204,7 @@ TEST_F(ChooserRefreshTest, GroundWallLinesFollowTheValuePrompt)
     f().Paso05_MT_Combo01(5).addItem(u"1/2 pie LP"_s);
     refresh();
     expectLines({{3, 238, 40, 590}}, 4);
-    EXPECT_DOUBLE_EQ(f().Paso05_MT_Combo01(5).dropDownWidth(), letters(10 + 3));
+    expectFitted(f().Paso05_MT_Combo01(5));
 }
 
 // ---- Floors over outdoor air and base slab -------------------------------------------------
@@ -217,8 +221,8 @@ TEST_F(ChooserRefreshTest, FloorAndBaseSlabPagesDrawTheRoofLinesAndTheCatalogueN
         EXPECT_TRUE(f().Ayuda_Picture1(2).visible());
         EXPECT_FALSE(f().Picture01.visible());
     }
-    EXPECT_DOUBLE_EQ(f().Paso06_ST_Combo01(1).dropDownWidth(), letters(3));
-    EXPECT_DOUBLE_EQ(f().Paso14_PH_Combo01.dropDownWidth(), letters(3));
+    expectFitted(f().Paso06_ST_Combo01(1));
+    expectFitted(f().Paso14_PH_Combo01);
 }
 
 // ---- Separating walls ----------------------------------------------------------------------
@@ -264,7 +268,8 @@ TEST_F(ChooserRefreshTest, SeparatingWallLinesWithAndWithoutTheSharedWallQuestio
 
 // The formula row of a separating-wall type with fewer leaves lays its shown pieces from the
 // row's start, and its leaf lists share the room the blank pieces leave, up to twice their
-// width, so that a leaf's name shows whole; with three leaves the row is the designed one.
+// width, so that a leaf's name shows whole; with three leaves the row is the designed one, its
+// lists two lines high.
 TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
 {
     showPage(4);
@@ -272,6 +277,8 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
     ui::ComboBox &leaf1 = f().Paso07_PV_Combo01;
     ui::ComboBox &leaf2 = f().Paso07_PV_Combo02;
     ui::ComboBox &leaf3 = f().Paso07_PV_Combo03;
+    for (ui::ComboBox *leaf : {&leaf1, &leaf2, &leaf3})
+        leaf->setFont(ui::Font{u"Myriad Pro"_s, 9.75}); // as the program's window draws them
     const auto type = [&](bool first, bool second, const char16_t *token15) {
         leaf1.setVisible(first);
         leaf2.setVisible(second);
@@ -284,43 +291,59 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
     };
 
     // Three leaves: the designed row from 343 to 681, its pieces 2 px apart instead of 5 and each
-    // list 1 px inside its header instead of 3, so that a leaf's name shows whole in its list.
+    // list 1 px inside its header instead of 3; each list two lines high, so that a leaf's name
+    // and its range show whole in it, and the row's pieces and the code's caption one line taller.
     type(true, true, u"+ AP +");
-    expectPlaced({
-        // control  top     left   width  height
-        {l(6),      135,    343,   35,    38},
-        {l(7),      135,    380,   60,    38},
-        {leaf1,     151,    381,   58,    any},
-        {l(15),     135,    442,   38,    38},
-        {l(8),      135,    482,   60,    38},
-        {leaf2,     151,    483,   58,    any},
-        {l(9),      135,    544,   38,    38},
-        {l(10),     135,    584,   60,    38},
-        {leaf3,     151,    585,   58,    any},
-        {l(11),     135,    646,   35,    38},
-    });
-    leaf1.addItem(u"LH(7-9)"_s);
-    leaf1.setListIndex(0);
-    ASSERT_TRUE(leaf1.drawnText());
-    EXPECT_EQ(leaf1.drawnText()->text, u"LH(7-9)"_s) << "the field shows the leaf's name whole";
+    const double twoLines = leaf1.heightForLines(2);
+    EXPECT_GT(twoLines, 315.0 / 15 + 5);
+    EXPECT_LT(twoLines, 2 * 315.0 / 15);
+    const double row = 151 + twoLines + 1 - 135;
+    const auto threeLeaves = [&] {
+        expectPlaced({
+            // control  top     left   width  height
+            {l(6),      135,    343,   35,    row},
+            {l(7),      135,    380,   60,    row},
+            {leaf1,     151,    381,   58,    twoLines},
+            {l(15),     135,    442,   38,    row},
+            {l(8),      135,    482,   60,    row},
+            {leaf2,     151,    483,   58,    twoLines},
+            {l(9),      135,    544,   38,    row},
+            {l(10),     135,    584,   60,    row},
+            {leaf3,     151,    585,   58,    twoLines},
+            {l(11),     135,    646,   35,    row},
+            {l(5),      135,    689,   94,    row},
+        });
+    };
+    threeLeaves();
+    for (const QString &leaf : {u"LH(7-9)"_s, u"LM(11,5-13)"_s, u"LHGF(>=10)"_s})
+        leaf1.addItem(leaf);
+    for (int i = 0; i < leaf1.listCount(); ++i) {
+        leaf1.setListIndex(i);
+        ASSERT_TRUE(leaf1.drawnText());
+        EXPECT_EQ(leaf1.drawnText()->text.remove(QChar(0x200b)), leaf1.list(i)) << "the field shows the leaf's name whole";
+        EXPECT_EQ(leaf1.widget()->height(), twoLines) << "in the lines its height holds";
+    }
 
-    // Two leaves: the first header and its token are blank and parked; the row still ends at 681.
+    // Two leaves: the first header and its token are blank and parked; the row still ends at 681,
+    // one line high again.
     type(false, true, u"");
     expectPlaced({
         {l(7),      135,    parked, 54,   38},
-        {leaf1,     151,    parked + 3, 48, any},
+        {leaf1,     151,    parked + 3, 48, 315.0 / 15},
         {l(15),     135,    parked, 38,   38},
         {l(6),      135,    343,   35,    38},
         {l(8),      135,    383,   105,   38},
-        {leaf2,     151,    386,   99,    any},
+        {leaf2,     151,    386,   99,    315.0 / 15},
         {l(9),      135,    493,   38,    38},
         {l(10),     135,    536,   105,   38},
-        {leaf3,     151,    539,   99,    any},
+        {leaf3,     151,    539,   99,    315.0 / 15},
         {l(11),     135,    646,   35,    38},
+        {l(5),      135,    689,   94,    38},
     });
     leaf2.addItem(u"LP(11,5-13)"_s);
     leaf2.setListIndex(0);
-    EXPECT_NE(leaf2.widget()->toolTip(), u"LP(11,5-13)"_s) << "the field cuts the leaf's name";
+    EXPECT_EQ(leaf2.drawnText()->text, u"LP(11,5-13)"_s) << "the field shows the leaf's name whole";
+    EXPECT_NE(leaf2.widget()->toolTip(), u"LP(11,5-13)"_s) << "and has no need to tell it again";
 
     // One leaf: its header takes twice its width, no more.
     type(false, false, u"");
@@ -329,18 +352,13 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         {l(8),      135,    parked, 54,   38},
         {l(9),      135,    parked, 38,   38},
         {l(10),     135,    383,   108,   38},
-        {leaf3,     151,    386,   102,   any},
+        {leaf3,     151,    386,   102,   315.0 / 15},
         {l(11),     135,    496,   35,    38},
     });
 
     // Three leaves again: the same row as the first time.
     type(true, true, u"+ AP +");
-    expectPlaced({
-        {l(7),      135,    380,   60,    38},
-        {l(8),      135,    482,   60,    38},
-        {l(10),     135,    584,   60,    38},
-        {leaf3,     151,    585,   58,    any},
-    });
+    threeLeaves();
 }
 
 TEST_F(ChooserRefreshTest, CommonZoneWallPagesAlwaysDrawTheSubtypeLine)
@@ -385,7 +403,7 @@ TEST_F(ChooserRefreshTest, InteriorPartitionLinesMarkTheValuePromptAndTheSharedW
     f().Paso13_PV_Combo03.addItem(u"LHD"_s);
     refresh();
     expectLines({{3, 238, 40, 590}, {4, 409, 40, 590}}, 5);
-    EXPECT_DOUBLE_EQ(f().Paso13_PV_Combo03.dropDownWidth(), letters(3 + 3));
+    expectFitted(f().Paso13_PV_Combo03);
 }
 
 // ---- Installation rooms ------------------------------------------------------------------
@@ -474,7 +492,7 @@ TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformatio
     EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
 
     // Only the tab on show has its lists fitted.
-    EXPECT_DOUBLE_EQ(f().Paso17b_Combo01(2).dropDownWidth(), letters(3));
+    expectFitted(f().Paso17b_Combo01(2));
     EXPECT_DOUBLE_EQ(f().Paso17b_Combo01(1).dropDownWidth(), 0);
 
     // Back on the roof page the catalogue note has its full size and left alignment again.

@@ -1,5 +1,6 @@
-// A combo field whose chosen text does not fit: it shows what tells the text from the other items
-// of its list, the text itself stays whole, and the user editing it sees it as it is.
+// A combo field whose chosen text does not fit on one line: it takes the lines the field has or
+// may take, or leaves out words every other item shares, so that the words that tell it apart show
+// whole; the text itself stays whole, and the user editing it sees it as it is.
 
 #include "platform/ui/combofield.h"
 #include "platform/ui/controls.h"
@@ -33,53 +34,56 @@ const QStringList areas = {
     u"3) Sectores del territorio con predominio de suelo de uso terciario distinto del contemplado en c). (Ld=65dBA)"_s,
 };
 
-TEST(ComboField, AShortenedTextKeepsWhatTellsItFromTheOtherItems)
+QString unbroken(QString text)
+{
+    return text.remove(QChar(u'\u200b'));
+}
+
+TEST(ComboField, AnElidedTextLeavesOutOnlyWordsEveryOtherItemShares)
 {
     // Room counted in letters, so that each expected text reads plainly.
-    using How = ui::Shortening;
     struct Case
     {
         QString text;
         QStringList items;
         int room;
-        QString shown;
-        How how;
+        QString shown; // null: nothing fits without leaving out a word that tells it apart
     };
+    const QStringList forjados = slabs.mid(0, 4);
     const Case cases[] = {
-        {slabs[0], slabs, 80, slabs[0], How::Whole},
-        // Words: the end that tells it from the other slabs, and as much of the start as fits.
-        {slabs[0], slabs, 35, u"Forjado … cerámica, canto 25+5"_s, How::Words},
-        {slabs[1], slabs, 35, u"Forjado … cerámica, canto 30+5"_s, How::Words},
-        {slabs[3], slabs, 36, u"Forjado … hormigón, canto 30+5"_s, How::Words},
-        {slabs[4], slabs, 35, u"Losa maciza de hormigón … 20"_s, How::Words},
-        // The level at the end of the long areas stays.
-        {areas[0], areas, 60, u"1) Sectores del territorio con predominio de … (Ld=55dBA)"_s, How::Words},
-        // Letters, for a field too narrow for words: the start as far as the items differ.
-        {u"LM(11,5-13)"_s, {u"LM(11,5-13)"_s, u"LP(11,5-13)"_s}, 4, u"LM(…"_s, How::Letters},
-        {u"LH(7-9)"_s, {u"LH(7-9)"_s, u"LH(>=10)"_s}, 5, u"LH(7…"_s, How::Letters},
-        // Where the starts run alike further than the room, the end tells them apart.
-        {u"LH(7-9)"_s, {u"LH(7-9)"_s, u"LH(>=10)"_s}, 4, u"L…9)"_s, How::Letters},
-        // Alone in its list: its first and last words.
-        {u"Ladrillo perforado de gran formato"_s, {u"Ladrillo perforado de gran formato"_s}, 20, u"Ladrillo … formato"_s, How::Words},
-        // Too narrow to tell two items apart: as much of the start as fits.
-        {u"LM(11,5-13)"_s, {u"LM(11,5-13)"_s, u"LP(11,5-13)"_s}, 2, u"L…"_s, How::Start},
-        // No room for a letter: the ellipsis, which says that there is more.
-        {u"LH(7-9)"_s, {}, 1, u"…"_s, How::Start},
+        // The infill and the depth stay; the shared words go, the farthest from them first, the
+        // first word last.
+        {slabs[0], forjados, 45, u"Forjado … con bovedilla cerámica, canto 25+5"_s},
+        {slabs[0], forjados, 35, u"Forjado … cerámica, canto 25+5"_s},
+        {slabs[3], forjados, 35, u"Forjado … de hormigón, canto 30+5"_s},
+        {slabs[1], forjados, 22, u"… cerámica, … 30+5"_s},
+        // Beside the slabs, "Forjado unidireccional con bovedilla" tells a slab from the "Losa"
+        // ones: only "canto" may go, and that is not enough.
+        {slabs[0], slabs, 55, u"Forjado unidireccional con bovedilla cerámica, … 25+5"_s},
+        {slabs[0], slabs, 50, QString()},
+        // The use of each area and its level stay.
+        {areas[1], areas, 40, u"2) … uso residencial. (Ld=60dBA)"_s},
+        {areas[1], areas, 30, u"2) … residencial. (Ld=60dBA)"_s},
+        // Names of one word: nothing can go.
+        {u"LM(11,5-13)"_s, {u"LM(11,5-13)"_s, u"LP(11,5-13)"_s}, 8, QString()},
+        // Alone in its list: from its end, its first word last.
+        {u"Ladrillo perforado de gran formato"_s, {u"Ladrillo perforado de gran formato"_s}, 20, u"Ladrillo perforado …"_s},
     };
     for (const Case &c : cases) {
         const auto fits = [&c](const QString &t) { return t.size() <= c.room; };
-        How how;
-        const QString shown = ui::shortenedText(c.text, c.items, fits, &how);
+        const QString shown = ui::elidedText(c.text, c.items, fits);
         EXPECT_EQ(shown, c.shown) << c.text.toStdString() << " in " << c.room;
-        EXPECT_EQ(how, c.how) << c.text.toStdString() << " in " << c.room;
-        EXPECT_TRUE(fits(shown)) << shown.toStdString();
-        // No other item shows alike in the same room, unless nothing can tell them apart there.
-        for (const QString &other : c.items) {
-            if (other != c.text && c.how != How::Start) {
-                EXPECT_NE(ui::shortenedText(other, c.items, fits), shown) << other.toStdString();
-            }
-        }
+        EXPECT_EQ(shown.isNull(), c.shown.isNull()) << c.text.toStdString() << " in " << c.room;
     }
+}
+
+TEST(ComboField, ANameBreaksBeforeTheBracketOfItsRange)
+{
+    EXPECT_EQ(ui::withLineBreaks(u"LM(11,5-13)"_s), u"LM\u200b(11,5-13)"_s);
+    EXPECT_EQ(ui::withLineBreaks(u"LHGF(>=10)"_s), u"LHGF\u200b(>=10)"_s);
+    // A bracket after a blank, or at the start, already has its place to break.
+    EXPECT_EQ(ui::withLineBreaks(u"contaminación acústica. (Ld=55dBA)"_s), u"contaminación acústica. (Ld=55dBA)"_s);
+    EXPECT_EQ(ui::withLineBreaks(u"(a)"_s), u"(a)"_s);
 }
 
 // The field as it is painted.
@@ -105,39 +109,99 @@ QRect inkOf(const ui::ComboBox &combo)
     return ink;
 }
 
-TEST(ComboField, ThePaintedFieldTellsEveryItemApartAndTheTextStaysWhole)
+// Where the painted field's letters lie, once the pick's selection is gone.
+QRect inkAfterPick(const ui::ComboBox &combo)
+{
+    if (QLineEdit *edit = static_cast<QComboBox *>(combo.widget())->lineEdit())
+        edit->deselect();
+    return inkOf(combo);
+}
+
+TEST(ComboField, AFieldTakesASecondLineForAnItemOneLineCannotShowWhole)
 {
     for (const auto style : {ui::ComboBox::DropdownCombo, ui::ComboBox::DropdownList}) {
         SCOPED_TRACE(style);
         ui::Form form(u"Form3"_s);
         form.move(0, 0, 600, 200);
         form.show();
-        // The chooser's supporting-slab box.
+        // The chooser's supporting-slab box, which may take two lines.
         ui::ComboBox combo(&form, u"Paso14_PH_Combo01"_s, -1, style);
         combo.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
         combo.move(10, 10, 244, 21);
+        combo.setMaxLines(2);
         for (const QString &slab : slabs)
             combo.addItem(slab);
         std::vector<QImage> faces;
+        int wrapped = 0;
         for (int i = 0; i < int(slabs.size()); ++i) {
             ASSERT_TRUE(ui::user::pick(combo, i).isEmpty());
             EXPECT_EQ(combo.text(), slabs[i]); // what the program reads stays whole
             const ui::DrawnText drawn = *combo.drawnText();
-            EXPECT_TRUE(drawn.text == slabs[i] || drawn.text.contains(u'…')) << drawn.text.toStdString();
-            EXPECT_TRUE(drawn.text.endsWith(slabs[i].right(4))) << drawn.text.toStdString();
-            // The letters lie where the drawn-text check reads them (dark on the field, once the
-            // pick's selection is gone).
-            if (QLineEdit *edit = static_cast<QComboBox *>(combo.widget())->lineEdit())
-                edit->deselect();
-            const QRect ink = inkOf(combo);
+            EXPECT_EQ(unbroken(drawn.text), slabs[i]);
+            const QWidget &w = *combo.widget();
+            if (drawn.flags & Qt::TextWordWrap) {
+                ++wrapped;
+                // Grown downwards by the line it takes, its place and width kept.
+                EXPECT_GT(w.height(), 21);
+                EXPECT_LT(w.height(), 2 * 21);
+                EXPECT_EQ(w.pos(), QPoint(10, 10));
+                EXPECT_EQ(w.width(), 244);
+                EXPECT_TRUE(w.rect().contains(drawn.rect));
+                EXPECT_EQ(w.toolTip(), slabs[i]) << "the tooltip tells it whole all the same";
+            } else {
+                EXPECT_EQ(w.height(), 21) << "a text on one line leaves the field as it is";
+            }
+            EXPECT_DOUBLE_EQ(combo.height(), 21) << "the program's height stays";
+            // The letters lie where the drawn-text check reads them.
+            const QRect ink = inkAfterPick(combo);
             EXPECT_TRUE(drawn.rect.adjusted(-1, -1, 1, 1).contains(ink))
                 << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+            EXPECT_GT(ink.height(), (drawn.flags & Qt::TextWordWrap ? 2 : 1) * 8) << "each line has its letters";
             faces.push_back(painted(combo));
         }
+        EXPECT_EQ(wrapped, 4) << "the four unidirectional slabs take two lines";
         for (size_t i = 0; i < faces.size(); ++i)
             for (size_t j = i + 1; j < faces.size(); ++j)
                 EXPECT_NE(faces[i], faces[j]) << i << " and " << j << " are painted alike";
+
+        // Without its second line, an item keeps what tells it apart where leaving out shared
+        // words makes room, and is cut otherwise, its whole text as the tooltip.
+        ASSERT_TRUE(ui::user::pick(combo, 2).isEmpty());
+        combo.setMaxLines(1);
+        EXPECT_EQ(combo.widget()->height(), 21);
+        EXPECT_NE(combo.drawnText()->text, slabs[2]);
+        EXPECT_EQ(combo.widget()->toolTip(), slabs[2]);
     }
+}
+
+// A leaf list of a three-leaf row is two lines high: a name too long for one line shows whole on
+// two, broken before its range.
+TEST(ComboField, ANameTooLongForANarrowFieldTakesItsSecondLine)
+{
+    ui::Form form(u"Form3"_s);
+    form.move(0, 0, 600, 200);
+    form.show();
+    ui::ComboBox combo(&form, u"Paso08_PV_Combo02"_s);
+    combo.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+    combo.move(10, 10, 58, 21);
+    combo.setHeight(combo.heightForLines(2));
+    const double height = combo.height();
+    EXPECT_GT(height, 21);
+    EXPECT_LT(height, 2 * 21);
+    const QStringList leaves = {u"LH(7-9)"_s, u"LM(11,5-13)"_s, u"LHGF(>=10)"_s};
+    for (const QString &leaf : leaves)
+        combo.addItem(leaf);
+    for (int i = 0; i < int(leaves.size()); ++i) {
+        ASSERT_TRUE(ui::user::pick(combo, i).isEmpty());
+        const ui::DrawnText drawn = *combo.drawnText();
+        EXPECT_EQ(unbroken(drawn.text), leaves[i]);
+        EXPECT_EQ(combo.widget()->height(), height) << "its height holds the lines";
+        const QRect ink = inkAfterPick(combo);
+        EXPECT_TRUE(drawn.rect.adjusted(-1, -1, 1, 1).contains(ink)) << leaves[i].toStdString();
+    }
+    ASSERT_TRUE(ui::user::pick(combo, 1).isEmpty());
+    EXPECT_EQ(combo.drawnText()->text, u"LM\u200b(11,5-13)"_s);
+    EXPECT_TRUE(combo.drawnText()->flags & Qt::TextWordWrap);
 }
 
 TEST(ComboField, TheUserEditingTheFieldSeesTheTextAsItIs)

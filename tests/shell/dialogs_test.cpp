@@ -8,7 +8,9 @@
 #include "shell/shell.h"
 
 #include <QApplication>
-#include <QFontMetrics>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetricsF>
 
 #include <vector>
 
@@ -168,38 +170,56 @@ TEST_F(Dialogs, ChoiceIsAnsweredFromTheKeyboard)
     }
 }
 
-TEST_F(Dialogs, ComboDropDownFitsTheLongestItem)
+// The drop-down list opens as wide as its longest item in the list's own font, and no wider.
+TEST_F(Dialogs, ComboDropDownIsAsWideAsItsLongestItem)
 {
     ui::Form form(u"Form3"_s);
     ui::ComboBox combo(&form, u"Paso02_FC_Combo01"_s, 1, ui::ComboBox::DropdownList);
-    const int letter = shell::AnchoMedioLetra(*ctx, form);
-    const QFontMetrics metrics(QApplication::font());
-    EXPECT_GT(letter, 0);
-    EXPECT_LE(letter, metrics.horizontalAdvance(u"W"_s));
-
+    combo.setFont(ui::Font{u"verdana"_s, 7.5});
+    combo.move(0, 0, 60, 21);
     shell::AjustarAnchoCombo(*ctx, form, combo);
-    EXPECT_DOUBLE_EQ(combo.dropDownWidth(), 3 * letter); // empty: three letters
-    combo.addItem(u"LHD 7 cm"_s);
-    combo.addItem(u"Ladrillo hueco doble de gran formato"_s);
-    combo.addItem(u"LP"_s);
+    EXPECT_LE(combo.dropDownWidth(), combo.width()); // empty: as wide as the box
+    const QString longest = u"Ladrillo hueco doble de gran formato"_s;
+    for (const QString &item : {u"LHD 7 cm"_s, longest, u"LP"_s})
+        combo.addItem(item);
+    const auto expectFitted = [&] {
+        const double text = QFontMetricsF(combo.font().toQFont()).horizontalAdvance(longest);
+        EXPECT_GE(combo.dropDownWidth(), text);
+        EXPECT_LE(combo.dropDownWidth(), text + 20);
+    };
     shell::AjustarAnchoCombo(*ctx, form, combo);
-    EXPECT_DOUBLE_EQ(combo.dropDownWidth(), (36 + 3) * letter);
-    // The combo's own font does not count.
+    expectFitted();
+    // The combo's own font counts: larger letters, a wider list.
+    const double small = combo.dropDownWidth();
     combo.setFont(ui::Font{u"verdana"_s, 20});
     shell::AjustarAnchoCombo(*ctx, form, combo);
-    EXPECT_DOUBLE_EQ(combo.dropDownWidth(), (36 + 3) * letter);
+    expectFitted();
+    EXPECT_GT(combo.dropDownWidth(), 2 * small - 20);
     // Filling the list selected nothing.
     EXPECT_EQ(combo.listIndex(), -1);
 }
 
-TEST_F(Dialogs, StepZeroComboIsFittedAtStartUp)
+// The acoustic areas' list opens as wide as the longest area, inside the window: further left
+// than the field, which starts too far right for it.
+TEST_F(Dialogs, StepZeroListOpensAsWideAsItsLongestAreaInsideTheWindow)
 {
     ASSERT_TRUE(start());
     shell::Form1 &f = *ctx->form1;
-    qsizetype longest = 0;
+    auto &combo = *static_cast<QComboBox *>(f.Paso00_combo01.widget());
+    const QFontMetricsF metrics(combo.view()->font());
+    double longest = 0;
     for (int i = 0; i < f.Paso00_combo01.listCount(); ++i)
-        longest = std::max(longest, f.Paso00_combo01.list(i).size());
-    EXPECT_DOUBLE_EQ(f.Paso00_combo01.dropDownWidth(), double((longest + 3) * shell::AnchoMedioLetra(*ctx, f)));
+        longest = std::max(longest, metrics.horizontalAdvance(f.Paso00_combo01.list(i)));
+    f.show();
+    combo.showPopup();
+    const QRect list = combo.view()->window()->geometry();
+    const QRect window = combo.window()->geometry();
+    combo.hidePopup();
+    EXPECT_GE(list.width(), longest);
+    EXPECT_LE(list.width(), longest + 20);
+    EXPECT_GE(list.left(), window.left());
+    EXPECT_LE(list.right(), window.right());
+    EXPECT_LT(list.left(), combo.mapToGlobal(QPoint(0, 0)).x());
 }
 
 // The desktop lists every window by its title, also the ones without a title bar.

@@ -6,6 +6,8 @@
 #include "chooser/form3.h"
 #include "layout/chooserlayout.h"
 
+#include <algorithm>
+
 namespace layout::chooserpage {
 
 namespace {
@@ -87,14 +89,26 @@ void refreshInstallationRooms(AppContext &ctx, chooser::Form3 &f)
         {&f.Paso17b_Label05(t), &f.Paso17b_Combo03(t)}, {&f.Paso17b_Label06(t)},
     };
     const double start = f.Paso17b_Label09(t).left();
-    spreadFormulaRow(row, start, start + designedRowWidth(row));
+    const double bottom = spreadFormulaRow(row, start, start + designedRowWidth(row));
+    f.Paso17b_Label00(t).setHeight(bottom - f.Paso17b_Label00(t).top());
+    // The value levels and leaf values move down from a row grown to two lines, as far as the
+    // covering panel under them leaves room.
+    const double grown = bottom - (f.Paso17b_Combo01(t).top() + leafListHeight + 1);
+    const double designedTop = f.Paso08_PV_Label(13).top() - 57;
+    const double room = f.Frame_Paso17b_Picture2(t).top() - 4 - (designedTop + f.Paso17b_Label08(t).height());
+    const double levelsTop = designedTop + std::clamp(grown, 0.0, std::max(0.0, room));
+    const double by = levelsTop - f.Paso17b_Label08(t).top();
+    for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso17b_Label08(t), &f.Paso17b_PV_Opt_min(t),
+                                                               &f.Paso17b_PV_Opt_med(t), &f.Paso17b_PV_Opt_max(t),
+                                                               &f.Paso17b_Label07(t), &f.Paso17b_Text2(t), &f.Paso17b_Text3(t)})
+        c->setTop(c->top() + by);
 
     const bool wallPanel = f.Frame_Paso17b_A2(t).visible();
     drawLines(f, {
         // line  shown                                        top                  left        width
         {0,      true,                                        114,                 152 - 114,  114 + 177},
         {1,      wallPanel,                                   topOf(f.PictHor(0)), 343,        442},
-        {2,      wallPanel && f.Paso17b_Label08(t).visible(), 181,                 343,        levelsWidth},
+        {2,      wallPanel && f.Paso17b_Label08(t).visible(), levelsTop - 1,       343,        levelsWidth},
         {3,      f.Paso17b_Label07(t).visible(),              topOf(f.PictHor(2)), 343 + levelsWidth + 5, 442 - levelsWidth - 7},
     }, 4);
 }

@@ -15,6 +15,12 @@ void placePartyWalls(chooser::Form3 &f)
         ui::Label &between = f.Paso04_ME_Label07(k);
         ui::Label &secondLeaf = f.Paso04_ME_Label08(k);
         ui::Label &mass = f.Paso04_ME_Label12(k);
+        // The leaf headers share what the tokens leave of the row up to where the wall pages' rows
+        // end, so that the longest hollow-brick classes show whole in their lists.
+        constexpr double rowEnd = 681;
+        constexpr double token = 83;
+        constexpr double lastToken = 38;
+        const double leafHeader = (rowEnd - f.Paso02_FC_Label01(k).left() - token - lastToken - 3 * 5) / 2;
         place(f, {
             sameAs(f.Frame_Paso04_ME(k), f.Frame_Paso02_FC(1)),
             sameSpotAs(f.Paso04_ME_Label01(k), f.Paso03_QB_Label1(k)),
@@ -24,12 +30,12 @@ void placePartyWalls(chooser::Form3 &f)
             sameAs(codeCaption, f.Paso02_FC_Label10(k)),
             // Leaf row on the code caption's band: header [Combo01], token, header [Combo02], token.
             // control                  top                  left                               width                   height
-            {firstLeaf,                 topOf(codeCaption),  leftOf(f.Paso02_FC_Label01(k)),    83,                     heightOf(codeCaption)},
+            {firstLeaf,                 topOf(codeCaption),  leftOf(f.Paso02_FC_Label01(k)),    leafHeader,             heightOf(codeCaption)},
             {f.Paso04_ME_Combo01(k),    topOf(code),         leftOf(firstLeaf) + 5,             widthOf(firstLeaf) - 10, keep},
-            {between,                   topOf(codeCaption),  rightOf(firstLeaf) + 5,            widthOf(firstLeaf),     heightOf(codeCaption)},
-            {secondLeaf,                topOf(codeCaption),  rightOf(between) + 5,              widthOf(between),       heightOf(codeCaption)},
+            {between,                   topOf(codeCaption),  rightOf(firstLeaf) + 5,            token,                  heightOf(codeCaption)},
+            {secondLeaf,                topOf(codeCaption),  rightOf(between) + 5,              widthOf(firstLeaf),     heightOf(codeCaption)},
             {f.Paso04_ME_Combo02(k),    topOf(code),         leftOf(secondLeaf) + 5,            widthOf(secondLeaf) - 10, keep},
-            {f.Paso04_ME_Label09(k),    topOf(codeCaption),  rightOf(secondLeaf) + 5,           38,                     heightOf(codeCaption)},
+            {f.Paso04_ME_Label09(k),    topOf(codeCaption),  rightOf(secondLeaf) + 5,           lastToken,              heightOf(codeCaption)},
             {f.Paso04_ME_Label04(k),    topOf(f.Paso02_FC_Label04(k)), leftOf(firstLeaf),       443,                    keep},
             // Value levels and the main-leaf mass, where the facade tab has them.
             sameAs(f.Paso04_ME_Label11(k), f.Paso02_FC_Label17(k)),

@@ -41,6 +41,9 @@ void placeRoofs(chooser::Form3 &f)
             {mass,                       topOf(massCaption) + 16,            leftOf(massCaption) + 5,              widthOf(massCaption) - 10,            heightOf(code)},
             {f.Paso03_QB_Text02(k),      topOf(mass),                        leftOf(raCaption) + 5,                widthOf(raCaption) - 10,              heightOf(mass)},
         });
+        // A slab's name with its infill and depth may not hold on one line: the list takes a
+        // second one, down into the free room under the value boxes.
+        f.Paso03_QB_Combo01(k).setMaxLines(2);
         desktop::yield();
     }
 }

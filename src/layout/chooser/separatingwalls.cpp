@@ -110,7 +110,9 @@ void spreadWallRow(ui::ControlArray<ui::Label> &label, ui::ComboBox &first, ui::
         {&label(6)}, {&label(7), &first}, {&label(15)}, {&label(8), &second}, {&label(9)}, {&label(10), &third}, {&label(11)},
     };
     const double start = label(4).left();
-    spreadFormulaRow(row, start, start + designedRowWidth(row));
+    // The code's caption closes the row: as high as its pieces.
+    const double bottom = spreadFormulaRow(row, start, start + designedRowWidth(row));
+    label(5).setHeight(bottom - label(5).top());
 }
 
 // The lines of the step-7 page; the step-10 page draws the same.

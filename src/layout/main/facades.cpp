@@ -54,6 +54,9 @@ void placeFacades(shell::Form1 &f)
             {f.Paso02_VScroll03(i),      469,                 sectionTop,                     keep,         barHeight},
         });
         f.Paso02_Label07(i).setBackColor(ui::rgb(255, 102, 0));
+        // The quiet-facade kind holds on no line of its column: the list takes the lines it needs
+        // in the free room of its frame.
+        f.Paso02_Combo01(i).setMaxLines(3);
         // The options and bars stay above the pictures.
         f.Paso02_Picture02(i).sendToBack();
         f.Paso02_Picture03(i).sendToBack();

@@ -27,6 +27,9 @@ void placeNoise(shell::Form1 &f)
         {f.Paso00_Option02(0),       0,          25,             aircraftWidth,  15},
         {f.Paso00_Option02(1),       0,          45,             aircraftWidth,  15},
     });
+    // The first area does not hold on one line even so wide: the list takes a second one, above
+    // the aircraft question.
+    f.Paso00_combo01.setMaxLines(2);
 }
 
 } // namespace layout::mainpage

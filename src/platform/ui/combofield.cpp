@@ -1,10 +1,14 @@
 #include "platform/ui/combofield.h"
 
+#include <QAbstractItemView>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -12,136 +16,94 @@ namespace ui {
 namespace {
 
 const QChar ellipsis(u'\u2026');
+const QChar lineBreak(u'\u200b'); // a zero-width space: a place to break, nothing drawn
 
-// How the text runs alike with the other items: the length of the start and of the end it
-// shares with each.
-struct Alike
+QStringList wordsOf(const QString &text)
 {
-    int start = 0;
-    int end = 0;
-};
-
-std::vector<Alike> alikeWith(const QString &text, const QStringList &items)
-{
-    std::vector<Alike> out;
-    const qsizetype n = text.size();
-    for (const QString &item : items) {
-        if (item == text)
-            continue;
-        Alike a;
-        while (a.start < n && a.start < item.size() && item.at(a.start) == text.at(a.start))
-            ++a.start;
-        while (a.end < n && a.end < item.size() && item.at(item.size() - 1 - a.end) == text.at(n - 1 - a.end))
-            ++a.end;
-        out.push_back(a);
-    }
-    return out;
-}
-
-// The start the text must show beside an end of tail letters: past what it shares with every item
-// whose end that tail does not tell apart.
-int startNeeded(const std::vector<Alike> &alike, int tail)
-{
-    int need = 0;
-    for (const Alike &a : alike)
-        if (a.end >= tail)
-            need = std::max(need, a.start + 1);
-    return need;
-}
-
-bool isBlank(const QString &text, qsizetype i)
-{
-    return i >= 0 && i < text.size() && text.at(i).isSpace();
-}
-
-// The first head letters and the last tail letters with the ellipsis between them; a word cut
-// whole keeps its space beside the ellipsis.
-QString joined(const QString &text, int head, int tail)
-{
-    const qsizetype n = text.size();
-    QString out = text.left(head);
-    while (!out.isEmpty() && out.back().isSpace())
-        out.chop(1);
-    if (!out.isEmpty() && isBlank(text, head))
-        out += u' ';
-    out += ellipsis;
-    if (tail > 0 && isBlank(text, n - tail - 1))
-        out += u' ';
-    QString end = text.right(tail);
-    while (!end.isEmpty() && end.front().isSpace())
-        end.remove(0, 1);
-    return out + end;
-}
-
-// The longest of the heads (ascending) that fits beside the tail; -1 when none does.
-int longestFitting(const QString &text, const std::vector<int> &heads, int tail, const std::function<bool(const QString &)> &fits)
-{
-    int lo = 0;
-    int hi = int(heads.size()) - 1;
-    int found = -1;
-    while (lo <= hi) {
-        const int mid = (lo + hi) / 2;
-        if (fits(joined(text, heads[size_t(mid)], tail))) {
-            found = heads[size_t(mid)];
-            lo = mid + 1;
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            if (!word.isEmpty())
+                words << std::exchange(word, QString());
         } else {
-            hi = mid - 1;
+            word += c;
         }
     }
-    return found;
+    if (!word.isEmpty())
+        words << word;
+    return words;
 }
 
 } // namespace
 
-QString shortenedText(const QString &text, const QStringList &items, const std::function<bool(const QString &)> &fits,
-                      Shortening *how)
+QString elidedText(const QString &text, const QStringList &items, const std::function<bool(const QString &)> &fits)
 {
-    Shortening unused;
-    Shortening &done = how ? *how : unused;
-    done = Shortening::Whole;
-    if (fits(text))
-        return text;
-    const int n = int(text.size());
-    const std::vector<Alike> alike = alikeWith(text, items);
+    const QStringList words = wordsOf(text);
+    const int n = int(words.size());
+    std::vector<QStringList> others;
+    for (const QString &item : items)
+        if (item != text)
+            others.push_back(wordsOf(item));
+    // Shared: a word every other item has. Alone in its list, an item shares all its words.
+    std::vector<bool> shared(size_t(n), true);
+    for (int i = 0; i < n; ++i)
+        for (const QStringList &other : others)
+            if (!other.contains(words[i]))
+                shared[size_t(i)] = false;
 
-    // Whole words: the shortest end that, with as much of the start as fits, tells the text apart.
-    std::vector<int> wordEnds; // head lengths that end a word
-    for (int h = 1; h < n; ++h)
-        if (isBlank(text, h) && !isBlank(text, h - 1))
-            wordEnds.push_back(h);
-    for (int start = n - 1; start > 0; --start) {
-        if (!isBlank(text, start - 1) || isBlank(text, start))
+    // The shared words in the order they go: farthest from a word that tells the item apart
+    // first, from the start on among equals; the first word last, as it names what the item is.
+    std::vector<int> order;
+    std::vector<int> distance(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        if (!shared[size_t(i)])
             continue;
-        const int tail = n - start;
-        const int need = std::max(1, startNeeded(alike, tail));
-        std::vector<int> heads;
-        for (int h : wordEnds)
-            if (h >= need && h < start)
-                heads.push_back(h);
-        if (const int head = longestFitting(text, heads, tail, fits); head > 0) {
-            done = Shortening::Words;
-            return joined(text, head, tail);
-        }
+        int d = n;
+        for (int j = 0; j < n; ++j)
+            if (!shared[size_t(j)])
+                d = std::min(d, std::abs(i - j));
+        distance[size_t(i)] = i == 0 ? -1 : d == n ? i : d;
+        order.push_back(i);
     }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return distance[size_t(a)] > distance[size_t(b)]; });
 
-    // Letters: a field too narrow for words.
-    for (int tail = 0; tail < n; ++tail) {
-        const int need = std::max(tail == 0 ? 1 : 0, startNeeded(alike, tail));
-        std::vector<int> heads;
-        for (int h = need; h <= n - tail; ++h)
-            heads.push_back(h);
-        if (const int head = longestFitting(text, heads, tail, fits); head >= 0) {
-            done = Shortening::Letters;
-            return joined(text, head, tail);
+    std::vector<bool> left(size_t(n), false);
+    for (const int i : order) {
+        left[size_t(i)] = true;
+        QStringList shown;
+        for (int j = 0; j < n; ++j) {
+            if (!left[size_t(j)])
+                shown << words[j];
+            else if (shown.isEmpty() || shown.back() != ellipsis)
+                shown << QString(ellipsis);
         }
+        const QString out = shown.join(u' ');
+        if (fits(out))
+            return out;
     }
+    return {};
+}
 
-    // Nothing tells it apart in this room: as much of the start as fits.
-    done = Shortening::Start;
-    std::vector<int> heads;
-    for (int h = 0; h < n; ++h)
-        heads.push_back(h);
-    return joined(text, std::max(0, longestFitting(text, heads, 0, fits)), 0);
+QString withLineBreaks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i > 0 && text.at(i) == u'(' && text.at(i - 1).isLetterOrNumber())
+            out += lineBreak;
+        out += text.at(i);
+    }
+    return out;
+}
+
+int linesHeight(const QFont &font, int lines)
+{
+    const QFontMetricsF fm(font);
+    double height = -fm.leading();
+    for (int i = 0; i < lines; ++i)
+        height = std::ceil(height + fm.leading()) + fm.ascent() + fm.descent();
+    return int(std::ceil(height));
 }
 
 // ---- ComboWidget -------------------------------------------------------------------------
@@ -151,24 +113,29 @@ ComboWidget::ComboWidget(QWidget *parent)
 {
 }
 
-QRect ComboWidget::textRect(const QSize &size, const QFont &font) const
+QRect ComboWidget::fieldRect(const QSize &size) const
 {
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     opt.rect = QRect(QPoint(0, 0), size);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+}
+
+QRect ComboWidget::textRect(const QSize &size, const QFont &font, int lines) const
+{
+    const QRect field = fieldRect(size);
     // Two pixels of margin on each side; an edit field centres one line of text in its height,
-    // as a line edit does.
-    if (!isEditable())
+    // as a line edit does, and several lines as a block.
+    if (!isEditable() && lines == 1)
         return field.adjusted(2, 0, -2, 0);
-    const int height = QFontMetrics(font).height();
+    const int height = lines == 1 ? QFontMetrics(font).height() : linesHeight(font, lines);
     return QRect(field.x() + 2, field.y() + (field.height() - height + 1) / 2, field.width() - 4, height);
 }
 
 void ComboWidget::paintEvent(QPaintEvent *event)
 {
-    const QString resting = restingText ? restingText() : QString();
-    if (isEditable() || resting.isNull()) {
+    const std::optional<DrawnText> drawn = resting ? resting() : std::nullopt;
+    if (isEditable() || !drawn) {
         QComboBox::paintEvent(event);
         return;
     }
@@ -177,8 +144,22 @@ void ComboWidget::paintEvent(QPaintEvent *event)
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
-    style()->drawItemText(&painter, textRect(size(), font()), textFlags, opt.palette, opt.state & QStyle::State_Enabled,
-                          resting);
+    painter.setFont(drawn->font);
+    style()->drawItemText(&painter, drawn->rect, drawn->flags, opt.palette, opt.state & QStyle::State_Enabled, drawn->text);
+}
+
+void ComboWidget::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget *popup = view()->window();
+    if (!popup || popup == window())
+        return;
+    const QRect frame = window()->geometry();
+    const QRect list = popup->geometry();
+    const int past = list.right() - frame.right();
+    const int room = list.left() - frame.left();
+    if (past > 0 && room > 0)
+        popup->move(list.left() - std::min(past, room), list.top());
 }
 
 // ---- ComboField --------------------------------------------------------------------------
@@ -191,8 +172,8 @@ ComboField::ComboField(ComboWidget *combo)
 
 void ComboField::paintEvent(QPaintEvent *event)
 {
-    const QString resting = m_combo->restingText ? m_combo->restingText() : QString();
-    if (resting.isNull() || resting == text()) {
+    const std::optional<DrawnText> drawn = m_combo->resting ? m_combo->resting() : std::nullopt;
+    if (!drawn || (drawn->text == text() && drawn->flags == ComboWidget::textFlags && drawn->font == font())) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -200,18 +181,17 @@ void ComboField::paintEvent(QPaintEvent *event)
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-    const QRect box = m_combo->textRect(m_combo->size(), font()).translated(-pos());
-    p.setFont(font());
-    // After a pick the whole text is selected: the shortened text shows selected as well.
+    const QRect box = drawn->rect.translated(-pos());
+    p.setFont(drawn->font);
+    // After a pick the whole text is selected: the text drawn shows selected as well.
     const bool selected = !text().isEmpty() && selectedText().size() == text().size();
     if (selected) {
-        const QRect band(box.left(), box.top(), QFontMetrics(font()).horizontalAdvance(resting), box.height());
-        p.fillRect(band & box, palette().color(QPalette::Highlight));
+        p.fillRect(p.fontMetrics().boundingRect(box, drawn->flags, drawn->text) & box, palette().color(QPalette::Highlight));
         p.setPen(palette().color(QPalette::HighlightedText));
     } else {
         p.setPen(palette().color(QPalette::Text));
     }
-    p.drawText(box, ComboWidget::textFlags, resting);
+    p.drawText(box, drawn->flags, drawn->text);
 }
 
 void ComboField::mousePressEvent(QMouseEvent *event)

@@ -1,40 +1,53 @@
 #pragma once
 
-// The field of a combo box. A chosen text that does not fit shows shortened, keeping what tells it
-// from the other items of the list; the combo's text stays whole, only the drawing changes.
+// The field of a combo box. A chosen text that does not fit on one line takes the lines the field
+// has, or leaves out words it shares with every other item of the list; the words that tell it
+// apart always show whole. The combo's text stays whole, only the drawing changes.
+
+#include "platform/ui/control.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
-// How a text was shortened: not at all, at word boundaries, anywhere between letters, or to the
-// start that fits whatever the other items.
-enum class Shortening { Whole, Words, Letters, Start };
+// What a field shows of text when fits() says the whole does not fit: the text with as few of
+// the words it shares with every other item of the list left out as make it fit, each run of
+// left-out words drawn as "…". The words that some other item lacks stay: those farthest from
+// them go first, the first word last. Null when even leaving out every shared word does not fit.
+QString elidedText(const QString &text, const QStringList &items, const std::function<bool(const QString &)> &fits);
 
-// What a field shows of text when fits() says the whole does not fit: its start and its end with
-// "…" between them, cut at word boundaries where that still fits, otherwise between letters, so
-// that it shows what tells it from every other item of the list; failing that, as much of the
-// start as fits, with "…".
-QString shortenedText(const QString &text, const QStringList &items, const std::function<bool(const QString &)> &fits,
-                      Shortening *how = nullptr);
+// The text with the places where a field may break it between lines marked: besides its blanks,
+// between a name and the bracket that opens its range ("LM(11,5-13)" breaks before "(").
+QString withLineBreaks(const QString &text);
 
-// The combo box's widget. restingText gives the text to draw in the field instead of the chosen
-// one; a null text draws the field as it is (the user is editing it, or the text fits).
+// The height of that many lines of text in that font, as the painter stacks them.
+int linesHeight(const QFont &font, int lines);
+
+// The combo box's widget. resting gives what to draw in the field instead of the chosen text;
+// none draws the field as it is (the user is editing it).
 class ComboWidget : public QComboBox
 {
 public:
     explicit ComboWidget(QWidget *parent);
 
-    std::function<QString()> restingText;
-    // Where the field draws its text, in the widget, for a widget of this size and that font: the
-    // edit field's line, or the pick-only field's label.
-    QRect textRect(const QSize &size, const QFont &font) const;
-    // How the field lays the text out in that rectangle.
+    std::function<std::optional<DrawnText>()> resting;
+    // The edit field, in the widget, for a widget of this size.
+    QRect fieldRect(const QSize &size) const;
+    // Where the field draws lines of text, in the widget, for a widget of this size and that
+    // font: centred in the edit field, as a line edit centres its one line.
+    QRect textRect(const QSize &size, const QFont &font, int lines = 1) const;
+    // How the field lays one line of text out in that rectangle, and several.
     static constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    static constexpr int wrappedFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+    // The list opens under the field; one wider than the room the window leaves right of the field
+    // opens further left, inside the window where it can.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

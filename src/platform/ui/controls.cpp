@@ -20,10 +20,12 @@
 #include <QSignalBlocker>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace ui {
@@ -467,7 +469,7 @@ ComboBox::ComboBox(Control *container, const QString &name, int index, Style sty
         field->onPress = [this] { setUserEditing(true); };
         field->onFocusOut = [this] { setUserEditing(false); };
     }
-    w->restingText = [this] { return m_userEditing ? QString() : m_shown; };
+    w->resting = [this] { return m_userEditing ? std::nullopt : m_shown; };
     w->setInsertPolicy(QComboBox::NoInsert);
     w->setFocusPolicy(Qt::StrongFocus);
     w->installEventFilter(new ComboGuard(w));
@@ -528,40 +530,103 @@ void ComboBox::syncWidget()
     fitHints();
 }
 
-DrawnText ComboBox::drawnTextFor(const QString &text) const
+namespace {
+
+// How many lines text takes laid out in that width at that font, broken where it may break; none
+// when a word is wider than the line.
+int linesFor(const QString &text, const QFont &font, double width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int lines = 0;
+    bool fits = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = fits && line.naturalTextWidth() <= width;
+        ++lines;
+    }
+    layout.endLayout();
+    return fits ? std::max(1, lines) : std::numeric_limits<int>::max();
+}
+
+// The height lines of text need in a field: a field of several lines keeps a pixel clear above
+// and below them.
+int fieldLinesHeight(const QFont &font, int lines)
+{
+    return linesHeight(font, lines) + (lines > 1 ? 2 : 0);
+}
+
+} // namespace
+
+std::vector<QFont> ComboBox::fieldFonts() const
+{
+    const QFont designed = font().toQFont();
+    const int floor = std::max(9, int(std::lround(designed.pixelSize() * 0.75)));
+    std::vector<QFont> sizes{designed};
+    for (int px = designed.pixelSize() - 1; px >= floor; --px) {
+        QFont smaller = designed;
+        smaller.setPixelSize(px);
+        sizes.push_back(smaller);
+    }
+    return sizes;
+}
+
+double ComboBox::heightForLines(int lines) const
+{
+    const auto *w = static_cast<const ComboWidget *>(widget());
+    const QSize size(int(std::lround(width())), int(std::lround(height())));
+    const int frame = size.height() - w->fieldRect(size).height();
+    return frame + fieldLinesHeight(fieldFonts().back(), lines);
+}
+
+ComboBox::Field ComboBox::fieldFor(const QString &text) const
 {
     const auto *w = static_cast<const ComboWidget *>(widget());
     const QSize size(int(std::lround(width())), int(std::lround(height())));
     const QFont designed = font().toQFont();
     const QString whole = displayText(text);
     const double room = w->textRect(size, designed).width();
-    const auto fitsAt = [room](const QFont &f, const QString &t) { return QFontMetricsF(f).horizontalAdvance(t) <= room; };
-    const auto drawn = [&](const QString &shown, const QFont &f) {
-        return DrawnText{shown, w->textRect(size, f), ComboWidget::textFlags, f};
+    const int fieldHeight = w->fieldRect(size).height();
+    // The lines the field has at a size: those its height holds, or those it may grow to.
+    const auto linesAt = [&](const QFont &f) {
+        int held = 1;
+        while (fieldLinesHeight(f, held + 1) <= fieldHeight)
+            ++held;
+        return std::max(held, m_maxLines);
     };
-    if (fitsAt(designed, whole))
-        return drawn(whole, designed);
-    // Cut at the designed size: smaller, down to three quarters of the size (9 px at least), when
-    // that shows it whole. Otherwise shortened: cut at words at the largest of these sizes where
-    // that tells it from the other items; in a field too narrow for words, at the smallest size,
-    // where most of it shows. The list keeps the designed size.
-    const int floor = std::max(9, int(std::lround(designed.pixelSize() * 0.75)));
-    std::vector<QFont> sizes{designed};
-    for (int px = designed.pixelSize() - 1; px >= floor; --px) {
-        QFont smaller = designed;
-        smaller.setPixelSize(px);
-        if (fitsAt(smaller, whole))
-            return drawn(whole, smaller);
-        sizes.push_back(smaller);
-    }
+    const auto drawn = [&](const QString &shown, const QFont &f, int lines) {
+        const int growth = std::max(0, fieldLinesHeight(f, lines) - fieldHeight);
+        const QRect rect = w->textRect(QSize(size.width(), size.height() + growth), f, lines);
+        return Field{DrawnText{shown, rect, lines == 1 ? ComboWidget::textFlags : ComboWidget::wrappedFlags, f}, growth};
+    };
+
+    const std::vector<QFont> sizes = fieldFonts();
+    for (const QFont &f : sizes)
+        if (QFontMetricsF(f).horizontalAdvance(whole) <= room)
+            return drawn(whole, f, 1);
+    const QString broken = withLineBreaks(whole);
+    for (const QFont &f : sizes)
+        if (const int lines = linesFor(broken, f, room); lines <= linesAt(f))
+            return drawn(broken, f, lines);
     for (const QFont &f : sizes) {
-        Shortening how;
-        const QString shown = shortenedText(whole, m_items, [&](const QString &t) { return fitsAt(f, t); }, &how);
-        if (how == Shortening::Words)
-            return drawn(shown, f);
+        const int most = linesAt(f);
+        const QString shown = elidedText(whole, m_items, [&](const QString &t) { return linesFor(withLineBreaks(t), f, room) <= most; });
+        if (!shown.isNull()) {
+            const int lines = linesFor(withLineBreaks(shown), f, room);
+            return drawn(lines == 1 ? shown : withLineBreaks(shown), f, lines);
+        }
     }
+    // Nothing shows what tells it apart here: as much of its start as fits.
     const QFont &smallest = sizes.back();
-    return drawn(shortenedText(whole, m_items, [&](const QString &t) { return fitsAt(smallest, t); }), smallest);
+    return drawn(QFontMetricsF(smallest).elidedText(whole, Qt::ElideRight, room), smallest, 1);
+}
+
+DrawnText ComboBox::drawnTextFor(const QString &text) const
+{
+    return fieldFor(text).drawn;
 }
 
 std::optional<DrawnText> ComboBox::drawnText() const
@@ -569,8 +634,11 @@ std::optional<DrawnText> ComboBox::drawnText() const
     if (!widget())
         return std::nullopt;
     DrawnText shown = drawnTextFor(m_text);
-    if (m_userEditing)
+    if (m_userEditing) {
         shown.text = displayText(m_text);
+        shown.rect = static_cast<const ComboWidget *>(widget())->textRect(widget()->size(), shown.font);
+        shown.flags = ComboWidget::textFlags;
+    }
     return shown;
 }
 
@@ -584,44 +652,71 @@ void ComboBox::setUserEditing(bool editing)
         edit->update();
 }
 
+double ComboBox::itemsWidth() const
+{
+    const auto *w = static_cast<const QComboBox *>(widget());
+    const QFontMetricsF metrics(font().toQFont());
+    double widest = 0;
+    for (const QString &item : std::as_const(m_items))
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    double list = std::ceil(widest) + 16; // the item's margins and the list's frame
+    if (w && m_items.size() > w->maxVisibleItems())
+        list += w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    return list;
+}
+
+void ComboBox::setMaxLines(int lines)
+{
+    m_maxLines = std::max(1, lines);
+    fitHints();
+}
+
 void ComboBox::fitHints()
 {
     auto *w = static_cast<QComboBox *>(widget());
     if (!w)
         return;
-    const DrawnText field = drawnTextFor(m_text);
+    const Field field = fieldFor(m_text);
     const QFont designed = font().toQFont();
     const QString whole = displayText(m_text);
-    w->setToolTip(field.text != whole || field.font.pixelSize() < designed.pixelSize() ? whole : toolTipText());
+    // Whatever the field does to a text that does not hold on its one line (smaller letters, more
+    // lines, words left out), the tooltip tells it whole.
+    const bool asDesigned = field.drawn.text == whole && field.drawn.flags == ComboWidget::textFlags
+                            && field.drawn.font.pixelSize() == designed.pixelSize();
+    w->setToolTip(asDesigned ? toolTipText() : whole);
     if (QLineEdit *edit = w->lineEdit()) {
-        if (edit->font() != field.font)
-            edit->setFont(field.font);
-    } else if (w->font() != field.font) {
-        w->setFont(field.font);
+        if (edit->font() != field.drawn.font)
+            edit->setFont(field.drawn.font);
+    } else if (w->font() != field.drawn.font) {
+        w->setFont(field.drawn.font);
     }
     if (w->view()->font() != designed)
         w->view()->setFont(designed);
-    if (field.text != m_shown) {
-        m_shown = field.text;
+    if (!m_shown || m_shown->text != field.drawn.text || m_shown->rect != field.drawn.rect || m_shown->flags != field.drawn.flags
+        || m_shown->font != field.drawn.font) {
+        m_shown = field.drawn;
         w->update();
         if (QLineEdit *edit = w->lineEdit())
             edit->update();
     }
-
-    const QFontMetricsF metrics(designed);
-    double widest = 0;
-    for (const QString &item : std::as_const(m_items))
-        widest = std::max(widest, metrics.horizontalAdvance(item));
-    int list = int(std::ceil(widest)) + 16; // the item's margins and the list's frame
-    if (m_items.size() > w->maxVisibleItems())
-        list += w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
-    w->view()->setMinimumWidth(std::max(int(std::lround(m_dropDownWidth)), list));
+    if (field.growth != m_growth) {
+        m_growth = field.growth;
+        applyGeometry();
+    }
+    w->view()->setMinimumWidth(int(std::lround(std::max(m_dropDownWidth, itemsWidth()))));
 }
 
 void ComboBox::applyFont()
 {
     Control::applyFont();
     fitHints();
+}
+
+void ComboBox::applyGeometry()
+{
+    Control::applyGeometry();
+    if (QWidget *w = widget(); w && m_growth > 0)
+        w->resize(w->width(), w->height() + m_growth);
 }
 
 void ComboBox::sizeChanged()

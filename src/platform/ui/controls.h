@@ -155,6 +155,15 @@ public:
     // Width of the drop-down list in pixels; 0 keeps it as wide as the box.
     double dropDownWidth() const { return m_dropDownWidth; }
     void setDropDownWidth(double width);
+    // The width the drop-down list needs to show its widest item whole.
+    double itemsWidth() const;
+
+    // How many lines the field may take for a chosen text that one line cannot show: the field
+    // grows downwards by the lines it needs, up to this many (its height may hold more).
+    int maxLines() const { return m_maxLines; }
+    void setMaxLines(int lines);
+    // The height of a field that holds that many lines of its smallest text.
+    double heightForLines(int lines) const;
 
     std::function<void()> onClick;  // the user picked an item (also the same one again)
     std::function<void()> onChange; // the edit text changed by typing or by code
@@ -168,22 +177,33 @@ public:
     void userType(const QString &text);
     void userKey(int keyCode, int shift = 0);
 
-    // The chosen text as the field draws it: whole, smaller when that shows it whole, or shortened
-    // to what tells it from the other items; while the user edits it, whole as typed.
+    // The chosen text as the field draws it: whole on one line, smaller (down to three quarters
+    // of its size) when that shows it whole, whole on the lines the field has or may take, or
+    // without words that every other item shares; while the user edits it, whole as typed.
     std::optional<DrawnText> drawnText() const override;
-    // How the field would draw this text, were it chosen.
+    // How the field would draw this text, were it chosen (in the field grown for it).
     DrawnText drawnTextFor(const QString &text) const;
 
 protected:
     void applyFont() override;
+    void applyGeometry() override;
     void sizeChanged() override;
 
 private:
     friend class TextEditing;
+    struct Field
+    {
+        DrawnText drawn;
+        int growth = 0; // how far the field grows below its height for the lines drawn
+    };
+    Field fieldFor(const QString &text) const;
+    // The fonts the field draws its text in, largest first: the designed one, then smaller down
+    // to three quarters of it (9 px at least). The list keeps the designed size.
+    std::vector<QFont> fieldFonts() const;
     void syncWidget();
-    // The field's font and shortened text for the chosen text; a text that the field cuts off
-    // shows whole as the tooltip; the list is wide enough for its widest item, whatever drop-down
-    // width the program asked for.
+    // The field's font and text as drawn for the chosen text, and the height it grows to; a text
+    // that does not hold on one line at the designed size shows whole as the tooltip; the list is
+    // wide enough for its widest item, whatever drop-down width the program asked for.
     void fitHints();
     void editedByUser(const QString &text);
     void setUserEditing(bool editing);
@@ -199,7 +219,9 @@ private:
     // The user is editing the field (a press in it, or a key that edits): it draws the text as it
     // is until the combo loses the focus or its text is set.
     bool m_userEditing = false;
-    QString m_shown; // the chosen text as the field draws it when the user is not editing
+    std::optional<DrawnText> m_shown; // the chosen text as the field draws it when the user is not editing
+    int m_maxLines = 1;
+    int m_growth = 0;
 };
 
 // A click handler for the combo that runs only when the pick changed its choice.
