@@ -279,6 +279,10 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
                                || c.kind() == Kind::Form);
     if (isDetour(c) || act == Act::Hover || showsOnly)
         return leaving ? 0 : m_wander * w;
+    // On its way to an export a session mostly keeps the answers it gave.
+    if (m_towardsExport && !leaving && bonus == 0 && act == Act::Click
+        && (c.kind() == Kind::OptionButton || c.kind() == Kind::ImageOption))
+        return 0.3 * w;
     if (leaving)
         return bonus > 0 ? bonus : 0.05 * w;
     return w + bonus;
@@ -618,9 +622,11 @@ void Session::run()
             m_legTo = m_budget;
             m_towardsExport = true;
         }
-        // The way to an export is long: it goes straight.
-        if (m_towardsExport)
+        // The way to an export is long: it goes straight, and to the second level readily.
+        if (m_towardsExport) {
             m_wander = 0.03;
+            m_toChooser = 60;
+        }
     }
     m_progress = m_options.progress;
     if (m_options.progress || m_legTo > m_legFrom)
