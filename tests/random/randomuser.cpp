@@ -148,7 +148,7 @@ private:
     int m_legFrom = 0;
     int m_legTo = 0;
     bool m_towardsExport = false;
-    int m_exported = 0; // complete exports of this session
+    QSet<QString> m_exported; // the kinds of export this session completed
     QSet<const ui::Control *> m_toChange; // answers the program gave that it leans to change
     int m_done = 0;
     int m_presses = 0;
@@ -262,7 +262,8 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
     else if (act == Act::Click && c.kind() == Kind::OptionButton && !leaving && givenAnswer(c))
         bonus = 20;
     else if (act == Act::Press && m_towardsExport)
-        bonus = 150;
+        // The report buttons with an odd index export bitmaps, the others a document.
+        bonus = m_exported.contains(c.index() % 2 == 1 ? u"bmp"_s : u"docx"_s) ? 0 : 150;
     else if (act == Act::Click && c.name() == u"ANivel2_Image01"_s)
         bonus = leaving ? 0 : m_toChooser;
     else if (act == Act::Click && isAccept(c))
@@ -486,8 +487,9 @@ void Session::act(bool leaving)
                     + QString(m_ctx->report.failure).replace(u"\r\n"_s, u" / "_s));
         // An export that ended whole has files of its own and no failure (each export starts both anew).
         if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty()) {
-            ++m_summary.exports[QFileInfo(m_ctx->report.files.first()).suffix()];
-            ++m_exported;
+            const QString kind = QFileInfo(m_ctx->report.files.first()).suffix();
+            ++m_summary.exports[kind];
+            m_exported.insert(kind);
         }
         const int step = wizard::stepOnScreen(*m_ctx->form1);
         m_summary.steps.insert(step);
@@ -561,7 +563,8 @@ void Session::onModal(ui::Form &form)
 // carries on with the building type the project has, if it has one.
 void Session::lean()
 {
-    const bool done = m_towardsExport ? m_exported > 0 || m_presses >= maxPresses : m_reportAt >= 0;
+    // Once there, exporting both ways takes a few actions more.
+    const bool done = m_towardsExport ? m_exported.size() == 2 || m_presses >= maxPresses : m_reportAt >= 0;
     const bool leaning = !done && m_done >= m_legFrom && m_done < m_legTo;
     if (leaning && !m_progress)
         for (int i = m_ctx->form1->Paso01_Option01.lbound(); i <= m_ctx->form1->Paso01_Option01.ubound(); ++i)
