@@ -144,7 +144,7 @@ private:
     int m_linger = 0;        // actions it still spends there before Next draws it
     int m_reportAt = -1;     // the action at which it first reached the report step
     // A wandering session leans towards progress from m_legFrom to m_legTo (none if equal), until
-    // it reaches the report step or, leaning towards an export, until it has exported.
+    // it reaches the report step or, leaning towards an export, until it has exported both ways.
     int m_legFrom = 0;
     int m_legTo = 0;
     bool m_towardsExport = false;
@@ -613,9 +613,9 @@ void Session::run()
     }
     // A wandering session mostly starts from a project carried towards the report as a progress
     // session would, and wanders from there, so that it goes back and aside on every step and not
-    // only on the first ones; half of those first export it. Half of the rest wander first and
-    // then carry the project they made to the report and export it: wandering sessions export
-    // projects made straight and projects as wandering left them.
+    // only on the first ones; half of those first export it both ways. Half of the rest wander
+    // first and then carry the project they made to the report and export it: wandering sessions
+    // export projects made straight and projects as wandering left them.
     if (!m_options.progress) {
         if (chance(2.0 / 3)) {
             m_towardsExport = chance(0.5);

@@ -24,9 +24,9 @@ struct Options
     // every step, chooser page and export is reached. Such a session ends a while after it first
     // reaches the report step. Otherwise a third of the sessions go so until the report step (or
     // three fifths of their actions) and wander from there on; a third go so until they have
-    // exported the report (or four fifths of their actions) and then wander; a sixth wander for
-    // two fifths of their actions and then carry the project they made to an export; the rest
-    // wander throughout.
+    // exported the report both ways (or four fifths of their actions) and then wander; a sixth
+    // wander for two fifths of their actions and then carry the project they made to the exports;
+    // the rest wander throughout.
     bool progress = false;
     int actions = 500;       // in all, over as many sessions as it takes
     int sessionLength = 500; // actions of one session, from a fresh start of the program
