@@ -3,9 +3,10 @@
 // ARCILEX_RANDOM_ACTIONS sets the actions of each seed and ARCILEX_RANDOM_SESSION those of one
 // session (./dev fuzz); ARCILEX_RANDOM_SEEDS adds seeds, ARCILEX_RANDOM_EXPORTS=0 leaves the report
 // buttons alone; ARCILEX_RANDOM_TIME_LIMIT and ARCILEX_RANDOM_ACTION_LIMIT set the seconds a seed
-// and one action may take before they count as hung; the walks of the sessions with a finding are
-// kept in ARCILEX_RANDOM_FOLDER (build/random).
+// and one action may take before they count as hung; the walks of the sessions with a finding or a
+// slow action are kept in ARCILEX_RANDOM_FOLDER (build/random), each saying why in a comment.
 
+#include "journal.h"
 #include "randomuser.h"
 #include "watchdog.h"
 
@@ -28,6 +29,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -150,37 +152,48 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(seeds()),
                          [](const ::testing::TestParamInfo<Seed> &info) { return info.param.name; });
 
 // An export that fails with no fault of the random user's making is a finding, and its walk is
-// kept: here every write fails, as on a full disk. The first of these progress seeds that exports
-// within its actions shows it.
+// kept: here every write fails, as on a full disk. Progress seeds and wandering seeds both export:
+// the first seed of each kind that exports within its actions shows it.
 TEST(RandomUseFindings, AFailedExportIsAFinding)
 {
     ProgramFolder programFolder;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    const struct
+    {
+        bool progress;
+        std::vector<std::uint32_t> seeds;
+    } kinds[] = {
+        {true, {8, 14, 21, 7}},
+        {false, {2, 4, 6, 8}},
+    };
     desktop::setFileFailureHook([](const QString &, desktop::FileStep step) {
         return step == desktop::FileStep::Write ? ENOSPC : 0;
     });
-    randomuse::Summary s;
-    for (const std::uint32_t seed : {8, 14, 21, 7}) {
-        randomuse::Options options;
-        options.seed = seed;
-        options.progress = true;
-        options.actions = 1000;
-        options.sessionLength = options.actions;
-        options.folder = dir.path();
-        options.name = u"fallo%1"_s.arg(seed);
-        s = randomuse::run(options);
-        if (!s.findings.isEmpty())
-            break;
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.progress ? "progress" : "random");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        randomuse::Summary s;
+        for (const std::uint32_t seed : kind.seeds) {
+            randomuse::Options options;
+            options.seed = seed;
+            options.progress = kind.progress;
+            options.actions = 1000;
+            options.sessionLength = options.actions;
+            options.folder = dir.path();
+            options.name = u"fallo%1"_s.arg(seed);
+            s = randomuse::run(options);
+            if (!s.findings.isEmpty())
+                break;
+        }
+        ASSERT_EQ(s.findings.size(), 1) << "no seed exported";
+        EXPECT_TRUE(s.findings[0].contains(u"la exportación falló en \"press Form1.Paso18_Image("_s)) << s.findings[0].toStdString();
+        EXPECT_TRUE(s.findings[0].contains(u"No queda espacio libre en el disco"_s)) << s.findings[0].toStdString();
+        ASSERT_EQ(s.walks.size(), 1);
+        QFile walk(s.walks[0]);
+        ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(walk.readAll().contains("\n# la exportación falló en \"press Form1.Paso18_Image("));
     }
     desktop::setFileFailureHook({});
-    ASSERT_EQ(s.findings.size(), 1) << "no seed exported";
-    EXPECT_TRUE(s.findings[0].contains(u"la exportación falló en \"press Form1.Paso18_Image("_s)) << s.findings[0].toStdString();
-    EXPECT_TRUE(s.findings[0].contains(u"No queda espacio libre en el disco"_s)) << s.findings[0].toStdString();
-    ASSERT_EQ(s.walks.size(), 1);
-    QFile walk(s.walks[0]);
-    ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(walk.readAll().contains("\n# la exportación falló en \"press Form1.Paso18_Image("));
 }
 
 // A seed that runs past its time, or an action that does not end, is a hang: the process ends
@@ -216,7 +229,49 @@ TEST(RandomUseFindingsDeathTest, AHangEndsTheRunWithItsWalk)
     }
 }
 
-// A session's walk replays as a walk, so the walk kept with a finding reproduces it.
+// A reply goes before the action during which its window opened, however much was written after
+// that action: its comments and the actions of a window it opened (each "a", "l" or "r" writes an
+// action, a line or a reply).
+TEST(RandomUseWalk, AReplyGoesBeforeTheActionThatAskedForIt)
+{
+    const struct
+    {
+        std::vector<std::pair<char, const char *>> written;
+        const char *walk;
+    } cases[] = {
+        {{{'r', "reply ok"}, {'a', "click A"}}, "reply ok\nclick A\n"},
+        {{{'a', "click A"}, {'r', "reply ok"}}, "reply ok\nclick A\n"},
+        {{{'a', "click A"}, {'l', "# acción lenta (2500 ms): click A"}, {'r', "save informe1.docx"}},
+         "save informe1.docx\nclick A\n# acción lenta (2500 ms): click A\n"},
+        {{{'a', "click A"}, {'a', "click B"}, {'l', "# lenta B"}, {'l', "# lenta A"}, {'r', "reply ok"}, {'r', "reply 6"}},
+         "click A\nreply ok\nreply 6\nclick B\n# lenta B\n# lenta A\n"},
+        {{{'a', "click A"}, {'l', "# lenta A"}, {'a', "click B"}, {'r', "reply ok"}, {'l', "# la exportación falló"}},
+         "click A\n# lenta A\nreply ok\nclick B\n# la exportación falló\n"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    randomuse::Journal journal;
+    for (const auto &c : cases) {
+        ASSERT_TRUE(journal.open(dir.filePath(u"diario.walk"_s)));
+        for (const auto &[kind, text] : c.written) {
+            const QString line = QString::fromUtf8(text);
+            if (kind == 'a')
+                journal.action(line);
+            else if (kind == 'l')
+                journal.line(line);
+            else
+                journal.reply(line);
+        }
+        journal.close(true);
+        QFile walk(dir.filePath(u"diario.walk"_s));
+        ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+        EXPECT_EQ(walk.readAll().toStdString(), std::string(c.walk));
+    }
+}
+
+// A session's walk replays as a walk, so the walk kept with a finding reproduces it. Here every
+// action counts as slow: the walk names each one in a comment after it, the windows' replies still
+// go before the actions that opened them, and the walk still replays.
 TEST(RandomUseWalk, ASessionReplaysAsAWalk)
 {
     ProgramFolder programFolder;
@@ -229,10 +284,17 @@ TEST(RandomUseWalk, ASessionReplaysAsAWalk)
     options.sessionLength = 250;
     options.folder = dir.path();
     options.name = u"replay"_s;
-    options.keepWalks = true;
+    options.slowActionMs = 0;
     const randomuse::Summary s = randomuse::run(options);
     ASSERT_TRUE(s.findings.isEmpty()) << s.findings.join(u'\n').toStdString();
     ASSERT_EQ(s.walks.size(), 1);
+    EXPECT_EQ(s.slow.size(), s.actions);
+
+    QFile file(s.walks.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(text.count(u"\n# acción lenta ("_s), s.actions);
+    EXPECT_TRUE(text.contains(u"\nreply "_s)) << "no window asked for a reply";
 
     const QString program = QDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR")).filePath(u"walk"_s);
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();

@@ -1,5 +1,6 @@
 #include "randomuser.h"
 
+#include "journal.h"
 #include "liveheap.h"
 #include "watchdog.h"
 
@@ -58,60 +59,6 @@ struct Candidate
     ui::Control *control;
     Act act;
     double weight;
-};
-
-// The session as a walk, written while it runs. A reply (or a save dialog's answer) goes before
-// the last action written, the one during which its window opened, so that a replay queues it in
-// time.
-class Journal
-{
-public:
-    bool open(const QString &path)
-    {
-        m_file.setFileName(path);
-        return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    QString path() const { return m_file.fileName(); }
-
-    void action(const QString &line)
-    {
-        m_lastAction = m_file.pos();
-        m_lastLine = line.toUtf8() + '\n';
-        m_file.write(m_lastLine);
-        m_file.flush();
-    }
-
-    void reply(const QString &line)
-    {
-        const QByteArray bytes = line.toUtf8() + '\n';
-        if (m_lastAction < 0) {
-            m_file.write(bytes);
-        } else {
-            m_file.seek(m_lastAction);
-            m_file.write(bytes);
-            m_file.write(m_lastLine);
-            m_lastAction += bytes.size();
-        }
-        m_file.flush();
-    }
-
-    void line(const QString &line)
-    {
-        m_file.write(line.toUtf8() + '\n');
-        m_file.flush();
-    }
-
-    void close(bool keep)
-    {
-        m_file.close();
-        if (!keep)
-            m_file.remove();
-    }
-
-private:
-    QFile m_file;
-    qint64 m_lastAction = -1;
-    QByteArray m_lastLine;
 };
 
 bool isAccept(const ui::Control &c)
@@ -179,6 +126,7 @@ private:
     QString randomText(bool plausible, bool longRuns);
     bool givenAnswer(const ui::Control &c) const;
     void pickAnswersToChange(ui::Control &c);
+    void lean();
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
 
@@ -195,6 +143,12 @@ private:
     int m_step = -1;         // the main window's step on screen
     int m_linger = 0;        // actions it still spends there before Next draws it
     int m_reportAt = -1;     // the action at which it first reached the report step
+    // A wandering session leans towards progress from m_legFrom to m_legTo (none if equal), until
+    // it reaches the report step or, leaning towards an export, until it has exported both ways.
+    int m_legFrom = 0;
+    int m_legTo = 0;
+    bool m_towardsExport = false;
+    QSet<QString> m_exported; // the kinds of export this session completed
     QSet<const ui::Control *> m_toChange; // answers the program gave that it leans to change
     int m_done = 0;
     int m_presses = 0;
@@ -307,6 +261,9 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
         return c.index() == m_type && static_cast<const ui::ImageOption &>(c).value() != 1 ? w + 100 : 0.1 * m_wander * w;
     else if (act == Act::Click && c.kind() == Kind::OptionButton && !leaving && givenAnswer(c))
         bonus = 20;
+    else if (act == Act::Press && m_towardsExport)
+        // The report buttons with an odd index export bitmaps, the others a document.
+        bonus = m_exported.contains(c.index() % 2 == 1 ? u"bmp"_s : u"docx"_s) ? 0 : 150;
     else if (act == Act::Click && c.name() == u"ANivel2_Image01"_s)
         bonus = leaving ? 0 : m_toChooser;
     else if (act == Act::Click && isAccept(c))
@@ -323,6 +280,10 @@ double Session::weight(const ui::Control &c, Act act, bool leaving) const
                                || c.kind() == Kind::Form);
     if (isDetour(c) || act == Act::Hover || showsOnly)
         return leaving ? 0 : m_wander * w;
+    // On its way to an export a session mostly keeps the answers it gave.
+    if (m_towardsExport && !leaving && bonus == 0 && act == Act::Click
+        && (c.kind() == Kind::OptionButton || c.kind() == Kind::ImageOption))
+        return 0.3 * w;
     if (leaving)
         return bonus > 0 ? bonus : 0.05 * w;
     return w + bonus;
@@ -510,8 +471,10 @@ void Session::act(bool leaving)
             m_summary.slowestMs = ms;
             m_summary.slowestAction = line;
         }
-        if (ms > slowActionMs) {
+        if (ms > m_options.slowActionMs) {
             m_summary.slow << u"%1 ms: %2 (walk: %3)"_s.arg(qRound(ms)).arg(line, m_journal.path());
+            // Named again: the actions of the windows it opened may stand between.
+            m_journal.line(u"# acción lenta (%1 ms): %2"_s.arg(qRound(ms)).arg(line));
             m_kept = true;
         }
         if (m_ctx->programEnded)
@@ -523,8 +486,11 @@ void Session::act(bool leaving)
             finding(u"la exportación falló en \""_s + line + u"\": "_s
                     + QString(m_ctx->report.failure).replace(u"\r\n"_s, u" / "_s));
         // An export that ended whole has files of its own and no failure (each export starts both anew).
-        if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty())
-            ++m_summary.exports[QFileInfo(m_ctx->report.files.first()).suffix()];
+        if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty()) {
+            const QString kind = QFileInfo(m_ctx->report.files.first()).suffix();
+            ++m_summary.exports[kind];
+            m_exported.insert(kind);
+        }
         const int step = wizard::stepOnScreen(*m_ctx->form1);
         m_summary.steps.insert(step);
         if (step != m_step) {
@@ -593,6 +559,20 @@ void Session::onModal(ui::Form &form)
     }
 }
 
+// Whether a wandering session leans towards progress now. A leg that starts after wandering
+// carries on with the building type the project has, if it has one.
+void Session::lean()
+{
+    // Once there, exporting both ways takes a few actions more.
+    const bool done = m_towardsExport ? m_exported.size() == 2 || m_presses >= maxPresses : m_reportAt >= 0;
+    const bool leaning = !done && m_done >= m_legFrom && m_done < m_legTo;
+    if (leaning && !m_progress)
+        for (int i = m_ctx->form1->Paso01_Option01.lbound(); i <= m_ctx->form1->Paso01_Option01.ubound(); ++i)
+            if (m_ctx->form1->Paso01_Option01.exists(i) && m_ctx->form1->Paso01_Option01(i).value() == 1)
+                m_type = i;
+    m_progress = leaning;
+}
+
 void Session::run()
 {
     // Progress sessions differ in how straight they go, so that steps are also left half done.
@@ -633,15 +613,31 @@ void Session::run()
     }
     // A wandering session mostly starts from a project carried towards the report as a progress
     // session would, and wanders from there, so that it goes back and aside on every step and not
-    // only on the first ones.
-    m_progress = m_options.progress || chance(2.0 / 3);
-    const int leadIn = m_options.progress ? m_budget : m_budget * 3 / 5;
-    if (m_progress)
+    // only on the first ones; half of those first export it both ways. Half of the rest wander
+    // first and then carry the project they made to the report and export it: wandering sessions
+    // export projects made straight and projects as wandering left them.
+    if (!m_options.progress) {
+        if (chance(2.0 / 3)) {
+            m_towardsExport = chance(0.5);
+            m_legTo = m_budget * (m_towardsExport ? 4 : 3) / 5;
+        } else if (chance(0.5)) {
+            m_legFrom = m_budget * 2 / 5;
+            m_legTo = m_budget;
+            m_towardsExport = true;
+        }
+        // The way to an export is long: it goes straight, and to the second level readily.
+        if (m_towardsExport) {
+            m_wander = 0.03;
+            m_toChooser = 60;
+        }
+    }
+    m_progress = m_options.progress;
+    if (m_options.progress || m_legTo > m_legFrom)
         pickAnswersToChange(*ctx.form1);
     while (!m_stop && m_done < m_budget
            && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport)) {
-        if (m_progress && !m_options.progress && (m_reportAt >= 0 || m_done >= leadIn))
-            m_progress = false;
+        if (!m_options.progress)
+            lean();
         act(false);
     }
     if (!m_stop)

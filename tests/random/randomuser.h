@@ -4,7 +4,8 @@
 // through the same user actions as the walks, and answers message windows with a reply they
 // take, never the one that ends the program. Each session is written down as a walk while it
 // runs, so that a crash or a sanitizer report leaves the walk that reproduces it; a session that
-// ends cleanly removes it, one with a finding keeps it.
+// ends cleanly removes it, one with a finding or a slow action keeps it and says why in a comment
+// ("# acción lenta (… ms): …" after a slow action, "# " and the finding as its last line).
 
 #include <QMap>
 #include <QSet>
@@ -21,8 +22,11 @@ struct Options
     // Sessions biased towards progress: Next, the second-level button, accept buttons and
     // unanswered questions weigh more, and each session leans towards one building type, so that
     // every step, chooser page and export is reached. Such a session ends a while after it first
-    // reaches the report step. Otherwise most sessions go so until the report step (or three
-    // fifths of their actions) and wander from there on; the rest wander from the start.
+    // reaches the report step. Otherwise a third of the sessions go so until the report step (or
+    // three fifths of their actions) and wander from there on; a third go so until they have
+    // exported the report both ways (or four fifths of their actions) and then wander; a sixth
+    // wander for two fifths of their actions and then carry the project they made to the exports;
+    // the rest wander throughout.
     bool progress = false;
     int actions = 500;       // in all, over as many sessions as it takes
     int sessionLength = 500; // actions of one session, from a fresh start of the program
@@ -35,6 +39,8 @@ struct Options
     // before the run counts as hung (0: no limit).
     int timeLimit = 0;
     int actionTimeLimit = 0;
+    // An action taking longer than this is reported with its walk (it does not fail the run).
+    double slowActionMs = 2000;
 };
 
 struct Summary
@@ -50,9 +56,6 @@ struct Summary
     QMap<QString, int> exports; // complete exports by kind ("bmp", "docx")
     QStringList walks;      // the walk of each session, when kept
 };
-
-// An action taking longer than this is reported with its walk (it does not fail the run).
-constexpr double slowActionMs = 2000;
 
 Summary run(const Options &options);
 
