@@ -578,6 +578,8 @@ void Connection::open(const QString &path)
     }
     m_db = handle;
     m_path = path;
+    m_watch.start(handle, path);
+    m_dataVersion = dataVersion();
 }
 
 void Connection::close()
@@ -585,6 +587,9 @@ void Connection::close()
     m_reading = false;
     m_cache.clear();
     m_uses.clear();
+    m_watch.stop();
+    m_movedVersion = 0;
+    m_movedState = FileState::Unchanged;
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -623,6 +628,34 @@ void Connection::endRead()
     // Nothing was written: a commit that fails leaves nothing to keep.
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+qint64 Connection::dataVersion()
+{
+    sqlite3_stmt *stmt = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return version;
+}
+
+FileState Connection::fileState()
+{
+    if (!m_db)
+        return FileState::Unchanged;
+    if (const FileState watched = m_watch.state(); watched != FileState::Unchanged || !m_reading)
+        return watched;
+    // The read has looked at the file's header, which a commit of another program moves.
+    const qint64 version = dataVersion();
+    if (version == m_dataVersion)
+        return FileState::Unchanged;
+    if (version != m_movedVersion) {
+        m_movedVersion = version;
+        m_movedState = FileWatch::classify(m_path);
+    }
+    return m_movedState;
 }
 
 std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
@@ -668,6 +701,11 @@ RecordSet Connection::execute(const QString &sql)
         throw Error(u"La base de datos no está abierta."_s, u"consulta: "_s + sql);
     if (m_observer)
         m_observer(sql);
+    // Pages read from another content would mix two catalogues, or fail as damaged.
+    if (const FileState state = m_watch.state(); state != FileState::Unchanged)
+        throw Changed(u"La base de datos %1 ha cambiado mientras el programa estaba abierto."_s.arg(
+                          QDir::toNativeSeparators(m_path)),
+                      state);
     auto it = m_cache.find(sql);
     if (it != m_cache.end()) {
         m_uses.splice(m_uses.begin(), m_uses, it->second.use);
