@@ -463,6 +463,10 @@ QStringList missingInDatabase(db::Connection &cnn)
             for (const QString &column : columns)
                 compared << u"\"%1\" = \"%1\""_s.arg(column);
             cnn.execute(u"SELECT 1 FROM \"%1\" WHERE %2 LIMIT 0"_s.arg(name, compared.join(u" AND "_s)));
+            // A view may fail on some of its rows only, in a column no other check reads: the
+            // queries would fail half-way through an input. Every row is read as SELECT * reads it.
+            for (db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\""_s.arg(name)); !rs.eof(); rs.moveNext()) {
+            }
         }
     }
     return missing;

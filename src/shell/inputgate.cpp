@@ -11,15 +11,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
 
 namespace {
 
+// What the notices say of the design: an input refused before it changed anything, or one whose
+// read failed half-way, after its handler may have changed part of a step.
 const QString designKept = u"\r\nEl diseño sigue como estaba."_s;
+const QString inputCut = u"\r\nLo último que ha hecho no se ha completado; el resto del diseño sigue como estaba."_s;
 
-QString changeNotice(const AppContext &ctx, db::FileState state)
+QString changeNotice(const AppContext &ctx, db::FileState state, const QString &design)
 {
     const QString path = QDir::toNativeSeparators(QFileInfo(ctx.cnn.path()).absoluteFilePath());
     QString what;
@@ -31,7 +36,7 @@ QString changeNotice(const AppContext &ctx, db::FileState state)
     case db::FileState::Unchanged: what = u"ahora es otra base de datos"_s; break;
     }
     QString notice = u"La base de datos %1 ha cambiado mientras el programa estaba abierto: %2."_s.arg(path, what)
-                     + designKept + u" El informe se puede exportar."_s;
+                     + design + u" El informe se puede exportar."_s;
     if (state == db::FileState::Replaced)
         return notice + u" Para que el diseño y el informe no mezclen dos catálogos, el programa no usará la base de "
                         u"datos nueva hasta que se cierre y se vuelva a abrir."_s;
@@ -39,63 +44,70 @@ QString changeNotice(const AppContext &ctx, db::FileState state)
                     u"el programa."_s;
 }
 
-// Whether the file still holds the catalogue the program started with; a change is told once,
-// and each later input it drops only beeps.
-bool fileKept(AppContext &ctx)
+// The gate of one window; `tell` shows its notices.
+struct Gate
 {
-    const db::FileState state = ctx.cnn.fileState();
-    if (state == db::FileState::Unchanged)
+    AppContext &ctx;
+    std::function<void(const QString &)> tell;
+
+    // Whether the file still holds the catalogue the program started with; a change is told once,
+    // and each later input it drops only beeps.
+    bool fileKept(const QString &design = designKept)
+    {
+        const db::FileState state = ctx.cnn.fileState();
+        if (state == db::FileState::Unchanged)
+            return true;
+        if (state == ctx.toldChange) {
+            desktop::beep();
+            return false;
+        }
+        ctx.toldChange = state;
+        tell(changeNotice(ctx, state, design));
+        return false;
+    }
+
+    // A read that failed: told by what became of the file, or by the failure itself.
+    void readFailed(const db::Error &e, const QString &design)
+    {
+        if (!fileKept(design))
+            return;
+        tell(e.message() + design);
+    }
+
+    bool enter()
+    {
+        // Looked at before the read too, so that a file emptied or overwritten is told as such and
+        // not by what SQLite makes of it.
+        if (!fileKept())
+            return false;
+        try {
+            ctx.cnn.beginRead();
+        } catch (const db::Busy &e) {
+            tell(e.message() + designKept);
+            return false;
+        } catch (const db::Error &e) {
+            readFailed(e, designKept);
+            return false;
+        }
+        if (!fileKept()) {
+            ctx.cnn.endRead();
+            return false;
+        }
+        ctx.toldChange = db::FileState::Unchanged; // the file holds its catalogue: a new change is told again
         return true;
-    if (state == ctx.toldChange) {
-        desktop::beep();
-        return false;
     }
-    ctx.toldChange = state;
-    showNotice(ctx, changeNotice(ctx, state));
-    return false;
-}
 
-// A read that failed: told by what became of the file, or by the failure itself.
-void tellFailure(AppContext &ctx, const db::Error &e)
-{
-    if (!fileKept(ctx))
-        return;
-    showNotice(ctx, e.message() + designKept);
-}
-
-bool enter(AppContext &ctx)
-{
-    // Looked at before the read too, so that a file emptied or overwritten is told as such and not
-    // by what SQLite makes of it.
-    if (!fileKept(ctx))
-        return false;
-    try {
-        ctx.cnn.beginRead();
-    } catch (const db::Busy &e) {
-        showNotice(ctx, e.message() + designKept);
-        return false;
-    } catch (const db::Error &e) {
-        tellFailure(ctx, e);
-        return false;
+    void failed(std::exception_ptr failure)
+    {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const db::Busy &e) {
+            tell(e.message() + inputCut);
+        } catch (const db::Error &e) {
+            readFailed(e, inputCut);
+        }
     }
-    if (!fileKept(ctx)) {
-        ctx.cnn.endRead();
-        return false;
-    }
-    ctx.toldChange = db::FileState::Unchanged; // the file holds its catalogue: a new change is told again
-    return true;
-}
-
-void failed(AppContext &ctx, std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const db::Busy &e) {
-        showNotice(ctx, e.message() + designKept);
-    } catch (const db::Error &e) {
-        tellFailure(ctx, e);
-    }
-}
+};
 
 // The inputs whose handlers read nothing of the database.
 bool readsNothing(const AppContext &ctx, const ui::Control &c)
@@ -120,14 +132,17 @@ bool readsNothing(const AppContext &ctx, const ui::Control &c)
 
 } // namespace
 
-void guardInputs(AppContext &ctx, ui::Form &form)
+void guardInputs(AppContext &ctx, ui::Form &form, std::function<void(const QString &)> tell)
 {
+    if (!tell)
+        tell = [&ctx](const QString &text) { showNotice(ctx, text); };
+    const auto g = std::make_shared<Gate>(Gate{ctx, std::move(tell)});
     ui::InputGate gate;
     gate.asks = [&ctx](const ui::Control &c) { return !readsNothing(ctx, c); };
-    gate.enter = [&ctx] { return enter(ctx); };
+    gate.enter = [g] { return g->enter(); };
     gate.leave = [&ctx] { ctx.cnn.endRead(); };
-    gate.again = [&ctx] { return fileKept(ctx); };
-    gate.failed = [&ctx](std::exception_ptr failure) { failed(ctx, failure); };
+    gate.again = [g] { return g->fileKept(); };
+    gate.failed = [g](std::exception_ptr failure) { g->failed(failure); };
     form.setInputGate(std::move(gate));
 }
 

@@ -9,6 +9,7 @@
 #include "windowmouse.h"
 
 #include "app/walkrunner.h"
+#include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -27,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -122,8 +124,9 @@ protected:
         then([this](AppContext &) { beepsBefore = desktop::beepCount(); });
     }
 
-    // The detached-house project of the walks, from the cover to the report step.
-    void projectToReport(const std::function<void()> &onStep2 = {})
+    // The detached-house project of the walks, from the cover to the report step; `before` may add
+    // lines before each of its lines.
+    void projectToReport(const std::function<void(const QString &next)> &before = {})
     {
         QFile file(QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR)).filePath(u"project_detached.walk"_s));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -133,13 +136,26 @@ protected:
             const QString line = in.readLine().trimmed();
             if (line.isEmpty() || line.startsWith(u'#'))
                 continue;
-            if (line == u"click Paso02_Option03(1)"_s && onStep2)
-                onStep2();
+            if (before)
+                before(line);
             lines << line;
             if (line == u"expect FramePaso(19).Visible = true"_s)
                 return;
         }
         ADD_FAILURE() << "the walk does not reach the report step";
+    }
+    // The project's report as exported from the sample catalogue.
+    std::map<QString, QByteArray> soundReport()
+    {
+        std::optional<std::map<QString, QByteArray>> report;
+        projectToReport();
+        exportDocument();
+        keepExport(report);
+        const walk::Result result = run();
+        EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+        lines.clear();
+        actions.clear();
+        return report.value_or(std::map<QString, QByteArray>{});
     }
 
     // The document export of the report step.
@@ -320,6 +336,92 @@ TEST_F(CatalogueChanges, ALockOfAnotherProcessRefusesOnlyTheInputsThatReadTheDat
     EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
     ASSERT_TRUE(before && after);
     EXPECT_TRUE(*before == *after) << "the report changed";
+}
+
+// The catalogue replaced in the middle of an input, after its first query: the next query reads
+// nothing of the new file, the input is told as not completed, the program stays open, and with
+// the catalogue put back the project goes on to the report the sample gives.
+TEST_F(CatalogueChanges, ACatalogueChangedInTheMiddleOfAnInputIsToldAndTheProgramGoesOn)
+{
+    const std::map<QString, QByteArray> sound = soundReport();
+    ASSERT_FALSE(sound.empty());
+    const QString other = changedCopy(u"UPDATE Descripciones_Fachadas SET RA_completa_Media = RA_completa_Media + 6;"_s);
+    std::optional<std::map<QString, QByteArray>> report;
+    bool replaced = false;
+    projectToReport([&](const QString &next) {
+        if (next != u"type Paso02_Text01(1) 20"_s)
+            return;
+        then([&](AppContext &ctx) {
+            ctx.cnn.setQueryObserver([&](const QString &) {
+                if (!std::exchange(replaced, true))
+                    shell(u"cp %1 %2"_s.arg(quoted(other), quoted(database)));
+            });
+        });
+        lines << u"reply ok"_s << u"type Paso02_Text01(1) 2"_s
+              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(
+                     u"La base de datos %1 ha cambiado mientras el programa estaba abierto: ahora es otra base de "
+                     "datos.\r\nLo último que ha hecho no se ha completado; el resto del diseño sigue como estaba. "
+                     "El informe se puede exportar. Para que el diseño y el "
+                     "informe no mezclen dos catálogos, el programa no usará la base de datos nueva hasta que se "
+                     "cierre y se vuelva a abrir."_s.arg(shownDatabase())))
+              << u"expect state PasoActual = 2"_s;
+        then([&](AppContext &ctx) {
+            EXPECT_TRUE(replaced);
+            EXPECT_FALSE(ctx.programEnded);
+            ctx.cnn.setQueryObserver({});
+            shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database)));
+        });
+        lines << u"key Paso02_Text01(1) Backspace"_s << u"expect Paso02_Text01(1).Text = \"\""_s;
+    });
+    exportDocument();
+    keepExport(report);
+    const walk::Result result = run();
+    EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(*report == sound) << "the report differs from the sample's";
+}
+
+// The catalogue changed while the chooser is open: its next input that reads is refused with the
+// notice, its accept still closes it with what was chosen before, and the design goes on; with the
+// catalogue put back, the project reaches the report the sample gives.
+TEST_F(CatalogueChanges, ACatalogueChangedWhileTheChooserIsOpenIsToldThere)
+{
+    const std::map<QString, QByteArray> sound = soundReport();
+    ASSERT_FALSE(sound.empty());
+    const QString other = changedCopy(u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET RA = RA + 5;"_s);
+    std::optional<std::map<QString, QByteArray>> report;
+    QString picked;
+    projectToReport([&](const QString &next) {
+        if (next.startsWith(u"pick Paso06_ST_Combo01(1)"_s))
+            picked = next;
+        if (picked.isEmpty() || next != u"click fr3_Aceptar"_s)
+            return;
+        then([&](AppContext &) { shell(u"cp %1 %2"_s.arg(quoted(other), quoted(database))); });
+        lines << u"reply ok"_s << picked
+              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(
+                     u"La base de datos %1 ha cambiado mientras el programa estaba abierto: ahora es otra base de "
+                     "datos.\r\nEl diseño sigue como estaba. El informe se puede exportar. Para que el diseño y el "
+                     "informe no mezclen dos catálogos, el programa no usará la base de datos nueva hasta que se "
+                     "cierre y se vuelva a abrir."_s.arg(shownDatabase())));
+        countBeeps();
+        lines << picked;
+        then([&](AppContext &ctx) {
+            EXPECT_EQ(desktop::beepCount() - beepsBefore, 1) << "told once";
+            EXPECT_TRUE(ctx.form3->visible());
+        });
+        picked.clear();
+    });
+    // Accepted on the catalogue changed, the step is complete; the next input is told nothing
+    // more, and with the catalogue put back the project goes on.
+    const qsizetype accepted = lines.indexOf(u"click fr3_Aceptar"_s, lines.indexOf(u"click Paso06_ST1(1)"_s));
+    ASSERT_GT(accepted, 0);
+    actions[int(accepted) + 2].push_back([&](AppContext &) { shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database))); });
+    exportDocument();
+    keepExport(report);
+    const walk::Result result = run();
+    EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(*report == sound) << "the report differs from the sample's";
 }
 
 } // namespace
