@@ -196,6 +196,10 @@ TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
          "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas_filas;"_s,
          u"No se puede leer la tabla Descripciones_Fachadas de la base de datos: es una vista que da un error al "
          "leerla."_s + end},
+        {"a computed column of a table that fails on the rows of one roof type",
+         u"ALTER TABLE Descripciones_Cubiertas ADD COLUMN nota TEXT AS (CASE WHEN Codigo_solucion_tipo = 'QB13' "
+         "THEN json('{') END);"_s,
+         u"No se puede leer la tabla Descripciones_Cubiertas de la base de datos."_s + end},
         {"a view with a function of another program",
          u"ALTER TABLE RI_Vert RENAME TO RI_Vert_filas; CREATE VIEW RI_Vert AS SELECT Campo1, Campo2, Campo3, Campo4, "
          "Campo5, Campo6, redondeo(Campo7) AS Campo7 FROM RI_Vert_filas;"_s,
