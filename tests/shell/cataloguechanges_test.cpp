@@ -37,9 +37,10 @@ namespace {
 
 // The entries of a .docx and their contents, which say what the document shows (the times the zip
 // file keeps do not).
-std::map<QString, QByteArray> documentParts(const QString &path)
+using Document = std::map<QString, QByteArray>;
+Document documentParts(const QString &path)
 {
-    std::map<QString, QByteArray> parts;
+    Document parts;
     int error = 0;
     zip_t *za = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     EXPECT_NE(za, nullptr) << path.toStdString();
@@ -111,7 +112,7 @@ protected:
     // What happens after the last line so far (once, before the next line runs), in order.
     void then(std::function<void(AppContext &)> action) { actions[int(lines.size())].push_back(std::move(action)); }
     // The last export's document, kept by its parts.
-    void keepExport(std::optional<std::map<QString, QByteArray>> &kept)
+    void keepExport(std::optional<Document> &kept)
     {
         then([&kept](AppContext &ctx) {
             ASSERT_FALSE(ctx.report.files.isEmpty());
@@ -145,9 +146,9 @@ protected:
         ADD_FAILURE() << "the walk does not reach the report step";
     }
     // The project's report as exported from the sample catalogue.
-    std::map<QString, QByteArray> soundReport()
+    Document soundReport()
     {
-        std::optional<std::map<QString, QByteArray>> report;
+        std::optional<Document> report;
         projectToReport();
         exportDocument();
         keepExport(report);
@@ -155,11 +156,33 @@ protected:
         EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
         lines.clear();
         actions.clear();
-        return report.value_or(std::map<QString, QByteArray>{});
+        return report.value_or(Document{});
     }
 
     // The document export of the report step.
     void exportDocument() { lines << u"press Paso18_Image(2)"_s; }
+    // The session run, ending with the export of the report, which is the one expected.
+    void exportsAs(const Document &expected)
+    {
+        std::optional<Document> report;
+        exportDocument();
+        keepExport(report);
+        const walk::Result result = run();
+        EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+        ASSERT_TRUE(report);
+        EXPECT_TRUE(*report == expected) << "the report differs";
+    }
+
+    // Another program copying a file over the catalogue, in place.
+    void copyOver(const QString &from) { shell(u"cp %1 %2"_s.arg(quoted(from), quoted(database))); }
+
+    // The notice of another catalogue copied over this one; `design` says what became of the design.
+    QString replacedNotice(const QString &design = u"El diseño sigue como estaba."_s) const
+    {
+        return u"La base de datos %1 ha cambiado mientras el programa estaba abierto: ahora es otra base de datos.\r\n"
+               "%2 El informe se puede exportar. Para que el diseño y el informe no mezclen dos catálogos, el programa "
+               "no usará la base de datos nueva hasta que se cierre y se vuelva a abrir."_s.arg(shownDatabase(), design);
+    }
 
     // Inputs refused after a change, the first with the notice: the step stays, and each later
     // refused input only beeps.
@@ -200,7 +223,6 @@ protected:
     QString original; // a copy of the catalogue as the program starts with it
 };
 
-
 TEST_F(CatalogueChanges, ADamagedCatalogueRefusesTheInputsThatReadItAndTheReportStillExports)
 {
     const QString size = QString::number(QFileInfo(database).size());
@@ -222,8 +244,8 @@ TEST_F(CatalogueChanges, ADamagedCatalogueRefusesTheInputsThatReadItAndTheReport
         SCOPED_TRACE(c.what);
         lines.clear();
         actions.clear();
-        shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database)));
-        std::optional<std::map<QString, QByteArray>> before, after;
+        copyOver(original);
+        std::optional<Document> before, after;
         projectToReport();
         exportDocument();
         keepExport(before);
@@ -234,7 +256,7 @@ TEST_F(CatalogueChanges, ADamagedCatalogueRefusesTheInputsThatReadItAndTheReport
         exportDocument();
         keepExport(after);
         // The catalogue put back: the inputs read it again.
-        then([&](AppContext &) { shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database))); });
+        then([&](AppContext &) { copyOver(original); });
         lines << u"click Menu_Pasos(3)"_s << u"expect state PasoActual = 3"_s << u"click Menu_Pasos(19)"_s
               << u"expect state PasoActual = 19"_s;
         const walk::Result result = run();
@@ -254,15 +276,12 @@ TEST_F(CatalogueChanges, AnotherCatalogueCopiedOverIsToldOnceAndNotMixedIntoTheD
     const QString other = changedCopy(u"UPDATE Descripciones_Fachadas SET RA_completa_Media = RA_completa_Media + 6, "
                                       "Masa_Completa_Media = Masa_Completa_Media + 80; "
                                       "UPDATE Descripciones_Part_hori SET RA = RA + 4;"_s);
-    std::optional<std::map<QString, QByteArray>> before, after, moved;
+    std::optional<Document> before, after;
     projectToReport();
     exportDocument();
     keepExport(before);
-    then([&](AppContext &) { shell(u"cp %1 %2"_s.arg(quoted(other), quoted(database))); });
-    refusedInputs(u"La base de datos %1 ha cambiado mientras el programa estaba abierto: ahora es otra base de datos."
-                  "\r\nEl diseño sigue como estaba. El informe se puede exportar. Para que el diseño y el informe no "
-                  "mezclen dos catálogos, el programa no usará la base de datos nueva hasta que se cierre y se vuelva a "
-                  "abrir."_s.arg(shownDatabase()));
+    then([&](AppContext &) { copyOver(other); });
+    refusedInputs(replacedNotice());
     exportDocument();
     keepExport(after);
     const walk::Result copied = run();
@@ -272,17 +291,12 @@ TEST_F(CatalogueChanges, AnotherCatalogueCopiedOverIsToldOnceAndNotMixedIntoTheD
 
     lines.clear();
     actions.clear();
-    shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database)));
+    copyOver(original);
     projectToReport();
     then([&](AppContext &) { shell(u"mv %1 %2"_s.arg(quoted(changedCopy(u"DELETE FROM RI_Diag;"_s)), quoted(database))); });
     lines << u"click PasoAnterior"_s << u"expect FramePaso(19).Visible = false"_s << u"click PasoSiguiente"_s
           << u"expect state PasoActual = 19"_s;
-    exportDocument();
-    keepExport(moved);
-    const walk::Result movedRun = run();
-    EXPECT_TRUE(movedRun.passed) << movedRun.failures.join(u'\n').toStdString();
-    ASSERT_TRUE(moved);
-    EXPECT_TRUE(*before == *moved) << "the report changed";
+    exportsAs(*before);
 }
 
 // Another process holding the file locked: every input that would read it is told, each once, and
@@ -294,7 +308,7 @@ TEST_F(CatalogueChanges, ALockOfAnotherProcessRefusesOnlyTheInputsThatReadTheDat
     const auto release = [&](AppContext &) { lock.reset(); };
     const QString told = escaped(u"No se puede leer la base de datos %1: otro programa tiene la base de datos "
                                  "bloqueada; inténtelo de nuevo.\r\nEl diseño sigue como estaba."_s.arg(shownDatabase()));
-    std::optional<std::map<QString, QByteArray>> before, after;
+    std::optional<Document> before, after;
     QStringList queries;
 
     // The covers paged, the project named and step 0 entered under the lock: nothing to read,
@@ -305,12 +319,11 @@ TEST_F(CatalogueChanges, ALockOfAnotherProcessRefusesOnlyTheInputsThatReadTheDat
     const qsizetype named = lines.indexOf(u"click PasoSiguiente"_s, 3) + 1;
     lines.insert(named, u"type Datos_Text01(0) AB"_s);
     lines.insert(named + 1, u"expect Datos_Text01(0).Text = \"AB\""_s);
-    std::map<int, std::vector<std::function<void(AppContext &)>>> early;
-    early[int(named) + 3] = {[&](AppContext &ctx) {
-        EXPECT_TRUE(queries.isEmpty()) << queries.join(u'\n').toStdString();
-        ctx.cnn.setQueryObserver({});
-    }, release};
-    actions.merge(early);
+    actions[int(named) + 3] = {[&](AppContext &ctx) {
+                                   EXPECT_TRUE(queries.isEmpty()) << queries.join(u'\n').toStdString();
+                                   ctx.cnn.setQueryObserver({});
+                               },
+                               release};
 
     exportDocument();
     keepExport(before);
@@ -343,10 +356,9 @@ TEST_F(CatalogueChanges, ALockOfAnotherProcessRefusesOnlyTheInputsThatReadTheDat
 // the catalogue put back the project goes on to the report the sample gives.
 TEST_F(CatalogueChanges, ACatalogueChangedInTheMiddleOfAnInputIsToldAndTheProgramGoesOn)
 {
-    const std::map<QString, QByteArray> sound = soundReport();
+    const Document sound = soundReport();
     ASSERT_FALSE(sound.empty());
     const QString other = changedCopy(u"UPDATE Descripciones_Fachadas SET RA_completa_Media = RA_completa_Media + 6;"_s);
-    std::optional<std::map<QString, QByteArray>> report;
     bool replaced = false;
     projectToReport([&](const QString &next) {
         if (next != u"type Paso02_Text01(1) 20"_s)
@@ -354,31 +366,22 @@ TEST_F(CatalogueChanges, ACatalogueChangedInTheMiddleOfAnInputIsToldAndTheProgra
         then([&](AppContext &ctx) {
             ctx.cnn.setQueryObserver([&](const QString &) {
                 if (!std::exchange(replaced, true))
-                    shell(u"cp %1 %2"_s.arg(quoted(other), quoted(database)));
+                    copyOver(other);
             });
         });
         lines << u"reply ok"_s << u"type Paso02_Text01(1) 2"_s
-              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(
-                     u"La base de datos %1 ha cambiado mientras el programa estaba abierto: ahora es otra base de "
-                     "datos.\r\nLo último que ha hecho no se ha completado; el resto del diseño sigue como estaba. "
-                     "El informe se puede exportar. Para que el diseño y el "
-                     "informe no mezclen dos catálogos, el programa no usará la base de datos nueva hasta que se "
-                     "cierre y se vuelva a abrir."_s.arg(shownDatabase())))
+              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(replacedNotice(
+                     u"Lo último que ha hecho no se ha completado; el resto del diseño sigue como estaba."_s)))
               << u"expect state PasoActual = 2"_s;
         then([&](AppContext &ctx) {
             EXPECT_TRUE(replaced);
             EXPECT_FALSE(ctx.programEnded);
             ctx.cnn.setQueryObserver({});
-            shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database)));
+            copyOver(original);
         });
         lines << u"key Paso02_Text01(1) Backspace"_s << u"expect Paso02_Text01(1).Text = \"\""_s;
     });
-    exportDocument();
-    keepExport(report);
-    const walk::Result result = run();
-    EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
-    ASSERT_TRUE(report);
-    EXPECT_TRUE(*report == sound) << "the report differs from the sample's";
+    exportsAs(sound);
 }
 
 // The catalogue changed while the chooser is open: its next input that reads is refused with the
@@ -386,23 +389,18 @@ TEST_F(CatalogueChanges, ACatalogueChangedInTheMiddleOfAnInputIsToldAndTheProgra
 // catalogue put back, the project reaches the report the sample gives.
 TEST_F(CatalogueChanges, ACatalogueChangedWhileTheChooserIsOpenIsToldThere)
 {
-    const std::map<QString, QByteArray> sound = soundReport();
+    const Document sound = soundReport();
     ASSERT_FALSE(sound.empty());
     const QString other = changedCopy(u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET RA = RA + 5;"_s);
-    std::optional<std::map<QString, QByteArray>> report;
     QString picked;
     projectToReport([&](const QString &next) {
         if (next.startsWith(u"pick Paso06_ST_Combo01(1)"_s))
             picked = next;
         if (picked.isEmpty() || next != u"click fr3_Aceptar"_s)
             return;
-        then([&](AppContext &) { shell(u"cp %1 %2"_s.arg(quoted(other), quoted(database))); });
+        then([&](AppContext &) { copyOver(other); });
         lines << u"reply ok"_s << picked
-              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(
-                     u"La base de datos %1 ha cambiado mientras el programa estaba abierto: ahora es otra base de "
-                     "datos.\r\nEl diseño sigue como estaba. El informe se puede exportar. Para que el diseño y el "
-                     "informe no mezclen dos catálogos, el programa no usará la base de datos nueva hasta que se "
-                     "cierre y se vuelva a abrir."_s.arg(shownDatabase())));
+              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(replacedNotice()));
         countBeeps();
         lines << picked;
         then([&](AppContext &ctx) {
@@ -415,13 +413,8 @@ TEST_F(CatalogueChanges, ACatalogueChangedWhileTheChooserIsOpenIsToldThere)
     // more, and with the catalogue put back the project goes on.
     const qsizetype accepted = lines.indexOf(u"click fr3_Aceptar"_s, lines.indexOf(u"click Paso06_ST1(1)"_s));
     ASSERT_GT(accepted, 0);
-    actions[int(accepted) + 2].push_back([&](AppContext &) { shell(u"cp %1 %2"_s.arg(quoted(original), quoted(database))); });
-    exportDocument();
-    keepExport(report);
-    const walk::Result result = run();
-    EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
-    ASSERT_TRUE(report);
-    EXPECT_TRUE(*report == sound) << "the report differs from the sample's";
+    actions[int(accepted) + 2].push_back([&](AppContext &) { copyOver(original); });
+    exportsAs(sound);
 }
 
 } // namespace
