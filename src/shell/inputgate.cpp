@@ -124,6 +124,9 @@ bool readsNothing(const AppContext &ctx, const ui::Control &c)
         return true;
     if (name == u"Ayuda_Picture1"_s)
         return c.index() != 8; // the second-level button opens the chooser
+    // The report step, where a design whose catalogue is locked or changed is still exported.
+    if (name == u"Menu_Pasos"_s)
+        return c.index() == 19;
     // Paging the covers and the project-data form.
     if (&c == &f.PasoSiguiente || &c == &f.PasoAnterior)
         return f.Fr_Datos.visible();

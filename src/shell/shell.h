@@ -84,8 +84,8 @@ void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whe
 // program started with (emptied, damaged, or another one copied over it; each change is told
 // once, and later inputs only beep). A query that fails all the same is told, and the program goes
 // on. Inputs whose handlers read nothing of the database pass: the covers, the project data, the
-// help, the links and the exports. `tell` shows the gate's notices over the window (showNotice
-// when none).
+// help, the links, the report step's menu entry, the exports and the chooser's accept. `tell`
+// shows the gate's notices over the window (showNotice when none).
 void guardInputs(AppContext &ctx, ui::Form &form, std::function<void(const QString &)> tell = {});
 // Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
 // The arguments follow a two-button message box; the texts shown are the window's own.

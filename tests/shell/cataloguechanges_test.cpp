@@ -173,8 +173,12 @@ protected:
         EXPECT_TRUE(*report == expected) << "the report differs";
     }
 
-    // Another program copying a file over the catalogue, in place.
+    // Another program copying a file over the catalogue, in place; at this point of the session.
     void copyOver(const QString &from) { shell(u"cp %1 %2"_s.arg(quoted(from), quoted(database))); }
+    void copyAt(const QString &from)
+    {
+        then([this, from](AppContext &) { copyOver(from); });
+    }
 
     // The notice of another catalogue copied over this one; `design` says what became of the design.
     QString replacedNotice(const QString &design = u"El diseño sigue como estaba."_s) const
@@ -256,7 +260,7 @@ TEST_F(CatalogueChanges, ADamagedCatalogueRefusesTheInputsThatReadItAndTheReport
         exportDocument();
         keepExport(after);
         // The catalogue put back: the inputs read it again.
-        then([&](AppContext &) { copyOver(original); });
+        copyAt(original);
         lines << u"click Menu_Pasos(3)"_s << u"expect state PasoActual = 3"_s << u"click Menu_Pasos(19)"_s
               << u"expect state PasoActual = 19"_s;
         const walk::Result result = run();
@@ -276,18 +280,27 @@ TEST_F(CatalogueChanges, AnotherCatalogueCopiedOverIsToldOnceAndNotMixedIntoTheD
     const QString other = changedCopy(u"UPDATE Descripciones_Fachadas SET RA_completa_Media = RA_completa_Media + 6, "
                                       "Masa_Completa_Media = Masa_Completa_Media + 80; "
                                       "UPDATE Descripciones_Part_hori SET RA = RA + 4;"_s);
-    std::optional<Document> before, after;
+    std::optional<Document> before, after, reached;
     projectToReport();
     exportDocument();
     keepExport(before);
-    then([&](AppContext &) { copyOver(other); });
+    copyAt(other);
     refusedInputs(replacedNotice());
     exportDocument();
     keepExport(after);
+    // From another step, the report step's entry reads nothing: the report is reached and exported.
+    copyAt(original);
+    lines << u"click Menu_Pasos(3)"_s << u"expect state PasoActual = 3"_s;
+    copyAt(other);
+    lines << u"reply ok"_s << u"click Menu_Pasos(2)"_s << u"expect state PasoActual = 3"_s << u"click Menu_Pasos(19)"_s
+          << u"expect state PasoActual = 19"_s;
+    exportDocument();
+    keepExport(reached);
     const walk::Result copied = run();
     EXPECT_TRUE(copied.passed) << copied.failures.join(u'\n').toStdString();
-    ASSERT_TRUE(before && after);
+    ASSERT_TRUE(before && after && reached);
     EXPECT_TRUE(*before == *after) << "the report changed";
+    EXPECT_TRUE(*before == *reached) << "the report changed";
 
     lines.clear();
     actions.clear();
@@ -398,7 +411,7 @@ TEST_F(CatalogueChanges, ACatalogueChangedWhileTheChooserIsOpenIsToldThere)
             picked = next;
         if (picked.isEmpty() || next != u"click fr3_Aceptar"_s)
             return;
-        then([&](AppContext &) { copyOver(other); });
+        copyAt(other);
         lines << u"reply ok"_s << picked
               << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(replacedNotice()));
         countBeeps();
