@@ -438,8 +438,9 @@ std::span<const RequiredTable> requiredTables()
 QStringList missingInDatabase(db::Connection &cnn)
 {
     QStringList present;
-    QStringList computed; // views, and tables with generated columns: what they give is worked out as rows are read
-    // A view's columns are not looked into here: a view that cannot be compiled is told below.
+    // Views, and tables with generated columns, work out their values as their rows are read. A
+    // view's columns are not asked for here: one that cannot be compiled is told below.
+    QStringList computed;
     for (db::RecordSet rs = cnn.execute(u"SELECT m.name, CASE WHEN m.type = 'view' THEN 1 WHEN EXISTS (SELECT 1 FROM "
                                         u"pragma_table_xinfo(m.name) WHERE hidden IN (2, 3)) THEN 1 ELSE 0 END AS "
                                         u"computed FROM sqlite_master m WHERE m.type IN ('table', 'view')"_s);
@@ -471,8 +472,8 @@ QStringList missingInDatabase(db::Connection &cnn)
             for (const QString &column : columns)
                 compared << u"\"%1\" = \"%1\""_s.arg(column);
             cnn.execute(u"SELECT 1 FROM \"%1\" WHERE %2 LIMIT 0"_s.arg(name, compared.join(u" AND "_s)));
-            // A view may fail on some of its rows only, in a column no other check reads: the
-            // queries would fail half-way through an input. Every row is read as SELECT * reads it.
+            // A worked-out value may fail on some rows only, in a column no other check reads:
+            // the queries would fail half-way through an input. Every row is read as SELECT * does.
             if (computedTables.contains(name.toLower()))
                 for (db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\""_s.arg(name)); !rs.eof(); rs.moveNext()) {
                 }

@@ -702,10 +702,9 @@ RecordSet Connection::execute(const QString &sql)
     if (m_observer)
         m_observer(sql);
     // Pages read from another content would mix two catalogues, or fail as damaged.
-    if (const FileState state = m_watch.state(); state != FileState::Unchanged)
+    if (m_watch.state() != FileState::Unchanged)
         throw Changed(u"La base de datos %1 ha cambiado mientras el programa estaba abierto."_s.arg(
-                          QDir::toNativeSeparators(m_path)),
-                      state);
+            QDir::toNativeSeparators(m_path)));
     auto it = m_cache.find(sql);
     if (it != m_cache.end()) {
         m_uses.splice(m_uses.begin(), m_uses, it->second.use);

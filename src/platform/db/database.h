@@ -49,15 +49,7 @@ public:
 class Changed : public Error
 {
 public:
-    Changed(const QString &message, FileState state)
-        : Error(message)
-        , m_state(state)
-    {
-    }
-    FileState state() const { return m_state; }
-
-private:
-    FileState m_state;
+    using Error::Error;
 };
 
 // One field of the current row.
