@@ -215,7 +215,12 @@ int ANivel2_Image01_Click(AppContext &ctx)
     if (!chooser.NoBorrarP17b)
         for (int i = 0; i < chooser.Frame_Pasos.count(); ++i)
             chooser.Frame_Pasos(i).setVisible(false);
-    chooser.showModal();
+    try {
+        chooser.showModal();
+    } catch (...) {
+        f.ANivel2_Image01.setVisible(true); // the chooser could not open its page: nothing changed
+        throw;
+    }
     if (ctx.programEnded)
         return -1;
     int checked = -1;

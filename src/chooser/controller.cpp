@@ -315,7 +315,7 @@ void loadForm3(AppContext &ctx)
     if (ctx.form3)
         return;
     ctx.form3 = std::make_unique<Form3>();
-    shell::guardInputs(ctx, *ctx.form3);
+    shell::guardInputs(ctx, *ctx.form3, [&ctx](const QString &text) { noticeOverChooser(ctx, text); });
     // The load handler: colours, looks and pictures, ending with the background painting.
     pictures::Form3_Load(ctx);
 

@@ -52,6 +52,9 @@ struct AppContext
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;
 
+    // The change of the database file last told to the user (shell::guardInputs tells each once).
+    db::FileState toldChange = db::FileState::Unchanged;
+
     // Set by shell::endProgram: the program has ended (main returns, a walk stops).
     bool programEnded = false;
 };

@@ -438,10 +438,19 @@ std::span<const RequiredTable> requiredTables()
 QStringList missingInDatabase(db::Connection &cnn)
 {
     QStringList present;
-    for (db::RecordSet rs = cnn.execute(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view')"_s); !rs.eof();
-         rs.moveNext())
+    // Views, and tables with generated columns, work out their values as their rows are read. A
+    // view's columns are not asked for here: one that cannot be compiled is told below.
+    QStringList computed;
+    for (db::RecordSet rs = cnn.execute(u"SELECT m.name, CASE WHEN m.type = 'view' THEN 1 WHEN EXISTS (SELECT 1 FROM "
+                                        u"pragma_table_xinfo(m.name) WHERE hidden IN (2, 3)) THEN 1 ELSE 0 END AS "
+                                        u"computed FROM sqlite_master m WHERE m.type IN ('table', 'view')"_s);
+         !rs.eof(); rs.moveNext()) {
         present << rs.field(u"name"_s).textOrEmpty();
+        if (rs.field(u"computed"_s).toInt32() != 0)
+            computed << present.back();
+    }
     const QSet<QString> presentTables = lowerCase(present);
+    const QSet<QString> computedTables = lowerCase(computed);
 
     QStringList missing;
     for (const RequiredTable &table : tables) {
@@ -463,6 +472,11 @@ QStringList missingInDatabase(db::Connection &cnn)
             for (const QString &column : columns)
                 compared << u"\"%1\" = \"%1\""_s.arg(column);
             cnn.execute(u"SELECT 1 FROM \"%1\" WHERE %2 LIMIT 0"_s.arg(name, compared.join(u" AND "_s)));
+            // A worked-out value may fail on some rows only, in a column no other check reads:
+            // the queries would fail half-way through an input. Every row is read as SELECT * does.
+            if (computedTables.contains(name.toLower()))
+                for (db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\""_s.arg(name)); !rs.eof(); rs.moveNext()) {
+                }
         }
     }
     return missing;

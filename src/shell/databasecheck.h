@@ -27,8 +27,8 @@ std::span<const RequiredTable> requiredTables();
 // What the open database lacks, in list order: one entry per missing table (its columns are not
 // listed then) and per missing column, each in Spanish ("la tabla RI_Diag", "la columna RA de
 // la tabla Descripciones_Cubiertas"). Empty when nothing is missing. Names compare without
-// regard to case, as the database does. A table that SQLite cannot compare or read (a column
-// defined with an unknown collation, a view that fails) raises db::Error.
+// regard to case, as the database does. A table that SQLite cannot compare or read in any of its
+// rows (a column defined with an unknown collation, a view that fails) raises db::Error.
 QStringList missingInDatabase(db::Connection &cnn);
 
 // The values that the queries could not read as they need, once nothing is missing: a number

@@ -141,20 +141,6 @@ void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whe
         showNotice(ctx, whenNoProgram);
 }
 
-void guardInputs(AppContext &ctx, ui::Form &form)
-{
-    form.setInputGate({[&ctx] {
-                           try {
-                               ctx.cnn.beginRead();
-                               return true;
-                           } catch (const db::Busy &e) {
-                               showNotice(ctx, e.message() + u"\r\nEl diseño sigue como estaba."_s);
-                               return false;
-                           }
-                       },
-                       [&ctx] { ctx.cnn.endRead(); }});
-}
-
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &, int, const QString &, int,
                           const QString &)
 {

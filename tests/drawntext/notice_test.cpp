@@ -88,6 +88,14 @@ TEST(Notice, TheLongestTextsShowWhole)
         "BaseDatos.sqlite-shm en la carpeta /usr/local/lib/arcilex, y en esa carpeta no se puede escribir. Dé permiso de "
         "escritura en la carpeta, o use una base de datos guardada sin el modo WAL.\r\nLa aplicación no se puede "
         "ejecutar."_s,
+        u"La base de datos /usr/local/lib/arcilex/BaseDatos.sqlite ha cambiado mientras el programa estaba abierto: "
+        "ahora es otra base de datos.\r\nLo último que ha hecho no se ha completado; el resto del diseño sigue como "
+        "estaba. El informe se puede exportar. Para que el diseño y el informe no mezclen dos catálogos, el programa no "
+        "usará la base de datos nueva hasta que se cierre y se vuelva a abrir."_s,
+        u"La base de datos /usr/local/lib/arcilex/BaseDatos.sqlite ha cambiado mientras el programa estaba abierto: el "
+        "archivo está dañado (cortado o sobrescrito en parte).\r\nEl diseño sigue como estaba. El informe se puede "
+        "exportar. Para seguir con el diseño, vuelva a poner en su sitio la base de datos con la que se abrió el "
+        "programa."_s,
     };
     AppContext ctx;
     for (const QString &text : texts) {

@@ -49,11 +49,13 @@ struct GatedWindow
         combo.addItem(u"dos"_s);
         strip.addTab(u"Fachada 1"_s);
         strip.addTab(u"Fachada 2"_s);
-        form.setInputGate({[this] {
-                               ++asked;
-                               return open;
-                           },
-                           [this] { ++left; }});
+        ui::InputGate gate;
+        gate.enter = [this] {
+            ++asked;
+            return open;
+        };
+        gate.leave = [this] { ++left; };
+        form.setInputGate(gate);
         option.onClick = [this] { raised << u"option"_s; };
         check.onClick = [this] { raised << u"check"_s; };
         image.onClick = [this] { raised << u"image"_s; };
@@ -140,7 +142,9 @@ TEST(UiInputGate, OnlyTheOutermostInputAsksAndItsEndAlwaysFollows)
 
     // A gate that fails: the input fails with it, and the next one is outermost again.
     const ui::InputGate open = w.form.inputGate();
-    w.form.setInputGate({[] () -> bool { throw std::runtime_error("gate failed"); }, {}});
+    ui::InputGate failing;
+    failing.enter = []() -> bool { throw std::runtime_error("gate failed"); };
+    w.form.setInputGate(failing);
     EXPECT_THROW(user::click(w.check), std::runtime_error);
     w.form.setInputGate(open);
     EXPECT_EQ(user::click(w.option), QString());
@@ -152,14 +156,17 @@ TEST(UiInputGate, OnlyTheOutermostInputAsksAndItsEndAlwaysFollows)
     accept.move(10, 10, 80, 25);
     notice.move(0, 0, 200, 100);
     accept.onClick = [&notice] { notice.hide(); };
-    notice.setInputGate({[] { return false; }, {}});
-    w.form.setInputGate({[&] {
-                             ++w.asked;
-                             notice.show();
-                             EXPECT_EQ(user::click(accept), QString());
-                             return false;
-                         },
-                         {}});
+    ui::InputGate closed;
+    closed.enter = [] { return false; };
+    notice.setInputGate(closed);
+    ui::InputGate telling;
+    telling.enter = [&] {
+        ++w.asked;
+        notice.show();
+        EXPECT_EQ(user::click(accept), QString());
+        return false;
+    };
+    w.form.setInputGate(telling);
     EXPECT_EQ(user::click(w.check), QString());
     EXPECT_EQ(w.asked, 5);
     EXPECT_FALSE(notice.visible());
@@ -171,6 +178,101 @@ TEST(UiInputGate, OnlyTheOutermostInputAsksAndItsEndAlwaysFollows)
     plain.show();
     EXPECT_EQ(user::click(box), QString());
     EXPECT_EQ(box.value(), 1);
+}
+
+// The gate asks only for the inputs it guards: the others pass whatever it would say, and an input
+// they bring about is the outermost one the gate sees. Inputs inside one that entered are asked
+// again (the gate may drop them).
+TEST(UiInputGate, InputsItDoesNotGuardPassAndInputsInsideOneThatEnteredAreAskedAgain)
+{
+    GatedWindow w; // closed
+    int again = 0;
+    bool openAgain = true;
+    ui::InputGate gate = w.form.inputGate();
+    gate.asks = [](const ui::Control &c) { return c.name() != u"Text1"_s && c.name() != u"Command1"_s; };
+    gate.again = [&] {
+        ++again;
+        return openAgain;
+    };
+    w.form.setInputGate(gate);
+    EXPECT_EQ(user::type(w.text, u"AB"_s), QString());
+    EXPECT_EQ(w.text.text(), u"AB"_s);
+    EXPECT_EQ(w.asked, 0);
+
+    ui::CommandButton button(&w.form, u"Command1"_s);
+    button.move(200, 10, 80, 25);
+    button.onClick = [&] { EXPECT_EQ(user::click(w.check), QString()); };
+    EXPECT_EQ(user::click(button), QString());
+    EXPECT_EQ(w.asked, 1) << "the check asks as the outermost input";
+    EXPECT_EQ(w.check.value(), 0);
+    EXPECT_EQ(again, 0);
+
+    w.open = true;
+    ui::CommandButton inner(&w.form, u"Command2"_s);
+    inner.move(200, 40, 80, 25);
+    inner.onClick = [&] {
+        EXPECT_EQ(user::click(w.check), QString());
+        openAgain = false;
+        EXPECT_EQ(user::click(w.option), QString());
+        EXPECT_EQ(user::type(w.text, u"C"_s), QString()); // not guarded: passes
+    };
+    EXPECT_EQ(user::click(inner), QString());
+    EXPECT_EQ(again, 2);
+    EXPECT_EQ(w.check.value(), 1);
+    EXPECT_FALSE(w.option.value());
+    EXPECT_EQ(w.text.text(), u"ABC"_s);
+    EXPECT_EQ(w.left, w.asked - 1);
+}
+
+// A handler that fails goes to the gate, which tells and lets the program go on: at the input that
+// failed, so that the input around it goes on too. A modal window whose opening failed is closed.
+TEST(UiInputGate, AFailedHandlerIsToldByTheGateAndTheProgramGoesOn)
+{
+    GatedWindow w;
+    w.open = true;
+    QStringList told;
+    ui::InputGate gate = w.form.inputGate();
+    gate.failed = [&told](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::runtime_error &e) {
+            told << QString::fromUtf8(e.what());
+        }
+    };
+    w.form.setInputGate(gate);
+    w.option.onClick = [] { throw std::runtime_error("option"); };
+    EXPECT_EQ(user::click(w.option), QString());
+    EXPECT_EQ(told, QStringList{u"option"_s});
+    EXPECT_EQ(w.left, 1);
+
+    ui::Form dialog(u"Form3"_s);
+    dialog.move(0, 0, 200, 100);
+    ui::CommandButton accept(&dialog, u"fr3_Aceptar"_s);
+    accept.move(10, 10, 80, 25);
+    dialog.setInputGate(gate);
+    dialog.onActivate = [] { throw std::runtime_error("page"); };
+    ui::CommandButton button(&w.form, u"Command1"_s);
+    button.move(200, 10, 80, 25);
+    bool after = false;
+    button.onClick = [&] {
+        EXPECT_EQ(user::click(w.check), QString()); // fails inside: told there
+        after = true;
+        dialog.showModal();
+    };
+    w.check.onClick = [] { throw std::runtime_error("check"); };
+    EXPECT_EQ(user::click(button), QString());
+    EXPECT_TRUE(after);
+    EXPECT_EQ(told, (QStringList{u"option"_s, u"check"_s, u"page"_s}));
+    EXPECT_FALSE(dialog.visible());
+    EXPECT_FALSE(dialog.widget()->isVisible());
+    EXPECT_EQ(dialog.widget()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(w.left, 2);
+
+    // Failures that are not its own the gate throws on.
+    gate.failed = [](std::exception_ptr failure) { std::rethrow_exception(failure); };
+    w.form.setInputGate(gate);
+    EXPECT_THROW(user::click(w.check), std::runtime_error);
+    EXPECT_EQ(w.left, 3);
 }
 
 } // namespace

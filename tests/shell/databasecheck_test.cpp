@@ -188,6 +188,18 @@ TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
          u"ALTER TABLE RI_Diag RENAME TO RI_Diag_filas; CREATE VIEW RI_Diag AS SELECT Campo1, Campo2, "
          "CASE WHEN Campo1 = 'D' THEN json('{') ELSE Campo3 END AS Campo3, Campo4 FROM RI_Diag_filas;"_s,
          u"No se puede leer la tabla RI_Diag de la base de datos: es una vista que da un error al leerla."_s + end},
+        {"a view that fails on the rows of one facade type only, in a column no number is read from",
+         u"ALTER TABLE Descripciones_Fachadas RENAME TO Descripciones_Fachadas_filas; CREATE VIEW "
+         "Descripciones_Fachadas AS SELECT ID, Codigo_solucion_tipo, CASE WHEN Codigo_solucion_tipo = 'FC05' THEN "
+         "json('{') ELSE Hoja_Principal END AS Hoja_Principal, Hoja_Secundaria, temp, Codigo_subtipos, "
+         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
+         "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas_filas;"_s,
+         u"No se puede leer la tabla Descripciones_Fachadas de la base de datos: es una vista que da un error al "
+         "leerla."_s + end},
+        {"a computed column of a table that fails on the rows of one roof type",
+         u"ALTER TABLE Descripciones_Cubiertas ADD COLUMN nota TEXT AS (CASE WHEN Codigo_solucion_tipo = 'QB13' "
+         "THEN json('{') END);"_s,
+         u"No se puede leer la tabla Descripciones_Cubiertas de la base de datos."_s + end},
         {"a view with a function of another program",
          u"ALTER TABLE RI_Vert RENAME TO RI_Vert_filas; CREATE VIEW RI_Vert AS SELECT Campo1, Campo2, Campo3, Campo4, "
          "Campo5, Campo6, redondeo(Campo7) AS Campo7 FROM RI_Vert_filas;"_s,

@@ -2,9 +2,11 @@
 
 // Another program at work on the solutions database: a connection of its own that holds the
 // file's write lock (BEGIN EXCLUSIVE), as a catalogue editor saving its changes does, until
-// released. Header-only: the test programs that use it link SQLite.
+// released; in this process or in a process of its own. Header-only: the test programs that use
+// it link SQLite.
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -37,4 +39,34 @@ public:
 
 private:
     sqlite3 *m_db = nullptr;
+};
+
+// Another program, a process of its own (tests/support/holdlock.cpp), holding the file's write lock
+// until released.
+class OtherProcessLock
+{
+public:
+    explicit OtherProcessLock(const QString &path)
+    {
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
+        m_process.start(QStringLiteral(ARCILEX_TEST_HOLDLOCK), {path});
+        const bool locked = m_process.waitForStarted() && m_process.waitForReadyRead(10000)
+                            && m_process.readLine().trimmed() == "bloqueada";
+        EXPECT_TRUE(locked) << m_process.readAllStandardError().toStdString();
+    }
+    ~OtherProcessLock() { release(); }
+    OtherProcessLock(const OtherProcessLock &) = delete;
+    OtherProcessLock &operator=(const OtherProcessLock &) = delete;
+
+    void release()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.write("\n");
+        m_process.closeWriteChannel();
+        EXPECT_TRUE(m_process.waitForFinished(10000));
+    }
+
+private:
+    QProcess m_process;
 };

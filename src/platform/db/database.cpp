@@ -585,6 +585,8 @@ void Connection::open(const QString &path)
     m_walFiles = !withoutWalFiles && journal::isWal(path);
     if (m_walFiles)
         journal::opened(path);
+    m_watch.start(handle, path);
+    m_dataVersion = dataVersion();
 }
 
 void Connection::close()
@@ -592,6 +594,9 @@ void Connection::close()
     m_reading = false;
     m_cache.clear();
     m_uses.clear();
+    m_watch.stop();
+    m_movedVersion = 0;
+    m_movedState = FileState::Unchanged;
     if (m_db) {
         // A statement still held elsewhere keeps the connection, and its files, until it goes.
         const bool closed = sqlite3_close(m_db) == SQLITE_OK;
@@ -638,6 +643,34 @@ void Connection::endRead()
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+qint64 Connection::dataVersion()
+{
+    sqlite3_stmt *stmt = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return version;
+}
+
+FileState Connection::fileState()
+{
+    if (!m_db)
+        return FileState::Unchanged;
+    if (const FileState watched = m_watch.state(); watched != FileState::Unchanged || !m_reading)
+        return watched;
+    // The read has looked at the file's header, which a commit of another program moves.
+    const qint64 version = dataVersion();
+    if (version == m_dataVersion)
+        return FileState::Unchanged;
+    if (version != m_movedVersion) {
+        m_movedVersion = version;
+        m_movedState = FileWatch::classify(m_path);
+    }
+    return m_movedState;
+}
+
 std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
 {
     auto compile = [this, &sql](const QString &text) {
@@ -681,6 +714,10 @@ RecordSet Connection::execute(const QString &sql)
         throw Error(u"La base de datos no está abierta."_s, u"consulta: "_s + sql);
     if (m_observer)
         m_observer(sql);
+    // Pages read from another content would mix two catalogues, or fail as damaged.
+    if (m_watch.state() != FileState::Unchanged)
+        throw Changed(u"La base de datos %1 ha cambiado mientras el programa estaba abierto."_s.arg(
+            QDir::toNativeSeparators(m_path)));
     auto it = m_cache.find(sql);
     if (it != m_cache.end()) {
         m_uses.splice(m_uses.begin(), m_uses, it->second.use);

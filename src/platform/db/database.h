@@ -4,6 +4,8 @@
 // engine's dialect; the connection translates what SQLite reads differently (digit-leading
 // table names, the sorted results of DISTINCT and GROUP BY) and runs them.
 
+#include "platform/db/filewatch.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +39,14 @@ private:
 
 // The file is locked by another program (one writing to it) for longer than the connection waits.
 class Busy : public Error
+{
+public:
+    using Error::Error;
+};
+
+// The file no longer holds what it held when the connection opened it (FileWatch): nothing more
+// is read from it.
+class Changed : public Error
 {
 public:
     using Error::Error;
@@ -135,7 +145,12 @@ public:
     void beginRead();
     void endRead();
 
-    // Runs a query written in the program's dialect. Errors name the query.
+    // What became of the file since it was opened: the watch of its content (FileWatch) and, within
+    // a read, the changes another program committed to it through SQLite since.
+    FileState fileState();
+
+    // Runs a query written in the program's dialect. Errors name the query; a file that changed
+    // since it was opened raises Changed instead of being read.
     RecordSet execute(const QString &sql);
 
     // The number of statements prepared so far. A text is prepared once while it stays among
@@ -150,12 +165,18 @@ public:
 
 private:
     std::shared_ptr<RecordSet::Statement> prepare(const QString &sql);
+    qint64 dataVersion();
 
     sqlite3 *m_db = nullptr;
     QString m_path;
     bool m_walFiles = false; // read in WAL mode, through the -wal and -shm files beside it
     int m_busyTimeout = defaultBusyTimeout;
     bool m_reading = false;
+    FileWatch m_watch;
+    qint64 m_dataVersion = 0;
+    // What the file held at the last data version found moved.
+    qint64 m_movedVersion = 0;
+    FileState m_movedState = FileState::Unchanged;
     // The statements kept, by their text, and their texts from the most recently run on. A
     // threshold written into a text makes every new value a new text, so the cache is bounded.
     struct Cached

@@ -338,7 +338,7 @@ void Control::setWidget(QWidget *widget)
 void Control::userClick()
 {
     if (const UserInput input(*this); input)
-        clicked();
+        input.run([this] { clicked(); });
 }
 
 void Control::userMouseMove(double x, double y, int button)

@@ -869,7 +869,7 @@ void ComboBox::userPick(int i)
         m_editing->setSelection(int(m_text.size()), 0); // all of it, shown from its start
     if (onClick) {
         m_repicked = same;
-        onClick();
+        input.run(onClick);
         m_repicked = false;
     }
 }
@@ -1547,7 +1547,7 @@ bool TabStrip::userSelect(int tab)
     m_selected = tab;
     sync();
     if (onClick)
-        onClick();
+        input.run(onClick);
     return true;
 }
 

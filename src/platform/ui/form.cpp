@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace ui {
 
@@ -230,8 +231,12 @@ void Form::setVisible(bool visible)
         // The activation readies the window it shows (pages hidden and built, yielding between
         // them): nothing is drawn until it is done, then the window is drawn once.
         widget()->setUpdatesEnabled(false);
+        struct Draw
+        {
+            QWidget *w;
+            ~Draw() { w->setUpdatesEnabled(true); }
+        } draw{widget()};
         activate();
-        widget()->setUpdatesEnabled(true);
     } else {
         deactivate();
         if (m_loop)
@@ -285,6 +290,7 @@ void Form::showModal()
     struct Done
     {
         Form *form;
+        int failures = std::uncaught_exceptions();
         ~Done()
         {
             auto &modal = modalStack();
@@ -292,6 +298,13 @@ void Form::showModal()
             form->m_modal = false;
             form->widget()->setWindowModality(Qt::NonModal);
             clickguard::modalClosed();
+            // A window whose opening failed does not stay on screen.
+            if (std::uncaught_exceptions() > failures && form->visible()) {
+                try {
+                    form->setVisible(false);
+                } catch (...) {
+                }
+            }
         }
     } done{this};
 

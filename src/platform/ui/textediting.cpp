@@ -265,7 +265,10 @@ bool TextEditing::keyPress(QKeyEvent *e)
 {
     const UserInput input(m_owner);
     m_pressRefused = !input;
-    return !input || edit(e);
+    bool handled = true;
+    if (input)
+        input.run([&] { handled = edit(e); });
+    return handled;
 }
 
 bool TextEditing::edit(QKeyEvent *e)
@@ -366,7 +369,7 @@ void TextEditing::keyRelease(QKeyEvent *e)
     if (std::exchange(m_pressRefused, false))
         return;
     if (const UserInput input(m_owner); input && m_hooks.keyUp)
-        m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers()));
+        input.run([&] { m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers())); });
 }
 
 void TextEditing::paste(QString text)
@@ -378,11 +381,13 @@ void TextEditing::paste(QString text)
     const qsizetype eol = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
     if (eol >= 0)
         text.truncate(eol);
-    if (m_hooks.paste)
-        m_hooks.paste(text);
-    if (text.isEmpty() || locked)
-        return;
-    replaceSelection(text);
+    input.run([&] {
+        if (m_hooks.paste)
+            m_hooks.paste(text);
+        if (text.isEmpty() || locked)
+            return;
+        replaceSelection(text);
+    });
 }
 
 void TextEditing::typeText(const QString &text)

@@ -5,32 +5,59 @@
 namespace ui {
 
 namespace {
-int depth = 0; // inputs being handled, the outermost first (GUI thread only)
+// GUI thread only.
+int entered = 0;     // inputs being handled that entered a gate
+bool asking = false; // a gate is asked now: the window it shows takes its own inputs
 } // namespace
 
 UserInput::UserInput(const Control &control)
 {
-    // Counted before the gate runs, so that the window it may show takes its own inputs.
-    if (depth++ > 0)
-        return;
     const Form *form = control.form();
-    if (!form || !form->inputGate().enter)
+    if (!form || asking)
         return;
+    const InputGate &gate = form->inputGate();
+    m_failed = gate.failed; // a copy: the input may close the window
+    if (gate.asks && !gate.asks(control))
+        return;
+    if (entered > 0) {
+        if (gate.again)
+            m_admitted = gate.again();
+        return;
+    }
+    if (!gate.enter)
+        return;
+    asking = true;
     try {
-        m_admitted = form->inputGate().enter();
+        m_admitted = gate.enter();
     } catch (...) {
-        --depth; // no destructor runs for this input
+        asking = false;
         throw;
     }
-    if (m_admitted)
-        m_leave = form->inputGate().leave; // a copy: the input may close the window
+    asking = false;
+    if (m_admitted) {
+        m_leave = gate.leave;
+        m_entered = true;
+        ++entered;
+    }
 }
 
 UserInput::~UserInput()
 {
+    if (m_entered)
+        --entered;
     if (m_leave)
         m_leave();
-    --depth;
+}
+
+void UserInput::run(const std::function<void()> &handler) const
+{
+    try {
+        handler();
+    } catch (...) {
+        if (!m_failed)
+            throw;
+        m_failed(std::current_exception());
+    }
 }
 
 } // namespace ui

@@ -2,8 +2,11 @@
 
 // One input of the user (a click, a key, a pick, a tab): the outermost one asks its window's
 // input gate first, so that an input the program cannot serve now is dropped before it changes
-// anything. Inputs that arrive while another is being handled (in a modal window it opened) pass.
+// anything. Inputs that arrive while one that entered a gate is being handled (in a modal window
+// it opened) ask it `again`; inputs the gate does not ask for, and those its own window takes
+// while it asks, pass.
 
+#include <exception>
 #include <functional>
 
 namespace ui {
@@ -12,8 +15,15 @@ class Control;
 
 struct InputGate
 {
+    // Whether an input on the control asks the gate at all; none: every one asks.
+    std::function<bool(const Control &)> asks;
     std::function<bool()> enter; // false drops the input; it may tell the user why
     std::function<void()> leave; // after an input that entered
+    // An input inside one that entered: false drops it. None lets it pass.
+    std::function<bool()> again;
+    // A handler of an input on the window failed (UserInput::run): tells the user and returns, so
+    // that the program goes on, or throws the failure on. None throws it on.
+    std::function<void(std::exception_ptr failure)> failed;
 };
 
 class UserInput
@@ -26,9 +36,14 @@ public:
 
     explicit operator bool() const { return m_admitted; }
 
+    // Runs what the input does; a failure of it goes to the window's gate (`failed`).
+    void run(const std::function<void()> &handler) const;
+
 private:
     std::function<void()> m_leave;
+    std::function<void(std::exception_ptr)> m_failed;
     bool m_admitted = true;
+    bool m_entered = false;
 };
 
 } // namespace ui
