@@ -431,3 +431,35 @@ TEST_F(CatalogueChanges, ACatalogueChangedWhileTheChooserIsOpenIsToldThere)
 }
 
 } // namespace
+
+namespace {
+
+// The catalogue changed while the chooser shows a page that cannot be accepted yet: after the
+// notice the chooser gives the main window back, so that the user is not held in it; with the
+// catalogue put back, the page opens again and the project reaches the report the sample gives.
+TEST_F(CatalogueChanges, AChooserThatCannotBeAcceptedGivesTheMainWindowBack)
+{
+    const Document sound = soundReport();
+    ASSERT_FALSE(sound.empty());
+    const QString other = changedCopy(u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET RA = RA + 5;"_s);
+    bool done = false;
+    projectToReport([&](const QString &next) {
+        if (done || !next.startsWith(u"pick Paso06_ST_Combo01(1)"_s))
+            return;
+        done = true;
+        then([](AppContext &ctx) { ASSERT_FALSE(ctx.form3->fr3_Aceptar.enabled()); });
+        copyAt(other);
+        lines << u"reply ok"_s << next << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(replacedNotice()))
+              << u"expect state PasoActual = 6"_s << u"expect ANivel2_Image01.Visible = true"_s;
+        then([this](AppContext &ctx) {
+            EXPECT_FALSE(ctx.form3->visible()) << "the chooser gave the main window back";
+            EXPECT_FALSE(ctx.programEnded);
+            copyOver(original);
+        });
+        lines << u"click ANivel2_Image01"_s;
+    });
+    ASSERT_TRUE(done);
+    exportsAs(sound);
+}
+
+} // namespace
