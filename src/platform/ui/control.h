@@ -89,6 +89,7 @@ struct DrawnText
     QRect rect;
     int flags = 0;
     QFont font;
+    bool operator==(const DrawnText &) const = default;
 };
 
 class Control

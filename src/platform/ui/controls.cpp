@@ -692,8 +692,7 @@ void ComboBox::fitHints()
     }
     if (w->view()->font() != designed)
         w->view()->setFont(designed);
-    if (!m_shown || m_shown->text != field.drawn.text || m_shown->rect != field.drawn.rect || m_shown->flags != field.drawn.flags
-        || m_shown->font != field.drawn.font) {
+    if (m_shown != field.drawn) {
         m_shown = field.drawn;
         w->update();
         if (QLineEdit *edit = w->lineEdit())
