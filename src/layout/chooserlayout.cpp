@@ -240,7 +240,13 @@ double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, doubl
     const bool crowded = shareAt(rowGap) < leafHeaderWidth + 1;
     const double gap = crowded ? 2 : rowGap;
     const double inset = crowded ? 1 : 3;
-    const double header = std::clamp(shareAt(gap), leafHeaderWidth, 2 * leafHeaderWidth);
+    // A header takes up to twice its designed width, or what its widest item needs on one line
+    // where the row has that room.
+    double needed = 2 * leafHeaderWidth;
+    for (const RowPiece &p : row)
+        if (p.list && shown(p))
+            needed = std::max(needed, p.list->fieldWidthForItems() + 2 * inset);
+    const double header = std::max(leafHeaderWidth, std::min(shareAt(gap), needed));
     double bottom = 0; // of the lists, and so of the row's pieces
     for (const RowPiece &p : row) {
         if (p.list) {

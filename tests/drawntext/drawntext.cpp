@@ -189,17 +189,21 @@ QStringList wordsOf(const QString &text)
 }
 
 // The words that tell an item from the other items of its list: each word that some other item
-// does not have. An item alone in its list has none: nothing needs telling apart.
+// has fewer times, listed as many times as the item has it ("LP + LP" is told from "LP" by its
+// second "LP"). An item alone in its list has none: nothing needs telling apart.
 QStringList distinguishingWords(const QString &item, const QStringList &items)
 {
     QStringList out;
     const QStringList words = wordsOf(item);
-    for (const QString &other : items) {
-        if (other == item)
+    for (const QString &word : words) {
+        if (out.contains(word))
             continue;
-        const QStringList otherWords = wordsOf(other);
-        for (const QString &word : words)
-            if (!otherWords.contains(word) && !out.contains(word))
+        const qsizetype times = words.count(word);
+        const bool tells = std::any_of(items.begin(), items.end(), [&](const QString &other) {
+            return other != item && wordsOf(other).count(word) < times;
+        });
+        if (tells)
+            for (qsizetype i = 0; i < times; ++i)
                 out << word;
     }
     return out;
@@ -305,10 +309,13 @@ QStringList fieldProblems(const ui::ComboBox &combo, const Node &n, const std::v
         const QRectF at(drawn.rect.translated(n.rect.topLeft()));
         const QString shown = shownText(drawn, at, at & QRectF(n.room));
         const QStringList words = wordsOf(shown);
-        for (const QString &word : distinguishingWords(item, items)) {
-            if (!words.contains(word)) {
+        const QStringList telling = distinguishingWords(item, items);
+        for (const QString &word : telling) {
+            const qsizetype times = telling.count(word);
+            if (words.count(word) < times) {
                 const QString readable = QString(shown).remove(QChar(QChar::ReplacementCharacter)).simplified();
-                problems << u"drawn for %1 shows %2, without %3 whole"_s.arg(quoted(item), quoted(readable), quoted(word));
+                const QString whole = times == 1 ? u"whole"_s : u"whole %1 times"_s.arg(times);
+                problems << u"drawn for %1 shows %2, without %3 %4"_s.arg(quoted(item), quoted(readable), quoted(word), whole);
                 break;
             }
         }

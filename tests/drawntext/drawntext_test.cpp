@@ -206,7 +206,8 @@ TEST(DrawnText, AComboFieldThatCutsAWordThatTellsItsItemApartIsFound)
     // The shared words left out, the infill and the depth kept.
     const auto forjado = combo(w.page, u"Forjado"_s, slabs.mid(0, 3), 90, 244);
     // Findings: a one-line leaf field cuts the range of the longer names; a frame cuts the second
-    // line of a slab; a slab's second line grows over the label under it.
+    // line of a slab; a slab's second line grows over the label under it; a leaf of two bricks
+    // shows only its first one whole.
     const auto narrow = combo(w.page, u"Narrow"_s, leaves, 130, 58);
     ui::Frame box(&w.page, u"Box"_s);
     box.setBorderStyle(0);
@@ -217,6 +218,8 @@ TEST(DrawnText, AComboFieldThatCutsAWordThatTellsItsItemApartIsFound)
     covering->setMaxLines(2);
     ui::Label under(&w.page, u"Under"_s);
     w.label(under, u"Masa (kg/m2)"_s, 10, 193, 200, 16);
+    // A leaf told from the others by its second brick: the first one alone does not tell it.
+    const auto doubled = combo(w.page, u"Doubled"_s, {u"LP(24-28)"_s, u"LP(11,5-13) + LP(11,5-13)"_s}, 220, 102);
 
     const QStringList found = described(drawntext::check(w.form));
     const QStringList expected = {
@@ -225,12 +228,13 @@ TEST(DrawnText, AComboFieldThatCutsAWordThatTellsItsItemApartIsFound)
         u"Narrow: drawn for \"LHGF(>=10)\""_s,
         u"Narrow: drawn for \"LM(11,5-13)\""_s,
         u"Narrow: drawn for \"LP(11,5-13)\""_s,
-        u"Clipped: drawn for \"Forjado unidireccional con bovedilla cerámica, canto 25+5\" shows \"Forjado unidireccional con bovedilla\", without \"25+5\" whole"_s,
+        u"Clipped: drawn for \"Forjado unidireccional con bovedilla cerámica, canto 25+5\" shows \"Forjado unidireccional con bovedilla\", without \"cerámica,\" whole"_s,
         u"Clipped: drawn for \"Forjado unidireccional con bovedilla cerámica, canto 30+5\""_s,
         u"Clipped: drawn for \"Forjado unidireccional con bovedilla de hormigón, canto 25+5\""_s,
         u"Covering: grown for \"Forjado unidireccional con bovedilla cerámica, canto 25+5\", covers Under"_s,
         u"Covering: grown for \"Forjado unidireccional con bovedilla cerámica, canto 30+5\", covers Under"_s,
         u"Covering: grown for \"Forjado unidireccional con bovedilla de hormigón, canto 25+5\", covers Under"_s,
+        u"Doubled: drawn for \"LP(11,5-13) + LP(11,5-13)\" shows \"LP(11,5-13) + LP(…\", without \"LP(11,5-13)\" whole 2 times"_s,
     };
     expectFindings(found, expected);
     // The findings hold whichever item is chosen.

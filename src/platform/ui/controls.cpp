@@ -665,6 +665,18 @@ double ComboBox::itemsWidth() const
     return list;
 }
 
+double ComboBox::fieldWidthForItems() const
+{
+    const QFontMetricsF metrics(font().toQFont());
+    double widest = 0;
+    for (const QString &item : std::as_const(m_items))
+        widest = std::max(widest, metrics.horizontalAdvance(displayText(item)));
+    const auto *w = static_cast<const ComboWidget *>(widget());
+    const QSize size(int(std::lround(width())), int(std::lround(height())));
+    const int around = w ? size.width() - w->textRect(size, font().toQFont()).width() : 0;
+    return around + std::ceil(widest);
+}
+
 void ComboBox::setMaxLines(int lines)
 {
     m_maxLines = std::max(1, lines);

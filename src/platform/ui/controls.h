@@ -157,6 +157,8 @@ public:
     void setDropDownWidth(double width);
     // The width the drop-down list needs to show its widest item whole.
     double itemsWidth() const;
+    // The width of a field that draws each item of its list whole on one line, in its own font.
+    double fieldWidthForItems() const;
 
     // How many lines the field may take for a chosen text that one line cannot show: the field
     // grows downwards by the lines it needs, up to this many (its height may hold more).
