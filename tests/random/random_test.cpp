@@ -114,6 +114,12 @@ class RandomUse : public ::testing::TestWithParam<Seed>
 
 TEST_P(RandomUse, FindsNothing)
 {
+    // The program folder as installed: without the manual every help button tells that it is
+    // missing, and a walk kept here would not replay where the manual is.
+    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    for (const QString &part : {u"BaseDatos.sqlite"_s, u"Imagenes/Informes"_s, u"Ayuda.pdf"_s})
+        ASSERT_TRUE(QFileInfo::exists(program.filePath(part)))
+            << program.filePath(part).toStdString() << " is missing: build the target program_folder first";
     const Seed &seed = GetParam();
     randomuse::Options options;
     options.seed = seed.seed;
