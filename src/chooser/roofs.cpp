@@ -4,6 +4,7 @@
 #include "chooser/pages.h"
 
 #include "platform/db/database.h"
+#include "queries/queries.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -49,11 +50,10 @@ struct Page : TabPage
 
     QString code() const { return twoDigitCode(u"QB"_s, n); }
 
-    // Ceramic-board roofs (QB13 to QB15) are offered on RA + 3.
+    // Light ceramic-board roofs count their false ceiling where the building has one.
     QString requirement() const
     {
-        const QString r = QString::number(ctx.req.Paso03_RA_Minimo.at(std::size_t(t)));
-        return (n >= 13 ? u" AND (RA + 3) >= "_s : u" AND RA >= "_s) + r;
+        return queries::roofRequirementTerm(n, buildingType(ctx), ctx.req.Paso03_RA_Minimo.at(std::size_t(t)));
     }
 
     QString where() const { return u" FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
@@ -71,12 +71,10 @@ struct Page : TabPage
     {
         const QString sql = u"SELECT DISTINCT Codigo_subtipos, m,RA, elem_constr"_s + where()
                           + u" AND Soportes_resistentes = "_s + quoted(f.Paso03_QB_Combo01(t).text()) + requirement();
-        const int tipo = buildingType(ctx);
+        const int credit = queries::roofCeilingCredit(n, buildingType(ctx));
         const std::size_t i = std::size_t(t);
         return lookUpSubtype(ctx, sql, f.Paso03_QB_Text01(t), [&](const db::RecordSet &rs) {
-            int ra = rs.field(u"RA"_s).toInt16();
-            if (n >= 13 && (tipo == 0 || tipo == 1))
-                ra += 3;
+            const int ra = rs.field(u"RA"_s).toInt16() + credit;
             f.Paso03_QB_Text02(t).setText(QString::number(ra));
             ctx.state.Paso03_QB_RA[i] = ra;
             f.Paso03_QB_Text03(t).setText(rs.field(u"m"_s).toText());

@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "steps/steps.h"
 #include "wizard/wizard.h"
 
 #include <array>
@@ -206,16 +207,26 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
         r.Paso03_RA_Minimo[std::size_t(tab)] = minimum;
 
     QString sql;
+    const int tipo = steps::TipoEdificio(f);
     for (int n = 1; n <= 15; ++n) {
-        // QB13 to QB15 are offered on RA + 3.
-        sql = u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = '"_s + typeCode(u"QB"_s, n)
-            + (n >= 13 ? u"' AND (RA + 3) >= "_s : u"' AND RA >= "_s)
-            + QString::number(r.Paso03_RA_Minimo[std::size_t(tab)]);
+        sql = u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = '"_s + typeCode(u"QB"_s, n) + u"'"_s
+            + roofRequirementTerm(n, tipo, r.Paso03_RA_Minimo[std::size_t(tab)]);
         setAvailability(ctx, (f.*roofButtons[std::size_t(n)])(tab), sql);
     }
 
     if (f.Debuger)
         appendTrace({u"Comprobacion busqueda QB15 - Cubierta "_s + QString::number(tab) + u":\r\n"_s + sql});
+}
+
+int roofCeilingCredit(int roofType, int buildingType)
+{
+    return roofType >= 13 && (buildingType == 0 || buildingType == 1) ? 3 : 0;
+}
+
+QString roofRequirementTerm(int roofType, int buildingType, int minimum)
+{
+    const QString ra = roofCeilingCredit(roofType, buildingType) ? u"(RA + 3)"_s : u"RA"_s;
+    return u" AND "_s + ra + u" >= "_s + QString::number(minimum);
 }
 
 void Consulta_Paso04(AppContext &ctx, int tab)

@@ -7,6 +7,8 @@
 
 #include "queries/requirements.h"
 
+#include <QString>
+
 struct AppContext;
 
 namespace queries {
@@ -42,5 +44,14 @@ bool AdmiteTabique1_Paso10(AppContext &ctx);
 // The minimum RA (dBA) of a facade or roof for a D2m,nT,Atr, with or without openings; 0 when
 // the value is not a row of the table.
 int TablaRAMinimo(int d2m, bool withOpenings);
+
+// What roof type n (1..15) adds to its catalogue RA on building type 0..3 (-1 none): the light
+// ceramic-board roofs QB13 to QB15 take 3 dBA from the false ceiling that the coverings step
+// gives the storey under the roof (an improvement of 3 or 8 dBA), which only the types that walk
+// that step have: tall and semi-detached buildings. Elsewhere a roof stands on its own RA.
+int roofCeilingCredit(int roofType, int buildingType);
+// The filter of roof type n for a minimum RA on that building type: " AND RA >= 42" or
+// " AND (RA + 3) >= 42".
+QString roofRequirementTerm(int roofType, int buildingType, int minimum);
 
 } // namespace queries

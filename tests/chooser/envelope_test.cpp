@@ -22,29 +22,35 @@ protected:
     ProjectState &state() { return ctx->state; }
 };
 
-TEST_F(EnvelopePages, RoofCeramicBoardsGainThreeOnlyForTallAndSemiDetachedBuildings)
+// A light ceramic-board roof (QB13, RA 45 in the catalogue) counts the 3 dBA of the false ceiling
+// under it only on the building types whose coverings step gives that ceiling: there it is offered
+// for a minimum of 47 and shows and stores 48; elsewhere it stands on its own 45 (the step's
+// buttons do not offer it for 47). No type shows a roof below the minimum it was offered against.
+TEST_F(EnvelopePages, RoofCeramicBoardsCountTheirFalseCeilingOnlyWhereTheBuildingHasIt)
 {
     struct Case
     {
-        int building, tab;
-        int shown;
+        int building, tab, minimum, shown;
     };
-    for (const Case c : {Case{0, 1, 48}, Case{1, 2, 48}, Case{2, 3, 45}, Case{3, 4, 45}}) {
+    for (const Case c : {Case{0, 1, 47, 48}, Case{1, 2, 47, 48}, Case{2, 3, 45, 45}, Case{3, 4, 45, 45}}) {
         buildingType(c.building);
-        ctx->req.Paso03_RA_Minimo[std::size_t(c.tab)] = 47;
+        ctx->req.Paso03_RA_Minimo[std::size_t(c.tab)] = c.minimum;
+        const std::string where = "type " + std::to_string(c.building);
         open(3, c.tab, 13, [&] {
             chooser::Form3 &w = f();
             EXPECT_EQ(w.Paso03_QB_Label2(c.tab).caption(), u"QB13"_s);
-            EXPECT_EQ(items(w.Paso03_QB_Combo01(c.tab)), QStringList{u"Tablero cerámico"_s});
+            EXPECT_EQ(items(w.Paso03_QB_Combo01(c.tab)), QStringList{u"Tablero cerámico"_s}) << where;
             pick(w.Paso03_QB_Combo01(c.tab), u"Tablero cerámico"_s);
             EXPECT_EQ(w.Paso03_QB_Text01(c.tab).text(), u"QB13-a"_s);
-            EXPECT_EQ(w.Paso03_QB_Text02(c.tab).text(), QString::number(c.shown));
+            EXPECT_EQ(w.Paso03_QB_Text02(c.tab).text(), QString::number(c.shown)) << where;
             EXPECT_EQ(w.Paso03_QB_Text03(c.tab).text(), u"120"_s);
             EXPECT_TRUE(w.fr3_Aceptar.enabled());
         });
-        EXPECT_EQ(state().Paso03_QB_RA[std::size_t(c.tab)], c.shown) << c.building;
-        EXPECT_EQ(state().Paso03_QB_m[std::size_t(c.tab)], 120);
-        EXPECT_EQ(state().Paso03_QB_Elem_constr[std::size_t(c.tab)], u"TC41"_s);
+        const std::size_t t = std::size_t(c.tab);
+        EXPECT_EQ(state().Paso03_QB_RA[t], c.shown) << where;
+        EXPECT_GE(state().Paso03_QB_RA[t], c.minimum) << where;
+        EXPECT_EQ(state().Paso03_QB_m[t], 120);
+        EXPECT_EQ(state().Paso03_QB_Elem_constr[t], u"TC41"_s);
     }
 }
 

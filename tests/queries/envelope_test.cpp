@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoofRequirement, ::testing::ValuesIn(roofCases),
 TEST_F(EnvelopeTest, RoofAreaOutsideTheListKeepsTheTabsRequirement)
 {
     database(catalogue);
+    buildingType(0);
     noise(nullptr, false);
     f().Paso03_Text01(2).setText(u"0"_s);
     queries::Consulta_Paso03(*ctx, 2, 3);
@@ -423,33 +424,45 @@ INSTANTIATE_TEST_SUITE_P(BuildingTypes, FacadeButtons,
 
 // ---- Roofs, party walls, walls against the ground -------------------------------------------------
 
+// The light ceramic-board roofs QB13 to QB15 are filtered on RA + 3 where the building's coverings
+// step gives them their false ceiling (tall and semi-detached buildings), on their own RA elsewhere.
 TEST_F(EnvelopeTest, RoofQueriesAndValues)
 {
-    database(catalogue + uR"sql(
+    const QString roofs = uR"sql(
 INSERT INTO Descripciones_Cubiertas VALUES (1, 'QB01', 46);
 INSERT INTO Descripciones_Cubiertas VALUES (2, 'QB12', 45);
 INSERT INTO Descripciones_Cubiertas VALUES (3, 'QB13', 43);
 INSERT INTO Descripciones_Cubiertas VALUES (4, 'QB14', 42);
 INSERT INTO Descripciones_Cubiertas VALUES (5, 'QB15', 44);
-)sql"_s);
-    noise(u"68", false); // 37 dB with openings: minimum 46
-    f().Paso03_Text01(2).setText(u"10"_s);
-    f().Paso03_QB01(2).setValue(1);
-    f().Paso03_QB15(2).setValue(2);
+)sql"_s;
+    for (int type = 0; type <= 3; ++type) {
+        ctx.reset();
+        SetUp();
+        database(catalogue + roofs);
+        buildingType(type);
+        noise(u"68", false); // 37 dB with openings: minimum 46
+        f().Paso03_Text01(2).setText(u"10"_s);
+        f().Paso03_QB01(2).setValue(1);
+        f().Paso03_QB15(2).setValue(2);
+        queries.clear();
 
-    queries::Consulta_Paso03(*ctx, 2, 0);
+        queries::Consulta_Paso03(*ctx, 2, 0);
 
-    ASSERT_EQ(queries.size(), 15);
-    EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' AND RA >= 46"_s);
-    EXPECT_EQ(queries[11], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB12' AND RA >= 46"_s);
-    EXPECT_EQ(queries[12], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB13' AND (RA + 3) >= 46"_s);
-    EXPECT_EQ(queries[14], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND (RA + 3) >= 46"_s);
-    EXPECT_EQ(f().Paso03_QB01(2).value(), 0);
-    EXPECT_EQ(f().Paso03_QB02(2).value(), 2);
-    EXPECT_EQ(f().Paso03_QB12(2).value(), 2) << "RA 45 does not reach 46";
-    EXPECT_EQ(f().Paso03_QB13(2).value(), 0) << "RA 43 + 3 reaches 46";
-    EXPECT_EQ(f().Paso03_QB14(2).value(), 2);
-    EXPECT_EQ(f().Paso03_QB15(2).value(), 0);
+        const bool ceiling = type <= 1;
+        const QString light = ceiling ? u"(RA + 3)"_s : u"RA"_s;
+        const std::string where = "type " + std::to_string(type);
+        ASSERT_EQ(queries.size(), 15) << where;
+        EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' AND RA >= 46"_s);
+        EXPECT_EQ(queries[11], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB12' AND RA >= 46"_s);
+        EXPECT_EQ(queries[12], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB13' AND "_s + light + u" >= 46"_s);
+        EXPECT_EQ(queries[14], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND "_s + light + u" >= 46"_s);
+        EXPECT_EQ(f().Paso03_QB01(2).value(), 0) << where;
+        EXPECT_EQ(f().Paso03_QB02(2).value(), 2) << where;
+        EXPECT_EQ(f().Paso03_QB12(2).value(), 2) << "RA 45 does not reach 46";
+        EXPECT_EQ(f().Paso03_QB13(2).value(), ceiling ? 0 : 2) << where << ": RA 43, + 3 with the false ceiling";
+        EXPECT_EQ(f().Paso03_QB14(2).value(), 2) << where;
+        EXPECT_EQ(f().Paso03_QB15(2).value(), ceiling ? 0 : 2) << where;
+    }
 }
 
 TEST_F(EnvelopeTest, PartyWallQueriesAndValues)
