@@ -222,9 +222,11 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
     if (type.coverings && f.Menu_Pasos(15).enabled()) {
         for (int k = 0; k < 4; ++k)
             g.coverings[0][size_t(k)] = TextoControl(f.Paso15_TextA(k));
+        // The slab under the under-roof storey: that storey's floor above it, and below it the
+        // ceiling of the storey immediately under (not the ceiling under the roof).
         if (!f.Paso15_TextB(0).text().isEmpty())
             g.coverings[1] = {TextoControl(f.Paso15_TextB(0)), TextoControl(f.Paso15_TextB(1)),
-                              TextoControl(f.Paso15_TextB(4)), u"0"_s};
+                              TextoControl(f.Paso15_TextB(2)), TextoControl(f.Paso15_TextB(3))};
         // A storey whose search found no combination shows "---" in every box, the airborne
         // improvement included, which a combination always states; none of it is printed.
         for (size_t e = 0; e < 2; ++e) {

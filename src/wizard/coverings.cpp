@@ -111,20 +111,21 @@ void Paso15_Enter(AppContext &ctx)
     B(4).setLeft(250);
     placeBelow(B(0), B(4).top() + v, B(4));
     placeBelow(B(1), B(0).top(), B(0), d);
-    const bool tall = f.Paso01_Option01(0).value() == 1;
-    // The storey under the under-roof storey has rows only in a tall building.
-    placeBelow(B(2), tall ? B(0).top() + 3 * v : f.height() + 100, B(4));
+    // Every building type that walks this step (tall and semi-detached buildings) shows the
+    // storey under the under-roof storey: the ceiling that hangs under the under-roof slab is the
+    // under-roof search's, which may ask more than the intermediate storeys' ceilings. Its floor
+    // is an intermediate one.
+    placeBelow(B(2), B(0).top() + 3 * v, B(4));
     placeBelow(B(3), B(2).top(), B(2), d);
     placeBelow(B(5), B(2).top() + v, B(4));
     placeBelow(B(6), B(5).top(), B(5), d);
-    placeBelow(A(2), (tall ? B(5).top() : B(0).top()) + 3 * v, B(4));
+    placeBelow(A(2), B(5).top() + 3 * v, B(4));
     placeBelow(A(3), A(2).top(), A(2), d);
     placeBelow(A(0), A(2).top() + v, B(4));
     placeBelow(A(1), A(0).top(), A(0), d);
-    if (tall) {
-        B(5).setText(A(0).text());
-        B(6).setText(A(1).text());
-    }
+    B(5).setText(A(0).text());
+    B(6).setText(A(1).text());
+    const bool tall = f.Paso01_Option01(0).value() == 1;
     shell::setPictureIfPresent(ctx, f.DatosPort_Image01(17),
                                tall ? u"Imagenes/Paso15_Envolvente-particiones horizontales1.jpg"_s
                                     : u"Imagenes/Paso15_Envolvente-particiones horizontales2.jpg"_s);

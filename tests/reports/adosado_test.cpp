@@ -348,7 +348,8 @@ TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
     f().RA_Cub_Desf = 9999;
     f().Paso15_TextB(0).setText(u"6"_s);
     f().Paso15_TextB(1).setText(QString()); // an empty box gives an empty cell
-    f().Paso15_TextB(2).setText(u"9"_s);    // never printed
+    f().Paso15_TextB(2).setText(u"9"_s); // the ceiling of the storey below, under the same slab
+    f().Paso15_TextB(3).setText(u"7"_s);
     f().Paso15_TextB(4).setText(u"3"_s);
 
     const Recording r = compose();
@@ -357,7 +358,8 @@ TEST_F(AdosadoReport, PartitionSlabAndCoveringPages)
     expectStamps(pageOf(r, u"13"_s), {{125, 548, u"Particiones interiores horizontales"_s}, {325, 654, u"300"_s},
                                       {615, 654, u"52"_s}, {125, 764, u"P + NM + Forjado de losa maciza + RF"_s}});
     expectStamps(pageOf(r, u"14"_s), {{322, 264, u"3"_s}, {615, 264, u"4"_s}, {322, 372, u"1"_s}, {615, 372, u"2"_s}});
-    expectStamps(pageOf(r, u"15"_s), {{322, 264, u"3"_s}, {322, 372, u"6"_s}, {615, 372, u"---"_s}});
+    expectStamps(pageOf(r, u"15"_s), {{322, 264, u"3"_s}, {322, 372, u"6"_s}, {615, 372, u"---"_s},
+                                      {322, 444, u"9"_s}, {615, 444, u"7"_s}});
     EXPECT_EQ(pageOf(r, u"D1"_s).number, pageOf(r, u"15"_s).number + 1);
 }
 

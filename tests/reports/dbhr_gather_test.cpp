@@ -195,7 +195,7 @@ TEST_F(DbhrGather, CoveringsOfStep15)
     };
     const QString none = u"--- | --- | --- | ---"_s;
     const QString floors = u"8 | 22 | 4 | 7"_s;
-    const QString roof = u"6 | 20 | 3 | 0"_s;
+    const QString roof = u"6 | 20 | 5 | 9"_s;
     const std::vector<Case> cases = {
         {"step 15 never reached", [](DbhrGather &) {}, {none, none, none, none}, {none, none, none, none}, {}},
         {"reached, no roof value",
@@ -203,19 +203,19 @@ TEST_F(DbhrGather, CoveringsOfStep15)
          {floors, floors, none, none},
          {none, none, none, none},
          {u"yes no"_s, u"yes no"_s, u"no no"_s, u"no no"_s}},
-        {"reached with under-roof values (items 2 and 3 never printed)",
-         [](DbhrGather &t) { t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s}); },
+        {"reached with under-roof values (the ceiling under the roof not printed)",
+         [](DbhrGather &t) { t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"5"_s, u"9"_s, u"3"_s}); },
          {floors, floors, none, none},
          {roof, roof, none, none},
          {u"yes yes"_s, u"yes yes"_s, u"no no"_s, u"no no"_s}},
         {"reached, no combination found for either storey",
-         [](DbhrGather &t) { t.coverings({u"---"_s, u"---"_s, u"---"_s, u"---"_s}, {u"---"_s, u"---"_s, u"---"_s}); },
+         [](DbhrGather &t) { t.coverings({u"---"_s, u"---"_s, u"---"_s, u"---"_s}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"---"_s}); },
          {none, none, none, none},
          {none, none, none, none},
          {}},
         {"values left from a visit, the step cleared again",
          [](DbhrGather &t) {
-             t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
+             t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"5"_s, u"9"_s, u"3"_s});
              t.f().Menu_Pasos(15).setEnabled(false);
          },
          {none, none, none, none},

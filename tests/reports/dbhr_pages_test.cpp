@@ -81,7 +81,7 @@ const Wall noWall{dash, dash, dash};
 const QStringList slabTexts = {u"P + NM + Unidireccional 25 cm + RF"_s, u"320"_s, u"56"_s, u" 70"_s};
 const QStringList noSlab = {dash, dash, dash, dash};
 const QStringList coverings0 = {u"8"_s, u"22"_s, u"4"_s, u"7"_s};
-const QStringList coverings1 = {u"6"_s, u"20"_s, u"3"_s, u"0"_s};
+const QStringList coverings1 = {u"6"_s, u"20"_s, u"5"_s, u"9"_s};
 const QStringList noCoverings = {dash, dash, dash, dash};
 const QStringList configA0 = {u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"16"_s, u"17"_s, u"18"_s, u"19"_s};
 const QStringList configA1 = {u"31"_s, u"32"_s, u"33"_s, u"34"_s, u"36"_s, u"37"_s, u"38"_s, u"39"_s};
@@ -177,7 +177,7 @@ public:
         separatingWall(10, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LP-115"_s, {}, {}}, 165, 47);
         separatingWall(11, {u"ENL +"_s, {}, {}, u"+ ENL"_s}, {u"LHD-90"_s, {}, {}}, 110, 43);
         slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
-        coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
+        coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"5"_s, u"9"_s, u"3"_s});
         installationRoom(2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s});
         installationRoom(3, {1, 1, u"LP-C"_s, 130, 57, u"31 32 33 34 35 36 37 38 39 40"_s});
         installationRoom(4, {2, 1, {}, 0, 0, {}, true, {3, 16, 2, 5}});
@@ -466,7 +466,7 @@ TEST_F(DbhrPages, BlocksOfAbsentElementsClaimNoLimits)
              everyWall(t, true);
              t.installationRoom(3, {1, 1, u"LP-C"_s, 0, 0, u"31 32 33 34 35 36 37 38 39 40"_s});
              slab(t);
-             t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"3"_s});
+             t.coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"5"_s, u"9"_s, u"3"_s});
          },
          {u"001 +++-- 002 +++-- 003 +++-- 004 +++-- 005 ++++++ 006 ++++++ 007 -------- 008 -------- "
           u"011 +++ 012 +++ 013 ---- 014 ----"_s,
@@ -511,7 +511,7 @@ TEST_F(DbhrPages, BlocksOfAbsentElementsClaimNoLimits)
         {"a slab; step 15 found no combination for the intermediate storeys nor under the roof",
          [&](DbhrPages &t) {
              slab(t);
-             t.coverings({dash, dash, dash, dash}, {dash, dash, dash});
+             t.coverings({dash, dash, dash, dash}, {dash, dash, dash, dash, dash});
          },
          {nothing, nothing, nothing, nothing}},
         {"a slab; rooms in configuration A whose chooser page was not accepted for their answers, though a "
@@ -679,6 +679,52 @@ TEST_F(DbhrPages, TheReportAndTheFormSayOneThing)
                 EXPECT_EQ(stampAt(*form007, 1037, 383)->text, chosen ? u"55"_s : dash) << where;
                 EXPECT_EQ(stampAt(*form007, 1037, 559)->text, chosen ? u"60"_s : dash) << where;
             }
+        }
+    }
+}
+
+// The slab under the under-roof storey, on the report and on the form: the floor of the under-roof
+// storey over it and the ceiling of the storey below under it, the same values on both, for the
+// tall building (report page 19) and the semi-detached house (page 15, which also gives the
+// ceiling under the roof). The ceiling under the roof is not this slab's.
+TEST_F(DbhrPages, TheUnderRoofSlabSaysOneThingOnTheReportAndTheForm)
+{
+    const QString slabPages[2] = {u"01 Edificios en altura/Pag 19.jpg"_s, u"02 Adosados/Pag 15.jpg"_s};
+    // Where each report page prints floor ARA, floor ALw, ceiling ARA and ceiling ALw.
+    const std::vector<QPoint> at[2] = {{{322, 372}, {615, 372}, {322, 264}, {615, 264}},
+                                       {{322, 372}, {615, 372}, {322, 444}, {615, 444}}};
+    for (int type = 0; type <= 1; ++type) {
+        ctx.reset();
+        SetUp();
+        buildingType(type);
+        f().RA_Cub_Desf = 55;
+        slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
+        coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"5"_s, u"9"_s, u"3"_s});
+        Recording r;
+        reports::composeReport(*ctx, r, 0);
+        const auto page = [&r](const QString &picture) -> const Page * {
+            for (const Page &p : r.pages)
+                if (p.picture == picture)
+                    return &p;
+            return nullptr;
+        };
+        const Page *report = page(slabPages[type]);
+        ASSERT_TRUE(report) << type;
+        QStringList said;
+        for (const QPoint &p : at[type])
+            said << (stampAt(*report, p.x(), p.y()) ? stampAt(*report, p.x(), p.y())->text : u"(none)"_s);
+        EXPECT_EQ(said, (QStringList{u"6"_s, u"20"_s, u"5"_s, u"9"_s})) << type;
+        for (const QString &code : {u"006"_s, u"012"_s}) {
+            const Page *form = page(u"00 DBHR/DBHR"_s + code + u".jpg"_s);
+            ASSERT_TRUE(form) << type;
+            // The first block; the habitable rooms' page stands a pixel higher outside tall buildings.
+            const int b = code == u"006"_s || type == 0 ? 383 : 382;
+            QStringList claimed;
+            for (int dy : {101, 125, 176, 201}) {
+                const Stamp *s = stampAt(*form, 813, b + dy);
+                claimed << (s ? s->text : u"(none)"_s);
+            }
+            EXPECT_EQ(claimed, said) << type << " DBHR" << code.toStdString();
         }
     }
 }

@@ -63,7 +63,7 @@ TEST_F(DbhrPicture, EveryValueInItsBox)
             separatingWall(step, {u"ENL + "_s, u"+ AP +"_s, u"+ AP +"_s, u"+ ENL"_s},
                            {u"LHGF(5-6)"_s, u"LP(11,5-13)"_s, u"LHGF(5-6)"_s}, 1234, -12);
         slab(slabSupport, u"1234"_s, u"-12"_s, -12);
-        coverings({u"-12"_s, u"-12"_s, u"-12"_s, u"-12"_s}, {u"-12"_s, u"-12"_s, u"-12"_s});
+        coverings({u"-12"_s, u"-12"_s, u"-12"_s, u"-12"_s}, {u"-12"_s, u"-12"_s, u"-12"_s, u"-12"_s, u"-12"_s});
         installationRoom(1, {1, 0, u"LP(11,5-13)"_s, 1234, -12, u"-12 -12 -12 -12 x -12 -12 -12 -12 y"_s});
         installationRoom(2, {1, 1, u"LP(11,5-13)"_s, 1234, -12, u"-12 -12 -12 -12 x -12 -12 -12 -12 y"_s});
         installationRoom(3, {2, 0, {}, 0, 0, {}, true, {-12, -12, -12, -12}});

@@ -59,13 +59,8 @@ void DbhrTest::coverings(const QStringList &intermediate, const QStringList &und
         f().Paso15_TextA(k).setText(intermediate.value(k));
     for (int k = 0; k <= 6; ++k)
         f().Paso15_TextB(k).setText({});
-    if (!underRoof.isEmpty()) {
-        f().Paso15_TextB(0).setText(underRoof.value(0));
-        f().Paso15_TextB(1).setText(underRoof.value(1));
-        f().Paso15_TextB(2).setText(u"99"_s); // never printed
-        f().Paso15_TextB(3).setText(u"98"_s);
-        f().Paso15_TextB(4).setText(underRoof.value(2));
-    }
+    for (int k = 0; k < underRoof.size(); ++k)
+        f().Paso15_TextB(k).setText(underRoof.value(k));
 }
 
 void DbhrTest::installationRoom(int tab, const Room &room)

@@ -38,8 +38,8 @@ public:
                         bool protectedRoom = true);
     // The base slab page as a choice leaves it.
     void slab(const QString &support, const QString &m, const QString &ra, int lnw);
-    // Step 15 entered: the intermediate floors' values, and under the roof's (items 0, 1, 4)
-    // when given.
+    // Step 15 entered: the intermediate floors' values, and the under-roof cells 0 to 4 when
+    // given (the under-roof floor, the ceiling of the storey below, the ceiling under the roof).
     void coverings(const QStringList &intermediate, const QStringList &underRoof = {});
     // An installation-room tab: configuration 1 (A) or 2 (B), under the roof or not (or the
     // question unanswered), its wall's leaves and mass and RA (0, 0: not chosen), its

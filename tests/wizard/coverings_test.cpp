@@ -151,34 +151,25 @@ TEST_F(Coverings, ResultsTakeNoInputAndTheFormPrintsWhatWasComputed)
     }
 }
 
-TEST_F(Coverings, RowsByBuildingType)
+// Every type shows the three groups: under the roof, the storey below it (whose ceiling hangs
+// under the under-roof slab, whose floor is an intermediate one) and the intermediate storeys.
+// Only tall and semi-detached buildings walk the step.
+TEST_F(Coverings, RowsOfEveryBuildingType)
 {
-    struct Case
-    {
-        int type;
-        double belowCeiling, intermediateCeiling, intermediateFloor;
-    };
-    const Case cases[] = {{0, 286, 382, 406}, {1, -1, 286, 310}, {2, -1, 286, 310}, {3, -1, 286, 310}, {-1, -1, 286, 310}};
     shell::Form1 &w = f();
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.type);
-        enter(c.type, true);
+    for (int type : {0, 1, 2, 3, -1}) {
+        SCOPED_TRACE(type);
+        enter(type, true);
         EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(4)), 190);
         EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(0)), 214);
         EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(1)), 214);
         EXPECT_DOUBLE_EQ(w.Paso15_TextB(1).left() - w.Paso15_TextB(0).left(), 120);
         EXPECT_DOUBLE_EQ(w.Paso15_TextB(4).left(), 250);
-        if (c.belowCeiling > 0) {
-            EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(2)), c.belowCeiling);
-            EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(5)), c.belowCeiling + 24);
-        } else {
-            EXPECT_GT(w.Paso15_TextB(2).top(), w.height()); // out of sight
-            EXPECT_GT(w.Paso15_Label1(6).top(), w.height());
-            EXPECT_GT(w.Paso15_Picture1(2).top(), w.height());
-        }
-        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(2)), c.intermediateCeiling);
-        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(0)), c.intermediateFloor);
-        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(1)), c.intermediateFloor);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(2)), 286);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextB(5)), 310);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(2)), 382);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(0)), 406);
+        EXPECT_DOUBLE_EQ(row(w.Paso15_TextA(1)), 406);
         // Header 32.5 px above its group, labels and legend squares on their rows.
         EXPECT_DOUBLE_EQ(w.Paso15_Label1(13).top(), w.Paso15_TextA(2).top() - 32.5);
         EXPECT_DOUBLE_EQ(w.Paso15_Label1(13).left(), w.MargenIz);
@@ -188,11 +179,9 @@ TEST_F(Coverings, RowsByBuildingType)
         EXPECT_DOUBLE_EQ(w.Paso15_Picture1(5).top(), w.Paso15_TextA(0).top());
         EXPECT_EQ(w.Paso15_Picture1(0).backColor(), qRgb(241, 108, 173));
         EXPECT_EQ(w.Paso15_Picture1(4).backColor(), qRgb(254, 221, 66));
-        // The tall building's storey below the roof shows the intermediate floor values.
-        if (c.type == 0) {
-            EXPECT_EQ(w.Paso15_TextB(5).text(), w.Paso15_TextA(0).text());
-            EXPECT_EQ(w.Paso15_TextB(6).text(), w.Paso15_TextA(1).text());
-        }
+        EXPECT_DOUBLE_EQ(w.Paso15_Label1(6).top(), w.Paso15_TextB(2).top() - 32.5);
+        EXPECT_EQ(w.Paso15_TextB(5).text(), w.Paso15_TextA(0).text());
+        EXPECT_EQ(w.Paso15_TextB(6).text(), w.Paso15_TextA(1).text());
     }
 }
 
@@ -218,8 +207,7 @@ TEST_F(Coverings, WithoutRoofTheUnderRoofCellsAreEmptyAndDisabled)
 }
 
 // Each colour key on view points at something of its colour in the step picture of the program
-// folder: a storey's false ceiling or floating floor. A building without the storey below the
-// one under the roof has neither its keys nor its colour.
+// folder: a storey's false ceiling or floating floor; a key out of view has no colour there.
 TEST_F(Coverings, EveryKeyOnViewHasItsColourInThePicture)
 {
     shell::Form1 &w = f();
@@ -246,7 +234,7 @@ TEST_F(Coverings, EveryKeyOnViewHasItsColourInThePicture)
         std::set<QRgb> onView, offView;
         for (int k = 0; k <= 5; ++k)
             (w.Paso15_Picture1(k).top() < w.height() ? onView : offView).insert(w.Paso15_Picture1(k).backColor());
-        EXPECT_EQ(onView.size(), type == 0 ? 5u : 4u); // the two floor keys below the roof share red
+        EXPECT_EQ(onView.size(), 5u); // the two floor keys below the roof share red
         for (QRgb colour : onView)
             EXPECT_GE(pixelsOf(picture, colour), 200) << std::hex << colour;
         for (QRgb colour : offView) {
