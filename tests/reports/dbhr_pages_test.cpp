@@ -23,6 +23,15 @@ struct At
     QString text;
 };
 
+// The page of an export drawn over that picture (the first one), or null.
+const Page *pageWith(const Recording &r, const QString &picture)
+{
+    for (const Page &p : r.pages)
+        if (p.picture == picture)
+            return &p;
+    return nullptr;
+}
+
 QString code(const Page &p)
 {
     return p.picture.mid(p.picture.size() - 7, 3); // "00 DBHR/DBHR015.jpg" gives "015"
@@ -643,12 +652,7 @@ TEST_F(DbhrPages, TheReportAndTheFormSayOneThing)
                 installationRoom(1, room);
                 Recording r;
                 reports::composeReport(*ctx, r, 0);
-                const auto page = [&r](const QString &picture) -> const Page * {
-                    for (const Page &p : r.pages)
-                        if (p.picture == picture)
-                            return &p;
-                    return nullptr;
-                };
+                const auto page = [&r](const QString &picture) { return pageWith(r, picture); };
                 const std::string where = "type " + std::to_string(type) + (protectedRoom ? ", Si" : ", No")
                                           + (accepted ? ", accepted" : ", not accepted");
                 const Page *form001 = page(u"00 DBHR/DBHR001.jpg"_s);
@@ -702,12 +706,7 @@ TEST_F(DbhrPages, TheUnderRoofSlabSaysOneThingOnTheReportAndTheForm)
         coverings({u"8"_s, u"22"_s, u"4"_s, u"7"_s}, {u"6"_s, u"20"_s, u"5"_s, u"9"_s, u"3"_s});
         Recording r;
         reports::composeReport(*ctx, r, 0);
-        const auto page = [&r](const QString &picture) -> const Page * {
-            for (const Page &p : r.pages)
-                if (p.picture == picture)
-                    return &p;
-            return nullptr;
-        };
+        const auto page = [&r](const QString &picture) { return pageWith(r, picture); };
         const Page *report = page(slabPages[type]);
         ASSERT_TRUE(report) << type;
         QStringList said;
