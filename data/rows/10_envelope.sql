@@ -67,7 +67,8 @@ INSERT INTO Descripciones_Fachadas (ID, Codigo_solucion_tipo, Hoja_Principal, Ho
 -- ---- Roofs --------------------------------------------------------------------------------------
 -- One value level (mean values of the construction-element catalogue). elem_constr keys the
 -- under-roof combination tables: TC21 flat roofs on a slab, TC31 inclined slabs, TC41 ceramic
--- boards on beams (offered on RA + 3), TC32 the inclined roof on a horizontal slab, which the
+-- boards on beams (offered on RA + 3 where the coverings step gives them a false ceiling: tall and
+-- semi-detached buildings), TC32 the inclined roof on a horizontal slab, which the
 -- combination tables of this sample do not cover. QB06 (garden roof) has no rows.
 INSERT INTO Descripciones_Cubiertas (ID, Codigo_solucion_tipo, Soportes_resistentes,
   Codigo_subtipos, m, RA, elem_constr) VALUES
