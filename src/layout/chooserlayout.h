@@ -135,9 +135,8 @@ inline constexpr double leafListHeight = 315.0 / desktop::twipsPerPixel;
 // header; the blank ones (a token without caption, a header over a hidden list) are parked. The
 // headers share what the tokens leave of the room up to end, between their designed width and
 // twice that, or more where a list's widest item needs it, so that a type with fewer leaves
-// shows its leaves' names whole; a row with every
-// piece shown in its designed width is the designed row, its lists two lines high. Gives the
-// bottom of the row's pieces.
+// shows its leaves' names whole; a row with every piece shown in its designed width is the
+// designed row, its lists two lines high. Gives the bottom of the row's pieces.
 double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end);
 
 // Page blocks of the layout pass, in the order the pass runs them.
