@@ -555,12 +555,16 @@ TEST_F(ExportTest, EveryDocumentFailureNamesItsCause)
          u"El sistema no ha dejado escribir el archivo (error %1 del sistema)."_s.arg(EXDEV)},
     };
     const QByteArray tmpBefore = qgetenv("TMPDIR");
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
+    // The cause made, the document exported, the seam let go.
+    const auto exportWith = [&](const Case &c) {
         notices.clear();
         c.make();
         release(f(), 2);
         desktop::setFileFailureHook({});
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        exportWith(c);
         desktop::setDocumentsFolder(documents);
         const QString named = QDir::toNativeSeparators(c.path.isEmpty() ? document : c.path);
         ASSERT_EQ(notices.size(), 1);
@@ -584,10 +588,7 @@ TEST_F(ExportTest, EveryDocumentFailureNamesItsCause)
     };
     for (const Case &c : scratch) {
         SCOPED_TRACE(c.what);
-        notices.clear();
-        c.make();
-        release(f(), 2);
-        desktop::setFileFailureHook({});
+        exportWith(c);
         qputenv("TMPDIR", tmpBefore);
         ASSERT_EQ(notices.size(), 1);
         EXPECT_TRUE(notices[0].endsWith(u"\r\nNo se puede crear una carpeta temporal para las páginas. "_s + c.cause))

@@ -553,10 +553,9 @@ void Connection::open(const QString &path)
     if (info.size() == 0)
         throw Error(u"El archivo %1 no es una base de datos válida (está vacío)."_s.arg(path));
     sqlite3 *handle = nullptr;
-    bool withoutWalFiles = false;
-    const QByteArray name = journal::nameToOpen(path, &withoutWalFiles);
-    const int rc = sqlite3_open_v2(name.constData(), &handle, SQLITE_OPEN_READONLY | (withoutWalFiles ? SQLITE_OPEN_URI : 0),
-                                   nullptr);
+    const journal::OpenName name = journal::nameToOpen(path);
+    const int rc = sqlite3_open_v2(name.name.constData(), &handle,
+                                   SQLITE_OPEN_READONLY | (name.withoutWalFiles ? SQLITE_OPEN_URI : 0), nullptr);
     if (rc != SQLITE_OK) {
         const int code = handle ? sqlite3_extended_errcode(handle) : rc;
         const QString engine = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -582,7 +581,7 @@ void Connection::open(const QString &path)
     }
     m_db = handle;
     m_path = path;
-    m_walFiles = !withoutWalFiles && journal::isWal(path);
+    m_walFiles = name.wal && !name.withoutWalFiles;
     if (m_walFiles)
         journal::opened(path);
     m_watch.start(handle, path);

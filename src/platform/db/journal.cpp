@@ -45,8 +45,7 @@ QString key(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-} // namespace
-
+// Whether the file's header asks for WAL mode.
 bool isWal(const QString &path)
 {
     QFile file(path);
@@ -58,17 +57,19 @@ bool isWal(const QString &path)
         && header[19] == 2;
 }
 
-QByteArray nameToOpen(const QString &path, bool *withoutWalFiles)
+} // namespace
+
+OpenName nameToOpen(const QString &path)
 {
-    *withoutWalFiles = false;
+    OpenName open{path.toUtf8(), isWal(path)};
     const QFileInfo info(path);
-    if (!isWal(path) || folderIsWritable(info.absolutePath()))
-        return path.toUtf8();
+    if (!open.wal || folderIsWritable(info.absolutePath()))
+        return open;
     // SQLite reads through the two files when both are there, without writing either.
     const QFileInfo wal(path + u"-wal"_s);
     const QFileInfo shm(path + u"-shm"_s);
     if (wal.isFile() && wal.isReadable() && shm.isFile() && shm.isReadable())
-        return path.toUtf8();
+        return open;
     // Changes that wait in -wal can only be read through -shm, which SQLite would have to write.
     if (wal.exists() && wal.size() > 0)
         throw Error(u"No se puede leer la base de datos %1: está guardada en el modo WAL de SQLite, con cambios en el "
@@ -77,8 +78,9 @@ QByteArray nameToOpen(const QString &path, bool *withoutWalFiles)
                     "modo WAL."_s.arg(QDir::toNativeSeparators(path), info.fileName() + u"-wal"_s,
                                       info.fileName() + u"-shm"_s, QDir::toNativeSeparators(info.absolutePath())));
     // The file holds all its data: read as a file nothing changes, SQLite needs neither file.
-    *withoutWalFiles = true;
-    return QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?immutable=1";
+    open.withoutWalFiles = true;
+    open.name = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?immutable=1";
+    return open;
 }
 
 void removeUnusedWalFiles(const QString &path)

@@ -10,14 +10,19 @@
 
 namespace db::journal {
 
-// Whether the file's header asks for WAL mode.
-bool isWal(const QString &path);
+// How SQLite opens a file.
+struct OpenName
+{
+    QByteArray name;             // the path, or a URI when withoutWalFiles
+    bool wal = false;            // the file's header asks for WAL mode
+    bool withoutWalFiles = false; // read as a file nothing changes, without -wal and -shm
+};
 
 // The name SQLite opens the file by: its path, or, for a WAL file whose folder does not let the
-// program make the files beside it, a name that opens it as a file nothing changes, without them
-// (withoutWalFiles), when the file holds all its data. Throws Error saying what stops it when
-// changes wait in -wal that SQLite could only read by writing -shm.
-QByteArray nameToOpen(const QString &path, bool *withoutWalFiles);
+// program make the files beside it, a name that opens it as a file nothing changes, without them,
+// when the file holds all its data. Throws Error saying what stops it when changes wait in -wal
+// that SQLite could only read by writing -shm.
+OpenName nameToOpen(const QString &path);
 
 // Removes the -wal and -shm files beside a WAL file when -wal holds nothing and no program uses
 // them. Call it once this program's last connection to the file is closed.

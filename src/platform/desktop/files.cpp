@@ -50,6 +50,22 @@ QString fileInTheWay(const QString &path)
     return at.isDir() ? QString() : QDir::toNativeSeparators(at.absoluteFilePath());
 }
 
+// What reading and writing tell alike: the file in another program's hands, or no memory left;
+// empty for any other error.
+QString sharedFailure(int error, const QString &shownPath)
+{
+    switch (error) {
+    case ETXTBSY:
+    case EBUSY:
+    case EAGAIN:
+        return u"Otro programa está usando el archivo %1."_s.arg(shownPath);
+    case ENOMEM:
+        return u"No hay memoria suficiente."_s;
+    default:
+        return {};
+    }
+}
+
 // The system's own words for an error, kept for the standard error.
 void logSystemText(const char *doing, int error, const QString &path)
 {
@@ -84,15 +100,11 @@ QString writeFailure(int error, const QString &path, const QString &folder)
         return u"La carpeta %1 no existe."_s.arg(shownFolder);
     case EISDIR:
         return u"Ya hay una carpeta con el nombre %1."_s.arg(QDir::toNativeSeparators(path));
-    case ETXTBSY:
-    case EBUSY:
-    case EAGAIN:
-        return u"Otro programa está usando el archivo %1."_s.arg(QDir::toNativeSeparators(path));
     case EIO:
         return u"El disco ha fallado al escribir."_s;
-    case ENOMEM:
-        return u"No hay memoria suficiente."_s;
     default:
+        if (QString shared = sharedFailure(error, QDir::toNativeSeparators(path)); !shared.isEmpty())
+            return shared;
         logSystemText("write", error, path);
         return u"El sistema no ha dejado escribir el archivo (error %1 del sistema)."_s.arg(error);
     }
@@ -109,15 +121,11 @@ QString readFailure(int error, const QString &path)
         return u"No tiene permiso para leer el archivo %1."_s.arg(shown);
     case EISDIR:
         return u"%1 es una carpeta, no un archivo."_s.arg(shown);
-    case ETXTBSY:
-    case EBUSY:
-    case EAGAIN:
-        return u"Otro programa está usando el archivo %1."_s.arg(shown);
     case EIO:
         return u"El disco ha fallado al leer el archivo %1."_s.arg(shown);
-    case ENOMEM:
-        return u"No hay memoria suficiente."_s;
     default:
+        if (QString shared = sharedFailure(error, shown); !shared.isEmpty())
+            return shared;
         logSystemText("read", error, path);
         return u"El sistema no ha dejado leer el archivo %1 (error %2 del sistema)."_s.arg(shown).arg(error);
     }

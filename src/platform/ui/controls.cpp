@@ -652,14 +652,19 @@ void ComboBox::setUserEditing(bool editing)
         edit->update();
 }
 
-double ComboBox::itemsWidth() const
+double ComboBox::widestItem() const
 {
-    const auto *w = static_cast<const QComboBox *>(widget());
     const QFontMetricsF metrics(font().toQFont());
     double widest = 0;
     for (const QString &item : std::as_const(m_items))
         widest = std::max(widest, metrics.horizontalAdvance(item));
-    double list = std::ceil(widest) + 16; // the item's margins and the list's frame
+    return std::ceil(widest);
+}
+
+double ComboBox::itemsWidth() const
+{
+    const auto *w = static_cast<const QComboBox *>(widget());
+    double list = widestItem() + 16; // the item's margins and the list's frame
     if (w && m_items.size() > w->maxVisibleItems())
         list += w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
     return list;
@@ -667,14 +672,10 @@ double ComboBox::itemsWidth() const
 
 double ComboBox::fieldWidthForItems() const
 {
-    const QFontMetricsF metrics(font().toQFont());
-    double widest = 0;
-    for (const QString &item : std::as_const(m_items))
-        widest = std::max(widest, metrics.horizontalAdvance(displayText(item)));
     const auto *w = static_cast<const ComboWidget *>(widget());
     const QSize size(int(std::lround(width())), int(std::lround(height())));
     const int around = w ? size.width() - w->textRect(size, font().toQFont()).width() : 0;
-    return around + std::ceil(widest);
+    return around + widestItem();
 }
 
 void ComboBox::setMaxLines(int lines)

@@ -199,6 +199,8 @@ private:
         int growth = 0; // how far the field grows below its height for the lines drawn
     };
     Field fieldFor(const QString &text) const;
+    // The width of the list's widest item in the designed font, in whole pixels.
+    double widestItem() const;
     // The fonts the field draws its text in, largest first: the designed one, then smaller down
     // to three quarters of it (9 px at least). The list keeps the designed size.
     std::vector<QFont> fieldFonts() const;
