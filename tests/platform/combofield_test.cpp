@@ -64,6 +64,9 @@ TEST(ComboField, AnElidedTextLeavesOutOnlyWordsEveryOtherItemShares)
         // The use of each area and its level stay.
         {areas[1], areas, 40, u"2) … uso residencial. (Ld=60dBA)"_s},
         {areas[1], areas, 30, u"2) … residencial. (Ld=60dBA)"_s},
+        // Beside "LP + LH", the second "LP" of "LP + LP" tells it apart: the other item has one.
+        {u"LP(11,5-13) + LP(11,5-13)"_s, {u"LP(11,5-13) + LH(7-9)"_s, u"LP(11,5-13) + LP(11,5-13)"_s}, 15, u"… LP(11,5-13)"_s},
+        {u"LP(11,5-13) + LP(11,5-13)"_s, {u"LP(11,5-13) + LH(7-9)"_s, u"LP(11,5-13) + LP(11,5-13)"_s}, 12, QString()},
         // Names of one word: nothing can go.
         {u"LM(11,5-13)"_s, {u"LM(11,5-13)"_s, u"LP(11,5-13)"_s}, 8, QString()},
         // Alone in its list: from its end, its first word last.

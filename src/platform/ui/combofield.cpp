@@ -45,12 +45,15 @@ QString elidedText(const QString &text, const QStringList &items, const std::fun
     for (const QString &item : items)
         if (item != text)
             others.push_back(wordsOf(item));
-    // Shared: a word every other item has. Alone in its list, an item shares all its words.
+    // Shared: a word every other item has, as many times as the text has it up to there ("LP + LP"
+    // is told from "LP" by its second "LP"). Alone in its list, an item shares all its words.
     std::vector<bool> shared(size_t(n), true);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        const qsizetype times = words.mid(0, i + 1).count(words[i]);
         for (const QStringList &other : others)
-            if (!other.contains(words[i]))
+            if (other.count(words[i]) < times)
                 shared[size_t(i)] = false;
+    }
 
     // The shared words in the order they go: farthest from a word that tells the item apart
     // first, from the start on among equals; the first word last, as it names what the item is.

@@ -17,8 +17,8 @@ namespace ui {
 
 // What a field shows of text when fits() says the whole does not fit: the text with as few of
 // the words it shares with every other item of the list left out as make it fit, each run of
-// left-out words drawn as "…". The words that some other item lacks stay: those farthest from
-// them go first, the first word last. Null when even leaving out every shared word does not fit.
+// left-out words drawn as "…". The words that some other item lacks, or has fewer times, stay:
+// those farthest from them go first, the first word last. Null when even leaving out every shared word does not fit.
 QString elidedText(const QString &text, const QStringList &items, const std::function<bool(const QString &)> &fits);
 
 // The text with the places where a field may break it between lines marked: besides its blanks,
