@@ -12,6 +12,7 @@
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -227,6 +228,24 @@ QString roofRequirementTerm(int roofType, int buildingType, int minimum)
 {
     const QString ra = roofCeilingCredit(roofType, buildingType) ? u"(RA + 3)"_s : u"RA"_s;
     return u" AND "_s + ra + u" >= "_s + QString::number(minimum);
+}
+
+CountedRoofCeiling countedRoofCeiling(AppContext &ctx)
+{
+    const ProjectState &s = ctx.state;
+    const int tipo = steps::TipoEdificio(*ctx.form1);
+    CountedRoofCeiling counted;
+    for (std::size_t tab = 1; tab <= 5; ++tab) {
+        const int type = s.Paso03_QB_Familia[tab];
+        const int credit = type != 0 && s.Paso03_QB_RA[tab] > 0 ? roofCeilingCredit(type, tipo) : 0;
+        if (credit == 0)
+            continue;
+        counted.dBA = std::max(counted.dBA, credit);
+        const QString code = typeCode(u"QB"_s, type);
+        if (!counted.roofs.contains(code))
+            counted.roofs << code;
+    }
+    return counted;
 }
 
 void Consulta_Paso04(AppContext &ctx, int tab)

@@ -27,21 +27,29 @@ bool hasRows(AppContext &ctx, const QString &sql)
     return !ctx.cnn.execute(sql).eof();
 }
 
-// The class condition of the step's depth box: the deeper the room, the more rows qualify;
-// below 2.5 m (or empty) none.
-QString classCondition(const QString &depthText, const QString &classColumn)
+// The class term of the step's depth box: the deeper the room, the more rows qualify; below
+// 2.5 m (or empty) none.
+QString classTerm(const QString &depthText, const QString &classColumn)
 {
     const double depth = leadingNumber(depthText);
-    QString limit;
-    if (depth >= 3.5)
-        limit = u"3"_s;
-    else if (depth >= 3)
-        limit = u"2"_s;
-    else if (depth >= 2.5)
-        limit = u"1"_s;
-    else
+    if (depth < 2.5)
         return {};
-    return u" AND "_s + classColumn + u" <= "_s + limit;
+    return searches::notAbove(classColumn, depth >= 3.5 ? 3 : depth >= 3 ? 2 : 1);
+}
+
+QString classCondition(const QString &term)
+{
+    return term.isEmpty() ? QString() : u" AND "_s + term;
+}
+
+// The terms that hold for every row a look-up reads.
+QStringList rowsOf(std::initializer_list<QString> terms)
+{
+    QStringList out;
+    for (const QString &t : terms)
+        if (!t.isEmpty())
+            out << t;
+    return out;
 }
 
 struct Pair
@@ -66,10 +74,13 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
     const Pair t = wallTables(ctx, 7);
     const QString m = num(ctx.state.Paso07.m_Consulta);
     const int R = ctx.state.Paso07.RA_Consulta;
-    const QString cls = classCondition(f.Paso07_Text01.text(), u"Campo25"_s);
+    const QString classLimit = classTerm(f.Paso07_Text01.text(), u"Campo25"_s);
+    const QString cls = classCondition(classLimit);
+    const QStringList always = rowsOf({u"Campo3 <= "_s + m, classLimit});
 
     const auto twoLeafTest = [&] {
-        const int c = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.twoLeaf, u" WHERE Campo3 <= "_s + m);
+        int c = 0;
+        searches::lookUpInOrder(ctx, t.twoLeaf, {{u"Campo2"_s, R, &c}}, always);
         const int fc = searches::ValorMaximo(
             ctx, u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m + cls, u"Campo25"_s);
         return hasRows(ctx, u"SELECT * FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m
@@ -79,8 +90,9 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
     if (f.RA1H_Desf > 999)
         return twoLeafTest();
 
-    const int d = searches::ValorMaximoHasta(ctx, u"Campo17"_s, f.RA1H_Desf, t.singleLeaf, QString());
-    const int e = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.singleLeaf, u" WHERE Campo3 <= "_s + m);
+    int d = 0;
+    int e = 0;
+    searches::lookUpInOrder(ctx, t.singleLeaf, {{u"Campo17"_s, f.RA1H_Desf, &d}, {u"Campo2"_s, R, &e}}, always);
     const int l = searches::ValorMaximo(ctx,
                                         u" FROM "_s + t.singleLeaf + u" WHERE Campo17 = "_s + num(d) + u" AND Campo3 <= "_s
                                             + m + u" AND Campo2 = "_s + num(e) + cls,
@@ -99,16 +111,16 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
     const Pair t = wallTables(ctx, 10);
     const QString m = num(ctx.state.Paso10.m_Consulta);
     const int R = ctx.state.Paso10.RA_Consulta;
-    const QString cls = classCondition(f.Paso10_Text01.text(), u"Campo29"_s);
-    // The largest tabulated roof RA not above the least favourable roof, among that roof's rows.
-    const auto roofOf = [&](const QString &table) {
-        return searches::ValorMaximoHasta(ctx, u"Campo13"_s, f.RA_Cub_Desf, table,
-                                          u" WHERE Campo15 = '"_s + db::sqlText(f.RA_Cub_Desf_Elem_constr) + u"'"_s);
-    };
+    const QString classLimit = classTerm(f.Paso10_Text01.text(), u"Campo29"_s);
+    const QString cls = classCondition(classLimit);
+    // The rows of the least favourable roof's element.
+    const QStringList always = rowsOf(
+        {searches::textEquals(u"Campo15"_s, f.RA_Cub_Desf_Elem_constr), u"Campo3 <= "_s + m, classLimit});
 
     const auto twoLeafTest = [&] {
-        const int b = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.twoLeaf, u" WHERE Campo3 <= "_s + m);
-        const int g = roofOf(t.twoLeaf);
+        int b = 0;
+        int g = 0;
+        searches::lookUpInOrder(ctx, t.twoLeaf, {{u"Campo2"_s, R, &b}, {u"Campo13"_s, f.RA_Cub_Desf, &g}}, always);
         const int v = searches::ValorMaximo(ctx,
                                             u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + cls
                                                 + u" AND Campo3 <= "_s + m + u" AND Campo13 = "_s + num(g),
@@ -120,9 +132,11 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
     if (f.RA1H_Desf > 999)
         return twoLeafTest();
 
-    const int c = searches::ValorMaximoHasta(ctx, u"Campo21"_s, f.RA1H_Desf, t.singleLeaf, QString());
-    const int h = roofOf(t.singleLeaf);
-    const int l = searches::ValorMaximoHasta(ctx, u"Campo2"_s, R, t.singleLeaf, u" WHERE Campo3 <= "_s + m);
+    int c = 0;
+    int h = 0;
+    int l = 0;
+    searches::lookUpInOrder(ctx, t.singleLeaf,
+                            {{u"Campo21"_s, f.RA1H_Desf, &c}, {u"Campo13"_s, f.RA_Cub_Desf, &h}, {u"Campo2"_s, R, &l}}, always);
     const int r = searches::ValorMaximo(ctx,
                                         u" FROM "_s + t.singleLeaf + u" WHERE Campo21 = "_s + num(c) + u" AND Campo3 <= "_s
                                             + m + u" AND Campo13 = "_s + num(h) + u" AND Campo2 = "_s + num(l) + cls,

@@ -8,6 +8,7 @@
 #include "queries/requirements.h"
 
 #include <QString>
+#include <QStringList>
 
 struct AppContext;
 
@@ -53,5 +54,13 @@ int roofCeilingCredit(int roofType, int buildingType);
 // The filter of roof type n for a minimum RA on that building type: " AND RA >= 42" or
 // " AND (RA + 3) >= 42".
 QString roofRequirementTerm(int roofType, int buildingType, int minimum);
+// The false ceiling under the roof that the roofs chosen on step 3 count in their RA: its dBA
+// (0 when no roof counts one) and the codes of those roofs ("QB14").
+struct CountedRoofCeiling
+{
+    int dBA = 0;
+    QStringList roofs;
+};
+CountedRoofCeiling countedRoofCeiling(AppContext &ctx);
 
 } // namespace queries

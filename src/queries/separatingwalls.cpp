@@ -348,10 +348,12 @@ public:
     }
 
 private:
-    int roofValue(const Kind &kind, const Table &table) const
+    // The largest tabulated roof RA not above the least favourable roof, among the rows of the
+    // roof's element (and of the facade value, where one was found first).
+    int roofValue(const Kind &kind, const Table &table, const QString &facadeTerm = QString()) const
     {
         const QString roof = str(kind.roofColumn);
-        const QString sql = u"SELECT DISTINCT "_s + roof + u" FROM "_s + str(table.name) + u" WHERE "_s
+        const QString sql = u"SELECT DISTINCT "_s + roof + u" FROM "_s + str(table.name) + u" WHERE "_s + facadeTerm
             + str(table.classColumn) + u" <= "_s + m_clase + u" AND "_s + str(kind.roofElementColumn) + u" = '"_s
             + m_element + u"'"_s + u" ORDER BY "_s + roof + u" DESC"_s;
         const int r = largestNotAbove(m_ctx, sql, roof, m_f.RA_Cub_Desf);
@@ -388,13 +390,18 @@ private:
         const Table &single = kind.singleLeaf[m_group];
         const Table &partner = kind.twoLeaf[m_group];
         const QString facade = str(kind.facadeColumn);
+        // The facade value among the rows whose roof fits, the roof value among those of the facade.
+        QString roofFits;
+        if (kind.roofed())
+            roofFits = u" AND "_s + str(kind.roofElementColumn) + u" = '"_s + m_element + u"' AND "_s
+                       + str(kind.roofColumn) + u" > 0 AND "_s + str(kind.roofColumn) + u" <= "_s + num(m_f.RA_Cub_Desf);
         const int v = largestNotAbove(m_ctx,
                                       u"SELECT DISTINCT "_s + facade + u" FROM "_s + str(single.name) + u" WHERE "_s
-                                          + str(single.classColumn) + u" <= "_s + m_clase + u" ORDER BY "_s + facade
-                                          + u" DESC"_s,
+                                          + str(single.classColumn) + u" <= "_s + m_clase + roofFits + u" ORDER BY "_s
+                                          + facade + u" DESC"_s,
                                       facade, m_f.RA1H_Desf);
         kind.facadeValue(m_ctx.req) = v;
-        const int r = kind.roofed() ? roofValue(kind, single) : 0;
+        const int r = kind.roofed() ? roofValue(kind, single, facade + u" = "_s + num(v) + u" AND "_s) : 0;
         if (v < 1 || (kind.roofed() && r < 1)) {
             disable(kind);
             return;

@@ -24,11 +24,11 @@ struct TableAnswer
     std::array<bool, 3> offered{}; // LHO, UBC, UBH
 };
 
-TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits, int classLimit)
+TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits)
 {
     TableAnswer answer;
     const KeyValues keys = lookUpKeys(ctx, t, limits);
-    const int k = classValue(ctx, t, keyConditions(t, keys, limits, TermOrder::ClassLookUp), classLimit);
+    const int k = classValue(ctx, t, keyConditions(t, keys, limits, TermOrder::ClassLookUp), limits.classLimit);
     const QString rows = u" FROM "_s + t.name + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s
                          + t.depthClass + u" = "_s + QString::number(k);
 
@@ -61,12 +61,11 @@ int baseSlabRequirement(AppContext &ctx, int paso)
             *flag = false;
         return noRequirement;
     }
-    const int classLimit = depthClassLimit(ctx, paso);
     const SearchLimits limits = limitsForStep(ctx, paso, false);
     TableAnswer second;
     if (tables.second.used())
-        second = searchTable(ctx, tables.second, limits, classLimit);
-    const TableAnswer first = searchTable(ctx, tables.first, limits, classLimit);
+        second = searchTable(ctx, tables.second, limits);
+    const TableAnswer first = searchTable(ctx, tables.first, limits);
 
     for (std::size_t i = 0; i < flags.size(); ++i) {
         const bool offered = first.offered[i] && (!tables.second.used() || second.offered[i]);

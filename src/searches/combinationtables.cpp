@@ -227,6 +227,7 @@ SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab)
     l.facade = f.RA1H_Desf;
     l.roof = f.RA_Cub_Desf;
     l.roofElement = f.RA_Cub_Desf_Elem_constr;
+    l.classLimit = depthClassLimit(ctx, paso);
     // A PV05 wall is searched at the largest tabulated wall up to 46 dBA, except in a detached house.
     l.wall = chosenWallType(ctx, paso) == 5 && !selected(f, 3) ? 46 : wall.RA_Consulta;
     l.mass = wall.m_Consulta;
@@ -237,42 +238,60 @@ SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab)
     return l;
 }
 
+QString notAbove(const QString &column, int value)
+{
+    return term(column, u"<="_s, value);
+}
+
+QString textEquals(const QString &column, const QString &text)
+{
+    return column + u" = '"_s + db::sqlText(text) + u"'"_s;
+}
+
+void lookUpInOrder(AppContext &ctx, const QString &table, const std::vector<KeyColumn> &keys, const QStringList &always)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        QStringList terms = always;
+        for (std::size_t j = 0; j < keys.size(); ++j) {
+            if (j < i)
+                terms << term(keys[j].column, u"="_s, *keys[j].found);
+            else if (j > i)
+                terms << term(keys[j].column, u">"_s, 0) << notAbove(keys[j].column, keys[j].limit);
+        }
+        *keys[i].found = ValorMaximoHasta(ctx, keys[i].column, keys[i].limit, table,
+                                          terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s));
+    }
+}
+
 KeyValues lookUpKeys(AppContext &ctx, const CombinationTable &t, const SearchLimits &l)
 {
     KeyValues k;
-    const auto facade = [&] {
-        if (!t.facade.isEmpty())
-            k.facade = ValorMaximoHasta(ctx, t.facade, l.facade, t.name, QString());
-    };
-    const auto roof = [&] {
-        if (!t.roofRA.isEmpty())
-            k.roof = ValorMaximoHasta(ctx, t.roofRA, l.roof, t.name,
-                                      u" WHERE "_s + t.roofElement + u" = '"_s + db::sqlText(l.roofElement) + u"'"_s);
-    };
-    const auto wall = [&] {
-        const QString condition =
-            t.wallMass.isEmpty() ? QString() : u" WHERE "_s + t.wallMass + u" <= "_s + QString::number(l.mass);
-        k.wall = ValorMaximoHasta(ctx, t.wallRA, l.wall, t.name, condition);
-    };
-    const auto slab = [&] {
-        if (l.withSlab)
-            k.slab = ValorMaximoHasta(ctx, t.slabRA, l.slab, t.name,
-                                      u" WHERE "_s + t.slabType + u" = '"_s + db::sqlText(l.slabType) + u"'"_s);
-    };
-    const auto partition = [&] {
-        if (!t.partition.isEmpty())
-            k.partition = ValorMaximoHasta(ctx, t.partition, l.partition, t.name, QString());
+    std::vector<KeyColumn> keys;
+    const auto key = [&keys](const QString &column, int limit, int &found) {
+        if (!column.isEmpty())
+            keys.push_back({column, limit, &found});
     };
     if (t.singleLeaf) {
-        facade();
-        roof();
-        wall();
+        key(t.facade, l.facade, k.facade);
+        key(t.roofRA, l.roof, k.roof);
+        key(t.wallRA, l.wall, k.wall);
     } else {
-        wall();
-        roof();
+        key(t.wallRA, l.wall, k.wall);
+        key(t.roofRA, l.roof, k.roof);
     }
-    slab();
-    partition();
+    if (l.withSlab)
+        key(t.slabRA, l.slab, k.slab);
+    key(t.partition, l.partition, k.partition);
+
+    QStringList always;
+    if (!t.roofRA.isEmpty())
+        always << textEquals(t.roofElement, l.roofElement);
+    if (!t.wallMass.isEmpty())
+        always << notAbove(t.wallMass, l.mass);
+    if (l.withSlab)
+        always << textEquals(t.slabType, l.slabType);
+    always << notAbove(t.depthClass, l.classLimit);
+    lookUpInOrder(ctx, t.name, keys, always);
     return k;
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct AppContext;
 
 namespace searches {
@@ -57,6 +59,7 @@ int depthClassLimit(AppContext &ctx, int paso);
 // What the look-ups match a table's columns against.
 struct SearchLimits
 {
+    int classLimit = 3; // the room-depth class of the wall's step
     int facade = 0;     // RA1H_Desf
     int roof = 0;       // RA_Cub_Desf
     QString roofElement;
@@ -67,8 +70,21 @@ struct SearchLimits
     int slab = 0;       // Paso14_PH_RA
     QString slabType;   // Paso14_PH_temp
 };
-// The limits of the step's wall, envelope and roof; the slab only when withSlab.
+// The limits of the step's wall, envelope, roof and room depth; the slab only when withSlab.
 SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab);
+
+// A key column of a table: the project's value it may not exceed, and where the value found goes.
+struct KeyColumn
+{
+    QString column;
+    int limit = 0;
+    int *found = nullptr;
+};
+// Finds the keys in order, each the largest tabulated value above 0 and not above its limit
+// among the rows that meet `always`, hold the keys found before it and have every later key
+// within its limit: a row that a key rules out never decides another key, so the keys found
+// name at least one row whenever some row fits the project (0 for the keys of none).
+void lookUpInOrder(AppContext &ctx, const QString &table, const std::vector<KeyColumn> &keys, const QStringList &always);
 
 // The tabulated values that apply: the largest of each column not above its limit (0 none).
 struct KeyValues
@@ -79,6 +95,7 @@ struct KeyValues
     int slab = 0;
     int partition = 0;
 };
+// Among the rows of the roof element, slab type, wall mass and room-depth class of the limits.
 KeyValues lookUpKeys(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits);
 
 // " WHERE ..." selecting the rows of the key values, in the order the class look-up or the row
@@ -88,5 +105,9 @@ QString keyConditions(const CombinationTable &t, const KeyValues &keys, const Se
 
 // The largest class not above the limit among the rows of the conditions (0 when none).
 int classValue(AppContext &ctx, const CombinationTable &t, const QString &conditions, int classLimit);
+
+// "column <= value" and "column = 'text'" as the queries write them.
+QString notAbove(const QString &column, int value);
+QString textEquals(const QString &column, const QString &text);
 
 } // namespace searches

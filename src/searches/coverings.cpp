@@ -5,11 +5,13 @@
 #include "searches/searches.h"
 #include "searches/values.h"
 
+#include "queries/queries.h"
 #include "queries/trace.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -31,68 +33,103 @@ struct Slot
 };
 using Slots = std::array<Slot, 5>; // slots 1..4: the first step's two tables, then the second's
 
-// The result values. The floor ALw is taken from the chosen row whatever it holds; a row that
-// leaves it empty gives no value, shown as "---".
-struct Coverings
-{
-    int floorARA = 0;
-    std::optional<int> floorALw = 0;
-    int ceilingARA = 0;
-    int ceilingALw = 0;
-    int improvement = 0;
-};
+// What coverings give, or what a combination asks of them, in dB: the floating floor's ΔRA and
+// ΔLw, the suspended ceiling's ΔRA and ΔLw and, under the roof, the false ceiling's improvement.
+enum Part { FloorARA, FloorALw, CeilingARA, CeilingALw, UnderRoof, Parts };
+using Coverings = std::array<int, Parts>;
 
 std::optional<int> field(const Row &row, int i)
 {
     return i < int(row.size()) ? int16Of(row[std::size_t(i)]) : std::nullopt;
 }
 
-QString cellText(std::optional<int> value)
+// What a row asks. A ceiling value or improvement left empty asks nothing of it; a row without
+// its floor values names no combination (the start-up check refuses such rows).
+std::optional<Coverings> asks(const Row &row)
 {
-    return value ? QString::number(*value) : u"---"_s;
-}
-
-// Takes a row whose floor ARA is a number: the floor values always, the others where the row
-// has them.
-void take(Coverings &c, const Row &row)
-{
-    c.floorARA = *field(row, 0);
-    c.floorALw = field(row, 1);
-    if (const auto v = field(row, 2))
-        c.ceilingARA = *v;
-    if (const auto v = field(row, 3))
-        c.ceilingALw = *v;
-    if (const auto v = field(row, 4))
-        c.improvement = *v;
-}
-
-// Every row of the used slots, slot 1 to 4, in the order the database gave them.
-template<class Visit>
-void forEachRow(const Slots &slots, Visit visit)
-{
-    for (int s = 1; s <= 4; ++s) {
-        for (const Row &row : slots[std::size_t(s)].rows)
-            visit(row);
+    Coverings c{};
+    for (int i = 0; i < Parts; ++i) {
+        const std::optional<int> v = field(row, i);
+        if (!v && i <= FloorALw)
+            return std::nullopt;
+        c[std::size_t(i)] = v.value_or(0);
     }
+    return c;
 }
 
-// The pass after one that took nothing: every row whose floor ARA is not below the one taken,
-// whatever else it holds; ties go to the row read later.
-void takeLargestFloor(const Slots &slots, Coverings &c)
+bool meets(const Coverings &a, const Coverings &b)
 {
-    forEachRow(slots, [&c](const Row &row) {
-        const auto floorARA = field(row, 0);
-        if (floorARA && *floorARA >= c.floorARA)
-            take(c, row);
-    });
+    for (int i = 0; i < Parts; ++i) {
+        if (a[std::size_t(i)] < b[std::size_t(i)])
+            return false;
+    }
+    return true;
+}
+
+Coverings meetingBoth(const Coverings &a, const Coverings &b)
+{
+    Coverings c;
+    for (int i = 0; i < Parts; ++i)
+        c[std::size_t(i)] = std::max(a[std::size_t(i)], b[std::size_t(i)]);
+    return c;
+}
+
+// Between coverings that do not meet each other, the one that asks less of the suspended
+// ceiling, then of the floating floor (laid anyway for impact sound), then of the false ceiling
+// under the roof (there anyway under a light roof).
+bool asksLess(const Coverings &a, const Coverings &b)
+{
+    for (Part p : {CeilingARA, CeilingALw, FloorARA, FloorALw, UnderRoof}) {
+        if (a[p] != b[p])
+            return a[p] < b[p];
+    }
+    return false;
+}
+
+constexpr int anyImprovement = 32767;
+
+// The least coverings that meet, besides `start`, one row of every table searched, using only
+// rows whose false-ceiling improvement is not above `improvementLimit`; nothing when a table
+// searched has no such row. Each table keeps the coverings that no other choice meets with less
+// (a covering that meets another can only ask more whatever the later tables add).
+std::optional<Coverings> leastCoverings(const Slots &slots, const Coverings &start, int improvementLimit)
+{
+    std::vector<Coverings> kept{start};
+    for (int s = 1; s <= 4; ++s) {
+        const Slot &slot = slots[std::size_t(s)];
+        if (slot.table.isEmpty())
+            continue;
+        std::vector<Coverings> next;
+        for (const Row &row : slot.rows) {
+            const std::optional<Coverings> need = asks(row);
+            if (!need || (*need)[UnderRoof] > improvementLimit)
+                continue;
+            for (const Coverings &before : kept) {
+                const Coverings c = meetingBoth(before, *need);
+                if (std::any_of(next.begin(), next.end(), [&c](const Coverings &n) { return meets(c, n); }))
+                    continue;
+                std::erase_if(next, [&c](const Coverings &n) { return meets(n, c); });
+                next.push_back(c);
+            }
+        }
+        if (next.empty())
+            return std::nullopt;
+        kept = std::move(next);
+    }
+    return *std::min_element(kept.begin(), kept.end(), asksLess);
+}
+
+QString cellText(const std::optional<Coverings> &c, Part part)
+{
+    return c ? QString::number((*c)[part]) : u"---"_s;
 }
 
 // The distinct covering values of the table's rows that hold the key values and the largest
 // admissible class.
-std::vector<Row> coveringRows(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits, int classLimit)
+std::vector<Row> coveringRows(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits)
 {
     const KeyValues keys = lookUpKeys(ctx, t, limits);
-    const int k = classValue(ctx, t, keyConditions(t, keys, limits, TermOrder::ClassLookUp), classLimit);
+    const int k = classValue(ctx, t, keyConditions(t, keys, limits, TermOrder::ClassLookUp), limits.classLimit);
     const QString columns = t.coverings.join(u", "_s);
     db::RecordSet rs = ctx.cnn.execute(u"SELECT "_s + columns + u" FROM "_s + t.name
                                        + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s + t.depthClass
@@ -121,11 +158,10 @@ Slots searchSlots(AppContext &ctx, int firstPaso, int secondPaso)
         second.table = tables.second.name;
         if (!tables.first.used())
             continue;
-        const int classLimit = depthClassLimit(ctx, paso);
         const SearchLimits limits = limitsForStep(ctx, paso, true);
         if (tables.second.used())
-            second.rows = coveringRows(ctx, tables.second, limits, classLimit);
-        first.rows = coveringRows(ctx, tables.first, limits, classLimit);
+            second.rows = coveringRows(ctx, tables.second, limits);
+        first.rows = coveringRows(ctx, tables.first, limits);
     }
     return slots;
 }
@@ -152,10 +188,12 @@ QStringList slotTrace(const Slots &slots, const QString &heading, bool withImpro
     return lines;
 }
 
-QString valuesTrace(const Coverings &c)
+// The values line of a trace block: the coverings found, zeros when none.
+QString valuesTrace(const std::optional<Coverings> &found)
 {
-    return u"Valores de suelo y techo: "_s + QString::number(c.floorARA) + u"; "_s + cellText(c.floorALw) + u"; "_s
-           + QString::number(c.ceilingARA) + u"; "_s + QString::number(c.ceilingALw) + u";"_s;
+    const Coverings c = found.value_or(Coverings{});
+    return u"Valores de suelo y techo: "_s + QString::number(c[FloorARA]) + u"; "_s + QString::number(c[FloorALw])
+           + u"; "_s + QString::number(c[CeilingARA]) + u"; "_s + QString::number(c[CeilingALw]) + u";"_s;
 }
 
 // The number a step-15 cell shows; nothing for "---".
@@ -164,30 +202,6 @@ std::optional<int> cellNumber(const ui::TextBox &cell)
     bool ok = false;
     const int v = cell.text().trimmed().toInt(&ok);
     return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-// Whether the under-roof cells show this search's own values (true) or the floor-level ones
-// (false): the search asking for the higher ceiling ARA wins, then the higher floor ARA, then
-// the higher floor ALw; equal goes to the floor level. Nothing for negative values.
-std::optional<bool> showOwnValues(std::optional<int> a0, std::optional<int> a1, int a2, const Coverings &b)
-{
-    const int floorA = a0.value_or(0);
-    if (a2 > 0 && b.ceilingARA > 0) {
-        if (a2 != b.ceilingARA)
-            return a2 < b.ceilingARA;
-        return floorA < b.floorARA;
-    }
-    if (a2 > 0 && b.ceilingARA == 0)
-        return false;
-    if (a2 == 0 && b.ceilingARA > 0)
-        return true;
-    if (a2 == 0 && b.ceilingARA == 0) {
-        if (floorA != b.floorARA)
-            return floorA < b.floorARA;
-        // An ALw without a value cannot be compared: the floor-level values stay.
-        return a1 && b.floorALw && *a1 < *b.floorALw;
-    }
-    return std::nullopt;
 }
 
 // The ceiling improvement the rows of a slot offer: "losdos", "solo3", "solo8" or empty.
@@ -209,27 +223,18 @@ QString improvementMarker(const Slot &slot)
     return {};
 }
 
-// Under a TC41 roof: the improvement to search with, asked of the user only when every slot
-// holds a table offering both.
-int chooseImprovement(AppContext &ctx, const Slots &slots)
+// Under a TC41 roof, when every slot holds a table offering both improvements: the one the user
+// chooses (3 or 8). 0 when the rows leave nothing to choose.
+int askedImprovement(AppContext &ctx, const Slots &slots)
 {
-    std::array<QString, 5> markers;
     for (int s = 1; s <= 4; ++s) {
-        if (!slots[std::size_t(s)].table.isEmpty())
-            markers[std::size_t(s)] = improvementMarker(slots[std::size_t(s)]);
+        const Slot &slot = slots[std::size_t(s)];
+        if (slot.table.isEmpty() || improvementMarker(slot) != u"losdos"_s)
+            return 0;
     }
-    bool all = true;
-    bool any3 = false;
-    for (int s = 1; s <= 4; ++s) {
-        all = all && markers[std::size_t(s)] == u"losdos"_s;
-        any3 = any3 || markers[std::size_t(s)] == u"solo3"_s;
-    }
-    if (all) {
-        const int answer = shell::MostrarMsgboxEspecial(ctx, u"Seleccione la mejora de falso techo"_s, 36, QString(), 6,
-                                                        u"3dBA"_s, 7, u"8dBA"_s);
-        return answer == 6 ? 3 : 8;
-    }
-    return any3 ? 3 : 8;
+    const int answer = shell::MostrarMsgboxEspecial(ctx, u"Seleccione la mejora de falso techo"_s, 36, QString(), 6,
+                                                    u"3dBA"_s, 7, u"8dBA"_s);
+    return answer == 6 ? 3 : 8;
 }
 
 } // namespace
@@ -240,28 +245,12 @@ bool Paso15_RecubrimientosPL(AppContext &ctx)
     for (int i = 0; i <= 3; ++i)
         f.Paso15_TextA(i).setText(QString());
 
+    // One row of each table searched must hold: a table without a row for the walls leaves no
+    // combination known, and no zero stands for one.
     const Slots slots = searchSlots(ctx, 7, 8);
-    bool searched = false;
-    bool anyRow = false;
-    for (int s = 1; s <= 4; ++s) {
-        searched = searched || !slots[std::size_t(s)].table.isEmpty();
-        anyRow = anyRow || !slots[std::size_t(s)].rows.empty();
-    }
-    Coverings c;
-    forEachRow(slots, [&c](const Row &row) {
-        const auto floorARA = field(row, 0);
-        if (floorARA && *floorARA >= c.floorARA && field(row, 2))
-            take(c, row);
-    });
-    if (c.floorARA == 0)
-        takeLargestFloor(slots, c);
-
-    // Tables searched without a row: no combination is known, and no zero stands for one.
-    const bool found = anyRow || !searched;
-    f.Paso15_TextA(0).setText(found ? QString::number(c.floorARA) : u"---"_s);
-    f.Paso15_TextA(1).setText(found ? cellText(c.floorALw) : u"---"_s);
-    f.Paso15_TextA(2).setText(found ? QString::number(c.ceilingARA) : u"---"_s);
-    f.Paso15_TextA(3).setText(found ? QString::number(c.ceilingALw) : u"---"_s);
+    const std::optional<Coverings> c = leastCoverings(slots, Coverings{}, anyImprovement);
+    for (Part p : {FloorARA, FloorALw, CeilingARA, CeilingALw})
+        f.Paso15_TextA(p).setText(cellText(c, p));
 
     if (f.Debuger) {
         QStringList lines{QString(), u"PASO 15: Recubrimientos de suelo y techo"_s};
@@ -269,70 +258,61 @@ bool Paso15_RecubrimientosPL(AppContext &ctx)
         lines << valuesTrace(c);
         queries::appendTrace(lines);
     }
-    return found;
+    return c.has_value();
 }
 
-bool Paso15_RecubrimientosBC(AppContext &ctx)
+UnderRoofCoverings Paso15_RecubrimientosBC(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     for (int i = 0; i <= 4; ++i)
         f.Paso15_TextB(i).setText(QString());
 
     const Slots slots = searchSlots(ctx, 10, 11);
-    bool emptyResult = false;
-    for (int s = 1; s <= 4; ++s)
-        emptyResult = emptyResult || (!slots[std::size_t(s)].table.isEmpty() && slots[std::size_t(s)].rows.empty());
 
-    Coverings c;
+    // The slab under the under-roof storey is also the ceiling of the storey below, whose walls
+    // the floor-level search served: its coverings meet both searches.
+    Coverings start{};
+    bool floorLevelKnown = true;
+    for (Part p : {FloorARA, FloorALw, CeilingARA, CeilingALw}) {
+        const std::optional<int> v = cellNumber(f.Paso15_TextA(p));
+        floorLevelKnown = floorLevelKnown && v.has_value();
+        start[p] = v.value_or(0);
+    }
+    int improvementLimit = anyImprovement;
     if (f.RA_Cub_Desf_Elem_constr == u"TC41"_s) {
-        const int improvement = chooseImprovement(ctx, slots);
-        // A row without a ceiling ARA is judged by the last one met before it.
-        int lastCeilingARA = 0;
-        forEachRow(slots, [&](const Row &row) {
-            if (const auto v = field(row, 2))
-                lastCeilingARA = *v;
-            const auto floorARA = field(row, 0);
-            if (field(row, 4) == improvement && lastCeilingARA >= c.ceilingARA && floorARA && *floorARA >= c.floorARA)
-                take(c, row);
-        });
-    } else {
-        forEachRow(slots, [&c](const Row &row) {
-            const auto floorARA = field(row, 0);
-            const auto ceilingARA = field(row, 2);
-            if (ceilingARA && *ceilingARA >= c.ceilingARA && floorARA && *floorARA > c.floorARA)
-                take(c, row);
-        });
-        if (c.floorARA == 0)
-            takeLargestFloor(slots, c);
+        if (const int asked = askedImprovement(ctx, slots)) {
+            improvementLimit = asked;
+            start[UnderRoof] = asked;
+        }
     }
+    // A roof whose RA counts the false ceiling has it, whatever the combinations ask.
+    const queries::CountedRoofCeiling counted = queries::countedRoofCeiling(ctx);
+    const std::optional<Coverings> catalogueOnly = leastCoverings(slots, start, improvementLimit);
+    Coverings withCeiling = start;
+    withCeiling[UnderRoof] = std::max(start[UnderRoof], counted.dBA);
+    const std::optional<Coverings> c = leastCoverings(slots, withCeiling, improvementLimit);
 
-    const std::optional<bool> own =
-        showOwnValues(cellNumber(f.Paso15_TextA(0)), cellNumber(f.Paso15_TextA(1)),
-                      cellNumber(f.Paso15_TextA(2)).value_or(0), c);
-    if (own && *own) {
-        f.Paso15_TextB(0).setText(QString::number(c.floorARA));
-        f.Paso15_TextB(1).setText(cellText(c.floorALw));
-        f.Paso15_TextB(2).setText(QString::number(c.ceilingARA));
-        f.Paso15_TextB(3).setText(QString::number(c.ceilingALw));
-        f.Paso15_TextB(4).setText(QString::number(c.improvement));
-    } else if (own) {
-        for (int k = 0; k <= 3; ++k)
-            f.Paso15_TextB(k).setText(f.Paso15_TextA(k).text());
-        f.Paso15_TextB(4).setText(QString::number(c.improvement));
-    }
-    // A searched table without any row: no combination is known, whatever the others hold.
-    if (emptyResult) {
-        for (int k = 0; k <= 4; ++k)
-            f.Paso15_TextB(k).setText(u"---"_s);
-    }
+    for (Part p : {FloorARA, FloorALw, CeilingARA, CeilingALw})
+        f.Paso15_TextB(p).setText(floorLevelKnown ? cellText(c, p) : u"---"_s);
+    f.Paso15_TextB(UnderRoof).setText(c ? QString::number((*c)[UnderRoof])
+                                      : withCeiling[UnderRoof] > 0 ? QString::number(withCeiling[UnderRoof])
+                                                                   : u"---"_s);
 
     if (f.Debuger) {
         QStringList lines = slotTrace(slots, u"b) Tablas en las que se va a buscar:"_s, true);
-        lines << valuesTrace(c) + QString::number(c.improvement);
+        lines << valuesTrace(c) + QString::number(c ? (*c)[UnderRoof] : 0);
         lines << QString() << u"RA_Cub_Desf_Elem_constr: "_s + f.RA_Cub_Desf_Elem_constr;
         queries::appendTrace(lines);
     }
-    return !emptyResult;
+
+    UnderRoofCoverings result;
+    result.found = c.has_value();
+    if (counted.dBA > 0 && (!catalogueOnly || (*catalogueOnly)[UnderRoof] < counted.dBA))
+    {
+        result.ceilingCountedBy = counted.roofs;
+        result.countedCeiling = counted.dBA;
+    }
+    return result;
 }
 
 } // namespace searches

@@ -1,6 +1,7 @@
 // The installation and activity rooms of step 17b: the covering values of configurations B, C
 // and D, and the covering combinations of configuration A.
 
+#include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "searches/values.h"
 
@@ -42,17 +43,21 @@ void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int t
 
 void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
 {
-    const int partitionRA = ctx.state.Paso13_PV_RA;
-    QString facadeKey;
+    // The keys are found among the rows of the slab type: the single-leaf RA (held as digits)
+    // first, then the partition among the rows of that RA.
+    const QStringList slabRows{textEquals(u"Campo2"_s, ctx.state.Paso14_PH_temp)};
+    int facade = 0;
     int partition = 0;
+    QString facadeKey;
     if (hoja == 2) {
         facadeKey = u"F2H"_s;
-        partition = ValorMaximoHasta(ctx, u"Campo3"_s, partitionRA, u"RI_Vert"_s, u" WHERE Campo1 = 'F2H'"_s);
+        lookUpInOrder(ctx, u"RI_Vert"_s, {{u"Campo3"_s, ctx.state.Paso13_PV_RA, &partition}},
+                      QStringList{u"Campo1 = 'F2H'"_s} + slabRows);
     } else {
-        // Keyed by the single-leaf RA as digits: the largest key not above the least favourable one.
-        facadeKey = QString::number(
-            ValorMaximoHasta(ctx, u"Campo1"_s, ctx.form1->RA1H_Desf, u"RI_Vert"_s, u" WHERE Campo1 <> 'F2H'"_s));
-        partition = ValorMaximoHasta(ctx, u"Campo3"_s, partitionRA, u"RI_Vert"_s, u" WHERE Campo1 <> 'F2H'"_s);
+        lookUpInOrder(ctx, u"RI_Vert"_s,
+                      {{u"Campo1"_s, ctx.form1->RA1H_Desf, &facade}, {u"Campo3"_s, ctx.state.Paso13_PV_RA, &partition}},
+                      QStringList{u"Campo1 <> 'F2H'"_s} + slabRows);
+        facadeKey = QString::number(facade);
     }
     SearchResults &r = ctx.search;
     db::RecordSet rs = ctx.cnn.execute(u"SELECT * FROM RI_Vert WHERE Campo1 = "_s + quoted(facadeKey)

@@ -4,6 +4,7 @@
 // installation rooms, with the two largest-value queries they share.
 
 #include <QString>
+#include <QStringList>
 
 struct AppContext;
 
@@ -21,13 +22,28 @@ int ValorMaximo(AppContext &ctx, const QString &resto, const QString &campo);
 // ---- Coverings page (step 15) ----------------------------------------------------------------
 
 // Empties and fills Paso15_TextA(0..3): floor ARA, ALw and ceiling ARA, ALw of the intermediate
-// storeys, for the separating walls chosen on steps 7 and 8. A value the tables leave empty
-// shows "---", and so do all four when the tables searched hold no row for the walls: false then.
+// storeys, the least coverings that meet one combination of every table searched for the
+// separating walls chosen on steps 7 and 8 (a ceiling value a combination leaves empty asks
+// nothing). All four show "---" when a table searched holds no combination for the walls: false
+// then.
 bool Paso15_RecubrimientosPL(AppContext &ctx);
+
+// What the under-roof search found.
+struct UnderRoofCoverings
+{
+    // False when a table searched holds no combination for the walls under the roof.
+    bool found = true;
+    // The roofs whose false ceiling sets the ceiling under the roof because the combinations ask
+    // less of it (or nothing), and that ceiling's dBA; empty when none does.
+    QStringList ceilingCountedBy;
+    int countedCeiling = 0;
+};
 // Empties and fills Paso15_TextB(0..4) for the walls under the roof (steps 10 and 11), asking
-// for the ceiling improvement when the tables leave it open. Run after Paso15_RecubrimientosPL.
-// False when a table searched holds no row for the walls: the cells show "---".
-bool Paso15_RecubrimientosBC(AppContext &ctx);
+// for the ceiling improvement when the tables leave it open. Run after Paso15_RecubrimientosPL:
+// the slab under the under-roof storey meets both searches, and the ceiling under the roof is at
+// least the false ceiling that a roof counts in its RA. A table without a combination for the
+// walls shows "---" in cells 0 to 3, as does an intermediate storey without one.
+UnderRoofCoverings Paso15_RecubrimientosBC(AppContext &ctx);
 
 // ---- Installation rooms (step 17b) -----------------------------------------------------------
 

@@ -100,7 +100,8 @@ void Paso15_Enter(AppContext &ctx)
 
     const bool floorsFound = searches::Paso15_RecubrimientosPL(ctx);
     const bool roof = f.RA_Cub_Desf <= 9999;
-    const bool roofFound = !roof || searches::Paso15_RecubrimientosBC(ctx);
+    const searches::UnderRoofCoverings underRoof = roof ? searches::Paso15_RecubrimientosBC(ctx) : searches::UnderRoofCoverings{};
+    const bool roofFound = underRoof.found;
     enableUnderRoof(f, roof);
 
     auto &A = f.Paso15_TextA;
@@ -155,14 +156,25 @@ void Paso15_Enter(AppContext &ctx)
 
     if (!roof)
         enableUnderRoof(f, false);
+    QStringList notice;
     if (!floorsFound || !roofFound) {
         const QString where = !floorsFound && !roofFound ? u"las plantas intermedias ni para la planta bajo cubierta"_s
                               : !floorsFound            ? u"las plantas intermedias"_s
                                                         : u"la planta bajo cubierta"_s;
-        shell::showNotice(ctx, u"No hay en la base de datos ninguna combinación de recubrimientos de suelo y techo "
-                               u"para %1 con las separadoras, la tabiquería y el forjado elegidos.\r\nLos valores "
-                               u"que faltan se muestran con «---»; revise los pasos anteriores."_s.arg(where));
+        notice << u"No hay en la base de datos ninguna combinación de recubrimientos de suelo y techo "
+                  u"para %1 con las separadoras, la tabiquería y el forjado elegidos.\r\nLos valores "
+                  u"que faltan se muestran con «---»; revise los pasos anteriores."_s.arg(where);
     }
+    if (const QStringList &roofs = underRoof.ceilingCountedBy; !roofs.isEmpty()) {
+        const bool one = roofs.size() == 1;
+        const QString names = one ? roofs[0] : roofs.mid(0, roofs.size() - 1).join(u", "_s) + u" y "_s + roofs.back();
+        notice << (one ? u"La cubierta %1 cuenta en su RA"_s : u"Las cubiertas %1 cuentan en su RA"_s).arg(names)
+                      + u" con los %1 dBA de un falso techo bajo cubierta, y las combinaciones de la base de datos "
+                        u"piden menos a ese techo, o nada.\r\nEl recubrimiento de techo bajo cubierta se da con "
+                        u"esos %1 dBA: es el falso techo que la cubierta necesita."_s.arg(underRoof.countedCeiling);
+    }
+    if (!notice.isEmpty())
+        shell::showNotice(ctx, notice.join(u"\r\n\r\n"_s));
 }
 
 } // namespace wizard

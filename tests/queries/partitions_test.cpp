@@ -86,8 +86,9 @@ TEST_P(Paso07Depth, TwoLeafTest)
     f().Paso07_Text01.setText(QString::fromUtf16(c.depth));
 
     EXPECT_EQ(queries::AdmiteTabique1_Paso07(*ctx), c.admitted);
-    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo25 FROM 05_AL_PL_Cviv_F2H WHERE Campo2 = 50 AND Campo3 <= 250"_s
-                                 + QString::fromUtf16(c.classCondition) + u" ORDER BY Campo25 ASC"_s))
+    // The wall is found among the rows of the room's class.
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 05_AL_PL_Cviv_F2H WHERE Campo3 <= 250"_s
+                                 + QString::fromUtf16(c.classCondition) + u" ORDER BY Campo2 DESC"_s))
         << queries.join(u"\n"_s).toStdString();
 }
 
@@ -176,7 +177,9 @@ TEST_P(Paso10Roof, MatchesTheLeastFavourableRoof)
 
     EXPECT_EQ(queries::AdmiteTabique1_Paso10(*ctx), admitted);
     const QString g = QString::number(roof == 50 ? 50 : 48);
-    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo13 FROM 18_AL_BC_Cviv_F2H WHERE Campo15 = 'TC41' ORDER BY Campo13 DESC"_s));
+    // The roof among the rows of its element and of the wall found before it.
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo13 FROM 18_AL_BC_Cviv_F2H WHERE Campo15 = 'TC41' AND Campo3 <= 250 AND Campo2 = 50 ORDER BY Campo13 DESC"_s))
+        << queries.join(u"\n"_s).toStdString();
     EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo29 FROM 18_AL_BC_Cviv_F2H WHERE Campo2 = 50 AND Campo3 <= 250 AND Campo13 = "_s
                                  + g + u" ORDER BY Campo29 ASC"_s));
 }
@@ -192,7 +195,8 @@ TEST_F(PartitionTest, Paso10RoofElementWithAnApostrophe)
     paso10Wall(250, 52);
 
     EXPECT_TRUE(queries::AdmiteTabique1_Paso10(*ctx));
-    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo13 FROM 18_AL_BC_Cviv_F2H WHERE Campo15 = 'TC''41' ORDER BY Campo13 DESC"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo13 FROM 18_AL_BC_Cviv_F2H WHERE Campo15 = 'TC''41' AND Campo3 <= 250 AND Campo2 = 50 ORDER BY Campo13 DESC"_s))
+        << queries.join(u"\n"_s).toStdString();
 }
 
 TEST_F(PartitionTest, Paso10SingleLeafTest)

@@ -359,7 +359,8 @@ TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
                       {u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=60 Campo29=1"_s,
                        u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=65 Campo29=1"_s}},
                      {u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=60 Campo13=50 Campo29=1"_s, u"Campo2=65 Campo13=48 Campo29=1"_s}},
-                     // facade 38 and roof 50 exist, but never in one row
+                     // facade 38 and roof 50 never in one row: the roof of 45 beside the facade of 38
+                     // is the one that fits (its wall has no partner here)
                      {u"17_AL_BC_Bviv_F1H"_s,
                       {u"Campo24=38 Campo16=45 Campo18='TC41' Campo2=70 Campo32=1"_s,
                        u"Campo24=30 Campo16=50 Campo18='TC41' Campo2=71 Campo32=1"_s}},
@@ -376,9 +377,9 @@ TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
     EXPECT_EQ(ctx->req.Paso10_PV03_RA_Cub_Asignado, 50);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{60, 0, 0, 0})) << "65: partner with another roof";
     EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Asignado, 38);
-    EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Cub_Asignado, 50);
+    EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Cub_Asignado, 45);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared), (Values{0, 0, 0}));
-    EXPECT_EQ(ctx->req.Paso10_PV02noZC_RA_Asignado, 38);
+    EXPECT_EQ(ctx->req.Paso10_PV02noZC_RA_Asignado, 0) << "no row of the roof's element";
     EXPECT_EQ(ctx->req.Paso10_PV02noZC_RA_Cub_Asignado, 0);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV02siZC_Ra_Pared), (Values{49, 0}));
     EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 0, 0, 2, 2}));
@@ -516,13 +517,13 @@ TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
     queries::Consulta_Paso11(*ctx, 2);
 
     EXPECT_EQ(queries, (QStringList{
-        u"SELECT DISTINCT Campo21 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 ORDER BY Campo21 DESC"_s,
-        u"SELECT DISTINCT Campo13 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
+        u"SELECT DISTINCT Campo21 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 AND Campo15 = 'TC41' AND Campo13 > 0 AND Campo13 <= 50 ORDER BY Campo21 DESC"_s,
+        u"SELECT DISTINCT Campo13 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo29 <= 2 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo29 <= 2"_s,
         u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 55 AND Campo13 = 50 AND Campo29 <= 2"_s,
         u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 57 AND Campo13 = 50 AND Campo29 <= 2"_s,
-        u"SELECT DISTINCT Campo24 FROM 25_AL_BC_Bzc_F1H WHERE Campo32 <= 2 ORDER BY Campo24 DESC"_s,
-        u"SELECT DISTINCT Campo16 FROM 25_AL_BC_Bzc_F1H WHERE Campo32 <= 2 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
+        u"SELECT DISTINCT Campo24 FROM 25_AL_BC_Bzc_F1H WHERE Campo32 <= 2 AND Campo18 = 'TC41' AND Campo16 > 0 AND Campo16 <= 50 ORDER BY Campo24 DESC"_s,
+        u"SELECT DISTINCT Campo16 FROM 25_AL_BC_Bzc_F1H WHERE Campo24 = 38 AND Campo32 <= 2 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 25_AL_BC_Bzc_F1H WHERE Campo24 = 38 AND Campo16 = 50 AND Campo32 <= 2"_s,
         u"SELECT * FROM 24_AL_BC_Bzc_F2H WHERE Campo2 = 58 AND Campo16 = 50 AND Campo32 <= 2"_s}));
     EXPECT_EQ(ctx->req.Paso11_PV03_RA_Asignado, 38);

@@ -195,8 +195,9 @@ TEST_F(BaseSlabTest, Step10LooksTheRoofUpAmongItsElementsRows)
         allowEverySlab();
         EXPECT_EQ(requirement(10), c.expected);
         EXPECT_EQ(flags(), (std::array<bool, 3>{false, true, false}));
-        EXPECT_EQ(queriesWith(u"WHERE Campo18 = 'TC41'"_s).size(), 2);
-        EXPECT_EQ(queriesWith(u"Campo32 <= 2"_s).size(), 2);
+        // The roof RA is looked up among the rows of the roof's element, in each table.
+        EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo16"_s).filter(u"WHERE Campo18 = 'TC41' AND"_s).size(), 2);
+        EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo32"_s).filter(u"Campo32 <= 2 ORDER BY"_s).size(), 2);
         TearDown();
     }
 }

@@ -1,6 +1,7 @@
 // The covering searches of step 15: the tables each step searches, the class from the depth
-// text, the limits taken over each whole table, the row choice, the ceiling improvement under a
-// TC41 roof, the under-roof display and the trace blocks.
+// text, the keys found among the rows of the keys before them, the least coverings that meet one
+// combination of every table, the ceiling improvement under a TC41 roof, the under-roof slab that
+// meets both searches, the false ceiling a roof counts, and the trace blocks.
 
 #include "combinationfixture.h"
 
@@ -54,12 +55,11 @@ TEST_F(CoveringTest, EachStepReadsItsOwnDepth)
     roof(50, u"TC21"_s);
     searches::Paso15_RecubrimientosPL(*ctx);
     searches::Paso15_RecubrimientosBC(*ctx);
-    EXPECT_EQ(queriesWith(u"Campo25 <= 3"_s).size(), 1);
-    EXPECT_TRUE(queriesWith(u"Campo25 <= 3"_s).value(0).contains(u"01_AL_PL_Aviv_F2H"_s));
-    EXPECT_EQ(queriesWith(u"Campo25 <= 2"_s).size(), 1);
-    EXPECT_TRUE(queriesWith(u"Campo25 <= 2"_s).value(0).contains(u"09_AL_PL_Azc_F2H"_s));
-    EXPECT_EQ(queriesWith(u"16_AL_BC_Bviv_F2H"_s).filter(u"Campo32 <= 1"_s).size(), 1);
-    EXPECT_EQ(queriesWith(u"26_AL_BC_Czc_F1y2H"_s).filter(u"Campo22 <= 3"_s).size(), 1);
+    // The class look-up of each table reads its own step's depth.
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo25 FROM 01_AL_PL_Aviv_F2H"_s).filter(u"Campo25 <= 3 ORDER BY"_s).size(), 1);
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo25 FROM 09_AL_PL_Azc_F2H"_s).filter(u"Campo25 <= 2 ORDER BY"_s).size(), 1);
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo32 FROM 16_AL_BC_Bviv_F2H"_s).filter(u"Campo32 <= 1 ORDER BY"_s).size(), 1);
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo22 FROM 26_AL_BC_Czc_F1y2H"_s).filter(u"Campo22 <= 3 ORDER BY"_s).size(), 1);
 }
 
 // ---- Slot choice ----------------------------------------------------------------------------------
@@ -98,7 +98,7 @@ TEST_F(CoveringTest, TheSlotsHoldTheTablesOfTheWallTypeBuildingAnswerAndFacade)
 
 // ---- Floor level ----------------------------------------------------------------------------------
 
-TEST_F(CoveringTest, FloorLevelLimitsAreEachFoundOverTheWholeTable)
+TEST_F(CoveringTest, FloorLevelKeysAreFoundAmongTheRowsThatFitTheProject)
 {
     QStringList rows{
         pl(45, 110, 50, u"ubc"_s, 36, 2, 60, 62, 48, 63), pl(45, 110, 50, u"ubc"_s, 36, 1, 65, 60, 50, 61),
@@ -110,20 +110,39 @@ TEST_F(CoveringTest, FloorLevelLimitsAreEachFoundOverTheWholeTable)
         tables({{u"05_AL_PL_Cviv_F2H"_s, tableRows}});
         wall(7, 2, 47, 125, u"3.2"_s);
         partitionAndSlab(partitionRA, 52, u"ubc"_s);
-        searches::Paso15_RecubrimientosPL(*ctx);
+        return searches::Paso15_RecubrimientosPL(*ctx);
     };
-    run(rows, 36);
-    EXPECT_EQ(cellsA(), (QStringList{u"60"_s, u"64"_s, u"52"_s, u"63"_s}));
+    // Wall 45, slab 50 ubc, partition 36, class 2: two combinations, of which the one that asks
+    // less of the ceiling; the other's empty ceiling ALw is not taken from it.
+    EXPECT_TRUE(run(rows, 36));
+    EXPECT_EQ(cellsA(), (QStringList{u"60"_s, u"62"_s, u"48"_s, u"63"_s}));
     EXPECT_TRUE(queriesWith(u"SELECT Campo9"_s).contains(
         u"SELECT Campo9, Campo10, Campo11, Campo12 FROM 05_AL_PL_Cviv_F2H WHERE Campo2 = 45 AND Campo3 <= 125 AND "
         "Campo5 = 50 AND Campo8 = 'ubc' AND Campo13 = 36 AND Campo25 = 2 GROUP BY Campo9, Campo10, Campo11, Campo12"_s));
+    // The wall is found among the rows whose slab, partition, mass and class fit.
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 05_AL_PL_Cviv_F2H WHERE Campo3 <= 125 AND Campo8 = 'ubc' "
+                                 "AND Campo25 <= 2 AND Campo5 > 0 AND Campo5 <= 52 AND Campo13 > 0 AND Campo13 <= 36 "
+                                 "ORDER BY Campo2 DESC"_s))
+        << queries.join(u"\n"_s).toStdString();
 
-    // A partition value found only on another wall's row leaves no combination: no zero stands
-    // for one.
+    // A partition of 38 tabulated only beside a wall of 40: the wall of 45 is kept and its own
+    // partition of 36 found among its rows.
     TearDown();
     SetUp();
     rows << pl(40, 110, 50, u"ubc"_s, 38, 2, 90, 90, 90, 90);
-    run(rows, 38);
+    EXPECT_TRUE(run(rows, 38));
+    EXPECT_EQ(cellsA(), (QStringList{u"60"_s, u"62"_s, u"48"_s, u"63"_s}));
+
+    // A wall of 45 only with a slab above the project's: the wall of 40 is the one that fits.
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(run({pl(45, 110, 55, u"ubc"_s, 36, 2, 80, 80, 80, 80), pl(40, 110, 50, u"ubc"_s, 36, 2, 61, 62, 0, 0)}, 36));
+    EXPECT_EQ(cellsA(), (QStringList{u"61"_s, u"62"_s, u"0"_s, u"0"_s}));
+
+    // No row fits: no combination, and no zero stands for one.
+    TearDown();
+    SetUp();
+    EXPECT_FALSE(run({pl(45, 110, 55, u"ubc"_s, 36, 2, 80, 80, 80, 80)}, 36));
     EXPECT_EQ(cellsA(), QStringList(4, u"---"_s));
 }
 
@@ -135,15 +154,20 @@ TEST_F(CoveringTest, FloorLevelRowChoice)
         QStringList rows; // floor ARA, floor ALw, ceiling ARA, ceiling ALw
         QStringList cells;
     } cases[] = {
-        {"largest floor ARA wins", {u"60 50 40 50"_s, u"65 48 38 49"_s, u"62 50 40 50"_s}, {u"65"_s, u"48"_s, u"38"_s, u"49"_s}},
-        {"ties go to the last row", {u"60 50 40 50"_s, u"60 51 41 51"_s}, {u"60"_s, u"51"_s, u"41"_s, u"51"_s}},
-        {"empty ceiling ALw keeps the earlier one", {u"60 50 40 50"_s, u"62 51 41 -1"_s}, {u"62"_s, u"51"_s, u"41"_s, u"50"_s}},
-        {"rows without ceiling ARA: second pass", {u"60 50 -1 -1"_s, u"65 48 -1 49"_s}, {u"65"_s, u"48"_s, u"0"_s, u"49"_s}},
-        {"only zero floor ARA in the first pass", {u"0 50 40 50"_s, u"45 40 -1 -1"_s}, {u"45"_s, u"40"_s, u"40"_s, u"50"_s}},
+        // One table: every row is a combination that serves; the least one is kept, first by the
+        // ceiling, then by the floor.
+        {"the row that asks least of the ceiling", {u"60 50 40 50"_s, u"65 48 38 49"_s, u"62 50 40 50"_s}, {u"65"_s, u"48"_s, u"38"_s, u"49"_s}},
+        {"equal ceilings: the lesser floor", {u"62 50 40 50"_s, u"60 51 40 50"_s, u"60 50 40 50"_s}, {u"60"_s, u"50"_s, u"40"_s, u"50"_s}},
+        {"a row that asks more everywhere is never kept", {u"60 50 40 50"_s, u"60 51 41 51"_s}, {u"60"_s, u"50"_s, u"40"_s, u"50"_s}},
+        // A ceiling value left empty asks nothing of the ceiling; it is never filled from another row.
+        {"empty ceiling ALw asks nothing", {u"60 50 40 50"_s, u"60 50 40 -1"_s}, {u"60"_s, u"50"_s, u"40"_s, u"0"_s}},
+        {"empty ceiling ARA asks nothing", {u"60 50 40 50"_s, u"65 48 -1 49"_s}, {u"65"_s, u"48"_s, u"0"_s, u"49"_s}},
+        {"a zero floor ARA is a value", {u"0 50 40 50"_s, u"45 40 -1 -1"_s}, {u"45"_s, u"40"_s, u"0"_s, u"0"_s}},
         {"no row", {}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s}},
-        // A taken row without a floor ALw: that cell says so and the search goes on.
-        {"Null floor ALw", {u"60 50 40 50"_s, u"65 -1 42 51"_s}, {u"65"_s, u"---"_s, u"42"_s, u"51"_s}},
-        {"Null floor ARA never taken", {u"60 50 40 50"_s, u"-1 55 45 55"_s}, {u"60"_s, u"50"_s, u"40"_s, u"50"_s}},
+        // A row without its floor values names no combination (the start-up check refuses it).
+        {"Null floor ALw", {u"60 50 40 50"_s, u"65 -1 30 51"_s}, {u"60"_s, u"50"_s, u"40"_s, u"50"_s}},
+        {"Null floor ARA", {u"60 50 40 50"_s, u"-1 55 30 55"_s}, {u"60"_s, u"50"_s, u"40"_s, u"50"_s}},
+        {"only rows without floor values", {u"-1 55 30 55"_s}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,13 +180,13 @@ TEST_F(CoveringTest, FloorLevelRowChoice)
         tables({{u"01_AL_PL_Aviv_F2H"_s, rows}});
         wall(7, 3, 50, 0, u"4"_s);
         partitionAndSlab(38, 52, u"ubc"_s);
-        EXPECT_EQ(searches::Paso15_RecubrimientosPL(*ctx), !c.rows.isEmpty());
+        EXPECT_EQ(searches::Paso15_RecubrimientosPL(*ctx), c.cells[0] != u"---"_s);
         EXPECT_EQ(cellsA(), c.cells);
         TearDown();
     }
 }
 
-TEST_F(CoveringTest, FloorLevelRowsOfBothStepsAndBothTablesCompete)
+TEST_F(CoveringTest, FloorLevelCoveringsMeetEveryTableOfBothSteps)
 {
     // Kind B between dwellings (class in Campo41 on table 03, Campo28 on 04) and PV02 to common zones.
     const QString b03 = u"Campo2=44 Campo8=52 Campo11='UBC' Campo16=38 Campo41=3 Campo12=58 Campo13=50 Campo14=40 Campo15=50"_s;
@@ -175,12 +199,59 @@ TEST_F(CoveringTest, FloorLevelRowsOfBothStepsAndBothTablesCompete)
     wall(8, 2, 46, 210, u"3"_s);
     partitionAndSlab(38, 52, u"ubc"_s);
     searches::Paso15_RecubrimientosPL(*ctx);
-    // 62 twice: the step-08 row, read last, gives all four values.
-    EXPECT_EQ(cellsA(), (QStringList{u"62"_s, u"47"_s, u"43"_s, u"52"_s}));
-    EXPECT_EQ(queriesWith(u"Campo41 <= 3"_s).size(), 1);
-    EXPECT_EQ(queriesWith(u"Campo28 <= 3"_s).size(), 1);
-    EXPECT_EQ(queriesWith(u"Campo18 <= 2"_s).size(), 1);
+    // The largest of what each table's row asks.
+    EXPECT_EQ(cellsA(), (QStringList{u"62"_s, u"50"_s, u"43"_s, u"52"_s}));
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo41"_s).filter(u"Campo41 <= 3 ORDER BY"_s).size(), 1);
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo28"_s).filter(u"Campo28 <= 3 ORDER BY"_s).size(), 1);
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo18"_s).filter(u"Campo18 <= 2 ORDER BY"_s).size(), 1);
     EXPECT_TRUE(trace().contains(u"Tabla(1): 03_AL_PL_Bviv_F2H\r\n58; 50; 40; 50; \r\nTabla(2): 04_AL_PL_Bviv_F1H\r\n62; 49; 41; 51; "_s));
+}
+
+// The walls of one project, each with rows that trade floor against ceiling: each wall's row is
+// chosen so that, together, the coverings ask no more than needed.
+TEST_F(CoveringTest, EachWallsRowIsChosenSoThatTheCoveringsAskNoMoreThanNeeded)
+{
+    const auto rows = [](const QList<QList<int>> &values) {
+        QStringList out;
+        for (const QList<int> &v : values)
+            out << pl(50, 0, 52, u"ubc"_s, 38, 3, v[0], v[1], v[2], v[3]);
+        return out;
+    };
+    const struct
+    {
+        const char *name;
+        QList<QList<int>> step7, step8;
+        QStringList cells;
+    } cases[] = {
+        // The step-8 wall asks for a ceiling the step-7 row did not: it is kept.
+        {"one row each", {{6, 18, 0, 0}}, {{3, 15, 10, 12}}, {u"6"_s, u"18"_s, u"10"_s, u"12"_s}},
+        // Taking the step-7 row with a ceiling costs nothing more once step 8 asks for one.
+        {"a ceiling already needed", {{8, 20, 0, 0}, {4, 16, 6, 8}}, {{3, 15, 10, 12}}, {u"4"_s, u"16"_s, u"10"_s, u"12"_s}},
+        {"no ceiling anywhere", {{8, 20, 0, 0}, {4, 16, 6, 8}}, {{3, 15, 0, 0}, {2, 10, 4, 5}}, {u"8"_s, u"20"_s, u"0"_s, u"0"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        tables({{u"01_AL_PL_Aviv_F2H"_s, rows(c.step7)}, {u"09_AL_PL_Azc_F2H"_s, rows(c.step8)}});
+        wall(7, 3, 50, 0, u"4"_s);
+        wall(8, 3, 50, 0, u"4"_s);
+        partitionAndSlab(38, 52, u"ubc"_s);
+        EXPECT_TRUE(searches::Paso15_RecubrimientosPL(*ctx));
+        EXPECT_EQ(cellsA(), c.cells);
+        TearDown();
+    }
+}
+
+// One table of a wall without a row for the project: that wall is met by no combination known,
+// whatever the other tables hold.
+TEST_F(CoveringTest, ATableWithoutARowLeavesTheFloorLevelUnknown)
+{
+    tables({{u"01_AL_PL_Aviv_F2H"_s, {pl(50, 0, 52, u"ubc"_s, 38, 3, 6, 18, 0, 0)}}});
+    f().RA1H_Desf = 45; // the single-leaf partner 02 is searched and holds nothing
+    wall(7, 3, 50, 0, u"4"_s);
+    partitionAndSlab(38, 52, u"ubc"_s);
+    EXPECT_FALSE(searches::Paso15_RecubrimientosPL(*ctx));
+    EXPECT_EQ(cellsA(), QStringList(4, u"---"_s));
 }
 
 TEST_F(CoveringTest, Pv05SearchesWithTheLargestWallUpTo46OutsideDetachedHouses)
@@ -284,10 +355,11 @@ TEST_F(UnderRoofTest, Tc41DecidesByItselfOtherwise)
          {{u"14_AL_BC_Aviv_F2H"_s, {row(60, 62, 50, 60, 3, false), row(55, 58, 45, 55, 8, false)}},
           {u"22_AL_BC_Azc_F2H"_s, {row(60, 62, 50, 60, 3, false), row(55, 58, 45, 55, 8, false)}}},
          {u"55"_s, u"58"_s, u"45"_s, u"55"_s, u"8"_s}},
-        {"slot 1 only 8, slot 2 only 3: 3",
+        // Every table is met: a false ceiling of 8 dBA serves the combination of 3 as well.
+        {"slot 1 only 8, slot 2 only 3: both met",
          true,
          {{u"14_AL_BC_Aviv_F2H"_s, {row(55, 58, 45, 55, 8, false)}}, {u"15_AL_BC_Aviv_F1H"_s, {row(60, 62, 50, 60, 3, true)}}},
-         {u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"3"_s}},
+         {u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"8"_s}},
         {"slot 1 both, slot 2 only 3: 3",
          true,
          {{u"14_AL_BC_Aviv_F2H"_s, {row(60, 62, 50, 60, 3, false), row(70, 70, 70, 70, 8, false)}},
@@ -299,12 +371,13 @@ TEST_F(UnderRoofTest, Tc41DecidesByItselfOtherwise)
           {u"15_AL_BC_Aviv_F1H"_s, {row(60, 62, 50, 60, 3, true), row(55, 58, 45, 55, 8, true)}},
           {u"22_AL_BC_Azc_F2H"_s, {row(60, 62, 50, 60, 3, false), row(55, 58, 45, 55, 8, false)}},
           {u"23_AL_BC_Azc_F1H"_s, {row(56, 57, 46, 54, 8, true)}}},
-         {u"56"_s, u"57"_s, u"46"_s, u"54"_s, u"8"_s}},
-        // The second row has no ceiling ARA: it is judged by the one before it and keeps it.
-        {"a row without ceiling ARA uses the last one met",
+         {u"56"_s, u"58"_s, u"46"_s, u"55"_s, u"8"_s}},
+        // The second row leaves its ceiling ARA empty: it asks nothing of it, and nothing is
+        // taken from the first.
+        {"a row without ceiling ARA asks nothing of it",
          false,
          {{u"14_AL_BC_Aviv_F2H"_s, {row(40, 45, 35, 50, 8, false), row(42, 46, -1, 51, 8, false)}}},
-         {u"42"_s, u"46"_s, u"35"_s, u"51"_s, u"8"_s}},
+         {u"42"_s, u"46"_s, u"0"_s, u"51"_s, u"8"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,23 +393,14 @@ TEST_F(UnderRoofTest, Tc41DecidesByItselfOtherwise)
     }
 }
 
-TEST_F(UnderRoofTest, Tc41WithoutARowOfTheChosenImprovementShowsTheFloorLevel)
+TEST_F(UnderRoofTest, EveryImprovementARowAsksIsMet)
 {
+    // Slot 1 offers 3 only, slot 3 asks 5: the ceiling under the roof meets both.
     tables({{u"14_AL_BC_Aviv_F2H"_s, {row(60, 62, 50, 60, 3, false)}}, {u"22_AL_BC_Azc_F2H"_s, {row(61, 62, 50, 60, 5, false)}}});
     project(u"TC41"_s, false);
     floorLevel(u"50"_s, u"45"_s, u"35"_s, u"40"_s);
     searches::Paso15_RecubrimientosBC(*ctx);
-    // Slot 1 offers only 3: 3 is chosen, and its row is taken.
-    EXPECT_EQ(cellsB(), (QStringList{u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"3"_s}));
-
-    TearDown();
-    SetUp();
-    tables({{u"14_AL_BC_Aviv_F2H"_s, {row(60, 62, 50, 60, 5, false)}}});
-    project(u"TC41"_s, false);
-    wallType(11, 0);
-    floorLevel(u"50"_s, u"45"_s, u"35"_s, u"40"_s);
-    searches::Paso15_RecubrimientosBC(*ctx);
-    EXPECT_EQ(cellsB(), (QStringList{u"50"_s, u"45"_s, u"35"_s, u"40"_s, u"0"_s}));
+    EXPECT_EQ(cellsB(), (QStringList{u"61"_s, u"62"_s, u"50"_s, u"60"_s, u"5"_s}));
 }
 
 TEST_F(UnderRoofTest, OtherRoofsChooseWithoutTheImprovement)
@@ -348,11 +412,12 @@ TEST_F(UnderRoofTest, OtherRoofsChooseWithoutTheImprovement)
         QList<QList<int>> rows;
         QStringList cells;
     } cases[] = {
-        // (40,35) stays: (40,38) has no greater floor ARA, (45,30) a lower ceiling ARA.
-        {"first pass", u"TC21"_s, {{40, 50, 35, 50, 3}, {40, 51, 38, 51, 8}, {45, 52, 30, 52, 3}}, {u"40"_s, u"50"_s, u"35"_s, u"50"_s, u"3"_s}},
+        // The row that asks least of the ceiling below; the improvement is met as asked.
+        {"least ceiling", u"TC21"_s, {{40, 50, 35, 50, 3}, {40, 51, 38, 51, 8}, {45, 52, 30, 52, 3}}, {u"45"_s, u"52"_s, u"30"_s, u"52"_s, u"3"_s}},
         {"lower-case tc41 is another roof", u"tc41"_s, {{40, 50, 35, 50, 8}}, {u"40"_s, u"50"_s, u"35"_s, u"50"_s, u"8"_s}},
-        {"second pass without ceiling ARA", u"TC21"_s, {{40, 50, -1, 50, 3}, {45, 52, -1, -1, 8}}, {u"45"_s, u"52"_s, u"0"_s, u"50"_s, u"8"_s}},
-        {"Null floor ALw", u"TC21"_s, {{40, -1, 35, 50, 3}}, {u"40"_s, u"---"_s, u"35"_s, u"50"_s, u"3"_s}},
+        {"rows without ceiling ARA", u"TC21"_s, {{40, 50, -1, 50, 3}, {45, 52, -1, -1, 8}}, {u"45"_s, u"52"_s, u"0"_s, u"0"_s, u"8"_s}},
+        {"empty improvement asks for none", u"TC21"_s, {{40, 50, 35, 50, -1}}, {u"40"_s, u"50"_s, u"35"_s, u"50"_s, u"0"_s}},
+        {"no row with floor values", u"TC21"_s, {{40, -1, 35, 50, 3}}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"---"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,26 +435,22 @@ TEST_F(UnderRoofTest, OtherRoofsChooseWithoutTheImprovement)
     }
 }
 
-TEST_F(UnderRoofTest, DisplayShowsTheSearchAskingForMore)
+// The slab under the under-roof storey is the ceiling of the storey below as well: its coverings
+// meet what the floor-level search and the under-roof search ask, value by value.
+TEST_F(UnderRoofTest, TheUnderRoofSlabMeetsBothSearches)
 {
     const struct
     {
         const char *name;
         QStringList floorLevel; // A0..A3
-        QList<int> own;         // B0..B3, improvement
+        QList<int> own;         // the under-roof row: floor ARA, ALw, ceiling ARA, ALw, improvement
         QStringList cells;
     } cases[] = {
-        {"higher own ceiling", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {48, 44, 45, 46, 8}, {u"48"_s, u"44"_s, u"45"_s, u"46"_s, u"8"_s}},
-        {"higher floor-level ceiling", {u"50"_s, u"45"_s, u"45"_s, u"41"_s}, {52, 44, 40, 46, 8}, {u"50"_s, u"45"_s, u"45"_s, u"41"_s, u"8"_s}},
-        {"equal ceiling, equal floor", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {50, 47, 40, 46, 8}, {u"50"_s, u"45"_s, u"40"_s, u"41"_s, u"8"_s}},
-        {"equal ceiling, higher own floor", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {51, 47, 40, 46, 8}, {u"51"_s, u"47"_s, u"40"_s, u"46"_s, u"8"_s}},
-        {"floor-level ceiling only", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {60, 47, -1, 46, 8}, {u"50"_s, u"45"_s, u"40"_s, u"41"_s, u"8"_s}},
-        {"own ceiling only", {u"50"_s, u"45"_s, u"0"_s, u"0"_s}, {40, 47, 30, 46, 8}, {u"40"_s, u"47"_s, u"30"_s, u"46"_s, u"8"_s}},
-        {"no ceilings, higher own floor", {u"50"_s, u"45"_s, u"0"_s, u"0"_s}, {52, 40, -1, -1, 3}, {u"52"_s, u"40"_s, u"0"_s, u"0"_s, u"3"_s}},
-        {"no ceilings, higher floor-level floor", {u"53"_s, u"45"_s, u"0"_s, u"0"_s}, {52, 40, -1, -1, 3}, {u"53"_s, u"45"_s, u"0"_s, u"0"_s, u"3"_s}},
-        {"no ceilings, equal floor, higher own ALw", {u"52"_s, u"30"_s, u"0"_s, u"0"_s}, {52, 35, -1, -1, 3}, {u"52"_s, u"35"_s, u"0"_s, u"0"_s, u"3"_s}},
-        {"no ceilings, equal floor and ALw", {u"52"_s, u"35"_s, u"0"_s, u"7"_s}, {52, 35, -1, -1, 3}, {u"52"_s, u"35"_s, u"0"_s, u"7"_s, u"3"_s}},
-        {"no ceilings, floor-level ALw unknown", {u"52"_s, u"---"_s, u"0"_s, u"7"_s}, {52, 35, -1, -1, 3}, {u"52"_s, u"---"_s, u"0"_s, u"7"_s, u"3"_s}},
+        {"higher own ceiling", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {48, 44, 45, 46, 8}, {u"50"_s, u"45"_s, u"45"_s, u"46"_s, u"8"_s}},
+        {"higher floor-level ceiling", {u"50"_s, u"45"_s, u"45"_s, u"41"_s}, {52, 44, 40, 46, 8}, {u"52"_s, u"45"_s, u"45"_s, u"46"_s, u"8"_s}},
+        {"under-roof floor, floor-level ceiling", {u"6"_s, u"18"_s, u"4"_s, u"6"_s}, {8, 20, 0, 0, 0}, {u"8"_s, u"20"_s, u"4"_s, u"6"_s, u"0"_s}},
+        {"own ceiling empty", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {60, 47, -1, -1, 8}, {u"60"_s, u"47"_s, u"40"_s, u"41"_s, u"8"_s}},
+        {"floor level unknown", {u"---"_s, u"---"_s, u"---"_s, u"---"_s}, {60, 47, 30, 46, 8}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"8"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -398,10 +459,22 @@ TEST_F(UnderRoofTest, DisplayShowsTheSearchAskingForMore)
         project(u"TC21"_s, false);
         wallType(11, 0);
         floorLevel(c.floorLevel[0], c.floorLevel[1], c.floorLevel[2], c.floorLevel[3]);
-        searches::Paso15_RecubrimientosBC(*ctx);
+        EXPECT_TRUE(searches::Paso15_RecubrimientosBC(*ctx).found);
         EXPECT_EQ(cellsB(), c.cells);
         TearDown();
     }
+}
+
+// The floor-level rows chosen for the under-roof slab ask no more than needed beside the
+// under-roof rows: a row whose ceiling the under-roof search asks for anyway costs nothing.
+TEST_F(UnderRoofTest, TheUnderRoofRowsAreChosenBesideTheFloorLevel)
+{
+    tables({{u"14_AL_BC_Aviv_F2H"_s, {row(8, 20, 0, 0, 0, false, u"TC21"_s), row(4, 16, 10, 12, 0, false, u"TC21"_s)}}});
+    project(u"TC21"_s, false);
+    wallType(11, 0);
+    floorLevel(u"3"_s, u"15"_s, u"10"_s, u"12"_s);
+    searches::Paso15_RecubrimientosBC(*ctx);
+    EXPECT_EQ(cellsB(), (QStringList{u"4"_s, u"16"_s, u"10"_s, u"12"_s, u"0"_s}));
 }
 
 TEST_F(UnderRoofTest, ATableWithoutRowsShowsDashesEverywhere)
@@ -411,7 +484,7 @@ TEST_F(UnderRoofTest, ATableWithoutRowsShowsDashesEverywhere)
     wallType(11, 0);
     f().Paso15_TextB(5).setText(u"50"_s);
     f().Paso15_TextB(6).setText(u"45"_s);
-    EXPECT_FALSE(searches::Paso15_RecubrimientosBC(*ctx));
+    EXPECT_FALSE(searches::Paso15_RecubrimientosBC(*ctx).found);
     EXPECT_EQ(cellsB(), QStringList(5, u"---"_s));
     // The floor-level copies are not this search's.
     EXPECT_EQ(f().Paso15_TextB(5).text(), u"50"_s);
@@ -446,7 +519,7 @@ TEST_F(UnderRoofTest, RoofLimitIsFoundAmongTheRoofElementRows)
     wallType(11, 0);
     searches::Paso15_RecubrimientosBC(*ctx);
     EXPECT_EQ(cellsB(), (QStringList{u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"8"_s}));
-    EXPECT_EQ(queriesWith(u"WHERE Campo15 = 'TC41'"_s).size(), 1);
+    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo15 = 'TC41' AND"_s).size(), 1);
 }
 
 TEST_F(UnderRoofTest, TextValuesHaveTheirApostrophesDoubled)
@@ -457,7 +530,79 @@ TEST_F(UnderRoofTest, TextValuesHaveTheirApostrophesDoubled)
     wallType(11, 0);
     searches::Paso15_RecubrimientosBC(*ctx);
     EXPECT_EQ(cellsB(), (QStringList{u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"8"_s}));
-    EXPECT_EQ(queriesWith(u"'TC''41'"_s).size(), 1);
+    EXPECT_FALSE(queriesWith(u"Campo15 = 'TC''41'"_s).isEmpty());
+    EXPECT_TRUE(queriesWith(u"'TC'41'"_s).isEmpty());
+}
+
+// ---- The false ceiling a light roof counts ---------------------------------------------------------
+
+class CountedCeilingTest : public UnderRoofTest
+{
+protected:
+    // Roof tab 1 holds type QBnn with its RA chosen, on building type `type`.
+    void roofTab(int qb, int type, int tab = 1)
+    {
+        buildingType(type);
+        ctx->state.Paso03_QB_Familia[std::size_t(tab)] = qb;
+        ctx->state.Paso03_QB_RA[std::size_t(tab)] = 44;
+    }
+};
+
+TEST_F(CountedCeilingTest, TheCeilingUnderTheRoofIsNeverBelowWhatTheRoofCounts)
+{
+    const struct
+    {
+        const char *name;
+        int qb, type;
+        QString element; // of the least favourable roof, whose rows are searched
+        QList<int> row;  // floor ARA, ALw, ceiling ARA, ALw, improvement; empty: the table has no row
+        QStringList cells;
+        QStringList countedBy;
+    } cases[] = {
+        {"no improvement in the rows", 14, 0, u"TC41"_s, {6, 18, 0, 0, -1}, {u"6"_s, u"18"_s, u"0"_s, u"0"_s, u"3"_s}, {u"QB14"_s}},
+        {"rows of another roof", 13, 0, u"TC21"_s, {6, 18, 0, 0, 0}, {u"6"_s, u"18"_s, u"0"_s, u"0"_s, u"3"_s}, {u"QB13"_s}},
+        {"no combination known", 15, 0, u"TC41"_s, {}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"3"_s}, {u"QB15"_s}},
+        {"the rows ask more", 14, 0, u"TC41"_s, {6, 18, 1, 3, 8}, {u"6"_s, u"18"_s, u"1"_s, u"3"_s, u"8"_s}, {}},
+        {"the rows ask as much", 14, 0, u"TC41"_s, {6, 18, 1, 3, 3}, {u"6"_s, u"18"_s, u"1"_s, u"3"_s, u"3"_s}, {}},
+        // Only where the building walks the coverings step does the roof count a ceiling.
+        {"a detached house counts none", 14, 3, u"TC41"_s, {6, 18, 0, 0, -1}, {u"6"_s, u"18"_s, u"0"_s, u"0"_s, u"0"_s}, {}},
+        {"a heavy roof counts none", 1, 0, u"TC21"_s, {6, 18, 0, 0, 0}, {u"6"_s, u"18"_s, u"0"_s, u"0"_s, u"0"_s}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QStringList rows;
+        if (!c.row.isEmpty())
+            rows << row(c.row[0], c.row[1], c.row[2], c.row[3], c.row[4], false, c.element);
+        tables({{u"14_AL_BC_Aviv_F2H"_s, rows}});
+        project(c.element, false);
+        wallType(11, 0);
+        roofTab(c.qb, c.type);
+        const searches::UnderRoofCoverings found = searches::Paso15_RecubrimientosBC(*ctx);
+        EXPECT_EQ(cellsB(), c.cells);
+        EXPECT_EQ(found.found, !c.row.isEmpty());
+        EXPECT_EQ(found.ceilingCountedBy, c.countedBy);
+        TearDown();
+    }
+}
+
+// The question of the improvement stays where every table offers both; the roof's 3 dBA is
+// already met by either answer.
+TEST_F(CountedCeilingTest, TheImprovementChosenStands)
+{
+    for (const char *answer : {"6", "7"}) {
+        SCOPED_TRACE(answer);
+        SetUp();
+        tables(allFour({{60, 62, 50, 60, 3}, {55, 58, 45, 55, 8}}));
+        project(u"TC41"_s);
+        roofTab(14, 0);
+        roofTab(13, 0, 2);
+        modal->reply(QString::fromLatin1(answer));
+        const searches::UnderRoofCoverings found = searches::Paso15_RecubrimientosBC(*ctx);
+        EXPECT_EQ(f().Paso15_TextB(4).text(), QString::fromLatin1(answer) == u"6"_s ? u"3"_s : u"8"_s);
+        EXPECT_TRUE(found.ceilingCountedBy.isEmpty());
+        TearDown();
+    }
 }
 
 // ---- Trace blocks ---------------------------------------------------------------------------------
@@ -473,7 +618,7 @@ TEST_F(CoveringTest, NoTraceWithoutTheDebugSwitch)
 
 TEST_F(CoveringTest, TraceBlocks)
 {
-    tables({{u"01_AL_PL_Aviv_F2H"_s, {pl(50, 0, 52, u"ubc"_s, 38, 3, 60, -1, 48, 63)}},
+    tables({{u"01_AL_PL_Aviv_F2H"_s, {pl(50, 0, 52, u"ubc"_s, 38, 3, 60, 61, 48, -1)}},
             {u"14_AL_BC_Aviv_F2H"_s, {bc(50, 0, 52, u"ubc"_s, 38, u"TC21"_s, 38, 3, 58, 50, 45, 52, 3)}}});
     f().Debuger = true;
     partitionAndSlab(38, 52, u"ubc"_s);
@@ -489,12 +634,12 @@ TEST_F(CoveringTest, TraceBlocks)
                        "\r\nPASO 15: Recubrimientos de suelo y techo\r\n"
                        "a) Tablas en las que se va a buscar:01_AL_PL_Aviv_F2H; ; ; ; \r\n"
                        "Tabla(1): 01_AL_PL_Aviv_F2H\r\n"
-                       "60; ; 48; 63; \r\n"
-                       "Valores de suelo y techo: 60; ---; 48; 63;\r\n"
+                       "60; 61; 48; ; \r\n"
+                       "Valores de suelo y techo: 60; 61; 48; 0;\r\n"
                        "b) Tablas en las que se va a buscar:14_AL_BC_Aviv_F2H; ; ; ; \r\n"
                        "Tabla(1): 14_AL_BC_Aviv_F2H\r\n"
                        "58; 50; 45; 52; 3\r\n"
-                       "Valores de suelo y techo: 58; 50; 45; 52;3\r\n"
+                       "Valores de suelo y techo: 60; 61; 48; 52;3\r\n"
                        "\r\n"
                        "RA_Cub_Desf_Elem_constr: TC21\r\n"_s);
 }

@@ -97,7 +97,7 @@ TEST_F(InstallationRoomTest, VerticalValues)
         ('F2H', 'ubc', 35, 50, 60, 40, 50), ('F2H', 'ubc', 38, 52, 62, 42, 52), ('F2H', 'ubc', 45, 55, 65, 45, 55),
         ('F2H', 'lho', 38, 51, 61, 41, 51), ('F2H', 'ubh', 35, 53, 63, 43, 53),
         ('40', 'ubc', 38, 56, 66, 46, 56), ('44', 'ubc', 38, 57, 67, 47, 57), ('48', 'ubc', 38, 58, 68, 48, 58),
-        ('44', 'ubc', 33, 59, 69, 49, 59);)sql"_s;
+        ('44', 'ubc', 33, 59, 69, 49, 59), ('48', 'lho', 33, 54, 64, 44, 54);)sql"_s;
     const struct
     {
         const char *name;
@@ -108,7 +108,11 @@ TEST_F(InstallationRoomTest, VerticalValues)
         std::array<int, 4> values;
     } cases[] = {
         {"two-leaf, partition key 38", 2, 40, 10000, u"ubc"_s, {52, 62, 42, 52}},
-        {"two-leaf, slab of another key only", 2, 40, 10000, u"ubh"_s, {0, 0, 0, 0}},
+        // Each key is found among the rows of the keys before it: the slab's own partition and
+        // single-leaf RA, not the largest of another slab's rows.
+        {"two-leaf, the partition of the slab's rows", 2, 40, 10000, u"ubh"_s, {53, 63, 43, 53}},
+        {"single leaf, the keys of the slab's rows", 1, 40, 50, u"lho"_s, {54, 64, 44, 54}},
+        {"two-leaf, no row of the slab", 2, 40, 10000, u"ubx"_s, {0, 0, 0, 0}},
         {"single leaf 45: key 44", 1, 40, 45, u"ubc"_s, {57, 67, 47, 57}},
         {"single leaf unknown: the largest key", 1, 40, 10000, u"ubc"_s, {58, 68, 48, 58}},
         {"single leaf below every key", 1, 40, 39, u"ubc"_s, {0, 0, 0, 0}},
