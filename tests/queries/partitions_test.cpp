@@ -124,6 +124,23 @@ TEST_P(Paso07SingleLeaf, ComesFirst)
 
 INSTANTIATE_TEST_SUITE_P(Partitions, Paso07SingleLeaf, ::testing::Values(35, 33));
 
+// The facade value is found among the rows whose wall fits the chosen one: a larger facade
+// value tabulated only beside a heavier wall does not hide the combination that fits.
+TEST_F(PartitionTest, Paso07SingleLeafKeysAreFoundAmongTheRowsThatFit)
+{
+    database(tables({{u"05_AL_PL_Cviv_F2H"_s, {u"Campo2=50 Campo3=200 Campo25=2 Campo13=35"_s}},
+                     {u"06_AL_PL_Cviv_F1H"_s, {u"Campo17=44 Campo2=55 Campo3=200 Campo25=2 Campo13=40"_s,
+                                               u"Campo17=42 Campo2=50 Campo3=200 Campo25=2 Campo13=40"_s}}}));
+    buildingType(0);
+    envelope(45, 10000);
+    paso07Wall(250, 52);
+    f().Paso07_Text01.setText(u"3.2"_s);
+
+    EXPECT_TRUE(queries::AdmiteTabique1_Paso07(*ctx));
+    EXPECT_TRUE(queries.contains(u"SELECT * FROM 06_AL_PL_Cviv_F1H WHERE Campo17 = 42 AND Campo2 = 50 AND Campo3 <= 250 AND Campo25 = 2 AND Campo13 > 33"_s))
+        << queries.join(u"\n"_s).toStdString();
+}
+
 struct PairCase
 {
     int buildingType;
