@@ -66,16 +66,33 @@ struct Page : TabPage
                 4};
     }
 
+    int credit() const { return queries::roofCeilingCredit(n, buildingType(ctx)); }
+
+    // Where the shown RA counts the false ceiling, the line under the values says so: with the
+    // catalogue's RA once a subtype is shown, in general before. Elsewhere it is hidden.
+    void showCredit(const QString &catalogueRA)
+    {
+        ui::Label &line = f.Paso03_QB_Label11(t);
+        const int dBA = credit();
+        line.setVisible(dBA != 0);
+        line.setCaption(dBA == 0 ? QString()
+                                 : u"RA = "_s + (catalogueRA.isEmpty() ? u"RA del catálogo"_s : catalogueRA + u" del catálogo"_s)
+                                       + u" + "_s + QString::number(dBA) + u" del falso techo bajo cubierta (paso 13)"_s);
+    }
+
     // Shows and stores the subtype of the structure picked; false when no row has a code.
     bool lookUp()
     {
         const QString sql = u"SELECT DISTINCT Codigo_subtipos, m,RA, elem_constr"_s + where()
                           + u" AND Soportes_resistentes = "_s + quoted(f.Paso03_QB_Combo01(t).text()) + requirement();
-        const int credit = queries::roofCeilingCredit(n, buildingType(ctx));
+        const int dBA = credit();
         const std::size_t i = std::size_t(t);
+        showCredit({});
         return lookUpSubtype(ctx, sql, f.Paso03_QB_Text01(t), [&](const db::RecordSet &rs) {
-            const int ra = rs.field(u"RA"_s).toInt16() + credit;
+            const int catalogueRA = rs.field(u"RA"_s).toInt16();
+            const int ra = catalogueRA + dBA;
             f.Paso03_QB_Text02(t).setText(QString::number(ra));
+            showCredit(QString::number(catalogueRA));
             ctx.state.Paso03_QB_RA[i] = ra;
             f.Paso03_QB_Text03(t).setText(rs.field(u"m"_s).toText());
             ctx.state.Paso03_QB_m[i] = rs.field(u"m"_s).toInt16();
@@ -86,6 +103,7 @@ struct Page : TabPage
     void setUp()
     {
         emptyBoxes(area());
+        showCredit({});
         fillList(ctx, f.Paso03_QB_Combo01(t), u"SELECT DISTINCT Soportes_resistentes"_s + where() + requirement(),
                  u"Soportes_resistentes"_s, true);
         f.Paso03_QB_Label1(t).setCaption(u"Solución escogida"_s);
@@ -112,6 +130,7 @@ struct Page : TabPage
         ctx.state.Paso03_QB_m[i] = 0;
         ctx.state.Paso03_QB_RA[i] = 0;
         ctx.state.Paso03_QB_Elem_constr[i] = u"0"_s;
+        showCredit({});
         structureTyped(ctx, area());
     }
 

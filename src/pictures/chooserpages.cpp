@@ -74,6 +74,8 @@ void styleRoofs(const Styler &s)
         s.apply(BodyToBand, {&f.Paso03_QB_Label6(i), &f.Paso03_QB_Label7(i)});
         s.apply(Body, {&f.Paso03_QB_Label8(i), &f.Paso03_QB_Label9(i)});
         s.apply(Band, f.Paso03_QB_Label10(i));
+        s.apply(Body, f.Paso03_QB_Label11(i));
+        f.Paso03_QB_Label11(i).setBackStyle(0);
         desktop::yield();
     }
 }

@@ -1,10 +1,12 @@
 #include "reports/flow.h"
 
 #include "chooser/form3.h"
+#include "queries/queries.h"
 #include "queries/textnumber.h"
 #include "reports/engine/stamp.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "steps/steps.h"
 
 #include <array>
 
@@ -203,13 +205,28 @@ void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::Con
     }
 }
 
+void roofCeilingShare(AppContext &ctx, Scope &s)
+{
+    const ProjectState &state = ctx.state;
+    const size_t t = size_t(s.tab);
+    // The chooser added it to the catalogue's RA by the same rule, for the type its page stood for.
+    const int credit = queries::roofCeilingCredit(state.Paso03_QB_Familia[t], steps::TipoEdificio(*ctx.form1));
+    const bool shown = credit != 0 && state.Paso03_QB_RA[t] != 0;
+    s.flag(u"falsotecho"_s, shown);
+    if (shown)
+        s.value(u"ra_catalogo"_s, numberText(state.Paso03_QB_RA[t] - credit)).value(u"falso_techo"_s, numberText(credit));
+}
+
 void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool partyWalls)
 {
     shell::Form1 &f = *ctx.form1;
     const ProjectState &state = ctx.state;
     int page = 4;
     elementPages(pc, picture(prefix, page++), f.Paso03_Frame01.count(), f.Paso03_Option04, f.Paso03_Option05,
-                 [&](Scope &s) { s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso03_Text01(s.tab))); });
+                 [&](Scope &s) {
+                     s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso03_Text01(s.tab)));
+                     roofCeilingShare(ctx, s);
+                 });
     if (partyWalls)
         elementPages(pc, picture(prefix, page++), f.Paso04_Frame01.count(), f.Paso04_Option01, f.Paso04_Option02,
                      [&](Scope &s) {

@@ -32,6 +32,11 @@ void facadePages(AppContext &ctx, PageCycle &pc, const QString &prefix);
 void elementPages(PageCycle &pc, const QString &picture, int tabs, const ui::ControlArray<ui::OptionButton> &yes,
                   const ui::ControlArray<ui::OptionButton> &no, const std::function<void(Scope &)> &solution = {});
 
+// Where the RA of roof tab s.tab counts the false ceiling under the roof (a light ceramic-board
+// roof of a building whose coverings step gives that ceiling), the flag "falsotecho" and the two
+// parts of the RA as number texts: "ra_catalogo", the catalogue's, and "falso_techo", the ceiling's.
+void roofCeilingShare(AppContext &ctx, Scope &s);
+
 // The envelope elements of steps 3 to 6 on consecutive pages from page 4: the roofs, the party
 // walls where the building type has them, the walls against the ground and the first floor
 // over outdoor air (the only one reported: the chooser holds one set of its controls).

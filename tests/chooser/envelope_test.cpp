@@ -26,25 +26,42 @@ protected:
 // under it only on the building types whose coverings step gives that ceiling: there it is offered
 // for a minimum of 47 and shows and stores 48; elsewhere it stands on its own 45 (the step's
 // buttons do not offer it for 47). No type shows a roof below the minimum it was offered against.
+// Where the RA counts the ceiling, the line under the values says so, with the catalogue's RA once
+// a subtype is shown; typing into the list takes the catalogue's value back with the subtype.
 TEST_F(EnvelopePages, RoofCeramicBoardsCountTheirFalseCeilingOnlyWhereTheBuildingHasIt)
 {
     struct Case
     {
         int building, tab, minimum, shown;
+        bool credited;
     };
-    for (const Case c : {Case{0, 1, 47, 48}, Case{1, 2, 47, 48}, Case{2, 3, 45, 45}, Case{3, 4, 45, 45}}) {
+    const QString before = u"RA = RA del catálogo + 3 del falso techo bajo cubierta (paso 13)"_s;
+    const QString after = u"RA = 45 del catálogo + 3 del falso techo bajo cubierta (paso 13)"_s;
+    for (const Case c : {Case{0, 1, 47, 48, true}, Case{1, 2, 47, 48, true}, Case{2, 3, 45, 45, false},
+                         Case{3, 4, 45, 45, false}}) {
         buildingType(c.building);
         ctx->req.Paso03_RA_Minimo[std::size_t(c.tab)] = c.minimum;
         const std::string where = "type " + std::to_string(c.building);
         open(3, c.tab, 13, [&] {
             chooser::Form3 &w = f();
+            const ui::Label &line = w.Paso03_QB_Label11(c.tab);
             EXPECT_EQ(w.Paso03_QB_Label2(c.tab).caption(), u"QB13"_s);
+            EXPECT_EQ(line.visible(), c.credited) << where;
+            EXPECT_EQ(line.caption(), c.credited ? before : QString()) << where;
             EXPECT_EQ(items(w.Paso03_QB_Combo01(c.tab)), QStringList{u"Tablero cerámico"_s}) << where;
             pick(w.Paso03_QB_Combo01(c.tab), u"Tablero cerámico"_s);
             EXPECT_EQ(w.Paso03_QB_Text01(c.tab).text(), u"QB13-a"_s);
             EXPECT_EQ(w.Paso03_QB_Text02(c.tab).text(), QString::number(c.shown)) << where;
             EXPECT_EQ(w.Paso03_QB_Text03(c.tab).text(), u"120"_s);
+            EXPECT_EQ(line.visible(), c.credited) << where;
+            EXPECT_EQ(line.caption(), c.credited ? after : QString()) << where;
             EXPECT_TRUE(w.fr3_Aceptar.enabled());
+            if (c.credited) {
+                type(w.Paso03_QB_Combo01(c.tab), u"T"_s);
+                EXPECT_EQ(line.caption(), before) << where;
+                pick(w.Paso03_QB_Combo01(c.tab), u"Tablero cerámico"_s);
+                EXPECT_EQ(line.caption(), after) << where;
+            }
         });
         const std::size_t t = std::size_t(c.tab);
         EXPECT_EQ(state().Paso03_QB_RA[t], c.shown) << where;
@@ -57,10 +74,15 @@ TEST_F(EnvelopePages, RoofCeramicBoardsCountTheirFalseCeilingOnlyWhereTheBuildin
 TEST_F(EnvelopePages, RoofListsAndTheLastRowOfAStructure)
 {
     ctx->req.Paso03_RA_Minimo[1] = 47;
+    open(3, 1, 13, [this] { pick(f().Paso03_QB_Combo01(1), u"Tablero cerámico"_s); });
     open(3, 1, 12, [this] {
-        // QB12 gets no + 3: a structure of RA 45 is not offered.
+        // QB12 gets no + 3: a structure of RA 45 is not offered, and the tab's line of the false
+        // ceiling goes with the QB13 it stood for.
         EXPECT_EQ(items(f().Paso03_QB_Combo01(1)), QStringList{u"Forjado Y"_s});
         EXPECT_EQ(f().Paso03_QB_Label6(1).caption(), u"T + (I) + CR + TC + C + AT +"_s);
+        EXPECT_FALSE(f().Paso03_QB_Label11(1).visible());
+        pick(f().Paso03_QB_Combo01(1), u"Forjado Y"_s);
+        EXPECT_FALSE(f().Paso03_QB_Label11(1).visible());
     });
     ctx->req.Paso03_RA_Minimo[2] = 47;
     open(3, 2, 1, [this] {

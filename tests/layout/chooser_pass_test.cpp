@@ -245,6 +245,7 @@ TEST_F(ChooserPassTest, RoofTabsCopyTheFacadeTabAndPlaceTheirFormulaAndValues)
             {w.Paso03_QB_Label9(k),       196,   444,   91,    40},
             {w.Paso03_QB_Text03(k),       212,   348,   81,    code},
             {w.Paso03_QB_Text02(k),       212,   449,   81,    code},
+            {w.Paso03_QB_Label11(k),      242,   343,   192,   any},
         });
     }
 }

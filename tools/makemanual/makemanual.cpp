@@ -274,6 +274,8 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
             const double nextTop = table ? layout->frameBoundingRect(table).top() : layout->blockBoundingRect(next).top();
             if (pageOf(nextTop + firstLine) > pageOf(layout->blockBoundingRect(b).top())) {
                 blockBreaks.insert(b.blockNumber());
+                // The block under it goes along: a break of its own would leave the heading alone.
+                blockBreaks.erase(next.blockNumber());
                 added = true;
             }
         }

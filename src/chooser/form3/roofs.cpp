@@ -21,6 +21,7 @@ RoofPage::RoofPage(Furniture &w)
     , FORM3_ELEMENTS(Paso03_QB_Text03,       1, 5, inTab(Frame_Paso03_QB),  twips(720, 2160, 2415, 285).readOnly())
     , FORM3_ELEMENTS(Paso03_QB_Label9,       1, 5, inTab(Frame_Paso03_QB),  twips(720, 4560, 2415, 255))
     , FORM3_ELEMENTS(Paso03_QB_Text02,       1, 5, inTab(Frame_Paso03_QB),  twips(720, 1800, 2415, 285).readOnly())
+    , FORM3_ELEMENTS(Paso03_QB_Label11,      1, 5, inTab(Frame_Paso03_QB),  twips(720, 5160, 2415, 255))
 {
     // The tab frames as designed (twips).
     const std::array<Design, 6> frames = {Design{},

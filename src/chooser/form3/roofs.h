@@ -27,6 +27,7 @@ struct RoofPage
     ui::ControlArray<ui::TextBox> Paso03_QB_Text03;   // m
     ui::ControlArray<ui::Label> Paso03_QB_Label9;     // " RA (dBA)"
     ui::ControlArray<ui::TextBox> Paso03_QB_Text02;   // RA
+    ui::ControlArray<ui::Label> Paso03_QB_Label11;    // what the RA adds to the catalogue's
 };
 
 } // namespace chooser::form3

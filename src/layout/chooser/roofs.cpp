@@ -40,7 +40,11 @@ void placeRoofs(chooser::Form3 &f)
             {raCaption,                  topOf(massCaption),                 rightOf(massCaption) + 10,            widthOf(massCaption),                 heightOf(massCaption)},
             {mass,                       topOf(massCaption) + 16,            leftOf(massCaption) + 5,              widthOf(massCaption) - 10,            heightOf(code)},
             {f.Paso03_QB_Text02(k),      topOf(mass),                        leftOf(raCaption) + 5,                widthOf(raCaption) - 10,              heightOf(mass)},
+            // Under both values, what the RA adds to the catalogue's; its height follows its lines.
+            {f.Paso03_QB_Label11(k),     bottomOf(massCaption) + 6,          leftOf(massCaption),                  rightOf(raCaption) - leftOf(massCaption), keep},
         });
+        f.Paso03_QB_Label11(k).setWordWrap(true);
+        f.Paso03_QB_Label11(k).setAutoSize(true);
         // A slab's name with its infill and depth may not hold on one line: the list takes a
         // second one, down into the free room under the value boxes.
         f.Paso03_QB_Combo01(k).setMaxLines(2);
