@@ -260,9 +260,7 @@ QString walkPath(const std::string &name)
     return QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR)).filePath(QString::fromStdString(name) + u".walk"_s);
 }
 
-// The leaf classes of hollow bricks a full catalogue holds, as the chooser orders its lists.
-const QStringList leafClasses = {u"LH(5-6)"_s,   u"LH6"_s,   u"LH(7-9)"_s,   u"LH(>=10)"_s,
-                                 u"LHGF(5-6)"_s, u"LHGF6"_s, u"LHGF(7-9)"_s, u"LHGF(>=10)"_s};
+const QStringList &leafClasses = hollowBrickClasses();
 
 // Runs the walk on the program folder, checking both windows after each line that changes what
 // they show; gives the findings with the line where each first showed, and the walk's result.
@@ -354,48 +352,7 @@ QString eightClassFolder()
     for (const QString &shared : {u"Imagenes"_s, u"Ayuda.pdf"_s})
         EXPECT_TRUE(QFile::link(program.filePath(shared), QDir(dir.path()).filePath(shared)));
 
-    const std::pair<QString, QStringList> leaves[] = {
-        {u"Descripciones_Fachadas"_s, {u"Hoja_Principal"_s, u"Hoja_Secundaria"_s}},
-        {u"Descripciones_Medianerias"_s, {u"Hoja_Principal"_s, u"Hoja_Secundaria"_s}},
-        {u"Descripciones_Muros_Cto_Terreno"_s, {u"HP"_s, u"HI"_s}},
-        {u"Descripciones_Part_vert"_s, {u"H1"_s, u"H2"_s, u"H3"_s}},
-    };
-    QStringList quoted;
-    for (const QString &c : leafClasses)
-        quoted << u"'"_s + c + u"'"_s;
-    const QString classes = quoted.join(u", "_s);
-    QString sql;
-    for (const auto &[table, columns] : leaves) {
-        // Each leaf column a decimal digit of the copies' IDs above the sample's (under 1000), so
-        // that copies of copies keep IDs and codes of their own.
-        for (qsizetype digit = 0; digit < columns.size(); ++digit) {
-            const QString column = columns[digit];
-            const qint64 place = 1000;
-            qint64 weight = place;
-            for (qsizetype i = 0; i < digit; ++i)
-                weight *= 10;
-            sql += u"CREATE TEMP TABLE base AS SELECT * FROM %1 WHERE %2 IN (%3);\n"_s.arg(table, column, classes);
-            for (qsizetype k = 0; k < leafClasses.size(); ++k) {
-                // A copy whose leaves some row already has is left out: the chooser finds a
-                // subtype by its leaves, and the sample's subtypes keep their values.
-                QStringList same;
-                for (const QString &leaf : columns)
-                    same << u"o.%1 IS copies.%1"_s.arg(leaf);
-                sql += u"CREATE TEMP TABLE copies AS SELECT * FROM base WHERE %1 <> '%2';\n"
-                       u"UPDATE copies SET ID = ID + %3, %1 = '%2', Codigo_subtipos = Codigo_subtipos || '-%4%5';\n"
-                       u"DELETE FROM copies WHERE rowid NOT IN (SELECT MIN(rowid) FROM copies GROUP BY Codigo_solucion_tipo, %7);\n"
-                       u"DELETE FROM copies WHERE EXISTS (SELECT 1 FROM %6 o WHERE o.Codigo_solucion_tipo IS copies.Codigo_solucion_tipo AND %8);\n"
-                       u"INSERT INTO %6 SELECT * FROM copies;\nDROP TABLE copies;\n"_s
-                           .arg(column, leafClasses[k])
-                           .arg((k + 1) * weight)
-                           .arg(digit + 1)
-                           .arg(k + 1)
-                           .arg(table, columns.join(u", "_s), same.join(u" AND "_s));
-            }
-            sql += u"DROP TABLE base;\n"_s;
-        }
-    }
-    writeDatabase(database, sql);
+    writeDatabase(database, eightClassStatements());
     return dir.path();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Runs the SQL statements on the database file, creating it when it does not exist; a statement
 // that fails fails the test with SQLite's message.
@@ -9,3 +10,12 @@ void writeDatabase(const QString &path, const QString &sql);
 // Gives a test's program folder a picture folder that holds no picture: start-up finds the
 // folder, so it tells nothing, and every picture load is skipped as missing.
 void addEmptyPictureFolder(const QString &programFolder);
+
+// The leaf classes of hollow bricks a full catalogue holds, as the chooser orders its lists.
+const QStringList &hollowBrickClasses();
+
+// The statements that turn a copy of the sample catalogue into one whose leaf lists hold the
+// eight hollow-brick classes: for every row with a hollow-brick leaf, the same row with each of
+// the other seven classes in that leaf, under a code of its own, unless a row of the type already
+// has those leaves.
+QString eightClassStatements();
