@@ -1,7 +1,8 @@
 // The start-up check of the solutions database (every table and column the queries read, every
-// value they read as a number, then every code and key that must name one row), on the shipped
-// sample and on a catalogue of ten times its rows: the sample's rows copied nine more times into
-// each table, each copy's codes and keys made its own. Counter: rows checked.
+// value they read as a number, then every code and key that must name one row and every choice
+// the chooser's lists must tell apart), on the shipped sample and on a catalogue of ten times its
+// rows: the sample's rows copied nine more times into each table, each copy's codes, keys and
+// first listed text made its own. Counter: rows checked.
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
@@ -25,16 +26,23 @@ bool run(sqlite3 *handle, const QString &sql)
     return sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The column whose text a copy of a row changes so that its code or key stays its own: the
-// subtype code of a catalogue, the slab type of an installation-room table.
-QString ownKeyColumn(const QString &table)
+// The columns whose texts a copy of a row changes so that its code or key stays its own: the
+// subtype code of a catalogue and the first text its chooser page lists (so that the copy is a
+// choice of its own), the slab type of an installation-room table.
+QStringList ownKeyColumns(const QString &table)
 {
+    if (table == u"Descripciones_Fachadas"_s || table == u"Descripciones_Medianerias"_s)
+        return {u"\"Codigo_subtipos\""_s, u"\"Hoja_Principal\""_s};
+    if (table == u"Descripciones_Muros_Cto_Terreno"_s)
+        return {u"\"Codigo_subtipos\""_s, u"\"HP\""_s};
+    if (table == u"Descripciones_Part_vert"_s)
+        return {u"\"Codigo_subtipos\""_s, u"\"H1\""_s};
     if (table.startsWith(u"Descripciones_"_s))
-        return u"\"Codigo_subtipos\""_s;
+        return {u"\"Codigo_subtipos\""_s, u"\"Soportes_resistentes\""_s};
     if (table == u"RI_Vert"_s || table == u"RI_Diag"_s || table == u"RI_BC_Hori"_s)
-        return u"\"Campo2\""_s;
+        return {u"\"Campo2\""_s};
     if (table == u"RI_PL_Hori"_s)
-        return u"\"Campo1\""_s;
+        return {u"\"Campo1\""_s};
     return {};
 }
 
@@ -67,13 +75,14 @@ bool makeTenfold(const QString &path)
         }
         sqlite3_finalize(stmt);
         ok = ok && run(handle, u"CREATE TEMP TABLE original AS SELECT * FROM \"%1\""_s.arg(table));
-        const QString own = ownKeyColumn(table);
+        const QStringList own = ownKeyColumns(table);
         for (int copy = 1; copy <= 9; ++copy) {
             QStringList copied = columns;
             if (!key.isEmpty())
                 copied.replace(columns.indexOf(key), u"%1 + %2"_s.arg(key).arg(copy * 1000000));
-            if (columns.contains(own))
-                copied.replace(columns.indexOf(own), u"%1 || '/%2'"_s.arg(own).arg(copy));
+            for (const QString &column : own)
+                if (columns.contains(column))
+                    copied.replace(columns.indexOf(column), u"%1 || '/%2'"_s.arg(column).arg(copy));
             ok = ok && run(handle, u"INSERT INTO \"%1\" (%2) SELECT %3 FROM original"_s.arg(
                                        table, columns.join(u", "_s), copied.join(u", "_s)));
         }

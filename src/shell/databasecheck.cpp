@@ -1,4 +1,5 @@
 #include "shell/databasecheck.h"
+#include "shell/databasecheckwords.h"
 
 #include "platform/db/database.h"
 #include "searches/combinationtables.h"
@@ -115,59 +116,106 @@ constexpr RequiredTable tables[] = {
     {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5 c1 c2 c3 c4 c5 c6 c7 c8 c9 c10"},
 };
 
-// How a column's values must look in the rows the queries read them from. Every number is read
-// as a 16-bit integer.
+// How a column's values must look in the rows the queries read them from.
 enum class Need {
-    Number,       // a whole number from -32768 to 32767
+    Number,       // a whole number within the column's range
     NumberOrNull, // the same, or Null where the program reads Null as "no value"
-    Key,          // a whole number; held as text it is written in plain digits, as the queries quote it
+    Key,          // the same; held as text it is written in plain digits, as the queries quote it
     Text,         // anything but Null: read as a text that must be there
 };
+
+// The values a real element can have. Each range lies clear of the program's markers: 0 stands
+// for "not chosen" or "no value" in the values of a step, 10000 for "no such element" (least
+// favourable RA, slab requirement), and a least favourable single-leaf RA below 1000 for "a
+// single-leaf element exists".
+struct Range
+{
+    int low;
+    int high;
+};
+constexpr Range soundLevel{10, 120};  // RA and RA,tr in dBA, Lnw in dB; the single-leaf keys are RA values
+constexpr Range surfaceMass{5, 900};  // kg/m2
+constexpr Range improvement{0, 40};   // a covering's or false ceiling's ARA and ALw, in dB(A)
+constexpr Range depthClass{1, 3};     // the room-depth classes of the combination tables
+constexpr Range anyText{0, 0};        // unused by Need::Text
 
 struct ValueRule
 {
     const char16_t *table;
     const char16_t *columns; // separated by blanks
     Need need;
+    Range range;
     const char16_t *rows = nullptr; // the rows the queries read these columns in; none: every row
 };
+
+constexpr const char16_t *pv04 = u"Codigo_solucion_tipo = 'PV04'";
+constexpr const char16_t *pv05 = u"Codigo_solucion_tipo = 'PV05'";
 
 // The combination tables' numbers follow from their layouts (searches::describeTable), so they are
 // not listed here.
 constexpr ValueRule valueRules[] = {
     {u"Descripciones_Fachadas",
-     u"Masa_Completa_Minima Masa_Completa_Media RA_completa_Minima RA_completa_Media Masa_Hoja_Principal_Minima "
-     u"Masa_Hoja_Principal_Media",
-     Need::Number},
-    {u"Descripciones_Cubiertas", u"m RA", Need::Number},
+     u"Masa_Completa_Minima Masa_Completa_Media Masa_Hoja_Principal_Minima Masa_Hoja_Principal_Media", Need::Number,
+     surfaceMass},
+    {u"Descripciones_Fachadas", u"RA_completa_Minima RA_completa_Media", Need::Number, soundLevel},
+    {u"Descripciones_Cubiertas", u"m", Need::Number, surfaceMass},
+    {u"Descripciones_Cubiertas", u"RA", Need::Number, soundLevel},
     {u"Descripciones_Medianerias",
-     u"Masa_Completa_Minima Masa_Completa_Media RA_completa_Minima RA_completa_Media Masa_Hoja_Principal_Minima "
-     u"Masa_Hoja_Principal_Media",
-     Need::Number},
-    {u"Descripciones_Muros_Cto_Terreno", u"Masa_Completa_Minima Masa_Completa_Media RA_completa_Minima RA_completa_Media",
-     Need::Number},
-    {u"Descripciones_Suelos_Cto_Aire_ext", u"m RA", Need::Number},
-    {u"Descripciones_Part_hori", u"m RA Lnw", Need::Number},
-    {u"Descripciones_Part_hori", u"temp", Need::Text},
+     u"Masa_Completa_Minima Masa_Completa_Media Masa_Hoja_Principal_Minima Masa_Hoja_Principal_Media", Need::Number,
+     surfaceMass},
+    {u"Descripciones_Medianerias", u"RA_completa_Minima RA_completa_Media", Need::Number, soundLevel},
+    {u"Descripciones_Muros_Cto_Terreno", u"Masa_Completa_Minima Masa_Completa_Media", Need::Number, surfaceMass},
+    {u"Descripciones_Muros_Cto_Terreno", u"RA_completa_Minima RA_completa_Media", Need::Number, soundLevel},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"m", Need::Number, surfaceMass},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"RA", Need::Number, soundLevel},
+    {u"Descripciones_Part_hori", u"m", Need::Number, surfaceMass},
+    {u"Descripciones_Part_hori", u"RA Lnw", Need::Number, soundLevel},
+    {u"Descripciones_Part_hori", u"temp", Need::Text, anyText},
     // A Null maximum is a subtype without that level; the leaf columns are read for the type
     // whose decisive leaf they describe.
-    {u"Descripciones_Part_vert",
-     u"Masa_Pared_completa_Minima Masa_Pared_completa_Media RA_Pared_completa_Minima RA_Pared_completa_Media",
-     Need::Number},
-    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Maximo RA_Pared_completa_Maximo", Need::NumberOrNull},
-    {u"Descripciones_Part_vert", u"Masa_H1_Minima Masa_H1_Media RA_H1_Minima RA_H1_Media", Need::Number,
-     u"Codigo_solucion_tipo = 'PV04'"},
-    {u"Descripciones_Part_vert", u"Masa_H1_Maxima RA_H1_Maxima", Need::NumberOrNull, u"Codigo_solucion_tipo = 'PV04'"},
-    {u"Descripciones_Part_vert", u"Masa_H2_Minima Masa_H2_Media RA_H2_Minima RA_H2_Media", Need::Number,
-     u"Codigo_solucion_tipo = 'PV05'"},
-    {u"Descripciones_Part_vert", u"Masa_H2_Maxima RA_H2_Maxima", Need::NumberOrNull, u"Codigo_solucion_tipo = 'PV05'"},
-    {u"RI_Vert", u"Campo1", Need::Key, u"Campo1 <> 'F2H'"},
-    {u"RI_Vert", u"Campo3 Campo4 Campo5 Campo6 Campo7", Need::Number},
-    {u"RI_Diag", u"Campo3 Campo4", Need::Number},
-    {u"RI_PL_Hori", u"Campo3", Need::Key, u"Campo2 = 'F1H'"},
-    {u"RI_PL_Hori", u"c1 c2 c3 c4 c6 c7 c8 c9", Need::Number},
-    {u"RI_BC_Hori", u"Campo4", Need::Key, u"Campo3 = 'F1H'"},
-    {u"RI_BC_Hori", u"c1 c2 c3 c4 c6 c7 c8 c9", Need::Number},
+    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Minima Masa_Pared_completa_Media", Need::Number, surfaceMass},
+    {u"Descripciones_Part_vert", u"RA_Pared_completa_Minima RA_Pared_completa_Media", Need::Number, soundLevel},
+    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Maximo", Need::NumberOrNull, surfaceMass},
+    {u"Descripciones_Part_vert", u"RA_Pared_completa_Maximo", Need::NumberOrNull, soundLevel},
+    {u"Descripciones_Part_vert", u"Masa_H1_Minima Masa_H1_Media", Need::Number, surfaceMass, pv04},
+    {u"Descripciones_Part_vert", u"RA_H1_Minima RA_H1_Media", Need::Number, soundLevel, pv04},
+    {u"Descripciones_Part_vert", u"Masa_H1_Maxima", Need::NumberOrNull, surfaceMass, pv04},
+    {u"Descripciones_Part_vert", u"RA_H1_Maxima", Need::NumberOrNull, soundLevel, pv04},
+    {u"Descripciones_Part_vert", u"Masa_H2_Minima Masa_H2_Media", Need::Number, surfaceMass, pv05},
+    {u"Descripciones_Part_vert", u"RA_H2_Minima RA_H2_Media", Need::Number, soundLevel, pv05},
+    {u"Descripciones_Part_vert", u"Masa_H2_Maxima", Need::NumberOrNull, surfaceMass, pv05},
+    {u"Descripciones_Part_vert", u"RA_H2_Maxima", Need::NumberOrNull, soundLevel, pv05},
+    {u"RI_Vert", u"Campo1", Need::Key, soundLevel, u"Campo1 <> 'F2H'"},
+    {u"RI_Vert", u"Campo3", Need::Number, soundLevel},
+    {u"RI_Vert", u"Campo4 Campo5 Campo6 Campo7", Need::Number, improvement},
+    {u"RI_Diag", u"Campo3 Campo4", Need::Number, improvement},
+    {u"RI_PL_Hori", u"Campo3", Need::Key, soundLevel, u"Campo2 = 'F1H'"},
+    {u"RI_PL_Hori", u"c1 c2 c3 c4 c6 c7 c8 c9", Need::Number, improvement},
+    {u"RI_BC_Hori", u"Campo4", Need::Key, soundLevel, u"Campo3 = 'F1H'"},
+    {u"RI_BC_Hori", u"c1 c2 c3 c4 c6 c7 c8 c9", Need::Number, improvement},
+};
+
+// Null-able values that describe one level together: where one of them has a value, so must the
+// others, or the program would offer the level with a 0 standing in for the missing value ("m 0
+// kg/m2"). The ceiling values of a combination stand each on its own: an empty one asks nothing.
+struct TogetherRule
+{
+    const char16_t *table;
+    const char16_t *columns; // separated by blanks
+    const char16_t *rows;    // the rows the rule holds in, never Null
+    const char16_t *what;    // what the values describe, for the notice
+};
+
+constexpr TogetherRule togetherRules[] = {
+    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Maximo RA_Pared_completa_Maximo",
+     u"coalesce(Codigo_solucion_tipo NOT IN ('PV04', 'PV05'), 1)", u"el nivel máximo necesita su masa y su RA"},
+    // The decisive leaf's values of a level are read with the whole wall's.
+    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Maximo RA_Pared_completa_Maximo Masa_H1_Maxima RA_H1_Maxima",
+     u"coalesce(Codigo_solucion_tipo = 'PV04', 0)",
+     u"el nivel máximo de un PV04 necesita la masa y el RA de la pared y de la hoja H1"},
+    {u"Descripciones_Part_vert", u"Masa_Pared_completa_Maximo RA_Pared_completa_Maximo Masa_H2_Maxima RA_H2_Maxima",
+     u"coalesce(Codigo_solucion_tipo = 'PV05', 0)",
+     u"el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"},
 };
 
 // The columns that name a row in a notice: its code, or its key columns where a table has no code.
@@ -190,41 +238,92 @@ struct ColumnRule
 {
     QString column;
     Need need;
+    Range range;
     QString rows;
+    // Where the value is Null: the name of a column that holds a value it goes with, and what the
+    // two describe (SQL expressions, Null when nothing is missing). Empty for none.
+    QString partner;
+    QString partnerWhat;
 };
+
+// Gives each Null-able rule the columns its value goes with.
+void addPartners(const QString &table, std::vector<ColumnRule> &rules)
+{
+    struct Group
+    {
+        QStringList columns;
+        QString rows;
+        QString what;
+    };
+    std::vector<Group> groups;
+    for (const TogetherRule &rule : togetherRules)
+        if (QString::fromUtf16(rule.table) == table)
+            groups.push_back({QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts),
+                              QString::fromUtf16(rule.rows), QString::fromUtf16(rule.what)});
+    for (ColumnRule &rule : rules) {
+        if (rule.need != Need::NumberOrNull)
+            continue;
+        QString names;
+        QString whats;
+        for (const Group &group : groups) {
+            if (!group.columns.contains(rule.column))
+                continue;
+            for (const QString &other : group.columns) {
+                if (other == rule.column)
+                    continue;
+                const QString when = u" WHEN (%1) AND \"%2\" IS NOT NULL THEN '"_s.arg(group.rows, other);
+                names += when + other + u"'"_s;
+                whats += when + group.what + u"'"_s;
+            }
+        }
+        if (names.isEmpty())
+            continue;
+        const QString null = u"CASE WHEN \"%1\" IS NOT NULL THEN NULL"_s.arg(rule.column);
+        rule.partner = null + names + u" END"_s;
+        rule.partnerWhat = null + whats + u" END"_s;
+    }
+}
 
 // The rules of one table, in the order its problems are told.
 std::vector<ColumnRule> rulesOf(const QString &table)
 {
     std::vector<ColumnRule> rules;
-    auto add = [&rules](const QString &column, Need need, const QString &rows = {}) {
+    auto add = [&rules](const QString &column, Need need, Range range, const QString &rows = {}) {
         if (!column.isEmpty())
-            rules.push_back({column, need, rows});
+            rules.push_back({column, need, range, rows, {}, {}});
     };
     for (const ValueRule &rule : valueRules)
         if (QString::fromUtf16(rule.table) == table)
             for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts))
-                add(column, rule.need, rule.rows ? QString::fromUtf16(rule.rows) : QString());
+                add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
     if (!table.isEmpty() && table.front().isDigit()) {
         // A Null ceiling value or improvement is a combination without one; the others are read
         // as numbers wherever a search reaches the row.
         const searches::CombinationTable t = searches::describeTable(table);
-        for (const QString &column : {t.wallRA, t.wallMass, t.slabRA, t.roofRA, t.partition, t.facade, t.depthClass})
-            add(column, Need::Number);
+        for (const QString &column : {t.wallRA, t.slabRA, t.roofRA, t.partition, t.facade})
+            add(column, Need::Number, soundLevel);
+        add(t.wallMass, Need::Number, surfaceMass);
+        add(t.depthClass, Need::Number, depthClass);
         for (qsizetype i = 0; i < t.coverings.size(); ++i)
-            add(t.coverings[i], i < 2 ? Need::Number : Need::NumberOrNull);
+            add(t.coverings[i], i < 2 ? Need::Number : Need::NumberOrNull, improvement);
         std::sort(rules.begin(), rules.end(), [](const ColumnRule &a, const ColumnRule &b) {
             return a.column.mid(5).toInt() < b.column.mid(5).toInt();
         });
     }
+    addPartners(table, rules);
     return rules;
+}
+
+QString between(const Range &range)
+{
+    return u" BETWEEN %1 AND %2"_s.arg(range.low).arg(range.high);
 }
 
 // What is wrong with a value, as a number: 0 nothing, then the codes of problemText.
 QString problemCode(const ColumnRule &rule)
 {
     const QString c = u"\"%1\""_s.arg(rule.column);
-    const QString inRange = u" BETWEEN -32768 AND 32767"_s;
+    const QString inRange = between(rule.range);
     const QString null = rule.need == Need::NumberOrNull ? u"0"_s : u"1"_s;
     QString code;
     switch (rule.need) {
@@ -243,6 +342,8 @@ QString problemCode(const ColumnRule &rule)
                u"ELSE 2 END"_s.arg(c, inRange, null);
         break;
     }
+    if (!rule.partner.isEmpty())
+        code = u"CASE WHEN (%1) IS NOT NULL THEN 6 ELSE %2 END"_s.arg(rule.partner, code);
     if (!rule.rows.isEmpty())
         code = u"CASE WHEN coalesce(%1, 0) THEN %2 ELSE 0 END"_s.arg(rule.rows, code);
     return code;
@@ -252,19 +353,21 @@ QString problemCode(const ColumnRule &rule)
 QString plainlyGood(const ColumnRule &rule)
 {
     const QString c = u"\"%1\""_s.arg(rule.column);
+    const QString inRange = between(rule.range);
     QString good;
     switch (rule.need) {
     case Need::Text:
         good = c + u" IS NOT NULL"_s;
         break;
     case Need::Key:
-        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, {}}));
+        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}}));
         break;
     case Need::NumberOrNull:
-        good = u"(%1 IS NULL OR typeof(%1) = 'integer' AND %1 BETWEEN -32768 AND 32767)"_s.arg(c);
+        good = u"(%1 IS NULL%3 OR typeof(%1) = 'integer' AND %1%2)"_s.arg(
+            c, inRange, rule.partner.isEmpty() ? QString() : u" AND (%1) IS NULL"_s.arg(rule.partner));
         break;
     case Need::Number:
-        good = u"typeof(%1) = 'integer' AND %1 BETWEEN -32768 AND 32767"_s.arg(c);
+        good = u"typeof(%1) = 'integer' AND %1%2"_s.arg(c, inRange);
         break;
     }
     if (!rule.rows.isEmpty())
@@ -272,19 +375,14 @@ QString plainlyGood(const ColumnRule &rule)
     return good;
 }
 
-QString valueText(const db::Value &value)
-{
-    if (value.type() == db::Value::Type::Real)
-        return QString::number(value.toDouble(), 'g', 15);
-    return value.textOrEmpty();
-}
-
-QString problemText(int code, Need need, const db::Value &value)
+// The text of a problem; partner and what name the value a Null one goes with (code 6).
+QString problemText(int code, const ColumnRule &rule, const db::Value &value, const QString &partner,
+                    const QString &what)
 {
     const QString number = u"donde se necesita un número entero"_s;
     switch (code) {
     case 1:
-        return u"no tiene valor "_s + (need == Need::Text ? u"donde se necesita un texto"_s : number);
+        return u"no tiene valor "_s + (rule.need == Need::Text ? u"donde se necesita un texto"_s : number);
     case 2: {
         // Digits held as text read as a number to the user: what is wrong is how they are stored.
         bool digits = false;
@@ -296,7 +394,10 @@ QString problemText(int code, Need need, const db::Value &value)
     case 3:
         return u"tiene %1 "_s.arg(valueText(value)) + number;
     case 4:
-        return u"tiene %1, que no está entre -32768 y 32767"_s.arg(valueText(value));
+        return u"tiene %1, que no está entre %2 y %3"_s.arg(
+            valueText(value).trimmed(), QString::number(rule.range.low), QString::number(rule.range.high));
+    case 6:
+        return u"no tiene valor y %1 sí: %2"_s.arg(partner, what);
     default:
         return u"tiene \u00ab%1\u00bb "_s.arg(valueText(value)) + number + u" escrito con cifras"_s;
     }
@@ -316,6 +417,8 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
     QStringList good;
     for (size_t i = 0; i < rules.size(); ++i) {
         selected << u"\"%1\" AS v%2"_s.arg(rules[i].column).arg(i) << problemCode(rules[i]) + u" AS p%1"_s.arg(i);
+        if (!rules[i].partner.isEmpty())
+            selected << rules[i].partner + u" AS w%1"_s.arg(i) << rules[i].partnerWhat + u" AS x%1"_s.arg(i);
         good << plainlyGood(rules[i]);
     }
     // Numbered before the filter; without the numbering SQLite reads the table straight.
@@ -331,9 +434,14 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         const QString row = parts.isEmpty() ? u"nº "_s + rs.field(u"lugar_de_fila"_s).toText() : parts.join(u" / "_s);
         for (size_t i = 0; i < rules.size(); ++i) {
             const int code = rs.field(u"p%1"_s.arg(i)).toInt32();
-            if (code != 0)
-                wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(
-                    rules[i].column, table, row, problemText(code, rules[i].need, rs.field(u"v%1"_s.arg(i))));
+            if (code == 0)
+                continue;
+            const bool paired = code == 6;
+            wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(
+                rules[i].column, table, row,
+                problemText(code, rules[i], rs.field(u"v%1"_s.arg(i)),
+                            paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
+                            paired ? rs.field(u"x%1"_s.arg(i)).textOrEmpty() : QString()));
         }
     }
     return true;
@@ -372,14 +480,6 @@ constexpr UniqueKey uniqueKeys[] = {
     {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5", combination,
      u"Campo3 = 'F1H' AND Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo4 IS NOT NULL AND Campo5 IS NOT NULL"},
 };
-
-// "Campo1", "Campo1 y Campo2", "Campo1, Campo2 y Campo4".
-QString columnList(const QStringList &columns)
-{
-    if (columns.size() < 2)
-        return columns.join(QString());
-    return columns.mid(0, columns.size() - 1).join(u", "_s) + u" y "_s + columns.back();
-}
 
 // One pass over a table: each value of the key held by more than one reached row, told in `repeated`.
 void tellRepeated(db::Connection &cnn, const UniqueKey &unique, QStringList &repeated)
@@ -512,7 +612,7 @@ QStringList duplicatesInDatabase(db::Connection &cnn)
     QStringList repeated;
     for (const UniqueKey &unique : uniqueKeys)
         tellRepeated(cnn, unique, repeated);
-    return repeated;
+    return repeated + sameChoiceInDatabase(cnn);
 }
 
 namespace {

@@ -31,11 +31,14 @@ std::span<const RequiredTable> requiredTables();
 // rows (a column defined with an unknown collation, a view that fails) raises db::Error.
 QStringList missingInDatabase(db::Connection &cnn);
 
-// The values that the queries could not read as they need, once nothing is missing: a number
-// column whose value is a text, Null (except where the program reads Null as "no value", as a
-// missing maximum level), a number with decimals or one outside 16 bits, in the rows the queries
-// read it. In table order, then row and column, each in Spanish naming the column, the table, the
-// row (by its code, or its key columns) and the value.
+// The values that the queries could not read as they need, or that no real element has, once
+// nothing is missing: a number column whose value is a text, Null (except where the program reads
+// Null as "no value", as a missing maximum level), a number with decimals, one outside the range
+// of its quantity (an RA from 10 to 120 dBA, a mass from 5 to 900 kg/m2, ...: no accepted value
+// can be taken for one of the program's markers), or Null beside a value it goes with (the mass
+// and the RA of one level), in the rows the queries read it. In table order, then row and column,
+// each in Spanish naming the column, the table, the row (by its code, or its key columns) and the
+// value.
 QStringList wrongValuesInDatabase(db::Connection &cnn);
 
 // The notice for the wrong values: the first two and how many more, then that the program cannot
@@ -45,8 +48,16 @@ QString wrongValuesNotice(const QStringList &wrong);
 // The values that stand for one row but name several, once the values are readable: a subtype
 // code of a catalogue, the key of an installation-room table (RI_Vert, RI_Diag), a covering
 // combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). In table order, each in
-// Spanish naming the table, the columns, the value and how many rows hold it.
+// Spanish naming the table, the columns, the value and how many rows hold it. Then the rows of
+// sameChoiceInDatabase.
 QStringList duplicatesInDatabase(db::Connection &cnn);
+
+// The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
+// the same texts in every list its page fills, compared as the lists compare them), where one of
+// them can never be chosen: the page takes the later row, and no requirement lists the earlier
+// one alone. In table order, each in Spanish naming the table, both subtype codes, the columns
+// and their texts.
+QStringList sameChoiceInDatabase(db::Connection &cnn);
 // The notice for them, as the one for wrong values.
 QString duplicatesNotice(const QStringList &repeated);
 

@@ -12,22 +12,22 @@ namespace {
 constexpr int tipoBRows = 12;
 
 // Twelve TIPO B combinations and two TRIPLE ones for a room beside two-leaf facades on an "lho"
-// slab; row n of TIPO B holds c1 = 40 + n, c2 = 50 + n and so on.
+// slab; row n of TIPO B holds c1 = n, c2 = n + 1 and so on, up to c9 = n + 7.
 QString combinations()
 {
     QString sql = u"DELETE FROM RI_PL_Hori;\n"_s;
     const auto row = [](const QString &wall, int n) {
         return u"INSERT INTO RI_PL_Hori VALUES ('lho', 'F2H', '', '%1', %2, %3, %4, %5, 'Trasdosado %6', %7, %8, %9, %10, 'Lana mineral');\n"_s
             .arg(wall)
-            .arg(40 + n)
-            .arg(50 + n)
-            .arg(60 + n)
-            .arg(70 + n)
             .arg(n)
-            .arg(41 + n)
-            .arg(51 + n)
-            .arg(61 + n)
-            .arg(71 + n);
+            .arg(n + 1)
+            .arg(n + 2)
+            .arg(n + 3)
+            .arg(n)
+            .arg(n + 4)
+            .arg(n + 5)
+            .arg(n + 6)
+            .arg(n + 7);
     };
     for (int n = 1; n <= tipoBRows; ++n)
         sql += row(u"TIPO B"_s, n);
@@ -102,17 +102,17 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
 
         // More than nine combinations: the eleventh shows and stores its own row.
         pick(list, 10);
-        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nΔRA 51dBA"_s);
-        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ΔLw 61dB"_s);
-        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nΔRA 71dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nΔRA 11dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ΔLw 12dB"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nΔRA 13dBA"_s);
         EXPECT_EQ(w.Frame_Paso17b_Label05(1).caption(), u"Trasdosado de fachada\r\nTrasdosado 11"_s);
         EXPECT_EQ(w.Frame_Paso17b_Label10(1).caption(), u"Trasdosado de fachada\r\nLana mineral"_s);
         const ProjectState::CombinationRow &c = ctx->state.Paso17b_c[1];
-        EXPECT_EQ(c[1], u" 51"_s);
-        EXPECT_EQ(c[4], u" 81"_s);
+        EXPECT_EQ(c[1], u" 11"_s);
+        EXPECT_EQ(c[4], u" 14"_s);
         EXPECT_EQ(c[5], u"Trasdosado 11"_s);
-        EXPECT_EQ(c[6], u" 52"_s);
-        EXPECT_EQ(c[9], u" 82"_s);
+        EXPECT_EQ(c[6], u" 15"_s);
+        EXPECT_EQ(c[9], u" 18"_s);
         EXPECT_EQ(c[10], u"Lana mineral"_s);
         EXPECT_TRUE(w.fr3_Aceptar.enabled());
 
@@ -123,7 +123,7 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
         EXPECT_EQ(list.listCount(), tipoBRows);
         EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), QString());
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
-        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 51"_s); // kept until the next pick
+        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 11"_s); // kept until the next pick
 
         // The wall type clicked again, already selected, keeps the page as it is.
         click(w.Paso17b_PV_Opt_min(1));
@@ -207,7 +207,7 @@ TEST_F(InstallationRoomWallTest, EachTabKeepsItsTailLevelsAndCombinations)
         EXPECT_EQ(ctx->state.Paso17b_PV_RA[1], 63);
         EXPECT_EQ(w.Paso17b_Text3(1).text(), u"48"_s);
         pick(w.Frame_Paso17b_Combo1(1), 11);
-        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 52"_s);
+        EXPECT_EQ(ctx->state.Paso17b_c[1][1], u" 12"_s);
         EXPECT_EQ(ctx->state.Paso17b_c[2][1], QString());
 
         pick(w.Paso17b_Combo02(1), u"LH(>=10)"_s);

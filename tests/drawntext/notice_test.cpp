@@ -70,6 +70,20 @@ TEST(Notice, TheLongestTextsShowWhole)
              u"la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, tiene el texto "
              "«cuarenta y uno» donde se necesita un número entero"_s,
              u"3"_s, u"4"_s}),
+        shell::wrongValuesNotice(
+            {u"la columna Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV05.12, no tiene valor y "
+             "Masa_H2_Maxima sí: el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"_s,
+             u"la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV05.12, no tiene valor y "
+             "Masa_H2_Maxima sí: el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"_s,
+             u"3"_s, u"4"_s}),
+        shell::duplicatesNotice(
+            {u"la tabla Descripciones_Fachadas tiene las filas FC21.12 y FC21.13 con FC21 / LP(11,5-13) / LHGF(>=10) / "
+             "Anclado en las columnas Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria y temp: las listas las "
+             "muestran como una sola opción y la fila FC21.12 no se puede elegir"_s,
+             u"la tabla Descripciones_Part_hori tiene las filas PH01.12 y PH02.3 con Forjado unidireccional con bovedilla "
+             "de hormigón, canto 30+5 en la columna Soportes_resistentes: las listas las muestran como una sola opción y "
+             "la fila PH01.12 no se puede elegir"_s,
+             u"3"_s, u"4"_s}),
         u"No se puede leer la tabla 20_AL_BC_CvivSizcC_F2H de la base de datos: usa el orden de textos es_ES, que el "
         "programa no conoce.\r\nLa aplicación no se puede ejecutar."_s,
         u"Se ha producido un error creando el documento de Word.\r\n"

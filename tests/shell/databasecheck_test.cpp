@@ -119,9 +119,9 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
         {"no mass", u"UPDATE Descripciones_Medianerias SET Masa_Completa_Minima = NULL WHERE Codigo_subtipos = 'ME01.2';"_s,
          u"En la base de datos, la columna Masa_Completa_Minima de la tabla Descripciones_Medianerias, fila ME01.2, no "
          "tiene valor donde se necesita un número entero"_s + end},
-        {"beyond 16 bits", u"UPDATE Descripciones_Muros_Cto_Terreno SET RA_completa_Media = 70000 WHERE Codigo_subtipos = 'MT01.1';"_s,
+        {"beyond 16 bits, told by the range of an RA", u"UPDATE Descripciones_Muros_Cto_Terreno SET RA_completa_Media = 70000 WHERE Codigo_subtipos = 'MT01.1';"_s,
          u"En la base de datos, la columna RA_completa_Media de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, "
-         "tiene 70000, que no está entre -32768 y 32767"_s + end},
+         "tiene 70000, que no está entre 10 y 120"_s + end},
         {"no slab type", u"UPDATE Descripciones_Part_hori SET temp = NULL WHERE Codigo_subtipos = 'PH01.2';"_s,
          u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, no tiene valor donde "
          "se necesita un texto"_s + end},
@@ -173,6 +173,113 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
     });
 }
 
+// A catalogue the program would print untruly: a roof RA it takes for "no roof", a partition level
+// it would print with a mass of 0, and a roof subtype its lists can never offer. Each is refused
+// naming the row.
+TEST_F(DatabaseCheck, ACatalogueTheProgramWouldPrintUntrulyIsRefusedNamingTheRow)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    expectEachRefused({
+        {"a roof RA of 10000", u"UPDATE Descripciones_Cubiertas SET RA = 10000 WHERE Codigo_subtipos = 'QB01.2';"_s,
+         u"En la base de datos, la columna RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene 10000, que no está "
+         "entre 10 y 120"_s + end},
+        {"a partition level with an RA and no mass",
+         u"UPDATE Descripciones_Part_vert SET Masa_Pared_completa_Maximo = NULL WHERE Codigo_subtipos = 'PV03.4';"_s,
+         u"En la base de datos, la columna Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV03.4, "
+         "no tiene valor y RA_Pared_completa_Maximo sí: el nivel máximo necesita su masa y su RA"_s + end},
+        {"two subtypes of one roof type on the same structure",
+         u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cerámica', "
+         "'QB01.4', 430, 58, 'TC21');"_s,
+         u"En la base de datos, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / Forjado "
+         "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes: las listas "
+         "las muestran como una sola opción y la fila QB01.1 no se puede elegir"_s + end},
+    });
+}
+
+// Every number read from the catalogue lies in the range a real value of its quantity has, which
+// keeps it clear of the program's markers (0 for nothing chosen, 10000 for no element, below 1000
+// for a single-leaf element); the notice names the range.
+TEST_F(DatabaseCheck, ANumberOutsideTheRangeOfItsQuantityIsRefusedWithTheRange)
+{
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString where; // column, table and row
+        QString told;  // the value and the range
+    } cases[] = {
+        {"an RA just below its range", u"UPDATE Descripciones_Fachadas SET RA_completa_Minima = 9 WHERE Codigo_subtipos = 'FC25.1';"_s,
+         u"la columna RA_completa_Minima de la tabla Descripciones_Fachadas, fila FC25.1"_s, u"9, que no está entre 10 y 120"_s},
+        {"an RA with decimals just above its range", u"UPDATE Descripciones_Cubiertas SET RA = 120.5 WHERE Codigo_subtipos = 'QB13.1';"_s,
+         u"la columna RA de la tabla Descripciones_Cubiertas, fila QB13.1"_s, u"120.5, que no está entre 10 y 120"_s},
+        {"a main-leaf mass of 0, the value of a facade not chosen",
+         u"UPDATE Descripciones_Fachadas SET Masa_Hoja_Principal_Media = 0 WHERE Codigo_subtipos = 'FC05.1';"_s,
+         u"la columna Masa_Hoja_Principal_Media de la tabla Descripciones_Fachadas, fila FC05.1"_s, u"0, que no está entre 5 y 900"_s},
+        {"a mass just above its range", u"UPDATE Descripciones_Medianerias SET Masa_Completa_Media = 901 WHERE Codigo_subtipos = 'ME02.1';"_s,
+         u"la columna Masa_Completa_Media de la tabla Descripciones_Medianerias, fila ME02.1"_s, u"901, que no está entre 5 y 900"_s},
+        {"a negative RA", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET RA = -53 WHERE Codigo_subtipos = 'SA01.1';"_s,
+         u"la columna RA de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1"_s, u"-53, que no está entre 10 y 120"_s},
+        {"an Lnw of 0", u"UPDATE Descripciones_Part_hori SET Lnw = 0 WHERE Codigo_subtipos = 'PH01.6';"_s,
+         u"la columna Lnw de la tabla Descripciones_Part_hori, fila PH01.6"_s, u"0, que no está entre 10 y 120"_s},
+        {"a maximum level of 0, the value of a level not there",
+         u"UPDATE Descripciones_Part_vert SET RA_Pared_completa_Maximo = 0 WHERE Codigo_subtipos = 'PV01.2';"_s,
+         u"la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2"_s, u"0, que no está entre 10 y 120"_s},
+        {"the decisive leaf's RA of a PV04 at the mark of no value",
+         u"UPDATE Descripciones_Part_vert SET RA_H1_Minima = 10000 WHERE Codigo_subtipos = 'PV04.2';"_s,
+         u"la columna RA_H1_Minima de la tabla Descripciones_Part_vert, fila PV04.2"_s, u"10000, que no está entre 10 y 120"_s},
+        {"a depth class beyond the three", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo25 = 4 WHERE Campo1 = 1;"_s,
+         u"la columna Campo25 de la tabla 01_AL_PL_Aviv_F2H, fila 1"_s, u"4, que no está entre 1 y 3"_s},
+        {"a depth class of 0, where table 03 keeps it", u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo41 = 0 WHERE Campo1 = 2;"_s,
+         u"la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, fila 2"_s, u"0, que no está entre 1 y 3"_s},
+        {"a negative floor ALw", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo10 = -1 WHERE Campo1 = 2;"_s,
+         u"la columna Campo10 de la tabla 01_AL_PL_Aviv_F2H, fila 2"_s, u"-1, que no está entre 0 y 40"_s},
+        {"an under-roof ceiling improvement above its range", u"UPDATE \"14_AL_BC_Aviv_F2H\" SET Campo16 = 41 WHERE Campo1 = 1;"_s,
+         u"la columna Campo16 de la tabla 14_AL_BC_Aviv_F2H, fila 1"_s, u"41, que no está entre 0 y 40"_s},
+        {"the wall mass of a PV02 table", u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo3 = 1000 WHERE Campo1 = 1;"_s,
+         u"la columna Campo3 de la tabla 05_AL_PL_Cviv_F2H, fila 1"_s, u"1000, que no está entre 5 y 900"_s},
+        {"a single-leaf facade key of 1000", u"UPDATE \"02_AL_PL_Aviv_F1H\" SET Campo17 = 1000 WHERE Campo1 = 1;"_s,
+         u"la columna Campo17 de la tabla 02_AL_PL_Aviv_F1H, fila 1"_s, u"1000, que no está entre 10 y 120"_s},
+        {"a roof RA of 10000 in a table under the roof", u"UPDATE \"15_AL_BC_Aviv_F1H\" SET Campo13 = 10000 WHERE Campo1 = 3;"_s,
+         u"la columna Campo13 de la tabla 15_AL_BC_Aviv_F1H, fila 3"_s, u"10000, que no está entre 10 y 120"_s},
+        {"an installation room's facade key, held as digits", u"UPDATE RI_Vert SET Campo1 = '1000' WHERE rowid = 13;"_s,
+         u"la columna Campo1 de la tabla RI_Vert, fila 1000 / lho / 33"_s, u"1000, que no está entre 10 y 120"_s},
+        {"an installation room's partition RA", u"UPDATE RI_Vert SET Campo3 = 5 WHERE rowid = 13;"_s,
+         u"la columna Campo3 de la tabla RI_Vert, fila 45 / lho / 5"_s, u"5, que no está entre 10 y 120"_s},
+        {"an installation room's floor ARA", u"UPDATE RI_Diag SET Campo3 = 41 WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
+         u"la columna Campo3 de la tabla RI_Diag, fila C / lho"_s, u"41, que no está entre 0 y 40"_s},
+        {"a negative value of a combination of coverings", u"UPDATE RI_PL_Hori SET c9 = -1 WHERE rowid = 2;"_s,
+         u"la columna c9 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B"_s, u"-1, que no está entre 0 y 40"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectRefused(c.sql, u"En la base de datos, %1, tiene %2.\r\nLa aplicación no se puede ejecutar."_s.arg(c.where, c.told));
+    }
+}
+
+// The values of one level of a partition go together: one Null beside a value of its level would
+// be offered or printed as 0.
+TEST_F(DatabaseCheck, ALevelMissingOneOfItsValuesIsRefused)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString pv04 = u"el nivel máximo de un PV04 necesita la masa y el RA de la pared y de la hoja H1"_s;
+    const QString pv05 = u"el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"_s;
+    expectEachRefused({
+        {"a mass and no RA", u"UPDATE Descripciones_Part_vert SET RA_Pared_completa_Maximo = NULL WHERE Codigo_subtipos = 'PV01.4';"_s,
+         u"En la base de datos, la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.4, no "
+         "tiene valor y Masa_Pared_completa_Maximo sí: el nivel máximo necesita su masa y su RA"_s + end},
+        {"the whole wall of a PV04 without its decisive leaf",
+         u"UPDATE Descripciones_Part_vert SET Masa_H1_Maxima = NULL, RA_H1_Maxima = NULL WHERE Codigo_subtipos = 'PV04.2';"_s,
+         u"En la base de datos, la columna Masa_H1_Maxima de la tabla Descripciones_Part_vert, fila PV04.2, no tiene "
+         "valor y Masa_Pared_completa_Maximo sí: "_s + pv04 + u"; la columna RA_H1_Maxima de la tabla "
+         "Descripciones_Part_vert, fila PV04.2, no tiene valor y Masa_Pared_completa_Maximo sí: "_s + pv04 + end},
+        {"the decisive leaf of a PV05 without the whole wall",
+         u"UPDATE Descripciones_Part_vert SET Masa_H2_Maxima = 140, RA_H2_Maxima = 41 WHERE Codigo_subtipos = 'PV05.1';"_s,
+         u"En la base de datos, la columna Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV05.1, no "
+         "tiene valor y Masa_H2_Maxima sí: "_s + pv05 + u"; la columna RA_Pared_completa_Maximo de la tabla "
+         "Descripciones_Part_vert, fila PV05.1, no tiene valor y Masa_H2_Maxima sí: "_s + pv05 + end},
+    });
+}
+
 // What SQLite cannot read in a replaced catalogue is told in Spanish, naming the table, without
 // SQLite's own text or the query; and it is told at start-up, before any input.
 TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
@@ -221,7 +328,7 @@ TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
     expectEachRefused({
         {"a second facade subtype under the same code",
          u"INSERT INTO Descripciones_Fachadas SELECT NULL, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, temp, "
-         "Codigo_subtipos, 999, 999, 99, 99, 999, 999 FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC25.1';"_s,
+         "Codigo_subtipos, 400, 420, 55, 56, 300, 320 FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC25.1';"_s,
          u"En la base de datos, la tabla Descripciones_Fachadas tiene 2 filas con el código FC25.1 en la columna "
          "Codigo_subtipos"_s + end},
         {"a partition's code given to another", u"UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'PV01.1' "
@@ -253,6 +360,74 @@ TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
     });
 }
 
+// Two rows that the chooser's lists show as one choice, one of which the page never takes: the
+// later one wins, unless the earlier one reaches a requirement the later one does not. Both codes
+// are named, and the one that cannot be chosen.
+TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString oneChoice = u": las listas las muestran como una sola opción y la fila "_s;
+    expectEachRefused({
+        {"a single-leaf facade, whose second leaf no list shows",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, 'LH(7-9)', temp, 'FC04.3', "
+         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
+         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1';"_s,
+         u"En la base de datos, la tabla Descripciones_Fachadas tiene las filas FC04.1 y FC04.3 con FC04 / LP(24-28) en "
+         "las columnas Codigo_solucion_tipo y Hoja_Principal"_s + oneChoice + u"FC04.1 no se puede elegir"_s + end},
+        {"a two-leaf facade with a cladding fixing its type does not list",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, 'Anclado', "
+         "'FC05.5', Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
+         "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC05.1';"_s,
+         u"En la base de datos, la tabla Descripciones_Fachadas tiene las filas FC05.1 y FC05.5 con FC05 / LP(11,5-13) / "
+         "LH(7-9) en las columnas Codigo_solucion_tipo, Hoja_Principal y Hoja_Secundaria"_s + oneChoice
+             + u"FC05.1 no se puede elegir"_s + end},
+        {"a roof whose code comes first and reaches no further, as the page takes roofs in code order",
+         u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cerámica', "
+         "'QB01.0', 400, 50, 'TC21');"_s,
+         u"En la base de datos, la tabla Descripciones_Cubiertas tiene las filas QB01.0 y QB01.1 con QB01 / Forjado "
+         "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes"_s
+             + oneChoice + u"QB01.0 no se puede elegir"_s + end},
+        {"a slab structure, which the page takes whatever its type and whatever kept it in the list",
+         u"INSERT INTO Descripciones_Part_hori VALUES (8, 'PH02', 'Losa maciza de hormigón armado, canto 20', 'PH02.1', "
+         "450, 57, 75, 'ubh');"_s,
+         u"En la base de datos, la tabla Descripciones_Part_hori tiene las filas PH01.6 y PH02.1 con Losa maciza de "
+         "hormigón armado, canto 20 en la columna Soportes_resistentes"_s + oneChoice + u"PH01.6 no se puede elegir"_s + end},
+        {"a leaf written in other capitals, as the lists compare it",
+         u"INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, 'lh(>=10)', H2, H3, 'PV01.6', "
+         "Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo, RA_Pared_completa_Minima, "
+         "RA_Pared_completa_Media, RA_Pared_completa_Maximo, Masa_H1_Minima, Masa_H1_Media, Masa_H1_Maxima, RA_H1_Minima, "
+         "RA_H1_Media, RA_H1_Maxima, Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, "
+         "RA_H2_Maxima FROM Descripciones_Part_vert WHERE Codigo_subtipos = 'PV01.4';"_s,
+         u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV01.4 y PV01.6 con PV01 / LH(>=10) en "
+         "las columnas Codigo_solucion_tipo y H1"_s + oneChoice + u"PV01.4 no se puede elegir"_s + end},
+        {"a PV04 whose later twin reaches as far on its decisive leaf",
+         u"INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, H1, H2, H3, 'PV04.5', 300, 330, NULL, 58, 60, "
+         "NULL, 205, 225, NULL, 40, 42, NULL, Masa_H2_Minima, Masa_H2_Media, NULL, RA_H2_Minima, RA_H2_Media, NULL FROM "
+         "Descripciones_Part_vert WHERE Codigo_subtipos = 'PV04.2';"_s,
+         u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV04.2 y PV04.5 con PV04 / LP(11,5-13) / "
+         "LH(7-9) en las columnas Codigo_solucion_tipo, H1 y H2"_s + oneChoice + u"PV04.2 no se puede elegir"_s + end},
+        {"a wall against the ground of type 3, listed by both leaves",
+         u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (6, 'MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03.3', 300, 330, 56, 57);"_s,
+         u"En la base de datos, la tabla Descripciones_Muros_Cto_Terreno tiene las filas MT03.1 y MT03.3 con MT 03 / "
+         "LP(24-28) / LH(7-9) en las columnas Codigo_solucion_tipo, HP y HI"_s + oneChoice + u"MT03.1 no se puede elegir"_s + end},
+        {"three twins, each but the last hidden by the next",
+         u"INSERT INTO Descripciones_Part_vert SELECT ID + 30, Codigo_solucion_tipo, H1, H2, H3, 'PV02.6', "
+         "Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo, RA_Pared_completa_Minima, "
+         "RA_Pared_completa_Media, RA_Pared_completa_Maximo, Masa_H1_Minima, Masa_H1_Media, Masa_H1_Maxima, RA_H1_Minima, "
+         "RA_H1_Media, RA_H1_Maxima, Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, "
+         "RA_H2_Maxima FROM Descripciones_Part_vert WHERE Codigo_subtipos = 'PV02.2'; "
+         "INSERT INTO Descripciones_Part_vert SELECT ID + 1, Codigo_solucion_tipo, H1, H2, H3, 'PV02.7', "
+         "Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo, RA_Pared_completa_Minima, "
+         "RA_Pared_completa_Media, RA_Pared_completa_Maximo, Masa_H1_Minima, Masa_H1_Media, Masa_H1_Maxima, RA_H1_Minima, "
+         "RA_H1_Media, RA_H1_Maxima, Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, "
+         "RA_H2_Maxima FROM Descripciones_Part_vert WHERE Codigo_subtipos = 'PV02.6';"_s,
+         u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV02.2 y PV02.6 con PV02 / LM(11,5-13) en "
+         "las columnas Codigo_solucion_tipo y H1"_s + oneChoice + u"PV02.2 no se puede elegir; la tabla "
+         "Descripciones_Part_vert tiene las filas PV02.6 y PV02.7 con PV02 / LM(11,5-13) en las columnas "
+         "Codigo_solucion_tipo y H1"_s + oneChoice + u"PV02.6 no se puede elegir"_s + end},
+    });
+}
+
 // What the program does not read may be missing or added, and names may differ in case.
 TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
 {
@@ -267,7 +442,8 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
         {"columns and tables added", u"ALTER TABLE RI_Diag ADD COLUMN Nota TEXT; CREATE TABLE Notas (Texto TEXT);"_s},
         {"the sample as it is", QString()},
         {"Null where it means no value: a maximum level, a ceiling, an improvement",
-         u"UPDATE Descripciones_Part_vert SET Masa_H1_Maxima = NULL, RA_H1_Maxima = NULL WHERE Codigo_subtipos = 'PV04.2'; "
+         u"UPDATE Descripciones_Part_vert SET Masa_Pared_completa_Maximo = NULL, RA_Pared_completa_Maximo = NULL, "
+         "Masa_H1_Maxima = NULL, RA_H1_Maxima = NULL WHERE Codigo_subtipos = 'PV04.2'; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo11 = NULL, Campo12 = NULL; "
          "UPDATE \"14_AL_BC_Aviv_F2H\" SET Campo16 = NULL WHERE Campo1 = 1;"_s},
         {"anything in columns and rows the queries do not read as numbers",
@@ -278,6 +454,35 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE Descripciones_Fachadas SET Codigo_subtipos = '' WHERE Codigo_solucion_tipo = 'FC01'; "
          "UPDATE Descripciones_Medianerias SET Codigo_subtipos = NULL WHERE Codigo_solucion_tipo = 'ME01'; "
          "UPDATE RI_Diag SET Campo2 = NULL;"_s},
+        {"values at the ends of their ranges",
+         u"UPDATE Descripciones_Fachadas SET Masa_Completa_Minima = 5, Masa_Completa_Media = 900, RA_completa_Minima = 10, "
+         "RA_completa_Media = 120 WHERE Codigo_subtipos = 'FC05.1'; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo9 = 0, Campo10 = 40, Campo11 = 40, Campo12 = 0 WHERE Campo1 = 1; "
+         "UPDATE RI_Vert SET Campo1 = '120' WHERE rowid = 13; UPDATE RI_Vert SET Campo1 = '10' WHERE rowid = 14;"_s},
+        {"the same texts where a requirement lists the earlier row alone, as it reaches further",
+         u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cerámica', "
+         "'QB01.0', 470, 60, 'TC21'); "
+         "INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, H1, H2, H3, 'PV04.5', 300, 330, NULL, 58, 60, "
+         "NULL, 205, 225, NULL, 40, 41, NULL, Masa_H2_Minima, Masa_H2_Media, NULL, RA_H2_Minima, RA_H2_Media, NULL FROM "
+         "Descripciones_Part_vert WHERE Codigo_subtipos = 'PV04.2';"_s},
+        {"texts told apart by a blank at their end, or by the cladding fixing of a cladded type",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, 'FC04.3', "
+         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
+         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1'; "
+         "INSERT INTO Descripciones_Fachadas SELECT 101, Codigo_solucion_tipo, Hoja_Principal, NULL, 'Pegado', 'FC10.3', "
+         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
+         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC10.1';"_s},
+        {"twins that no list shows: without a code, or with an empty leaf",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, temp, NULL, "
+         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
+         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1'; "
+         "UPDATE Descripciones_Part_vert SET H2 = '' WHERE Codigo_subtipos IN ('PV03.3', 'PV03.4');"_s},
+        {"leaf values of the types that do not read them", u"UPDATE Descripciones_Part_vert SET Masa_H1_Maxima = NULL, "
+                                                           "RA_H2_Maxima = 0 WHERE Codigo_subtipos = 'PV03.4';"_s},
+        {"a ceiling value left empty beside the other, which asks nothing of it",
+         u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo12 = NULL WHERE Campo1 = 3; "
+         "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo14 = NULL WHERE Campo1 = 1;"_s},
+        {"the sample whose leaf lists hold the eight hollow-brick classes", eightClassStatements()},
         {"names in other cases",
          u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
          "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},
