@@ -134,8 +134,8 @@ struct Range
     int high;
 };
 constexpr Range soundLevel{10, 120};  // RA and RA,tr in dBA, Lnw in dB; the single-leaf keys are RA values
-constexpr Range surfaceMass{5, 900};  // kg/m2
-constexpr Range improvement{0, 40};   // a covering's or false ceiling's ARA and ALw, in dB(A)
+constexpr Range surfaceMass{5, 2000}; // kg/m2
+constexpr Range improvement{0, 50};   // a covering's or false ceiling's ARA and ALw, in dB(A)
 constexpr Range depthClass{1, 3};     // the room-depth classes of the combination tables
 constexpr Range anyText{0, 0};        // unused by Need::Text
 

@@ -140,13 +140,11 @@ INSERT INTO Descripciones_Fachadas (Codigo_solucion_tipo, Hoja_Principal, Hoja_S
  ('FC28', 'LM', NULL, NULL, 'FC28-b', 420, 430, 48, 50, 420, 430),
  ('FC10', 'LP(24-28)', NULL, 'Anclado', 'FC10-a', 400, 410, 50, 52, 400, 410);
 DELETE FROM Descripciones_Cubiertas;
--- One structure of QB01 twice: the page takes the later code, and QB01-a, which reaches further,
--- is listed alone for a minimum of 51 or 52, so the start-up check accepts the pair.
 INSERT INTO Descripciones_Cubiertas (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA, elem_constr) VALUES
  ('QB13', 'Tablero cerámico', 'QB13-a', 120, 45, 'TC41'),
  ('QB12', 'Forjado X', 'QB12-a', 300, 45, 'TC30'),
  ('QB12', 'Forjado Y', 'QB12-b', 350, 50, 'TC31'),
- ('QB01', 'Forjado unidireccional', 'QB01-a', 300, 52, 'TC10'),
+ ('QB01', 'Forjado reticular', 'QB01-a', 300, 52, 'TC10'),
  ('QB01', 'Forjado unidireccional', 'QB01-b', 320, 50, 'TC11'),
  ('QB01', 'Forjado d''autor', 'QB01-c', 330, 53, 'TC12');
 DELETE FROM Descripciones_Medianerias;

@@ -71,7 +71,7 @@ TEST_F(EnvelopePages, RoofCeramicBoardsCountTheirFalseCeilingOnlyWhereTheBuildin
     }
 }
 
-TEST_F(EnvelopePages, RoofListsAndTheLastRowOfAStructure)
+TEST_F(EnvelopePages, RoofListsAndTheRowOfAStructure)
 {
     ctx->req.Paso03_RA_Minimo[1] = 47;
     open(3, 1, 13, [this] { pick(f().Paso03_QB_Combo01(1), u"Tablero cerámico"_s); });
@@ -87,7 +87,8 @@ TEST_F(EnvelopePages, RoofListsAndTheLastRowOfAStructure)
     ctx->req.Paso03_RA_Minimo[2] = 47;
     open(3, 2, 1, [this] {
         chooser::Form3 &w = f();
-        EXPECT_EQ(items(w.Paso03_QB_Combo01(2)), (QStringList{u"Forjado d'autor"_s, u"Forjado unidireccional"_s}));
+        EXPECT_EQ(items(w.Paso03_QB_Combo01(2)),
+                  (QStringList{u"Forjado d'autor"_s, u"Forjado reticular"_s, u"Forjado unidireccional"_s}));
         pick(w.Paso03_QB_Combo01(2), u"Forjado unidireccional"_s);
         EXPECT_EQ(w.Paso03_QB_Text01(2).text(), u"QB01-b"_s);
         // A name with an apostrophe is looked up as it reads.

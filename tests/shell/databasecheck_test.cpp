@@ -192,7 +192,7 @@ TEST_F(DatabaseCheck, ACatalogueTheProgramWouldPrintUntrulyIsRefusedNamingTheRow
          "'QB01.4', 430, 58, 'TC21');"_s,
          u"En la base de datos, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / Forjado "
          "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes: las listas "
-         "las muestran como una sola opción y la fila QB01.1 no se puede elegir"_s + end},
+         "las muestran como una sola opción"_s + end},
     });
 }
 
@@ -214,9 +214,9 @@ TEST_F(DatabaseCheck, ANumberOutsideTheRangeOfItsQuantityIsRefusedWithTheRange)
          u"la columna RA de la tabla Descripciones_Cubiertas, fila QB13.1"_s, u"120.5, que no está entre 10 y 120"_s},
         {"a main-leaf mass of 0, the value of a facade not chosen",
          u"UPDATE Descripciones_Fachadas SET Masa_Hoja_Principal_Media = 0 WHERE Codigo_subtipos = 'FC05.1';"_s,
-         u"la columna Masa_Hoja_Principal_Media de la tabla Descripciones_Fachadas, fila FC05.1"_s, u"0, que no está entre 5 y 900"_s},
-        {"a mass just above its range", u"UPDATE Descripciones_Medianerias SET Masa_Completa_Media = 901 WHERE Codigo_subtipos = 'ME02.1';"_s,
-         u"la columna Masa_Completa_Media de la tabla Descripciones_Medianerias, fila ME02.1"_s, u"901, que no está entre 5 y 900"_s},
+         u"la columna Masa_Hoja_Principal_Media de la tabla Descripciones_Fachadas, fila FC05.1"_s, u"0, que no está entre 5 y 2000"_s},
+        {"a mass just above its range", u"UPDATE Descripciones_Medianerias SET Masa_Completa_Media = 2001 WHERE Codigo_subtipos = 'ME02.1';"_s,
+         u"la columna Masa_Completa_Media de la tabla Descripciones_Medianerias, fila ME02.1"_s, u"2001, que no está entre 5 y 2000"_s},
         {"a negative RA", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET RA = -53 WHERE Codigo_subtipos = 'SA01.1';"_s,
          u"la columna RA de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1"_s, u"-53, que no está entre 10 y 120"_s},
         {"an Lnw of 0", u"UPDATE Descripciones_Part_hori SET Lnw = 0 WHERE Codigo_subtipos = 'PH01.6';"_s,
@@ -232,11 +232,11 @@ TEST_F(DatabaseCheck, ANumberOutsideTheRangeOfItsQuantityIsRefusedWithTheRange)
         {"a depth class of 0, where table 03 keeps it", u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo41 = 0 WHERE Campo1 = 2;"_s,
          u"la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, fila 2"_s, u"0, que no está entre 1 y 3"_s},
         {"a negative floor ALw", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo10 = -1 WHERE Campo1 = 2;"_s,
-         u"la columna Campo10 de la tabla 01_AL_PL_Aviv_F2H, fila 2"_s, u"-1, que no está entre 0 y 40"_s},
-        {"an under-roof ceiling improvement above its range", u"UPDATE \"14_AL_BC_Aviv_F2H\" SET Campo16 = 41 WHERE Campo1 = 1;"_s,
-         u"la columna Campo16 de la tabla 14_AL_BC_Aviv_F2H, fila 1"_s, u"41, que no está entre 0 y 40"_s},
-        {"the wall mass of a PV02 table", u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo3 = 1000 WHERE Campo1 = 1;"_s,
-         u"la columna Campo3 de la tabla 05_AL_PL_Cviv_F2H, fila 1"_s, u"1000, que no está entre 5 y 900"_s},
+         u"la columna Campo10 de la tabla 01_AL_PL_Aviv_F2H, fila 2"_s, u"-1, que no está entre 0 y 50"_s},
+        {"an under-roof ceiling improvement above its range", u"UPDATE \"14_AL_BC_Aviv_F2H\" SET Campo16 = 51 WHERE Campo1 = 1;"_s,
+         u"la columna Campo16 de la tabla 14_AL_BC_Aviv_F2H, fila 1"_s, u"51, que no está entre 0 y 50"_s},
+        {"the wall mass of a PV02 table", u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo3 = 2500 WHERE Campo1 = 1;"_s,
+         u"la columna Campo3 de la tabla 05_AL_PL_Cviv_F2H, fila 1"_s, u"2500, que no está entre 5 y 2000"_s},
         {"a single-leaf facade key of 1000", u"UPDATE \"02_AL_PL_Aviv_F1H\" SET Campo17 = 1000 WHERE Campo1 = 1;"_s,
          u"la columna Campo17 de la tabla 02_AL_PL_Aviv_F1H, fila 1"_s, u"1000, que no está entre 10 y 120"_s},
         {"a roof RA of 10000 in a table under the roof", u"UPDATE \"15_AL_BC_Aviv_F1H\" SET Campo13 = 10000 WHERE Campo1 = 3;"_s,
@@ -245,10 +245,10 @@ TEST_F(DatabaseCheck, ANumberOutsideTheRangeOfItsQuantityIsRefusedWithTheRange)
          u"la columna Campo1 de la tabla RI_Vert, fila 1000 / lho / 33"_s, u"1000, que no está entre 10 y 120"_s},
         {"an installation room's partition RA", u"UPDATE RI_Vert SET Campo3 = 5 WHERE rowid = 13;"_s,
          u"la columna Campo3 de la tabla RI_Vert, fila 45 / lho / 5"_s, u"5, que no está entre 10 y 120"_s},
-        {"an installation room's floor ARA", u"UPDATE RI_Diag SET Campo3 = 41 WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
-         u"la columna Campo3 de la tabla RI_Diag, fila C / lho"_s, u"41, que no está entre 0 y 40"_s},
+        {"an installation room's floor ARA", u"UPDATE RI_Diag SET Campo3 = 51 WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
+         u"la columna Campo3 de la tabla RI_Diag, fila C / lho"_s, u"51, que no está entre 0 y 50"_s},
         {"a negative value of a combination of coverings", u"UPDATE RI_PL_Hori SET c9 = -1 WHERE rowid = 2;"_s,
-         u"la columna c9 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B"_s, u"-1, que no está entre 0 y 40"_s},
+         u"la columna c9 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B"_s, u"-1, que no está entre 0 y 50"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -360,38 +360,36 @@ TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
     });
 }
 
-// Two rows that the chooser's lists show as one choice, one of which the page never takes: the
-// later one wins, unless the earlier one reaches a requirement the later one does not. Both codes
-// are named, and the one that cannot be chosen.
+// Rows that the chooser's lists show as one choice: the user could never choose which of them the
+// design takes, whatever a requirement keeps in the lists. Their codes are named.
 TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
 {
     const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
-    const QString oneChoice = u": las listas las muestran como una sola opción y la fila "_s;
+    const QString oneChoice = u": las listas las muestran como una sola opción"_s;
     expectEachRefused({
         {"a single-leaf facade, whose second leaf no list shows",
          u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, 'LH(7-9)', temp, 'FC04.3', "
          "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
          "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1';"_s,
          u"En la base de datos, la tabla Descripciones_Fachadas tiene las filas FC04.1 y FC04.3 con FC04 / LP(24-28) en "
-         "las columnas Codigo_solucion_tipo y Hoja_Principal"_s + oneChoice + u"FC04.1 no se puede elegir"_s + end},
+         "las columnas Codigo_solucion_tipo y Hoja_Principal"_s + oneChoice + end},
         {"a two-leaf facade with a cladding fixing its type does not list",
          u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, 'Anclado', "
          "'FC05.5', Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
          "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC05.1';"_s,
          u"En la base de datos, la tabla Descripciones_Fachadas tiene las filas FC05.1 y FC05.5 con FC05 / LP(11,5-13) / "
-         "LH(7-9) en las columnas Codigo_solucion_tipo, Hoja_Principal y Hoja_Secundaria"_s + oneChoice
-             + u"FC05.1 no se puede elegir"_s + end},
+         "LH(7-9) en las columnas Codigo_solucion_tipo, Hoja_Principal y Hoja_Secundaria"_s + oneChoice + end},
         {"a roof whose code comes first and reaches no further, as the page takes roofs in code order",
          u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cerámica', "
          "'QB01.0', 400, 50, 'TC21');"_s,
          u"En la base de datos, la tabla Descripciones_Cubiertas tiene las filas QB01.0 y QB01.1 con QB01 / Forjado "
          "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes"_s
-             + oneChoice + u"QB01.0 no se puede elegir"_s + end},
+             + oneChoice + end},
         {"a slab structure, which the page takes whatever its type and whatever kept it in the list",
          u"INSERT INTO Descripciones_Part_hori VALUES (8, 'PH02', 'Losa maciza de hormigón armado, canto 20', 'PH02.1', "
          "450, 57, 75, 'ubh');"_s,
          u"En la base de datos, la tabla Descripciones_Part_hori tiene las filas PH01.6 y PH02.1 con Losa maciza de "
-         "hormigón armado, canto 20 en la columna Soportes_resistentes"_s + oneChoice + u"PH01.6 no se puede elegir"_s + end},
+         "hormigón armado, canto 20 en la columna Soportes_resistentes"_s + oneChoice + end},
         {"a leaf written in other capitals, as the lists compare it",
          u"INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, 'lh(>=10)', H2, H3, 'PV01.6', "
          "Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo, RA_Pared_completa_Minima, "
@@ -399,17 +397,17 @@ TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
          "RA_H1_Media, RA_H1_Maxima, Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, "
          "RA_H2_Maxima FROM Descripciones_Part_vert WHERE Codigo_subtipos = 'PV01.4';"_s,
          u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV01.4 y PV01.6 con PV01 / LH(>=10) en "
-         "las columnas Codigo_solucion_tipo y H1"_s + oneChoice + u"PV01.4 no se puede elegir"_s + end},
+         "las columnas Codigo_solucion_tipo y H1"_s + oneChoice + end},
         {"a PV04 whose later twin reaches as far on its decisive leaf",
          u"INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, H1, H2, H3, 'PV04.5', 300, 330, NULL, 58, 60, "
          "NULL, 205, 225, NULL, 40, 42, NULL, Masa_H2_Minima, Masa_H2_Media, NULL, RA_H2_Minima, RA_H2_Media, NULL FROM "
          "Descripciones_Part_vert WHERE Codigo_subtipos = 'PV04.2';"_s,
          u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV04.2 y PV04.5 con PV04 / LP(11,5-13) / "
-         "LH(7-9) en las columnas Codigo_solucion_tipo, H1 y H2"_s + oneChoice + u"PV04.2 no se puede elegir"_s + end},
+         "LH(7-9) en las columnas Codigo_solucion_tipo, H1 y H2"_s + oneChoice + end},
         {"a wall against the ground of type 3, listed by both leaves",
          u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (6, 'MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03.3', 300, 330, 56, 57);"_s,
          u"En la base de datos, la tabla Descripciones_Muros_Cto_Terreno tiene las filas MT03.1 y MT03.3 con MT 03 / "
-         "LP(24-28) / LH(7-9) en las columnas Codigo_solucion_tipo, HP y HI"_s + oneChoice + u"MT03.1 no se puede elegir"_s + end},
+         "LP(24-28) / LH(7-9) en las columnas Codigo_solucion_tipo, HP y HI"_s + oneChoice + end},
         {"three twins, each but the last hidden by the next",
          u"INSERT INTO Descripciones_Part_vert SELECT ID + 30, Codigo_solucion_tipo, H1, H2, H3, 'PV02.6', "
          "Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo, RA_Pared_completa_Minima, "
@@ -421,10 +419,14 @@ TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
          "RA_Pared_completa_Media, RA_Pared_completa_Maximo, Masa_H1_Minima, Masa_H1_Media, Masa_H1_Maxima, RA_H1_Minima, "
          "RA_H1_Media, RA_H1_Maxima, Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, "
          "RA_H2_Maxima FROM Descripciones_Part_vert WHERE Codigo_subtipos = 'PV02.6';"_s,
-         u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV02.2 y PV02.6 con PV02 / LM(11,5-13) en "
-         "las columnas Codigo_solucion_tipo y H1"_s + oneChoice + u"PV02.2 no se puede elegir; la tabla "
-         "Descripciones_Part_vert tiene las filas PV02.6 y PV02.7 con PV02 / LM(11,5-13) en las columnas "
-         "Codigo_solucion_tipo y H1"_s + oneChoice + u"PV02.6 no se puede elegir"_s + end},
+         u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV02.2, PV02.6 y PV02.7 con PV02 / "
+         "LM(11,5-13) en las columnas Codigo_solucion_tipo y H1"_s + oneChoice + end},
+        {"a roof whose twin reaches further, listed alone where a requirement asks for it",
+         u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cerámica', "
+         "'QB01.0', 470, 60, 'TC21');"_s,
+         u"En la base de datos, la tabla Descripciones_Cubiertas tiene las filas QB01.0 y QB01.1 con QB01 / Forjado "
+         "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes"_s
+             + oneChoice + end},
     });
 }
 
@@ -455,16 +457,10 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          "UPDATE Descripciones_Medianerias SET Codigo_subtipos = NULL WHERE Codigo_solucion_tipo = 'ME01'; "
          "UPDATE RI_Diag SET Campo2 = NULL;"_s},
         {"values at the ends of their ranges",
-         u"UPDATE Descripciones_Fachadas SET Masa_Completa_Minima = 5, Masa_Completa_Media = 900, RA_completa_Minima = 10, "
+         u"UPDATE Descripciones_Fachadas SET Masa_Completa_Minima = 5, Masa_Completa_Media = 2000, RA_completa_Minima = 10, "
          "RA_completa_Media = 120 WHERE Codigo_subtipos = 'FC05.1'; "
-         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo9 = 0, Campo10 = 40, Campo11 = 40, Campo12 = 0 WHERE Campo1 = 1; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo9 = 0, Campo10 = 50, Campo11 = 50, Campo12 = 0 WHERE Campo1 = 1; "
          "UPDATE RI_Vert SET Campo1 = '120' WHERE rowid = 13; UPDATE RI_Vert SET Campo1 = '10' WHERE rowid = 14;"_s},
-        {"the same texts where a requirement lists the earlier row alone, as it reaches further",
-         u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cerámica', "
-         "'QB01.0', 470, 60, 'TC21'); "
-         "INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, H1, H2, H3, 'PV04.5', 300, 330, NULL, 58, 60, "
-         "NULL, 205, 225, NULL, 40, 41, NULL, Masa_H2_Minima, Masa_H2_Media, NULL, RA_H2_Minima, RA_H2_Media, NULL FROM "
-         "Descripciones_Part_vert WHERE Codigo_subtipos = 'PV04.2';"_s},
         {"texts told apart by a blank at their end, or by the cladding fixing of a cladded type",
          u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, 'FC04.3', "
          "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
