@@ -2,7 +2,7 @@
 # The user manual as a PDF reader sees it: an A4 document with its title; every chapter and section
 # heading of its source (included files too) in the contents with a page number, and on that page;
 # every line of text on one page only, inside the page's text area (none drawn again, clipped
-# away, across a page break); and the same bytes each time it is written.
+# away, across a page break); no heading alone on a page; and the same bytes each time it is written.
 #   manual_test.sh MAKEMANUAL SOURCE.md AYUDA.pdf
 set -uo pipefail
 tool=$1 source=$2 pdf=$3
@@ -60,6 +60,12 @@ for ((page = 1; page < last; page++)); do
   pdftotext -layout -f $((page + 1)) -l $((page + 1)) "$pdf" - | sed 's/^ *//; s/ *$//' | grep -v '^$' | head -n 3 | sort >"$work/start"
   twice=$(comm -12 "$work/end" "$work/start")
   [ -z "$twice" ] || fail "pages $page and $((page + 1)) both show: $twice"
+done
+
+# No page holds a heading alone: a heading starts its page with the text under it.
+for ((page = 4; page <= last; page++)); do
+  body=$(pdftotext -layout -f "$page" -l "$page" "$pdf" - | sed 's/^ *//; s/ *$//' | grep -v -e '^$' -e 'Manual de usuario' -e $'^\f$')
+  [ "$(wc -l <<<"$body")" -eq 1 ] && grep -qxF -- "$body" "$work/headings" && fail "page $page holds only the heading \"$body\""
 done
 
 # Written again, the file is the same.

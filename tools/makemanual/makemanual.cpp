@@ -273,7 +273,9 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
             QTextTable *table = QTextCursor(next).currentTable();
             const double nextTop = table ? layout->frameBoundingRect(table).top() : layout->blockBoundingRect(next).top();
             if (pageOf(nextTop + firstLine) > pageOf(layout->blockBoundingRect(b).top())) {
+                // The heading takes along the paragraph that started a page of its own.
                 blockBreaks.insert(b.blockNumber());
+                blockBreaks.erase(next.blockNumber());
                 added = true;
             }
         }
