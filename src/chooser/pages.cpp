@@ -124,6 +124,7 @@ bool otherTypeOffered(AppContext &ctx)
     case 10: return anySection(f.Paso10_Option01, 5);
     case 11: return anySection(f.Paso11_Option01, 5);
     case 13: return anySection(f.Paso13_Option01, 2);
+    case 20: return true; // the installation room's page has its other wall type
     default: return false; // a step with a single type
     }
 }
