@@ -10,6 +10,7 @@
 #include "shell/form1.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -474,22 +475,32 @@ bool anyRow(AppContext &ctx, const QString &table, const QString &where)
     return !ctx.cnn.execute(u"SELECT * FROM "_s + table + u" WHERE "_s + where).eof();
 }
 
+// The type buttons (1..5) a reading could open: on a step towards a common zone, those the
+// dwellings' step left open.
+using Open = std::array<bool, 6>;
+
+// The kind's button, PV02 for the kinds that set none.
+bool isOpen(const Kind &kind, const Open &open)
+{
+    return open[std::size_t(kind.buttons[0] != 0 ? kind.buttons[0] : 2)];
+}
+
 // The tables of the step that key on the roof, each with its roof and element columns.
 struct RoofTable
 {
     QString table, roof, element;
 };
 
-std::vector<RoofTable> roofTables(const Step &step, int g)
+std::vector<RoofTable> roofTables(const Step &step, int g, const Open &open)
 {
     std::vector<RoofTable> tables;
     for (const Kind &kind : step.kinds) {
-        if (!kind.roofed() || !kind.inGroup(g))
+        if (!kind.roofed() || !kind.inGroup(g) || !isOpen(kind, open))
             continue;
         for (const Table *t : {&kind.twoLeaf[g], &kind.singleLeaf[g]})
             tables.push_back({str(t->name), str(kind.roofColumn), str(kind.roofElementColumn)});
     }
-    if (step.commonZone && step.pv02.roofColumn)
+    if (step.commonZone && step.pv02.roofColumn && open[2])
         tables.push_back({str(step.pv02.table.name), str(step.pv02.roofColumn), str(step.pv02.roofElementColumn)});
     return tables;
 }
@@ -509,12 +520,12 @@ QString leastFavourableRoof(AppContext &ctx)
 
 // The note of a step whose reading struck every wall type: an envelope element the tables do not
 // hold, whatever the answers of the step, or else what the reading combined.
-QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int clase)
+QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
 {
     const shell::Form1 &f = *ctx.form1;
     const QString always = u", así que no hay sección que ofrecer con ninguna respuesta de este paso.\r\n\r\n"_s;
 
-    const std::vector<RoofTable> roofs = roofTables(step, g);
+    const std::vector<RoofTable> roofs = roofTables(step, g, open);
     if (!roofs.empty() && f.RA_Cub_Desf < noEnvelopeValue) {
         const QString element = db::sqlText(f.RA_Cub_Desf_Elem_constr);
         // Rows of the roof's element; with reached, only those the roof's RA reaches.
@@ -537,10 +548,11 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
                 + u"Elija en el paso 3 una cubierta de más aislamiento o emplee una base de datos que la recoja."_s;
     }
 
-    if (envelopeOf(f) == Envelope::SingleLeaf) {
+    // The PV02 wall towards a common zone does not depend on the facade.
+    if (envelopeOf(f) == Envelope::SingleLeaf && !(step.commonZone && open[2])) {
         bool held = false;
         for (const Kind &kind : step.kinds) {
-            if (kind.inGroup(g))
+            if (kind.inGroup(g) && isOpen(kind, open))
                 held = held || anyRow(ctx, str(kind.singleLeaf[g].name), str(kind.facadeColumn) + u" <= "_s + num(f.RA1H_Desf));
         }
         if (!held)
@@ -552,7 +564,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
     }
 
     QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};
-    if (!roofs.empty())
+    if (step.kinds.front().roofed())
         with << u"la cubierta del paso 3"_s;
     if (step.commonZone)
         with << u"la separadora del paso "_s + shownStep(paso == 8 ? 7 : 10);
@@ -567,7 +579,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
 }
 
 // Keeps the step's note: empty while some wall type is offered.
-void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase)
+void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
 {
     const ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.buttons;
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
@@ -575,7 +587,7 @@ void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase)
     for (int i = 2; i <= 5; ++i)
         if (buttons(i).value() != 2)
             return;
-    note = nothingOffered(ctx, step, paso, g, clase);
+    note = nothingOffered(ctx, step, paso, g, clase, open);
 }
 
 void resetKinds(AppContext &ctx, const Step &step)
@@ -663,7 +675,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
                 pv02 = true;
         }
         buttons(2).setValue(pv02 ? 0 : 2);
-        keepNote(ctx, step, paso, g, clase);
+        keepNote(ctx, step, paso, g, clase, {true, true, true, true, true, true});
     }
 
     if (f.Debuger)
@@ -695,6 +707,10 @@ void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
         buttons(5).setValue(bothPV02 ? 2 : 0);
     }
 
+    Open open{};
+    for (int i = 1; i <= 5; ++i)
+        open[std::size_t(i)] = buttons(i).value() != 2;
+
     resetKinds(ctx, step);
     const Reading reading(ctx, step, 0, clase);
     const Envelope envelope = envelopeOf(f);
@@ -702,7 +718,7 @@ void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
         reading.read(kind, envelope);
     if (buttons(2).value() != 2)
         reading.readCommonZoneWall();
-    keepNote(ctx, step, paso, 0, clase);
+    keepNote(ctx, step, paso, 0, clase, open);
 
     if (f.Debuger)
         writeTrace(ctx, step, Group::Tall);

@@ -569,6 +569,7 @@ struct NoteCase
     int paso;
     int clase;
     int singleLeaf, roof; // 10000: none
+    int dwelling;         // the type of steps 7 and 10; PV02 with a PV02 towards the common zone too
     std::map<QString, QStringList> rows;
     QString note;         // its start; empty: no note
 };
@@ -588,8 +589,9 @@ TEST_P(WallNotes, ANoteOnlyWhenNothingIsOffered)
     ctx->state.Paso03_QB_Familia[2] = 9;
     ctx->state.Paso03_QB_RA[2] = c.roof;
     ctx->state.Paso03_QB_Elem_constr[2] = u"TC31"_s;
-    f().Paso07_Option01(3).setValue(1);
-    f().Paso10_Option01(3).setValue(1);
+    f().Paso07_Option01(c.dwelling).setValue(1);
+    f().Paso10_Option01(c.dwelling).setValue(1);
+    form3().Paso07_PV02_Resp = form3().Paso10_PV02_Resp = 6;
     f().Paso08_Text01.setText(u"2.8"_s);
     f().Paso10_Text01.setText(u"2.6"_s);
     f().Paso11_Text01.setText(u"3.2"_s);
@@ -610,31 +612,36 @@ const QString always = u", así que no hay sección que ofrecer con ninguna resp
 INSTANTIATE_TEST_SUITE_P(
     Cases, WallNotes,
     ::testing::Values(
-        NoteCase{"offered", 7, 4, 10000, 10000, {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}}, {}},
-        NoteCase{"roof_element_in_no_table", 10, 4, 10000, 52,
+        NoteCase{"offered", 7, 4, 10000, 10000, 3, {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}}, {}},
+        NoteCase{"roof_element_in_no_table", 10, 4, 10000, 52, 3,
                  {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo29=1"_s}}},
                  u"La cubierta más desfavorable del paso 3, QB09 (elemento constructivo TC31), no figura en las tablas "
                  u"de separadoras bajo cubierta de la base de datos"_s + always
                      + u"Elija otra cubierta en el paso 3 o emplee una base de datos que la recoja."_s},
-        NoteCase{"roof_below_every_row", 11, 4, 10000, 50,
+        NoteCase{"roof_below_every_row", 11, 4, 10000, 50, 3,
                  {{u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=50 Campo16=52 Campo18='TC31' Campo32=1"_s}}},
                  u"Las tablas de separadoras bajo cubierta de la base de datos no recogen una cubierta TC31 de RA tan "
                  u"bajo como la más desfavorable del paso 3, QB09 (50 dBA)"_s + always},
-        NoteCase{"single_leaf_below_every_key", 7, 4, 41, 10000,
+        NoteCase{"single_leaf_below_every_key", 7, 4, 41, 10000, 3,
                  {{u"02_AL_PL_Aviv_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}},
                   {u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}},
                  u"Las tablas de separadoras de la base de datos no recogen un elemento de una hoja de RA tan bajo "
                  u"como el más desfavorable de los pasos 2, 4 y 5 (41 dBA)"_s + always},
-        NoteCase{"deeper_rooms_only", 10, 1, 10000, 52,
+        NoteCase{"deeper_rooms_only", 10, 1, 10000, 52, 3,
                  {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=3"_s}}},
                  u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
                  u"elegidos en los pasos 2, 4 y 5 y la cubierta del paso 3 para un recinto de 2.6 m de profundidad."
                  u"\r\n\r\nRevise la profundidad o esos pasos, o emplee una base de datos más completa."_s},
-        NoteCase{"common_zone_after_the_dwellings_wall", 8, 2, 10000, 10000,
+        NoteCase{"common_zone_after_the_dwellings_wall", 8, 2, 10000, 10000, 3,
                  {{u"09_AL_PL_Azc_F2H"_s, {u"Campo2=50 Campo25=3"_s}}},
                  u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
                  u"elegidos en los pasos 2, 4 y 5 y la separadora del paso 7 para un recinto de 2.8 m de profundidad."_s},
-        NoteCase{"common_zone_under_the_roof_after_step_9", 11, 2, 10000, 52,
+        NoteCase{"common_zone_after_pv02_whatever_the_facade", 8, 4, 41, 10000, 2,
+                 {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}}},
+                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
+                 u"elegidos en los pasos 2, 4 y 5 y la separadora del paso 7.\r\n\r\nRevise esos pasos, o emplee una "
+                 u"base de datos más completa."_s},
+        NoteCase{"common_zone_under_the_roof_after_step_9", 11, 2, 10000, 52, 3,
                  {{u"22_AL_BC_Azc_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=3"_s}}},
                  u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
                  u"elegidos en los pasos 2, 4 y 5, la cubierta del paso 3 y la separadora del paso 9 para un recinto de "
