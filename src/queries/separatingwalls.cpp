@@ -5,6 +5,7 @@
 #include "queries/queries.h"
 
 #include "chooser/form3.h"
+#include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -573,7 +574,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
         + (with.isEmpty() ? last : with.join(u", "_s) + u" y "_s + last);
     const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
     if (clase < 4)
-        text += u" para un recinto de "_s + depth.text() + u" m de profundidad"_s;
+        text += u" para un recinto de "_s + QString::number(leadingNumber(depth.text())) + u" m de profundidad"_s;
     return text + u".\r\n\r\nRevise "_s + (clase < 4 ? u"la profundidad o esos pasos"_s : u"esos pasos"_s)
         + u", o emplee una base de datos más completa."_s;
 }
