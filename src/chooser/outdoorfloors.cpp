@@ -59,7 +59,10 @@ struct Page : TabPage
         for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label7(t), &f.Paso06_ST_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);
-        nothingToChoose(ctx, combo);
+        // The step's only type, offered without a requirement: only the catalogue can lack it.
+        if (combo.listCount() == 0)
+            nothingToChoose(ctx, u"No hay en la base de datos ningún subtipo de suelo en contacto con el aire exterior "
+                                 u"(SA01).\r\nCon esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s);
     }
 
     void combo01Change() { structureTyped(ctx, area()); }

@@ -92,11 +92,54 @@ void nothingToChoose(AppContext &ctx, const QString &text)
     ctx.form3->hide();
 }
 
+namespace {
+
+// Whether the main window's step still offers, for the tab the page serves, a solution type other
+// than the one opened.
+bool otherTypeOffered(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const Form3 &w = *ctx.form3;
+    const int t = w.Form3_Pestana;
+    const int n = w.Form3_Familia;
+    const auto anyOffered = [&](const auto &buttons) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (int(i) + 1 != n && (*buttons[i])(t).value() == 0)
+                return true;
+        return false;
+    };
+    const auto anySection = [&](const ui::ControlArray<ui::ImageOption> &sections, int last) {
+        for (int i = 1; i <= last; ++i)
+            if (i != n && sections(i).visible() && sections(i).value() == 0)
+                return true;
+        return false;
+    };
+    switch (w.Form3_Paso) {
+    case 2: return anyOffered(steps::facadeTypes(f));
+    case 3: return anyOffered(steps::roofTypes(f));
+    case 4: return anyOffered(steps::partyWallTypes(f));
+    case 5: return anyOffered(steps::groundWallTypes(f));
+    case 7: return anySection(f.Paso07_Option01, 5);
+    case 8: return anySection(f.Paso08_Option01, 5);
+    case 10: return anySection(f.Paso10_Option01, 5);
+    case 11: return anySection(f.Paso11_Option01, 5);
+    case 13: return anySection(f.Paso13_Option01, 2);
+    case 20: return true; // the installation room's page has its other wall type
+    default: return false; // a step with a single type
+    }
+}
+
+} // namespace
+
 void nothingToChoose(AppContext &ctx, const ui::ComboBox &firstList)
 {
-    if (firstList.listCount() == 0)
-        nothingToChoose(ctx, u"No hay en la base de datos ningún subtipo de este tipo de solución que cumpla la "
-                             u"exigencia.\r\nElija otro tipo de solución."_s);
+    if (firstList.listCount() != 0)
+        return;
+    const QString none = u"No hay en la base de datos ningún subtipo de este tipo de solución que cumpla la exigencia."_s;
+    nothingToChoose(ctx, otherTypeOffered(ctx)
+                             ? none + u"\r\nElija otro tipo de solución."_s
+                             : none + u"\r\nEl paso no ofrece ningún otro tipo: revise las respuestas de este paso y de "
+                                      u"los anteriores, o emplee una base de datos más completa."_s);
 }
 
 // ---- Value levels ------------------------------------------------------------------------------

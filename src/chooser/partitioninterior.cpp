@@ -151,6 +151,8 @@ void Paso13_PV_Combo03_Click(AppContext &ctx)
     finish(ctx);
     if (!found)
         noSubtypeNotice(ctx);
+    else
+        tellWhenNoLevel(ctx, levels(f), partitionThreshold);
 }
 
 void Paso13_PV_Combo03_Change(AppContext &ctx)

@@ -202,6 +202,8 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
     endOfHandler(ctx, p.resetFrom);
     if (!found)
         noSubtypeNotice(ctx);
+    else
+        tellWhenNoLevel(ctx, p.Level, wallThreshold(ctx, paso));
 }
 
 void wallLevelClick(AppContext &ctx, int paso, int level)

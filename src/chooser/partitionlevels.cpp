@@ -5,6 +5,8 @@
 
 #include "platform/ui/controls.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace chooser {
 
 void levelsWithoutValues(const LevelOptions &levels)
@@ -50,6 +52,15 @@ void disableBelow(const LevelOptions &levels, const Levels3 &ra, int threshold)
     for (std::size_t k = 0; k <= 2; ++k)
         if (ra[k] < threshold)
             levels[k]->setEnabled(false);
+}
+
+void tellWhenNoLevel(AppContext &ctx, const LevelOptions &levels, int threshold)
+{
+    for (const ui::OptionButton *o : levels)
+        if (o->enabled())
+            return;
+    noticeOverChooser(ctx, u"Ningún nivel de valores de este subtipo alcanza el RA exigido ("_s + QString::number(threshold)
+                               + u" dBA).\r\nElija otra opción de la lista."_s);
 }
 
 void noSubtypeFound(ui::TextBox &code, const LevelOptions &levels)

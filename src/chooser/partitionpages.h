@@ -127,6 +127,8 @@ void levelsShown(const LevelOptions &levels, ui::Label &heading);
 void showLevelValues(const LevelOptions &levels, const Levels3 &mass, const Levels3 &ra);
 // Disables the levels whose RA falls below threshold.
 void disableBelow(const LevelOptions &levels, const Levels3 &ra, int threshold);
+// After a lookup that found a subtype: tells the user when none of its levels can be chosen.
+void tellWhenNoLevel(AppContext &ctx, const LevelOptions &levels, int threshold);
 // A lookup that found no subtype with a code: nothing may be chosen, and nothing of another
 // subtype stays on show.
 void noSubtypeFound(ui::TextBox &code, const LevelOptions &levels);

@@ -328,6 +328,8 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
     finish(ctx);
     if (!found)
         noSubtypeNotice(ctx);
+    else if (installationRoomType(ctx, tab) == 4)
+        tellWhenNoLevel(ctx, levels(f, tab), tipoBThreshold);
 }
 
 void Paso17b_LevelClick(AppContext &ctx, int tab, int level)

@@ -7,6 +7,7 @@
 #include "chooser/chooser.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "steps/steps.h"
 
 #include <initializer_list>
 
@@ -248,6 +249,63 @@ void setItalic(ui::Label &label, bool italic)
     label.setFont(font);
 }
 
+template<class Buttons>
+bool allStruck(const Buttons &buttons, int tab)
+{
+    for (const steps::TypeButtons *b : buttons)
+        if ((*b)(tab).value() != 2)
+            return false;
+    return true;
+}
+
+bool sectionsStruck(const ui::ControlArray<ui::ImageOption> &sections)
+{
+    for (int i = 2; i <= 5; ++i)
+        if (sections(i).value() != 2)
+            return false;
+    return true;
+}
+
+// Why the page in view offers no solution type: the availability query's note for the tab (the
+// step), while its type buttons show and every one of them is struck through.
+QString nothingOffered(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const Requirements &r = ctx.req;
+    if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
+        const int t = f.Paso02_TabStrip01.selectedIndex();
+        if (f.Paso02_OptionA(t).value() && showsOn(f.Paso02_Frame02(t), f.FramePaso(2)) && allStruck(steps::facadeTypes(f), t))
+            return r.facadesNothingOffered.at(std::size_t(t));
+    } else if (f.FramePaso(3).visible()) {
+        const int t = f.Paso03_TabStrip01.selectedIndex();
+        if (f.Paso03_Option04(t).value() && showsOn(f.Paso03_Frame02(t), f.FramePaso(3)) && allStruck(steps::roofTypes(f), t))
+            return r.roofsNothingOffered.at(std::size_t(t));
+    } else if (f.FramePaso(4).visible()) {
+        const int t = f.Paso04_TabStrip01.selectedIndex();
+        if (f.Paso04_Option01(t).value() && showsOn(f.Paso04_Frame02(t), f.FramePaso(4))
+            && allStruck(steps::partyWallTypes(f), t))
+            return r.partyWallsNothingOffered.at(std::size_t(t));
+    } else {
+        const struct
+        {
+            int paso;
+            const ui::PictureBox &sections;
+            const ui::ControlArray<ui::ImageOption> &buttons;
+        } walls[] = {
+            {7, f.Paso07_Picture02, f.Paso07_Option01},
+            {8, f.Paso08_Picture02, f.Paso08_Option01},
+            {10, f.Paso10_Picture02, f.Paso10_Option01},
+            {11, f.Paso11_Picture02, f.Paso11_Option01},
+        };
+        for (const auto &w : walls) {
+            if (f.FramePaso(w.paso).visible() && showsOn(w.sections, f.FramePaso(w.paso)) && sectionsStruck(w.buttons)
+                && !(w.paso == 7 && f.Paso07_Picture01.visible()))
+                return r.wallsNothingOffered.at(std::size_t(w.paso));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void VistaDePaso(AppContext &ctx)
@@ -389,6 +447,8 @@ void NotasDePaso(AppContext &ctx)
     note.setBackStyle(1);
     note.setTop(5);
     note.setLeft(5);
+    note.setWordWrap(false);
+    notePanel.setWidth(590);
     const auto showNote = [&](bool shown, const QString &caption) {
         notePanel.setVisible(shown);
         if (!shown)
@@ -397,7 +457,16 @@ void NotasDePaso(AppContext &ctx)
         notePanel.setTop(275);
         notePanel.setLeft(40);
     };
-    if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
+    // D, in C's place: why the tab (the step) offers no solution type, in the column on the right,
+    // where the second-level button shows once a type is picked.
+    if (const QString why = nothingOffered(ctx); !why.isEmpty()) {
+        notePanel.setVisible(true);
+        setItalic(note, false);
+        notePanel.move(651, 203, 138, notePanel.height());
+        note.setWidth(notePanel.width() - 2 * note.left());
+        note.setWordWrap(true);
+        note.setCaption(why);
+    } else if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
         const int t = f.Paso02_TabStrip01.selectedIndex();
         bool anyWindow = false;
         for (int i = 1; i <= 10; ++i)
@@ -419,7 +488,6 @@ void NotasDePaso(AppContext &ctx)
     } else {
         notePanel.setVisible(false);
     }
-    notePanel.setWidth(590);
     notePanel.setHeight(2 * note.top() + note.height());
 }
 

@@ -69,6 +69,21 @@ bool isSelected(const ui::ImageOption &button)
     return button.value() == 1;
 }
 
+// Every type button of the tab is struck through.
+template<std::size_t N>
+bool noneOffered(shell::Form1 &f, const std::array<Buttons, N> &buttons, int tab)
+{
+    for (std::size_t n = 1; n < N; ++n)
+        if ((f.*buttons[n])(tab).value() != 2)
+            return false;
+    return true;
+}
+
+QString openingsText(bool withOpenings)
+{
+    return withOpenings ? u"con huecos"_s : u"sin huecos"_s;
+}
+
 // The D2m,nT,Atr band of a day noise level (dBA).
 int d2mForLevel(double level)
 {
@@ -171,6 +186,20 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         setAvailability(ctx, (f.*facadeButtons[std::size_t(n)])(tab), sql);
     }
 
+    QString &why = r.facadesNothingOffered[std::size_t(tab)];
+    why.clear();
+    if (noneOffered(f, facadeButtons, tab)) {
+        why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de "_s
+            + QString::number(r.Paso02_RA_Minimo[std::size_t(tab)]) + u" dBA (D2m,nT,Atr de "_s + QString::number(d2m)
+            + u" dBA, "_s + openingsText(openings) + u")"_s;
+        if (singleLeafFree)
+            why += u".\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s;
+        else
+            why += u" y, en este tipo de edificio, de 47 dBA las de una hoja.\r\n\r\nCompruebe el ruido exterior del "
+                   u"paso 0, el tipo de edificio y las respuestas de esta pestaña"_s;
+        why += u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
+    }
+
     if (f.Debuger) {
         appendTrace({u"D2m,nT,Atr = "_s + QString::number(d2m),
                      u"RA mínimo = "_s + QString::number(r.Paso02_RA_Minimo[std::size_t(tab)]),
@@ -214,6 +243,14 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
             + roofRequirementTerm(n, tipo, r.Paso03_RA_Minimo[std::size_t(tab)]);
         setAvailability(ctx, (f.*roofButtons[std::size_t(n)])(tab), sql);
     }
+    QString &why = r.roofsNothingOffered[std::size_t(tab)];
+    why.clear();
+    if (noneOffered(f, roofButtons, tab))
+        why = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de "_s
+            + QString::number(r.Paso03_RA_Minimo[std::size_t(tab)]) + u" dBA que exige esta cubierta (D2m,nT,Atr de "_s
+            + QString::number(d2m) + u" dBA, "_s + openingsText(openings)
+            + u").\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son correctos, esta base "
+              u"de datos no tiene cubiertas para esa exigencia."_s;
 
     if (f.Debuger)
         appendTrace({u"Comprobacion busqueda QB15 - Cubierta "_s + QString::number(tab) + u":\r\n"_s + sql});
@@ -257,6 +294,12 @@ void Consulta_Paso04(AppContext &ctx, int tab)
             + u"' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s;
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
+    QString &why = ctx.req.partyWallsNothingOffered[std::size_t(tab)];
+    why.clear();
+    if (noneOffered(f, partyWallButtons, tab))
+        why = u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con "
+              u"recintos habitables.\r\n\r\nCon esta base de datos no se puede diseñar: emplee una que tenga medianerías "
+              u"de ese aislamiento."_s;
     if (f.Debuger)
         appendTrace({u"Comprobacion busqueda ME7 - Medianeria "_s + QString::number(tab) + u":\r\n"_s + sql});
 }

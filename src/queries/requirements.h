@@ -6,6 +6,8 @@
 // lists hold values from element 1 in the order found, 0 = empty; a list filled with 1 means
 // "no requirement" (every catalogue wall of that type passes). Element 0 is never used.
 
+#include <QString>
+
 #include <array>
 
 class StateRegistry;
@@ -75,6 +77,14 @@ struct Requirements
     int Paso11_PV02_RA_Asignado = 0; // never set; printed by the trace only
     int Paso11_PV02_RA_Cub_Asignado = 0;
     int Paso11_Consulta1_PV02_Ra_Pared = 0;
+
+    // Why a tab (a separating-wall step) offers no solution type: the note its step shows while
+    // every type button stays struck through; empty while the catalogue offers some type. The
+    // separating walls are indexed by step (7, 8, 10, 11).
+    std::array<QString, 11> facadesNothingOffered{};
+    std::array<QString, 6> roofsNothingOffered{};
+    std::array<QString, 6> partyWallsNothingOffered{};
+    std::array<QString, 12> wallsNothingOffered{};
 
     // Whether steps 7, 8, 10 and 11 had been reached when the base slab was chosen; written by
     // the base-slab page, read by its chooser page.

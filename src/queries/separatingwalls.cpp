@@ -5,11 +5,13 @@
 #include "queries/queries.h"
 
 #include "chooser/form3.h"
+#include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -468,6 +470,134 @@ private:
     QString m_element;
 };
 
+// ---- Why a step offers no wall type ----------------------------------------------------------
+
+// Where a step is told by its number as the step menu shows it (step 10 is the menu's 9).
+QString shownStep(int paso)
+{
+    return num(paso >= 10 ? paso - 1 : paso);
+}
+
+bool anyRow(AppContext &ctx, const QString &table, const QString &where)
+{
+    return !ctx.cnn.execute(u"SELECT * FROM "_s + table + u" WHERE "_s + where).eof();
+}
+
+// The type buttons (1..5) a reading could open: on a step towards a common zone, those the
+// dwellings' step left open.
+using Open = std::array<bool, 6>;
+
+// The kind's button, PV02 for the kinds that set none.
+bool isOpen(const Kind &kind, const Open &open)
+{
+    return open[std::size_t(kind.buttons[0] != 0 ? kind.buttons[0] : 2)];
+}
+
+// The tables of the step that key on the roof, each with its roof and element columns.
+struct RoofTable
+{
+    QString table, roof, element;
+};
+
+std::vector<RoofTable> roofTables(const Step &step, int g, const Open &open)
+{
+    std::vector<RoofTable> tables;
+    for (const Kind &kind : step.kinds) {
+        if (!kind.roofed() || !kind.inGroup(g) || !isOpen(kind, open))
+            continue;
+        for (const Table *t : {&kind.twoLeaf[g], &kind.singleLeaf[g]})
+            tables.push_back({str(t->name), str(kind.roofColumn), str(kind.roofElementColumn)});
+    }
+    if (step.commonZone && step.pv02.roofColumn && open[2])
+        tables.push_back({str(step.pv02.table.name), str(step.pv02.roofColumn), str(step.pv02.roofElementColumn)});
+    return tables;
+}
+
+// "QB12": the roof type of the tab that gave the least favourable roof.
+QString leastFavourableRoof(AppContext &ctx)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const ProjectState &s = ctx.state;
+    for (std::size_t tab = 1; tab <= 5; ++tab) {
+        if (s.Paso03_QB_Familia[tab] != 0 && s.Paso03_QB_RA[tab] == f.RA_Cub_Desf
+            && s.Paso03_QB_Elem_constr[tab] == f.RA_Cub_Desf_Elem_constr)
+            return u"QB"_s + (s.Paso03_QB_Familia[tab] < 10 ? u"0"_s : QString()) + num(s.Paso03_QB_Familia[tab]);
+    }
+    return {};
+}
+
+// The note of a step whose reading struck every wall type: an envelope element the tables do not
+// hold, whatever the answers of the step, or else what the reading combined.
+QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const QString always = u", así que no hay sección que ofrecer con ninguna respuesta de este paso.\r\n\r\n"_s;
+
+    const std::vector<RoofTable> roofs = roofTables(step, g, open);
+    if (!roofs.empty() && f.RA_Cub_Desf < noEnvelopeValue) {
+        const QString element = db::sqlText(f.RA_Cub_Desf_Elem_constr);
+        // Rows of the roof's element; with reached, only those the roof's RA reaches.
+        const auto anyRoof = [&](bool reached) {
+            return std::any_of(roofs.begin(), roofs.end(), [&](const RoofTable &t) {
+                return anyRow(ctx, t.table, t.element + u" = '"_s + element + u"'"_s
+                                                + (reached ? u" AND "_s + t.roof + u" <= "_s + num(f.RA_Cub_Desf) : QString()));
+            });
+        };
+        const QString code = leastFavourableRoof(ctx);
+        const QString roof = code.isEmpty() ? QString() : u", "_s + code;
+        if (!anyRoof(false))
+            return u"La cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s
+                + f.RA_Cub_Desf_Elem_constr + u"), no figura en las tablas de separadoras bajo cubierta de la base de "
+                  u"datos"_s + always + u"Elija otra cubierta en el paso 3 o emplee una base de datos que la recoja."_s;
+        if (!anyRoof(true))
+            return u"Las tablas de separadoras bajo cubierta de la base de datos no recogen una cubierta "_s
+                + f.RA_Cub_Desf_Elem_constr + u" de RA tan bajo como la más desfavorable del paso 3"_s + roof + u" ("_s
+                + num(f.RA_Cub_Desf) + u" dBA)"_s + always
+                + u"Elija en el paso 3 una cubierta de más aislamiento o emplee una base de datos que la recoja."_s;
+    }
+
+    // The PV02 wall towards a common zone does not depend on the facade.
+    if (envelopeOf(f) == Envelope::SingleLeaf && !(step.commonZone && open[2])) {
+        bool held = false;
+        for (const Kind &kind : step.kinds) {
+            if (kind.inGroup(g) && isOpen(kind, open))
+                held = held || anyRow(ctx, str(kind.singleLeaf[g].name), str(kind.facadeColumn) + u" <= "_s + num(f.RA1H_Desf));
+        }
+        if (!held)
+            return u"Las tablas de separadoras de la base de datos no recogen un elemento de una hoja de RA tan bajo "
+                   u"como el más desfavorable de los pasos 2, 4 y 5 ("_s
+                + num(f.RA1H_Desf) + u" dBA)"_s + always
+                + u"Elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas, o emplee una base de "
+                  u"datos que lo recoja."_s;
+    }
+
+    QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};
+    if (step.kinds.front().roofed())
+        with << u"la cubierta del paso 3"_s;
+    if (step.commonZone)
+        with << u"la separadora del paso "_s + shownStep(paso == 8 ? 7 : 10);
+    const QString last = with.takeLast();
+    QString text = u"Ninguna sección de separadora de la base de datos se combina con "_s
+        + (with.isEmpty() ? last : with.join(u", "_s) + u" y "_s + last);
+    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    if (clase < 4)
+        text += u" para un recinto de "_s + QString::number(leadingNumber(depth.text())) + u" m de profundidad"_s;
+    return text + u".\r\n\r\nRevise "_s + (clase < 4 ? u"la profundidad o esos pasos"_s : u"esos pasos"_s)
+        + u", o emplee una base de datos más completa."_s;
+}
+
+// Keeps the step's note: empty while some wall type is offered.
+void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
+{
+    const ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.buttons;
+    QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
+    note.clear();
+    for (int i = 2; i <= 5; ++i)
+        if (buttons(i).value() != 2)
+            return;
+    note = nothingOffered(ctx, step, paso, g, clase, open);
+}
+
 void resetKinds(AppContext &ctx, const Step &step)
 {
     for (const Kind &kind : step.kinds) {
@@ -518,13 +648,14 @@ void writeTrace(AppContext &ctx, const Step &step, Group group)
 }
 
 // Steps 7 and 10: walls between dwellings.
-void consultDwellings(AppContext &ctx, const Step &step, Group group, int clase)
+void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, int clase)
 {
     shell::Form1 &f = *ctx.form1;
     ui::ControlArray<ui::ImageOption> &buttons = f.*step.buttons;
     if (step.hidesPV01)
         buttons(1).setVisible(false);
     resetKinds(ctx, step);
+    ctx.req.wallsNothingOffered[std::size_t(paso)].clear();
 
     if (group == Group::Fixed) {
         // No requirement: every catalogue wall of PV03 and PV04 passes the chooser's filter.
@@ -552,6 +683,7 @@ void consultDwellings(AppContext &ctx, const Step &step, Group group, int clase)
                 pv02 = true;
         }
         buttons(2).setValue(pv02 ? 0 : 2);
+        keepNote(ctx, step, paso, g, clase, {true, true, true, true, true, true});
     }
 
     if (f.Debuger)
@@ -560,7 +692,7 @@ void consultDwellings(AppContext &ctx, const Step &step, Group group, int clase)
 
 // Steps 8 and 11: walls towards common zones, from the type chosen for the walls between
 // dwellings.
-void consultCommonZone(AppContext &ctx, const Step &step, int clase)
+void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
 {
     shell::Form1 &f = *ctx.form1;
     ui::ControlArray<ui::ImageOption> &buttons = f.*step.buttons;
@@ -583,6 +715,10 @@ void consultCommonZone(AppContext &ctx, const Step &step, int clase)
         buttons(5).setValue(bothPV02 ? 2 : 0);
     }
 
+    Open open{};
+    for (int i = 1; i <= 5; ++i)
+        open[std::size_t(i)] = buttons(i).value() != 2;
+
     resetKinds(ctx, step);
     const Reading reading(ctx, step, 0, clase);
     const Envelope envelope = envelopeOf(f);
@@ -590,6 +726,7 @@ void consultCommonZone(AppContext &ctx, const Step &step, int clase)
         reading.read(kind, envelope);
     if (buttons(2).value() != 2)
         reading.readCommonZoneWall();
+    keepNote(ctx, step, paso, 0, clase, open);
 
     if (f.Debuger)
         writeTrace(ctx, step, Group::Tall);
@@ -609,32 +746,32 @@ Group semiDetachedGroup(const shell::Form1 &f)
 
 void Consulta_Paso07(AppContext &ctx, int clase)
 {
-    consultDwellings(ctx, paso07(), Group::Tall, clase);
+    consultDwellings(ctx, paso07(), 7, Group::Tall, clase);
 }
 
 void Consulta_Paso07_Adosados(AppContext &ctx, int clase)
 {
-    consultDwellings(ctx, paso07(), semiDetachedGroup(*ctx.form1), clase);
+    consultDwellings(ctx, paso07(), 7, semiDetachedGroup(*ctx.form1), clase);
 }
 
 void Consulta_Paso08(AppContext &ctx, int clase)
 {
-    consultCommonZone(ctx, paso08(), clase);
+    consultCommonZone(ctx, paso08(), 8, clase);
 }
 
 void Consulta_Paso10(AppContext &ctx, int clase)
 {
-    consultDwellings(ctx, paso10(), Group::Tall, clase);
+    consultDwellings(ctx, paso10(), 10, Group::Tall, clase);
 }
 
 void Consulta_Paso10_Adosados(AppContext &ctx, int clase)
 {
-    consultDwellings(ctx, paso10(), semiDetachedGroup(*ctx.form1), clase);
+    consultDwellings(ctx, paso10(), 10, semiDetachedGroup(*ctx.form1), clase);
 }
 
 void Consulta_Paso11(AppContext &ctx, int clase)
 {
-    consultCommonZone(ctx, paso11(), clase);
+    consultCommonZone(ctx, paso11(), 11, clase);
 }
 
 } // namespace queries

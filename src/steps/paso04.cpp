@@ -35,6 +35,7 @@ void Paso04_Option01_Click(AppContext &ctx, int tab)
     f.Paso04_Picture02(tab).setVisible(false);
     laterReset(ctx);
     queries::Consulta_Paso04(ctx, tab);
+    layout::VistaDePaso(ctx); // the note of a tab left without any type
 }
 
 void Paso04_Option02_Click(AppContext &ctx, int tab)

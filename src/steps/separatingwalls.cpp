@@ -86,10 +86,12 @@ void depthChanged(AppContext &ctx, int paso)
 {
     const WallPage p = page(*ctx.form1, paso);
     const int clase = p.depth.text().isEmpty() ? 0 : Clase_Profundidad(queries::leadingNumber(p.depth.text()));
-    if (clase > 0)
+    if (clase > 0) {
         query(ctx, paso, clase);
-    else
+    } else {
         setSections(p, 2, 2, false); // no depth, or below 2.5 m: no section can be offered
+        ctx.req.wallsNothingOffered[std::size_t(paso)].clear(); // the depth prompt tells why
+    }
     // The query refilled the requirement lists: the chooser builds its page afresh.
     ctx.state.separatingWall(paso).PV_Familia = 0;
     resetAndRecheck(ctx, paso);
@@ -101,6 +103,7 @@ void answered(AppContext &ctx, int paso, int Index)
     if (Index == 0) {
         p.frame02.setVisible(true);
         setSections(p, 1, 2, true);
+        ctx.req.wallsNothingOffered[std::size_t(paso)].clear(); // the sections wait for the depth
     } else {
         p.depth.setText(QString());
         if (paso == 7)

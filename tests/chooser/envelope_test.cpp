@@ -3,6 +3,8 @@
 
 #include "choosertest.h"
 
+#include "steps/steps.h"
+
 #include "shell/noticewindow.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -457,7 +459,9 @@ TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
         {"roof", 3, 1, 1, s.Paso03_QB_Familia[1], u"Elija otro tipo de solución."_s},
         {"party wall", 4, 1, 5, s.Paso04_ME_Familia[1], u"Elija otro tipo de solución."_s},
         {"ground wall", 5, 1, 3, s.Paso05_MT_Familia[1], u"Elija otro tipo de solución."_s},
-        {"floor", 6, 1, 1, s.Paso06_ST_Familia[1], u"Elija otro tipo de solución."_s},
+        {"floor, the step's only type", 6, 1, 1, s.Paso06_ST_Familia[1],
+         u"No hay en la base de datos ningún subtipo de suelo en contacto con el aire exterior (SA01).\r\n"
+         u"Con esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s},
         {"base slab", 14, 0, 1, s.Paso14_PH_Familia, u"elija otras separadoras"_s},
     };
     for (const Case &c : cases) {
@@ -469,6 +473,50 @@ TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
             EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(c.told)) << c.what;
             EXPECT_EQ(c.remembered, 0) << c.what;
             EXPECT_FALSE(f().visible()) << c.what;
+        }
+    }
+}
+
+// "Elija otro tipo" only while the step offers another type for the tab: with every other type
+// struck through, the user is sent back to the answers instead.
+TEST_F(EmptyCatalogues, AnEmptyPageOnlyAsksForAnotherTypeWhileTheStepOffersOne)
+{
+    changeDatabase(u"DELETE FROM Descripciones_Cubiertas; DELETE FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV03';"_s);
+    ASSERT_TRUE(start());
+    buildingType(0);
+    shell::Form1 &m = *ctx->form1;
+    const QString other = u"Elija otro tipo de solución."_s;
+    const QString none = u"El paso no ofrece ningún otro tipo: revise las respuestas de este paso y de los anteriores, "
+                         u"o emplee una base de datos más completa."_s;
+    struct Case
+    {
+        const char *what;
+        int paso, tab, type;
+        std::function<void(bool)> strikeOthers; // true: every other type of the tab struck through
+    };
+    const Case cases[] = {
+        {"roof", 3, 2, 4,
+         [&m](bool struck) {
+             for (steps::TypeButtons *b : steps::roofTypes(m))
+                 if (b != &m.Paso03_QB04)
+                     (*b)(2).setValue(struck ? 2 : 0);
+         }},
+        {"separating wall", 7, 0, 3,
+         [&m](bool struck) {
+             for (int i : {2, 4, 5})
+                 m.Paso07_Option01(i).setValue(struck ? 2 : 0);
+         }},
+    };
+    for (const Case &c : cases) {
+        for (const bool struck : {false, true}) {
+            c.strikeOthers(struck);
+            modal.reply(u"ok"_s);
+            open(c.paso, c.tab, c.type, [this] { EXPECT_FALSE(f().visible()); });
+            const QString &told = ctx->form4->Avisos_Texto;
+            EXPECT_TRUE(told.startsWith(u"No hay en la base de datos ningún subtipo de este tipo de solución que cumpla "
+                                        u"la exigencia.\r\n"_s))
+                << c.what << ": " << told.toStdString();
+            EXPECT_TRUE(told.endsWith(struck ? none : other)) << c.what << ": " << told.toStdString();
         }
     }
 }

@@ -102,6 +102,7 @@ TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsToldAndClose
         click(f().Frame_Paso17b_Opciones1(1)); // TIPO B: no leaf H1 reaches 44
     });
     toldAndClosed(checked, 20, "TIPO B");
+    EXPECT_TRUE(ctx->form4->Avisos_Texto.endsWith(u"Elija otro tipo de solución."_s)) << "the page's other wall";
     EXPECT_EQ(ctx->state.Paso17b_Familia[1], 0);
     open(20, 1, 2, [&] {
         chooser::Form3 &w = f();

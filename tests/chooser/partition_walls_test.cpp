@@ -5,6 +5,7 @@
 
 #include "chooser/partitionpages.h"
 #include "chooser/partitionwallpage.h"
+#include "shell/noticewindow.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,8 +127,19 @@ TEST_F(PartitionTest, LevelsBelowTheRequirementAreDisabledAndAnEqualOneIsNot)
             // The same leaf again changes nothing: the second leaf is chosen anew first.
             pick(w.Paso08_PV_Combo02, u"LH(>=10)"_s);
             pick(w.Paso08_PV_Combo02, u"LH(7-9)"_s);
+            // A subtype with no level to choose is told; the page stays for another leaf.
+            const bool none = c.enabled == std::array<bool, 3>{};
+            if (none)
+                modal.reply(u"ok"_s);
+            const qsizetype opened = modal.opened().size();
             pick(w.Paso08_PV_Combo03, u"LH(7-9)"_s);
             EXPECT_EQ(enabled(levels(8)), c.enabled) << "threshold " << c.threshold;
+            EXPECT_EQ(modal.opened().size() - opened, none ? 1 : 0) << "threshold " << c.threshold;
+            if (none) {
+                EXPECT_EQ(ctx->form4->Avisos_Texto, u"Ningún nivel de valores de este subtipo alcanza el RA exigido "
+                                                    u"(51 dBA).\r\nElija otra opción de la lista."_s);
+            }
+            EXPECT_TRUE(w.visible());
         }
         EXPECT_EQ(w.Paso08_PV_Text01.text(), u"PV03.1"_s);
         EXPECT_EQ(w.Paso08_PV_Opt_max.caption(),

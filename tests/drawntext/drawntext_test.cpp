@@ -391,4 +391,52 @@ TEST_P(EightClassWalks, EveryLeafListShowsEachClassWhole)
 INSTANTIATE_TEST_SUITE_P(EightClassCatalogue, EightClassWalks, ::testing::ValuesIn(leafListWalks()),
                          [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
 
+// ---- On catalogues changed by the walk -------------------------------------------------------
+
+// The walks of tests/walks/catalogues run on a copy of the sample changed by their "# catalogue:"
+// lines, as a manufacturer's catalogue could differ from it: each passes, and every caption shows
+// whole along it.
+std::vector<std::string> catalogueWalks()
+{
+    std::vector<std::string> names;
+    const QDir folder(QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR)).filePath(u"catalogues"_s));
+    for (const QFileInfo &file : folder.entryInfoList({u"*.walk"_s}, QDir::Files, QDir::Name))
+        names.push_back("catalogues/" + file.completeBaseName().toStdString());
+    return names;
+}
+
+class CatalogueWalks : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(CatalogueWalks, PassesAndEveryCaptionShowsWhole)
+{
+    QFile walk(walkPath(GetParam()));
+    ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+    QString sql;
+    for (const QString &line : QString::fromUtf8(walk.readAll()).split(u'\n'))
+        if (line.startsWith(u"# catalogue:"_s))
+            sql += line.mid(12).trimmed() + u'\n';
+    ASSERT_FALSE(sql.isEmpty()) << "the walk changes nothing";
+
+    QTemporaryDir dir;
+    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    const QString database = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
+    ASSERT_TRUE(QFile::copy(program.filePath(u"BaseDatos.sqlite"_s), database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString &shared : {u"Imagenes"_s, u"Ayuda.pdf"_s})
+        ASSERT_TRUE(QFile::link(program.filePath(shared), QDir(dir.path()).filePath(shared)));
+    ASSERT_NO_FATAL_FAILURE(writeDatabase(database, sql));
+
+    const Checked checked = checkAlong(GetParam(), dir.path());
+    EXPECT_TRUE(checked.result.passed) << checked.result.failures.join(u'\n').toStdString();
+    EXPECT_TRUE(checked.firstLine.empty()) << checked.firstLine.size() << " captions do not show whole along "
+                                           << GetParam() << ":\n" << reportOf(checked).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangedCatalogue, CatalogueWalks, ::testing::ValuesIn(catalogueWalks()),
+                         [](const ::testing::TestParamInfo<std::string> &info) {
+                             return info.param.substr(std::string("catalogues/").size());
+                         });
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "queries/queries.h"
 #include "shell/noticewindow.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -525,6 +527,67 @@ TEST_P(GroundWall, QueriesAndValues)
 INSTANTIATE_TEST_SUITE_P(BuildingTypes, GroundWall,
                          ::testing::Values(GroundCase{0, true}, GroundCase{1, true}, GroundCase{2, false},
                                            GroundCase{3, false}, GroundCase{-1, false}));
+
+// ---- Why a tab offers no type ---------------------------------------------------------------------
+
+// A tab whose every type falls short keeps the note its step shows, with the requirement it was
+// read on; a tab with a type offered keeps none, and the note goes once a type is offered again.
+TEST_F(EnvelopeTest, ATabWithEveryTypeStruckKeepsItsNote)
+{
+    const QString rows = uR"sql(
+INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 40, 41);
+INSERT INTO Descripciones_Fachadas VALUES (2, 'FC04', 44, 46);
+INSERT INTO Descripciones_Cubiertas VALUES (1, 'QB01', 41);
+INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
+)sql"_s;
+    const QString check = u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
+    const struct
+    {
+        const char *what;
+        int buildingType;
+        const char16_t *typedLd;
+        const char16_t *openings;
+        std::function<QString(Requirements &)> consult; // runs the query, gives the tab's note
+        QString note;
+    } cases[] = {
+        {"facade offered", 0, u"60", u"20",
+         [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; }, {}},
+        {"facade, tall building", 0, u"65", u"20",
+         [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 42 dBA (D2m,nT,Atr "
+         u"de 32 dBA, con huecos) y, en este tipo de edificio, de 47 dBA las de una hoja.\r\n\r\nCompruebe el ruido "
+         u"exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s + check},
+        {"facade, detached house", 3, u"75", u"0",
+         [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 49 dBA (D2m,nT,Atr "
+         u"de 42 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
+             + check},
+        {"roof", 3, u"65", u"8",
+         [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
+         u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 42 dBA que exige esta cubierta (D2m,nT,Atr de "
+         u"32 dBA, con huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son "
+         u"correctos, esta base de datos no tiene cubiertas para esa exigencia."_s},
+        {"roof offered", 3, u"60", u"0",
+         [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; }, {}},
+        {"party wall", 0, u"60", u"0",
+         [this](Requirements &r) { queries::Consulta_Paso04(*ctx, 4); return r.partyWallsNothingOffered[4]; },
+         u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con recintos "
+         u"habitables.\r\n\r\nCon esta base de datos no se puede diseñar: emplee una que tenga medianerías de ese "
+         u"aislamiento."_s},
+    };
+    for (const auto &c : cases) {
+        ctx.reset();
+        SetUp();
+        database(catalogue + rows);
+        buildingType(c.buildingType);
+        noise(c.typedLd, false);
+        f().Paso02_Text01(3).setText(QString::fromUtf16(c.openings));
+        f().Paso03_Text01(2).setText(QString::fromUtf16(c.openings));
+        // A note left by an earlier reading goes when a type is offered.
+        ctx->req.facadesNothingOffered[3] = ctx->req.roofsNothingOffered[2] = u"antes"_s;
+        EXPECT_EQ(c.consult(ctx->req).toStdString(), c.note.toStdString()) << c.what;
+    }
+}
 
 // ---- Trace blocks ---------------------------------------------------------------------------------
 

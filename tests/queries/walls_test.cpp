@@ -545,14 +545,109 @@ TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
 
     queries::Consulta_Paso11(*ctx, 3);
 
-    EXPECT_EQ(queries, (QStringList{
+    // The reading; what follows only looks for the note of a step with nothing to offer.
+    EXPECT_EQ(queries.mid(0, 4), (QStringList{
         u"SELECT DISTINCT Campo16 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo18 = 'TC77' ORDER BY Campo16 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo16 = 0"_s,
         u"SELECT DISTINCT Campo13 FROM 26_AL_BC_Czc_F1y2H WHERE Campo22 <= 3 AND Campo15 = 'TC77' ORDER BY Campo13 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 26_AL_BC_Czc_F1y2H WHERE Campo13 = 0 AND Campo22 <= 3 ORDER BY Campo2 DESC"_s}))
         << "PV03 stays closed and unread";
+    EXPECT_TRUE(queriesWith(u"FROM 22_AL_BC_Azc_F2H WHERE Campo29"_s).isEmpty()) << "PV03 stays unread";
     EXPECT_EQ(f().Paso11_Option01(2).value(), 2);
+    EXPECT_TRUE(ctx->req.wallsNothingOffered[11].startsWith(u"La cubierta más desfavorable del paso 3 (elemento "
+                                                              u"constructivo TC77), no figura"_s))
+        << ctx->req.wallsNothingOffered[11].toStdString();
 }
+
+// ---- Why a step offers no wall type ----------------------------------------------------------------
+
+// A reading that strikes every wall type leaves the step a note: the roof (under the roof) or the
+// single-leaf element that no table holds, whatever the answers of the step, else what the reading
+// combined, with the depth typed and, towards a common zone, the wall of the dwellings' step.
+struct NoteCase
+{
+    const char *name;
+    int paso;
+    int clase;
+    int singleLeaf, roof; // 10000: none
+    int dwelling;         // the type of steps 7 and 10; PV02 with a PV02 towards the common zone too
+    std::map<QString, QStringList> rows;
+    QString note;         // its start; empty: no note
+};
+
+class WallNotes : public WallTest, public ::testing::WithParamInterface<NoteCase>
+{
+};
+
+TEST_P(WallNotes, ANoteOnlyWhenNothingIsOffered)
+{
+    const NoteCase &c = GetParam();
+    const QStringList &names = c.paso == 7 ? paso07Tables : c.paso == 8 ? paso08Tables : c.paso == 10 ? paso10Tables : paso11Tables;
+    database(tables(names, c.rows));
+    buildingType(0);
+    envelope(c.singleLeaf, 45, c.roof, u"TC31"_s);
+    // The roof of tab 2 is the least favourable one.
+    ctx->state.Paso03_QB_Familia[2] = 9;
+    ctx->state.Paso03_QB_RA[2] = c.roof;
+    ctx->state.Paso03_QB_Elem_constr[2] = u"TC31"_s;
+    f().Paso07_Option01(c.dwelling).setValue(1);
+    f().Paso10_Option01(c.dwelling).setValue(1);
+    form3().Paso07_PV02_Resp = form3().Paso10_PV02_Resp = 6;
+    f().Paso08_Text01.setText(u"2.80"_s); // told as the number read: 2.8
+    f().Paso10_Text01.setText(u"2.6"_s);
+    f().Paso11_Text01.setText(u"3.2"_s);
+    const auto consult = c.paso == 7 ? queries::Consulta_Paso07 : c.paso == 8 ? queries::Consulta_Paso08
+                         : c.paso == 10 ? queries::Consulta_Paso10 : queries::Consulta_Paso11;
+
+    consult(*ctx, c.clase);
+
+    const QString &note = ctx->req.wallsNothingOffered[std::size_t(c.paso)];
+    if (c.note.isEmpty())
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    else
+        EXPECT_TRUE(note.startsWith(c.note)) << note.toStdString();
+}
+
+const QString always = u", así que no hay sección que ofrecer con ninguna respuesta de este paso.\r\n\r\n"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallNotes,
+    ::testing::Values(
+        NoteCase{"offered", 7, 4, 10000, 10000, 3, {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}}, {}},
+        NoteCase{"roof_element_in_no_table", 10, 4, 10000, 52, 3,
+                 {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo29=1"_s}}},
+                 u"La cubierta más desfavorable del paso 3, QB09 (elemento constructivo TC31), no figura en las tablas "
+                 u"de separadoras bajo cubierta de la base de datos"_s + always
+                     + u"Elija otra cubierta en el paso 3 o emplee una base de datos que la recoja."_s},
+        NoteCase{"roof_below_every_row", 11, 4, 10000, 50, 3,
+                 {{u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=50 Campo16=52 Campo18='TC31' Campo32=1"_s}}},
+                 u"Las tablas de separadoras bajo cubierta de la base de datos no recogen una cubierta TC31 de RA tan "
+                 u"bajo como la más desfavorable del paso 3, QB09 (50 dBA)"_s + always},
+        NoteCase{"single_leaf_below_every_key", 7, 4, 41, 10000, 3,
+                 {{u"02_AL_PL_Aviv_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}},
+                  {u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}},
+                 u"Las tablas de separadoras de la base de datos no recogen un elemento de una hoja de RA tan bajo "
+                 u"como el más desfavorable de los pasos 2, 4 y 5 (41 dBA)"_s + always},
+        NoteCase{"deeper_rooms_only", 10, 1, 10000, 52, 3,
+                 {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=3"_s}}},
+                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
+                 u"elegidos en los pasos 2, 4 y 5 y la cubierta del paso 3 para un recinto de 2.6 m de profundidad."
+                 u"\r\n\r\nRevise la profundidad o esos pasos, o emplee una base de datos más completa."_s},
+        NoteCase{"common_zone_after_the_dwellings_wall", 8, 2, 10000, 10000, 3,
+                 {{u"09_AL_PL_Azc_F2H"_s, {u"Campo2=50 Campo25=3"_s}}},
+                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
+                 u"elegidos en los pasos 2, 4 y 5 y la separadora del paso 7 para un recinto de 2.8 m de profundidad."_s},
+        NoteCase{"common_zone_after_pv02_whatever_the_facade", 8, 4, 41, 10000, 2,
+                 {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}}},
+                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
+                 u"elegidos en los pasos 2, 4 y 5 y la separadora del paso 7.\r\n\r\nRevise esos pasos, o emplee una "
+                 u"base de datos más completa."_s},
+        NoteCase{"common_zone_under_the_roof_after_step_9", 11, 2, 10000, 52, 3,
+                 {{u"22_AL_BC_Azc_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=3"_s}}},
+                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
+                 u"elegidos en los pasos 2, 4 y 5, la cubierta del paso 3 y la separadora del paso 9 para un recinto de "
+                 u"3.2 m de profundidad."_s}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // ---- List capacities -----------------------------------------------------------------------------
 
