@@ -63,6 +63,12 @@ for ((page = 1; page < last; page++)); do
   [ -z "$twice" ] || fail "pages $page and $((page + 1)) both show: $twice"
 done
 
+# No page is blank but for its footer.
+for ((page = 2; page <= last; page++)); do
+  pdftotext -layout -f "$page" -l "$page" "$pdf" - | tr -d '\f' | grep -v -e '^ *$' -e 'Manual de usuario' | grep -q . ||
+    fail "page $page is blank"
+done
+
 # No heading stands alone on a page: the text under it goes along to the page it starts.
 for ((page = 2; page <= last; page++)); do
   pdftotext -layout -f "$page" -l "$page" "$pdf" - | tr -d '\f' | sed 's/^ *//; s/ *$//' | grep -v -e '^$' -e 'Manual de usuario' >"$work/body"

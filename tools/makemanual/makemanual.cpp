@@ -261,9 +261,23 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         if (round == 200)
             return doc;
 
+        // Measured on the whole layout: a block measured before the blocks after it are laid out
+        // may still move.
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        layout->documentSize();
         const auto pageOf = [&page](double y) { return int(y / page.height()); };
         bool added = false;
+        // A break before a block that the one above already pushed past the page's end leaves a
+        // blank page: the block starts the next page by itself.
+        for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
+            const QTextBlock before = b.previous();
+            if (!blockBreaks.count(b.blockNumber()) || !before.isValid() || QTextCursor(before).currentTable())
+                continue;
+            if (pageOf(layout->blockBoundingRect(b).top()) > pageOf(layout->blockBoundingRect(before).bottom() - 0.01) + 1) {
+                blockBreaks.erase(b.blockNumber());
+                added = true;
+            }
+        }
         for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
             const QTextBlock next = b.next();
             if (b.blockFormat().headingLevel() < 2 || !next.isValid() || blockBreaks.count(b.blockNumber()))
