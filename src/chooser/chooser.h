@@ -55,8 +55,8 @@ void noticeOverChooser(AppContext &ctx, const QString &text);
 // ---- Lists shared by every page --------------------------------------------------------------
 
 // Puts the hollow-brick classes first: LH(5-6), LH6, LH(7-9), LH(>=10), LHGF(5-6), LHGF6,
-// LHGF(7-9), LHGF(>=10) (one item each, the last of a class wins), then the other items in
-// their order; empty items leave the list. Nothing is selected afterwards.
+// LHGF(7-9), LHGF(>=10) (the items of a class in their order), then the other items in their
+// order; empty items leave the list. Nothing is selected afterwards.
 void F3_OrdenarCombo(AppContext &ctx, ui::ComboBox &combo);
 // Clears every main-window step from desde to 19 (ResetPaso), yielding after each.
 void F3_ResetPasos(AppContext &ctx, int desde);

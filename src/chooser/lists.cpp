@@ -53,15 +53,17 @@ void paintBackgrounds(ui::Control &control, QRgb color)
 
 void F3_OrdenarCombo(AppContext &, ui::ComboBox &combo)
 {
+    // Every item stays: items of one class keep their order within the class's place, so that a
+    // catalogue naming two leaves of a class ("LH(7-9)" and "LH(7-9) 70") offers both.
     const int n = combo.listCount();
-    std::array<std::array<QString, 4>, 2> slots;
+    std::array<std::array<std::vector<QString>, 4>, 2> slots;
     std::vector<QString> others;
     for (int i = 0; i < n; ++i) {
         const QString s = combo.list(i);
         bool classified = false;
         for (const LeafClass &c : leafClasses) {
             if (s.startsWith(QString::fromUtf16(c.prefix), Qt::CaseSensitive)) {
-                slots[std::size_t(c.group)][std::size_t(c.slot)] = s;
+                slots[std::size_t(c.group)][std::size_t(c.slot)].push_back(s);
                 classified = true;
                 break;
             }
@@ -71,8 +73,8 @@ void F3_OrdenarCombo(AppContext &, ui::ComboBox &combo)
     }
     combo.clear();
     for (const auto &group : slots)
-        for (const QString &s : group)
-            if (!s.isEmpty())
+        for (const std::vector<QString> &slot : group)
+            for (const QString &s : slot)
                 combo.addItem(s);
     for (const QString &s : others)
         if (!s.isEmpty())

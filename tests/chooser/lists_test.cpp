@@ -26,9 +26,10 @@ TEST(OrdenarCombo, PutsTheHollowBrickClassesFirst)
         {"every class in its fixed order",
          {u"LHGF(>=10)"_s, u"LHGF(7-9)"_s, u"LHGF6"_s, u"LHGF(5-6)"_s, u"LH(>=10)"_s, u"LH(7-9)"_s, u"LH6"_s, u"LH(5-6)"_s},
          {u"LH(5-6)"_s, u"LH6"_s, u"LH(7-9)"_s, u"LH(>=10)"_s, u"LHGF(5-6)"_s, u"LHGF6"_s, u"LHGF(7-9)"_s, u"LHGF(>=10)"_s}},
-        {"one item per class: the later one stays",
-         {u"LH(7-9) a"_s, u"BC"_s, u"LH(7-9) b"_s},
-         {u"LH(7-9) b"_s, u"BC"_s}},
+        // A catalogue may name two leaves of one class: both stay, in their order.
+        {"items of one class keep their order in its place",
+         {u"LH(7-9) b"_s, u"BC"_s, u"LH6"_s, u"LH(7-9) a"_s},
+         {u"LH6"_s, u"LH(7-9) b"_s, u"LH(7-9) a"_s, u"BC"_s}},
         {"prefixes are case-sensitive", {u"lh6"_s, u"LH6"_s}, {u"LH6"_s, u"lh6"_s}},
         {"an empty item leaves the list", {u"LP"_s, QString(), u"LM"_s}, {u"LP"_s, u"LM"_s}},
         {"an empty list stays empty", {}, {}},
