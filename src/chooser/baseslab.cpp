@@ -8,38 +8,48 @@
 #include "searches/searches.h"
 #include "shell/context.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace chooser {
 
 namespace {
 
-// The slab RA required by the wall steps reached (0 for none); lowers the admission flags of
-// the slab types a step does not admit. Each step's search runs once.
-int slabRequirement(AppContext &ctx)
+// What the wall steps reached ask of the base slab: the slab RA (0 for none) and, by slab type
+// (lho, ubc, ubh), the least RA of that type (0 for none); lowers the admission flags of the slab
+// types a step does not admit. Each step's search runs once.
+struct SlabRequirement
+{
+    int ra = 0;
+    std::array<int, 3> byType{};
+};
+
+SlabRequirement slabRequirement(AppContext &ctx)
 {
     ProjectState &s = ctx.state;
     const Requirements &r = ctx.req;
-    s.Paso14_Admite_lho = true;
-    s.Paso14_Admite_ubc = true;
-    s.Paso14_Admite_ubh = true;
-    int a = 0;
-    if (r.Paso07_Habilitado) {
-        const int v = searches::RAForjado_Paso07(ctx);
-        if (v < 10000 && v > 0)
-            a = v;
+    std::array<bool *, 3> flags{&s.Paso14_Admite_lho, &s.Paso14_Admite_ubc, &s.Paso14_Admite_ubh};
+    for (bool *flag : flags)
+        *flag = true;
+    SlabRequirement req;
+    const std::pair<bool, int> steps[] = {
+        {r.Paso07_Habilitado, 7}, {r.Paso08_Habilitado, 8}, {r.Paso10_Habilitado, 10}, {r.Paso11_Habilitado, 11}};
+    for (const auto &[enabled, paso] : steps) {
+        if (!enabled)
+            continue;
+        const searches::SlabNeed need = searches::slabNeed(ctx, paso);
+        for (std::size_t i = 0; i < flags.size(); ++i) {
+            if (need.admitted[i])
+                req.byType[i] = std::max(req.byType[i], need.leastRA[i]);
+            else
+                *flags[i] = false;
+        }
+        if (need.least < 10000 && need.least > 0)
+            req.ra = std::max(req.ra, need.least);
     }
-    const auto larger = [&a](int v) {
-        if (v > a && v < 10000)
-            a = v;
-    };
-    if (r.Paso08_Habilitado)
-        larger(searches::RAForjado_Paso08(ctx));
-    if (r.Paso10_Habilitado)
-        larger(searches::RAForjado_Paso10(ctx));
-    if (r.Paso11_Habilitado)
-        larger(searches::RAForjado_Paso11(ctx));
-    return a;
+    return req;
 }
 
 struct Page
@@ -61,21 +71,32 @@ struct Page
                 15};
     }
 
-    // Returns the requirement the list was built for.
-    int fillStructures()
+    // A slab is offered when the walls admit its type and it reaches what they ask of a slab of
+    // that type. Returns the least RA asked of the slabs offered (0 none), and whether the walls
+    // admit any slab type.
+    std::pair<int, bool> fillStructures()
     {
-        const int a = slabRequirement(ctx);
-        QString sql = u"SELECT DISTINCT Soportes_resistentes FROM Descripciones_Part_hori WHERE RA >= "_s + QString::number(a);
-        if (buildingType(ctx) != 2) {
-            if (!ctx.state.Paso14_Admite_lho)
-                sql += u" AND temp <> 'lho'"_s;
-            if (!ctx.state.Paso14_Admite_ubc)
-                sql += u" AND temp <> 'ubc'"_s;
-            if (!ctx.state.Paso14_Admite_ubh)
-                sql += u" AND temp <> 'ubh'"_s;
+        const SlabRequirement req = slabRequirement(ctx);
+        QString sql = u"SELECT DISTINCT Soportes_resistentes FROM Descripciones_Part_hori WHERE "_s;
+        if (buildingType(ctx) == 2) {
+            sql += u"RA >= "_s + QString::number(req.ra);
+            fillList(ctx, f.Paso14_PH_Combo01, sql, u"Soportes_resistentes"_s, true);
+            return {req.ra, true};
         }
+        const std::array<bool, 3> admitted{ctx.state.Paso14_Admite_lho, ctx.state.Paso14_Admite_ubc,
+                                           ctx.state.Paso14_Admite_ubh};
+        const std::array<QString, 3> types{u"lho"_s, u"ubc"_s, u"ubh"_s};
+        QStringList offered;
+        int least = 0;
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            if (!admitted[i])
+                continue;
+            offered << u"(temp = '%1' AND RA >= %2)"_s.arg(types[i]).arg(req.byType[i]);
+            least = least == 0 ? req.byType[i] : std::min(least, req.byType[i]);
+        }
+        sql += offered.isEmpty() ? u"0 = 1"_s : u"("_s + offered.join(u" OR "_s) + u")"_s;
         fillList(ctx, f.Paso14_PH_Combo01, sql, u"Soportes_resistentes"_s, true);
-        return a;
+        return {least, !offered.isEmpty()};
     }
 
     bool lookUp()
@@ -95,7 +116,7 @@ struct Page
     void setUp()
     {
         emptyBoxes(area());
-        const int a = fillStructures();
+        const auto [a, anyType] = fillStructures();
         const QString captions[] = {
             {},
             u"Solución escogida"_s,
@@ -118,10 +139,13 @@ struct Page
         areaLook(f, area(), false);
         if (f.Paso14_PH_Combo01.listCount() == 0) {
             // Nothing to choose: the user must change the separating walls first.
-            nothingToChoose(ctx, u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
-                                 u"separadoras elegidas (RA de al menos "_s
-                                     + QString::number(a)
-                                     + u" dBA).\r\nVuelva a los pasos anteriores y elija otras separadoras."_s);
+            nothingToChoose(ctx, anyType ? u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
+                                           u"separadoras elegidas (RA de al menos "_s
+                                               + QString::number(a)
+                                               + u" dBA).\r\nVuelva a los pasos anteriores y elija otras separadoras."_s
+                                         : u"Las combinaciones de la base de datos para las separadoras elegidas no "
+                                           u"admiten ningún tipo de forjado.\r\nVuelva a los pasos anteriores y elija "
+                                           u"otras separadoras."_s);
         }
     }
 

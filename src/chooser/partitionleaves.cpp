@@ -84,6 +84,9 @@ bool lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
         showLevelValues(p.Level, s.Masa_Pared_completa, s.RA_Pared_completa);
         if (family >= 2 && family <= 5) {
             disableBelow(p.Level, s.RA_Pared_completa, threshold);
+            // PV04 and PV05 are required on their decisive leaf, which the later searches read.
+            if (family == 4 || family == 5)
+                disableBelow(p.Level, s.RA_Hoja, threshold);
             if (s.RA_Pared_completa[2] == 0) {
                 p.Level[2]->setCaption(levelCaption(2));
                 if (paso == 10 && (family == 4 || family == 5))

@@ -245,8 +245,11 @@ bool Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::C
         readLevels(rs, u"Masa_"_s + leaf, u"_Maxima"_s, s.Paso17b_Masa_Hoja[t]);
         readLevels(rs, u"RA_"_s + leaf, u"_Maxima"_s, s.Paso17b_RA_Hoja[t]);
         showLevelValues(levels(f, tab), mass, ra);
-        if (pv == 4)
+        // TIPO B is required on the whole wall and on its leaf H1, as its list was filtered.
+        if (pv == 4) {
             disableBelow(levels(f, tab), ra, tipoBThreshold);
+            disableBelow(levels(f, tab), s.Paso17b_RA_Hoja[t], tipoBThreshold);
+        }
         if (ra[2] == 0) {
             f.Paso17b_PV_Opt_max(tab).setCaption(levelCaption(2));
             f.Paso17b_PV_Opt_max(tab).setEnabled(false);

@@ -189,14 +189,15 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
     QString &why = r.facadesNothingOffered[std::size_t(tab)];
     why.clear();
     if (noneOffered(f, facadeButtons, tab)) {
+        const int minimum = r.Paso02_RA_Minimo[std::size_t(tab)];
         why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de "_s
-            + QString::number(r.Paso02_RA_Minimo[std::size_t(tab)]) + u" dBA (D2m,nT,Atr de "_s + QString::number(d2m)
-            + u" dBA, "_s + openingsText(openings) + u")"_s;
+            + QString::number(minimum) + u" dBA, "_s + QString::number(minimum + 1) + u" los tipos FC23 a FC28 (D2m,nT,Atr de "_s
+            + QString::number(d2m) + u" dBA, "_s + openingsText(openings) + u")"_s;
         if (singleLeafFree)
             why += u".\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s;
         else
-            why += u" y, en este tipo de edificio, de 47 dBA las de una hoja.\r\n\r\nCompruebe el ruido exterior del "
-                   u"paso 0, el tipo de edificio y las respuestas de esta pestaña"_s;
+            why += u" y, en este tipo de edificio, 47 dBA las de una hoja, 48 la FC28.\r\n\r\nCompruebe el ruido "
+                   u"exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s;
         why += u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
     }
 

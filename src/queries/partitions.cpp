@@ -114,8 +114,8 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
     const QString classLimit = classTerm(f.Paso10_Text01.text(), u"Campo29"_s);
     const QString cls = classCondition(classLimit);
     // The rows of the least favourable roof's element.
-    const QStringList always = rowsOf(
-        {searches::textEquals(u"Campo15"_s, f.RA_Cub_Desf_Elem_constr), u"Campo3 <= "_s + m, classLimit});
+    const QString element = searches::textEquals(u"Campo15"_s, f.RA_Cub_Desf_Elem_constr);
+    const QStringList always = rowsOf({element, u"Campo3 <= "_s + m, classLimit});
 
     const auto twoLeafTest = [&] {
         int b = 0;
@@ -123,10 +123,11 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
         searches::lookUpInOrder(ctx, t.twoLeaf, {{u"Campo2"_s, R, &b}, {u"Campo13"_s, f.RA_Cub_Desf, &g}}, always);
         const int v = searches::ValorMaximo(ctx,
                                             u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + cls
-                                                + u" AND Campo3 <= "_s + m + u" AND Campo13 = "_s + num(g),
+                                                + u" AND Campo3 <= "_s + m + u" AND Campo13 = "_s + num(g) + u" AND "_s + element,
                                             u"Campo29"_s);
         return hasRows(ctx, u"SELECT * FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + u" AND Campo3 <= "_s + m
-                                + u" AND Campo13 = "_s + num(g) + u" AND Campo29 = "_s + num(v) + u" AND Campo17 > 33"_s);
+                                + u" AND Campo13 = "_s + num(g) + u" AND "_s + element + u" AND Campo29 = "_s + num(v)
+                                + u" AND Campo17 > 33"_s);
     };
 
     if (f.RA1H_Desf > 999)
@@ -139,10 +140,11 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
                             {{u"Campo21"_s, f.RA1H_Desf, &c}, {u"Campo13"_s, f.RA_Cub_Desf, &h}, {u"Campo2"_s, R, &l}}, always);
     const int r = searches::ValorMaximo(ctx,
                                         u" FROM "_s + t.singleLeaf + u" WHERE Campo21 = "_s + num(c) + u" AND Campo3 <= "_s
-                                            + m + u" AND Campo13 = "_s + num(h) + u" AND Campo2 = "_s + num(l) + cls,
+                                            + m + u" AND Campo13 = "_s + num(h) + u" AND "_s + element + u" AND Campo2 = "_s
+                                            + num(l) + cls,
                                         u"Campo29"_s);
     if (!hasRows(ctx, u"SELECT * FROM "_s + t.singleLeaf + u" WHERE Campo21 = "_s + num(c) + u" AND Campo13 = "_s + num(h)
-                          + u" AND Campo2 = "_s + num(l) + u" AND Campo3 <= "_s + m + u" AND Campo29 = "_s + num(r)
+                          + u" AND "_s + element + u" AND Campo2 = "_s + num(l) + u" AND Campo3 <= "_s + m + u" AND Campo29 = "_s + num(r)
                           + u" AND Campo17 > 33"_s))
         return false;
     return twoLeafTest();

@@ -365,7 +365,10 @@ private:
 
     QString roofCondition(const Kind &kind, int r) const
     {
-        return kind.roofed() ? u" AND "_s + str(kind.roofColumn) + u" = "_s + num(r) : QString();
+        // The roof's RA among the rows of its element: another element may tabulate the same RA.
+        return kind.roofed() ? u" AND "_s + str(kind.roofColumn) + u" = "_s + num(r) + u" AND "_s
+                                   + str(kind.roofElementColumn) + u" = '"_s + m_element + u"'"_s
+                             : QString();
     }
 
     // Two-leaf envelope only: the F2H table alone.
@@ -445,7 +448,7 @@ public:
                                               + u" ORDER BY "_s + roof + u" DESC"_s,
                                           roof, m_f.RA_Cub_Desf);
             w.roofValue(m_ctx.req) = r;
-            where = roof + u" = "_s + num(r) + u" AND "_s;
+            where = roof + u" = "_s + num(r) + u" AND "_s + str(w.roofElementColumn) + u" = '"_s + m_element + u"' AND "_s;
         }
         db::RecordSet rs = m_ctx.cnn.execute(u"SELECT DISTINCT Campo2 FROM "_s + str(w.table.name) + u" WHERE "_s + where
                                              + str(w.table.classColumn) + u" <= "_s + m_clase

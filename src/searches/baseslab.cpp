@@ -7,6 +7,7 @@
 
 #include "shell/context.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,10 +19,14 @@ namespace {
 constexpr int noRequirement = 10000;
 const std::array<QString, 3> slabTypes{u"LHO"_s, u"UBC"_s, u"UBH"_s};
 
+// A table's answer, by slab type (LHO, UBC, UBH): the least slab RA its combinations for the
+// wall ask of a slab of that type, noRequirement when they hold none.
 struct TableAnswer
 {
-    int leastSlabRA = noRequirement;
-    std::array<bool, 3> offered{}; // LHO, UBC, UBH
+    std::array<int, 3> leastSlabRA{noRequirement, noRequirement, noRequirement};
+
+    bool offers(std::size_t type) const { return leastSlabRA[type] < noRequirement; }
+    int least() const { return *std::min_element(leastSlabRA.begin(), leastSlabRA.end()); }
 };
 
 TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const SearchLimits &limits)
@@ -29,52 +34,74 @@ TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const Search
     TableAnswer answer;
     const KeyValues keys = lookUpKeys(ctx, t, limits);
     const int k = classValue(ctx, t, keyConditions(t, keys, limits, TermOrder::ClassLookUp), limits.classLimit);
-    const QString rows = u" FROM "_s + t.name + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s
-                         + t.depthClass + u" = "_s + QString::number(k);
-
-    db::RecordSet ra = ctx.cnn.execute(u"SELECT DISTINCT "_s + t.slabRA + rows + u" ORDER BY "_s + t.slabRA + u" DESC"_s);
-    for (; !ra.eof(); ra.moveNext()) {
-        const std::optional<int> v = int16Of(ra.field(ra.fieldName(0)));
-        if (v && *v < answer.leastSlabRA)
-            answer.leastSlabRA = *v;
-    }
-    db::RecordSet types =
-        ctx.cnn.execute(u"SELECT DISTINCT "_s + t.slabType + rows + u" ORDER BY "_s + t.slabType + u" DESC"_s);
-    for (; !types.eof(); types.moveNext()) {
-        const QString type = types.field(types.fieldName(0)).textOrEmpty().toUpper();
+    db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT "_s + t.slabType + u", "_s + t.slabRA + u" FROM "_s + t.name
+                                       + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s + t.depthClass
+                                       + u" = "_s + QString::number(k));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString type = rs.field(t.slabType).textOrEmpty().toUpper();
+        const std::optional<int> ra = int16Of(rs.field(t.slabRA));
         for (std::size_t i = 0; i < slabTypes.size(); ++i)
-            answer.offered[i] = answer.offered[i] || type == slabTypes[i];
+            if (type == slabTypes[i] && ra && *ra < answer.leastSlabRA[i])
+                answer.leastSlabRA[i] = *ra;
     }
     return answer;
 }
 
-// The requirement of the wall chosen on the step. With two tables (a single-leaf envelope
-// element exists) the larger of their least slab RA values counts, but only while the two-leaf
-// table has rows; a slab type stays offered only when every table searched offers it.
+// The wall's tables: with two (a single-leaf envelope element exists) a slab type is admitted only
+// when both offer it, at the larger of their least RA values.
+struct WallAnswer
+{
+    TableAnswer first, second;
+    bool twoTables = false;
+};
+
+WallAnswer searchWall(AppContext &ctx, int paso)
+{
+    WallAnswer w;
+    const StepTables tables = tablesForStep(ctx, paso);
+    if (!tables.first.used())
+        return w;
+    const SearchLimits limits = limitsForStep(ctx, paso, false);
+    w.twoTables = tables.second.used();
+    if (w.twoTables)
+        w.second = searchTable(ctx, tables.second, limits);
+    w.first = searchTable(ctx, tables.first, limits);
+    return w;
+}
+
+SlabNeed needOf(const WallAnswer &w)
+{
+    SlabNeed need;
+    for (std::size_t i = 0; i < slabTypes.size(); ++i) {
+        need.admitted[i] = w.first.offers(i) && (!w.twoTables || w.second.offers(i));
+        need.leastRA[i] = need.admitted[i] ? std::max(w.first.leastSlabRA[i], w.twoTables ? w.second.leastSlabRA[i] : 0)
+                                           : noRequirement;
+    }
+    // Whatever the type: the single-leaf table counts only while the two-leaf table has rows.
+    need.least = w.second.least() > 9999 ? w.first.least() : std::max(w.first.least(), w.second.least());
+    return need;
+}
+
+} // namespace
+
+SlabNeed slabNeed(AppContext &ctx, int paso)
+{
+    return needOf(searchWall(ctx, paso));
+}
+
+namespace {
+
+// The requirement of the wall chosen on the step, whatever the slab type; lowers the flags of the
+// slab types the wall does not admit.
 int baseSlabRequirement(AppContext &ctx, int paso)
 {
     ProjectState &s = ctx.state;
     std::array<bool *, 3> flags{&s.Paso14_Admite_lho, &s.Paso14_Admite_ubc, &s.Paso14_Admite_ubh};
-    const StepTables tables = tablesForStep(ctx, paso);
-    if (!tables.first.used()) {
-        for (bool *flag : flags)
-            *flag = false;
-        return noRequirement;
-    }
-    const SearchLimits limits = limitsForStep(ctx, paso, false);
-    TableAnswer second;
-    if (tables.second.used())
-        second = searchTable(ctx, tables.second, limits);
-    const TableAnswer first = searchTable(ctx, tables.first, limits);
-
-    for (std::size_t i = 0; i < flags.size(); ++i) {
-        const bool offered = first.offered[i] && (!tables.second.used() || second.offered[i]);
-        if (!offered)
+    const SlabNeed need = slabNeed(ctx, paso);
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        if (!need.admitted[i])
             *flags[i] = false;
-    }
-    if (second.leastSlabRA > 9999)
-        return first.leastSlabRA;
-    return std::max(first.leastSlabRA, second.leastSlabRA);
+    return need.least;
 }
 
 } // namespace

@@ -306,9 +306,10 @@ QString keyConditions(const CombinationTable &t, const KeyValues &k, const Searc
         if (!t.wallMass.isEmpty())
             terms << term(t.wallMass, u"<="_s, l.mass);
     };
+    // The roof's RA among the rows of its element: another element may tabulate the same RA.
     const auto roof = [&] {
         if (!t.roofRA.isEmpty())
-            terms << term(t.roofRA, u"="_s, k.roof);
+            terms << term(t.roofRA, u"="_s, k.roof) << textEquals(t.roofElement, l.roofElement);
     };
     const auto wall = [&] { terms << term(t.wallRA, u"="_s, k.wall); };
     if (t.singleLeaf) {

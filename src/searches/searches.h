@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 struct AppContext;
 
 namespace searches {
@@ -74,5 +76,16 @@ int RAForjado_Paso07(AppContext &ctx);
 int RAForjado_Paso08(AppContext &ctx);
 int RAForjado_Paso10(AppContext &ctx);
 int RAForjado_Paso11(AppContext &ctx);
+// What the wall chosen on step 7, 8, 10 or 11 asks of the base slab, by slab type (LHO, UBC,
+// UBH): whether its combinations admit the type, and the least RA (dBA) they ask of a slab of
+// that type (10000 for a type not admitted); and, whatever the type, the least RA of the
+// RAForjado_ functions.
+struct SlabNeed
+{
+    std::array<bool, 3> admitted{};
+    std::array<int, 3> leastRA{10000, 10000, 10000};
+    int least = 10000;
+};
+SlabNeed slabNeed(AppContext &ctx, int paso);
 
 } // namespace searches

@@ -73,8 +73,9 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     QStringList grouped;
     QStringList conditions{listed(u"Codigo_subtipos"_s)};
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
-        grouped << u"\"%1\""_s.arg(columns[i]);
+        // A blank at either end does not show in a list: texts that differ only there read as one.
+        selected << u"trim(\"%1\") AS t%2"_s.arg(columns[i]).arg(i);
+        grouped << u"trim(\"%1\") COLLATE NOCASE"_s.arg(columns[i]);
         conditions << listed(columns[i]);
     }
     if (lists.types)

@@ -121,7 +121,7 @@ enum class Need {
     Number,       // a whole number within the column's range
     NumberOrNull, // the same, or Null where the program reads Null as "no value"
     Key,          // the same; held as text it is written in plain digits, as the queries quote it
-    Text,         // anything but Null: read as a text that must be there
+    Text,         // a text that is there: not Null, not empty or blank
 };
 
 // The values a real element can have. Each range lies clear of the program's markers: 0 stands
@@ -160,6 +160,8 @@ constexpr ValueRule valueRules[] = {
     {u"Descripciones_Fachadas", u"RA_completa_Minima RA_completa_Media", Need::Number, soundLevel},
     {u"Descripciones_Cubiertas", u"m", Need::Number, surfaceMass},
     {u"Descripciones_Cubiertas", u"RA", Need::Number, soundLevel},
+    // The element names the roof's rows in the tables under the roof.
+    {u"Descripciones_Cubiertas", u"elem_constr", Need::Text, anyText},
     {u"Descripciones_Medianerias",
      u"Masa_Completa_Minima Masa_Completa_Media Masa_Hoja_Principal_Minima Masa_Hoja_Principal_Media", Need::Number,
      surfaceMass},
@@ -328,7 +330,7 @@ QString problemCode(const ColumnRule &rule)
     QString code;
     switch (rule.need) {
     case Need::Text:
-        code = u"CASE WHEN %1 IS NULL THEN 1 ELSE 0 END"_s.arg(c);
+        code = u"CASE WHEN %1 IS NULL OR trim(%1) = '' THEN 1 ELSE 0 END"_s.arg(c);
         break;
     case Need::Key:
         code = u"CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
@@ -357,7 +359,7 @@ QString plainlyGood(const ColumnRule &rule)
     QString good;
     switch (rule.need) {
     case Need::Text:
-        good = c + u" IS NOT NULL"_s;
+        good = c + u" IS NOT NULL AND trim("_s + c + u") <> ''"_s;
         break;
     case Need::Key:
         good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}}));
@@ -633,6 +635,46 @@ QString listNotice(const QStringList &problems, const QString &oneMore, const QS
 }
 
 } // namespace
+
+QStringList caseSensitiveInDatabase(db::Connection &cnn)
+{
+    QStringList found;
+    for (const RequiredTable &table : tables) {
+        const QString name = QString::fromUtf16(table.name);
+        // The columns declared as texts, or without a type: a number column's texts are wrong values.
+        QSet<QString> textColumns;
+        for (db::RecordSet rs = cnn.execute(u"SELECT name, type FROM pragma_table_info('%1')"_s.arg(name)); !rs.eof();
+             rs.moveNext()) {
+            const QString type = rs.field(u"type"_s).textOrEmpty().toUpper();
+            if (type.isEmpty() || type.contains(u"CHAR"_s) || type.contains(u"CLOB"_s) || type.contains(u"TEXT"_s))
+                textColumns.insert(rs.field(u"name"_s).textOrEmpty().toLower());
+        }
+        QStringList columns;
+        for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
+            if (textColumns.contains(column.toLower()))
+                columns << column;
+        if (columns.isEmpty())
+            continue;
+        // A text compared by the column's own collation: under NOCASE it equals its upper and its
+        // lower case, under another only where it holds no letter. One pass over the table.
+        QStringList selected;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            selected << u"coalesce(max(typeof(\"%1\") = 'text' AND NOT (\"%1\" = upper(\"%1\") AND \"%1\" = lower(\"%1\"))), 0) AS c%2"_s
+                            .arg(columns[i])
+                            .arg(i);
+        const db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), name));
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            if (!rs.eof() && rs.field(u"c%1"_s.arg(i)).toInt32() == 1)
+                found << u"la columna %1 de la tabla %2 distingue mayúsculas de minúsculas al comparar sus textos, que el "
+                         u"programa compara sin distinguirlas (COLLATE NOCASE)"_s.arg(columns[i], name);
+    }
+    return found;
+}
+
+QString caseSensitiveNotice(const QStringList &found)
+{
+    return listNotice(found, u"y hay 1 columna más así"_s, u"y hay %1 columnas más así"_s);
+}
 
 QString wrongValuesNotice(const QStringList &wrong)
 {

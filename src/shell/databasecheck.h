@@ -31,10 +31,17 @@ std::span<const RequiredTable> requiredTables();
 // rows (a column defined with an unknown collation, a view that fails) raises db::Error.
 QStringList missingInDatabase(db::Connection &cnn);
 
+// The text columns that compare with regard to case (defined without COLLATE NOCASE) and hold a
+// letter: the program compares texts without it, as the lists show them. Each in Spanish naming
+// the column and the table.
+QStringList caseSensitiveInDatabase(db::Connection &cnn);
+// The notice for them, as the one for wrong values.
+QString caseSensitiveNotice(const QStringList &found);
+
 // The values that the queries could not read as they need, or that no real element has, once
 // nothing is missing: a number column whose value is a text, Null (except where the program reads
 // Null as "no value", as a missing maximum level), a number with decimals, one outside the range
-// of its quantity (an RA from 10 to 120 dBA, a mass from 5 to 900 kg/m2, ...: no accepted value
+// of its quantity (an RA from 10 to 120 dBA, a mass from 5 to 2000 kg/m2, ...: no accepted value
 // can be taken for one of the program's markers), or Null beside a value it goes with (the mass
 // and the RA of one level), in the rows the queries read it. In table order, then row and column,
 // each in Spanish naming the column, the table, the row (by its code, or its key columns) and the
@@ -53,10 +60,9 @@ QString wrongValuesNotice(const QStringList &wrong);
 QStringList duplicatesInDatabase(db::Connection &cnn);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
-// the same texts in every list its page fills, compared as the lists compare them), where one of
-// them can never be chosen: the page takes the later row, and no requirement lists the earlier
-// one alone. In table order, each in Spanish naming the table, both subtype codes, the columns
-// and their texts.
+// the same texts in every list its page fills, compared as the lists compare them, a blank at
+// either end left out): the user could never choose which of them the design takes. In table
+// order, each in Spanish naming the table, the subtype codes, the columns and their texts.
 QStringList sameChoiceInDatabase(db::Connection &cnn);
 // The notice for them, as the one for wrong values.
 QString duplicatesNotice(const QStringList &repeated);

@@ -89,6 +89,8 @@ bool startUp(AppContext &ctx)
         if (refusal.isEmpty())
             refusal = wrongValuesNotice(wrongValuesInDatabase(ctx.cnn));
         if (refusal.isEmpty())
+            refusal = caseSensitiveNotice(caseSensitiveInDatabase(ctx.cnn));
+        if (refusal.isEmpty())
             refusal = duplicatesNotice(duplicatesInDatabase(ctx.cnn));
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;

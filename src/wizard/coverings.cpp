@@ -169,9 +169,12 @@ void Paso15_Enter(AppContext &ctx)
         const bool one = roofs.size() == 1;
         const QString names = one ? roofs[0] : roofs.mid(0, roofs.size() - 1).join(u", "_s) + u" y "_s + roofs.back();
         notice << (one ? u"La cubierta %1 cuenta en su RA"_s : u"Las cubiertas %1 cuentan en su RA"_s).arg(names)
-                      + u" con los %1 dBA de un falso techo bajo cubierta, y las combinaciones de la base de datos "
-                        u"piden menos a ese techo, o nada.\r\nEl recubrimiento de techo bajo cubierta se da con "
-                        u"esos %1 dBA: es el falso techo que la cubierta necesita."_s.arg(underRoof.countedCeiling);
+                      + (roofFound ? u" con los %1 dBA de un falso techo bajo cubierta, y las combinaciones de la base "
+                                     u"de datos piden menos a ese techo, o nada."_s
+                                   : u" con los %1 dBA de un falso techo bajo cubierta."_s)
+                            .arg(underRoof.countedCeiling)
+                      + u"\r\nEl recubrimiento de techo bajo cubierta se da con esos %1 dBA: es el falso techo que la "
+                        u"cubierta necesita."_s.arg(underRoof.countedCeiling);
     }
     if (!notice.isEmpty())
         shell::showNotice(ctx, notice.join(u"\r\n\r\n"_s));

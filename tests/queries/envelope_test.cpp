@@ -554,13 +554,13 @@ INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; }, {}},
         {"facade, tall building", 0, u"65", u"20",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
-         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 42 dBA (D2m,nT,Atr "
-         u"de 32 dBA, con huecos) y, en este tipo de edificio, de 47 dBA las de una hoja.\r\n\r\nCompruebe el ruido "
-         u"exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s + check},
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 42 dBA, 43 los tipos "
+         u"FC23 a FC28 (D2m,nT,Atr de 32 dBA, con huecos) y, en este tipo de edificio, 47 dBA las de una hoja, 48 la "
+         u"FC28.\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s + check},
         {"facade, detached house", 3, u"75", u"0",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
-         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 49 dBA (D2m,nT,Atr "
-         u"de 42 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 49 dBA, 50 los tipos "
+         u"FC23 a FC28 (D2m,nT,Atr de 42 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
              + check},
         {"roof", 3, u"65", u"8",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },

@@ -198,7 +198,7 @@ TEST_P(Paso10Roof, MatchesTheLeastFavourableRoof)
     EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo13 FROM 18_AL_BC_Cviv_F2H WHERE Campo15 = 'TC41' AND Campo3 <= 250 AND Campo2 = 50 ORDER BY Campo13 DESC"_s))
         << queries.join(u"\n"_s).toStdString();
     EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo29 FROM 18_AL_BC_Cviv_F2H WHERE Campo2 = 50 AND Campo3 <= 250 AND Campo13 = "_s
-                                 + g + u" ORDER BY Campo29 ASC"_s));
+                                 + g + u" AND Campo15 = 'TC41' ORDER BY Campo29 ASC"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roofs, Paso10Roof, ::testing::Values(std::pair{50, true}, std::pair{49, false}));
@@ -226,8 +226,8 @@ TEST_F(PartitionTest, Paso10SingleLeafTest)
     f().Paso10_Text01.setText(u"3.4"_s);
 
     EXPECT_FALSE(queries::AdmiteTabique1_Paso10(*ctx));
-    EXPECT_EQ(queries.last(), u"SELECT * FROM 19_AL_BC_Cviv_F1H WHERE Campo21 = 44 AND Campo13 = 50 AND Campo2 = 50 AND Campo3 <= 250 AND Campo29 = 2 AND Campo17 > 33"_s);
-    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo29 FROM 19_AL_BC_Cviv_F1H WHERE Campo21 = 44 AND Campo3 <= 250 AND Campo13 = 50 AND Campo2 = 50 AND Campo29 <= 2 ORDER BY Campo29 ASC"_s));
+    EXPECT_EQ(queries.last(), u"SELECT * FROM 19_AL_BC_Cviv_F1H WHERE Campo21 = 44 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo2 = 50 AND Campo3 <= 250 AND Campo29 = 2 AND Campo17 > 33"_s);
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo29 FROM 19_AL_BC_Cviv_F1H WHERE Campo21 = 44 AND Campo3 <= 250 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo2 = 50 AND Campo29 <= 2 ORDER BY Campo29 ASC"_s));
 }
 
 // ---- Step 13 --------------------------------------------------------------------------------------

@@ -341,15 +341,16 @@ TEST_F(WallTest, Paso10TwoLeafMatchesTheRoof)
     EXPECT_FALSE(f().Paso10_Option01(1).visible());
     EXPECT_EQ(ctx->req.Paso10_PV03_RA_Cub_Asignado, 50);
     EXPECT_EQ(ctx->req.Paso10_PV03_RA_Asignado, 0);
-    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 63, 0, 0})) << "the element is not repeated";
+    // Another element's row of the same roof RA is another roof's: its wall is not listed.
+    EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 0, 0, 0}));
     EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Cub_Asignado, 0);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV02noZC_Ra_Pared), (Values{47, 0}));
     EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 0, 0, 2, 2}));
     EXPECT_EQ(queries.mid(0, 4),
               (QStringList{u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
-                           u"SELECT DISTINCT Campo2 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo13 = 50"_s,
+                           u"SELECT DISTINCT Campo2 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo13 = 50 AND Campo15 = 'TC41'"_s,
                            u"SELECT DISTINCT Campo16 FROM 16_AL_BC_Bviv_F2H WHERE Campo32 <= 4 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
-                           u"SELECT DISTINCT Campo2 FROM 16_AL_BC_Bviv_F2H WHERE Campo32 <= 4 AND Campo16 = 0"_s}));
+                           u"SELECT DISTINCT Campo2 FROM 16_AL_BC_Bviv_F2H WHERE Campo32 <= 4 AND Campo16 = 0 AND Campo18 = 'TC41'"_s}));
 }
 
 TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
@@ -358,7 +359,7 @@ TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
                     {{u"15_AL_BC_Aviv_F1H"_s,
                       {u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=60 Campo29=1"_s,
                        u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=65 Campo29=1"_s}},
-                     {u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=60 Campo13=50 Campo29=1"_s, u"Campo2=65 Campo13=48 Campo29=1"_s}},
+                     {u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=60 Campo13=50 Campo15='TC41' Campo29=1"_s, u"Campo2=65 Campo13=48 Campo15='TC41' Campo29=1"_s}},
                      // facade 38 and roof 50 never in one row: the roof of 45 beside the facade of 38
                      // is the one that fits (its wall has no partner here)
                      {u"17_AL_BC_Bviv_F1H"_s,
@@ -367,7 +368,7 @@ TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
                      // a roof element no row carries
                      {u"19_AL_BC_Cviv_F1H"_s, {u"Campo21=38 Campo13=50 Campo15='TC99' Campo2=47 Campo29=1"_s}},
                      {u"21_AL_BC_CvivSizcC_F1H"_s, {u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=49 Campo29=1"_s}},
-                     {u"20_AL_BC_CvivSizcC_F2H"_s, {u"Campo2=49 Campo13=50 Campo29=1"_s}}}));
+                     {u"20_AL_BC_CvivSizcC_F2H"_s, {u"Campo2=49 Campo13=50 Campo15='TC41' Campo29=1"_s}}}));
     buildingType(0);
     envelope(40, 45, 50, u"TC41"_s);
 
@@ -383,8 +384,8 @@ TEST_F(WallTest, Paso10SingleLeafNeedsFacadeAndRoofTogether)
     EXPECT_EQ(ctx->req.Paso10_PV02noZC_RA_Cub_Asignado, 0);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV02siZC_Ra_Pared), (Values{49, 0}));
     EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 0, 0, 2, 2}));
-    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 15_AL_BC_Aviv_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo29 <= 4"_s));
-    EXPECT_TRUE(queries.contains(u"SELECT * FROM 14_AL_BC_Aviv_F2H WHERE Campo2 = 60 AND Campo13 = 50 AND Campo29 <= 4"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 15_AL_BC_Aviv_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 4"_s));
+    EXPECT_TRUE(queries.contains(u"SELECT * FROM 14_AL_BC_Aviv_F2H WHERE Campo2 = 60 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 4"_s));
     EXPECT_TRUE(queriesWith(u"SELECT DISTINCT Campo2 FROM 19_"_s).isEmpty());
 }
 
@@ -506,9 +507,9 @@ TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
                        u"Campo21=38 Campo13=50 Campo15='TC41' Campo2=57 Campo29=1"_s,
                        u"Campo21=41 Campo13=50 Campo15='TC41' Campo2=60 Campo29=1"_s,
                        u"Campo21=38 Campo13=52 Campo15='TC41' Campo2=62 Campo29=1"_s}},
-                     {u"22_AL_BC_Azc_F2H"_s, {u"Campo2=55 Campo13=50 Campo29=1"_s, u"Campo2=57 Campo13=48 Campo29=1"_s}},
+                     {u"22_AL_BC_Azc_F2H"_s, {u"Campo2=55 Campo13=50 Campo15='TC41' Campo29=1"_s, u"Campo2=57 Campo13=48 Campo15='TC41' Campo29=1"_s}},
                      {u"25_AL_BC_Bzc_F1H"_s, {u"Campo24=38 Campo16=50 Campo18='TC41' Campo2=58 Campo32=2"_s}},
-                     {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=58 Campo16=50 Campo32=3"_s}},
+                     {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=58 Campo16=50 Campo18='TC41' Campo32=3"_s}},
                      {u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s}}}));
     envelope(40, 45, 50, u"TC41"_s);
     f().Paso10_Option01(3).setValue(1);
@@ -519,13 +520,13 @@ TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
     EXPECT_EQ(queries, (QStringList{
         u"SELECT DISTINCT Campo21 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 AND Campo15 = 'TC41' AND Campo13 > 0 AND Campo13 <= 50 ORDER BY Campo21 DESC"_s,
         u"SELECT DISTINCT Campo13 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo29 <= 2 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
-        u"SELECT DISTINCT Campo2 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo29 <= 2"_s,
-        u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 55 AND Campo13 = 50 AND Campo29 <= 2"_s,
-        u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 57 AND Campo13 = 50 AND Campo29 <= 2"_s,
+        u"SELECT DISTINCT Campo2 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 2"_s,
+        u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 55 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 2"_s,
+        u"SELECT * FROM 22_AL_BC_Azc_F2H WHERE Campo2 = 57 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 2"_s,
         u"SELECT DISTINCT Campo24 FROM 25_AL_BC_Bzc_F1H WHERE Campo32 <= 2 AND Campo18 = 'TC41' AND Campo16 > 0 AND Campo16 <= 50 ORDER BY Campo24 DESC"_s,
         u"SELECT DISTINCT Campo16 FROM 25_AL_BC_Bzc_F1H WHERE Campo24 = 38 AND Campo32 <= 2 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
-        u"SELECT DISTINCT Campo2 FROM 25_AL_BC_Bzc_F1H WHERE Campo24 = 38 AND Campo16 = 50 AND Campo32 <= 2"_s,
-        u"SELECT * FROM 24_AL_BC_Bzc_F2H WHERE Campo2 = 58 AND Campo16 = 50 AND Campo32 <= 2"_s}));
+        u"SELECT DISTINCT Campo2 FROM 25_AL_BC_Bzc_F1H WHERE Campo24 = 38 AND Campo16 = 50 AND Campo18 = 'TC41' AND Campo32 <= 2"_s,
+        u"SELECT * FROM 24_AL_BC_Bzc_F2H WHERE Campo2 = 58 AND Campo16 = 50 AND Campo18 = 'TC41' AND Campo32 <= 2"_s}));
     EXPECT_EQ(ctx->req.Paso11_PV03_RA_Asignado, 38);
     EXPECT_EQ(ctx->req.Paso11_PV03_RA_Cub_Asignado, 50);
     EXPECT_EQ(elements(ctx->req.Paso11_Consulta1_PV03_Ra_Pared), (Values{55, 0, 0, 0})) << "57: partner with another roof";
@@ -548,9 +549,9 @@ TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
     // The reading; what follows only looks for the note of a step with nothing to offer.
     EXPECT_EQ(queries.mid(0, 4), (QStringList{
         u"SELECT DISTINCT Campo16 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo18 = 'TC77' ORDER BY Campo16 DESC"_s,
-        u"SELECT DISTINCT Campo2 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo16 = 0"_s,
+        u"SELECT DISTINCT Campo2 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo16 = 0 AND Campo18 = 'TC77'"_s,
         u"SELECT DISTINCT Campo13 FROM 26_AL_BC_Czc_F1y2H WHERE Campo22 <= 3 AND Campo15 = 'TC77' ORDER BY Campo13 DESC"_s,
-        u"SELECT DISTINCT Campo2 FROM 26_AL_BC_Czc_F1y2H WHERE Campo13 = 0 AND Campo22 <= 3 ORDER BY Campo2 DESC"_s}))
+        u"SELECT DISTINCT Campo2 FROM 26_AL_BC_Czc_F1y2H WHERE Campo13 = 0 AND Campo15 = 'TC77' AND Campo22 <= 3 ORDER BY Campo2 DESC"_s}))
         << "PV03 stays closed and unread";
     EXPECT_TRUE(queriesWith(u"FROM 22_AL_BC_Azc_F2H WHERE Campo29"_s).isEmpty()) << "PV03 stays unread";
     EXPECT_EQ(f().Paso11_Option01(2).value(), 2);

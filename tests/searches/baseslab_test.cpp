@@ -63,10 +63,11 @@ TEST_F(BaseSlabTest, Step07Pv02OnASemiDetachedBuilding)
     const QStringList all = queriesWith();
     EXPECT_TRUE(all.contains(u"SELECT DISTINCT Campo25 FROM 32_AD_PL_Cviv_F1H WHERE Campo17 = 45 AND Campo3 <= 240 AND "
                              "Campo2 = 48 AND Campo13 = 38 AND Campo25 <= 3 ORDER BY Campo25 ASC"_s));
-    EXPECT_TRUE(all.contains(u"SELECT DISTINCT Campo5 FROM 32_AD_PL_Cviv_F1H WHERE Campo17 = 45 AND Campo2 = 48 AND "
-                             "Campo3 <= 240 AND Campo13 = 38 AND Campo25 = 3 ORDER BY Campo5 DESC"_s));
-    EXPECT_TRUE(all.contains(u"SELECT DISTINCT Campo8 FROM 31_AD_PL_Cviv_F2H WHERE Campo2 = 48 AND Campo3 <= 240 AND "
-                             "Campo13 = 38 AND Campo25 = 3 ORDER BY Campo8 DESC"_s));
+    // The slab types and their RA values, of the rows of the keys and class found.
+    EXPECT_TRUE(all.contains(u"SELECT DISTINCT Campo8, Campo5 FROM 32_AD_PL_Cviv_F1H WHERE Campo17 = 45 AND Campo2 = 48 AND "
+                             "Campo3 <= 240 AND Campo13 = 38 AND Campo25 = 3"_s));
+    EXPECT_TRUE(all.contains(u"SELECT DISTINCT Campo8, Campo5 FROM 31_AD_PL_Cviv_F2H WHERE Campo2 = 48 AND Campo3 <= 240 AND "
+                             "Campo13 = 38 AND Campo25 = 3"_s));
     EXPECT_LT(all.indexOf(queriesWith(u"32_AD_PL_Cviv_F1H"_s).value(0)), all.indexOf(queriesWith(u"31_AD_PL_Cviv_F2H"_s).value(0)));
 
     // A second call gives the same answer and leaves the flags as they were.
@@ -213,10 +214,11 @@ TEST_F(BaseSlabTest, Step11Pv02)
     roof(52, u"TC31"_s);
     wall(11, 2, 48, 230, u"3.5"_s);
     allowEverySlab();
-    // The roof value 52 is found among the TC31 rows; the later queries keep every row of 52.
+    // The roof value 52 is found among the TC31 rows, and the later queries keep those rows: the
+    // TC21 row of the same roof RA is another roof's.
     EXPECT_EQ(requirement(11), 53);
-    EXPECT_EQ(flags(), (std::array<bool, 3>{true, false, true}));
-    EXPECT_EQ(queriesWith(u"26_AL_BC_Czc_F1y2H"_s).size(), 5);
+    EXPECT_EQ(flags(), (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(queriesWith(u"26_AL_BC_Czc_F1y2H"_s).filter(u"Campo13 = 52 AND Campo15 = 'TC31'"_s).size(), 2);
 }
 
 // The same tables as the covering searches, the single-leaf partner first; nothing else.

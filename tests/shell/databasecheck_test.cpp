@@ -193,6 +193,23 @@ TEST_F(DatabaseCheck, ACatalogueTheProgramWouldPrintUntrulyIsRefusedNamingTheRow
          u"En la base de datos, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / Forjado "
          "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes: las listas "
          "las muestran como una sola opción"_s + end},
+        // The element names the roof's rows in the tables under the roof; the slab type its rows in
+        // every combination table.
+        {"a roof without its construction element",
+         u"UPDATE Descripciones_Cubiertas SET elem_constr = NULL WHERE Codigo_subtipos = 'QB01.1';"_s,
+         u"En la base de datos, la columna elem_constr de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor "
+         "donde se necesita un texto"_s + end},
+        // Copied without its collation, the table compares its texts with regard to case.
+        {"a slab table whose texts compare with regard to case",
+         u"CREATE TABLE copia AS SELECT * FROM Descripciones_Part_hori; DROP TABLE Descripciones_Part_hori; "
+         "ALTER TABLE copia RENAME TO Descripciones_Part_hori;"_s,
+         u"En la base de datos, la columna Soportes_resistentes de la tabla Descripciones_Part_hori distingue mayúsculas "
+         "de minúsculas al comparar sus textos, que el programa compara sin distinguirlas (COLLATE NOCASE); la columna "
+         "Codigo_subtipos de la tabla Descripciones_Part_hori distingue mayúsculas de minúsculas al comparar sus textos, "
+         "que el programa compara sin distinguirlas (COLLATE NOCASE); y hay 1 columna más así"_s + end},
+        {"a slab whose type is blank", u"UPDATE Descripciones_Part_hori SET temp = ' ' WHERE Codigo_subtipos = 'PH01.2';"_s,
+         u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, no tiene valor donde "
+         "se necesita un texto"_s + end},
     });
 }
 
@@ -404,6 +421,12 @@ TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
          "Descripciones_Part_vert WHERE Codigo_subtipos = 'PV04.2';"_s,
          u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV04.2 y PV04.5 con PV04 / LP(11,5-13) / "
          "LH(7-9) en las columnas Codigo_solucion_tipo, H1 y H2"_s + oneChoice + end},
+        {"a leaf that differs only by a blank at its end, which no list shows",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, 'FC04.3', "
+         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
+         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1';"_s,
+         u"En la base de datos, la tabla Descripciones_Fachadas tiene las filas FC04.1 y FC04.3 con FC04 / LP(24-28) en "
+         "las columnas Codigo_solucion_tipo y Hoja_Principal"_s + oneChoice + end},
         {"a wall against the ground of type 3, listed by both leaves",
          u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (6, 'MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03.3', 300, 330, 56, 57);"_s,
          u"En la base de datos, la tabla Descripciones_Muros_Cto_Terreno tiene las filas MT03.1 y MT03.3 con MT 03 / "
@@ -461,11 +484,8 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          "RA_completa_Media = 120 WHERE Codigo_subtipos = 'FC05.1'; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo9 = 0, Campo10 = 50, Campo11 = 50, Campo12 = 0 WHERE Campo1 = 1; "
          "UPDATE RI_Vert SET Campo1 = '120' WHERE rowid = 13; UPDATE RI_Vert SET Campo1 = '10' WHERE rowid = 14;"_s},
-        {"texts told apart by a blank at their end, or by the cladding fixing of a cladded type",
-         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, 'FC04.3', "
-         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
-         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1'; "
-         "INSERT INTO Descripciones_Fachadas SELECT 101, Codigo_solucion_tipo, Hoja_Principal, NULL, 'Pegado', 'FC10.3', "
+        {"texts told apart by the cladding fixing of a cladded type",
+         u"INSERT INTO Descripciones_Fachadas SELECT 101, Codigo_solucion_tipo, Hoja_Principal, NULL, 'Pegado', 'FC10.3', "
          "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
          "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC10.1';"_s},
         {"twins that no list shows: without a code, or with an empty leaf",
