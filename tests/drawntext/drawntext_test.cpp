@@ -345,14 +345,7 @@ QString eightClassFolder()
     if (made)
         return dir.path();
     made = true;
-    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
-    const QString database = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
-    EXPECT_TRUE(QFile::copy(program.filePath(u"BaseDatos.sqlite"_s), database));
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    for (const QString &shared : {u"Imagenes"_s, u"Ayuda.pdf"_s})
-        EXPECT_TRUE(QFile::link(program.filePath(shared), QDir(dir.path()).filePath(shared)));
-
-    writeDatabase(database, eightClassStatements());
+    makeChangedProgramFolder(dir.path(), eightClassStatements());
     return dir.path();
 }
 
@@ -420,13 +413,7 @@ TEST_P(CatalogueWalks, PassesAndEveryCaptionShowsWhole)
     ASSERT_FALSE(sql.isEmpty()) << "the walk changes nothing";
 
     QTemporaryDir dir;
-    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
-    const QString database = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
-    ASSERT_TRUE(QFile::copy(program.filePath(u"BaseDatos.sqlite"_s), database));
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    for (const QString &shared : {u"Imagenes"_s, u"Ayuda.pdf"_s})
-        ASSERT_TRUE(QFile::link(program.filePath(shared), QDir(dir.path()).filePath(shared)));
-    ASSERT_NO_FATAL_FAILURE(writeDatabase(database, sql));
+    ASSERT_NO_FATAL_FAILURE(makeChangedProgramFolder(dir.path(), sql));
 
     const Checked checked = checkAlong(GetParam(), dir.path());
     EXPECT_TRUE(checked.result.passed) << checked.result.failures.join(u'\n').toStdString();

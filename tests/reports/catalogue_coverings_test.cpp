@@ -63,13 +63,7 @@ QStringList formCoverings(const reports::Recording &r, const QString &code, int 
 Outcome run(const QString &walkName, const QString &sql, const std::map<QString, QString> &replies = {})
 {
     QTemporaryDir dir;
-    const QDir program(QString::fromUtf8(ARCILEX_TEST_PROGRAM_DIR));
-    const QString database = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
-    EXPECT_TRUE(QFile::copy(program.filePath(u"BaseDatos.sqlite"_s), database));
-    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    for (const QString &shared : {u"Imagenes"_s, u"Ayuda.pdf"_s})
-        EXPECT_TRUE(QFile::link(program.filePath(shared), QDir(dir.path()).filePath(shared)));
-    writeDatabase(database, sql);
+    makeChangedProgramFolder(dir.path(), sql);
 
     QFile source(QDir(QString::fromUtf8(ARCILEX_TEST_WALKS_DIR)).filePath(walkName));
     EXPECT_TRUE(source.open(QIODevice::ReadOnly));

@@ -21,6 +21,19 @@ void writeDatabase(const QString &path, const QString &sql)
     ASSERT_EQ(rc, SQLITE_OK) << why;
 }
 
+void makeChangedProgramFolder(const QString &folder, const QString &sql)
+{
+    const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+    const QString database = QDir(folder).filePath(QStringLiteral("BaseDatos.sqlite"));
+    ASSERT_TRUE(QFile::copy(program.filePath(QStringLiteral("BaseDatos.sqlite")), database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString &shared : {QStringLiteral("Imagenes"), QStringLiteral("Ayuda.pdf")})
+        ASSERT_TRUE(QFile::link(program.filePath(shared), QDir(folder).filePath(shared)));
+    if (!sql.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(writeDatabase(database, sql));
+    }
+}
+
 void addEmptyPictureFolder(const QString &programFolder)
 {
     const QDir dir(programFolder);

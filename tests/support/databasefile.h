@@ -7,6 +7,10 @@
 // that fails fails the test with SQLite's message.
 void writeDatabase(const QString &path, const QString &sql);
 
+// Makes `folder` a program folder beside the built one: the built sample catalogue changed by
+// `sql`, and the built pictures and manual. A step that fails fails the test.
+void makeChangedProgramFolder(const QString &folder, const QString &sql);
+
 // Gives a test's program folder a picture folder that holds no picture: start-up finds the
 // folder, so it tells nothing, and every picture load is skipped as missing.
 void addEmptyPictureFolder(const QString &programFolder);
