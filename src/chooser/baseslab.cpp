@@ -28,9 +28,8 @@ struct SlabRequirement
 
 SlabRequirement slabRequirement(AppContext &ctx)
 {
-    ProjectState &s = ctx.state;
     const Requirements &r = ctx.req;
-    std::array<bool *, 3> flags{&s.Paso14_Admite_lho, &s.Paso14_Admite_ubc, &s.Paso14_Admite_ubh};
+    const std::array<bool *, 3> flags = searches::slabTypeFlags(ctx.state);
     for (bool *flag : flags)
         *flag = true;
     SlabRequirement req;
@@ -83,13 +82,12 @@ struct Page
             fillList(ctx, f.Paso14_PH_Combo01, sql, u"Soportes_resistentes"_s, true);
             return {req.ra, true};
         }
-        const std::array<bool, 3> admitted{ctx.state.Paso14_Admite_lho, ctx.state.Paso14_Admite_ubc,
-                                           ctx.state.Paso14_Admite_ubh};
-        const std::array<QString, 3> types{u"lho"_s, u"ubc"_s, u"ubh"_s};
+        const std::array<bool *, 3> admitted = searches::slabTypeFlags(ctx.state);
+        const std::array<QString, 3> &types = searches::slabTypeNames();
         QStringList offered;
         int least = 0;
         for (std::size_t i = 0; i < types.size(); ++i) {
-            if (!admitted[i])
+            if (!*admitted[i])
                 continue;
             offered << u"(temp = '%1' AND RA >= %2)"_s.arg(types[i]).arg(req.byType[i]);
             least = least == 0 ? req.byType[i] : std::min(least, req.byType[i]);

@@ -249,23 +249,6 @@ void setItalic(ui::Label &label, bool italic)
     label.setFont(font);
 }
 
-template<class Buttons>
-bool allStruck(const Buttons &buttons, int tab)
-{
-    for (const steps::TypeButtons *b : buttons)
-        if ((*b)(tab).value() != 2)
-            return false;
-    return true;
-}
-
-bool sectionsStruck(const ui::ControlArray<ui::ImageOption> &sections)
-{
-    for (int i = 2; i <= 5; ++i)
-        if (sections(i).value() != 2)
-            return false;
-    return true;
-}
-
 // Why the page in view offers no solution type: the availability query's note for the tab (the
 // step), while its type buttons show and every one of them is struck through.
 QString nothingOffered(AppContext &ctx)
@@ -274,16 +257,16 @@ QString nothingOffered(AppContext &ctx)
     const Requirements &r = ctx.req;
     if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
         const int t = f.Paso02_TabStrip01.selectedIndex();
-        if (f.Paso02_OptionA(t).value() && showsOn(f.Paso02_Frame02(t), f.FramePaso(2)) && allStruck(steps::facadeTypes(f), t))
+        if (f.Paso02_OptionA(t).value() && showsOn(f.Paso02_Frame02(t), f.FramePaso(2)) && steps::allStruck(steps::facadeTypes(f), t))
             return r.facadesNothingOffered.at(std::size_t(t));
     } else if (f.FramePaso(3).visible()) {
         const int t = f.Paso03_TabStrip01.selectedIndex();
-        if (f.Paso03_Option04(t).value() && showsOn(f.Paso03_Frame02(t), f.FramePaso(3)) && allStruck(steps::roofTypes(f), t))
+        if (f.Paso03_Option04(t).value() && showsOn(f.Paso03_Frame02(t), f.FramePaso(3)) && steps::allStruck(steps::roofTypes(f), t))
             return r.roofsNothingOffered.at(std::size_t(t));
     } else if (f.FramePaso(4).visible()) {
         const int t = f.Paso04_TabStrip01.selectedIndex();
         if (f.Paso04_Option01(t).value() && showsOn(f.Paso04_Frame02(t), f.FramePaso(4))
-            && allStruck(steps::partyWallTypes(f), t))
+            && steps::allStruck(steps::partyWallTypes(f), t))
             return r.partyWallsNothingOffered.at(std::size_t(t));
     } else {
         const struct
@@ -298,7 +281,7 @@ QString nothingOffered(AppContext &ctx)
             {11, f.Paso11_Picture02, f.Paso11_Option01},
         };
         for (const auto &w : walls) {
-            if (f.FramePaso(w.paso).visible() && showsOn(w.sections, f.FramePaso(w.paso)) && sectionsStruck(w.buttons)
+            if (f.FramePaso(w.paso).visible() && showsOn(w.sections, f.FramePaso(w.paso)) && steps::sectionsStruck(w.buttons)
                 && !(w.paso == 7 && f.Paso07_Picture01.visible()))
                 return r.wallsNothingOffered.at(std::size_t(w.paso));
         }

@@ -52,12 +52,6 @@ const std::array<Buttons, 4> groundWallButtons = {
     nullptr, &shell::Form1::Paso05_MT1, &shell::Form1::Paso05_MT2, &shell::Form1::Paso05_MT3,
 };
 
-// "FC03", "QB12", "ME05", "MT 01": the type code of button n.
-QString typeCode(const QString &prefix, int n)
-{
-    return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n);
-}
-
 // Button n of a tab: 0 when the query returns a row, 2 when it returns none.
 void setAvailability(AppContext &ctx, ui::ImageOption &button, const QString &sql)
 {
@@ -67,16 +61,6 @@ void setAvailability(AppContext &ctx, ui::ImageOption &button, const QString &sq
 bool isSelected(const ui::ImageOption &button)
 {
     return button.value() == 1;
-}
-
-// Every type button of the tab is struck through.
-template<std::size_t N>
-bool noneOffered(shell::Form1 &f, const std::array<Buttons, N> &buttons, int tab)
-{
-    for (std::size_t n = 1; n < N; ++n)
-        if ((f.*buttons[n])(tab).value() != 2)
-            return false;
-    return true;
 }
 
 QString openingsText(bool withOpenings)
@@ -115,6 +99,11 @@ void refuseRequirement(AppContext &ctx, const QString &notice)
 constexpr int highestRequirement = 47;
 
 } // namespace
+
+QString typeCode(const QString &prefix, int n)
+{
+    return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n);
+}
 
 int TablaRAMinimo(int d2m, bool withOpenings)
 {
@@ -188,7 +177,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
 
     QString &why = r.facadesNothingOffered[std::size_t(tab)];
     why.clear();
-    if (noneOffered(f, facadeButtons, tab)) {
+    if (steps::allStruck(steps::facadeTypes(f), tab)) {
         const int minimum = r.Paso02_RA_Minimo[std::size_t(tab)];
         why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de "_s
             + QString::number(minimum) + u" dBA, "_s + QString::number(minimum + 1) + u" los tipos FC23 a FC28 (D2m,nT,Atr de "_s
@@ -246,7 +235,7 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
     }
     QString &why = r.roofsNothingOffered[std::size_t(tab)];
     why.clear();
-    if (noneOffered(f, roofButtons, tab))
+    if (steps::allStruck(steps::roofTypes(f), tab))
         why = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de "_s
             + QString::number(r.Paso03_RA_Minimo[std::size_t(tab)]) + u" dBA que exige esta cubierta (D2m,nT,Atr de "_s
             + QString::number(d2m) + u" dBA, "_s + openingsText(openings)
@@ -297,7 +286,7 @@ void Consulta_Paso04(AppContext &ctx, int tab)
     }
     QString &why = ctx.req.partyWallsNothingOffered[std::size_t(tab)];
     why.clear();
-    if (noneOffered(f, partyWallButtons, tab))
+    if (steps::allStruck(steps::partyWallTypes(f), tab))
         why = u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con "
               u"recintos habitables.\r\n\r\nCon esta base de datos no se puede diseñar: emplee una que tenga medianerías "
               u"de ese aislamiento."_s;

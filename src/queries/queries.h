@@ -42,6 +42,9 @@ void Consulta_Paso13(AppContext &ctx);
 bool AdmiteTabique1_Paso07(AppContext &ctx);
 bool AdmiteTabique1_Paso10(AppContext &ctx);
 
+// "FC03", "QB12", "ME05", "MT 01": the code of solution type n (1..99) of a step's buttons.
+QString typeCode(const QString &prefix, int n);
+
 // The minimum RA (dBA) of a facade or roof for a D2m,nT,Atr, with or without openings; 0 when
 // the value is not a row of the table.
 int TablaRAMinimo(int d2m, bool withOpenings);

@@ -7,8 +7,11 @@
 #include "chooser/form3.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
+#include "searches/combinationtables.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/words.h"
+#include "steps/steps.h"
 
 #include <algorithm>
 #include <array>
@@ -316,7 +319,6 @@ public:
         , m_step(step)
         , m_group(group)
         , m_clase(num(clase))
-        , m_element(db::sqlText(m_f.RA_Cub_Desf_Elem_constr))
     {
     }
 
@@ -350,14 +352,20 @@ public:
     }
 
 private:
+    // The rows of the least favourable roof's element.
+    QString onRoofElement(const char16_t *column) const
+    {
+        return searches::textEquals(str(column), m_f.RA_Cub_Desf_Elem_constr);
+    }
+
     // The largest tabulated roof RA not above the least favourable roof, among the rows of the
     // roof's element (and of the facade value, where one was found first).
     int roofValue(const Kind &kind, const Table &table, const QString &facadeTerm = QString()) const
     {
         const QString roof = str(kind.roofColumn);
         const QString sql = u"SELECT DISTINCT "_s + roof + u" FROM "_s + str(table.name) + u" WHERE "_s + facadeTerm
-            + str(table.classColumn) + u" <= "_s + m_clase + u" AND "_s + str(kind.roofElementColumn) + u" = '"_s
-            + m_element + u"'"_s + u" ORDER BY "_s + roof + u" DESC"_s;
+            + str(table.classColumn) + u" <= "_s + m_clase + u" AND "_s + onRoofElement(kind.roofElementColumn)
+            + u" ORDER BY "_s + roof + u" DESC"_s;
         const int r = largestNotAbove(m_ctx, sql, roof, m_f.RA_Cub_Desf);
         kind.roofValue(m_ctx.req) = r;
         return r;
@@ -366,9 +374,9 @@ private:
     QString roofCondition(const Kind &kind, int r) const
     {
         // The roof's RA among the rows of its element: another element may tabulate the same RA.
-        return kind.roofed() ? u" AND "_s + str(kind.roofColumn) + u" = "_s + num(r) + u" AND "_s
-                                   + str(kind.roofElementColumn) + u" = '"_s + m_element + u"'"_s
-                             : QString();
+        return kind.roofed()
+                   ? u" AND "_s + str(kind.roofColumn) + u" = "_s + num(r) + u" AND "_s + onRoofElement(kind.roofElementColumn)
+                   : QString();
     }
 
     // Two-leaf envelope only: the F2H table alone.
@@ -398,8 +406,7 @@ private:
         // The facade value among the rows whose roof fits, the roof value among those of the facade.
         QString roofFits;
         if (kind.roofed())
-            roofFits = u" AND "_s + str(kind.roofElementColumn) + u" = '"_s + m_element + u"' AND "_s
-                       + str(kind.roofColumn) + u" > 0 AND "_s + str(kind.roofColumn) + u" <= "_s + num(m_f.RA_Cub_Desf);
+            roofFits = u" AND "_s + onRoofElement(kind.roofElementColumn) + u" AND "_s + str(kind.roofColumn) + u" > 0 AND "_s + str(kind.roofColumn) + u" <= "_s + num(m_f.RA_Cub_Desf);
         const int v = largestNotAbove(m_ctx,
                                       u"SELECT DISTINCT "_s + facade + u" FROM "_s + str(single.name) + u" WHERE "_s
                                           + str(single.classColumn) + u" <= "_s + m_clase + roofFits + u" ORDER BY "_s
@@ -444,11 +451,10 @@ public:
             const int r = largestNotAbove(m_ctx,
                                           u"SELECT DISTINCT "_s + roof + u" FROM "_s + str(w.table.name) + u" WHERE "_s
                                               + str(w.table.classColumn) + u" <= "_s + m_clase + u" AND "_s
-                                              + str(w.roofElementColumn) + u" = '"_s + m_element + u"'"_s
-                                              + u" ORDER BY "_s + roof + u" DESC"_s,
+                                              + onRoofElement(w.roofElementColumn) + u" ORDER BY "_s + roof + u" DESC"_s,
                                           roof, m_f.RA_Cub_Desf);
             w.roofValue(m_ctx.req) = r;
-            where = roof + u" = "_s + num(r) + u" AND "_s + str(w.roofElementColumn) + u" = '"_s + m_element + u"' AND "_s;
+            where = roof + u" = "_s + num(r) + u" AND "_s + onRoofElement(w.roofElementColumn) + u" AND "_s;
         }
         db::RecordSet rs = m_ctx.cnn.execute(u"SELECT DISTINCT Campo2 FROM "_s + str(w.table.name) + u" WHERE "_s + where
                                              + str(w.table.classColumn) + u" <= "_s + m_clase
@@ -470,7 +476,6 @@ private:
     const Step &m_step;
     int m_group;
     QString m_clase;
-    QString m_element;
 };
 
 // ---- Why a step offers no wall type ----------------------------------------------------------
@@ -524,7 +529,7 @@ QString leastFavourableRoof(AppContext &ctx)
     for (std::size_t tab = 1; tab <= 5; ++tab) {
         if (s.Paso03_QB_Familia[tab] != 0 && s.Paso03_QB_RA[tab] == f.RA_Cub_Desf
             && s.Paso03_QB_Elem_constr[tab] == f.RA_Cub_Desf_Elem_constr)
-            return u"QB"_s + (s.Paso03_QB_Familia[tab] < 10 ? u"0"_s : QString()) + num(s.Paso03_QB_Familia[tab]);
+            return typeCode(u"QB"_s, s.Paso03_QB_Familia[tab]);
     }
     return {};
 }
@@ -538,11 +543,10 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
 
     const std::vector<RoofTable> roofs = roofTables(step, g, open);
     if (!roofs.empty() && f.RA_Cub_Desf < noEnvelopeValue) {
-        const QString element = db::sqlText(f.RA_Cub_Desf_Elem_constr);
         // Rows of the roof's element; with reached, only those the roof's RA reaches.
         const auto anyRoof = [&](bool reached) {
             return std::any_of(roofs.begin(), roofs.end(), [&](const RoofTable &t) {
-                return anyRow(ctx, t.table, t.element + u" = '"_s + element + u"'"_s
+                return anyRow(ctx, t.table, searches::textEquals(t.element, f.RA_Cub_Desf_Elem_constr)
                                                 + (reached ? u" AND "_s + t.roof + u" <= "_s + num(f.RA_Cub_Desf) : QString()));
             });
         };
@@ -579,9 +583,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
         with << u"la cubierta del paso 3"_s;
     if (step.commonZone)
         with << u"la separadora del paso "_s + shownStep(paso == 8 ? 7 : 10);
-    const QString last = with.takeLast();
-    QString text = u"Ninguna sección de separadora de la base de datos se combina con "_s
-        + (with.isEmpty() ? last : with.join(u", "_s) + u" y "_s + last);
+    QString text = u"Ninguna sección de separadora de la base de datos se combina con "_s + shell::listInWords(with);
     const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
     if (clase < 4)
         text += u" para un recinto de "_s + QString::number(leadingNumber(depth.text())) + u" m de profundidad"_s;
@@ -592,13 +594,10 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
 // Keeps the step's note: empty while some wall type is offered.
 void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
 {
-    const ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.buttons;
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     note.clear();
-    for (int i = 2; i <= 5; ++i)
-        if (buttons(i).value() != 2)
-            return;
-    note = nothingOffered(ctx, step, paso, g, clase, open);
+    if (steps::sectionsStruck((*ctx.form1).*step.buttons))
+        note = nothingOffered(ctx, step, paso, g, clase, open);
 }
 
 void resetKinds(AppContext &ctx, const Step &step)

@@ -17,9 +17,8 @@ namespace searches {
 namespace {
 
 constexpr int noRequirement = 10000;
-const std::array<QString, 3> slabTypes{u"LHO"_s, u"UBC"_s, u"UBH"_s};
 
-// A table's answer, by slab type (LHO, UBC, UBH): the least slab RA its combinations for the
+// A table's answer, by slab type (lho, ubc, ubh): the least slab RA its combinations for the
 // wall ask of a slab of that type, noRequirement when they hold none.
 struct TableAnswer
 {
@@ -38,10 +37,10 @@ TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const Search
                                        + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s + t.depthClass
                                        + u" = "_s + QString::number(k));
     for (; !rs.eof(); rs.moveNext()) {
-        const QString type = rs.field(t.slabType).textOrEmpty().toUpper();
+        const QString type = rs.field(t.slabType).textOrEmpty().toLower();
         const std::optional<int> ra = int16Of(rs.field(t.slabRA));
-        for (std::size_t i = 0; i < slabTypes.size(); ++i)
-            if (type == slabTypes[i] && ra && *ra < answer.leastSlabRA[i])
+        for (std::size_t i = 0; i < slabTypeNames().size(); ++i)
+            if (type == slabTypeNames()[i] && ra && *ra < answer.leastSlabRA[i])
                 answer.leastSlabRA[i] = *ra;
     }
     return answer;
@@ -72,7 +71,7 @@ WallAnswer searchWall(AppContext &ctx, int paso)
 SlabNeed needOf(const WallAnswer &w)
 {
     SlabNeed need;
-    for (std::size_t i = 0; i < slabTypes.size(); ++i) {
+    for (std::size_t i = 0; i < slabTypeNames().size(); ++i) {
         need.admitted[i] = w.first.offers(i) && (!w.twoTables || w.second.offers(i));
         need.leastRA[i] = need.admitted[i] ? std::max(w.first.leastSlabRA[i], w.twoTables ? w.second.leastSlabRA[i] : 0)
                                            : noRequirement;
@@ -89,14 +88,24 @@ SlabNeed slabNeed(AppContext &ctx, int paso)
     return needOf(searchWall(ctx, paso));
 }
 
+const std::array<QString, 3> &slabTypeNames()
+{
+    static const std::array<QString, 3> names{u"lho"_s, u"ubc"_s, u"ubh"_s};
+    return names;
+}
+
+std::array<bool *, 3> slabTypeFlags(ProjectState &s)
+{
+    return {&s.Paso14_Admite_lho, &s.Paso14_Admite_ubc, &s.Paso14_Admite_ubh};
+}
+
 namespace {
 
 // The requirement of the wall chosen on the step, whatever the slab type; lowers the flags of the
 // slab types the wall does not admit.
 int baseSlabRequirement(AppContext &ctx, int paso)
 {
-    ProjectState &s = ctx.state;
-    std::array<bool *, 3> flags{&s.Paso14_Admite_lho, &s.Paso14_Admite_ubc, &s.Paso14_Admite_ubh};
+    const std::array<bool *, 3> flags = slabTypeFlags(ctx.state);
     const SlabNeed need = slabNeed(ctx, paso);
     for (std::size_t i = 0; i < flags.size(); ++i)
         if (!need.admitted[i])

@@ -9,6 +9,7 @@
 #include <array>
 
 struct AppContext;
+struct ProjectState;
 
 namespace searches {
 
@@ -76,8 +77,8 @@ int RAForjado_Paso07(AppContext &ctx);
 int RAForjado_Paso08(AppContext &ctx);
 int RAForjado_Paso10(AppContext &ctx);
 int RAForjado_Paso11(AppContext &ctx);
-// What the wall chosen on step 7, 8, 10 or 11 asks of the base slab, by slab type (LHO, UBC,
-// UBH): whether its combinations admit the type, and the least RA (dBA) they ask of a slab of
+// What the wall chosen on step 7, 8, 10 or 11 asks of the base slab, by slab type (lho, ubc,
+// ubh): whether its combinations admit the type, and the least RA (dBA) they ask of a slab of
 // that type (10000 for a type not admitted); and, whatever the type, the least RA of the
 // RAForjado_ functions.
 struct SlabNeed
@@ -87,5 +88,9 @@ struct SlabNeed
     int least = 10000;
 };
 SlabNeed slabNeed(AppContext &ctx, int paso);
+// The slab types in the order of SlabNeed's arrays, as the catalogue's temp column names them,
+// and the project's flags of the types that the walls admit.
+const std::array<QString, 3> &slabTypeNames();
+std::array<bool *, 3> slabTypeFlags(ProjectState &s);
 
 } // namespace searches

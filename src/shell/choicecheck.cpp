@@ -3,7 +3,7 @@
 // two rows with the same texts the user can never choose which.
 
 #include "shell/databasecheck.h"
-#include "shell/databasecheckwords.h"
+#include "shell/words.h"
 
 #include "platform/db/database.h"
 
@@ -82,7 +82,7 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
         conditions << u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(QString::fromUtf16(lists.types));
 
     const QString where =
-        columns.size() == 1 ? u"la columna "_s + columns[0] : u"las columnas "_s + columnList(columns);
+        columns.size() == 1 ? u"la columna "_s + columns[0] : u"las columnas "_s + listInWords(columns);
     // A code given to several rows is told as a repeated code.
     const QString sql = u"SELECT %1, group_concat(DISTINCT \"Codigo_subtipos\") AS codigos FROM \"%2\" WHERE %3 "
                         u"GROUP BY %4 HAVING count(DISTINCT \"Codigo_subtipos\") > 1 ORDER BY min(rowid)"_s.arg(
@@ -94,7 +94,7 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
         QStringList codes = valueText(rs.field(u"codigos"_s)).split(u',');
         codes.sort();
         found << u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s.arg(
-            table, columnList(codes), texts.join(u" / "_s), where);
+            table, listInWords(codes), texts.join(u" / "_s), where);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "shell/databasecheck.h"
-#include "shell/databasecheckwords.h"
+#include "shell/words.h"
 
 #include "platform/db/database.h"
 #include "searches/combinationtables.h"
@@ -505,10 +505,10 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, QStringList &rep
             repeated << u"la tabla %1 tiene %2 filas con el código %3 en la columna %4"_s.arg(table, rows, parts[0], key[0]);
         else if (unique.values[0] == u'\0')
             repeated << u"la tabla %1 tiene %2 filas con la clave %3 en las columnas %4"_s.arg(
-                table, rows, parts.join(u" / "_s), columnList(key));
+                table, rows, parts.join(u" / "_s), listInWords(key));
         else
             repeated << u"la tabla %1 tiene %2 filas con la misma combinación para la clave %3 de las columnas %4"_s.arg(
-                table, rows, parts.join(u" / "_s), columnList(key));
+                table, rows, parts.join(u" / "_s), listInWords(key));
     }
 }
 

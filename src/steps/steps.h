@@ -47,6 +47,24 @@ std::array<TypeButtons *, 15> roofTypes(shell::Form1 &f);   // Paso03_QB01 .. Pa
 std::array<TypeButtons *, 7> partyWallTypes(shell::Form1 &f); // Paso04_ME1 .. Paso04_ME7
 std::array<TypeButtons *, 3> groundWallTypes(shell::Form1 &f); // Paso05_MT1 .. Paso05_MT3
 
+// Whether every type button of the tab is struck through (value 2): the step offers no type.
+template<std::size_t N>
+bool allStruck(const std::array<TypeButtons *, N> &types, int tab)
+{
+    for (const TypeButtons *b : types)
+        if ((*b)(tab).value() != 2)
+            return false;
+    return true;
+}
+// The same for the sections PV02 to PV05 of a separating-wall step.
+inline bool sectionsStruck(const TypeButtons &sections)
+{
+    for (int i = 2; i <= 5; ++i)
+        if (sections(i).value() != 2)
+            return false;
+    return true;
+}
+
 // Sets every type button of the tab that is not at 2 (no qualifying solution) to 0.
 void Paso02_LimpiarOpciones(AppContext &ctx, int tab);
 void Paso03_LimpiarOpciones(AppContext &ctx, int tab);

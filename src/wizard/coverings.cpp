@@ -9,6 +9,7 @@
 #include "shell/form1.h"
 #include "shell/programpicture.h"
 #include "shell/shell.h"
+#include "shell/words.h"
 #include "steps/pages.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -166,9 +167,8 @@ void Paso15_Enter(AppContext &ctx)
                   u"que faltan se muestran con «---»; revise los pasos anteriores."_s.arg(where);
     }
     if (const QStringList &roofs = underRoof.ceilingCountedBy; !roofs.isEmpty()) {
-        const bool one = roofs.size() == 1;
-        const QString names = one ? roofs[0] : roofs.mid(0, roofs.size() - 1).join(u", "_s) + u" y "_s + roofs.back();
-        notice << (one ? u"La cubierta %1 cuenta en su RA"_s : u"Las cubiertas %1 cuentan en su RA"_s).arg(names)
+        notice << (roofs.size() == 1 ? u"La cubierta %1 cuenta en su RA"_s : u"Las cubiertas %1 cuentan en su RA"_s)
+                          .arg(shell::listInWords(roofs))
                       + (roofFound ? u" con los %1 dBA de un falso techo bajo cubierta, y las combinaciones de la base "
                                      u"de datos piden menos a ese techo, o nada."_s
                                    : u" con los %1 dBA de un falso techo bajo cubierta."_s)

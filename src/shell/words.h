@@ -1,6 +1,6 @@
 #pragma once
 
-// How the start-up check of the database writes values and column names in its notices.
+// How the program writes catalogue values and lists of names in its texts.
 
 #include "platform/db/database.h"
 
@@ -18,11 +18,11 @@ inline QString valueText(const db::Value &value)
 }
 
 // "Campo1", "Campo1 y Campo2", "Campo1, Campo2 y Campo4".
-inline QString columnList(const QStringList &columns)
+inline QString listInWords(const QStringList &names)
 {
-    if (columns.size() < 2)
-        return columns.join(QString());
-    return columns.mid(0, columns.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + columns.back();
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + names.back();
 }
 
 } // namespace shell
