@@ -5,6 +5,7 @@
 #include "chooser/pages.h"
 
 #include "platform/db/database.h"
+#include "queries/levelrules.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -55,11 +56,6 @@ const std::array<FacadeType, 28> facadeTypes{{
     {u"", u"RD + CV + ", u"Hoja principal de 1 pie con revestimiento discontinuo, cámara ventilada por el\r\nexterior."},
 }};
 
-bool singleLeaf(int n)
-{
-    return n == 3 || n == 4 || n == 7 || n == 10 || n == 25 || n == 28;
-}
-
 bool cladded(int n)
 {
     return n == 8 || n == 9 || n == 10 || n == 15 || n == 16 || n == 21 || n == 22 || n == 26 || n == 27;
@@ -86,12 +82,13 @@ struct Page : TabPage
     // The single-leaf clause, unless the building is of type 2 or 3.
     QString extraClause()
     {
-        if (!singleLeaf(n))
-            return {};
-        const int tipo = buildingType(ctx);
-        if (tipo == 2 || tipo == 3)
-            return {};
-        return eitherLevelReaches(n == 28 ? 48 : 47);
+        const int single = queries::facadeSingleLeafMinimum(n, buildingType(ctx));
+        return single == 0 ? QString() : eitherLevelReaches(single);
+    }
+    // What a level of the subtype must reach: the step's rule.
+    bool reaches(int ra) const
+    {
+        return ra >= queries::facadeLevelMinimum(ctx.req.Paso02_RA_Minimo[std::size_t(t)], n, buildingType(ctx));
     }
 
     QString requirement() const { return eitherLevelReaches(threshold()); }
@@ -207,7 +204,7 @@ struct Page : TabPage
     bool lookUp(bool withCladding)
     {
         QString sql = u"SELECT *"_s + where() + u" AND Hoja_Principal = "_s;
-        if (singleLeaf(n))
+        if (queries::facadeSingleLeaf(n))
             sql += quoted(f.Paso02_FC_Combo02(t).text());
         else
             sql += quoted(f.Paso02_FC_Combo01(t).text()) + u" AND Hoja_Secundaria = "_s
@@ -218,15 +215,11 @@ struct Page : TabPage
 
         ui::OptionButton &optMin = f.Paso02_FC_OptBut01_min(t);
         ui::OptionButton &optMed = f.Paso02_FC_OptBut01_med(t);
-        const int tipo = buildingType(ctx);
         return lookUpSubtype(ctx, sql, f.Paso02_FC_Text01(t), [&](const db::RecordSet &rs) {
-            optMin.setEnabled(true);
-            optMed.setEnabled(true);
             optMin.setCaption(wholeElementCaption(rs, 0));
             optMed.setCaption(wholeElementCaption(rs, 1));
-            const int raMin = rs.field(u"RA_completa_Minima"_s).toInt16();
-            if (raMin < threshold() || (tipo != 2 && tipo != 3 && raMin < 47))
-                optMin.setEnabled(false);
+            optMin.setEnabled(reaches(rs.field(u"RA_completa_Minima"_s).toInt16()));
+            optMed.setEnabled(reaches(rs.field(u"RA_completa_Media"_s).toInt16()));
             ProjectState &s = ctx.state;
             const std::size_t i = std::size_t(t);
             s.Paso02_FC_Masa_Completa[i] = twoLevels(rs, u"Masa_Completa"_s);
@@ -240,7 +233,7 @@ struct Page : TabPage
     void setUp()
     {
         const FacadeType &type = facadeTypes[std::size_t(n - 1)];
-        const bool single = singleLeaf(n);
+        const bool single = queries::facadeSingleLeaf(n);
 
         f.Paso02_FC_Text01(t).setText(QString());
         f.Paso02_FC_OptBut01_min(t).setCaption(levelCaption(0));
@@ -272,7 +265,7 @@ struct Page : TabPage
         f.Paso02_FC_Combo03(t).clear();
         f.Paso02_FC_Label16(t).setVisible(false);
 
-        f.Paso02_FC_RA_Exigido[std::size_t(t)] = ctx.req.Paso02_RA_Minimo[std::size_t(t)] - (ventilated(n) ? 1 : 0);
+        f.Paso02_FC_RA_Exigido[std::size_t(t)] = queries::facadeTypeMinimum(ctx.req.Paso02_RA_Minimo[std::size_t(t)], n);
         fillMainLeaves(single ? combo2 : combo1);
 
         f.Paso02_FC_Label01(t).setCaption(QString::fromUtf16(type.label01));
@@ -408,13 +401,15 @@ struct Page : TabPage
         s.Paso02_FC_m[i] = s.Paso02_FC_Masa_Completa[i][l];
         s.Paso02_FC_RA[i] = s.Paso02_FC_RA_Completa[i][l];
         s.Paso02_FC_m_HojaPrincipal[i] = s.Paso02_FC_Masa_Hoja_Principal[i][l];
-        if (!singleLeaf(n))
+        if (!queries::facadeSingleLeaf(n))
             showMainLeafMass(f.Paso02_FC_Label09(t), f.Paso02_FC_Text02(t), s.Paso02_FC_m_HojaPrincipal[i]);
         if (ventilated(n)) {
             const int minimum = ctx.req.Paso02_RA_Minimo[i];
             f.Paso02_Frame01(t).setVisible(true);
             ventilationUnselected();
             f.fr3_Aceptar.setEnabled(false);
+            // The ventilation takes 1 to 3 dBA off: the RA stored still reaches the tab's minimum.
+            f.Paso02_FC_OptBut02_1(t).setEnabled(s.Paso02_FC_RA[i] - 1 >= minimum);
             f.Paso02_FC_OptBut02_2(t).setEnabled(s.Paso02_FC_RA[i] - 2 >= minimum);
             f.Paso02_FC_OptBut02_3(t).setEnabled(s.Paso02_FC_RA[i] - 3 >= minimum);
         } else {

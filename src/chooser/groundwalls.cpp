@@ -4,6 +4,7 @@
 #include "chooser/pages.h"
 
 #include "platform/db/database.h"
+#include "queries/levelrules.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -34,15 +35,10 @@ struct Page : TabPage
 
     // The catalogue writes the code with a blank: 'MT 01'.
     QString code() const { return u"MT 0"_s + QString::number(n); }
+    // The step's requirement, 0 for none (queries::groundWallMinimum).
     int requirement() const { return ctx.req.Paso05_RA_Minimo.at(std::size_t(t)); }
-    // Only tall and semi-detached buildings filter the lists, and never for type 3.
-    QString tail() const
-    {
-        const int tipo = buildingType(ctx);
-        if ((tipo != 0 && tipo != 1) || n == 3)
-            return {};
-        return eitherLevelReaches(requirement());
-    }
+    // The lists hold only the leaves of subtypes with a level that reaches the requirement.
+    QString tail() const { return queries::amongSubtypes(queries::acceptedGroundWalls(ctx, n, requirement())); }
     QString where() const
     {
         return u" FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = "_s + quoted(code());
@@ -89,16 +85,17 @@ struct Page : TabPage
         if (n == 3)
             sql += quoted(f.Paso05_MT_Combo01(t).text()) + u" AND HI = "_s + quoted(f.Paso05_MT_Combo02(t).text());
         else
-            sql += quoted(f.Paso05_MT_Combo02(t).text()) + tail();
+            sql += quoted(f.Paso05_MT_Combo02(t).text());
+        sql += tail();
         ui::OptionButton &option1 = f.Paso05_MT_Option1(t);
         ui::OptionButton &option2 = f.Paso05_MT_Option2(t);
         const std::size_t i = std::size_t(t);
         return lookUpSubtype(ctx, sql, f.Paso05_MT_Text01(t), [&](const db::RecordSet &rs) {
             const Levels2 ra = twoLevels(rs, u"RA_completa"_s);
             option1.setCaption(wholeElementCaption(rs, 0));
-            option1.setEnabled(ra[0] >= requirement());
+            option1.setEnabled(ra[0] > 0 && ra[0] >= requirement());
             option2.setCaption(wholeElementCaption(rs, 1));
-            option2.setEnabled(ra[1] >= requirement());
+            option2.setEnabled(ra[1] > 0 && ra[1] >= requirement());
             ctx.state.Paso05_MT_Masa_Completa[i] = twoLevels(rs, u"Masa_Completa"_s);
             ctx.state.Paso05_MT_RA_Completa[i] = ra;
         });
@@ -152,22 +149,11 @@ struct Page : TabPage
                                                                    &f.Paso05_MT_Option2(t), &f.Paso05_MT_Label10(t)})
             c->setBackColor(f.codcolor_FondoOptButton);
         const ui::ComboBox &first = n == 3 ? combo1 : combo2;
-        if (first.listCount() > 0 && !anyLevelCanBeChosen())
+        if (first.listCount() == 0 && requirement() > 0 && !queries::acceptedGroundWalls(ctx, n, 0).isEmpty())
             nothingToChoose(ctx, u"Ningún subtipo de este tipo de muro alcanza el RA exigido ("_s
                                      + QString::number(requirement()) + u" dBA).\r\nElija otro tipo de muro."_s);
         else
             nothingToChoose(ctx, first);
-    }
-
-    // Whether some subtype of the type has a level that reaches the requirement: the lists of
-    // type 3, and of buildings without a requirement of their own, do not ask it.
-    bool anyLevelCanBeChosen()
-    {
-        for (db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_subtipos"_s + where() + eitherLevelReaches(requirement()));
-             !rs.eof(); rs.moveNext())
-            if (!rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty())
-                return true;
-        return false;
     }
 
     void combo01Change()

@@ -1,9 +1,10 @@
-// The page of floors over outdoor air (step 6): one supporting structure gives the subtype,
-// its RA and its mass; the accept stores them for the tab.
+// The page of floors over outdoor air (step 6): one supporting structure of a floor that reaches
+// the requirement gives the subtype, its RA and its mass; the accept stores them for the tab.
 
 #include "chooser/pages.h"
 
 #include "platform/db/database.h"
+#include "queries/levelrules.h"
 #include "shell/context.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,9 +18,11 @@ struct Page : TabPage
     using TabPage::TabPage;
 
     QString code() const { return u"SA0"_s + QString::number(n); }
+    // The floors that reach the minimum RA of an opaque element for the site, and only those.
     QString where() const
     {
-        return u" FROM Descripciones_Suelos_Cto_Aire_ext WHERE Codigo_solucion_tipo = "_s + quoted(code());
+        return u" FROM Descripciones_Suelos_Cto_Aire_ext WHERE Codigo_solucion_tipo = "_s + quoted(code())
+            + queries::amongSubtypes(queries::acceptedOutdoorFloors(ctx));
     }
 
     StructureArea area()
@@ -59,10 +62,12 @@ struct Page : TabPage
         for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label7(t), &f.Paso06_ST_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);
-        // The step's only type, offered without a requirement: only the catalogue can lack it.
+        // The step's only type: only the catalogue can lack a floor that reaches the requirement.
         if (combo.listCount() == 0)
-            nothingToChoose(ctx, u"No hay en la base de datos ningún subtipo de suelo en contacto con el aire exterior "
-                                 u"(SA01).\r\nCon esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s);
+            nothingToChoose(ctx, u"No hay en la base de datos ningún suelo en contacto con el aire exterior (SA01) que "
+                                 u"alcance el RA mínimo de "_s
+                                     + QString::number(queries::outdoorFloorMinimum(ctx.req))
+                                     + u" dBA.\r\nCon esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s);
     }
 
     void combo01Change() { structureTyped(ctx, area()); }

@@ -4,7 +4,7 @@
 #include "chooser/partitionpages.h"
 
 #include "platform/db/database.h"
-#include "queries/queries.h"
+#include "queries/levelrules.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -14,9 +14,6 @@ namespace chooser {
 
 namespace {
 
-// An interior partition needs 33 dBA at the level chosen.
-constexpr int partitionThreshold = 33;
-
 LevelOptions levels(Form3 &f)
 {
     return {&f.Paso13_PV_Opt_min, &f.Paso13_PV_Opt_med, &f.Paso13_PV_Opt_max};
@@ -25,16 +22,6 @@ LevelOptions levels(Form3 &f)
 bool buildingIs(AppContext &ctx, int type)
 {
     return ctx.form1->Paso01_Option01(type).value() == 1;
-}
-
-// Whether the leaf BC14 is withheld from type 2 in a semi-detached building: the step-7 wall
-// does not admit it, or the building has a roof value and the step-10 wall does not.
-bool excludesBC14(AppContext &ctx)
-{
-    const bool roof = ctx.form1->RA_Cub_Desf < 10000;
-    const bool underRoof = queries::AdmiteTabique1_Paso10(ctx);
-    const bool intermediate = queries::AdmiteTabique1_Paso07(ctx);
-    return (!underRoof && roof) || !intermediate;
 }
 
 // Every handler ends by laying the page out again and clearing steps 14 onwards.
@@ -105,15 +92,8 @@ void F3_Paso13_InicPV(AppContext &ctx)
 
 void Form03_Paso13_H1(AppContext &ctx, ui::ComboBox &Combo)
 {
-    QString tail;
     const int family = ctx.form3->Form3_Familia;
-    if (family == 1) {
-        tail = u" AND H1 = 'BC14'"_s;
-    } else if (family == 2) {
-        if (buildingIs(ctx, 0) || (buildingIs(ctx, 1) && excludesBC14(ctx)))
-            tail = u" AND H1 <> 'BC14'"_s;
-    }
-    fillLeafList(ctx, Combo, 1, {}, tail);
+    fillLeafList(ctx, Combo, 1, {}, queries::amongSubtypes(queries::acceptedInteriorPartitions(ctx, family)));
 }
 
 bool Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &TextoCodigo)
@@ -125,7 +105,8 @@ bool Form03_Paso13_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::TextBox &Te
         readLevels(rs, u"Masa_Pared_completa"_s, u"_Maximo"_s, s.Paso13_Masa_Pared_completa);
         readLevels(rs, u"RA_Pared_completa"_s, u"_Maximo"_s, s.Paso13_RA_Pared_completa);
         showLevelValues(levels(f), s.Paso13_Masa_Pared_completa, s.Paso13_RA_Pared_completa);
-        disableBelow(levels(f), s.Paso13_RA_Pared_completa, partitionThreshold);
+        const queries::PartitionRule rule = queries::partitionRule(ctx, f.Form3_Familia);
+        disableUnreached(levels(f), queries::partitionLevels(rs, 1), [&](const queries::Level &l) { return rule.reaches(l); });
         if (s.Paso13_RA_Pared_completa[2] == 0)
             f.Paso13_PV_Opt_max.setCaption(levelCaption(2));
     });
@@ -152,7 +133,7 @@ void Paso13_PV_Combo03_Click(AppContext &ctx)
     if (!found)
         noSubtypeNotice(ctx);
     else
-        tellWhenNoLevel(ctx, levels(f), partitionThreshold);
+        tellWhenNoLevel(ctx, levels(f), queries::partitionMinimum);
 }
 
 void Paso13_PV_Combo03_Change(AppContext &ctx)

@@ -40,6 +40,7 @@ void backToWaiting(AppContext &ctx, WallPage &p)
 {
     Form3 &f = *ctx.form3;
     levelsClosed(p.Level, p.Label(13));
+    p.Label(16).setVisible(false);
     codeWaiting(f, p);
     hideLeafValues(p);
     f.fr3_Aceptar.setEnabled(false);
@@ -66,7 +67,8 @@ bool lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
         leaves = {Combo3.text()};
     const QString sql = partitionQuery(u"*"_s, family, leaves, f.Coletilla[std::size_t(paso)]);
 
-    const int threshold = wallThreshold(ctx, paso);
+    const queries::WallRule rule = pageWallRule(ctx, paso);
+    QStringList why;
     const bool found = lookUpSubtype(ctx, sql, TextoCodigo, [&](const db::RecordSet &rs) {
         s.Masa_Pared_completa = {};
         s.RA_Pared_completa = {};
@@ -83,10 +85,16 @@ bool lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
         }
         showLevelValues(p.Level, s.Masa_Pared_completa, s.RA_Pared_completa);
         if (family >= 2 && family <= 5) {
-            disableBelow(p.Level, s.RA_Pared_completa, threshold);
-            // PV04 and PV05 are required on their decisive leaf, which the later searches read.
-            if (family == 4 || family == 5)
-                disableBelow(p.Level, s.RA_Hoja, threshold);
+            // A level is offered when it reaches a wall the tables admit: PV04 and PV05 on their
+            // decisive leaf too, and a PV02 with the mass the tables ask beside its RA.
+            why.clear();
+            disableUnreached(p.Level, queries::partitionLevels(rs, family),
+                             [&](const queries::Level &l) { return rule.reaches(l); });
+            for (int k = 0; k <= 2; ++k) {
+                const QString reason = queries::whyLevelFallsShort(rule, queries::partitionLevels(rs, family)[std::size_t(k)]);
+                if (!reason.isEmpty())
+                    why << levelName(k) + u" en gris: "_s + reason + u"."_s;
+            }
             if (s.RA_Pared_completa[2] == 0) {
                 p.Level[2]->setCaption(levelCaption(2));
                 if (paso == 10 && (family == 4 || family == 5))
@@ -94,8 +102,11 @@ bool lookUpWall(AppContext &ctx, int paso, ui::ComboBox &Combo3, ui::ComboBox &C
             }
         }
     });
-    if (!found)
+    if (!found) {
         noSubtypeFound(TextoCodigo, p.Level);
+        why.clear();
+    }
+    showLevelNote(p.Label(16), why);
     return found;
 }
 
@@ -206,7 +217,7 @@ void wallLeafClick(AppContext &ctx, int paso, int combo)
     if (!found)
         noSubtypeNotice(ctx);
     else
-        tellWhenNoLevel(ctx, p.Level, wallThreshold(ctx, paso));
+        tellWhenNoLevel(ctx, p.Level, pageWallRule(ctx, paso).leastRA());
 }
 
 void wallLevelClick(AppContext &ctx, int paso, int level)

@@ -47,11 +47,24 @@ void showLevelValues(const LevelOptions &levels, const Levels3 &mass, const Leve
         levels[k]->setCaption(levelCaption(int(k), mass[k], ra[k]));
 }
 
-void disableBelow(const LevelOptions &levels, const Levels3 &ra, int threshold)
+void disableUnreached(const LevelOptions &levels, const std::array<queries::Level, 3> &shown,
+                      const std::function<bool(const queries::Level &)> &reaches)
 {
     for (std::size_t k = 0; k <= 2; ++k)
-        if (ra[k] < threshold)
+        if (!reaches(shown[k]))
             levels[k]->setEnabled(false);
+}
+
+QString levelName(int level)
+{
+    static const char16_t *const names[] = {u"Valores Mínimos", u"Valores Medios", u"Valores Máximos"};
+    return QString::fromUtf16(names[level]);
+}
+
+void showLevelNote(ui::Label &note, const QStringList &lines)
+{
+    note.setCaption(lines.join(u"\r\n"_s));
+    note.setVisible(!lines.isEmpty());
 }
 
 void tellWhenNoLevel(AppContext &ctx, const LevelOptions &levels, int threshold)

@@ -7,6 +7,7 @@
 // the wiring are declared in chooser/chooser.h.
 
 #include "chooser/pages.h"
+#include "queries/levelrules.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,6 @@
 #include <vector>
 
 struct AppContext;
-struct Requirements;
 
 namespace ui {
 class ComboBox;
@@ -28,17 +28,16 @@ namespace chooser {
 
 // ---- Query tails ------------------------------------------------------------------------------
 
-// The required wall RA values (dBA) that the separating-wall page of step paso (7, 8, 10, 11)
-// filters type family (1..5) with: elements 1 up to the page's limit of the step's list; the
-// single value for PV02 on steps 8 and 11; none for PV01. pv02Resp chooses between the PV02
-// lists of steps 7 and 10 (6: the common-zone wall is a PV02 too).
-std::vector<int> requirementValues(const Requirements &req, int paso, int family, int pv02Resp);
-// The tail that restricts the page's queries to subtypes reaching a listed value at some level:
-// whole-wall RA for PV02 and PV03, leaf H1 for PV04, leaf H2 for PV05; the two one-foot leaves
-// are excluded for PV02 on steps 8 and 11. Empty for PV01.
-QString partitionTail(const Requirements &req, int paso, int family, int pv02Resp);
-// The tail of the installation-room wall: leaf H1 at 44 dBA for PV04 (TIPO B), none for PV05.
-QString installationRoomTail(int pv);
+// The tail that restricts the page's queries to the subtypes of type family (2..5) one of whose
+// levels reaches the walls the step's tables admit (queries/levelrules.h); pv02Resp chooses
+// between the PV02 walls of steps 7 and 10 (6: the common-zone wall is a PV02 too). Empty for
+// PV01.
+QString partitionTail(AppContext &ctx, int paso, int family, int pv02Resp);
+// The tail of the installation-room wall: the TIPO B (PV04) walls that reach 44 dBA, whole and
+// on leaf H1, or any TRIPLE (PV05) wall.
+QString installationRoomTail(AppContext &ctx, int pv);
+// The rule of the separating-wall page of step paso for the type Form3_Familia.
+queries::WallRule pageWallRule(AppContext &ctx, int paso);
 
 // ---- Separating walls (steps 7, 8, 10, 11) ----------------------------------------------------
 
@@ -60,10 +59,6 @@ bool Form03_Paso10_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &C
                           ui::TextBox &TextoCodigo);
 bool Form03_Paso11_Codigo(AppContext &ctx, ui::ComboBox &Combo3, ui::ComboBox &Combo2, ui::ComboBox &Combo1,
                           ui::TextBox &TextoCodigo);
-
-// The RA a level must reach on page paso for the type Form3_Familia: element 1 of the step's
-// list (0 for none, and for PV01).
-int wallThreshold(AppContext &ctx, int paso);
 
 // Handlers of a separating-wall page; combo is 1..3, level 0..2.
 void wallLeafChange(AppContext &ctx, int paso, int combo);
@@ -125,8 +120,13 @@ void levelsReady(const LevelOptions &levels);
 void levelsShown(const LevelOptions &levels, ui::Label &heading);
 // The captions with the subtype's values.
 void showLevelValues(const LevelOptions &levels, const Levels3 &mass, const Levels3 &ra);
-// Disables the levels whose RA falls below threshold.
-void disableBelow(const LevelOptions &levels, const Levels3 &ra, int threshold);
+// Disables the levels that do not reach their step's rule.
+void disableUnreached(const LevelOptions &levels, const std::array<queries::Level, 3> &shown,
+                      const std::function<bool(const queries::Level &)> &reaches);
+// "Valores Mínimos", "Valores Medios", "Valores Máximos".
+QString levelName(int level);
+// The page's note under the levels: why a level is greyed, one line a level; hidden when none.
+void showLevelNote(ui::Label &note, const QStringList &lines);
 // After a lookup that found a subtype: tells the user when none of its levels can be chosen.
 void tellWhenNoLevel(AppContext &ctx, const LevelOptions &levels, int threshold);
 // A lookup that found no subtype with a code: nothing may be chosen, and nothing of another

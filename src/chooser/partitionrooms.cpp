@@ -16,9 +16,6 @@ namespace chooser {
 
 namespace {
 
-// TIPO B walls need 44 dBA at the level chosen.
-constexpr int tipoBThreshold = 44;
-
 LevelOptions levels(Form3 &f, int tab)
 {
     return {&f.Paso17b_PV_Opt_min(tab), &f.Paso17b_PV_Opt_med(tab), &f.Paso17b_PV_Opt_max(tab)};
@@ -156,7 +153,7 @@ void setUpInstallationRoom(AppContext &ctx, int t)
     const int pv = installationRoomType(ctx, t);
     if (pv != 0) {
         f.Frame_Paso17b_A2(t).setVisible(true);
-        f.Paso17b_Coletilla[std::size_t(t)] = installationRoomTail(pv);
+        f.Paso17b_Coletilla[std::size_t(t)] = installationRoomTail(ctx, pv);
         for (int c = 1; c <= 3; ++c)
             combos[std::size_t(c)]->clear();
         f.Paso17b_Text1(t).setText(QString());
@@ -246,10 +243,8 @@ bool Form03_Paso17b_Codigo(AppContext &ctx, int tab, ui::ComboBox &Combo3, ui::C
         readLevels(rs, u"RA_"_s + leaf, u"_Maxima"_s, s.Paso17b_RA_Hoja[t]);
         showLevelValues(levels(f, tab), mass, ra);
         // TIPO B is required on the whole wall and on its leaf H1, as its list was filtered.
-        if (pv == 4) {
-            disableBelow(levels(f, tab), ra, tipoBThreshold);
-            disableBelow(levels(f, tab), s.Paso17b_RA_Hoja[t], tipoBThreshold);
-        }
+        disableUnreached(levels(f, tab), queries::partitionLevels(rs, pv),
+                         [pv](const queries::Level &l) { return queries::installationWallReaches(pv, l); });
         if (ra[2] == 0) {
             f.Paso17b_PV_Opt_max(tab).setCaption(levelCaption(2));
             f.Paso17b_PV_Opt_max(tab).setEnabled(false);
@@ -332,7 +327,7 @@ void Paso17b_LeafClick(AppContext &ctx, int tab, int combo)
     if (!found)
         noSubtypeNotice(ctx);
     else if (installationRoomType(ctx, tab) == 4)
-        tellWhenNoLevel(ctx, levels(f, tab), tipoBThreshold);
+        tellWhenNoLevel(ctx, levels(f, tab), queries::installationWallMinimum(4));
 }
 
 void Paso17b_LevelClick(AppContext &ctx, int tab, int level)

@@ -87,14 +87,17 @@ void enterWaitingState(AppContext &ctx, WallPage &p)
 // the building is not a tall one. False when the question waits for an answer.
 bool decideSharedWall(AppContext &ctx, WallPage &p)
 {
-    const Requirements &r = ctx.req;
-    const int no = p.paso == 7 ? r.Paso07_Consulta1_PV02noZC_Ra_Pared[1] : r.Paso10_Consulta1_PV02noZC_Ra_Pared[1];
-    const int si = p.paso == 7 ? r.Paso07_Consulta1_PV02siZC_Ra_Pared[1] : r.Paso10_Consulta1_PV02siZC_Ra_Pared[1];
     if (ctx.form1->Paso01_Option01(0).value() != 1) {
         *p.Resp = 7;
         return true;
     }
-    if (no != 0 && si != 0) {
+    // A set counts when the catalogue has a wall that reaches it.
+    const auto offers = [&](int resp) {
+        return !queries::acceptedSeparatingWalls(ctx, p.paso, queries::wallRule(ctx.req, p.paso, 2, resp)).isEmpty();
+    };
+    const bool no = offers(7);
+    const bool si = offers(6);
+    if (no && si) {
         p.FrameAA->setVisible(true);
         const bool yes = (*p.R1)(0).value();
         if (!yes && !(*p.R1)(1).value()) {
@@ -103,7 +106,7 @@ bool decideSharedWall(AppContext &ctx, WallPage &p)
         }
         *p.Resp = yes ? 6 : 7;
     } else {
-        *p.Resp = no == 0 ? 6 : 7;
+        *p.Resp = no ? 7 : 6;
     }
     return true;
 }
@@ -192,6 +195,8 @@ void captionsAndColours(AppContext &ctx, WallPage &p, int family)
         L(l).setVisible(false);
         filledLook(L(l));
     }
+    L(16).setVisible(false);
+    L(16).setBackColor(f.codcolor_FondoOptButton);
     p.Text02(0).setVisible(false);
     p.Text02(1).setVisible(false);
     if (p.FrameAA) {
@@ -218,7 +223,7 @@ void setUpWallPage(AppContext &ctx, int paso)
     const bool answered = family != 2 || !p.Resp || decideSharedWall(ctx, p);
     const ui::ComboBox *first = nullptr;
     if (answered) {
-        f.Coletilla[std::size_t(paso)] = partitionTail(ctx.req, paso, family, p.Resp ? *p.Resp : 0);
+        f.Coletilla[std::size_t(paso)] = partitionTail(ctx, paso, family, p.Resp ? *p.Resp : 0);
         f.Frame_Pasos(p.frame).setVisible(true);
         first = &fillFirstLeaf(ctx, p, family);
     }

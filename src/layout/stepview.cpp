@@ -289,6 +289,38 @@ QString nothingOffered(AppContext &ctx)
     return {};
 }
 
+// What the page in view says of its types while some may still be offered: why a type is struck
+// through, or what its types must reach; empty for none.
+QString typesNote(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const Requirements &r = ctx.req;
+    if (f.FramePaso(5).visible()) {
+        const int t = f.Paso05_TabStrip01.selectedIndex();
+        if (f.Paso05_Option01(t).value() && showsOn(f.Paso05_Frame02(t), f.FramePaso(5)))
+            return r.groundWallsNote.at(std::size_t(t));
+    } else if (f.FramePaso(6).visible()) {
+        const int t = f.Paso06_TabStrip01.selectedIndex();
+        if (f.Paso06_Option01(t).value() && showsOn(f.Paso06_Frame02(t), f.FramePaso(6)))
+            return r.outdoorFloorsNote.at(std::size_t(t));
+    } else if (f.FramePaso(13).visible()) {
+        if (showsOn(f.Paso13_Option01(2), f.FramePaso(13)))
+            return r.partitionsNote;
+    } else {
+        const struct
+        {
+            int paso;
+            const ui::PictureBox &sections;
+        } walls[] = {{7, f.Paso07_Picture02}, {8, f.Paso08_Picture02}, {10, f.Paso10_Picture02}, {11, f.Paso11_Picture02}};
+        for (const auto &w : walls) {
+            if (f.FramePaso(w.paso).visible() && showsOn(w.sections, f.FramePaso(w.paso))
+                && !(w.paso == 7 && f.Paso07_Picture01.visible()))
+                return r.wallsNote.at(std::size_t(w.paso));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void VistaDePaso(AppContext &ctx)
@@ -440,9 +472,12 @@ void NotasDePaso(AppContext &ctx)
         notePanel.setTop(275);
         notePanel.setLeft(40);
     };
-    // D, in C's place: why the tab (the step) offers no solution type, in the column on the right,
-    // where the second-level button shows once a type is picked.
-    if (const QString why = nothingOffered(ctx); !why.isEmpty()) {
+    // D, in C's place: why the tab (the step) offers no solution type, or else why some type is
+    // struck through, in the column on the right, above the second-level button.
+    QString why = nothingOffered(ctx);
+    if (why.isEmpty())
+        why = typesNote(ctx);
+    if (!why.isEmpty()) {
         notePanel.setVisible(true);
         setItalic(note, false);
         notePanel.move(651, 203, 138, notePanel.height());

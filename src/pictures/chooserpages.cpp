@@ -19,7 +19,7 @@ using enum Look;
 // Labels 1 to 15 of a separating-wall page: heading, type code, description, leaf prompt, code
 // caption, the formula cells 6 to 11, mass caption, level prompt, RA caption, formula cell 15.
 constexpr std::initializer_list<Look> wallLabels = {Title, TypeCode, Body, Title, Body, Band, Band, Band,
-                                                    Band,  Band,     Band, Body, Title, Body, Band};
+                                                    Band,  Band,     Band, Body, Title, Body, Band, Body};
 
 // Labels 01 to 12 of the party-wall and ground-wall pages.
 constexpr std::initializer_list<Look> wallTabLabels = {Title, TypeCode, Body, Title, Body, Band,

@@ -1,14 +1,16 @@
-// Facades, roofs, party walls and walls against the ground: the requirement of a tab and the
-// solution types of the catalogue that meet it.
+// Facades, roofs, party walls, walls against the ground and floors over outdoor air: the
+// requirement of a tab and the solution types of the catalogue that meet it.
 
 #include "queries/queries.h"
 
 #include "platform/desktop/desktop.h"
+#include "queries/levelrules.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "shell/words.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -297,17 +299,54 @@ void Consulta_Paso04(AppContext &ctx, int tab)
 void Consulta_Paso05(AppContext &ctx, int tab)
 {
     shell::Form1 &f = *ctx.form1;
-    for (int n = 1; n <= 3; ++n)
-        (f.*groundWallButtons[std::size_t(n)])(tab).setValue(0);
-    // Only tall and semi-detached buildings have a requirement; MT 03 is never queried.
-    if (!isSelected(f.Paso01_Option01(0)) && !isSelected(f.Paso01_Option01(1)))
-        return;
-    ctx.req.Paso05_RA_Minimo[std::size_t(tab)] = 47;
-    for (int n = 1; n <= 2; ++n) {
-        const QString sql = u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = '"_s
-            + typeCode(u"MT "_s, n) + u"' AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
-        setAvailability(ctx, (f.*groundWallButtons[std::size_t(n)])(tab), sql);
+    const int minimum = groundWallMinimum(steps::TipoEdificio(f));
+    ctx.req.Paso05_RA_Minimo[std::size_t(tab)] = minimum;
+    QStringList missing; // no wall of the type at all
+    QStringList short_;  // walls, none of which reaches the minimum
+    for (int n = 1; n <= 3; ++n) {
+        const bool offered = !acceptedGroundWalls(ctx, n, minimum).isEmpty();
+        (f.*groundWallButtons[std::size_t(n)])(tab).setValue(offered ? 0 : 2);
+        if (offered)
+            continue;
+        const QString code = typeCode(u"MT "_s, n);
+        (minimum > 0 && !acceptedGroundWalls(ctx, n, 0).isEmpty() ? short_ : missing) << code;
     }
+
+    QString &note = ctx.req.groundWallsNote[std::size_t(tab)];
+    note.clear();
+    const auto struck = [](const QStringList &codes) {
+        return shell::listInWords(codes) + (codes.size() == 1 ? u" queda tachado"_s : u" quedan tachados"_s);
+    };
+    if (!missing.isEmpty())
+        note = struck(missing) + u": la base de datos no tiene ningún muro "_s
+            + (missing.size() == 1 ? u"de ese tipo."_s : u"de esos tipos."_s);
+    if (!short_.isEmpty())
+        note += (note.isEmpty() ? QString() : u"\r\n\r\n"_s) + struck(short_)
+            + u": ningún subtipo de la base de datos alcanza el RA de "_s + QString::number(minimum)
+            + u" dBA que se exige a este muro en este tipo de edificio."_s;
+    if (missing.size() + short_.size() == 3)
+        note += u"\r\n\r\nCon esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s;
+}
+
+void Consulta_Paso06(AppContext &ctx, int tab)
+{
+    shell::Form1 &f = *ctx.form1;
+    const int minimum = outdoorFloorMinimum(ctx.req);
+    ctx.req.Paso06_RA_Minimo[std::size_t(tab)] = minimum;
+    const bool offered = !acceptedOutdoorFloors(ctx).isEmpty();
+    f.Paso06_ST1(tab).setValue(offered ? 0 : 2);
+
+    QString &note = ctx.req.outdoorFloorsNote[std::size_t(tab)];
+    if (minimum == 0) {
+        note = u"Describa antes las fachadas (paso 2): de su ruido exterior sale la exigencia de este suelo."_s;
+        return;
+    }
+    note = u"Un suelo en contacto con el aire exterior debe alcanzar un RA de "_s + QString::number(minimum)
+        + u" dBA: el mínimo de un cerramiento sin huecos, como una cubierta, para el D2m,nT,Atr de "_s
+        + QString::number(ctx.req.Paso06_D2m_nT_Atr) + u" dBA del emplazamiento."_s;
+    if (!offered)
+        note += u"\r\n\r\nSA01 queda tachado: ningún suelo de la base de datos lo alcanza. Con esta base de datos "
+                u"no se puede diseñar este suelo: emplee una que lo tenga."_s;
 }
 
 } // namespace queries

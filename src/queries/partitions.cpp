@@ -4,12 +4,14 @@
 #include "queries/queries.h"
 
 #include "platform/ui/picture.h"
+#include "queries/levelrules.h"
 #include "queries/textnumber.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/programpicture.h"
+#include "shell/words.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -150,9 +152,57 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
     return twoLeafTest();
 }
 
+bool bc14Admitted(AppContext &ctx)
+{
+    const bool roof = ctx.form1->RA_Cub_Desf < 10000;
+    const bool underRoof = AdmiteTabique1_Paso10(ctx);
+    const bool intermediate = AdmiteTabique1_Paso07(ctx);
+    return intermediate && (underRoof || !roof);
+}
+
+bool partitionsMeetPV02(AppContext &ctx)
+{
+    const shell::Form1 &f = *ctx.form1;
+    if (f.Paso01_Option01(1).value() != 1)
+        return false;
+    return (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1)
+           || (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1);
+}
+
+namespace {
+
+QString section(bool bands)
+{
+    return bands ? u"«Tabique sobre bandas elásticas»"_s : u"«Tabique apoyado sobre el forjado»"_s;
+}
+
+// The step's note on a semi-detached house whose partitions meet a PV02 wall.
+QString pv02Note(bool bandsOffered, bool admitted, bool heavyOffered)
+{
+    QString note = u"Los tabiques que acometen contra una separadora PV02 llevan bandas elásticas salvo si su RA "
+                   u"supera 42 dBA: "_s;
+    if (bandsOffered)
+        note += section(true) + u" ofrece el tabique BC14 con bandas"_s;
+    else if (!admitted)
+        note += u"las combinaciones de las separadoras elegidas no admiten el BC14, así que "_s + section(true)
+            + u" queda tachada"_s;
+    else
+        note += u"ningún tabique BC14 de la base de datos alcanza 33 dBA, así que "_s + section(true) + u" queda tachada"_s;
+    note += heavyOffered ? u", y "_s + section(false) + u" solo ofrece niveles de más de 42 dBA."_s
+                         : u", y ningún tabique de la base de datos supera 42 dBA, así que "_s + section(false)
+                               + u" también queda tachada."_s;
+    if (!bandsOffered && !heavyOffered)
+        note += u"\r\n\r\nElija otras separadoras en los pasos 7 y 9, o emplee una base de datos con tabiques de "
+                u"más aislamiento."_s;
+    return note;
+}
+
+} // namespace
+
 void Consulta_Paso13(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
+    ctx.req.partitionsNote.clear();
     for (int i = 1; i <= 5; ++i)
         f.Paso13_Option01(i).setVisible(false);
 
@@ -166,6 +216,15 @@ void Consulta_Paso13(AppContext &ctx)
 
     f.Paso13_Option01(1).setVisible(true);
     f.Paso13_Option01(2).setVisible(true);
+
+    // A section none of whose partitions reaches its requirement is struck, and the note says so.
+    QStringList lacking;
+    const auto offerIfAny = [&](int element, bool bands) {
+        if (acceptedInteriorPartitions(ctx, element).isEmpty()) {
+            f.Paso13_Option01(element).setValue(2);
+            lacking << section(bands);
+        }
+    };
 
     // Face 1 goes on the button of partition type 1 of a tall building; the other building types
     // swap the two faces.
@@ -187,10 +246,35 @@ void Consulta_Paso13(AppContext &ctx)
             admissible = false;
         if (!admissible)
             f.Paso13_Option01(1).setValue(2);
+        else
+            offerIfAny(1, false);
+        offerIfAny(2, true);
     } else {
-        f.Paso13_Option01(1).setValue(2);
         faceOne = 2;
         faceTwo = 1;
+        if (partitionsMeetPV02(ctx)) {
+            // The partitions that meet a PV02 wall carry elastic bands or reach more than 42 dBA.
+            const bool admitted = bc14Admitted(ctx);
+            const bool bands = admitted && !acceptedInteriorPartitions(ctx, 1).isEmpty();
+            const bool heavy = !acceptedInteriorPartitions(ctx, 2).isEmpty();
+            if (!bands)
+                f.Paso13_Option01(1).setValue(2);
+            if (!heavy)
+                f.Paso13_Option01(2).setValue(2);
+            ctx.req.partitionsNote = pv02Note(bands, admitted, heavy);
+        } else {
+            f.Paso13_Option01(1).setValue(2);
+            offerIfAny(2, false);
+        }
+    }
+    if (!lacking.isEmpty()) {
+        QString &note = ctx.req.partitionsNote;
+        note = shell::listInWords(lacking) + (lacking.size() == 1 ? u" queda tachada"_s : u" quedan tachadas"_s)
+            + u": la base de datos no tiene ningún tabique de "_s + (lacking.size() == 1 ? u"esa sección"_s : u"esas secciones"_s)
+            + u" que alcance los 33 dBA que se exigen a un tabique."_s;
+        if (f.Paso13_Option01(1).value() == 2 && f.Paso13_Option01(2).value() == 2)
+            note += u"\r\n\r\nCon esta base de datos no se puede diseñar la tabiquería: emplee una que tenga tabiques "
+                    u"de ese aislamiento."_s;
     }
 
     // A missing face file leaves the button's earlier face.

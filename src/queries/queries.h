@@ -23,8 +23,13 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo);
 void Consulta_Paso03(AppContext &ctx, int tab, int zona);
 // Step 4, one party-wall tab (1..5): fixed requirement 47.
 void Consulta_Paso04(AppContext &ctx, int tab);
-// Step 5, one ground-wall tab (1..5): fixed requirement 47, tall and semi-detached buildings.
+// Step 5, one ground-wall tab (1..5): fixed requirement 47 on tall and semi-detached buildings,
+// none on the others; a type the catalogue has no subtype of that reaches it is struck, and the
+// tab's note says why.
 void Consulta_Paso05(AppContext &ctx, int tab);
+// Step 6, one floor tab: SA01 is offered when the catalogue has a floor that reaches the minimum
+// RA of an opaque element without openings for the site's D2m,nT,Atr; the tab's note says so.
+void Consulta_Paso06(AppContext &ctx, int tab);
 
 // Separating-wall steps. clase is the room-depth class: 1, 2 or 3 from the typed depth, 4 when
 // no protected room faces the wall.
@@ -41,6 +46,12 @@ void Consulta_Paso13(AppContext &ctx);
 // Whether the separating wall chosen on step 7 (step 10) admits partition type 1 (leaf BC14).
 bool AdmiteTabique1_Paso07(AppContext &ctx);
 bool AdmiteTabique1_Paso10(AppContext &ctx);
+// Whether the separating walls chosen admit the leaf BC14: the step-7 wall, and the step-10 wall
+// where the building has a roof value.
+bool bc14Admitted(AppContext &ctx);
+// Whether the interior partitions of a semi-detached house meet a PV02 separating wall: one is
+// chosen on step 7 or 10, reached. They then carry elastic bands or reach more than 42 dBA.
+bool partitionsMeetPV02(AppContext &ctx);
 
 // "FC03", "QB12", "ME05", "MT 01": the code of solution type n (1..99) of a step's buttons.
 QString typeCode(const QString &prefix, int n);

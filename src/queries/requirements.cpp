@@ -18,6 +18,7 @@ void registerRequirements(StateRegistry &r, const Requirements &q)
     r.bind(u"Paso03_RA_Minimo"_s, q.Paso03_RA_Minimo);
     r.bind(u"Paso04_RA_Minimo"_s, q.Paso04_RA_Minimo);
     r.bind(u"Paso05_RA_Minimo"_s, q.Paso05_RA_Minimo);
+    r.bind(u"Paso06_RA_Minimo"_s, q.Paso06_RA_Minimo);
 
     r.bind(u"Paso07_PV03_RA_Asignado"_s, q.Paso07_PV03_RA_Asignado);
     r.bind(u"Paso07_Consulta1_PV03_Ra_Pared"_s, q.Paso07_Consulta1_PV03_Ra_Pared);

@@ -9,8 +9,19 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class StateRegistry;
+
+// A wall the combination tables admit on a separating-wall step: its tabulated RA and the least
+// mass they ask of a wall of that RA (0: the tables ask no mass).
+struct TabulatedWall
+{
+    int ra = 0;
+    int mass = 0;
+
+    bool operator==(const TabulatedWall &) const = default;
+};
 
 struct Requirements
 {
@@ -78,6 +89,11 @@ struct Requirements
     int Paso11_PV02_RA_Cub_Asignado = 0;
     int Paso11_Consulta1_PV02_Ra_Pared = 0;
 
+    // The PV02 walls each separating-wall step's tables admit, with the least mass they ask of
+    // each: steps 7 and 10 by the answer to the shared-wall question ([0] no, [1] yes), steps 8
+    // and 11 in [0].
+    std::array<std::array<std::vector<TabulatedWall>, 2>, 12> pv02Walls{};
+
     // Why a tab (a separating-wall step) offers no solution type: the note its step shows while
     // every type button stays struck through; empty while the catalogue offers some type. The
     // separating walls are indexed by step (7, 8, 10, 11).
@@ -85,6 +101,15 @@ struct Requirements
     std::array<QString, 6> roofsNothingOffered{};
     std::array<QString, 6> partyWallsNothingOffered{};
     std::array<QString, 12> wallsNothingOffered{};
+    // Why some type of a tab (of a step) is struck through although others may be offered: the
+    // catalogue has no subtype of it that reaches the requirement. Shown while no note above is.
+    std::array<QString, 6> groundWallsNote{};
+    std::array<QString, 6> outdoorFloorsNote{};
+    std::array<QString, 12> wallsNote{};
+    QString partitionsNote;
+
+    // Step 6: the minimum RA of the floor over outdoor air of each tab, when it was answered.
+    std::array<int, 6> Paso06_RA_Minimo{};
 
     // Whether steps 7, 8, 10 and 11 had been reached when the base slab was chosen; written by
     // the base-slab page, read by its chooser page.

@@ -5,6 +5,7 @@
 #include "queries/queries.h"
 
 #include "chooser/form3.h"
+#include "queries/levelrules.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "searches/combinationtables.h"
@@ -27,6 +28,7 @@ namespace {
 using Buttons = ui::ControlArray<ui::ImageOption> shell::Form1::*;
 using ListOf = std::span<int> (*)(Requirements &);
 using ValueOf = int &(*)(Requirements &);
+using WallsOf = std::vector<TabulatedWall> &(*)(Requirements &);
 
 constexpr int noEnvelopeValue = 10000;
 
@@ -58,6 +60,8 @@ struct Kind
     const char16_t *roofText;
     const char16_t *listText;
     const char16_t *disabledText;
+    // PV02 only: the walls of the list, with the least mass the tables ask of each.
+    WallsOf pv02Walls;
 
     bool roofed() const { return roofColumn != nullptr; }
     bool inGroup(int group) const { return twoLeaf[group].name != nullptr; }
@@ -75,6 +79,7 @@ struct CommonZoneWall
     const char16_t *facadeText;
     const char16_t *roofText;
     const char16_t *wallText;
+    WallsOf walls; // every wall the table admits, with the least mass it asks
 };
 
 struct Step
@@ -102,6 +107,12 @@ int &valueOf(Requirements &r)
     return r.*Member;
 }
 
+template<int Paso, int Shared>
+std::vector<TabulatedWall> &wallsOf(Requirements &r)
+{
+    return r.pv02Walls[Paso][Shared];
+}
+
 const char16_t *const pv03Facade = u"PV03 - RA asignado (0 si no hay valor asignable) = ";
 const char16_t *const pv03Roof = u"PV03 - RA cub asignado (0 si no hay valor asignable) = ";
 const char16_t *const pv03Disabled = u"PV03 - deshabilitado";
@@ -121,25 +132,25 @@ const Step &paso07()
              u"Campo17", nullptr, nullptr, {3, 0}, false,
              valueOf<&Requirements::Paso07_PV03_RA_Asignado>, nullptr,
              listOf<&Requirements::Paso07_Consulta1_PV03_Ra_Pared>,
-             pv03Facade, nullptr, u"Paso07_Consulta1_PV03_Ra_Pared = ", pv03Disabled},
+             pv03Facade, nullptr, u"Paso07_Consulta1_PV03_Ra_Pared = ", pv03Disabled, nullptr},
             {{{u"03_AL_PL_Bviv_F2H", u"Campo41"}, {u"29_AD_PL_Bviv_F2H", u"Campo28"}},
              {{u"04_AL_PL_Bviv_F1H", u"Campo28"}, {u"30_AD_PL_Bviv_F1H", u"Campo28"}},
              u"Campo20", nullptr, nullptr, {4, 5}, false,
              valueOf<&Requirements::Paso07_PV04y5_RA_Asignado>, nullptr,
              listOf<&Requirements::Paso07_Consulta1_PV04y5_Ra_Pared>,
-             pv45Facade, nullptr, u"Paso07_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled},
+             pv45Facade, nullptr, u"Paso07_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled, nullptr},
             {{{u"05_AL_PL_Cviv_F2H", u"Campo25"}, {u"31_AD_PL_Cviv_F2H", u"Campo25"}},
              {{u"06_AL_PL_Cviv_F1H", u"Campo25"}, {u"32_AD_PL_Cviv_F1H", u"Campo25"}},
              u"Campo17", nullptr, nullptr, {0, 0}, false,
              valueOf<&Requirements::Paso07_PV02noZC_RA_Asignado>, nullptr,
              listOf<&Requirements::Paso07_Consulta1_PV02noZC_Ra_Pared>,
-             nullptr, nullptr, u"Paso07_Consulta1_PV02noZC_Ra_Pared = ", nullptr},
+             nullptr, nullptr, u"Paso07_Consulta1_PV02noZC_Ra_Pared = ", nullptr, wallsOf<7, 0>},
             {{{u"07_AL_PL_CvivSizcC_F2H", u"Campo25"}, {}},
              {{u"08_AL_PL_CvivSizcC_F1H", u"Campo25"}, {}},
              u"Campo17", nullptr, nullptr, {0, 0}, false,
              valueOf<&Requirements::Paso07_PV02siZC_RA_Asignado>, nullptr,
              listOf<&Requirements::Paso07_Consulta1_PV02siZC_Ra_Pared>,
-             nullptr, nullptr, u"Paso07_Consulta1_PV02siZC_Ra_Pared = ", nullptr},
+             nullptr, nullptr, u"Paso07_Consulta1_PV02siZC_Ra_Pared = ", nullptr, wallsOf<7, 1>},
         },
         false, nullptr, nullptr, {},
     };
@@ -159,13 +170,13 @@ const Step &paso10()
              u"Campo21", u"Campo13", u"Campo15", {3, 0}, false,
              valueOf<&Requirements::Paso10_PV03_RA_Asignado>, valueOf<&Requirements::Paso10_PV03_RA_Cub_Asignado>,
              listOf<&Requirements::Paso10_Consulta1_PV03_Ra_Pared>,
-             pv03Facade, pv03Roof, u"Paso10_Consulta1_PV03_Ra_Pared = ", pv03Disabled},
+             pv03Facade, pv03Roof, u"Paso10_Consulta1_PV03_Ra_Pared = ", pv03Disabled, nullptr},
             {{{u"16_AL_BC_Bviv_F2H", u"Campo32"}, {u"35_AD_BC_Bviv_F2H", u"Campo32"}},
              {{u"17_AL_BC_Bviv_F1H", u"Campo32"}, {u"36_AD_BC_Bviv_F1H", u"Campo32"}},
              u"Campo24", u"Campo16", u"Campo18", {4, 5}, false,
              valueOf<&Requirements::Paso10_PV04y5_RA_Asignado>, valueOf<&Requirements::Paso10_PV04y5_RA_Cub_Asignado>,
              listOf<&Requirements::Paso10_Consulta1_PV04y5_Ra_Pared>,
-             pv45Facade, pv45Roof, u"Paso10_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled},
+             pv45Facade, pv45Roof, u"Paso10_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled, nullptr},
             {{{u"18_AL_BC_Cviv_F2H", u"Campo29"}, {u"37_AD_BC_Cviv_F2H", u"Campo29"}},
              {{u"19_AL_BC_Cviv_F1H", u"Campo29"}, {u"38_AD_BC_Cviv_F1H", u"Campo29"}},
              u"Campo21", u"Campo13", u"Campo15", {0, 0}, false,
@@ -173,7 +184,7 @@ const Step &paso10()
              listOf<&Requirements::Paso10_Consulta1_PV02noZC_Ra_Pared>,
              u"PV02 - RAnoZC asignado (0 si no hay valor asignable) = ",
              u"PV02 - RAnozc cub asignado (0 si no hay valor asignable) = ",
-             u"Paso10_Consulta1_PV02noZC_Ra_Pared = ", nullptr},
+             u"Paso10_Consulta1_PV02noZC_Ra_Pared = ", nullptr, wallsOf<10, 0>},
             {{{u"20_AL_BC_CvivSizcC_F2H", u"Campo29"}, {}},
              {{u"21_AL_BC_CvivSizcC_F1H", u"Campo29"}, {}},
              u"Campo21", u"Campo13", u"Campo15", {0, 0}, false,
@@ -181,7 +192,7 @@ const Step &paso10()
              listOf<&Requirements::Paso10_Consulta1_PV02siZC_Ra_Pared>,
              u"PV02 - RAsiZC asignado (0 si no hay valor asignable) = ",
              u"PV02 - RAsizc cub asignado (0 si no hay valor asignable) = ",
-             u"Paso10_Consulta1_PV02siZC_Ra_Pared = ", nullptr},
+             u"Paso10_Consulta1_PV02siZC_Ra_Pared = ", nullptr, wallsOf<10, 1>},
         },
         false, nullptr, nullptr, {},
     };
@@ -200,18 +211,18 @@ const Step &paso08()
              u"Campo17", nullptr, nullptr, {3, 0}, true,
              valueOf<&Requirements::Paso08_PV03_RA_Asignado>, nullptr,
              listOf<&Requirements::Paso08_Consulta1_PV03_Ra_Pared>,
-             pv03Facade, nullptr, u"Paso08_Consulta1_PV03_Ra_Pared = ", pv03Disabled},
+             pv03Facade, nullptr, u"Paso08_Consulta1_PV03_Ra_Pared = ", pv03Disabled, nullptr},
             {{{u"11_AL_PL_Bzc_F2H", u"Campo28"}, {}},
              {{u"12_AL_PL_Bzc_F1H", u"Campo28"}, {}},
              u"Campo20", nullptr, nullptr, {4, 5}, false,
              valueOf<&Requirements::Paso08_PV04y5_RA_Asignado>, nullptr,
              listOf<&Requirements::Paso08_Consulta1_PV04y5_Ra_Pared>,
-             pv45Facade, nullptr, u"Paso08_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled},
+             pv45Facade, nullptr, u"Paso08_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled, nullptr},
         },
         true, &shell::Form1::Paso07_Option01, &chooser::Form3::Paso07_PV02_Resp,
         {{u"13_AL_PL_Czc_F1y2H", u"Campo18"}, nullptr, nullptr, nullptr, nullptr,
          valueOf<&Requirements::Paso08_Consulta1_PV02_Ra_Pared>,
-         nullptr, nullptr, u"Paso08_Consulta1_PV02_Ra_Pared = "},
+         nullptr, nullptr, u"Paso08_Consulta1_PV02_Ra_Pared = ", wallsOf<8, 0>},
     };
     return step;
 }
@@ -229,20 +240,21 @@ const Step &paso11()
              u"Campo21", u"Campo13", u"Campo15", {3, 0}, true,
              valueOf<&Requirements::Paso11_PV03_RA_Asignado>, valueOf<&Requirements::Paso11_PV03_RA_Cub_Asignado>,
              listOf<&Requirements::Paso11_Consulta1_PV03_Ra_Pared>,
-             pv03Facade, pv03Roof, u"Paso11_Consulta1_PV03_Ra_Pared = ", pv03Disabled},
+             pv03Facade, pv03Roof, u"Paso11_Consulta1_PV03_Ra_Pared = ", pv03Disabled, nullptr},
             {{{u"24_AL_BC_Bzc_F2H", u"Campo32"}, {}},
              {{u"25_AL_BC_Bzc_F1H", u"Campo32"}, {}},
              u"Campo24", u"Campo16", u"Campo18", {4, 5}, false,
              valueOf<&Requirements::Paso11_PV04y5_RA_Asignado>, valueOf<&Requirements::Paso11_PV04y5_RA_Cub_Asignado>,
              listOf<&Requirements::Paso11_Consulta1_PV04y5_Ra_Pared>,
-             pv45Facade, pv45Roof, u"Paso11_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled},
+             pv45Facade, pv45Roof, u"Paso11_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled, nullptr},
         },
         true, &shell::Form1::Paso10_Option01, &chooser::Form3::Paso10_PV02_Resp,
         {{u"26_AL_BC_Czc_F1y2H", u"Campo22"}, u"Campo13", u"Campo15",
          valueOf<&Requirements::Paso11_PV02_RA_Asignado>, valueOf<&Requirements::Paso11_PV02_RA_Cub_Asignado>,
          valueOf<&Requirements::Paso11_Consulta1_PV02_Ra_Pared>,
          u"PV02 - RA asignado (0 si no hay valor asignable) = ",
-         u"PV02 - RA cub asignado (0 si no hay valor asignable) = ", u"Paso11_Consulta1_PV02_Ra_Pared = "},
+         u"PV02 - RA cub asignado (0 si no hay valor asignable) = ", u"Paso11_Consulta1_PV02_Ra_Pared = ",
+         wallsOf<11, 0>},
     };
     return step;
 }
@@ -286,17 +298,31 @@ int largestNotAbove(AppContext &ctx, const QString &sql, const QString &column, 
 }
 
 // Adds a wall value to a list: the first free element takes it; 0 is never kept, and a full
-// list keeps the values it has.
-void addToList(std::span<int> list, int value)
+// list keeps the values it has. True when the value was kept.
+bool addToList(std::span<int> list, int value)
 {
     if (value == 0)
-        return;
+        return false;
     for (std::size_t i = 1; i < list.size(); ++i) {
         if (list[i] == 0) {
             list[i] = value;
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+// The least wall mass (Campo3) of the rows of a single-leaf wall's table that meet where; 0 when
+// none gives one.
+int leastMass(AppContext &ctx, const QString &table, const QString &where)
+{
+    int least = 0;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT Campo3 FROM "_s + table + u" WHERE "_s + where); !rs.eof(); rs.moveNext()) {
+        const db::Value v = rs.field(u"Campo3"_s);
+        if (!v.isNull() && (least == 0 || v.toInt16() < least))
+            least = v.toInt16();
+    }
+    return least;
 }
 
 bool listFull(std::span<int> list)
@@ -391,8 +417,13 @@ private:
             return;
         }
         const std::span<int> list = kind.list(m_ctx.req);
-        for (; !rs.eof() && !listFull(list); rs.moveNext())
-            addToList(list, wallValue(rs));
+        for (; !rs.eof() && !listFull(list); rs.moveNext()) {
+            const int c = wallValue(rs);
+            if (addToList(list, c) && kind.pv02Walls)
+                kind.pv02Walls(m_ctx.req).push_back(
+                    {c, leastMass(m_ctx, str(table.name), u"Campo2 = "_s + num(c) + u" AND "_s + str(table.classColumn)
+                                                              + u" <= "_s + m_clase + roofCondition(kind, r))});
+        }
         enable(kind);
     }
 
@@ -431,8 +462,16 @@ private:
                                                  + roofCondition(kind, r) + u" AND "_s + str(partner.classColumn)
                                                  + u" <= "_s + m_clase)
                                         .eof();
-            if (partnered)
-                addToList(list, c);
+            if (partnered && addToList(list, c) && kind.pv02Walls) {
+                // The mass both tables ask: the searches read the wall in each.
+                const int single1 = leastMass(m_ctx, str(single.name),
+                                              facade + u" = "_s + num(v) + roofCondition(kind, r) + u" AND Campo2 = "_s
+                                                  + num(c) + u" AND "_s + str(single.classColumn) + u" <= "_s + m_clase);
+                const int pair = leastMass(m_ctx, str(partner.name),
+                                           u"Campo2 = "_s + num(c) + roofCondition(kind, r) + u" AND "_s
+                                               + str(partner.classColumn) + u" <= "_s + m_clase);
+                kind.pv02Walls(m_ctx.req).push_back({c, std::max(single1, pair)});
+            }
         }
         if (list[1] != 0)
             enable(kind);
@@ -465,8 +504,13 @@ public:
         }
         // The last row, the smallest wall RA of the qualifying rows, is what stays.
         for (; !rs.eof(); rs.moveNext()) {
-            w.wall(m_ctx.req) = wallValue(rs);
+            const int c = wallValue(rs);
+            w.wall(m_ctx.req) = c;
             button(2).setValue(0);
+            if (c != 0)
+                w.walls(m_ctx.req).push_back(
+                    {c, leastMass(m_ctx, str(w.table.name),
+                                  where + u"Campo2 = "_s + num(c) + u" AND "_s + str(w.table.classColumn) + u" <= "_s + m_clase)});
         }
     }
 
@@ -592,12 +636,77 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
 }
 
 // Keeps the step's note: empty while some wall type is offered.
-void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
+// What a wall type's rule asks, for the texts: "50 dBA", "44 dBA en su hoja H1", "48 dBA y 230 kg/m2".
+QString asked(const WallRule &rule)
+{
+    const int least = rule.leastRA();
+    QString text = num(least) + u" dBA"_s;
+    if (rule.family == 4 || rule.family == 5)
+        return text + (rule.family == 4 ? u" en su hoja H1"_s : u" en su hoja H2"_s);
+    int mass = 0;
+    for (const TabulatedWall &w : rule.walls)
+        if (w.ra == least)
+            mass = mass == 0 ? w.mass : std::min(mass, w.mass);
+    return mass == 0 ? text : text + u" y "_s + num(mass) + u" kg/m2"_s;
+}
+
+// Strikes the wall types the tables admit but of which the catalogue has no wall that reaches
+// them, and says why, a sentence a type. The types of two or more leaves are left as they are
+// where the tables were not read for them (no envelope value yet).
+QStringList strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tablesRead)
+{
+    ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.buttons;
+    const bool sharedAsked = paso == 7 || paso == 10;
+    QStringList why;
+    for (int family = 2; family <= 5; ++family) {
+        if (buttons(family).value() == 2 || (family > 2 && !tablesRead))
+            continue;
+        // A PV02 between dwellings is offered when either answer to the shared-wall question has walls.
+        std::vector<WallRule> rules{wallRule(ctx.req, paso, family, 7)};
+        if (family == 2 && sharedAsked)
+            rules.push_back(wallRule(ctx.req, paso, family, 6));
+        const bool offered = std::any_of(rules.begin(), rules.end(), [&](const WallRule &rule) {
+            return !rule.walls.empty() && !acceptedSeparatingWalls(ctx, paso, rule).isEmpty();
+        });
+        if (offered)
+            continue;
+        buttons(family).setValue(2);
+        const QString code = u"PV0"_s + num(family);
+        const WallRule any{family, {{1, 0}}};
+        if (acceptedSeparatingWalls(ctx, paso, any).isEmpty()) {
+            why << code + u" queda tachada: la base de datos no tiene separadoras "_s + code + u"."_s;
+            continue;
+        }
+        const auto withWalls = std::find_if(rules.begin(), rules.end(), [](const WallRule &r) { return !r.walls.empty(); });
+        why << code + u" queda tachada: ninguna separadora "_s + code
+                   + u" de la base de datos alcanza lo que piden las tablas de combinaciones"_s
+                   + (withWalls == rules.end() ? QString() : u" ("_s + asked(*withWalls) + u")"_s) + u"."_s;
+    }
+    return why;
+}
+
+// Keeps the step's notes: while some wall type is offered, the types the catalogue lacks; with
+// every type struck, why.
+void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open, const QStringList &lacking)
 {
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     note.clear();
-    if (steps::sectionsStruck((*ctx.form1).*step.buttons))
+    ctx.req.wallsNote[std::size_t(paso)] = lacking.join(u"\r\n"_s);
+    if (!steps::sectionsStruck((*ctx.form1).*step.buttons))
+        return;
+    ctx.req.wallsNote[std::size_t(paso)].clear();
+    if (lacking.isEmpty()) {
         note = nothingOffered(ctx, step, paso, g, clase, open);
+        return;
+    }
+    // Struck by the catalogue alone, or some by the tables as well.
+    int struckByCatalogue = int(lacking.size());
+    int open_ = 0;
+    for (int i = 2; i <= 5; ++i)
+        open_ += open[std::size_t(i)] ? 1 : 0;
+    note = lacking.join(u"\r\n"_s) + u"\r\n\r\n"_s
+        + (struckByCatalogue < open_ ? u"Las demás secciones no se combinan con los elementos elegidos. "_s : QString())
+        + u"Revise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s;
 }
 
 void resetKinds(AppContext &ctx, const Step &step)
@@ -609,6 +718,8 @@ void resetKinds(AppContext &ctx, const Step &step)
             kind.roofValue(ctx.req) = 0;
         for (int &value : kind.list(ctx.req))
             value = 0;
+        if (kind.pv02Walls)
+            kind.pv02Walls(ctx.req).clear();
     }
     if (step.commonZone) {
         const CommonZoneWall &w = step.pv02;
@@ -616,6 +727,7 @@ void resetKinds(AppContext &ctx, const Step &step)
             if (value)
                 value(ctx.req) = 0;
         }
+        w.walls(ctx.req).clear();
     }
 }
 
@@ -658,6 +770,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
         buttons(1).setVisible(false);
     resetKinds(ctx, step);
     ctx.req.wallsNothingOffered[std::size_t(paso)].clear();
+    ctx.req.wallsNote[std::size_t(paso)].clear();
 
     if (group == Group::Fixed) {
         // No requirement: every catalogue wall of PV03 and PV04 passes the chooser's filter.
@@ -671,6 +784,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
         buttons(3).setValue(0);
         buttons(4).setValue(0);
         buttons(5).setValue(2);
+        keepNote(ctx, step, paso, 1, clase, {true, true, true, true, true, true}, strikeUncatalogued(ctx, step, paso, true));
     } else if (group != Group::None) {
         const int g = group == Group::Tall ? 0 : 1;
         const Reading reading(ctx, step, g, clase);
@@ -685,7 +799,8 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
                 pv02 = true;
         }
         buttons(2).setValue(pv02 ? 0 : 2);
-        keepNote(ctx, step, paso, g, clase, {true, true, true, true, true, true});
+        keepNote(ctx, step, paso, g, clase, {true, true, true, true, true, true},
+                 strikeUncatalogued(ctx, step, paso, envelope != Envelope::Unknown));
     }
 
     if (f.Debuger)
@@ -728,7 +843,7 @@ void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
         reading.read(kind, envelope);
     if (buttons(2).value() != 2)
         reading.readCommonZoneWall();
-    keepNote(ctx, step, paso, 0, clase, open);
+    keepNote(ctx, step, paso, 0, clase, open, strikeUncatalogued(ctx, step, paso, envelope != Envelope::Unknown));
 
     if (f.Debuger)
         writeTrace(ctx, step, Group::Tall);

@@ -31,6 +31,7 @@ void Paso05_Option01_Click(AppContext &ctx, int tab)
     ctx.form1->Paso05_Frame02(tab).setVisible(true);
     laterReset(ctx);
     queries::Consulta_Paso05(ctx, tab);
+    layout::VistaDePaso(ctx); // the note of a tab with a type struck
 }
 
 void Paso05_Option02_Click(AppContext &ctx, int tab)

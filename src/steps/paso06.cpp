@@ -4,7 +4,9 @@
 #include "steps/pages.h"
 #include "steps/steps.h"
 
+#include "layout/layout.h"
 #include "platform/desktop/desktop.h"
+#include "queries/queries.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "wizard/wizard.h"
@@ -28,6 +30,8 @@ void Paso06_Option01_Click(AppContext &ctx, int tab)
 {
     ctx.form1->Paso06_Frame02(tab).setVisible(true);
     laterReset(ctx);
+    queries::Consulta_Paso06(ctx, tab);
+    layout::VistaDePaso(ctx); // the floor's requirement in the note
 }
 
 void Paso06_Option02_Click(AppContext &ctx, int tab)

@@ -58,6 +58,7 @@ protected:
 
 TEST_F(Activation, TheSameTypeKeepsThePageAndANewTypeRebuildsIt)
 {
+    ctx->req.Paso06_D2m_nT_Atr = 30; // the floor's requirement, as the facades give it
     enableAllSteps();
     open(2, 3, 5, [this] {
         EXPECT_EQ(visiblePages(), QList<int>{0});
@@ -98,6 +99,7 @@ TEST_F(Activation, TheSameTypeKeepsThePageAndANewTypeRebuildsIt)
 
 TEST_F(Activation, TheStepReCheckedIsTheOneServed)
 {
+    ctx->req.Paso06_D2m_nT_Atr = 30;
     EXPECT_EQ(open(2, 1, 5), 2);
     EXPECT_EQ(f().Form3_Paso, 0); // cleared when the chooser lost the activation
     EXPECT_EQ(open(6, 1, 1), 6);

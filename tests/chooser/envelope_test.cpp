@@ -189,7 +189,9 @@ TEST_F(EnvelopePages, GroundWallFiltersOnlyTallAndSemiDetachedBuildings)
     });
 }
 
-TEST_F(EnvelopePages, AGroundWallWithoutALevelThatCanBeChosenIsTold)
+// The lists lead only to subtypes with a level that reaches the requirement: the inner leaf whose
+// levels stay at 44 and 45 is not offered.
+TEST_F(EnvelopePages, AGroundWallListOffersOnlyLeavesThatReachTheRequirement)
 {
     ctx->req.Paso05_RA_Minimo[3] = 47;
     open(5, 3, 3, [this] {
@@ -197,14 +199,11 @@ TEST_F(EnvelopePages, AGroundWallWithoutALevelThatCanBeChosenIsTold)
         EXPECT_TRUE(w.Paso05_MT_Combo01(3).visible());
         EXPECT_FALSE(w.Paso05_MT_Combo02(3).enabled());
         pick(w.Paso05_MT_Combo01(3), u"LP(24-28)"_s);
-        EXPECT_EQ(items(w.Paso05_MT_Combo02(3)), (QStringList{u"LH(7-9)"_s, u"LHGF(5-6)"_s}));
-        modal.reply(u"ok"_s);
-        pick(w.Paso05_MT_Combo02(3), u"LH(7-9)"_s);
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"47 dBA"_s));
-        EXPECT_FALSE(w.Paso05_MT_Option1(3).enabled());
-        EXPECT_FALSE(w.Paso05_MT_Option2(3).enabled());
-        EXPECT_TRUE(w.Frame_Paso05_MT(3).visible());
+        EXPECT_EQ(items(w.Paso05_MT_Combo02(3)), (QStringList{u"LHGF(5-6)"_s}));
+        pick(w.Paso05_MT_Combo02(3), u"LHGF(5-6)"_s);
+        EXPECT_EQ(w.Paso05_MT_Text01(3).text(), u"MT03-b"_s);
+        EXPECT_TRUE(w.Paso05_MT_Option1(3).enabled());
+        EXPECT_TRUE(w.Paso05_MT_Option2(3).enabled());
     });
 }
 
@@ -254,6 +253,7 @@ TEST_F(EnvelopePages, PartyAndGroundWallLevelValuesArePerTab)
 
 TEST_F(EnvelopePages, FloorValuesAreStoredOnAccept)
 {
+    ctx->req.Paso06_D2m_nT_Atr = 30;
     open(6, 1, 1, [this] {
         chooser::Form3 &w = f();
         EXPECT_EQ(w.Paso06_ST_Label2(1).caption(), u"SA01"_s);
@@ -304,6 +304,7 @@ TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
 TEST_F(EnvelopePages, MassAndRaBoxesCannotBeEdited)
 {
     ctx->req.Paso03_RA_Minimo[1] = 47;
+    ctx->req.Paso06_D2m_nT_Atr = 30;
     struct Case
     {
         const char *page;
@@ -390,6 +391,7 @@ TEST_F(Apostrophes, EveryPageLooksUpTextsWithAnApostrophe)
     ctx->req.Paso02_RA_Minimo[1] = 45;
     ctx->req.Paso02_RA_Minimo[2] = 45;
     ctx->req.Paso05_RA_Minimo[1] = 47;
+    ctx->req.Paso06_D2m_nT_Atr = 30;
     using Picks = std::vector<std::pair<ui::ComboBox *, QString>>;
     struct Case
     {
@@ -445,6 +447,7 @@ TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
                    u"DELETE FROM Descripciones_Suelos_Cto_Aire_ext; DELETE FROM Descripciones_Part_hori;"_s);
     ASSERT_TRUE(start());
     buildingType(0);
+    ctx->req.Paso06_D2m_nT_Atr = 30;
     ProjectState &s = ctx->state;
     struct Case
     {
@@ -460,8 +463,8 @@ TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
         {"party wall", 4, 1, 5, s.Paso04_ME_Familia[1], u"Elija otro tipo de solución."_s},
         {"ground wall", 5, 1, 3, s.Paso05_MT_Familia[1], u"Elija otro tipo de solución."_s},
         {"floor, the step's only type", 6, 1, 1, s.Paso06_ST_Familia[1],
-         u"No hay en la base de datos ningún subtipo de suelo en contacto con el aire exterior (SA01).\r\n"
-         u"Con esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s},
+         u"No hay en la base de datos ningún suelo en contacto con el aire exterior (SA01) que alcance el RA mínimo "
+         u"de 37 dBA.\r\nCon esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s},
         {"base slab", 14, 0, 1, s.Paso14_PH_Familia, u"elija otras separadoras"_s},
     };
     for (const Case &c : cases) {

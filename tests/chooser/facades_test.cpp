@@ -60,8 +60,8 @@ TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
                   u"Valores Mínimos: m 150(Kg/m2) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
         EXPECT_EQ(w.Paso02_FC_OptBut01_med(1).caption(),
                   u"Valores Medios: m 160(Kg/m2) / R 48(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
-        // 45 reaches the page's 45, but a tall building wants 47 of the minimum level.
-        EXPECT_FALSE(w.Paso02_FC_OptBut01_min(1).enabled());
+        // 45 reaches the tab's 45: a facade of two leaves needs no more, whatever the building.
+        EXPECT_TRUE(w.Paso02_FC_OptBut01_min(1).enabled());
         EXPECT_TRUE(w.Paso02_FC_OptBut01_med(1).enabled());
         EXPECT_FALSE(w.Paso02_FC_OptBut01_max(1).enabled());
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
@@ -150,16 +150,19 @@ TEST_F(FacadePage, CladdingFixingLeadsToTheCode)
     });
 }
 
-TEST_F(FacadePage, VentilatedTypesUseAThresholdOneLowerAndAskForTheVentilation)
+// A ventilated type needs one more than the tab's minimum, as its step says, so that the lightest
+// ventilation still leaves the minimum; a ventilation that would take the RA below it is refused.
+TEST_F(FacadePage, VentilatedTypesNeedOneMoreAndAVentilationThatKeepsTheMinimum)
 {
     minimumRA(3, 43);
     open(2, 3, 23, [this] {
         chooser::Form3 &w = f();
-        // LV2 reaches 42 only: offered because the page's threshold is 43 - 1.
-        EXPECT_EQ(items(w.Paso02_FC_Combo01(3)), (QStringList{u"LV"_s, u"LV2"_s}));
+        // LV2 reaches 42 only: below 43 + 1.
+        EXPECT_EQ(items(w.Paso02_FC_Combo01(3)), (QStringList{u"LV"_s}));
         EXPECT_FALSE(w.Paso02_FC_Label01(3).visible());
         pick(w.Paso02_FC_Combo01(3), u"LV"_s);
         pick(w.Paso02_FC_Combo02(3), u"LH(7-9)"_s);
+        EXPECT_FALSE(w.Paso02_FC_OptBut01_min(3).enabled()); // 43
         click(w.Paso02_FC_OptBut01_med(3));
         EXPECT_EQ(state().Paso02_FC_RA[3], 44);
         EXPECT_TRUE(w.Paso02_Frame01(3).visible());
@@ -221,8 +224,8 @@ TEST_F(FacadePage, SingleLeafTypesAndTheClauseOfTallBuildings)
     open(2, 6, 28, [this] { EXPECT_EQ(items(f().Paso02_FC_Combo02(6)), (QStringList{u"LM"_s, u"LP(24-28)"_s})); });
 }
 
-// The page's threshold is one lower for the ventilated types; the single-leaf clause follows the
-// building type.
+// The page's threshold is one more for the ventilated types FC23 to FC28; the single-leaf clause
+// follows the building type.
 TEST_F(FacadePage, ThresholdAndSingleLeafClauseOfEachType)
 {
     QStringList queries;
@@ -240,13 +243,13 @@ TEST_F(FacadePage, ThresholdAndSingleLeafClauseOfEachType)
     };
     const Case cases[] = {
         {5, 0, at(45), true},
-        {23, 0, at(44), true},
-        {24, 0, at(44), false},
-        {26, 0, at(44), false},
-        {25, 1, at(45) + clause47, false},
-        {27, 0, at(45), false},
-        {28, 0, at(45) + clause48, true},
-        {28, 2, at(45), true},
+        {23, 0, at(46), false},
+        {24, 0, at(46), false},
+        {26, 0, at(46), false},
+        {25, 1, at(46) + clause47, false},
+        {27, 0, at(46), false},
+        {28, 0, at(46) + clause48, true},
+        {28, 2, at(46), true},
         {7, 1, at(45) + clause47, false},
         {7, 3, at(45), false},
         {10, 0, at(45) + clause47, true},
@@ -266,29 +269,32 @@ TEST_F(FacadePage, ThresholdAndSingleLeafClauseOfEachType)
         EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Hoja_Principal FROM Descripciones_Fachadas WHERE "
                                      u"Codigo_solucion_tipo = '"_s + code + u"'"_s + c.tail))
             << code.toStdString() << " on building type " << c.building << ": " << queries.join(u"\n"_s).toStdString();
-        EXPECT_EQ(f().Paso02_FC_RA_Exigido[std::size_t(tab)], c.type == 23 || c.type == 24 || c.type == 26 ? 44 : 45);
+        EXPECT_EQ(f().Paso02_FC_RA_Exigido[std::size_t(tab)], c.type >= 23 ? 46 : 45);
     }
 }
 
-// The minimum level needs the page's threshold, and 47 as well on tall and semi-detached
-// buildings; the mean level is always offered.
-TEST_F(FacadePage, MinimumLevelByThresholdAndBuildingType)
+// A level is offered when it reaches what the step states for the type: the tab's minimum for a
+// facade of two leaves, whatever the building; 47 as well for one of a single leaf on tall and
+// semi-detached buildings, 48 for FC28. The same rule for the minimum and the mean level.
+TEST_F(FacadePage, LevelsByTheStepsRequirementOfTheType)
 {
     struct Case
     {
         int building, threshold, type;
         QString main, second, cladding;
-        bool minimum;
+        bool minimum, mean;
     };
     const Case cases[] = {
-        {0, 45, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), false}, // 45: below 47
-        {1, 44, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), false},
-        {0, 45, 5, u"LP(11,5-13)"_s, u"LH(5-6)"_s, QString(), true},  // 47
-        {2, 45, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), true},  // only the threshold counts
-        {3, 44, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), true},
-        {3, 46, 5, u"LP(11,5-13)"_s, u"LH(5-6)"_s, QString(), true},  // 47 against 46
-        {2, 48, 8, u"LP(11,5-13)"_s, u"LH(7-9)"_s, u"Anclado"_s, true}, // 48, cladded
-        {3, 49, 8, u"LP(11,5-13)"_s, u"LH(7-9)"_s, u"Anclado"_s, false},
+        {0, 45, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), true, true},  // 45 / 48 against 45
+        {1, 46, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), false, true}, // 45 below 46
+        {0, 48, 5, u"LP(11,5-13)"_s, u"LH(5-6)"_s, QString(), false, true}, // 47 / 49 against 48
+        {2, 45, 5, u"LP(11,5-13)"_s, u"LH(7-9)"_s, QString(), true, true},
+        {3, 46, 5, u"LP(11,5-13)"_s, u"LH(5-6)"_s, QString(), true, true},  // 47 against 46
+        {2, 48, 8, u"LP(11,5-13)"_s, u"LH(7-9)"_s, u"Anclado"_s, true, true}, // 48, cladded
+        {3, 49, 8, u"LP(11,5-13)"_s, u"LH(7-9)"_s, u"Anclado"_s, false, true},
+        {0, 45, 28, QString(), u"LM"_s, QString(), true, true},              // 48 / 50 against 48
+        {0, 40, 28, QString(), u"LP(24-28)"_s, QString(), false, false},     // 47 / 47: FC28 needs 48
+        {2, 40, 28, QString(), u"LP(24-28)"_s, QString(), true, true},       // 47 against 41
     };
     for (const Case &c : cases) {
         buildingType(c.building);
@@ -296,13 +302,17 @@ TEST_F(FacadePage, MinimumLevelByThresholdAndBuildingType)
         ctx->state.Paso02_FC_Familia[9] = 0; // built anew for every case
         open(2, 9, c.type, [&] {
             chooser::Form3 &w = f();
-            pick(w.Paso02_FC_Combo01(9), c.main);
+            if (!c.mean && !items(w.Paso02_FC_Combo02(9)).contains(c.second))
+                return; // neither level reaches: the leaf is not offered
+            if (!c.main.isEmpty())
+                pick(w.Paso02_FC_Combo01(9), c.main);
             pick(w.Paso02_FC_Combo02(9), c.second);
             if (!c.cladding.isEmpty())
                 pick(w.Paso02_FC_Combo03(9), c.cladding);
             EXPECT_EQ(w.Paso02_FC_OptBut01_min(9).enabled(), c.minimum)
                 << c.building << " " << c.threshold << " " << c.second.toStdString();
-            EXPECT_TRUE(w.Paso02_FC_OptBut01_med(9).enabled());
+            EXPECT_EQ(w.Paso02_FC_OptBut01_med(9).enabled(), c.mean)
+                << c.building << " " << c.threshold << " " << c.second.toStdString();
             EXPECT_FALSE(w.Paso02_FC_OptBut01_max(9).enabled());
         });
     }

@@ -85,7 +85,7 @@ const Row rows[] = {
 
     // Step 7: the question text is label 0, inside the question frame.
     {u"Paso07_PV_Label"_s, Kind::Label, 0, 0, u"Paso07_PV_FrameAA"_s},
-    {u"Paso07_PV_Label"_s, Kind::Label, 1, 15, u"Frame_Pasos(4)"_s},
+    {u"Paso07_PV_Label"_s, Kind::Label, 1, 16, u"Frame_Pasos(4)"_s},
     {u"Paso07_PV_Combo03"_s, Kind::ComboBox, -1, -1, u"Frame_Pasos(4)"_s},
     {u"Paso07_PV_Text01"_s, Kind::TextBox, -1, -1, u"Frame_Pasos(4)"_s},
     {u"Paso07_PV_Text02"_s, Kind::TextBox, 0, 1, u"Frame_Pasos(4)"_s},
@@ -94,7 +94,7 @@ const Row rows[] = {
     {u"Paso07_PV02_R1"_s, Kind::OptionButton, 0, 1, u"Paso07_PV_FrameAA"_s},
 
     // Step 8.
-    {u"Paso08_PV_Label"_s, Kind::Label, 1, 15, u"Frame_Pasos(7)"_s},
+    {u"Paso08_PV_Label"_s, Kind::Label, 1, 16, u"Frame_Pasos(7)"_s},
     {u"Paso08_PV_Combo01"_s, Kind::ComboBox, -1, -1, u"Frame_Pasos(7)"_s},
     {u"Paso08_PV_Text02"_s, Kind::TextBox, 0, 1, u"Frame_Pasos(7)"_s},
     {u"Paso08_PV_Opt_max"_s, Kind::OptionButton, -1, -1, u"Frame_Pasos(7)"_s},
@@ -105,13 +105,13 @@ const Row rows[] = {
 
     // Step 10.
     {u"Paso10_PV_Label"_s, Kind::Label, 0, 0, u"Paso10_PV_FrameAA"_s},
-    {u"Paso10_PV_Label"_s, Kind::Label, 1, 15, u"Frame_Pasos(9)"_s},
+    {u"Paso10_PV_Label"_s, Kind::Label, 1, 16, u"Frame_Pasos(9)"_s},
     {u"Paso10_PV_Combo02"_s, Kind::ComboBox, -1, -1, u"Frame_Pasos(9)"_s},
     {u"Paso10_PV_FrameAA"_s, Kind::Frame, -1, -1, u"Frame_Pasos(9)"_s},
     {u"Paso10_PV02_R1"_s, Kind::OptionButton, 0, 1, u"Paso10_PV_FrameAA"_s},
 
     // Step 11.
-    {u"Paso11_PV_Label"_s, Kind::Label, 1, 15, u"Frame_Pasos(10)"_s},
+    {u"Paso11_PV_Label"_s, Kind::Label, 1, 16, u"Frame_Pasos(10)"_s},
     {u"Paso11_PV_Combo03"_s, Kind::ComboBox, -1, -1, u"Frame_Pasos(10)"_s},
     {u"Paso11_PV_Text01"_s, Kind::TextBox, -1, -1, u"Frame_Pasos(10)"_s},
 

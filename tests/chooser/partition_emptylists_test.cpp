@@ -1,6 +1,6 @@
 // Partition pages whose lists come back empty: a page with nothing to choose tells the user and
-// closes the chooser (it has no other way out), and is built afresh on its next opening; an
-// empty list after a pick is told while the page stays.
+// closes the chooser (it has no other way out), and is built afresh on its next opening; a leaf
+// that leads to no subtype is never listed.
 
 #include "partition_fixture.h"
 
@@ -79,24 +79,19 @@ TEST_F(EmptyPartitionLists, APageWithNothingToChooseIsToldClosedAndBuiltAgainNex
 
 TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsToldAndClosed)
 {
+    // No PV02 reaches 99: the shared-wall question is not asked, the walls of the other answer
+    // are offered at once.
     ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared = {0, 48, 0};
     ctx->req.Paso07_Consulta1_PV02siZC_Ra_Pared = {0, 99, 0};
-    int checked = open(7, 0, 2, [&] {
-        modal.reply(u"ok"_s);
-        click(f().Paso07_PV02_R1(0)); // "Si": no PV02 reaches 99
-    });
-    toldAndClosed(checked, 7, "answer");
-    EXPECT_EQ(ctx->state.Paso07.PV_Familia, 0);
-    // Opened again, the question is asked afresh; the other answer has subtypes.
     open(7, 0, 2, [&] {
         chooser::Form3 &w = f();
-        EXPECT_EQ(w.Paso07_PV02_Resp, 0);
-        EXPECT_FALSE(w.Paso07_PV02_R1(0).value());
-        click(w.Paso07_PV02_R1(1));
+        EXPECT_FALSE(w.Paso07_PV_FrameAA.visible());
+        EXPECT_EQ(w.Paso07_PV02_Resp, 7);
         EXPECT_TRUE(w.visible());
         EXPECT_GT(w.Paso07_PV_Combo03.listCount(), 0);
     });
 
+    int checked = 0;
     checked = open(20, 1, 2, [&] {
         modal.reply(u"ok"_s);
         click(f().Frame_Paso17b_Opciones1(1)); // TIPO B: no leaf H1 reaches 44
@@ -114,29 +109,21 @@ TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsToldAndClose
     });
 }
 
-TEST_F(EmptyPartitionLists, ALeafWithNothingAfterItIsToldAndThePageStays)
+// A first leaf whose only subtype lacks its second leaf leads nowhere: the lists leave it out.
+TEST_F(EmptyPartitionLists, ALeafWithNothingAfterItIsNotListed)
 {
     ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0, 0};
     open(7, 0, 5, [&] {
         chooser::Form3 &w = f();
-        modal.reply(u"ok"_s);
-        pick(w.Paso07_PV_Combo01, u"LHGF(7-9)"_s);
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"Elija otra opción de la lista."_s));
-        EXPECT_TRUE(w.visible());
-        EXPECT_EQ(w.Paso07_PV_Combo02.listCount(), 0);
-        // Another first leaf goes on as usual.
+        EXPECT_FALSE(items(w.Paso07_PV_Combo01).contains(u"LHGF(7-9)"_s));
         pick(w.Paso07_PV_Combo01, u"LH(7-9)"_s);
         EXPECT_GT(w.Paso07_PV_Combo02.listCount(), 0);
     });
     open(20, 1, 2, [&] {
         chooser::Form3 &w = f();
         click(w.Frame_Paso17b_Opciones2(1));
-        modal.reply(u"ok"_s);
-        pick(w.Paso17b_Combo01(1), u"LHGF(7-9)"_s);
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_TRUE(w.visible());
-        EXPECT_EQ(w.Paso17b_Combo02(1).listCount(), 0);
+        EXPECT_GT(w.Paso17b_Combo01(1).listCount(), 0);
+        EXPECT_FALSE(items(w.Paso17b_Combo01(1)).contains(u"LHGF(7-9)"_s));
     });
 }
 

@@ -7,8 +7,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString withBC14 = u"LH(7-9) LHGF(5-6) BC14 SIN CODIGO"_s;
-const QString withoutBC14 = u"LH(7-9) LHGF(5-6) SIN CODIGO"_s;
+// "SIN CODIGO" has no subtype code: never listed.
+const QString withBC14 = u"LH(7-9) LHGF(5-6) BC14"_s;
+const QString withoutBC14 = u"LH(7-9) LHGF(5-6)"_s;
 
 TEST_F(PartitionTest, TheLeafListDependsOnTypeBuildingAndTheSeparatingWalls)
 {
@@ -80,20 +81,10 @@ TEST_F(PartitionTest, PartitionLevelsNeed33DecibelsAndTheLevelChosenIsStored)
         EXPECT_EQ(ctx->state.Paso13_PV_RA, 33);
         EXPECT_TRUE(w.Paso13_PV_Opt_max.enabled());
 
-        // A leaf without a coded subtype: no code, nothing to choose.
-        modal.reply(u"ok"_s);
-        pick(w.Paso13_PV_Combo03, u"SIN CODIGO"_s);
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_EQ(w.Paso13_PV_Text01.text(), QString());
-        EXPECT_EQ(w.Paso13_PV_Label(5).foreColor(), ui::rgb(180, 180, 180));
-        EXPECT_FALSE(w.Paso13_PV_Opt_min.enabled());
-        EXPECT_FALSE(w.Paso13_PV_Opt_med.enabled());
-        EXPECT_FALSE(w.Paso13_PV_Opt_max.enabled());
-
         // Typing returns the page to the state before a leaf was chosen.
         type(w.Paso13_PV_Combo03, u"B"_s);
         EXPECT_EQ(w.Paso13_PV_Combo03.text(), QString());
-        EXPECT_EQ(w.Paso13_PV_Combo03.listCount(), 4);
+        EXPECT_EQ(w.Paso13_PV_Combo03.listCount(), 3);
         EXPECT_FALSE(w.Paso13_PV_Opt_min.visible());
         EXPECT_FALSE(w.Paso13_PV_Label(13).visible());
         EXPECT_EQ(w.Paso13_PV_Label(5).foreColor(), ui::rgb(180, 180, 180));

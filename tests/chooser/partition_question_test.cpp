@@ -22,7 +22,8 @@ TEST_F(PartitionTest, TheQuestionWaitsForAnAnswerAndTheAnswerChoosesTheList)
         EXPECT_FALSE(w.Paso07_PV_Label(4).visible());
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
         EXPECT_EQ(w.Paso07_PV_Label(3).caption(), u"Particiones verticales de una hoja sin bandas."_s);
-        EXPECT_TRUE(catalogueQueries().isEmpty());
+        // The catalogue is read only for whether each answer has walls, never for a list.
+        EXPECT_TRUE(catalogueQueries().filter(u"DISTINCT"_s).isEmpty());
         // The user reads the question and its two answers.
         EXPECT_TRUE(w.Paso07_PV_Label(0).caption().startsWith(
             u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)?"_s));
@@ -40,7 +41,7 @@ TEST_F(PartitionTest, TheQuestionWaitsForAnAnswerAndTheAnswerChoosesTheList)
         EXPECT_TRUE(w.Paso07_PV_Combo03.enabled());
         EXPECT_TRUE(w.Paso07_PV_Text01.visible());
         EXPECT_EQ(items(w.Paso07_PV_Combo03),
-                  QStringList({u"LHX'O"_s, u"LP(11,5-13) + LP(11,5-13)"_s, u"LP(24-28)"_s, u"SIN CODIGO"_s}));
+                  QStringList({u"LHX'O"_s, u"LP(11,5-13) + LP(11,5-13)"_s, u"LP(24-28)"_s}));
         EXPECT_TRUE(disabledSteps().contains(8));
         pick(w.Paso07_PV_Combo03, u"LP(24-28)"_s);
         EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.3"_s);

@@ -9,6 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The TIPO B subtypes of the catalogue that reach 44 dBA on the whole wall and on leaf H1.
+const QString tipoBTail = u" AND Codigo_subtipos IN ('PV04.2', 'PV04.3', 'PV04.5')"_s;
+
 constexpr int tipoBRows = 12;
 
 // Twelve TIPO B combinations and two TRIPLE ones for a room beside two-leaf facades on an "lho"
@@ -137,8 +140,9 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
         EXPECT_TRUE(w.Frame_Paso17b_Picture2(1).visible());
         EXPECT_TRUE(w.fr3_Aceptar.enabled());
     });
+    // Besides the reading of the type's rows for the tail, every query carries it.
     for (const QString &q : catalogueQueries())
-        EXPECT_TRUE(q.endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s))
+        EXPECT_TRUE(q.endsWith(tipoBTail) || q == u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV04'"_s)
             << q.toStdString();
 }
 
@@ -150,7 +154,8 @@ TEST_F(InstallationRoomWallTest, TripleHasNoRequirementButAMissingMaximum)
         EXPECT_EQ(w.Frame_Paso17b_Combo1(1).listCount(), 2);
         EXPECT_EQ(w.Paso17b_Label07(1).caption(), u"Masa de la hoja H2\r\n\r\n\r\n\r\nRA de la hoja H2"_s);
         pick(w.Paso17b_Combo01(1), u"LHGF(5-6)"_s);
-        EXPECT_EQ(items(w.Paso17b_Combo02(1)), QStringList({u"LHGF(5-6)"_s, u"LP(11,5-13)"_s}));
+        // LP(11,5-13) leads only to a subtype without its third leaf.
+        EXPECT_EQ(items(w.Paso17b_Combo02(1)), QStringList({u"LHGF(5-6)"_s}));
         pick(w.Paso17b_Combo02(1), u"LHGF(5-6)"_s);
         pick(w.Paso17b_Combo03(1), u"LHGF(5-6)"_s); // whole wall 40, 42, 43
         EXPECT_EQ(w.Paso17b_Text1(1).text(), u"PV05.6"_s);
@@ -215,31 +220,20 @@ TEST_F(InstallationRoomWallTest, EachTabKeepsItsTailLevelsAndCombinations)
     });
     const QStringList qs = catalogueQueries();
     ASSERT_EQ(qs.size(), 1);
-    EXPECT_TRUE(qs.front().endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s));
+    EXPECT_TRUE(qs.front().endsWith(tipoBTail));
 }
 
-TEST_F(InstallationRoomWallTest, ALeafWithoutACodedSubtypeLeavesNoLevelToChoose)
+TEST_F(InstallationRoomWallTest, ALeafWithoutACodedSubtypeIsNotListed)
 {
     open(20, 1, 2, [&] {
         chooser::Form3 &w = f();
         chooseWall(1, 5);
         pick(w.Paso17b_Combo01(1), u"LH(7-9)"_s);
         pick(w.Paso17b_Combo02(1), u"LM(11,5-13)"_s);
-        EXPECT_EQ(items(w.Paso17b_Combo03(1)), QStringList({u"LH(7-9)"_s, u"SIN CODIGO"_s}));
+        EXPECT_EQ(items(w.Paso17b_Combo03(1)), QStringList({u"LH(7-9)"_s}));
         pick(w.Paso17b_Combo03(1), u"LH(7-9)"_s);
         EXPECT_EQ(w.Paso17b_Text1(1).text(), u"PV05.3"_s);
         EXPECT_EQ(w.Paso17b_Label00(1).foreColor(), ui::rgb(255, 255, 255));
-
-        modal.reply(u"ok"_s);
-        pick(w.Paso17b_Combo03(1), u"SIN CODIGO"_s);
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_EQ(w.Paso17b_Text1(1).text(), QString());
-        EXPECT_EQ(w.Paso17b_Label00(1).foreColor(), ui::rgb(180, 180, 180));
-        for (ui::OptionButton *o : {&w.Paso17b_PV_Opt_min(1), &w.Paso17b_PV_Opt_med(1), &w.Paso17b_PV_Opt_max(1)}) {
-            EXPECT_FALSE(o->enabled());
-            EXPECT_FALSE(o->caption().contains(u"384"_s)); // nothing of PV05.3 stays on show
-        }
-        EXPECT_FALSE(w.fr3_Aceptar.enabled());
     });
 }
 
@@ -259,8 +253,7 @@ TEST_F(InstallationRoomWallTest, WallPagesAndInstallationRoomTabsNeverQueryWithA
     });
     QStringList qs = catalogueQueries();
     ASSERT_EQ(qs.size(), 1);
-    EXPECT_TRUE(qs.front().endsWith(u" AND (RA_H1_Minima >= 44 OR RA_H1_Media >= 44 OR RA_H1_Maxima >= 44)"_s))
-        << qs.front().toStdString();
+    EXPECT_TRUE(qs.front().endsWith(tipoBTail)) << qs.front().toStdString();
 
     open(7, 0, 3, [&] {
         pick(f().Paso07_PV_Combo02, u"LH(7-9)"_s);
@@ -268,9 +261,7 @@ TEST_F(InstallationRoomWallTest, WallPagesAndInstallationRoomTabsNeverQueryWithA
     });
     qs = catalogueQueries();
     ASSERT_EQ(qs.size(), 1);
-    EXPECT_TRUE(qs.front().endsWith(u" AND (RA_Pared_completa_Minima >= 50 OR RA_Pared_completa_Media >= 50 "
-                                    u"OR RA_Pared_completa_Maximo >= 50 )"_s))
-        << qs.front().toStdString();
+    EXPECT_TRUE(qs.front().endsWith(u" AND Codigo_subtipos IN ('PV03.1', 'PV03.3')"_s)) << qs.front().toStdString();
 }
 
 } // namespace

@@ -11,14 +11,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString h2Tail38 = u" AND (RA_H2_Minima >= 38 OR RA_H2_Media >= 38 OR RA_H2_Maxima >= 38 )"_s;
-
-QString wholeTail(int v)
-{
-    const QString n = QString::number(v);
-    return u" AND (RA_Pared_completa_Minima >= "_s + n + u" OR RA_Pared_completa_Media >= "_s + n
-        + u" OR RA_Pared_completa_Maximo >= "_s + n + u" )"_s;
-}
+// The PV05 subtypes whose leaf H2 reaches 38 and whose three leaves are given.
+const QString pv05Tail38 = u" AND Codigo_subtipos IN ('PV05.1', 'PV05.2', 'PV05.3')"_s;
+// The PV03 subtypes that reach 50 with both leaves given.
+const QString pv03Tail50 = u" AND Codigo_subtipos IN ('PV03.1', 'PV03.3')"_s;
 
 std::array<bool, 3> enabled(const std::array<ui::OptionButton *, 3> &options)
 {
@@ -37,7 +33,8 @@ TEST_F(PartitionTest, ThreeLeavesAreChosenOneAfterTheOtherUnderThePageTail)
         EXPECT_FALSE(w.Paso07_PV_Combo02.enabled());
         EXPECT_FALSE(w.Paso07_PV_Combo03.enabled());
         EXPECT_EQ(w.Paso07_PV_Label(2).caption(), u"PV05"_s);
-        EXPECT_EQ(items(w.Paso07_PV_Combo01), QStringList({u"LH(7-9)"_s, u"LHGF(5-6)"_s}));
+        // LHGF(5-6) leads only to a subtype without its third leaf.
+        EXPECT_EQ(items(w.Paso07_PV_Combo01), QStringList({u"LH(7-9)"_s}));
 
         pick(w.Paso07_PV_Combo01, u"LH(7-9)"_s);
         EXPECT_TRUE(w.Paso07_PV_Combo02.enabled());
@@ -58,14 +55,14 @@ TEST_F(PartitionTest, ThreeLeavesAreChosenOneAfterTheOtherUnderThePageTail)
         EXPECT_EQ(w.Paso07_PV_Opt_min.caption(),
                   u"Valores Mínimos: m 241(Kg/m2) / R 58(dBA) garantizados por TODOS los ladrillos del mercado."_s);
     });
-    // Set-up, the two fillers and the lookup all carry the tail.
+    // The set-up reads the type's rows for the tail; the two fillers and the lookup carry it.
     const QString head = u" FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV05'"_s;
     EXPECT_EQ(catalogueQueries(),
-              QStringList({u"SELECT DISTINCT H1"_s + head + h2Tail38,
-                           u"SELECT DISTINCT H2"_s + head + u" AND H1 = 'LH(7-9)'"_s + h2Tail38,
-                           u"SELECT DISTINCT H3"_s + head + u" AND H1 = 'LH(7-9)' AND H2 = 'LP(11,5-13)'"_s + h2Tail38,
+              QStringList({u"SELECT *"_s + head, u"SELECT DISTINCT H1"_s + head + pv05Tail38,
+                           u"SELECT DISTINCT H2"_s + head + u" AND H1 = 'LH(7-9)'"_s + pv05Tail38,
+                           u"SELECT DISTINCT H3"_s + head + u" AND H1 = 'LH(7-9)' AND H2 = 'LP(11,5-13)'"_s + pv05Tail38,
                            u"SELECT *"_s + head + u" AND H1 = 'LH(7-9)' AND H2 = 'LP(11,5-13)' AND H3 = 'LHGF(5-6)'"_s
-                               + h2Tail38}));
+                               + pv05Tail38}));
 }
 
 TEST_F(PartitionTest, TypingInALeafComboEmptiesItAndEverythingAfterIt)
@@ -121,7 +118,7 @@ TEST_F(PartitionTest, LevelsBelowTheRequirementAreDisabledAndAnEqualOneIsNot)
         {
             int threshold;
             std::array<bool, 3> enabled;
-        } cases[] = {{45, {true, true, false}}, {48, {false, true, false}}, {50, {false, true, false}}, {51, {false, false, false}}, {0, {true, true, true}}};
+        } cases[] = {{45, {true, true, false}}, {48, {false, true, false}}, {50, {false, true, false}}, {51, {false, false, false}}};
         for (const auto &c : cases) {
             ctx->req.Paso08_Consulta1_PV03_Ra_Pared[1] = c.threshold;
             // The same leaf again changes nothing: the second leaf is chosen anew first.
@@ -148,22 +145,23 @@ TEST_F(PartitionTest, LevelsBelowTheRequirementAreDisabledAndAnEqualOneIsNot)
     });
 }
 
-TEST_F(PartitionTest, AMaximumOfZeroIsDisabledOnStep10ForLeafDecidedTypesOnly)
+// A level the catalogue leaves out (a Null maximum) is never offered: choosing it would store nothing.
+TEST_F(PartitionTest, AMissingMaximumIsNeverOffered)
 {
     startWith();
     buildingType(1);
     for (int paso : {7, 10}) {
+        ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {0, 40, 0, 0, 0};
+        ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared = {0, 40, 0, 0};
         open(paso, 0, 4, [&, paso] {
             chooser::Form3 &w = f();
             ui::ComboBox &h1 = paso == 7 ? w.Paso07_PV_Combo02 : w.Paso10_PV_Combo02;
             ui::ComboBox &h2 = paso == 7 ? w.Paso07_PV_Combo03 : w.Paso10_PV_Combo03;
             pick(h1, u"LM(11,5-13)"_s);
             pick(h2, u"LHGF(5-6)"_s);
-            EXPECT_EQ(levels(paso)[2]->enabled(), paso == 7) << "step " << paso;
+            EXPECT_FALSE(levels(paso)[2]->enabled()) << "step " << paso;
             EXPECT_TRUE(levels(paso)[1]->enabled());
         });
-        ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared = {};
-        ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared = {};
     }
 }
 
@@ -191,8 +189,9 @@ TEST_F(PartitionTest, ALevelOfALeafDecidedWallStoresTheWholeWallAndTheLeafForThe
         {7, 4, {QString(), u"LM(11,5-13)"_s, u"LH(7-9)"_s}, u"PV04.2"_s, u" Masa de la hoja H1"_s, 1, {312, 62, 225, 47}},
         {11, 5, {u"LH(7-9)"_s, u"LP(11,5-13)"_s, u"LH(7-9)"_s}, u"PV05.1"_s, u" Masa de la hoja H2"_s, 2, {335, 64, 145, 41}},
     };
-    ctx->req.Paso11_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
     for (const auto &c : cases) {
+        // Set before each opening: the clearing of the later steps recomputes their lists.
+        ctx->req.Paso11_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
         open(c.paso, 0, c.family, [&] {
             chooser::Form3 &w = f();
             const chooser::WallPage p = chooser::wallPage(*ctx, c.paso);
@@ -223,7 +222,7 @@ TEST_F(PartitionTest, ALevelOfALeafDecidedWallStoresTheWholeWallAndTheLeafForThe
     }
 }
 
-TEST_F(PartitionTest, ALeafWithoutACodedSubtypeOffersNoLevel)
+TEST_F(PartitionTest, ALeafWithoutACodedSubtypeIsNotListed)
 {
     startWith();
     buildingType(1); // no shared-wall question
@@ -231,23 +230,12 @@ TEST_F(PartitionTest, ALeafWithoutACodedSubtypeOffersNoLevel)
     open(7, 0, 2, [&] {
         chooser::Form3 &w = f();
         EXPECT_EQ(ctx->form3->Paso07_PV02_Resp, 7);
+        // "SIN CODIGO" has no subtype code, and the rows without a leaf have nothing to list.
         EXPECT_EQ(items(w.Paso07_PV_Combo03),
-                  QStringList({u"LHX'O"_s, u"LM(11,5-13)"_s, u"LP(11,5-13) + LP(11,5-13)"_s, u"LP(24-28)"_s, u"SIN CODIGO"_s}));
+                  QStringList({u"LHX'O"_s, u"LM(11,5-13)"_s, u"LP(11,5-13) + LP(11,5-13)"_s, u"LP(24-28)"_s}));
         pick(w.Paso07_PV_Combo03, u"LP(24-28)"_s);
         EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.3"_s);
-
         EXPECT_EQ(w.Paso07_PV_Label(5).backColor(), ui::rgb(255, 102, 0));
-        modal.reply(u"ok"_s);
-        pick(w.Paso07_PV_Combo03, u"SIN CODIGO"_s);
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_EQ(w.Paso07_PV_Text01.text(), QString());
-        // The earlier subtype's code and values are gone, and the code caption waits.
-        EXPECT_EQ(w.Paso07_PV_Label(5).foreColor(), ui::rgb(180, 180, 180));
-        for (int k = 0; k <= 2; ++k) {
-            EXPECT_FALSE(levels(7)[std::size_t(k)]->enabled());
-            EXPECT_EQ(levels(7)[std::size_t(k)]->caption(), chooser::levelCaption(k));
-        }
-        EXPECT_FALSE(w.fr3_Aceptar.enabled());
 
         // A leaf with an apostrophe finds its subtype.
         pick(w.Paso07_PV_Combo03, u"LHX'O"_s);
@@ -280,7 +268,7 @@ TEST_F(PartitionTest, EachPageQueriesWithItsOwnTailAfterAnotherPageWasSetUp)
     const QStringList qs = catalogueQueries();
     ASSERT_EQ(qs.size(), 2);
     for (const QString &q : qs)
-        EXPECT_TRUE(q.endsWith(wholeTail(50))) << q.toStdString();
+        EXPECT_TRUE(q.endsWith(pv03Tail50)) << q.toStdString();
 }
 
 TEST_F(PartitionTest, TheFirstLeafComboIsEnabledWhateverTypeThePageHadBefore)
@@ -294,7 +282,7 @@ TEST_F(PartitionTest, TheFirstLeafComboIsEnabledWhateverTypeThePageHadBefore)
         chooser::Form3 &w = f();
         EXPECT_FALSE(w.Paso07_PV_Combo02.visible());
         EXPECT_TRUE(w.Paso07_PV_Combo03.enabled());
-        EXPECT_EQ(w.Paso07_PV_Combo03.listCount(), 5);
+        EXPECT_EQ(w.Paso07_PV_Combo03.listCount(), 4);
         pick(w.Paso07_PV_Combo03, u"LM(11,5-13)"_s);
         EXPECT_EQ(w.Paso07_PV_Text01.text(), u"PV02.2"_s);
     });
@@ -309,6 +297,10 @@ TEST_F(PartitionTest, EveryPageClearsTheStepsAfterItsOwnAndNotItsOwn)
         int paso, resetFrom;
     } cases[] = {{7, 8}, {8, 9}, {10, 11}, {11, 12}};
     for (const auto &c : cases) {
+        // Any PV03 wall reaches the step's tables.
+        for (auto *list : {&ctx->req.Paso07_Consulta1_PV03_Ra_Pared, &ctx->req.Paso08_Consulta1_PV03_Ra_Pared,
+                           &ctx->req.Paso10_Consulta1_PV03_Ra_Pared, &ctx->req.Paso11_Consulta1_PV03_Ra_Pared})
+            *list = {0, 40, 0, 0, 0};
         open(c.paso, 0, 3, [&] {
             const chooser::WallPage p = chooser::wallPage(*ctx, c.paso);
             pick(*p.Combo[2], u"LH(7-9)"_s);

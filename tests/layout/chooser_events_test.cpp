@@ -201,6 +201,7 @@ TEST_F(ChooserEventTest, GroundWallValueLineAndTheNotesUnderTheLevels)
 TEST_F(ChooserEventTest, FloorAndBaseSlabDrawTheRoofLines)
 {
     buildingType(0);
+    ctx->req.Paso06_D2m_nT_Atr = 30; // the floor's requirement, as the facades give it
     const struct
     {
         int paso, tab;
@@ -264,8 +265,6 @@ TEST_F(ChooserEventTest, SharedWallQuestionAskedThenAnsweredOnStepsSevenAndTen)
 TEST_F(ChooserEventTest, LeafValueLinesOfAThreeLeafWallOnStepsEightAndEleven)
 {
     buildingType(0);
-    ctx->req.Paso08_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
-    ctx->req.Paso11_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
     struct Page
     {
         int paso;
@@ -280,6 +279,9 @@ TEST_F(ChooserEventTest, LeafValueLinesOfAThreeLeafWallOnStepsEightAndEleven)
     };
     for (const Page &p : pages) {
         SCOPED_TRACE(p.paso);
+        // Set before each opening: step 8's page clears step 11, which recomputes its lists.
+        ctx->req.Paso08_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
+        ctx->req.Paso11_Consulta1_PV04y5_Ra_Pared = {0, 38, 0, 0};
         open(p.paso, 0, 5, [&] {
             // The subtype line is drawn from the start.
             expectLines({{2, 114, 343, 442}, {3, parked}, {4, parked}}, 5);

@@ -19,7 +19,8 @@ CREATE TABLE Descripciones_Cubiertas (ID INTEGER PRIMARY KEY, Codigo_solucion_ti
 CREATE TABLE Descripciones_Medianerias (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE,
   RA_completa_Minima INTEGER, RA_completa_Media INTEGER);
 CREATE TABLE Descripciones_Muros_Cto_Terreno (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE,
-  RA_completa_Minima INTEGER, RA_completa_Media INTEGER);
+  RA_completa_Minima INTEGER, RA_completa_Media INTEGER, HP TEXT COLLATE NOCASE, HI TEXT COLLATE NOCASE,
+  Codigo_subtipos TEXT COLLATE NOCASE, Masa_Completa_Minima INTEGER, Masa_Completa_Media INTEGER);
 )sql"_s;
 
 const QString facadeNotice =
@@ -488,45 +489,70 @@ INSERT INTO Descripciones_Medianerias VALUES (3, 'ME05', 40, 47);
     EXPECT_EQ(f().Paso04_ME7(3).value(), 2);
 }
 
+// Every building type asks the catalogue for each type: tall and semi-detached buildings a level
+// of 47 dBA, the others any subtype the chooser can show (its leaves and its code given).
 struct GroundCase
 {
     int buildingType; // -1 none
-    bool queried;
+    int minimum;
+    std::vector<int> values; // MT1, MT2, MT3 afterwards
+    const char16_t *note;
 };
 
 class GroundWall : public EnvelopeTest, public ::testing::WithParamInterface<GroundCase>
 {
 };
 
-TEST_P(GroundWall, QueriesAndValues)
+TEST_P(GroundWall, TypesAndNote)
 {
     const GroundCase &c = GetParam();
-    database(catalogue + u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (1, 'MT 01', 45, 47);"_s);
+    database(catalogue + uR"sql(
+INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (1, 'MT 01', 45, 47, 'LP', NULL, 'MT01.1', 400, 420);
+INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (2, 'MT 02', 44, 46, 'BC24', NULL, 'MT02.1', 300, 320);
+INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (3, 'MT 02', 50, 52, 'BC29', NULL, '', 350, 370);
+INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (4, 'MT 03', 55, 56, 'LP', NULL, 'MT03.1', 500, 520);
+)sql"_s);
     if (c.buildingType >= 0)
         buildingType(c.buildingType);
     for (auto *buttons : {&f().Paso05_MT1, &f().Paso05_MT2, &f().Paso05_MT3})
-        (*buttons)(2).setValue(2);
+        (*buttons)(2).setValue(1);
 
     queries::Consulta_Paso05(*ctx, 2);
 
-    if (c.queried) {
-        EXPECT_EQ(queries, (QStringList{
-            u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = 'MT 01' AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s,
-            u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = 'MT 02' AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s}));
-        EXPECT_EQ(f().Paso05_MT2(2).value(), 2);
-        EXPECT_EQ(ctx->req.Paso05_RA_Minimo[2], 47);
-    } else {
-        EXPECT_TRUE(queries.isEmpty());
-        EXPECT_EQ(f().Paso05_MT2(2).value(), 0);
-        EXPECT_EQ(ctx->req.Paso05_RA_Minimo[2], 0);
-    }
-    EXPECT_EQ(f().Paso05_MT1(2).value(), 0);
-    EXPECT_EQ(f().Paso05_MT3(2).value(), 0) << "MT 03 is never queried";
+    EXPECT_EQ((std::vector<int>{f().Paso05_MT1(2).value(), f().Paso05_MT2(2).value(), f().Paso05_MT3(2).value()}), c.values);
+    EXPECT_EQ(ctx->req.Paso05_RA_Minimo[2], c.minimum);
+    EXPECT_EQ(ctx->req.groundWallsNote[2], QString::fromUtf16(c.note));
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildingTypes, GroundWall,
-                         ::testing::Values(GroundCase{0, true}, GroundCase{1, true}, GroundCase{2, false},
-                                           GroundCase{3, false}, GroundCase{-1, false}));
+// MT 02's second wall has no code and MT 03's no inner leaf: the chooser could show neither.
+INSTANTIATE_TEST_SUITE_P(
+    BuildingTypes, GroundWall,
+    ::testing::Values(
+        GroundCase{0, 47, {0, 2, 2},
+                   u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo.\r\n\r\nMT 02 queda "
+                   u"tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro en "
+                   u"este tipo de edificio."},
+        GroundCase{1, 47, {0, 2, 2},
+                   u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo.\r\n\r\nMT 02 queda "
+                   u"tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro en "
+                   u"este tipo de edificio."},
+        GroundCase{2, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
+        GroundCase{3, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
+        GroundCase{-1, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."}));
+
+// A tab with no wall of any type: every button struck, and the note says the wall cannot be designed.
+TEST_F(EnvelopeTest, GroundWallsNoneOfAnyType)
+{
+    database(catalogue + u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (1, 'MT 01', 44, 45, 'LP', NULL, 'MT01.1', 400, 420);"_s);
+    buildingType(0);
+    queries::Consulta_Paso05(*ctx, 1);
+    EXPECT_EQ(f().Paso05_MT1(1).value(), 2);
+    EXPECT_EQ(f().Paso05_MT3(1).value(), 2);
+    EXPECT_EQ(ctx->req.groundWallsNote[1],
+              u"MT 02 y MT 03 quedan tachados: la base de datos no tiene ningún muro de esos tipos.\r\n\r\nMT 01 queda "
+              u"tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro en este "
+              u"tipo de edificio.\r\n\r\nCon esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s);
+}
 
 // ---- Why a tab offers no type ---------------------------------------------------------------------
 

@@ -21,9 +21,15 @@ const QStringList pvTables = {u"05_AL_PL_Cviv_F2H"_s,      u"06_AL_PL_Cviv_F1H"_
                               u"18_AL_BC_Cviv_F2H"_s,      u"19_AL_BC_Cviv_F1H"_s,      u"20_AL_BC_CvivSizcC_F2H"_s,
                               u"21_AL_BC_CvivSizcC_F1H"_s, u"37_AD_BC_Cviv_F2H"_s,      u"38_AD_BC_Cviv_F1H"_s};
 
-QString tables(const std::map<QString, QStringList> &rows)
+// The PV01 partitions of the catalogue: the heavy BC14 and a light LH(7-9), both above 33 dBA.
+const QStringList partitions = {
+    u"1, 'PV01', 'BC14', NULL, NULL, 'PV01.1', 155, 170, 185, 41, 43, 44, 41, 41, 43, NULL, NULL, NULL"_s,
+    u"2, 'PV01', 'LH(7-9)', NULL, NULL, 'PV01.2', 95, 102, 110, 38, 38, 39, 37, 37, 38, NULL, NULL, NULL"_s,
+};
+
+QString tables(const std::map<QString, QStringList> &rows, const QStringList &catalogue = partitions)
 {
-    QString sql;
+    QString sql = partitionCatalogue(catalogue);
     for (const QString &name : pvTables) {
         const auto it = rows.find(name);
         sql += combination(name, it == rows.end() ? QStringList() : it->second);
@@ -299,7 +305,7 @@ TEST_F(Paso13Test, OtherBuildingTypesNeverOfferTypeOneAndSwapTheFaces)
         EXPECT_EQ(faces(1), (std::vector<int>{20, 21, 22}));
         EXPECT_EQ(faces(2), (std::vector<int>{10, 11, 12}));
     }
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(queriesWith(u"_PL_"_s).isEmpty()) << "no PV02 wall: no combination table read";
 }
 
 // Tall building: type 1 needs PV02 on every separating-wall step reached and walls that admit it.

@@ -12,10 +12,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every combination table a step reads, empty unless the test fills it.
+// A partition catalogue with a wall of each type that reaches whatever the tables ask: the steps
+// offer what their tables admit.
+const QString anyWall = partitionCatalogue({
+    u"1, 'PV02', 'LM', NULL, NULL, 'PV02.1', 900, 900, 900, 99, 99, 99, 99, 99, 99, NULL, NULL, NULL"_s,
+    u"2, 'PV03', 'LH', 'LH', NULL, 'PV03.1', 900, 900, 900, 99, 99, 99, 99, 99, 99, 99, 99, 99"_s,
+    u"3, 'PV04', 'LM', 'LH', NULL, 'PV04.1', 900, 900, 900, 99, 99, 99, 99, 99, 99, 99, 99, 99"_s,
+    u"4, 'PV05', 'LH', 'LM', 'LH', 'PV05.1', 900, 900, 900, 99, 99, 99, 99, 99, 99, 99, 99, 99"_s,
+});
+
+// Every combination table a step reads, empty unless the test fills it, and the catalogue above.
 QString tables(const QStringList &names, const std::map<QString, QStringList> &rows)
 {
-    QString sql;
+    QString sql = anyWall;
     for (const QString &name : names) {
         const auto it = rows.find(name);
         sql += combination(name, it == rows.end() ? QStringList() : it->second);
@@ -57,6 +66,17 @@ void set(ui::ControlArray<ui::ImageOption> &buttons, const Values &v)
 
 class WallTest : public QueryTest
 {
+protected:
+    // The queries on the combination tables that decide the types and lists: without the
+    // catalogue's and the least masses asked of a PV02 wall.
+    QStringList readings() const
+    {
+        QStringList out;
+        for (const QString &q : queries)
+            if (!q.contains(u"Descripciones_Part_vert"_s) && !q.startsWith(u"SELECT Campo3 FROM"_s))
+                out << q;
+        return out;
+    }
 };
 
 // ---- Step 7 ----------------------------------------------------------------------------------------
@@ -90,7 +110,7 @@ TEST_P(Paso07TwoLeaf, ListsFromTheF2HTables)
     queries::Consulta_Paso07(*ctx, c.clase);
 
     const QString k = QString::number(c.clase);
-    EXPECT_EQ(queries, (QStringList{u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= "_s + k,
+    EXPECT_EQ(readings(), (QStringList{u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= "_s + k,
                                     u"SELECT DISTINCT Campo2 FROM 03_AL_PL_Bviv_F2H WHERE Campo41 <= "_s + k,
                                     u"SELECT DISTINCT Campo2 FROM 05_AL_PL_Cviv_F2H WHERE Campo25 <= "_s + k,
                                     u"SELECT DISTINCT Campo2 FROM 07_AL_PL_CvivSizcC_F2H WHERE Campo25 <= "_s + k}));
@@ -174,7 +194,7 @@ TEST_F(WallTest, Paso07WithoutEnvelopeValuesReadsNothing)
 
     queries::Consulta_Paso07(*ctx, 4);
 
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(readings().isEmpty());
     EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), (Values{0, 0, 0, 0}));
     EXPECT_EQ(ctx->req.Paso07_PV03_RA_Asignado, 0);
     EXPECT_EQ(values(f().Paso07_Option01), (Values{1, 2, 1, 2, 0}));
@@ -208,7 +228,7 @@ TEST_F(WallTest, Paso07SemiDetachedReadsTheADTables)
 
     queries::Consulta_Paso07_Adosados(*ctx, 4);
 
-    EXPECT_EQ(queries, (QStringList{u"SELECT DISTINCT Campo2 FROM 27_AD_PL_Aviv_F2H WHERE Campo25 <= 4"_s,
+    EXPECT_EQ(readings(), (QStringList{u"SELECT DISTINCT Campo2 FROM 27_AD_PL_Aviv_F2H WHERE Campo25 <= 4"_s,
                                     u"SELECT DISTINCT Campo2 FROM 29_AD_PL_Bviv_F2H WHERE Campo28 <= 4"_s,
                                     u"SELECT DISTINCT Campo2 FROM 31_AD_PL_Cviv_F2H WHERE Campo25 <= 4"_s}));
     EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{58, 0, 0, 0}));
@@ -224,7 +244,7 @@ TEST_F(WallTest, Paso07IndependentSemiDetachedHasFixedLists)
 
     queries::Consulta_Paso07_Adosados(*ctx, 3);
 
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(readings().isEmpty());
     EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV03_Ra_Pared), (Values{1, 1, 1, 1}));
     EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{1, 1, 1, 1}));
     EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV02noZC_Ra_Pared), (Values{0, 0}));
@@ -241,7 +261,7 @@ TEST_F(WallTest, Paso07DetachedHouseOnlyResets)
 
     queries::Consulta_Paso07_Adosados(*ctx, 4);
 
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(readings().isEmpty());
     EXPECT_EQ(elements(ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared), (Values{0, 0, 0, 0}));
     EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 1, 0, 2, 2}));
 }
@@ -346,7 +366,7 @@ TEST_F(WallTest, Paso10TwoLeafMatchesTheRoof)
     EXPECT_EQ(ctx->req.Paso10_PV04y5_RA_Cub_Asignado, 0);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV02noZC_Ra_Pared), (Values{47, 0}));
     EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 0, 0, 2, 2}));
-    EXPECT_EQ(queries.mid(0, 4),
+    EXPECT_EQ(readings().mid(0, 4),
               (QStringList{u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
                            u"SELECT DISTINCT Campo2 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo13 = 50 AND Campo15 = 'TC41'"_s,
                            u"SELECT DISTINCT Campo16 FROM 16_AL_BC_Bviv_F2H WHERE Campo32 <= 4 AND Campo18 = 'TC41' ORDER BY Campo16 DESC"_s,
@@ -397,7 +417,7 @@ TEST_F(WallTest, RoofElementWithAnApostropheIsQuotedSafely)
 
     queries::Consulta_Paso10(*ctx, 4);
 
-    EXPECT_EQ(queries[0], u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo15 = 'TC''41' ORDER BY Campo13 DESC"_s);
+    EXPECT_EQ(readings()[0], u"SELECT DISTINCT Campo13 FROM 14_AL_BC_Aviv_F2H WHERE Campo29 <= 4 AND Campo15 = 'TC''41' ORDER BY Campo13 DESC"_s);
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{61, 0, 0, 0}));
 }
 
@@ -426,7 +446,7 @@ TEST_F(WallTest, Paso10OtherBuildingTypes)
 
     buildingType(2);
     queries::Consulta_Paso10_Adosados(*ctx, 4);
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(readings().isEmpty());
     EXPECT_FALSE(f().Paso10_Option01(1).visible());
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{1, 1, 1, 1}));
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV04y5_Ra_Pared), (Values{1, 1, 1}));
@@ -436,7 +456,7 @@ TEST_F(WallTest, Paso10OtherBuildingTypes)
     f().Paso10_Option01(1).setVisible(true);
     set(f().Paso10_Option01, {0, 1, 2, 0, 2});
     queries::Consulta_Paso10_Adosados(*ctx, 4);
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(readings().isEmpty());
     EXPECT_FALSE(f().Paso10_Option01(1).visible());
     EXPECT_EQ(elements(ctx->req.Paso10_Consulta1_PV03_Ra_Pared), (Values{0, 0, 0, 0}));
     EXPECT_EQ(values(f().Paso10_Option01), (Values{0, 1, 2, 0, 2}));
@@ -517,7 +537,7 @@ TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
 
     queries::Consulta_Paso11(*ctx, 2);
 
-    EXPECT_EQ(queries, (QStringList{
+    EXPECT_EQ(readings(), (QStringList{
         u"SELECT DISTINCT Campo21 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 AND Campo15 = 'TC41' AND Campo13 > 0 AND Campo13 <= 50 ORDER BY Campo21 DESC"_s,
         u"SELECT DISTINCT Campo13 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo29 <= 2 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 2"_s,
@@ -547,7 +567,7 @@ TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
     queries::Consulta_Paso11(*ctx, 3);
 
     // The reading; what follows only looks for the note of a step with nothing to offer.
-    EXPECT_EQ(queries.mid(0, 4), (QStringList{
+    EXPECT_EQ(readings().mid(0, 4), (QStringList{
         u"SELECT DISTINCT Campo16 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo18 = 'TC77' ORDER BY Campo16 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 24_AL_BC_Bzc_F2H WHERE Campo32 <= 3 AND Campo16 = 0 AND Campo18 = 'TC77'"_s,
         u"SELECT DISTINCT Campo13 FROM 26_AL_BC_Czc_F1y2H WHERE Campo22 <= 3 AND Campo15 = 'TC77' ORDER BY Campo13 DESC"_s,
@@ -835,7 +855,7 @@ TEST_F(WallTest, Paso10SemiDetachedTraceBlock)
                        "PV02 - RAnozc cub asignado (0 si no hay valor asignable) = 0\r\n"
                        "Paso10_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
                        "PV02 - deshabilitado\r\n"_s);
-    EXPECT_TRUE(queries.isEmpty());
+    EXPECT_TRUE(readings().isEmpty());
 }
 
 } // namespace

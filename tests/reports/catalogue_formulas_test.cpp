@@ -296,6 +296,11 @@ TEST_F(CatalogueFormulas, PartitionTypesJoinTheirFormulasAndFitTheirBoxes)
     for (const Case &c : cases) {
         const std::string name = "step " + std::to_string(c.paso) + (c.paso == 14 ? " PH0" : " PV0") + std::to_string(c.familia);
         ctx->form1->Menu_Pasos(c.paso).setEnabled(true);
+        // Every wall reaches what the tables ask: every leaf is offered. Set before each opening,
+        // since a page clears the later steps and their lists.
+        for (auto *list : {&ctx->req.Paso07_Consulta1_PV03_Ra_Pared, &ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared,
+                           &ctx->req.Paso10_Consulta1_PV03_Ra_Pared})
+            *list = {0, 1, 0, 0, 0};
         QStringList leaves;
         ASSERT_TRUE(open(c.paso, 1, c.familia, [&] {
             for (ui::ComboBox *combo : c.combos)

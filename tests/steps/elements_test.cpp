@@ -225,9 +225,12 @@ TEST_F(Elements, FloorOverOutdoorAir)
 {
     onStep(1, 6);
     shell::Form1 &w = f();
+    ctx->req.Paso06_D2m_nT_Atr = 30; // as the facades of step 2 give it
     EXPECT_FALSE(w.Paso06_TabStrip01.visible());
     click(w.Paso06_Option01(1));
     EXPECT_TRUE(w.Paso06_Frame02(1).visible());
+    EXPECT_EQ(w.Paso06_ST1(1).value(), 0) << "the sample's floors reach 37 dBA";
+    EXPECT_EQ(ctx->req.Paso06_RA_Minimo[1], 37);
     EXPECT_FALSE(w.PasoSiguiente.enabled());
     enableLater(6);
     click(w.Paso06_ST1(1));

@@ -4,7 +4,7 @@ namespace chooser::form3 {
 
 //   control                                  elements  container       design
 SeparatingWallPage::SeparatingWallPage(Furniture &w)
-    : FORM3_ELEMENTS(Paso07_PV_Label,          1, 15,    in(w.Frame_Pasos(4)))
+    : FORM3_ELEMENTS(Paso07_PV_Label,          1, 16,    in(w.Frame_Pasos(4)))
     , FORM3_CONTROL(Paso07_PV_Text01,                    &w.Frame_Pasos(4))
     , FORM3_CONTROL(Paso07_PV_Combo01,                   &w.Frame_Pasos(4))
     , FORM3_CONTROL(Paso07_PV_Combo02,                   &w.Frame_Pasos(4))

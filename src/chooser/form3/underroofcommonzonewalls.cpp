@@ -4,7 +4,7 @@ namespace chooser::form3 {
 
 //   control                                  elements  container       design
 UnderRoofCommonZoneWallPage::UnderRoofCommonZoneWallPage(Furniture &w)
-    : FORM3_ELEMENTS(Paso11_PV_Label,          1, 15,    in(w.Frame_Pasos(10)))
+    : FORM3_ELEMENTS(Paso11_PV_Label,          1, 16,    in(w.Frame_Pasos(10)))
     , FORM3_CONTROL(Paso11_PV_Text01,                    &w.Frame_Pasos(10))
     , FORM3_CONTROL(Paso11_PV_Combo01,                   &w.Frame_Pasos(10))
     , FORM3_CONTROL(Paso11_PV_Combo02,                   &w.Frame_Pasos(10))

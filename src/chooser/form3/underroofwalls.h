@@ -14,7 +14,7 @@ struct UnderRoofWallPage
     // Labels: 0 the question (in the question frame), 1 "Solución escogida", 2 type code,
     // 3 description, 4 subtype prompt, 5 " Código", 6, 7, 15, 8, 9, 10, 11 the layer formula
     // left to right (7, 8, 10 the leaf headers over the three combos), 12 and 14 the captions of
-    // the leaf boxes, 13 the value-level prompt.
+    // the leaf boxes, 13 the value-level prompt, 16 why a level is greyed.
     ui::ControlArray<ui::Label> Paso10_PV_Label;
     ui::TextBox Paso10_PV_Text01; // subtype code
     ui::ComboBox Paso10_PV_Combo01;

@@ -37,7 +37,9 @@ void placeCommonZoneWalls(chooser::Form3 &f)
         sameAs(f.Paso08_PV_Text02(0), f.Paso07_PV_Text02(0)),
         sameAs(p8(14), p7(14)),
         sameAs(f.Paso08_PV_Text02(1), f.Paso07_PV_Text02(1)),
+        sameSpotAs(p8(16), p7(16)),
     });
+    fitHeightToCaption(p8(16));
 }
 
 // The subtype prompt's line is drawn whether or not the prompt shows.

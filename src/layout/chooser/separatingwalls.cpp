@@ -100,7 +100,10 @@ void placeSeparatingWalls(chooser::Form3 &f, const shell::Form1 &main)
         {f.Paso07_PV_Text02(0),  topOf(massCaption) + 20, leftOf(massCaption) + 10, widthOf(massCaption) - 20, 13},
         {raCaption,              bottomOf(massCaption), leftOf(massCaption),  widthOf(massCaption),  heightOf(massCaption)},
         {f.Paso07_PV_Text02(1),  topOf(raCaption) + 20, leftOf(raCaption) + 10, widthOf(raCaption) - 20, 13},
+        // Why a level is greyed, under the levels.
+        {label(16),              bottomOf(f.Paso07_PV_Opt_max) + 12, leftOf(levels), widthOf(levels), keep},
     });
+    fitHeightToCaption(label(16));
     placeSharedWallQuestion(f, main, f.Paso07_PV_FrameAA, f.Paso07_PV02_R1, label(0));
 }
 

@@ -37,7 +37,9 @@ void placeUnderRoofCommonZoneWalls(chooser::Form3 &f)
         sameAs(p11(13), p7(13)),
         sameAs(p11(14), p7(14)),
         sameAs(f.Paso11_PV_Text02(1), f.Paso07_PV_Text02(1)),
+        sameSpotAs(p11(16), p7(16)),
     });
+    fitHeightToCaption(p11(16));
 }
 
 void refreshUnderRoofCommonZoneWalls(AppContext &ctx, chooser::Form3 &f)

@@ -37,7 +37,9 @@ void placeUnderRoofWalls(chooser::Form3 &f, const shell::Form1 &main)
         sameAs(f.Paso10_PV_Text02(0), f.Paso07_PV_Text02(0)),
         sameAs(p10(14), p7(14)),
         sameAs(f.Paso10_PV_Text02(1), f.Paso07_PV_Text02(1)),
+        sameSpotAs(p10(16), p7(16)),
     });
+    fitHeightToCaption(p10(16));
     placeSharedWallQuestion(f, main, f.Paso10_PV_FrameAA, f.Paso10_PV02_R1, p10(0));
 }
 

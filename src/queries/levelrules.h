@@ -1,0 +1,113 @@
+#pragma once
+
+// Whether a value level of a catalogue subtype reaches what its step states: one rule per kind of
+// element. The availability queries strike a type none of whose subtypes has such a level, the
+// chooser's lists offer only the leaves that lead to one, its level options only those levels,
+// so the value a step stores always reaches its requirement.
+
+#include "queries/requirements.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct AppContext;
+
+namespace db {
+class RecordSet;
+} // namespace db
+
+namespace queries {
+
+// A value level: its mass (kg/m2), its RA (dBA) and, for separating walls of two or three
+// leaves, the RA of the decisive leaf. A level the catalogue leaves out is all 0.
+struct Level
+{
+    int mass = 0;
+    int ra = 0;
+    int leafRa = 0;
+};
+
+// ---- Facades (step 2) ------------------------------------------------------------------------
+
+// What a facade of type n (1..28) must reach on a tab whose minimum RA is tabMinimum: the
+// ventilated types FC23 to FC28 one more; and, except on independent semi-detached and detached
+// houses, 47 the single-leaf types (48 FC28), which flank the separating walls.
+int facadeTypeMinimum(int tabMinimum, int type);
+int facadeSingleLeafMinimum(int type, int buildingType);
+int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
+// The facade types without a second leaf.
+bool facadeSingleLeaf(int type);
+
+// ---- Walls against the ground (step 5) -------------------------------------------------------
+
+// 47 on tall and semi-detached buildings; 0 (no requirement) on the other building types.
+int groundWallMinimum(int buildingType);
+// The subtype codes of type n (1..3) whose leaves the chooser lists are given and one of whose
+// levels reaches the minimum (0: any level).
+QStringList acceptedGroundWalls(AppContext &ctx, int type, int minimum);
+
+// ---- Floors over outdoor air (step 6) --------------------------------------------------------
+
+// The minimum RA of an opaque element without openings for the floor's D2m,nT,Atr, as a roof
+// without openings: 37 dBA at 30 dB. 0 while no facade has given the site's D2m,nT,Atr.
+int outdoorFloorMinimum(const Requirements &req);
+QStringList acceptedOutdoorFloors(AppContext &ctx);
+
+// ---- Separating walls (steps 7, 8, 10 and 11) ------------------------------------------------
+
+// The walls the combination tables admit for a wall type on a step: a level reaches the rule
+// when it reaches one of them, its RA (the decisive leaf's as well for PV04 and PV05) at least
+// the tabulated RA and its mass at least the mass the tables ask beside it.
+struct WallRule
+{
+    int family = 0;
+    std::vector<TabulatedWall> walls;
+
+    bool reaches(const Level &level) const;
+    // The least tabulated RA (0 for none), for the texts.
+    int leastRA() const;
+};
+// The rule of family 2..5 on step paso; pv02Resp picks the PV02 walls of steps 7 and 10 (6: the
+// wall towards the common zone is a PV02 too). PV01 has none.
+WallRule wallRule(const Requirements &req, int paso, int family, int pv02Resp);
+// The subtype codes of the family whose leaves are given and one of whose levels reaches the
+// rule; on steps 8 and 11 a PV02 of one foot is never offered.
+QStringList acceptedSeparatingWalls(AppContext &ctx, int paso, const WallRule &rule);
+// Why a level the rule does not reach is greyed, for the page: empty when its RA alone falls short.
+QString whyLevelFallsShort(const WallRule &rule, const Level &level);
+
+// ---- Interior partitions (step 13) -----------------------------------------------------------
+
+// An interior partition reaches 33 dBA. On a semi-detached house with a PV02 separating wall,
+// a partition that meets it without elastic bands reaches more than 42 dBA.
+struct PartitionRule
+{
+    bool withoutBands42 = false;
+
+    bool reaches(const Level &level) const;
+};
+constexpr int partitionMinimum = 33;
+constexpr int partitionWithoutBandsAbove = 42;
+PartitionRule partitionRule(AppContext &ctx, int family);
+QStringList acceptedInteriorPartitions(AppContext &ctx, int family);
+
+// ---- Installation-room walls (step 17b) ------------------------------------------------------
+
+// TIPO B (PV04) reaches 44 dBA, its whole wall and its leaf H1; TRIPLE (PV05) has no minimum.
+int installationWallMinimum(int pv);
+bool installationWallReaches(int pv, const Level &level);
+QStringList acceptedInstallationWalls(AppContext &ctx, int pv);
+
+// ---- Catalogue rows ---------------------------------------------------------------------------
+
+// The three levels of a row of Descripciones_Part_vert; the decisive leaf is H1 for family 4 and
+// H2 for family 5.
+std::array<Level, 3> partitionLevels(const db::RecordSet &rs, int family);
+// The query tail that keeps a catalogue query to the subtypes listed: " AND Codigo_subtipos IN
+// ('MT01.1', 'MT01.3')", or a term no row meets when the list is empty.
+QString amongSubtypes(const QStringList &codes);
+
+} // namespace queries
