@@ -81,8 +81,9 @@ void Paso13_LevelClick(AppContext &ctx, int level);
 void setUpInstallationRoom(AppContext &ctx, int tab);
 // The tab's wall type: 4 TIPO B, 5 TRIPLE, 0 none.
 int installationRoomType(AppContext &ctx, int tab);
-// Whether the tab's room, as the main window describes it, has a covering combination for some
-// wall type: without one its page can never be accepted.
+// Whether the tab's room, as the main window describes it, can take some wall type: one the
+// catalogue has a wall of that reaches its requirement and a covering combination for. A wall
+// type that cannot is struck, and the page says why. Without any the page can never be accepted.
 bool installationRoomOffersCombination(AppContext &ctx, int tab);
 
 void Form03_Paso17b_H1(AppContext &ctx, int tab, int PV1, ui::ComboBox &Combo);
@@ -125,7 +126,7 @@ void disableUnreached(const LevelOptions &levels, const std::array<queries::Leve
                       const std::function<bool(const queries::Level &)> &reaches);
 // "Valores Mínimos", "Valores Medios", "Valores Máximos".
 QString levelName(int level);
-// The page's note under the levels: why a level is greyed, one line a level; hidden when none.
+// A page's note: why a level (a type) is greyed, one line each; hidden when none.
 void showLevelNote(ui::Label &note, const QStringList &lines);
 // After a lookup that found a subtype: tells the user when none of its levels can be chosen.
 void tellWhenNoLevel(AppContext &ctx, const LevelOptions &levels, int threshold);

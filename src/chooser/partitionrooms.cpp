@@ -7,6 +7,7 @@
 
 #include "layout/layout.h"
 #include "platform/db/database.h"
+#include "queries/levelrules.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 
@@ -114,13 +115,38 @@ int installationRoomType(AppContext &ctx, int tab)
     return 0;
 }
 
-bool installationRoomOffersCombination(AppContext &ctx, int tab)
+namespace {
+
+// Why the tab's room cannot take the wall type: empty when it can, that is when the catalogue has
+// a wall of the type that reaches its requirement and a covering combination for it.
+QString wallTypeLacks(AppContext &ctx, int tab, int pv)
 {
     const std::size_t t = std::size_t(tab);
-    for (int pv : {4, 5})
-        if (searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t]))
-            return true;
-    return false;
+    const QString type = pv == 4 ? u"PV04 (TIPO B)"_s : u"PV05 (TRIPLE)"_s;
+    if (queries::acceptedInstallationWalls(ctx, pv).isEmpty())
+        return type + u" queda tachada: la base de datos no tiene ninguna separadora de ese tipo"_s
+            + (pv == 4 ? u" que alcance 44 dBA en la pared y en su hoja H1."_s : u"."_s);
+    if (!searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t]))
+        return type + u" queda tachada: la base de datos no tiene ninguna combinación de recubrimientos para este "
+                      u"recinto con esa separadora."_s;
+    return {};
+}
+
+} // namespace
+
+bool installationRoomOffersCombination(AppContext &ctx, int tab)
+{
+    Form3 &f = *ctx.form3;
+    QStringList why;
+    for (int pv : {4, 5}) {
+        const QString lacks = wallTypeLacks(ctx, tab, pv);
+        if (lacks.isEmpty())
+            continue;
+        why << lacks;
+        (pv == 4 ? f.Frame_Paso17b_Opciones1(tab) : f.Frame_Paso17b_Opciones2(tab)).setValue(2);
+    }
+    showLevelNote(f.Frame_Paso17b_Nota(tab), why);
+    return why.size() < 2;
 }
 
 void F3_Paso17b_InicPV(AppContext &ctx)
@@ -153,6 +179,7 @@ void setUpInstallationRoom(AppContext &ctx, int t)
     const int pv = installationRoomType(ctx, t);
     if (pv != 0) {
         f.Frame_Paso17b_A2(t).setVisible(true);
+        f.Frame_Paso17b_Nota(t).setVisible(false); // the wall panel takes its place
         f.Paso17b_Coletilla[std::size_t(t)] = installationRoomTail(ctx, pv);
         for (int c = 1; c <= 3; ++c)
             combos[std::size_t(c)]->clear();
@@ -350,7 +377,9 @@ void Paso17b_LevelClick(AppContext &ctx, int tab, int level)
 void Paso17b_WallTypeClick(AppContext &ctx, int tab, int pv)
 {
     Form3 &f = *ctx.form3;
-    (pv == 4 ? f.Frame_Paso17b_Opciones2(tab) : f.Frame_Paso17b_Opciones1(tab)).setValue(0);
+    ui::ImageOption &other = pv == 4 ? f.Frame_Paso17b_Opciones2(tab) : f.Frame_Paso17b_Opciones1(tab);
+    if (other.value() != 2) // a struck wall type stays struck
+        other.setValue(0);
     setUpInstallationRoom(ctx, tab);
     refillCombinations(ctx, tab);
     const QString leaf = pv == 4 ? u"H1"_s : u"H2"_s;

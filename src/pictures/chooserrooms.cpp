@@ -58,6 +58,7 @@ void styleInstallationRooms(const Styler &s)
     const int tabs = f.Frame_Paso17b_A.count();
     for (int j = 1; j <= tabs; ++j) {
         s.apply(Title, f.Frame_Paso17b_Label(j));
+        s.apply(Body, f.Frame_Paso17b_Nota(j));
         Styler::borderless(f.Frame_Paso17b_A(j));
         Styler::borderless(f.Frame_Paso17b_A2(j));
         s.apply(Body, {&f.Paso17b_Combo01(j), &f.Paso17b_Combo02(j), &f.Paso17b_Combo03(j)});

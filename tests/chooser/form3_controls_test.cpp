@@ -132,6 +132,7 @@ const Row rows[] = {
     {u"Frame_Paso17b_Picture1"_s, Kind::PictureBox, 1, 5, u"Frame_Paso17b_A(%1)"_s},
     {u"Frame_Paso17b_Opciones1"_s, Kind::ImageOption, 1, 5, u"Frame_Paso17b_Picture1(%1)"_s},
     {u"Frame_Paso17b_Opciones2"_s, Kind::ImageOption, 1, 5, u"Frame_Paso17b_Picture1(%1)"_s},
+    {u"Frame_Paso17b_Nota"_s, Kind::Label, 1, 5, u"Frame_Paso17b_A(%1)"_s},
     {u"Frame_Paso17b_A2"_s, Kind::Frame, 1, 5, u"Frame_Paso17b_A(%1)"_s},
     {u"Paso17b_Combo01"_s, Kind::ComboBox, 1, 5, u"Frame_Paso17b_A2(%1)"_s},
     {u"Paso17b_Text1"_s, Kind::TextBox, 1, 5, u"Frame_Paso17b_A2(%1)"_s},

@@ -77,7 +77,7 @@ TEST_F(EmptyPartitionLists, APageWithNothingToChooseIsToldClosedAndBuiltAgainNex
     }
 }
 
-TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsToldAndClosed)
+TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsNotOffered)
 {
     // No PV02 reaches 99: the shared-wall question is not asked, the walls of the other answer
     // are offered at once.
@@ -91,20 +91,19 @@ TEST_F(EmptyPartitionLists, AnAnswerOrAWallTypeWithNothingToChooseIsToldAndClose
         EXPECT_GT(w.Paso07_PV_Combo03.listCount(), 0);
     });
 
-    int checked = 0;
-    checked = open(20, 1, 2, [&] {
-        modal.reply(u"ok"_s);
-        click(f().Frame_Paso17b_Opciones1(1)); // TIPO B: no leaf H1 reaches 44
-    });
-    toldAndClosed(checked, 20, "TIPO B");
-    EXPECT_TRUE(ctx->form4->Avisos_Texto.endsWith(u"Elija otro tipo de solución."_s)) << "the page's other wall";
-    EXPECT_EQ(ctx->state.Paso17b_Familia[1], 0);
+    // TIPO B without a leaf H1 that reaches 44: struck as the page opens, the page says why;
+    // a click only beeps. TRIPLE is chosen as usual.
     open(20, 1, 2, [&] {
         chooser::Form3 &w = f();
-        EXPECT_EQ(w.Frame_Paso17b_Opciones1(1).value(), 0);
+        EXPECT_EQ(w.Frame_Paso17b_Opciones1(1).value(), 2);
+        EXPECT_TRUE(w.Frame_Paso17b_Nota(1).visible());
+        EXPECT_TRUE(w.Frame_Paso17b_Nota(1).caption().startsWith(u"PV04 (TIPO B) queda tachada"_s));
+        click(w.Frame_Paso17b_Opciones1(1));
         EXPECT_FALSE(w.Frame_Paso17b_A2(1).visible());
         click(w.Frame_Paso17b_Opciones2(1));
         EXPECT_TRUE(w.visible());
+        EXPECT_FALSE(w.Frame_Paso17b_Nota(1).visible());
+        EXPECT_EQ(w.Frame_Paso17b_Opciones1(1).value(), 2);
         EXPECT_GT(w.Paso17b_Combo01(1).listCount(), 0);
     });
 }
@@ -129,7 +128,7 @@ TEST_F(EmptyPartitionLists, ALeafWithNothingAfterItIsNotListed)
 
 // Accept on the installation-room page needs a covering combination: a room without any is told
 // and closed as its page opens, instead of leaving the user only the program's exit; a wall type
-// without any is told while the page stays for the other one.
+// without any is struck as the page opens, and the page says why.
 class RoomsWithoutCombinations : public PartitionTest
 {
 protected:
@@ -142,7 +141,7 @@ protected:
     }
 };
 
-TEST_F(RoomsWithoutCombinations, ARoomWithoutAnyIsToldAndClosedAWallWithoutAnyIsTold)
+TEST_F(RoomsWithoutCombinations, ARoomWithoutAnyIsToldAndClosedAWallWithoutAnyIsStruck)
 {
     // No slab chosen on step 14: no row of the table fits, whatever the wall.
     modal.reply(u"ok"_s);
@@ -155,14 +154,11 @@ TEST_F(RoomsWithoutCombinations, ARoomWithoutAnyIsToldAndClosedAWallWithoutAnyIs
     open(20, 1, 2, [&] {
         chooser::Form3 &w = f();
         EXPECT_TRUE(w.visible());
-        modal.reply(u"ok"_s);
-        click(w.Frame_Paso17b_Opciones1(1)); // TIPO B: leaves, but no combination
-        EXPECT_EQ(modal.opened().last(), u"Form4"_s);
-        EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"Elija la otra separadora."_s));
-        EXPECT_TRUE(w.visible());
-        EXPECT_GT(w.Paso17b_Combo02(1).listCount(), 0);
-        EXPECT_EQ(w.Frame_Paso17b_Combo1(1).listCount(), 0);
-        EXPECT_FALSE(w.fr3_Aceptar.enabled());
+        // TIPO B: leaves, but no combination; struck, and the page says so.
+        EXPECT_EQ(w.Frame_Paso17b_Opciones1(1).value(), 2);
+        EXPECT_EQ(w.Frame_Paso17b_Nota(1).caption(),
+                  u"PV04 (TIPO B) queda tachada: la base de datos no tiene ninguna combinación de recubrimientos "
+                  u"para este recinto con esa separadora."_s);
         click(w.Frame_Paso17b_Opciones2(1));
         EXPECT_GT(w.Frame_Paso17b_Combo1(1).listCount(), 0);
     });

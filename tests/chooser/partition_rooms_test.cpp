@@ -140,9 +140,11 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
         EXPECT_TRUE(w.Frame_Paso17b_Picture2(1).visible());
         EXPECT_TRUE(w.fr3_Aceptar.enabled());
     });
-    // Besides the reading of the type's rows for the tail, every query carries it.
+    // Besides the readings of the types' rows (which wall types the room can take, and the
+    // tail), every query carries the tail.
     for (const QString &q : catalogueQueries())
-        EXPECT_TRUE(q.endsWith(tipoBTail) || q == u"SELECT * FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV04'"_s)
+        EXPECT_TRUE(q.endsWith(tipoBTail) || q.endsWith(u"WHERE Codigo_solucion_tipo = 'PV04'"_s)
+                    || q.endsWith(u"WHERE Codigo_solucion_tipo = 'PV05'"_s))
             << q.toStdString();
 }
 

@@ -22,9 +22,9 @@ const QString anyWall = partitionCatalogue({
 });
 
 // Every combination table a step reads, empty unless the test fills it, and the catalogue above.
-QString tables(const QStringList &names, const std::map<QString, QStringList> &rows)
+QString tables(const QStringList &names, const std::map<QString, QStringList> &rows, const QString &catalogue = anyWall)
 {
-    QString sql = anyWall;
+    QString sql = catalogue;
     for (const QString &name : names) {
         const auto it = rows.find(name);
         sql += combination(name, it == rows.end() ? QStringList() : it->second);
@@ -856,6 +856,69 @@ TEST_F(WallTest, Paso10SemiDetachedTraceBlock)
                        "Paso10_Consulta1_PV02noZC_Ra_Pared = 0; 0; \r\n"
                        "PV02 - deshabilitado\r\n"_s);
     EXPECT_TRUE(readings().isEmpty());
+}
+
+// ---- The partition catalogue ----------------------------------------------------------------------
+
+// The least mass the tables ask of each PV02 wall they admit: in the single-leaf table and its
+// partner alike, the larger of the two.
+TEST_F(WallTest, PV02WallsKeepTheLeastMassTheTablesAsk)
+{
+    database(tables(paso07Tables,
+                    {{u"05_AL_PL_Cviv_F2H"_s, {u"Campo2=48 Campo3=250 Campo25=2"_s, u"Campo2=48 Campo3=260 Campo25=1"_s,
+                                               u"Campo2=52 Campo3=300 Campo25=2"_s, u"Campo2=48 Campo3=200 Campo25=3"_s}},
+                     {u"06_AL_PL_Cviv_F1H"_s, {u"Campo17=45 Campo2=48 Campo3=240 Campo25=1"_s}},
+                     {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo2=52 Campo3=310 Campo25=2"_s}},
+                     {u"08_AL_PL_CvivSizcC_F1H"_s, {u"Campo17=45 Campo2=52 Campo3=320 Campo25=2"_s}}}));
+    buildingType(0);
+    envelope(10000, 45);
+    queries::Consulta_Paso07(*ctx, 2);
+    EXPECT_EQ(ctx->req.pv02Walls[7][0], (std::vector<TabulatedWall>{{48, 250}, {52, 300}})) << "class 3 left out";
+    EXPECT_EQ(ctx->req.pv02Walls[7][1], (std::vector<TabulatedWall>{{52, 310}}));
+
+    envelope(46, 10000);
+    queries::Consulta_Paso07(*ctx, 2);
+    EXPECT_EQ(ctx->req.pv02Walls[7][0], (std::vector<TabulatedWall>{{48, 250}})) << "the partner asks 250, the F1H row 240";
+    EXPECT_EQ(ctx->req.pv02Walls[7][1], (std::vector<TabulatedWall>{{52, 320}}));
+}
+
+// A type the tables admit but of which the catalogue has no wall that reaches them is struck,
+// and the step's note says which and why; the others stay.
+TEST_F(WallTest, TypesTheCatalogueCannotMeetAreStruckAndNoted)
+{
+    const QString catalogue = partitionCatalogue({
+        // PV02 of 48 dBA, but 240 kg/m2 where the tables ask 250.
+        u"1, 'PV02', 'LM', NULL, NULL, 'PV02.1', 200, 240, NULL, 47, 48, NULL, 47, 48, NULL, NULL, NULL, NULL"_s,
+        // PV04 reaching 55 on the whole wall, its leaf H1 only 43.
+        u"3, 'PV04', 'LM', 'LH', NULL, 'PV04.1', 300, 310, 320, 55, 56, 57, 41, 42, 43, 37, 37, 37"_s,
+        // PV05 with its third leaf missing.
+        u"4, 'PV05', 'LH', 'LM', NULL, 'PV05.1', 300, 310, 320, 60, 61, 62, 37, 37, 37, 45, 46, 47"_s,
+    });
+    database(tables(paso07Tables,
+                    {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}},
+                     {u"03_AL_PL_Bviv_F2H"_s, {u"Campo2=44 Campo41=1"_s}},
+                     {u"05_AL_PL_Cviv_F2H"_s, {u"Campo2=48 Campo3=250 Campo25=1"_s}}},
+                    catalogue));
+    buildingType(0);
+    envelope(10000, 45);
+    queries::Consulta_Paso07(*ctx, 4);
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 2, 2, 2}));
+    EXPECT_EQ(ctx->req.wallsNote[7], QString());
+    EXPECT_EQ(ctx->req.wallsNothingOffered[7],
+              u"PV02 queda tachada: ninguna separadora PV02 de la base de datos alcanza lo que piden las tablas de "
+              u"combinaciones (48 dBA y 250 kg/m2).\r\nPV03 queda tachada: la base de datos no tiene separadoras PV03.\r\n"
+              u"PV04 queda tachada: ninguna separadora PV04 de la base de datos alcanza lo que piden las tablas de "
+              u"combinaciones (44 dBA en su hoja H1).\r\nPV05 queda tachada: la base de datos no tiene separadoras PV05."
+              u"\r\n\r\nRevise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s);
+
+    // With a PV03 wall the step offers it, and the note names only the types struck.
+    database(tables(paso07Tables, {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}},
+                    catalogue + u"INSERT INTO Descripciones_Part_vert VALUES (2, 'PV03', 'LH', 'LH', NULL, 'PV03.1', 200, "
+                                u"210, 220, 50, 51, 52, 38, 38, 38, 38, 38, 38);"_s));
+    queries::Consulta_Paso07(*ctx, 4);
+    EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 0, 2, 2}));
+    EXPECT_EQ(ctx->req.wallsNothingOffered[7], QString());
+    EXPECT_EQ(ctx->req.wallsNote[7], QString()) << "PV02, PV04 and PV05 were struck by the tables, which are empty";
 }
 
 } // namespace

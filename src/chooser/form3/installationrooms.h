@@ -20,6 +20,7 @@ struct InstallationRoomPage
     ui::ControlArray<ui::PictureBox> Frame_Paso17b_Picture1;
     ui::ControlArray<ui::ImageOption> Frame_Paso17b_Opciones1;      // in Frame_Paso17b_Picture1
     ui::ControlArray<ui::ImageOption> Frame_Paso17b_Opciones2;      // in Frame_Paso17b_Picture1
+    ui::ControlArray<ui::Label> Frame_Paso17b_Nota;                 // why a wall type is struck
 
     // The wall panel; everything down to Paso17b_Text3 lies in it.
     ui::ControlArray<ui::Frame> Frame_Paso17b_A2;

@@ -42,6 +42,7 @@ void placeInstallationRooms(chooser::Form3 &f)
             // control                    top                            left                     width                     height
             {prompt,                      topOf(f.Paso02_FC_Label04(i)), margin(),                keep,                     keep},
             {buttons,                     bottomOf(prompt),              margin(),                keep,                     keep},
+            {f.Frame_Paso17b_Nota(i),     topOf(buttons),                rightOf(buttons) + 20,   380,                      keep},
             {f.Frame_Paso17b_A2(i),       0,                             panelLeft,               widthOf(f.Frame_Pasos(7)) - panelLeft, 350 - 21},
             asOnPage(f.Paso17b_Combo01(i), f.Paso08_PV_Combo01, true),
             asOnPage(f.Paso17b_Combo02(i), f.Paso08_PV_Combo02, true),
@@ -72,6 +73,7 @@ void placeInstallationRooms(chooser::Form3 &f)
             // The covering panel under the wall-type buttons.
             {f.Frame_Paso17b_Picture2(i), bottomOf(buttons) + 5,         margin(),                743,                      keep},
         });
+        fitHeightToCaption(f.Frame_Paso17b_Nota(i));
         desktop::yield();
     }
 }
