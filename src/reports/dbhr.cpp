@@ -5,6 +5,7 @@
 
 #include "chooser/form3.h"
 #include "platform/ui/controls.h"
+#include "queries/levelrules.h"
 #include "reports/compose.h"
 #include "reports/engine/stamp.h"
 #include "reports/reports.h"
@@ -311,9 +312,12 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
     elementPages(pc, 15, f.Paso04_Frame01.count(), [&](int t) { return f.Paso04_Option01(t).value(); });
     elementPages(pc, 16, f.Paso02_Frame01.count(), [&](int t) { return f.Paso02_OptionA(t).value(); });
     elementPages(pc, 17, f.Paso03_Frame01.count(), [&](int t) { return f.Paso03_Option04(t).value(); });
-    // Only the first floor over outdoor air has a page.
-    if (f.Paso06_Option01(1).value())
-        pc.page(picture(18));
+    // Only the first floor over outdoor air has a page; its D2m,nT,Atr is claimed only for a
+    // floor chosen that reaches the minimum RA of its requirement.
+    if (f.Paso06_Option01(1).value()) {
+        const int ra = ctx.state.Paso06_ST_RA[1];
+        pc.page(picture(18), Scope().flag(u"suelo"_s, ra > 0 && ra >= queries::outdoorFloorMinimum(ctx.req)));
+    }
     pc.finish();
 }
 

@@ -227,6 +227,7 @@ public:
         f3.Paso06_ST_Combo01(1).setListIndex(0);
         f3.Paso06_ST_Label10(1).setCaption(u"+ RF"_s);
         ctx->req.Paso06_D2m_nT_Atr = 33;
+        ctx->state.Paso06_ST_RA[1] = 45; // the floor chosen
         ctx->req.D2m_nT_Atr_SinAeronaves = 30; // the last facade's, onto a quiet zone: not the floor's
     }
 
@@ -613,6 +614,25 @@ TEST_F(DbhrPages, LdAsTheRequirementReadIt)
             got << code(p) + u": Ld"_s + ld->text + u", "_s + limitRows(p);
     }
     EXPECT_EQ(got.join(u" | "_s), u"016: Ld 60,4,  32/ 32 | 017: Ld 60,4,  32/ 32 | 018: Ld 60,4,  32/ 32"_s);
+}
+
+// The floor's page claims its D2m,nT,Atr only for a floor chosen that reaches the minimum RA of
+// an opaque element for it (39 dBA at 32); otherwise its project cell prints "---".
+TEST_F(DbhrPages, TheFloorClaimsOnlyWhatItReaches)
+{
+    envelopeElements();
+    ctx->req.Paso06_D2m_nT_Atr = 32;
+    for (const auto &[ra, claimed] : std::vector<std::pair<int, QString>>{{39, u" 32"_s}, {38, u"---"_s}, {0, u"---"_s}}) {
+        ctx->state.Paso06_ST_RA[1] = ra;
+        const Recording r = form(0, 0);
+        ASSERT_FALSE(r.pages.empty());
+        const Page &floor = r.pages.back();
+        ASSERT_EQ(code(floor), u"018"_s);
+        ASSERT_NE(stampAt(floor, 1037, 384), nullptr);
+        EXPECT_EQ(stampAt(floor, 1037, 384)->text, claimed) << ra;
+        ASSERT_NE(stampAt(floor, 1094, 384), nullptr);
+        EXPECT_EQ(stampAt(floor, 1094, 384)->text, u" 32"_s) << "the requirement stands";
+    }
 }
 
 // The footer's page number has two digits below 10.
