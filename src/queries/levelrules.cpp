@@ -98,12 +98,6 @@ std::vector<TabulatedWall> listed(std::span<const int> list)
     return walls;
 }
 
-template<std::size_t N>
-std::vector<TabulatedWall> listedFirst(const std::array<int, N> &list, std::size_t last)
-{
-    return listed(std::span<const int>(list.data(), std::min(last + 1, N)));
-}
-
 // The PV02 walls of a list, each with the mass the tables ask beside it where the reading kept
 // one; a list of one value (steps 8 and 11) stands for every wall the reading kept.
 std::vector<TabulatedWall> withMasses(std::vector<TabulatedWall> walls, const std::vector<TabulatedWall> &kept)
@@ -197,57 +191,47 @@ int WallRule::leastRA() const
 
 WallRule wallRule(const Requirements &req, int paso, int family, int pv02Resp)
 {
-    WallRule rule;
-    rule.family = family;
-    const std::size_t shared = pv02Resp == 6 ? 1 : 0;
+    struct StepLists
+    {
+        std::span<const int> pv02No, pv02Yes, pv03, pv45;
+        int pv02One; // steps 8 and 11: one PV02 value
+    };
+    StepLists l;
     switch (paso) {
     case 7:
-        switch (family) {
-        case 2:
-            rule.walls = withMasses(listedFirst(shared ? req.Paso07_Consulta1_PV02siZC_Ra_Pared
-                                                       : req.Paso07_Consulta1_PV02noZC_Ra_Pared, 2),
-                                    req.pv02Walls[7][shared]);
-            break;
-        case 3: rule.walls = listedFirst(req.Paso07_Consulta1_PV03_Ra_Pared, 4); break;
-        case 4:
-        case 5: rule.walls = listedFirst(req.Paso07_Consulta1_PV04y5_Ra_Pared, 4); break;
-        default: break;
-        }
+        l = {req.Paso07_Consulta1_PV02noZC_Ra_Pared, req.Paso07_Consulta1_PV02siZC_Ra_Pared,
+             req.Paso07_Consulta1_PV03_Ra_Pared, req.Paso07_Consulta1_PV04y5_Ra_Pared, 0};
         break;
     case 8:
-        switch (family) {
-        case 2: rule.walls = withMasses(listed(std::array{0, req.Paso08_Consulta1_PV02_Ra_Pared}), req.pv02Walls[8][0]); break;
-        case 3: rule.walls = listedFirst(req.Paso08_Consulta1_PV03_Ra_Pared, 4); break;
-        case 4:
-        case 5: rule.walls = listedFirst(req.Paso08_Consulta1_PV04y5_Ra_Pared, 3); break;
-        default: break;
-        }
+        l = {{}, {}, req.Paso08_Consulta1_PV03_Ra_Pared, req.Paso08_Consulta1_PV04y5_Ra_Pared,
+             req.Paso08_Consulta1_PV02_Ra_Pared};
         break;
     case 10:
-        switch (family) {
-        case 2:
-            rule.walls = withMasses(listedFirst(shared ? req.Paso10_Consulta1_PV02siZC_Ra_Pared
-                                                       : req.Paso10_Consulta1_PV02noZC_Ra_Pared, 2),
-                                    req.pv02Walls[10][shared]);
-            break;
-        case 3: rule.walls = listedFirst(req.Paso10_Consulta1_PV03_Ra_Pared, 4); break;
-        case 4:
-        case 5: rule.walls = listedFirst(req.Paso10_Consulta1_PV04y5_Ra_Pared, 3); break;
-        default: break;
-        }
+        l = {req.Paso10_Consulta1_PV02noZC_Ra_Pared, req.Paso10_Consulta1_PV02siZC_Ra_Pared,
+             req.Paso10_Consulta1_PV03_Ra_Pared, req.Paso10_Consulta1_PV04y5_Ra_Pared, 0};
         break;
     case 11:
-        switch (family) {
-        case 2: rule.walls = withMasses(listed(std::array{0, req.Paso11_Consulta1_PV02_Ra_Pared}), req.pv02Walls[11][0]); break;
-        case 3: rule.walls = listedFirst(req.Paso11_Consulta1_PV03_Ra_Pared, 4); break;
-        case 4:
-        case 5: rule.walls = listedFirst(req.Paso11_Consulta1_PV04y5_Ra_Pared, 3); break;
-        default: break;
-        }
+        l = {{}, {}, req.Paso11_Consulta1_PV03_Ra_Pared, req.Paso11_Consulta1_PV04y5_Ra_Pared,
+             req.Paso11_Consulta1_PV02_Ra_Pared};
         break;
-    default: break;
+    default: return {family, {}};
     }
-    return rule;
+    // The values a page reads: two PV02 values, four PV03, four PV04/PV05 on step 7 and three on
+    // the others.
+    const auto upTo = [](std::span<const int> list, std::size_t last) {
+        return listed(list.first(std::min(last + 1, list.size())));
+    };
+    const std::size_t shared = pv02Resp == 6 ? 1 : 0;
+    switch (family) {
+    case 2:
+        if (paso == 8 || paso == 11)
+            return {family, withMasses(listed(std::array{0, l.pv02One}), req.pv02Walls[std::size_t(paso)][0])};
+        return {family, withMasses(upTo(shared ? l.pv02Yes : l.pv02No, 2), req.pv02Walls[std::size_t(paso)][shared])};
+    case 3: return {family, upTo(l.pv03, 4)};
+    case 4:
+    case 5: return {family, upTo(l.pv45, paso == 7 ? 4 : 3)};
+    default: return {family, {}};
+    }
 }
 
 QStringList acceptedSeparatingWalls(AppContext &ctx, int paso, const WallRule &rule)
@@ -274,9 +258,8 @@ QString whyLevelFallsShort(const WallRule &rule, const Level &level)
             reached.push_back(w);
     if (reached.empty())
         return {};
-    const TabulatedWall &w = *std::min_element(reached.begin(), reached.end(), [](const TabulatedWall &a, const TabulatedWall &b) {
-        return a.ra < b.ra;
-    });
+    const TabulatedWall &w = *std::min_element(reached.begin(), reached.end(),
+                                               [](const TabulatedWall &a, const TabulatedWall &b) { return a.ra < b.ra; });
     if (rule.family == 4 || rule.family == 5) {
         const QString leaf = rule.family == 4 ? u"H1"_s : u"H2"_s;
         return u"su hoja "_s + leaf + u" da "_s + QString::number(level.leafRa)
