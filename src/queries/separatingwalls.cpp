@@ -5,6 +5,7 @@
 #include "queries/queries.h"
 
 #include "chooser/form3.h"
+#include "platform/db/database.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "searches/combinationtables.h"
@@ -528,7 +529,7 @@ QString leastFavourableRoof(AppContext &ctx)
     const ProjectState &s = ctx.state;
     for (std::size_t tab = 1; tab <= 5; ++tab) {
         if (s.Paso03_QB_Familia[tab] != 0 && s.Paso03_QB_RA[tab] == f.RA_Cub_Desf
-            && s.Paso03_QB_Elem_constr[tab] == f.RA_Cub_Desf_Elem_constr)
+            && db::sameText(s.Paso03_QB_Elem_constr[tab], f.RA_Cub_Desf_Elem_constr))
             return typeCode(u"QB"_s, s.Paso03_QB_Familia[tab]);
     }
     return {};

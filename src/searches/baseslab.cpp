@@ -5,6 +5,7 @@
 #include "searches/searches.h"
 #include "searches/values.h"
 
+#include "platform/db/database.h"
 #include "shell/context.h"
 
 #include <algorithm>
@@ -37,10 +38,10 @@ TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const Search
                                        + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s + t.depthClass
                                        + u" = "_s + QString::number(k));
     for (; !rs.eof(); rs.moveNext()) {
-        const QString type = rs.field(t.slabType).textOrEmpty().toLower();
+        const QString type = rs.field(t.slabType).textOrEmpty();
         const std::optional<int> ra = int16Of(rs.field(t.slabRA));
         for (std::size_t i = 0; i < slabTypeNames().size(); ++i)
-            if (type == slabTypeNames()[i] && ra && *ra < answer.leastSlabRA[i])
+            if (db::sameText(type, slabTypeNames()[i]) && ra && *ra < answer.leastSlabRA[i])
                 answer.leastSlabRA[i] = *ra;
     }
     return answer;

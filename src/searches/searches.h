@@ -42,10 +42,11 @@ struct UnderRoofCoverings
     int countedCeiling = 0;
 };
 // Empties and fills Paso15_TextB(0..4) for the walls under the roof (steps 10 and 11), asking
-// for the ceiling improvement when the tables leave it open. Run after Paso15_RecubrimientosPL:
-// the slab under the under-roof storey meets both searches, and the ceiling under the roof is at
-// least the false ceiling that a roof counts in its RA. A table without a combination for the
-// walls shows "---" in cells 0 to 3, as does an intermediate storey without one.
+// for the ceiling improvement when the tables leave it open. The slab under the under-roof
+// storey carries the least coverings that meet one combination of every table of the walls it
+// serves, those of steps 7 and 8 below it and those of steps 10 and 11 above, searched together;
+// the ceiling under the roof is at least the false ceiling that a roof counts in its RA. A table
+// without a combination for the walls shows "---" in cells 0 to 3.
 UnderRoofCoverings Paso15_RecubrimientosBC(AppContext &ctx);
 
 // ---- Installation rooms (step 17b) -----------------------------------------------------------

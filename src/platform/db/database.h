@@ -193,6 +193,11 @@ private:
 // A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).
 QString sqlText(const QString &value);
 
+// Whether two catalogue texts are the same as the catalogue's text columns compare them
+// (COLLATE NOCASE): the letters A to Z without regard to case, every other character as it is.
+// The program compares a text read from the catalogue only through this, as its queries do.
+bool sameText(QStringView a, QStringView b);
+
 // The program's SQL as SQLite reads it: digit-leading names quoted outside string literals,
 // and DISTINCT or GROUP BY without ORDER BY sorted ascending by the selected or grouped columns.
 // columnCount is the number of result columns, needed for a DISTINCT list; 0 when unknown.
