@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,6 +90,29 @@ SlabNeed needOf(const WallAnswer &w)
 SlabNeed slabNeed(AppContext &ctx, int paso)
 {
     return needOf(searchWall(ctx, paso));
+}
+
+AnyWallNeed anyWallNeed(AppContext &ctx, int paso)
+{
+    // The best base slab of each type the catalogue has.
+    std::vector<std::pair<QString, int>> best;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT temp, MAX(RA) AS ra FROM Descripciones_Part_hori GROUP BY temp"_s);
+         !rs.eof(); rs.moveNext()) {
+        if (const std::optional<int> ra = int16Of(rs.field(u"ra"_s)))
+            best.emplace_back(rs.field(u"temp"_s).textOrEmpty(), *ra);
+    }
+    AnyWallNeed need;
+    for (const CombinationTable &t : tablesOfAnyWall(ctx, paso)) {
+        for (const auto &[type, ra] : best) {
+            db::RecordSet rs = ctx.cnn.execute(u"SELECT MIN("_s + t.slabRA + u") AS least FROM "_s + t.name + u" WHERE "_s
+                                               + textEquals(t.slabType, type));
+            if (const std::optional<int> least = rs.eof() ? std::nullopt : int16Of(rs.field(u"least"_s))) {
+                need.least = std::min(need.least, *least);
+                need.reached = need.reached || *least <= ra;
+            }
+        }
+    }
+    return need;
 }
 
 const std::array<QString, 3> &slabTypeNames()

@@ -89,6 +89,17 @@ struct SlabNeed
     int least = 10000;
 };
 SlabNeed slabNeed(AppContext &ctx, int paso);
+// What the combinations of a wall step (7, 8, 10 or 11) ask of the base slab whatever wall is
+// chosen there: the least RA any row of any table the step could search asks of a slab of a type
+// the catalogue's base slabs have (10000 when none does), and whether a base slab of the catalogue
+// reaches some row of its type. Not reached: no wall of the step can be met by a slab of this
+// catalogue.
+struct AnyWallNeed
+{
+    int least = 10000;
+    bool reached = false;
+};
+AnyWallNeed anyWallNeed(AppContext &ctx, int paso);
 // The slab types in the order of SlabNeed's arrays, as the catalogue's temp column names them,
 // and the project's flags of the types that the walls admit.
 const std::array<QString, 3> &slabTypeNames();
