@@ -580,9 +580,9 @@ QString heldRoofs(AppContext &ctx, const Step &step, int g, const Open &open)
          !rs.eof(); rs.moveNext())
         codes << rs.field(u"Codigo_solucion_tipo"_s).textOrEmpty();
     const bool one = elements.size() == 1;
-    return u"Las tablas recogen "_s + (one ? u"el elemento constructivo "_s : u"los elementos constructivos "_s)
-        + shell::listInWords(elements) + (codes.isEmpty() ? QString() : u" (cubiertas "_s + codesInWords(codes) + u")"_s)
-        + u": elija en el paso 3 una cubierta de "_s + (one ? u"ese elemento"_s : u"esos elementos"_s);
+    return u"Las tablas recogen "_s + (one ? u"el elemento "_s : u"los elementos "_s) + shell::listInWords(elements)
+        + (codes.isEmpty() ? QString(u": elija en el paso 3 una cubierta de "_s + (one ? u"ese elemento"_s : u"esos elementos"_s))
+                           : QString(u" (cubiertas "_s + codesInWords(codes) + u"): elija una de ellas en el paso 3"_s));
 }
 
 // The lowest RA the roof tables of the open types tabulate for the roof's element, in words.

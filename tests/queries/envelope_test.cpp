@@ -547,6 +547,11 @@ INSERT INTO Descripciones_Cubiertas VALUES (2, 'QB14', 39);
 INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
 )sql"_s;
     const QString check = u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
+    // No roof reaches, whatever the building type: the note does not name it.
+    const QString roofNote = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 44 dBA que exige esta cubierta "
+                             u"(D2m,nT,Atr de 37 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el "
+                             u"porcentaje de huecos; si son correctos, esta base de datos no tiene cubiertas para esa "
+                             u"exigencia."_s;
     const struct
     {
         const char *what;
@@ -577,9 +582,7 @@ INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
          u"respuestas de esta pestaña"_s + check},
         {"roof", 3, u"70", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
-         u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 44 dBA que exige esta cubierta (D2m,nT,Atr de "
-         u"37 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son "
-         u"correctos, esta base de datos no tiene cubiertas para esa exigencia."_s},
+         roofNote},
         // A light roof that the false ceiling of a tall or semi-detached building would carry to the
         // minimum: the building type is named as well.
         {"light roof, detached house", 3, u"65", u"8",
@@ -591,9 +594,7 @@ INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
          u"para esa exigencia."_s},
         {"light roof, tall building", 0, u"70", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
-         u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 44 dBA que exige esta cubierta (D2m,nT,Atr de "
-         u"37 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son "
-         u"correctos, esta base de datos no tiene cubiertas para esa exigencia."_s},
+         roofNote},
         {"roof offered", 3, u"60", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; }, {}},
         {"party wall", 0, u"60", u"0",

@@ -628,8 +628,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo29=1"_s}}},
                  u"La cubierta más desfavorable del paso 3, QB09 (elemento constructivo TC31), no figura en las tablas "
                  u"de separadoras bajo cubierta de la base de datos"_s + always
-                     + u"Las tablas recogen el elemento constructivo TC21 (cubiertas QB01 a QB03 y QB05): elija en el "
-                       u"paso 3 una cubierta de ese elemento o emplee una base de datos que recoja el TC31."_s},
+                     + u"Las tablas recogen el elemento TC21 (cubiertas QB01 a QB03 y QB05): elija una de ellas en el "
+                       u"paso 3 o emplee una base de datos que recoja el TC31."_s},
         // Elements written in other letters in different tables are one element.
         NoteCase{"roof_elements_the_tables_hold", 10, 4, 10000, 52, 3,
                  {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo29=1"_s}},
@@ -637,8 +637,8 @@ INSTANTIATE_TEST_SUITE_P(
                                             u"Campo2=50 Campo16=55 Campo18='TC41' Campo32=1"_s}}},
                  u"La cubierta más desfavorable del paso 3, QB09 (elemento constructivo TC31), no figura en las tablas "
                  u"de separadoras bajo cubierta de la base de datos"_s + always
-                     + u"Las tablas recogen los elementos constructivos TC21 y TC41 (cubiertas QB01 a QB03, QB05 y QB13): "
-                       u"elija en el paso 3 una cubierta de esos elementos o emplee una base de datos que recoja el TC31."_s},
+                     + u"Las tablas recogen los elementos TC21 y TC41 (cubiertas QB01 a QB03, QB05 y QB13): elija una de "
+                       u"ellas en el paso 3 o emplee una base de datos que recoja el TC31."_s},
         NoteCase{"roof_below_every_row", 11, 4, 10000, 50, 3,
                  {{u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=50 Campo16=52 Campo18='TC31' Campo32=1"_s}}},
                  u"Las tablas de separadoras bajo cubierta de la base de datos no recogen una cubierta TC31 de RA tan "
