@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
@@ -294,6 +295,27 @@ TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
         }
     }
     EXPECT_EQ(questions, 8) << "the configuration-A page and the installation-room page of each building type";
+}
+
+// No page names a step of the program ("paso 13"), which means nothing to a reader of the report:
+// neither what the picture prints nor the literal texts the composer stamps.
+TEST_F(CompiledLayouts, NoPageNamesAProgramStep)
+{
+    static const QRegularExpression step(u"\\bpasos?\\s*\\d"_s, QRegularExpression::CaseInsensitiveOption);
+    const Catalogue c = Catalogue::compiled();
+    QStringList named;
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        for (const Artwork &a : layout->artwork)
+            for (const QString &text : {a.text, a.subtitle})
+                if (step.match(text).hasMatch())
+                    named << picture + u": "_s + text;
+        for (const Field &f : layout->fields)
+            for (const SourcePart &part : f.source)
+                if (part.kind == SourcePart::Literal && step.match(part.text).hasMatch())
+                    named << picture + u": "_s + f.name + u" "_s + part.text;
+    }
+    EXPECT_TRUE(named.isEmpty()) << named.join(u'\n').toStdString();
 }
 
 // The ground-wall page of each building type prints the question its step asked of the wall.
