@@ -148,6 +148,8 @@ public:
     // What became of the file since it was opened: the watch of its content (FileWatch) and, within
     // a read, the changes another program committed to it through SQLite since.
     FileState fileState();
+    // The SHA-1 of the file's content as it was opened; empty when closed or not readable.
+    QByteArray openedDigest() const { return m_watch.startDigest(); }
 
     // Runs a query written in the program's dialect. Errors name the query; a file that changed
     // since it was opened raises Changed instead of being read.
