@@ -124,7 +124,7 @@ TEST_F(ChooserEventTest, FacadeCladdingAndVentilationLines)
         pick(w.Paso02_FC_Combo01(3), 0);
         pick(w.Paso02_FC_Combo02(3), 0);
         click(w.Paso02_FC_OptBut01_med(3));
-        expectLines({{4, 238, 40, 590}, {6, 349, 40, 741}}, 7);
+        expectLines({{4, 238, 40, 590}, {6, 341, 40, 741}}, 7);
     });
 }
 

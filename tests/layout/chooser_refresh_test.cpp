@@ -77,7 +77,7 @@ TEST_F(ChooserRefreshTest, FacadeTabWithEverythingShownAndTheMassHighlighted)
     f().Paso02_FC_Label09(10).setBackColor(orange);
     refresh();
     expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 180, 343, 442},
-                 {4, 238, 40, 590}, {5, 238, 634, 147}, {6, 349, 40, 741}},
+                 {4, 238, 40, 590}, {5, 238, 634, 147}, {6, 341, 40, 741}},
                 7);
 }
 
@@ -91,7 +91,7 @@ TEST_F(ChooserRefreshTest, FacadeMassLineFollowsTheValuePromptsLine)
     refresh();
     // The mass line takes the parked Top of the value line; the ventilation line still starts
     // where the value line was last placed.
-    expectLines({{4, parked, 40, 590}, {5, parked, 634, 147}, {6, 349, 40, 741}}, 7);
+    expectLines({{4, parked, 40, 590}, {5, parked, 634, 147}, {6, 341, 40, 741}}, 7);
 }
 
 TEST_F(ChooserRefreshTest, FacadeListsOfTheTabOnShowFitTheirItems)

@@ -45,13 +45,14 @@ void placeFacades(chooser::Form3 &f)
             {f.Paso02_FC_OptBut01_min(i),       257,    leftOf(prompt),      widthOf(prompt),       26},
             {f.Paso02_FC_OptBut01_med(i),       283,    leftOf(prompt),      widthOf(prompt),       26},
             {f.Paso02_FC_OptBut01_max(i),       309,    leftOf(prompt),      widthOf(prompt),       26},
-            // Ventilation of the cavity, across the page to 781 px; its options fill its width.
-            {ventilation,                       349,    margin(),            781 - margin(),        keep},
-            {f.Paso02_FC_Label18(i),            0,      0,                   widthOf(ventilation),  13},
-            {f.Paso02_FC_OptBut02_1(i),         13,     0,                   widthOf(ventilation),  29},
-            {f.Paso02_FC_OptBut02_2(i),         42,     0,                   widthOf(ventilation),  29},
-            {f.Paso02_FC_OptBut02_3(i),         71,     0,                   widthOf(ventilation),  29},
-            {ventilation,                       keep,   keep,                keep,                  3 * 29 + 13},
+            // Ventilation of the cavity, across the page to 781 px, right under the levels; its
+            // options fill its width, each as high as its two lines.
+            {ventilation,                       341,    margin(),            781 - margin(),        keep},
+            {f.Paso02_FC_Label18(i),            0,      0,                   widthOf(ventilation),  16},
+            {f.Paso02_FC_OptBut02_1(i),         16,     0,                   widthOf(ventilation),  31},
+            {f.Paso02_FC_OptBut02_2(i),         47,     0,                   widthOf(ventilation),  31},
+            {f.Paso02_FC_OptBut02_3(i),         78,     0,                   widthOf(ventilation),  31},
+            {ventilation,                       keep,   keep,                keep,                  3 * 31 + 16},
             {mass,                              239,    rightOf(prompt) + 5, 146,                   100},
             {f.Paso02_FC_Text02(i),             259,    leftOf(mass) + 10,   126,                   13},
         });
@@ -77,7 +78,7 @@ void refreshFacades(AppContext &ctx, chooser::Form3 &f)
         {4,      f.Paso02_FC_Label17(t).visible(),                             238,            40,             590},
         {5,      f.Paso02_FC_Label09(t).backColor() == ui::rgb(255, 102, 0),   topOf(levels),  634,            147},
         // Along the ventilation frame, from where line 4 starts.
-        {6,      f.Paso02_Frame01(t).visible(),                                349,            leftOf(levels), 741},
+        {6,      f.Paso02_Frame01(t).visible(),                                341,            leftOf(levels), 741},
     }, 7);
 }
 
