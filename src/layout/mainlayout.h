@@ -38,6 +38,10 @@ constexpr double onPage(double windowTop)
     return windowTop - pageTop;
 }
 
+// The separating-wall pages' two-line titles stand this far under the banner's rule, and what
+// lies under them as much lower.
+inline constexpr double wallTitleGap = 6;
+
 // The solution-type buttons are squares of this side (the facade buttons' width).
 inline constexpr double typeButton = 108;
 
