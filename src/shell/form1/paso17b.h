@@ -26,7 +26,7 @@ struct Paso17bPage
     ui::ControlArray<ui::ImageOption> Paso17b_RI3;      // Opciones          1..5   Paso17b_Frame01(i)   "C"
     ui::ControlArray<ui::ImageOption> Paso17b_RI4;      // Opciones          1..5   Paso17b_Frame01(i)   "D"
     ui::ControlArray<ui::Frame> Paso17b_Frame02;        // frame             1..5   Paso17b_Frame01(i)   (second question)
-    ui::ControlArray<ui::Label> Paso17b_Label03;        // label             1..5   Paso17b_Frame02(i)   "¿Linda con fachada, medianeria o muro de 1 hoja?"
+    ui::ControlArray<ui::Label> Paso17b_Label03;        // label             1..5   Paso17b_Frame02(i)   "¿Linda con fachada, medianería o muro de 1 hoja?"
     ui::ControlArray<ui::OptionButton> Paso17b_Option03; // option button    1..5   Paso17b_Frame02(i)   "Sí"
     ui::ControlArray<ui::OptionButton> Paso17b_Option04; // option button    1..5   Paso17b_Frame02(i)   "No"
     ui::ControlArray<ui::Frame> Paso17b_Frame03;        // frame             1..5   Paso17b_Frame01(i)   (third question)
