@@ -267,7 +267,7 @@ QString whyLevelFallsShort(const WallRule &rule, const Level &level)
             + u" dBA"_s;
     }
     return u"las tablas de combinaciones piden a una separadora de "_s + QString::number(w.ra) + u" dBA al menos "_s
-        + QString::number(w.mass) + u" kg/m2 y este nivel tiene "_s + QString::number(level.mass) + u" kg/m2"_s;
+        + QString::number(w.mass) + u" kg/m² y este nivel tiene "_s + QString::number(level.mass) + u" kg/m²"_s;
 }
 
 // ---- Interior partitions ------------------------------------------------------------------------

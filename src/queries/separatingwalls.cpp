@@ -813,7 +813,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
 }
 
 // Keeps the step's note: empty while some wall type is offered.
-// What a wall type's rule asks, for the texts: "50 dBA", "44 dBA en su hoja H1", "48 dBA y 230 kg/m2".
+// What a wall type's rule asks, for the texts: "50 dBA", "44 dBA en su hoja H1", "48 dBA y 230 kg/m²".
 QString asked(const WallRule &rule)
 {
     const int least = rule.leastRA();
@@ -824,7 +824,7 @@ QString asked(const WallRule &rule)
     for (const TabulatedWall &w : rule.walls)
         if (w.ra == least)
             mass = mass == 0 ? w.mass : std::min(mass, w.mass);
-    return mass == 0 ? text : text + u" y "_s + num(mass) + u" kg/m2"_s;
+    return mass == 0 ? text : text + u" y "_s + num(mass) + u" kg/m²"_s;
 }
 
 // Strikes the wall types the tables admit but of which the catalogue has no wall that reaches

@@ -53,7 +53,7 @@ TEST(LevelRules, WallLevelsReachATabulatedWallWithItsMassAndDecisiveLeaf)
     EXPECT_EQ(pv02.leastRA(), 48);
 
     EXPECT_EQ(queries::whyLevelFallsShort(pv02, {240, 48, 0}),
-              u"las tablas de combinaciones piden a una separadora de 48 dBA al menos 250 kg/m2 y este nivel tiene 240 kg/m2"_s);
+              u"las tablas de combinaciones piden a una separadora de 48 dBA al menos 250 kg/m² y este nivel tiene 240 kg/m²"_s);
     EXPECT_EQ(queries::whyLevelFallsShort(pv04, {300, 60, 42}),
               u"su hoja H1 da 42 dBA y las tablas de combinaciones piden a la hoja decisiva al menos 44 dBA"_s);
     EXPECT_EQ(queries::whyLevelFallsShort(pv02, {300, 47, 0}), QString()) << "its RA alone falls short";

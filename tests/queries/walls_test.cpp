@@ -952,7 +952,7 @@ TEST_F(WallTest, TypesTheCatalogueCannotMeetAreStruckAndNoted)
     EXPECT_EQ(ctx->req.wallsNote[7], QString());
     EXPECT_EQ(ctx->req.wallsNothingOffered[7],
               u"PV02 queda tachada: ninguna separadora PV02 de la base de datos alcanza lo que piden las tablas de "
-              u"combinaciones (48 dBA y 250 kg/m2).\r\nPV03 queda tachada: la base de datos no tiene separadoras PV03.\r\n"
+              u"combinaciones (48 dBA y 250 kg/m²).\r\nPV03 queda tachada: la base de datos no tiene separadoras PV03.\r\n"
               u"PV04 queda tachada: ninguna separadora PV04 de la base de datos alcanza lo que piden las tablas de "
               u"combinaciones (44 dBA en su hoja H1).\r\nPV05 queda tachada: la base de datos no tiene separadoras PV05."
               u"\r\n\r\nRevise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s);
