@@ -266,6 +266,19 @@ void Timer1_Timer(AppContext &ctx)
     f.ToolTip.setLeft(2 * f.width() + f.left());
 }
 
+// A message window over the chooser: the chooser takes the activation back without rebuilding
+// its page.
+void overChooser(AppContext &ctx, const std::function<void()> &show)
+{
+    Form3 &f = *ctx.form3;
+    const int paso = f.Form3_Paso;
+    const bool keep = f.NoBorrarP17b;
+    f.NoBorrarP17b = true;
+    show();
+    f.Form3_Paso = paso;
+    f.NoBorrarP17b = keep;
+}
+
 void wireFrame(AppContext &ctx)
 {
     Form3 &f = *ctx.form3;
@@ -291,6 +304,13 @@ void wireFrame(AppContext &ctx)
     };
     f.ToolTip.onMouseMove = [&f](int, int, double, double) { f.Texto_Flotante = QString(); };
     f.Timer1.onTimer = [&ctx] { Timer1_Timer(ctx); };
+    // Every choice on a page clears the main window's steps after the page's own: asked first.
+    f.onBeforeUserChange = [&ctx] {
+        const int paso = ctx.form3->Form3_Paso;
+        bool go = true;
+        overChooser(ctx, [&] { go = wizard::askBeforeClearing(ctx, paso <= 14 ? paso + 1 : 20); });
+        return go;
+    };
 }
 
 } // namespace
@@ -421,25 +441,14 @@ void fr3_Aceptar_Click(AppContext &ctx)
 
 void Form_QueryUnload(AppContext &ctx, bool &cancel)
 {
-    Form3 &f = *ctx.form3;
-    const int paso = f.Form3_Paso;
-    const bool keep = f.NoBorrarP17b;
-    f.NoBorrarP17b = true; // the question over the chooser must not rebuild its page
-    const bool leave = shell::askToLeave(f);
-    f.Form3_Paso = paso;
-    f.NoBorrarP17b = keep;
+    bool leave = false;
+    overChooser(ctx, [&] { leave = shell::askToLeave(*ctx.form3); });
     cancel = !leave;
 }
 
 void noticeOverChooser(AppContext &ctx, const QString &text)
 {
-    Form3 &f = *ctx.form3;
-    const int paso = f.Form3_Paso;
-    const bool keep = f.NoBorrarP17b;
-    f.NoBorrarP17b = true; // the chooser takes the activation back without rebuilding its page
-    shell::showNotice(ctx, text);
-    f.Form3_Paso = paso;
-    f.NoBorrarP17b = keep;
+    overChooser(ctx, [&] { shell::showNotice(ctx, text); });
 }
 
 } // namespace chooser

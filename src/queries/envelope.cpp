@@ -3,14 +3,12 @@
 
 #include "queries/queries.h"
 
-#include "platform/desktop/desktop.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 #include "steps/steps.h"
-#include "wizard/wizard.h"
 
 #include <algorithm>
 #include <array>
@@ -82,18 +80,12 @@ int d2mForLevel(double level)
     return 47;
 }
 
-// A requirement no solution of the program can meet: the user is told and the design starts
-// again from step 0. Nothing of the tab is changed.
+// A requirement no solution of the program can meet: the user is told and taken to step 0 to
+// correct the noise answers. Nothing is cleared, nothing of the tab is changed.
 void refuseRequirement(AppContext &ctx, const QString &notice)
 {
-    shell::Form1 &f = *ctx.form1;
     shell::showNotice(ctx, notice);
-    f.Menu_Pasos(0).setValue(true); // enters step 0 through its click
-    const int steps = f.FramePaso.count();
-    for (int paso = 0; paso < steps; ++paso) {
-        wizard::ResetPaso(ctx, paso);
-        desktop::yield();
-    }
+    ctx.form1->Menu_Pasos(0).setValue(true); // enters step 0 through its click
 }
 
 constexpr int highestRequirement = 47;

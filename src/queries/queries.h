@@ -16,7 +16,7 @@ namespace queries {
 
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
 // tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB
-// shows the notice, selects step 0 and resets every step instead.
+// shows the notice and selects step 0 instead, every answer kept.
 void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo);
 // Step 3, one roof tab (1..5). A requirement the minimum-RA table does not hold (above 47 dB)
 // is refused as the facade's is.

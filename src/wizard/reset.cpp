@@ -1,6 +1,6 @@
-// The step reset: puts one step page back to its unanswered state and forgets what the chooser
-// remembered for it. Selecting an answer in code runs its handler only when the answer changes,
-// so every state the reset promises is also set here directly.
+// The step reset: puts one step page back to its unanswered state, on its first tab, and forgets
+// what the chooser remembered for it. Selecting an answer in code runs its handler only when the
+// answer changes, so every state the reset promises is also set here directly.
 
 #include "wizard/wizard.h"
 
@@ -61,6 +61,7 @@ void resetFacades(AppContext &ctx)
         }
         ctx.state.Paso02_FC_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso02_TabStrip01.setSelectedIndex(1);
     f.Paso02_Picture01.setVisible(true);
 }
 
@@ -92,6 +93,7 @@ void resetRoofs(AppContext &ctx)
         }
         ctx.state.Paso03_QB_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso03_TabStrip01.setSelectedIndex(1);
 }
 
 void resetPartyWalls(AppContext &ctx)
@@ -111,6 +113,7 @@ void resetPartyWalls(AppContext &ctx)
         steps::Paso04_LimpiarOpciones(ctx, tab);
         ctx.state.Paso04_ME_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso04_TabStrip01.setSelectedIndex(1);
 }
 
 void resetGroundWalls(AppContext &ctx)
@@ -131,6 +134,7 @@ void resetGroundWalls(AppContext &ctx)
         ctx.state.Paso05_MT_Familia[std::size_t(tab)] = 0;
         desktop::yield();
     }
+    f.Paso05_TabStrip01.setSelectedIndex(1);
 }
 
 void resetFloors(AppContext &ctx)
@@ -147,6 +151,7 @@ void resetFloors(AppContext &ctx)
         f.Paso06_ST1(tab).setValue(0);
         ctx.state.Paso06_ST_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso06_TabStrip01.setSelectedIndex(1);
 }
 
 struct WallPage
@@ -245,6 +250,7 @@ void resetInstallationRooms(AppContext &ctx)
                 c->setVisible(true);
         }
     }
+    f.Paso17b_TabStrip01.setSelectedIndex(1);
 }
 
 } // namespace

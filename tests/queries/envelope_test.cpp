@@ -172,8 +172,8 @@ TEST_F(EnvelopeTest, FloorRequirementWhateverTheOrderOfTheFacades)
     }
 }
 
-// A requirement above 47 dB: the notice, step 0 entered through its menu entry, every step
-// reset, and nothing of the tab changed by the query itself.
+// A requirement above 47 dB: the notice, then step 0 entered through its menu entry; nothing is
+// cleared, and nothing of the tab changed by the query itself.
 TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
 {
     database(catalogue + u"INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 60, 60);"_s);
@@ -193,7 +193,6 @@ TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
         shown = ctx->form4->Avisos_Texto;
         buttonsAtNotice = {facadeButton(1, 2).value(), facadeButton(5, 2).value()};
         EXPECT_EQ(entered, 0) << "the notice comes first";
-        EXPECT_TRUE(f().Menu_Pasos(5).enabled()) << "the resets come after it";
     });
 
     queries::Consulta_Paso02(*ctx, 2, 0, 1);
@@ -203,7 +202,8 @@ TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
     EXPECT_EQ(entered, 1);
     EXPECT_TRUE(f().Menu_Pasos(0).value());
     for (int i = 1; i <= 19; ++i)
-        EXPECT_FALSE(f().Menu_Pasos(i).enabled()) << "step " << i << " reset";
+        EXPECT_TRUE(f().Menu_Pasos(i).enabled()) << "step " << i << " kept";
+    EXPECT_EQ(facadeButton(1, 2).value(), 1);
     EXPECT_EQ(ctx->req.Paso02_RA_Minimo[2], 46);
     EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[2], 51);
     EXPECT_TRUE(queriesWith(u"Descripciones_Fachadas"_s).isEmpty());
@@ -315,7 +315,8 @@ TEST_F(EnvelopeTest, RoofAbove47IsRefusedAsAFacadeIs)
     EXPECT_EQ(buttonsAtNotice, (std::vector<int>{2, 1}));
     EXPECT_TRUE(f().Menu_Pasos(0).value());
     for (int i = 1; i <= 19; ++i)
-        EXPECT_FALSE(f().Menu_Pasos(i).enabled()) << "step " << i << " reset";
+        EXPECT_TRUE(f().Menu_Pasos(i).enabled()) << "step " << i << " kept";
+    EXPECT_EQ(f().Paso03_QB02(1).value(), 1);
     EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[1], 51);
     EXPECT_EQ(ctx->req.Paso03_RA_Minimo[1], 0);
     EXPECT_TRUE(queriesWith(u"Descripciones_Cubiertas"_s).isEmpty());

@@ -83,7 +83,9 @@ TEST_F(Elements, RoofSiPercentageKindsAndNo)
     EXPECT_EQ(s.Paso03_QB_Familia[1], 0);
     EXPECT_FALSE(w.PasoSiguiente.enabled());
 
-    // Emptying the percentage hides the type area and forgets the kind.
+    // Emptying the percentage hides the type area and forgets the kind; it drops the type
+    // picked, which is asked first.
+    modal.reply(u"yes"_s);
     key(w.Paso03_Text01(1), ui::key::Backspace);
     key(w.Paso03_Text01(1), ui::key::Backspace);
     EXPECT_FALSE(w.Paso03_Frame02(1).visible());
@@ -143,6 +145,7 @@ TEST_F(Elements, PartyWallSiRunsTheQueryAndNoClearsTheTab)
     wizard::ControlDePaso(*ctx, 4); // the chooser's return
     EXPECT_TRUE(w.PasoSiguiente.enabled());
     s.Paso04_ME_Familia[2] = 5;
+    modal.reply(u"yes"_s); // "No" drops the type picked: asked first
     click(w.Paso04_Option02(2));
     EXPECT_EQ(w.Paso04_ME5(2).value(), 0);
     EXPECT_EQ(s.Paso04_ME_Familia[2], 0);
@@ -174,6 +177,7 @@ TEST_F(Elements, GroundWallTypesByBuildingType)
         EXPECT_EQ(w.Paso05_MT3(1).value(), 0);
         EXPECT_EQ(w.Paso05_MT1(1).value(), 2);
         ctx->state.Paso05_MT_Familia[1] = 2;
+        modal.reply(u"yes"_s); // "No" drops the type picked: asked first
         click(w.Paso05_Option02(1));
         for (steps::TypeButtons *b : steps::groundWallTypes(w))
             EXPECT_EQ((*b)(1).value(), 0); // a button at 2 too: "Si" asks again
@@ -236,6 +240,7 @@ TEST_F(Elements, FloorOverOutdoorAir)
     wizard::ControlDePaso(*ctx, 6);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
     EXPECT_TRUE(w.Menu_Pasos(7).enabled());
+    modal.reply(u"yes"_s); // "No" drops the type picked: asked first
     click(w.Paso06_Option02(1));
     EXPECT_EQ(w.Paso06_ST1(1).value(), 0);
     EXPECT_FALSE(w.Paso06_Frame02(1).visible());

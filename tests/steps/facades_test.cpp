@@ -194,6 +194,7 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     EXPECT_EQ(w.Paso02_Text01(1).text(), u"3"_s);
     // A letter typed into the kind wipes it and everything after it.
     w.Paso02_FC02(1).setValue(1);
+    modal.reply(u"yes"_s); // the type picked goes: asked first
     type(w.Paso02_Combo01(1), u"a"_s);
     EXPECT_TRUE(w.Paso02_Combo01(1).text().isEmpty());
     EXPECT_FALSE(w.Paso02_Text01(1).visible());
@@ -271,6 +272,7 @@ TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)
     wizard::ControlDePaso(*ctx, 2);
     ASSERT_TRUE(w.PasoSiguiente.enabled());
 
+    modal.reply(u"yes"_s);
     type(w.Paso02_Combo01(1), u"x"_s); // no kind, no percentage, no type any more
     EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
     EXPECT_FALSE(w.Paso02_Text02(1).visible());

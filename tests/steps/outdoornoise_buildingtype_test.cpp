@@ -78,7 +78,9 @@ TEST_F(OutdoorNoise, AnAnswerOnScreenClearsEveryLaterStep)
     shell::Form1 &w = f();
     w.Menu_Pasos.forEach([](int, ui::OptionButton &e) { e.setEnabled(true); });
     w.Paso01_Option01(2).setValue(1);
+    modal.reply(u"yes"_s); // the building type and the start-up answers go: asked first
     click(w.Paso00_Option02(0));
+    EXPECT_EQ(modal.opened(), QStringList{u"ClearQuestion"_s});
     EXPECT_EQ(enabledEntries(), u"0"_s);
     EXPECT_EQ(steps::TipoEdificio(w), -1);
 

@@ -237,7 +237,9 @@ TEST_F(Rooms, ConfigurationsAndTheirQuestions)
     EXPECT_EQ(chooserPage(), std::make_tuple(21, 1, 3));
     EXPECT_TRUE(w.PasoSiguiente.enabled());
 
-    // "No" hides the configurations, keeps the wall answer and unselects the roof answer.
+    // "No" hides the configurations, keeps the wall answer and unselects the roof answer; it
+    // drops the configuration chosen, which is asked first.
+    modal.reply(u"yes"_s);
     click(w.Paso17b_Option02(1));
     EXPECT_FALSE(w.Paso17b_RI2(1).visible());
     EXPECT_EQ(w.Paso17b_RI2(1).value(), 0);

@@ -199,6 +199,7 @@ TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
     ASSERT_TRUE(f().FramePaso(0).visible());
     ld.setSelStart(0);
     ld.setSelLength(2);
+    modal.reply(u"yes"_s); // the building type goes: asked first
     AppTest::type(ld, u"."_s);
     ASSERT_EQ(ld.text(), u"."_s);
     EXPECT_FALSE(f().PasoSiguiente.enabled());
