@@ -489,6 +489,33 @@ TEST_F(Reset, LaterStepsAreClearedInOrder)
     f().Menu_Pasos.forEach([](int i, ui::OptionButton &e) { EXPECT_EQ(e.enabled(), i == 0) << i; });
 }
 
+// A cleared step opens on its first tab: the strip on tab 1 and only tab 1's page shown, whichever
+// tab the user left on screen.
+TEST_F(Reset, EveryStepWithTabsOpensOnItsFirstTab)
+{
+    shell::Form1 &w = f();
+    type(0);
+    const struct
+    {
+        int index; // ResetPaso's
+        ui::TabStrip &strip;
+        ui::ControlArray<ui::Frame> &tabPage;
+    } pages[] = {
+        {2, w.Paso02_TabStrip01, w.Paso02_Frame03}, {3, w.Paso03_TabStrip01, w.Paso03_Frame04},
+        {4, w.Paso04_TabStrip01, w.Paso04_Frame01}, {5, w.Paso05_TabStrip01, w.Paso05_Frame01},
+        {6, w.Paso06_TabStrip01, w.Paso06_Frame01}, {17, w.Paso17b_TabStrip01, w.Paso17b_Frame01},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.index);
+        p.strip.setSelectedIndex(3);
+        ASSERT_TRUE(p.tabPage(3).visible());
+        wizard::ResetPaso(*ctx, p.index);
+        EXPECT_EQ(p.strip.selectedIndex(), 1);
+        EXPECT_TRUE(p.tabPage(1).visible());
+        EXPECT_FALSE(p.tabPage(3).visible());
+    }
+}
+
 TEST_F(Reset, ABuildingTypeChoiceDisablesEveryLaterEntry)
 {
     leaveCover();
