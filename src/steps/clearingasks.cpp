@@ -1,5 +1,6 @@
 // Every control of the step pages whose change clears the later steps, or drops the type picked
 // on its own tab, asks first (wizard::askBeforeClearing); "No" drops the change before it is made.
+// The percentage boxes, whose handlers run on a key's release, ask there and take the key back.
 
 #include "steps/pages.h"
 #include "steps/steps.h"
@@ -84,17 +85,16 @@ void wireClearingQuestions(AppContext &ctx)
         asks(f.Paso02_Option01(tab), ctx, 3); // a group keeps the picked type, hidden
         asks(f.Paso02_Option02(tab), ctx, 3);
         asks(f.Paso02_Option03(tab), ctx, 3);
-        // "No", a new kind and a new percentage drop the type picked on the tab.
+        // "No" and a new kind drop the type picked on the tab; so does a new percentage, asked
+        // on its key's release (paso02.cpp).
         asks(f.Paso02_OptionB(tab), ctx, 3, 2, tab);
         asks(f.Paso02_Combo01(tab), ctx, 3, 2, tab);
-        asks(f.Paso02_Text01(tab), ctx, 3, 2, tab);
         for (TypeButtons *b : facadeTypes(f))
             asks((*b)(tab), ctx, 3);
     }
     for (int tab = 1; tab <= 5; ++tab) {
         asks(f.Paso03_Option04(tab), ctx, 4);
-        asks(f.Paso03_Option05(tab), ctx, 4, 3, tab);
-        asks(f.Paso03_Text01(tab), ctx, 4, 3, tab);
+        asks(f.Paso03_Option05(tab), ctx, 4, 3, tab); // and the percentage (paso03.cpp)
         for (TypeButtons *b : roofTypes(f))
             asks((*b)(tab), ctx, 4);
 
