@@ -440,15 +440,22 @@ void NotasDePaso(AppContext &ctx)
         notePanel.setTop(275);
         notePanel.setLeft(40);
     };
-    // D, in C's place: why the tab (the step) offers no solution type, in the column on the right,
-    // where the second-level button shows once a type is picked.
-    if (const QString why = nothingOffered(ctx); !why.isEmpty()) {
+    // D, in C's place: a note that wraps in a box of its own width.
+    const auto showWrapped = [&](double left, double top, double width, const QString &text) {
         notePanel.setVisible(true);
         setItalic(note, false);
-        notePanel.move(651, 203, 138, notePanel.height());
+        notePanel.move(left, top, width, notePanel.height());
         note.setWidth(notePanel.width() - 2 * note.left());
         note.setWordWrap(true);
-        note.setCaption(why);
+        note.setCaption(text);
+    };
+    // Why the tab (the step) offers no solution type, in the column on the right, where the
+    // second-level button shows once a type is picked; on step 0, below its answers, why they
+    // cannot be designed for.
+    if (const QString why = nothingOffered(ctx); !why.isEmpty()) {
+        showWrapped(651, 203, 138, why);
+    } else if (f.FramePaso(0).visible() && !ctx.req.noiseBeyondCatalogue.isEmpty()) {
+        showWrapped(40, 275, 590, ctx.req.noiseBeyondCatalogue);
     } else if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
         const int t = f.Paso02_TabStrip01.selectedIndex();
         bool anyWindow = false;

@@ -132,7 +132,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
     case 0: {
         const bool answered = (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text()))
                               || (f.Paso00_Option01(1).value() && f.Paso00_combo01.text() != u"Seleccione el tipo de área acústica"_s);
-        if (answered) {
+        if (answered && ctx.req.noiseBeyondCatalogue.isEmpty()) {
             f.PasoSiguiente.setEnabled(true);
             f.Menu_Pasos(1).setEnabled(true);
         }
