@@ -178,10 +178,17 @@ void installationRoomValues(AppContext &ctx)
         f.Frame_Paso17b_BCD_Picture2(i).setVisible(i == panel);
 }
 
+// The page's element of the accepted types: its tab, or 0 on a page without tabs.
+int &acceptedOf(AppContext &ctx, const Page &page, int tab)
+{
+    return ctx.state.acceptedType.at(std::size_t(page.paso)).at(std::size_t(page.subframes ? tab : 0));
+}
+
 void showPage(AppContext &ctx, const Page &page)
 {
     Form3 &f = *ctx.form3;
     const int tab = f.Form3_Pestana;
+    acceptedOf(ctx, page, tab) = 0; // accepted again only by its accept button
     setBannerTitle(ctx, ctx.form1->TitPaso(page.banner).caption());
     f.fr3_Aceptar.setEnabled(false);
     f.Frame_Pasos(page.frame).setVisible(true);
@@ -383,6 +390,7 @@ void fr3_Aceptar_Click(AppContext &ctx)
     const int t = f.Form3_Pestana;
     const std::size_t i = std::size_t(t);
     f.NoBorrarP17b = false;
+    bool accepted = true;
     switch (f.Form3_Paso) {
     case 2:
     case 3: {
@@ -401,6 +409,7 @@ void fr3_Aceptar_Click(AppContext &ctx)
             noticeOverChooser(ctx, u"Con la solución elegida no se puede determinar el aislamiento acústico que "
                                    u"deben tener las ventanas (RA,tr) para cumplir la exigencia.\r\n"
                                    u"Elija otra solución con mayor aislamiento o revise el porcentaje de huecos."_s);
+            accepted = false;
             break;
         }
         caption.setVisible(true);
@@ -416,7 +425,18 @@ void fr3_Aceptar_Click(AppContext &ctx)
     default:
         break;
     }
+    if (const Page *page = pageOf(f.Form3_Paso); page && accepted)
+        acceptedOf(ctx, *page, t) = f.Form3_Familia;
     f.hide();
+}
+
+int acceptedType(AppContext &ctx, int paso, int tab)
+{
+    const Page *page = pageOf(paso);
+    if (!page)
+        return 0;
+    const int type = acceptedOf(ctx, *page, tab);
+    return type != 0 && page->remembered(ctx.state, tab) == type ? type : 0;
 }
 
 void Form_QueryUnload(AppContext &ctx, bool &cancel)
