@@ -276,6 +276,40 @@ TEST_F(EnvelopePages, FloorValuesAreStoredOnAccept)
     });
 }
 
+// A page counts as accepted for its step and tab only when its last opening ended with its
+// accept button, and while it is still built for that type.
+TEST_F(EnvelopePages, OnlyItsAcceptLeavesAPageAccepted)
+{
+    const auto accepted = [this](int paso, int tab) { return chooser::acceptedType(*ctx, paso, tab); };
+    EXPECT_EQ(accepted(6, 1), 0);
+    open(6, 1, 1, [this] {
+        pick(f().Paso06_ST_Combo01(1), u"Forjado A"_s);
+        EXPECT_EQ(chooser::acceptedType(*ctx, 6, 1), 0); // chosen, not yet accepted
+        accept();
+    });
+    EXPECT_EQ(accepted(6, 1), 1);
+    EXPECT_EQ(accepted(6, 2), 0); // another tab
+    EXPECT_EQ(accepted(4, 1), 0); // another step
+
+    // Opened again and left another way (as a changed catalogue closes it): no longer accepted.
+    open(6, 1, 1);
+    EXPECT_EQ(accepted(6, 1), 0);
+    open(6, 1, 1, [this] { accept(); }); // the page kept its choice
+    EXPECT_EQ(accepted(6, 1), 1);
+
+    // The page to be built afresh (another type picked, the step reset): its accept is gone.
+    state().Paso06_ST_Familia[1] = 0;
+    EXPECT_EQ(accepted(6, 1), 0);
+
+    // Pages without tabs: one element per step, whatever tab the chooser was told.
+    open(14, 3, 1, [this] {
+        pick(f().Paso14_PH_Combo01, 0);
+        accept();
+    });
+    EXPECT_EQ(accepted(14, 0), 1);
+    EXPECT_EQ(accepted(14, 3), 1);
+}
+
 TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
 {
     state().Paso14_Admite_lho = false;
