@@ -16,6 +16,7 @@
 #include "shell/form2.h"
 #include "shell/programpicture.h"
 #include "shell/shell.h"
+#include "shell/words.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -52,6 +53,29 @@ template<std::size_t N>
 int &element(std::array<int, N> &values, int tab)
 {
     return values.at(std::size_t(tab));
+}
+
+// The base slab is searched for the separating walls reached and the partition: while one of
+// their steps has no solution accepted, the page tells which, by the step menu's numbers, and
+// closes instead of offering slabs for an element nobody chose.
+bool slabStepsChosen(AppContext &ctx)
+{
+    const Requirements &r = ctx.req;
+    const std::pair<bool, int> steps[] = {{r.Paso07_Habilitado, 7}, {r.Paso08_Habilitado, 8}, {r.Paso10_Habilitado, 10},
+                                          {r.Paso11_Habilitado, 11}, {true, 13}};
+    QStringList missing;
+    for (const auto &[reached, paso] : steps)
+        if (reached && acceptedType(ctx, paso, 0) == 0)
+            missing << ctx.form1->Menu_Pasos(paso).caption();
+    if (missing.isEmpty())
+        return true;
+    const bool one = missing.size() == 1;
+    nothingToChoose(ctx, u"El forjado depende de las separadoras y la tabiquería elegidas, y "_s
+                             + (one ? u"el paso "_s : u"los pasos "_s) + shell::listInWords(missing)
+                             + (one ? u" no tiene"_s : u" no tienen"_s) + u" ninguna solución aceptada.\r\nVuelva a "_s
+                             + (one ? u"ese paso"_s : u"esos pasos"_s)
+                             + u" y acepte su solución en la ventana de elección."_s);
+    return false;
 }
 
 const Page pages[] = {
@@ -91,7 +115,11 @@ const Page pages[] = {
     {13, 11, 13, nullptr, [](ProjectState &s, int) -> int & { return s.Paso13_PV_Familia; },
      [](AppContext &c, int) { F3_Paso13_InicPV(c); }, true, nullptr},
     {14, 5, 14, nullptr, [](ProjectState &s, int) -> int & { return s.Paso14_PH_Familia; },
-     [](AppContext &c, int) { F3_Paso14_InicPH(c); }, true, u"Imagenes/bot/pih/pi/"},
+     [](AppContext &c, int) {
+         if (slabStepsChosen(c))
+             F3_Paso14_InicPH(c);
+     },
+     true, u"Imagenes/bot/pih/pi/"},
     {20, 12, 19, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso17b_A; },
      [](ProjectState &s, int t) -> int & { return element(s.Paso17b_Familia, t); },
      [](AppContext &c, int) { F3_Paso17b_InicPV(c); }, false, nullptr},
