@@ -285,7 +285,7 @@ TEST_F(TallReport, InstallationRoomPages)
     const qsizetype first = names.indexOf(u"21"_s);
     ASSERT_GE(first, 0);
     const Page &p21 = r.pages[size_t(first)];
-    expectStamps(p21, {{737, 134, u"2"_s}}, int(first + 1));
+    expectStamps(p21, joined({{{737, 134, u"2"_s}}, roomQuestion(true)}), int(first + 1));
     expectRings(p21, {{215.5164, 359.2342}, {215.5164, 701.2876, 60, 0.3}});
 
     const Page &p22 = r.pages[size_t(first + 1)];
