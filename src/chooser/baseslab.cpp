@@ -126,7 +126,7 @@ struct Page
             u" Código"_s,
             u"P + NM +"_s,
             u"Soporte resistente"_s,
-            u" m (kg/m2)"_s,
+            u" m (kg/m²)"_s,
             u" RA (dBA)"_s,
             u"+ RF"_s,
         };

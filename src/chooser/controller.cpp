@@ -177,9 +177,9 @@ void installationRoomValues(AppContext &ctx)
     const bool found = f.Form3_Familia == 3 ? r.RI_Vert_Hallado.at(t) : r.RI_Diag_Hallado.at(t);
     const auto number = [found](int value) { return found ? QString::number(value) : u"---"_s; };
     const auto ar = [&number](const QString &what, int value) -> QString {
-        return what + u"\r\nΔR "_s + number(value) + u"(dBA)"_s;
+        return what + u"\r\nΔRA "_s + number(value) + u" dBA"_s;
     };
-    const auto alw = [&number](int value) -> QString { return u"ΔLw "_s + number(value) + u"(dB)"_s; };
+    const auto alw = [&number](int value) -> QString { return u"ΔLw "_s + number(value) + u" dB"_s; };
     int panel = -1;
     switch (f.Form3_Familia) {
     case 3:

@@ -61,7 +61,7 @@ void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab);
 // Configuration A of tab 1..5: the covering combinations of tabla ("RI_BC_Hori" or "RI_PL_Hori")
 // for the wall type tipoMuro ("TIPO B" or "TRIPLE") and, under the roof, the roof element
 // elemConstr (empty for "RI_PL_Hori"). The rows go to Paso17b_Comb[tab] and the chooser's
-// Frame_Paso17b_Combo1(tab) lists them as "combinacion nº1", "combinacion nº2"...; when no row
+// Frame_Paso17b_Combo1(tab) lists them as "combinación nº 1", "combinación nº 2"...; when no row
 // matches, both stay as they were.
 void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                            const QString &elemConstr);

@@ -118,19 +118,19 @@ TEST_F(EnvelopePages, PartyWallLevelsReachFortySeven)
         chooser::Form3 &w = f();
         EXPECT_EQ(ctx->req.Paso04_RA_Minimo[1], 47);
         EXPECT_EQ(w.Paso04_ME_Label02(1).caption(), u"ME05"_s);
-        EXPECT_EQ(w.Paso04_ME_Label07(1).caption(), u"+ C + AT+"_s);
+        EXPECT_EQ(w.Paso04_ME_Label07(1).caption(), u"+ C + AT +"_s);
         EXPECT_EQ(items(w.Paso04_ME_Combo01(1)), QStringList{u"LP(11,5-13)"_s});
         pick(w.Paso04_ME_Combo01(1), u"LP(11,5-13)"_s);
         EXPECT_EQ(items(w.Paso04_ME_Combo02(1)), (QStringList{u"LH(5-6)"_s, u"LH(7-9)"_s}));
         pick(w.Paso04_ME_Combo02(1), u"LH(7-9)"_s);
         EXPECT_EQ(w.Paso04_ME_Text01(1).text(), u"ME05-a"_s);
         EXPECT_EQ(w.Paso04_ME_Option1(1).caption(),
-                  u"Valores Mínimos: m 200(Kg/m2) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+                  u"Valores Mínimos: m 200(kg/m²) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
         EXPECT_FALSE(w.Paso04_ME_Option1(1).enabled());
         EXPECT_TRUE(w.Paso04_ME_Option2(1).enabled());
         click(w.Paso04_ME_Option2(1));
         EXPECT_EQ(w.Paso04_ME_Label12(1).caption(), u"Masa de la hoja principal: "_s);
-        EXPECT_EQ(w.Paso04_ME_Text02(1).text(), u"105kg/m2"_s);
+        EXPECT_EQ(w.Paso04_ME_Text02(1).text(), u"105 kg/m²"_s);
         EXPECT_TRUE(w.fr3_Aceptar.enabled());
 
         // Exactly 47 enables both levels; the stored values wait for the next level.
@@ -234,7 +234,7 @@ TEST_F(EnvelopePages, PartyAndGroundWallLevelValuesArePerTab)
     open(4, 1, 5, [this] {
         EXPECT_EQ(f().Paso04_ME_Text01(1).text(), u"ME05-a"_s);
         click(f().Paso04_ME_Option2(1));
-        EXPECT_EQ(f().Paso04_ME_Text02(1).text(), u"105kg/m2"_s);
+        EXPECT_EQ(f().Paso04_ME_Text02(1).text(), u"105 kg/m²"_s);
     });
     EXPECT_EQ(state().Paso04_ME_m[1], 210);
     EXPECT_EQ(state().Paso04_ME_RA[1], 48);

@@ -179,11 +179,11 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         {"08", "formula", u"ENL + LHGF(5-6) + AT + LP(11,5-13) + AT + LHGF(5-6) + ENL"_s},
         // The chooser's captions of two lines.
         {"03", "ventilacion", u"Fachadas con cámara de aire ligeramente ventiladas según HE y no ventiladas\r\n"
-                              u"según HS1 (500mm2 < S aberturas <= 1500 mm2)"_s},
+                              u"según HS1 (500 mm² < S aberturas ≤ 1500 mm²)"_s},
         {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y no ventiladas según\r\n"
-                              u"HS1 (1500mm2 < S aberturas)"_s},
+                              u"HS1 (1500 mm² < S aberturas)"_s},
         {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
-                              u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s},
+                              u"(S aberturas ≥ 120 cm² por cada 10 m² de paño)"_s},
         {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\n"
                               u"el exterior, aislante térmico por el exterior."_s},
         {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento continuo, aislante térmico por el\r\n"
