@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "searches/searches.h"
 #include "shell/context.h"
+#include "shell/form1.h"
+#include "shell/words.h"
 
 #include <algorithm>
 #include <array>
@@ -124,7 +126,7 @@ struct Page
             u" Código"_s,
             u"P + NM +"_s,
             u"Soporte resistente"_s,
-            u" m (kg/m2)"_s,
+            u" m (kg/m²)"_s,
             u" RA (dBA)"_s,
             u"+ RF"_s,
         };
@@ -135,16 +137,44 @@ struct Page
         for (int i : {6, 7, 10})
             f.Paso14_PH_Label(i).setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);
-        if (f.Paso14_PH_Combo01.listCount() == 0) {
-            // Nothing to choose: the user must change the separating walls first.
-            nothingToChoose(ctx, anyType ? u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
-                                           u"separadoras elegidas (RA de al menos "_s
-                                               + QString::number(a)
-                                               + u" dBA).\r\nVuelva a los pasos anteriores y elija otras separadoras."_s
-                                         : u"Las combinaciones de la base de datos para las separadoras elegidas no "
-                                           u"admiten ningún tipo de forjado.\r\nVuelva a los pasos anteriores y elija "
-                                           u"otras separadoras."_s);
+        if (f.Paso14_PH_Combo01.listCount() == 0)
+            nothingToChoose(ctx, nothingToChooseText(a, anyType));
+    }
+
+    // Why no slab is offered: the separating walls chosen, or, where no wall of a step would do,
+    // the catalogue.
+    QString nothingToChooseText(int least, bool anyType)
+    {
+        const Requirements &r = ctx.req;
+        QStringList steps;
+        int asked = 10000;
+        const std::pair<bool, int> reached[] = {
+            {r.Paso07_Habilitado, 7}, {r.Paso08_Habilitado, 8}, {r.Paso10_Habilitado, 10}, {r.Paso11_Habilitado, 11}};
+        for (const auto &[enabled, paso] : reached) {
+            if (!enabled)
+                continue;
+            if (const searches::AnyWallNeed need = searches::anyWallNeed(ctx, paso); !need.reached) {
+                steps << ctx.form1->Menu_Pasos(paso).caption();
+                asked = std::min(asked, need.least);
+            }
         }
+        if (!steps.isEmpty()) {
+            const QString walls = u"las combinaciones de separadoras "_s
+                                + (steps.size() == 1 ? u"del paso "_s : u"de los pasos "_s) + shell::listInWords(steps);
+            const QString whatever = u", sean cuales sean las separadoras elegidas"_s;
+            return (asked < 10000 ? QString(u"Ningún forjado de la base de datos alcanza lo que piden al forjado "_s + walls
+                                            + whatever + u" (un RA de al menos "_s + QString::number(asked) + u" dBA)"_s)
+                                  : QString(u"L"_s + walls.mid(1) + u" no admiten ningún tipo de forjado de la base de datos"_s
+                                            + whatever))
+                   + u", así que elegir otras no basta.\r\nCon esta base de datos no se puede diseñar el forjado: emplee "
+                     u"una que tenga forjados de más aislamiento."_s;
+        }
+        return (anyType ? QString(u"Ningún forjado de la base de datos alcanza el aislamiento que exigen las "
+                                  u"separadoras elegidas (RA de al menos "_s + QString::number(least) + u" dBA)."_s)
+                        : u"Las combinaciones de la base de datos para las separadoras elegidas no admiten ningún tipo de "
+                          u"forjado."_s)
+               + u"\r\nVuelva a los pasos anteriores y elija otras separadoras, o emplee una base de datos con forjados "
+                 u"de más aislamiento."_s;
     }
 
     void combo01Change() { structureTyped(ctx, area()); }

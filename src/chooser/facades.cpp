@@ -27,32 +27,32 @@ struct FacadeType
 const std::array<FacadeType, 28> facadeTypes{{
     {u"", u" + RC + AT + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior."},
     {u"", u" + RC + AT + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior."},
-    {u"", u" + RC + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, sin\r\ncámara, aislante térmico por el exterior."},
+    {u"", u" + RC + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior."},
     {u"", u" + RC + AT + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior."},
-    {u"RC + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, sin\r\ncámara,  aislante térmico por el interior."},
-    {u"RC + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento continuo, sin cámara, con aislante\r\ntérmico por el interior."},
+    {u"RC + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el interior."},
+    {u"RC + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento continuo, sin cámara,\r\ncon aislante térmico por el interior."},
     {u"", u" + RC + ", u"Hoja principal de 1 pie con revestimiento continuo."},
-    {u"RD + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo, sin\r\ncámara, aislante térmico por el interior."},
-    {u"RD + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo, sin\r\ncámara, aislante térmico por el interior."},
+    {u"RD + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\nsin cámara, aislante térmico por el interior."},
+    {u"RD + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\nsin cámara, aislante térmico por el interior."},
     {u"", u" + RD + ", u"Hoja principal de 1 pie con revestimiento discontinuo."},
     {u"", u" + RC + C + AT + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior."},
     {u"", u" + RC + C + AT + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, cámara\r\nsin ventilar, aislante térmico por el interior."},
-    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento continuo, cámara\r\nsin ventilar, aislante térmico por el interior."},
+    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
+    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
     {u"RD + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
     {u"RD + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
     {u"", u" + RC + AT + C + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar."},
     {u"", u" + RC + AT + C + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento continuo, aislante térmico por el\r\ninterior, cámara sin ventilar."},
-    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento continuo, aislante térmico por el\r\ninterior, cámara sin ventilar."},
+    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\naislante térmico por el interior, cámara sin ventilar."},
+    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\naislante térmico por el interior, cámara sin ventilar."},
     {u"RD + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"RD + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento discontinuo, aislante térmico por\r\nel interior, cámara sin ventilar."},
-    {u"", u" + CV + AT + ", u"Hoja principal vista de 1/2 pie, con cámara ventilada por el\r\ninterior, aislante térmico por el interior."},
-    {u"RC + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo, cámara\r\nventilada por el interior, aislante térmico por el interior."},
-    {u"", u" + RD + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\nel exterior, aislante térmico por el exterior."},
-    {u"RD + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\nel interior, aislante térmico por el interior."},
+    {u"RD + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar."},
+    {u"", u" + CV + AT + ", u"Hoja principal vista de 1/2 pie, con cámara ventilada por el interior,\r\naislante térmico por el interior."},
+    {u"RC + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\ncámara ventilada por el interior, aislante térmico por el interior."},
+    {u"", u" + RD + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el exterior."},
+    {u"RD + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el interior, aislante térmico por el interior."},
     {u"RD + CV + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el interior."},
-    {u"", u"RD + CV + ", u"Hoja principal de 1 pie con revestimiento discontinuo, cámara ventilada por el\r\nexterior."},
+    {u"", u"RD + CV + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior."},
 }};
 
 bool singleLeaf(int n)
@@ -251,11 +251,11 @@ struct Page : TabPage
         f.Paso02_Frame01(t).setVisible(false);
 
         f.Paso02_FC_OptBut02_1(t).setCaption(u"Fachadas con cámara de aire ligeramente ventiladas según HE y no ventiladas\r\n"
-                                             u"según HS1 (500mm2 < S aberturas <= 1500 mm2)"_s);
+                                             u"según HS1 (500 mm² < S aberturas ≤ 1500 mm²)"_s);
         f.Paso02_FC_OptBut02_2(t).setCaption(u"Fachadas con cámara de aire muy ventiladas según HE y no ventiladas según\r\n"
-                                             u"HS1 (1500mm2 < S aberturas)"_s);
+                                             u"HS1 (1500 mm² < S aberturas)"_s);
         f.Paso02_FC_OptBut02_3(t).setCaption(u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
-                                             u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s);
+                                             u"(S aberturas ≥ 120 cm² por cada 10 m² de paño)"_s);
 
         ui::ComboBox &combo1 = f.Paso02_FC_Combo01(t);
         ui::ComboBox &combo2 = f.Paso02_FC_Combo02(t);

@@ -1,5 +1,6 @@
 #include "chooser/chooser.h"
 
+#include "platform/db/database.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -61,7 +62,8 @@ void F3_OrdenarCombo(AppContext &, ui::ComboBox &combo)
         const QString s = combo.list(i);
         bool classified = false;
         for (const LeafClass &c : leafClasses) {
-            if (s.startsWith(QString::fromUtf16(c.prefix), Qt::CaseSensitive)) {
+            const QStringView prefix(c.prefix);
+            if (db::sameText(QStringView(s).left(prefix.size()), prefix)) {
                 slots[std::size_t(c.group)][std::size_t(c.slot)].push_back(s);
                 classified = true;
                 break;

@@ -53,7 +53,7 @@ struct Page : TabPage
         f.Paso06_ST_Label5(t).setCaption(u" Código"_s);
         f.Paso06_ST_Label6(t).setCaption(u"P + NM +"_s);
         f.Paso06_ST_Label7(t).setCaption(u"Soporte resistente"_s);
-        f.Paso06_ST_Label8(t).setCaption(u" m (kg/m2)"_s);
+        f.Paso06_ST_Label8(t).setCaption(u" m (kg/m²)"_s);
         f.Paso06_ST_Label9(t).setCaption(u" RA (dBA)"_s);
         f.Paso06_ST_Label10(t).setCaption(u"+ RF"_s);
         for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label7(t), &f.Paso06_ST_Label10(t)})

@@ -160,9 +160,9 @@ void readLevels(const db::RecordSet &rs, const QString &column, const QString &m
 QString levelCaption(int level)
 {
     static const char16_t *const captions[] = {
-        u"Valores Mínimos: m (Kg/m2) / R(dBA) garantizados por TODOS los ladrillos del mercado.",
-        u"Valores Medios: m (Kg/m2) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
-        u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado.",
+        u"Valores Mínimos: m (kg/m²) / R(dBA) garantizados por TODOS los ladrillos del mercado.",
+        u"Valores Medios: m (kg/m²) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
+        u"Valores Máximos: m (kg/m²) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado.",
     };
     return QString::fromUtf16(captions[level]);
 }
@@ -173,7 +173,7 @@ QString levelCaption(int level, const QString &mass, const QString &ra)
     static const char16_t *const tails[] = {u"(dBA) garantizados por TODOS los ladrillos del mercado.",
                                             u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
                                             u"(dBA) garantizados por DETERMINADOS ladrillos del mercado."};
-    return QString::fromUtf16(heads[level]) + mass + u"(Kg/m2) / R "_s + ra + QString::fromUtf16(tails[level]);
+    return QString::fromUtf16(heads[level]) + mass + u"(kg/m²) / R "_s + ra + QString::fromUtf16(tails[level]);
 }
 
 QString levelCaption(int level, int mass, int ra)
@@ -191,7 +191,7 @@ void showMainLeafMass(ui::Label &caption, ui::TextBox &box, int mass)
 {
     caption.setCaption(u"Masa de la hoja principal: "_s);
     filledLook(caption);
-    box.setText(QString::number(mass) + u"kg/m2"_s);
+    box.setText(QString::number(mass) + u" kg/m²"_s);
     box.setVisible(true);
 }
 

@@ -92,7 +92,7 @@ Levels2 twoLevels(const db::RecordSet &rs, const QString &column);
 // "_Maxima"), 0 when that one is Null.
 void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels);
 
-// Level captions without values, and with a mass (kg/m2) and an RA (dBA).
+// Level captions without values, and with a mass (kg/m²) and an RA (dBA).
 QString levelCaption(int level);
 QString levelCaption(int level, int mass, int ra);
 QString levelCaption(int level, const QString &mass, const QString &ra);

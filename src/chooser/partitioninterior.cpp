@@ -80,7 +80,7 @@ void F3_Paso13_InicPV(AppContext &ctx)
     L(10).setCaption(u"H1"_s);
     L(11).setCaption(u"+ ENL"_s);
     L(12).setVisible(false);
-    L(13).setCaption(u"Seleccione los valores de m(kg/m2) y RA(dBA) del subtipo de tabique elegido:"_s);
+    L(13).setCaption(u"Seleccione los valores de m (kg/m²) y RA (dBA) del subtipo de tabique elegido:"_s);
 
     for (int l : {6, 7, 8})
         L(l).setBackColor(f.codColor);

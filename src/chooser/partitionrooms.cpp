@@ -148,7 +148,7 @@ void setUpInstallationRoom(AppContext &ctx, int t)
 
     f.Paso17b_Label09(t).setCaption(u"Seleccione el subtipo de separadora dentro del tipo de separadora elegido:"_s);
     f.Paso17b_Label00(t).setCaption(u" Código"_s);
-    f.Paso17b_Label08(t).setCaption(u"Seleccione los valores de m(kg/m2) y RA(dBA) del subtipo de separadora elegida:"_s);
+    f.Paso17b_Label08(t).setCaption(u"Seleccione los valores de m (kg/m²) y RA (dBA) del subtipo de separadora elegida:"_s);
 
     f.Frame_Paso17b_A2(t).setVisible(false);
     f.Frame_Paso17b_Picture2(t).setVisible(false);
@@ -385,15 +385,15 @@ void Frame_Paso17b_Combo1_Click(AppContext &ctx, int tab)
         return;
     const ProjectState::CombinationRow &c = rows[std::size_t(n)];
     const auto label = values(f, tab);
-    label[0]->setCaption(u"Recubrimiento de suelo\r\nΔRA "_s + c[1] + u"dBA"_s);
-    label[1]->setCaption(u"ΔLw "_s + c[2] + u"dB"_s);
-    label[2]->setCaption(u"Falso techo\r\nΔRA "_s + c[3] + u"dBA"_s);
-    label[3]->setCaption(u"ΔLw "_s + c[4] + u"dB"_s);
+    label[0]->setCaption(u"Recubrimiento de suelo\r\nΔRA "_s + c[1] + u" dBA"_s);
+    label[1]->setCaption(u"ΔLw "_s + c[2] + u" dB"_s);
+    label[2]->setCaption(u"Falso techo\r\nΔRA "_s + c[3] + u" dBA"_s);
+    label[3]->setCaption(u"ΔLw "_s + c[4] + u" dB"_s);
     label[4]->setCaption(u"Trasdosado de fachada\r\n"_s + c[5]);
-    label[5]->setCaption(u"Recubrimiento de suelo\r\nΔRA "_s + c[6] + u"dBA"_s);
-    label[6]->setCaption(u"ΔLw "_s + c[7] + u"dB"_s);
-    label[7]->setCaption(u"Falso techo\r\nΔRA "_s + c[8] + u"dBA"_s);
-    label[8]->setCaption(u"ΔLw "_s + c[9] + u"dB"_s);
+    label[5]->setCaption(u"Recubrimiento de suelo\r\nΔRA "_s + c[6] + u" dBA"_s);
+    label[6]->setCaption(u"ΔLw "_s + c[7] + u" dB"_s);
+    label[7]->setCaption(u"Falso techo\r\nΔRA "_s + c[8] + u" dBA"_s);
+    label[8]->setCaption(u"ΔLw "_s + c[9] + u" dB"_s);
     label[9]->setCaption(u"Trasdosado de fachada\r\n"_s + c[10]);
 
     ProjectState::CombinationRow &chosen = ctx.state.Paso17b_c[t];

@@ -155,7 +155,7 @@ void captionsAndColours(AppContext &ctx, WallPage &p, int family)
     L(2).setCaption(u"PV0"_s + QString::number(family));
     L(4).setCaption(u"Seleccione el subtipo de separadora dentro del tipo de separadora elegido:"_s);
     L(5).setCaption(u" Código"_s);
-    L(13).setCaption(u"Seleccione los valores de m(kg/m2) y RA(dBA) del subtipo de separadora elegida:"_s);
+    L(13).setCaption(u"Seleccione los valores de m (kg/m²) y RA (dBA) del subtipo de separadora elegida:"_s);
     L(12).setCaption(QString());
     L(14).setCaption(QString());
 

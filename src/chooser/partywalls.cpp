@@ -23,13 +23,13 @@ struct PartyWallType
 
 // ME01 .. ME07.
 const std::array<PartyWallType, 7> partyWallTypes{{
-    {u"Dos hojas, hoja principal de 7 a 10 cm, sin cámara de aire, aislante\r\ntérmico", u"+ AT +"},
+    {u"Dos hojas, hoja principal de 7 a 10 cm, sin cámara de aire,\r\naislante térmico", u"+ AT +"},
     {u"Dos hojas, hoja principal de 1/2 pie, sin cámara de aire, aislante térmico", u"+ AT+"},
     {u"Una hoja, hoja principal de 1 pie", u""},
-    {u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar, aislante térmico\r\ninterior", u"+ C + AT +"},
-    {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar, aislante térmico\r\ninterior", u"+ C + AT+"},
-    {u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar, aislante térmico\r\ninterior", u"+ AT + C +"},
-    {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar, aislante térmico\r\ninterior", u"+ AT + C +"},
+    {u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar,\r\naislante térmico interior", u"+ C + AT +"},
+    {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar,\r\naislante térmico interior", u"+ C + AT +"},
+    {u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar,\r\naislante térmico interior", u"+ AT + C +"},
+    {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar,\r\naislante térmico interior", u"+ AT + C +"},
 }};
 
 struct Page : TabPage

@@ -27,13 +27,13 @@ const std::array<RoofType, 15> roofTypes{{
     {u"Plana, no ventilada, convencional e invertida, con solado fijo.", u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"},
     {u"Plana, ventilada, convencional, con solado fijo.", u"SF + MA + (CS) + I + (CS) + CR + TC + C + AT +"},
     {u"Plana, no ventilada, invertida, con solado flotante con aislante.", u"SFL + AT + (CS) + I + (CS) + FP +"},
-    {u"Plana, no ventilada, convencional e invertida, con solado flotante sobre\r\nsoportes.",
+    {u"Plana, no ventilada, convencional e invertida,\r\ncon solado flotante sobre soportes.",
      u"SFL + C + (CS) + I + (CS) + AT + (B) + FP +"},
     {u"Plana, no ventilada, convencional e invertida, con grava.", u"GR + (CS) + I + (CS) + AT + (B) + FP + "},
     {u"Plana, no ventilada, convencional e invertida, ajardinada.", u"TV + CF + CD + (CS) + I + (CS) + AT + (B) + FP +"},
     {u"Plana, no ventilada, convencional, autoprotegida.", u"I + AT + (B) + FP +"},
     {u"Plana, ventilada, convencional, autoprotegida.", u"I + MA + TC + C + AT +"},
-    {u"Inclinada, con soporte resistente inclinado, no ventilada, convencional\r\ne invertida, con tejado.",
+    {u"Inclinada, con soporte resistente inclinado, no ventilada,\r\nconvencional e invertida, con tejado.",
      u"T + (CS) + (I) + (CS) + AT + (B)+"},
     {u"Inclinada, con soporte resistente inclinado, ventilada, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + C + AT +"},
     {u"Inclinada, con soporte resistente inclinado, no ventilada, convencional,\r\nautoprotegida.", u"I + AT + (B) +"},
@@ -111,7 +111,7 @@ struct Page : TabPage
         f.Paso03_QB_Label4(t).setCaption(u"Seleccione el subtipo de cubierta dentro del tipo de cubierta elegida"_s);
         f.Paso03_QB_Label5(t).setCaption(u" Código"_s);
         f.Paso03_QB_Label7(t).setCaption(u"Soporte resistente"_s);
-        f.Paso03_QB_Label8(t).setCaption(u" m (kg/m2)"_s);
+        f.Paso03_QB_Label8(t).setCaption(u" m (kg/m²)"_s);
         f.Paso03_QB_Label9(t).setCaption(u" RA (dBA)"_s);
         f.Paso03_QB_Label10(t).setCaption(u"+RF"_s);
         const RoofType &type = roofTypes.at(std::size_t(n - 1));

@@ -7,6 +7,7 @@
 // container values.
 
 #include "platform/desktop/desktop.h"
+#include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
 
 #include <initializer_list>
@@ -37,6 +38,29 @@ constexpr double onPage(double windowTop)
 {
     return windowTop - pageTop;
 }
+
+// The separating-wall pages' two-line titles stand this far under the banner's rule, and what
+// lies under them as much lower.
+inline constexpr double wallTitleGap = 6;
+
+// The controls of a separating-wall page (steps 7, 8, 10 and 11), which share one arrangement but
+// for the depth prompt's height, the depth box's width and the section prompt's width.
+struct WallPage
+{
+    ui::Label &title;
+    ui::Frame &question;
+    ui::Label &questionLabel;
+    ui::ControlArray<ui::OptionButton> &answers;
+    ui::Frame &depth;
+    ui::Label &depthLabel;
+    ui::TextBox &depthBox;
+    ui::Label &prompt;
+    ui::PictureBox &sections;
+    ui::ControlArray<ui::ImageOption> &types;
+    ui::Control &illustration;
+    double depthLabelHeight, depthBoxWidth, promptWidth;
+};
+void placeWallPage(const WallPage &p);
 
 // The solution-type buttons are squares of this side (the facade buttons' width).
 inline constexpr double typeButton = 108;

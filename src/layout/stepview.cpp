@@ -96,9 +96,9 @@ void drawSeparatingWallLines(shell::Form1 &f, const ui::Frame &question, const u
               {
                   // line     shown               left  top  length
                   {V, 0, true,                643, 82,  374},
-                  {V, 1, question.visible(),  192, 110, 93},
-                  {V, 2, depth.visible(),     525, 110, 93},
-                  {H, 0, true,                38,  214, 597},
+                  {V, 1, question.visible(),  192, 110 + wallTitleGap, 93},
+                  {V, 2, depth.visible(),     525, 110 + wallTitleGap, 93},
+                  {H, 0, true,                38,  214 + wallTitleGap, 597},
               },
               1, 3);
 }
@@ -182,7 +182,8 @@ void placeLines(shell::Form1 &f)
         drawLines(f,
                   {
                       {V, 0, true,                               643, 82,  374},
-                      {H, 0, f.Paso17b_Label02(t).visible(),     38,  135, 601},
+                      // Under the tabs, clear of the question under it.
+                      {H, 0, f.Paso17b_Label02(t).visible(),     38,  130, 601},
                       {H, 1, f.Paso17b_Label01(t).visible(),     38,  175, 601},
                       {H, 2, f.Paso17b_Frame02(t).visible(),     38,  418, 601},
                   },
@@ -319,8 +320,8 @@ void AyudasDePaso(AppContext &ctx)
     // A separating-wall page: the question's icon, and the depth's while the question shows.
     const auto separatingWall = [&](int step, const ui::Frame &question, const ui::TextBox &depth, double left0,
                                     double left1, double top1) {
-        set(atIf(question.visible(), left0, 143),
-            atIf(showsOn(depth, f.FramePaso(step)) && question.visible(), left1, top1), hidden);
+        set(atIf(question.visible(), left0, 143 + wallTitleGap),
+            atIf(showsOn(depth, f.FramePaso(step)) && question.visible(), left1, top1 + wallTitleGap), hidden);
     };
 
     if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {

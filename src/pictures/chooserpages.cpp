@@ -175,7 +175,7 @@ void styleSeparatingWalls(AppContext &ctx, const Styler &s)
         if (!p.FrameAA)
             continue;
         p.FrameAA->setBorderStyle(paso == 7 ? 0 : f.Paso07_PV_FrameAA.borderStyle());
-        (*p.R1)(0).setCaption(u"Si"_s);
+        (*p.R1)(0).setCaption(u"Sí"_s);
         (*p.R1)(1).setCaption(u"No"_s);
         p.Label(0).setCaption(
             u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA: Esta opción es "

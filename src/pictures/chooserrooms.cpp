@@ -94,12 +94,13 @@ void F3_Load2(AppContext &ctx)
         f.Frame_Paso17b_BCD_Label01(i).setFontSize(6.5);
         desktop::yield();
     }
-    // The three value diagrams (B, C, D) share one place on the second page.
+    // The three value diagrams (B, C, D) share one place on the second page, their frame clear of
+    // the banner's foot (116 px).
     for (int k = 0; k < f.Frame_Paso17b_BCD_Picture2.count(); ++k) {
         ui::PictureBox &diagram = f.Frame_Paso17b_BCD_Picture2(k);
         diagram.setPicture(shell::artwork::stored(u"rooms-"_s + QChar(u'B' + k)));
         diagram.setBackColor(qRgb(240, 240, 240));
-        diagram.setTop(115);
+        diagram.setTop(122);
         diagram.setLeft(39);
         desktop::yield();
     }

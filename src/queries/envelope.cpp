@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "shell/words.h"
 #include "steps/steps.h"
 
 #include <algorithm>
@@ -236,14 +237,18 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
     why.clear();
     if (steps::allStruck(steps::facadeTypes(f), tab)) {
         const int minimum = r.Paso02_RA_Minimo[std::size_t(tab)];
-        why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de "_s
-            + QString::number(minimum) + u" dBA, "_s + QString::number(minimum + 1) + u" los tipos FC23 a FC28 (D2m,nT,Atr de "_s
-            + QString::number(d2m) + u" dBA, "_s + openingsText(openings) + u")"_s;
-        if (singleLeafFree)
-            why += u".\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s;
-        else
-            why += u" y, en este tipo de edificio, 47 dBA las de una hoja, 48 la FC28.\r\n\r\nCompruebe el ruido "
-                   u"exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s;
+        // The single-leaf floor of 47 (48 for FC28) counts only while it is above what the
+        // others need; FC28 is then told apart, once.
+        const bool singleLeafFloor = !singleLeafFree && minimum < 47;
+        why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de "_s
+            + QString::number(d2m) + u" dBA, "_s + openingsText(openings) + u"): un RA mínimo de "_s
+            + QString::number(minimum) + u" dBA"_s + (singleLeafFloor ? u", "_s : u" y "_s)
+            + QString::number(minimum + 1) + u" los tipos FC23 a "_s + (singleLeafFloor ? u"FC27"_s : u"FC28"_s);
+        if (singleLeafFloor)
+            why += u" y, en este tipo de edificio, 47 las demás de una hoja y 48 la FC28"_s;
+        why += singleLeafFree ? u".\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
+                              : u".\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas "
+                                u"de esta pestaña"_s;
         why += u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
     }
 
@@ -292,12 +297,30 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
     }
     QString &why = r.roofsNothingOffered[std::size_t(tab)];
     why.clear();
-    if (steps::allStruck(steps::roofTypes(f), tab))
-        why = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de "_s
-            + QString::number(r.Paso03_RA_Minimo[std::size_t(tab)]) + u" dBA que exige esta cubierta (D2m,nT,Atr de "_s
-            + QString::number(d2m) + u" dBA, "_s + openingsText(openings)
-            + u").\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son correctos, esta base "
-              u"de datos no tiene cubiertas para esa exigencia."_s;
+    if (steps::allStruck(steps::roofTypes(f), tab)) {
+        const int minimum = r.Paso03_RA_Minimo[std::size_t(tab)];
+        why = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de "_s + QString::number(minimum)
+            + u" dBA que exige esta cubierta (D2m,nT,Atr de "_s + QString::number(d2m) + u" dBA, "_s
+            + openingsText(openings) + u").\r\n\r\n"_s;
+        // The light roofs that the false ceiling of the coverings step would carry to the minimum in
+        // the building types that have that step.
+        QStringList withCeiling;
+        for (int n = 13; n <= 15 && roofCeilingCredit(n, tipo) == 0; ++n) {
+            const QString code = typeCode(u"QB"_s, n);
+            if (!ctx.cnn.execute(u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = '"_s + code + u"'"_s
+                                 + roofRequirementTerm(n, 0, minimum)).eof())
+                withCeiling << code;
+        }
+        if (withCeiling.isEmpty())
+            why += u"Compruebe el ruido exterior del paso 0 y el porcentaje de huecos"_s;
+        else
+            why += u"Compruebe el ruido exterior del paso 0, el porcentaje de huecos y el tipo de edificio del paso 1: "
+                   u"en un edificio en altura o de viviendas adosadas, "_s
+                + (withCeiling.size() == 1 ? u"la "_s : u"las "_s) + shell::listInWords(withCeiling)
+                + (withCeiling.size() == 1 ? u" lo alcanzaría"_s : u" lo alcanzarían"_s)
+                + u" con los 3 dBA del falso techo bajo cubierta que allí se proyecta"_s;
+        why += u"; si son correctos, esta base de datos no tiene cubiertas para esa exigencia."_s;
+    }
 
     if (f.Debuger)
         appendTrace({u"Comprobacion busqueda QB15 - Cubierta "_s + QString::number(tab) + u":\r\n"_s + sql});

@@ -5,6 +5,7 @@
 #include "queries/queries.h"
 
 #include "chooser/form3.h"
+#include "platform/db/database.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "searches/combinationtables.h"
@@ -528,23 +529,173 @@ QString leastFavourableRoof(AppContext &ctx)
     const ProjectState &s = ctx.state;
     for (std::size_t tab = 1; tab <= 5; ++tab) {
         if (s.Paso03_QB_Familia[tab] != 0 && s.Paso03_QB_RA[tab] == f.RA_Cub_Desf
-            && s.Paso03_QB_Elem_constr[tab] == f.RA_Cub_Desf_Elem_constr)
+            && db::sameText(s.Paso03_QB_Elem_constr[tab], f.RA_Cub_Desf_Elem_constr))
             return typeCode(u"QB"_s, s.Paso03_QB_Familia[tab]);
     }
     return {};
 }
 
+// "QB01 a QB11, QB13 y QB14": codes of one prefix and two digits, runs of three or more told by
+// their ends.
+QString codesInWords(const QStringList &codes)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < codes.size();) {
+        qsizetype j = i;
+        const auto number = [&codes](qsizetype k) { return codes[k].right(2).toInt(); };
+        while (j + 1 < codes.size() && codes[j + 1].left(codes[j + 1].size() - 2) == codes[i].left(codes[i].size() - 2)
+               && number(j + 1) == number(j) + 1)
+            ++j;
+        if (j - i >= 2)
+            parts << codes[i] + u" a "_s + codes[j];
+        else
+            for (qsizetype k = i; k <= j; ++k)
+                parts << codes[k];
+        i = j + 1;
+    }
+    return shell::listInWords(parts);
+}
+
+// What the roof tables of the open types hold, for a roof they do not: the elements and the
+// catalogue's roofs of those elements, as the first words of the note's advice.
+QString heldRoofs(AppContext &ctx, const Step &step, int g, const Open &open)
+{
+    QStringList elements;
+    for (const RoofTable &t : roofTables(step, g, open)) {
+        for (db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT "_s + t.element + u" FROM "_s + t.table); !rs.eof();
+             rs.moveNext()) {
+            const QString e = rs.field(t.element).textOrEmpty().trimmed();
+            if (!e.isEmpty() && std::none_of(elements.begin(), elements.end(), [&e](const QString &x) { return db::sameText(x, e); }))
+                elements << e;
+        }
+    }
+    if (elements.isEmpty())
+        return u"Elija otra cubierta en el paso 3"_s;
+    QStringList quoted;
+    for (const QString &e : elements)
+        quoted << u"'"_s + db::sqlText(e) + u"'"_s;
+    QStringList codes;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT Codigo_solucion_tipo FROM Descripciones_Cubiertas WHERE elem_constr IN ("_s
+                                            + quoted.join(u", "_s) + u")"_s);
+         !rs.eof(); rs.moveNext())
+        codes << rs.field(u"Codigo_solucion_tipo"_s).textOrEmpty();
+    const bool one = elements.size() == 1;
+    return u"Las tablas recogen "_s + (one ? u"el elemento "_s : u"los elementos "_s) + shell::listInWords(elements)
+        + (codes.isEmpty() ? QString(u": elija en el paso 3 una cubierta de "_s + (one ? u"ese elemento"_s : u"esos elementos"_s))
+                           : QString(u" (cubiertas "_s + codesInWords(codes) + u"): elija una de ellas en el paso 3"_s));
+}
+
+// The lowest RA the roof tables of the open types tabulate for the roof's element, in words.
+QString lowestRoof(AppContext &ctx, const Step &step, int g, const Open &open)
+{
+    const shell::Form1 &f = *ctx.form1;
+    int lowest = 0;
+    for (const RoofTable &t : roofTables(step, g, open)) {
+        for (db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT "_s + t.roof + u" FROM "_s + t.table + u" WHERE "_s
+                                                + searches::textEquals(t.element, f.RA_Cub_Desf_Elem_constr));
+             !rs.eof(); rs.moveNext()) {
+            const db::Value v = rs.field(t.roof);
+            if (!v.isNull() && (lowest == 0 || v.toInt16() < lowest))
+                lowest = v.toInt16();
+        }
+    }
+    return lowest > 0 ? u"; la de menor RA que recogen tiene "_s + num(lowest) + u" dBA"_s : QString();
+}
+
+// Whether the PV02 wall towards a common zone has a combination for the room depth and, under
+// the roof, for the least favourable roof.
+bool commonZoneWallServes(AppContext &ctx, const Step &step, int clase)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const CommonZoneWall &w = step.pv02;
+    QString where = str(w.table.classColumn) + u" <= "_s + num(clase);
+    if (w.roofColumn)
+        where += u" AND "_s + searches::textEquals(str(w.roofElementColumn), f.RA_Cub_Desf_Elem_constr) + u" AND "_s
+            + str(w.roofColumn) + u" <= "_s + num(f.RA_Cub_Desf);
+    return anyRow(ctx, str(w.table.name), where);
+}
+
+// The types of the buttons of `which` (2..5) in words: "PV02", "PV04 y PV05"; with the article,
+// "la PV02", "las PV04 y PV05".
+QString typeNames(const Open &which)
+{
+    QStringList names;
+    for (int b = 2; b <= 5; ++b) {
+        if (which[std::size_t(b)])
+            names << u"PV0"_s + num(b);
+    }
+    return shell::listInWords(names);
+}
+
+QString typesInWords(const Open &which)
+{
+    return (std::count(which.begin() + 2, which.end(), true) == 1 ? u"la "_s : u"las "_s) + typeNames(which);
+}
+
+// Steps towards a common zone: the types of `wanted` (closed here) whose rows `holds` finds, each
+// tried alone; none on the other steps.
+template<class Holds>
+Open heldByClosedTypes(const Step &step, const Open &open, Holds holds)
+{
+    Open held{};
+    if (!step.commonZone)
+        return held;
+    for (int b : {2, 3, 4}) {
+        if (open[std::size_t(b)])
+            continue;
+        Open alone{};
+        alone[std::size_t(b)] = true;
+        if (holds(alone)) {
+            held[std::size_t(b)] = true;
+            if (b == 4)
+                held[5] = true;
+        }
+    }
+    return held;
+}
+
+// What to choose on the dwellings' step for this step to open the types of `wanted`.
+QString choiceOpening(const Open &wanted)
+{
+    QStringList ways;
+    if (wanted[3] || wanted[4])
+        ways << u"una PV03, PV04 o PV05"_s;
+    QStringList answers;
+    if (wanted[2])
+        answers << u"«Sí»"_s;
+    if (wanted[4])
+        answers << u"«No»"_s;
+    if (!answers.isEmpty())
+        ways << u"la PV02 respondiendo "_s + answers.join(u" o "_s) + u" a si la separadora con zona común será también PV02"_s;
+    return ways.join(u", o "_s);
+}
+
+// The note of a common-zone step whose types closed by the dwellings' wall would serve where
+// those it left open do not: `lacks` says what their tables lack, `others` what the others do.
+QString previousWallNote(int paso, const Open &open, const Open &held, const QString &lacks, const QString &others)
+{
+    const int dwellings = paso == 8 ? 7 : 10;
+    const bool one = std::count(held.begin() + 2, held.end(), true) == 1;
+    return u"La separadora elegida en el paso "_s + shownStep(dwellings) + u" deja en este paso solo "_s + typesInWords(open)
+        + u", y sus tablas no recogen "_s + lacks + u"; "_s + others + u".\r\n\r\nPara que este paso "_s
+        + (one ? u"la"_s : u"las"_s) + u" ofrezca, elija en el paso "_s + shownStep(dwellings) + u" "_s
+        + choiceOpening(held) + u"."_s;
+}
+
 // The note of a step whose reading struck every wall type: an envelope element the tables do not
-// hold, whatever the answers of the step, or else what the reading combined.
+// hold, whatever the answers of the step (or, towards a common zone, held only by the types the
+// dwellings' wall closed), or else what the reading combined.
 QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
 {
     const shell::Form1 &f = *ctx.form1;
     const QString always = u", así que no hay sección que ofrecer con ninguna respuesta de este paso.\r\n\r\n"_s;
+    const bool anyOpen = open[2] || open[3] || open[4] || open[5];
 
-    const std::vector<RoofTable> roofs = roofTables(step, g, open);
-    if (!roofs.empty() && f.RA_Cub_Desf < noEnvelopeValue) {
-        // Rows of the roof's element; with reached, only those the roof's RA reaches.
-        const auto anyRoof = [&](bool reached) {
+    if (!roofTables(step, g, open).empty() && f.RA_Cub_Desf < noEnvelopeValue) {
+        // Rows of the roof's element in the tables of the types of `o`; with reached, only those the
+        // roof's RA reaches.
+        const auto anyRoof = [&](const Open &o, bool reached) {
+            const std::vector<RoofTable> roofs = roofTables(step, g, o);
             return std::any_of(roofs.begin(), roofs.end(), [&](const RoofTable &t) {
                 return anyRow(ctx, t.table, searches::textEquals(t.element, f.RA_Cub_Desf_Elem_constr)
                                                 + (reached ? u" AND "_s + t.roof + u" <= "_s + num(f.RA_Cub_Desf) : QString()));
@@ -552,30 +703,56 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
         };
         const QString code = leastFavourableRoof(ctx);
         const QString roof = code.isEmpty() ? QString() : u", "_s + code;
-        if (!anyRoof(false))
-            return u"La cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s
-                + f.RA_Cub_Desf_Elem_constr + u"), no figura en las tablas de separadoras bajo cubierta de la base de "
-                  u"datos"_s + always + u"Elija otra cubierta en el paso 3 o emplee una base de datos que la recoja."_s;
-        if (!anyRoof(true))
-            return u"Las tablas de separadoras bajo cubierta de la base de datos no recogen una cubierta "_s
-                + f.RA_Cub_Desf_Elem_constr + u" de RA tan bajo como la más desfavorable del paso 3"_s + roof + u" ("_s
-                + num(f.RA_Cub_Desf) + u" dBA)"_s + always
+        const QString element = f.RA_Cub_Desf_Elem_constr;
+        if (!anyRoof(open, false)) {
+            const QString lacks = u"la cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s + element + u")"_s;
+            const Open held = heldByClosedTypes(step, open, [&](const Open &o) { return anyRoof(o, false); });
+            if (anyOpen && held != Open{})
+                return previousWallNote(paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
+            return u"La cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s + element
+                + u"), no figura en las tablas de separadoras bajo cubierta de la base de datos"_s + always
+                + heldRoofs(ctx, step, g, open) + u" o emplee una base de datos que recoja el "_s + element + u"."_s;
+        }
+        if (!anyRoof(open, true)) {
+            const QString lacks = u"una cubierta "_s + element + u" de RA tan bajo como la más desfavorable del paso 3"_s
+                + roof + u" ("_s + num(f.RA_Cub_Desf) + u" dBA)"_s;
+            const Open held = heldByClosedTypes(step, open, [&](const Open &o) { return anyRoof(o, true); });
+            if (anyOpen && held != Open{})
+                return previousWallNote(paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
+            return u"Las tablas de separadoras bajo cubierta de la base de datos no recogen "_s + lacks
+                + lowestRoof(ctx, step, g, open) + always
                 + u"Elija en el paso 3 una cubierta de más aislamiento o emplee una base de datos que la recoja."_s;
+        }
     }
 
     // The PV02 wall towards a common zone does not depend on the facade.
     if (envelopeOf(f) == Envelope::SingleLeaf && !(step.commonZone && open[2])) {
-        bool held = false;
-        for (const Kind &kind : step.kinds) {
-            if (kind.inGroup(g) && isOpen(kind, open))
-                held = held || anyRow(ctx, str(kind.singleLeaf[g].name), str(kind.facadeColumn) + u" <= "_s + num(f.RA1H_Desf));
-        }
-        if (!held)
-            return u"Las tablas de separadoras de la base de datos no recogen un elemento de una hoja de RA tan bajo "
-                   u"como el más desfavorable de los pasos 2, 4 y 5 ("_s
-                + num(f.RA1H_Desf) + u" dBA)"_s + always
+        const auto heldFacade = [&](const Open &o) {
+            bool held = false;
+            for (const Kind &kind : step.kinds) {
+                if (kind.inGroup(g) && isOpen(kind, o))
+                    held = held || anyRow(ctx, str(kind.singleLeaf[g].name), str(kind.facadeColumn) + u" <= "_s + num(f.RA1H_Desf));
+            }
+            return held || (step.commonZone && o[2] && commonZoneWallServes(ctx, step, clase));
+        };
+        if (!heldFacade(open)) {
+            const QString lacks = u"un elemento de una hoja de RA tan bajo como el más desfavorable de los pasos 2, 4 y 5 ("_s
+                + num(f.RA1H_Desf) + u" dBA)"_s;
+            const Open held = heldByClosedTypes(step, open, heldFacade);
+            if (anyOpen && held != Open{}) {
+                Open others = held;
+                others[2] = false;
+                QStringList also;
+                if (others != Open{})
+                    also << u"las de "_s + typeNames(others) + u" sí lo recogen"_s;
+                if (held[2])
+                    also << u"la PV02 con zona común no depende de él"_s;
+                return previousWallNote(paso, open, held, lacks, also.join(u" y "_s));
+            }
+            return u"Las tablas de separadoras de la base de datos no recogen "_s + lacks + always
                 + u"Elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas, o emplee una base de "
                   u"datos que lo recoja."_s;
+        }
     }
 
     QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};

@@ -7,9 +7,11 @@
 #include "platform/ui/controls.h"
 #include "reports/compose.h"
 #include "reports/engine/stamp.h"
+#include "reports/flow.h"
 #include "reports/reports.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/words.h"
 
 #include <algorithm>
 #include <functional>
@@ -98,6 +100,17 @@ Wall installationWall(AppContext &ctx, int tab)
             numberText(ctx.state.Paso17b_PV_RA[size_t(tab)]), true};
 }
 
+// A covering value of a row that several rooms share: the larger number stays; a text that is no
+// number ("---", a blank cell) gives way to any number.
+void keepLarger(QString &kept, const QString &candidate)
+{
+    bool keptNumber = false, candidateNumber = false;
+    const int a = kept.trimmed().toInt(&keptNumber);
+    const int b = candidate.trimmed().toInt(&candidateNumber);
+    if (candidateNumber && (!keptNumber || b > a))
+        kept = candidate;
+}
+
 template<size_t N>
 void fill(std::array<std::array<QString, N>, 2> &pair)
 {
@@ -108,11 +121,30 @@ void fill(std::array<std::array<QString, N>, 2> &pair)
 // The form's one rule for its limit cells (DnT,A, L'nT,w): a row block claims its limits only
 // while the project has the block's element, the receiving room, the neighbour and the answer
 // behind them: a wall that a protected room gives onto, a slab between units of use with the
-// coverings step 15 gave its storey, an installation room whose solution was chosen. The
+// coverings step 15 gave its storey, installation rooms whose solutions were all given. The
 // block's flag says so; without it the layouts print "---" in the block's limit cells.
 void claimLimits(Scope &s, const QString &block, bool present)
 {
     s.flag(block, present);
+}
+
+// The rooms a row does not justify, for its note: " recinto 2", " recintos 2 y 4".
+QString roomsInWords(const QList<int> &tabs)
+{
+    QStringList numbers;
+    for (int t : tabs)
+        numbers << QString::number(t);
+    return (tabs.size() == 1 ? u" recinto "_s : u" recintos "_s) + shell::listInWords(numbers);
+}
+
+// A row of installation rooms: its limits only while every room of it is justified, and the
+// note naming those that are not.
+void roomRow(Scope &s, const QString &row, bool present, const QList<int> &unjustified)
+{
+    claimLimits(s, row, present && unjustified.isEmpty());
+    s.flag(row + u"_sin"_s, !unjustified.isEmpty());
+    if (!unjustified.isEmpty())
+        s.value(row + u"_sin"_s, roomsInWords(unjustified));
 }
 
 // The texts of one page's slab blocks (005, 006, 011, 012): the slab and one element of the
@@ -141,8 +173,8 @@ Scope roomPage(const Gathered &g, int element)
     Scope s;
     s.value(u"losa"_s, g.slab).value(u"losa_m"_s, g.slabM).value(u"losa_ra"_s, g.slabRA);
     s.value(u"losa_lnw"_s, g.slabLnw);
-    claimLimits(s, u"recinto_a"_s, g.slabExists() && g.roomA[size_t(element)]);
-    claimLimits(s, u"recinto_b"_s, g.slabExists() && g.roomB[size_t(element)]);
+    roomRow(s, u"recinto_a"_s, g.slabExists() && g.roomA[size_t(element)], g.unjustifiedA[size_t(element)]);
+    roomRow(s, u"recinto_b"_s, g.slabExists() && g.roomB[size_t(element)], g.unjustifiedB[size_t(element)]);
     const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
     for (int k = 0; k < 8; ++k)
         s.value(u"a%1"_s.arg(columns[k]), g.configA[size_t(element)][size_t(k)]);
@@ -151,13 +183,17 @@ Scope roomPage(const Gathered &g, int element)
     return s;
 }
 
-// One element page per answered tab: party walls, facades or roofs.
-void elementPages(PageCycle &pc, int code, int tabs, const std::function<bool(int)> &yes)
+// One element page per answered tab: party walls, facades or roofs; more, when given, adds the
+// flags and values of the tab's page.
+void elementPages(PageCycle &pc, int code, int tabs, const std::function<bool(int)> &yes,
+                  const std::function<void(Scope &)> &more = {})
 {
     for (int t = 1; t <= tabs; ++t) {
         if (yes(t)) {
             Scope s;
             s.tab = t;
+            if (more)
+                more(s);
             pc.page(picture(code), s);
         }
         pc.yield();
@@ -236,29 +272,40 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
         }
     }
 
-    // The tabs are visited downwards, so the lowest-numbered tab of each kind is the one kept. A
-    // tab whose solution was never given stands for nothing: it claims no limit and its
-    // element keeps "---", or the values of a later tab that has its solution.
+    // Every room of a configuration at an element counts: the row takes the largest value any
+    // of them asks. The wall is that of the lowest-numbered tab with its solution (the tabs are
+    // visited downwards). A room whose solution was never given, or whose search found nothing,
+    // has no values to give: the row names it and claims no limit.
     g.installationWall = {Wall{dash, dash, dash}, Wall{dash, dash, dash}};
     fill(g.configA);
     fill(g.configB);
     for (int t = f.Paso17b_Frame01.count(); t >= 1; --t) {
-        if (f.Paso17b_RI1(t).value() == 1 && installationRoomChosen(ctx, t)) {
+        if (f.Paso17b_RI1(t).value() == 1) {
             const size_t level = f.Paso17b_Option05(t).value() ? 1 : 0;
-            g.installationWall[level] = installationWall(ctx, t);
-            g.roomA[level] = true;
-            const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
-            for (int k = 0; k < 8; ++k)
-                g.configA[level][size_t(k)] = ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])];
+            if (installationRoomChosen(ctx, t)) {
+                g.installationWall[level] = installationWall(ctx, t);
+                g.roomA[level] = true;
+                const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
+                for (int k = 0; k < 8; ++k)
+                    keepLarger(g.configA[level][size_t(k)], ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])]);
+            } else {
+                g.unjustifiedA[level].prepend(t);
+            }
         }
         // Configuration B always fills the first element, under the roof or not, with what its
         // search found.
         const SearchResults &r = ctx.search;
         const size_t i = size_t(t);
-        if (f.Paso17b_RI2(t).value() == 1 && r.RI_Vert_Hallado[i]) {
-            g.configB[0] = {numberText(r.RI_Vert_ARA_Suelo[i]), numberText(r.RI_Vert_ALw_Suelo[i]),
-                            numberText(r.RI_Vert_ARA_Techo[i]), numberText(r.RI_Vert_ALw_Techo[i])};
-            g.roomB[0] = true;
+        if (f.Paso17b_RI2(t).value() == 1) {
+            if (r.RI_Vert_Hallado[i]) {
+                const int values[4] = {r.RI_Vert_ARA_Suelo[i], r.RI_Vert_ALw_Suelo[i], r.RI_Vert_ARA_Techo[i],
+                                       r.RI_Vert_ALw_Techo[i]};
+                for (int k = 0; k < 4; ++k)
+                    keepLarger(g.configB[0][size_t(k)], numberText(values[k]));
+                g.roomB[0] = true;
+            } else {
+                g.unjustifiedB[0].prepend(t);
+            }
         }
         if (pc)
             pc->yield();
@@ -287,7 +334,7 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         s.value(u"ri"_s, room.formula).value(u"ri_m"_s, room.m).value(u"ri_ra"_s, room.ra);
         claimLimits(s, u"muro"_s, wall.exists() && (wall.protectedRoom || !protectedRooms));
         claimLimits(s, u"zc"_s, commonZone.exists() && (commonZone.protectedRoom || !protectedRooms));
-        claimLimits(s, u"ri"_s, room.exists());
+        roomRow(s, u"ri"_s, room.exists(), g.unjustifiedA[underRoof ? 1 : 0]);
         pc.page(picture(code), s);
     }
     for (int code = 5; code <= 6; ++code) {
@@ -309,8 +356,14 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         pc.yield();
     }
     elementPages(pc, 15, f.Paso04_Frame01.count(), [&](int t) { return f.Paso04_Option01(t).value(); });
-    elementPages(pc, 16, f.Paso02_Frame01.count(), [&](int t) { return f.Paso02_OptionA(t).value(); });
-    elementPages(pc, 17, f.Paso03_Frame01.count(), [&](int t) { return f.Paso03_Option04(t).value(); });
+    // A facade not directly exposed to the noise was required the value of the site's Ld less 10.
+    elementPages(pc, 16, f.Paso02_Frame01.count(), [&](int t) { return f.Paso02_OptionA(t).value(); },
+                 [&](Scope &s) {
+                     s.flag(u"tranquila"_s, f.Paso02_Combo01(s.tab).listIndex() == 0);
+                     s.value(u"ld_tranquila"_s, decimalText(ctx.req.ldAsClassified - 10));
+                 });
+    elementPages(pc, 17, f.Paso03_Frame01.count(), [&](int t) { return f.Paso03_Option04(t).value(); },
+                 [&](Scope &s) { flow::roofCeilingShare(ctx, s); });
     // Only the first floor over outdoor air has a page.
     if (f.Paso06_Option01(1).value())
         pc.page(picture(18));

@@ -5,6 +5,7 @@
 // FormType. The gathering reads the project once, before the first page; the pages print the
 // gathered texts (layouts under data/reports/layouts/dbhr_*.layout).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -69,12 +70,17 @@ struct Gathered
     // Whether step 15 gave that storey its coverings: the building type has units of use above
     // one another and the step's search found a combination for the storey.
     std::array<bool, 2> coveringsGiven{};
+    // The installation rooms of one configuration at one element are one row of the form: each
+    // value is the largest any of them asks.
     std::array<std::array<QString, 8>, 2> configA;   // combination columns c1..c4, c6..c9
     std::array<std::array<QString, 4>, 2> configB;   // floor ARA, ALw; ceiling ARA, ALw
     // Whether a step-17b tab has configuration A (B) at that element with its solution: the
     // chooser's wall and covering combination for A, the coverings the search found for B.
     // Configuration B only ever fills element 0.
     std::array<bool, 2> roomA{}, roomB{};
+    // The tabs of the rooms the row does not justify, in order: configuration A without its
+    // solution, B without coverings in the catalogue. A row with one claims no limit.
+    std::array<QList<int>, 2> unjustifiedA, unjustifiedB;
 
     // Whether the project has the base slab: its formula, mass or RA holds something.
     bool slabExists() const;

@@ -63,10 +63,10 @@ void startPages(AppContext &ctx)
     ctx.report.failure.clear();
 }
 
-// "Generando pagina nº N" as each page is written, with a turn of the event loop to show it.
+// "Generando página nº N" as each page is written, with a turn of the event loop to show it.
 void showProgress(AppContext &ctx, int number)
 {
-    ctx.form1->setCaption(u"Generando pagina nº %1"_s.arg(number));
+    ctx.form1->setCaption(u"Generando página nº %1"_s.arg(number));
     desktop::yield();
 }
 
@@ -188,7 +188,7 @@ void composeReport(AppContext &ctx, PageSink &out, int noTypeFallback)
 void GenerarInformeBMP(AppContext &ctx)
 {
     startExport(ctx, u"bmp"_s);
-    const QString chosen = desktop::saveFileName(u"Save As"_s, u"Bitmap Files (*.bmp)"_s,
+    const QString chosen = desktop::saveFileName(u"Guardar como"_s, u"Archivos de mapa de bits (*.bmp)"_s,
                                                  desktop::documentsFolder());
     // Cancel always cancels: the dialog gives no name, whatever was chosen before.
     if (chosen.isEmpty())

@@ -79,6 +79,7 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
 
     Scope s;
     s.tab = t;
+    s.flag(u"pregunta"_s, answer != RoomAnswer::AlwaysYes);
     if (answer == RoomAnswer::AlwaysYes) {
         if (configuration < 0)
             return;

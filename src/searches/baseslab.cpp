@@ -5,10 +5,14 @@
 #include "searches/searches.h"
 #include "searches/values.h"
 
+#include "platform/db/database.h"
 #include "shell/context.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,10 +41,10 @@ TableAnswer searchTable(AppContext &ctx, const CombinationTable &t, const Search
                                        + keyConditions(t, keys, limits, TermOrder::Rows) + u" AND "_s + t.depthClass
                                        + u" = "_s + QString::number(k));
     for (; !rs.eof(); rs.moveNext()) {
-        const QString type = rs.field(t.slabType).textOrEmpty().toLower();
+        const QString type = rs.field(t.slabType).textOrEmpty();
         const std::optional<int> ra = int16Of(rs.field(t.slabRA));
         for (std::size_t i = 0; i < slabTypeNames().size(); ++i)
-            if (type == slabTypeNames()[i] && ra && *ra < answer.leastSlabRA[i])
+            if (db::sameText(type, slabTypeNames()[i]) && ra && *ra < answer.leastSlabRA[i])
                 answer.leastSlabRA[i] = *ra;
     }
     return answer;
@@ -86,6 +90,29 @@ SlabNeed needOf(const WallAnswer &w)
 SlabNeed slabNeed(AppContext &ctx, int paso)
 {
     return needOf(searchWall(ctx, paso));
+}
+
+AnyWallNeed anyWallNeed(AppContext &ctx, int paso)
+{
+    // The best base slab of each type the catalogue has.
+    std::vector<std::pair<QString, int>> best;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT temp, MAX(RA) AS ra FROM Descripciones_Part_hori GROUP BY temp"_s);
+         !rs.eof(); rs.moveNext()) {
+        if (const std::optional<int> ra = int16Of(rs.field(u"ra"_s)))
+            best.emplace_back(rs.field(u"temp"_s).textOrEmpty(), *ra);
+    }
+    AnyWallNeed need;
+    for (const CombinationTable &t : tablesOfAnyWall(ctx, paso)) {
+        for (const auto &[type, ra] : best) {
+            db::RecordSet rs = ctx.cnn.execute(u"SELECT MIN("_s + t.slabRA + u") AS least FROM "_s + t.name + u" WHERE "_s
+                                               + textEquals(t.slabType, type));
+            if (const std::optional<int> least = rs.eof() ? std::nullopt : int16Of(rs.field(u"least"_s))) {
+                need.least = std::min(need.least, *least);
+                need.reached = need.reached || *least <= ra;
+            }
+        }
+    }
+    return need;
 }
 
 const std::array<QString, 3> &slabTypeNames()

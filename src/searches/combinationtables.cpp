@@ -6,6 +6,8 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace searches {
@@ -139,17 +141,14 @@ int chosenWallType(AppContext &ctx, int paso)
     return 0;
 }
 
-StepTables tablesForStep(AppContext &ctx, int paso)
+std::pair<QString, QString> tableNames(int paso, int type, bool adosado, int answer)
 {
-    shell::Form1 &f = *ctx.form1;
-    const int type = chosenWallType(ctx, paso);
-    const bool adosado = selected(f, 1);
     QString first, second;
     switch (paso) {
     case 7:
         if (type == 2 && adosado)
             first = u"31_AD_PL_Cviv_F2H"_s, second = u"32_AD_PL_Cviv_F1H"_s;
-        else if (type == 2 && sharedWallAnswer(ctx, 7) == 6)
+        else if (type == 2 && answer == 6)
             first = u"07_AL_PL_CvivSizcC_F2H"_s, second = u"08_AL_PL_CvivSizcC_F1H"_s;
         else if (type == 2)
             first = u"05_AL_PL_Cviv_F2H"_s, second = u"06_AL_PL_Cviv_F1H"_s;
@@ -173,7 +172,7 @@ StepTables tablesForStep(AppContext &ctx, int paso)
     case 10:
         if (type == 2 && adosado)
             first = u"37_AD_BC_Cviv_F2H"_s, second = u"38_AD_BC_Cviv_F1H"_s;
-        else if (type == 2 && sharedWallAnswer(ctx, 10) == 6)
+        else if (type == 2 && answer == 6)
             first = u"20_AL_BC_CvivSizcC_F2H"_s, second = u"21_AL_BC_CvivSizcC_F1H"_s;
         else if (type == 2)
             first = u"18_AL_BC_Cviv_F2H"_s, second = u"19_AL_BC_Cviv_F1H"_s;
@@ -197,9 +196,33 @@ StepTables tablesForStep(AppContext &ctx, int paso)
     default:
         break;
     }
+    return {first, second};
+}
+
+StepTables tablesForStep(AppContext &ctx, int paso)
+{
+    shell::Form1 &f = *ctx.form1;
+    auto [first, second] = tableNames(paso, chosenWallType(ctx, paso), selected(f, 1), sharedWallAnswer(ctx, paso));
     if (f.RA1H_Desf >= 1000)
         second.clear();
     return {describeTable(first), describeTable(second)};
+}
+
+std::vector<CombinationTable> tablesOfAnyWall(AppContext &ctx, int paso)
+{
+    shell::Form1 &f = *ctx.form1;
+    std::vector<CombinationTable> tables;
+    for (int type = 2; type <= 5; ++type) {
+        for (int answer : {0, 6}) {
+            const auto [first, second] = tableNames(paso, type, selected(f, 1), answer);
+            for (const QString &name : {first, f.RA1H_Desf < 1000 ? second : QString()}) {
+                if (!name.isEmpty()
+                    && std::none_of(tables.begin(), tables.end(), [&name](const CombinationTable &t) { return t.name == name; }))
+                    tables.push_back(describeTable(name));
+            }
+        }
+    }
+    return tables;
 }
 
 int depthClassLimit(const QString &depthText)

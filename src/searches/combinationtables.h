@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 struct AppContext;
@@ -47,6 +48,12 @@ struct StepTables
     CombinationTable second;
 };
 StepTables tablesForStep(AppContext &ctx, int paso);
+// The two-leaf table and its single-leaf partner of a step (7, 8, 10, 11) for a wall type 2..5
+// (none for others), a semi-detached building or not, and the shared-wall answer (6 yes).
+std::pair<QString, QString> tableNames(int paso, int type, bool adosado, int answer);
+// Every table the step could search, whatever the wall chosen and its answer, for the building
+// type and envelope of the project (the single-leaf partners while RA1H_Desf is below 1000).
+std::vector<CombinationTable> tablesOfAnyWall(AppContext &ctx, int paso);
 
 // The wall type 2..5 chosen on the step (the first selected of PV02, PV03, PV04, PV05); 0 none.
 int chosenWallType(AppContext &ctx, int paso);

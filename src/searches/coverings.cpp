@@ -5,6 +5,7 @@
 #include "searches/searches.h"
 #include "searches/values.h"
 
+#include "platform/db/database.h"
 #include "queries/queries.h"
 #include "queries/trace.h"
 #include "shell/context.h"
@@ -88,19 +89,30 @@ bool asksLess(const Coverings &a, const Coverings &b)
 
 constexpr int anyImprovement = 32767;
 
+// The used slots of the searches given, in their order.
+std::vector<const Slot *> usedSlots(std::initializer_list<const Slots *> searches)
+{
+    std::vector<const Slot *> used;
+    for (const Slots *slots : searches) {
+        for (int s = 1; s <= 4; ++s) {
+            if (!(*slots)[std::size_t(s)].table.isEmpty())
+                used.push_back(&(*slots)[std::size_t(s)]);
+        }
+    }
+    return used;
+}
+
 // The least coverings that meet, besides `start`, one row of every table searched, using only
 // rows whose false-ceiling improvement is not above `improvementLimit`; nothing when a table
 // searched has no such row. Each table keeps the coverings that no other choice meets with less
 // (a covering that meets another can only ask more whatever the later tables add).
-std::optional<Coverings> leastCoverings(const Slots &slots, const Coverings &start, int improvementLimit)
+std::optional<Coverings> leastCoverings(const std::vector<const Slot *> &tables, const Coverings &start,
+                                        int improvementLimit)
 {
     std::vector<Coverings> kept{start};
-    for (int s = 1; s <= 4; ++s) {
-        const Slot &slot = slots[std::size_t(s)];
-        if (slot.table.isEmpty())
-            continue;
+    for (const Slot *slot : tables) {
         std::vector<Coverings> next;
-        for (const Row &row : slot.rows) {
+        for (const Row &row : slot->rows) {
             const std::optional<Coverings> need = asks(row);
             if (!need || (*need)[UnderRoof] > improvementLimit)
                 continue;
@@ -196,14 +208,6 @@ QString valuesTrace(const std::optional<Coverings> &found)
            + u"; "_s + QString::number(c[CeilingARA]) + u"; "_s + QString::number(c[CeilingALw]) + u";"_s;
 }
 
-// The number a step-15 cell shows; nothing for "---".
-std::optional<int> cellNumber(const ui::TextBox &cell)
-{
-    bool ok = false;
-    const int v = cell.text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
 // The ceiling improvement the rows of a slot offer: "losdos", "solo3", "solo8" or empty.
 QString improvementMarker(const Slot &slot)
 {
@@ -248,7 +252,7 @@ bool Paso15_RecubrimientosPL(AppContext &ctx)
     // One row of each table searched must hold: a table without a row for the walls leaves no
     // combination known, and no zero stands for one.
     const Slots slots = searchSlots(ctx, 7, 8);
-    const std::optional<Coverings> c = leastCoverings(slots, Coverings{}, anyImprovement);
+    const std::optional<Coverings> c = leastCoverings(usedSlots({&slots}), Coverings{}, anyImprovement);
     for (Part p : {FloorARA, FloorALw, CeilingARA, CeilingALw})
         f.Paso15_TextA(p).setText(cellText(c, p));
 
@@ -268,45 +272,49 @@ UnderRoofCoverings Paso15_RecubrimientosBC(AppContext &ctx)
         f.Paso15_TextB(i).setText(QString());
 
     const Slots slots = searchSlots(ctx, 10, 11);
-
     // The slab under the under-roof storey is also the ceiling of the storey below, whose walls
-    // the floor-level search served: its coverings meet both searches.
+    // are those of steps 7 and 8: its coverings meet one row of each of their tables and of the
+    // tables under the roof, searched together.
+    const Slots below = searchSlots(ctx, 7, 8);
+    const std::vector<const Slot *> underRoof = usedSlots({&slots});
+    const std::vector<const Slot *> wholeSlab = usedSlots({&below, &slots});
+
     Coverings start{};
-    bool floorLevelKnown = true;
-    for (Part p : {FloorARA, FloorALw, CeilingARA, CeilingALw}) {
-        const std::optional<int> v = cellNumber(f.Paso15_TextA(p));
-        floorLevelKnown = floorLevelKnown && v.has_value();
-        start[p] = v.value_or(0);
-    }
     int improvementLimit = anyImprovement;
-    if (f.RA_Cub_Desf_Elem_constr == u"TC41"_s) {
+    if (db::sameText(f.RA_Cub_Desf_Elem_constr, u"TC41")) {
         if (const int asked = askedImprovement(ctx, slots)) {
             improvementLimit = asked;
             start[UnderRoof] = asked;
         }
     }
+    // The whole slab's coverings and those that give the ceiling under the roof: the same or,
+    // when the storey below has no combination, those of the walls under the roof alone.
+    const auto search = [&](const Coverings &from) {
+        const std::optional<Coverings> whole = leastCoverings(wholeSlab, from, improvementLimit);
+        return std::pair{whole, whole ? whole : leastCoverings(underRoof, from, improvementLimit)};
+    };
     // A roof whose RA counts the false ceiling has it, whatever the combinations ask.
     const queries::CountedRoofCeiling counted = queries::countedRoofCeiling(ctx);
-    const std::optional<Coverings> catalogueOnly = leastCoverings(slots, start, improvementLimit);
+    const std::optional<Coverings> catalogueOnly = search(start).second;
     Coverings withCeiling = start;
     withCeiling[UnderRoof] = std::max(start[UnderRoof], counted.dBA);
-    const std::optional<Coverings> c = leastCoverings(slots, withCeiling, improvementLimit);
+    const auto [c, ceilingSource] = search(withCeiling);
 
     for (Part p : {FloorARA, FloorALw, CeilingARA, CeilingALw})
-        f.Paso15_TextB(p).setText(floorLevelKnown ? cellText(c, p) : u"---"_s);
-    f.Paso15_TextB(UnderRoof).setText(c ? QString::number((*c)[UnderRoof])
+        f.Paso15_TextB(p).setText(cellText(c, p));
+    f.Paso15_TextB(UnderRoof).setText(ceilingSource ? QString::number((*ceilingSource)[UnderRoof])
                                       : withCeiling[UnderRoof] > 0 ? QString::number(withCeiling[UnderRoof])
                                                                    : u"---"_s);
 
     if (f.Debuger) {
         QStringList lines = slotTrace(slots, u"b) Tablas en las que se va a buscar:"_s, true);
-        lines << valuesTrace(c) + QString::number(c ? (*c)[UnderRoof] : 0);
+        lines << valuesTrace(c) + QString::number(ceilingSource ? (*ceilingSource)[UnderRoof] : 0);
         lines << QString() << u"RA_Cub_Desf_Elem_constr: "_s + f.RA_Cub_Desf_Elem_constr;
         queries::appendTrace(lines);
     }
 
     UnderRoofCoverings result;
-    result.found = c.has_value();
+    result.found = ceilingSource.has_value();
     if (counted.dBA > 0 && (!catalogueOnly || (*catalogueOnly)[UnderRoof] < counted.dBA))
     {
         result.ceilingCountedBy = counted.roofs;

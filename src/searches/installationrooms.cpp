@@ -135,7 +135,7 @@ void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const
         ui::ComboBox &list = ctx.form3->Frame_Paso17b_Combo1(tab);
         list.clear();
         for (std::size_t i = 1; i <= ctx.state.Paso17b_Comb[std::size_t(tab)].size(); ++i)
-            list.addItem(u"combinacion nº"_s + QString::number(i));
+            list.addItem(u"combinación nº "_s + QString::number(i));
     }
 }
 

@@ -42,10 +42,11 @@ struct UnderRoofCoverings
     int countedCeiling = 0;
 };
 // Empties and fills Paso15_TextB(0..4) for the walls under the roof (steps 10 and 11), asking
-// for the ceiling improvement when the tables leave it open. Run after Paso15_RecubrimientosPL:
-// the slab under the under-roof storey meets both searches, and the ceiling under the roof is at
-// least the false ceiling that a roof counts in its RA. A table without a combination for the
-// walls shows "---" in cells 0 to 3, as does an intermediate storey without one.
+// for the ceiling improvement when the tables leave it open. The slab under the under-roof
+// storey carries the least coverings that meet one combination of every table of the walls it
+// serves, those of steps 7 and 8 below it and those of steps 10 and 11 above, searched together;
+// the ceiling under the roof is at least the false ceiling that a roof counts in its RA. A table
+// without a combination for the walls shows "---" in cells 0 to 3.
 UnderRoofCoverings Paso15_RecubrimientosBC(AppContext &ctx);
 
 // ---- Installation rooms (step 17b) -----------------------------------------------------------
@@ -60,7 +61,7 @@ void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab);
 // Configuration A of tab 1..5: the covering combinations of tabla ("RI_BC_Hori" or "RI_PL_Hori")
 // for the wall type tipoMuro ("TIPO B" or "TRIPLE") and, under the roof, the roof element
 // elemConstr (empty for "RI_PL_Hori"). The rows go to Paso17b_Comb[tab] and the chooser's
-// Frame_Paso17b_Combo1(tab) lists them as "combinacion nº1", "combinacion nº2"...; when no row
+// Frame_Paso17b_Combo1(tab) lists them as "combinación nº 1", "combinación nº 2"...; when no row
 // matches, both stay as they were.
 void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                            const QString &elemConstr);
@@ -88,6 +89,17 @@ struct SlabNeed
     int least = 10000;
 };
 SlabNeed slabNeed(AppContext &ctx, int paso);
+// What the combinations of a wall step (7, 8, 10 or 11) ask of the base slab whatever wall is
+// chosen there: the least RA any row of any table the step could search asks of a slab of a type
+// the catalogue's base slabs have (10000 when none does), and whether a base slab of the catalogue
+// reaches some row of its type. Not reached: no wall of the step can be met by a slab of this
+// catalogue.
+struct AnyWallNeed
+{
+    int least = 10000;
+    bool reached = false;
+};
+AnyWallNeed anyWallNeed(AppContext &ctx, int paso);
 // The slab types in the order of SlabNeed's arrays, as the catalogue's temp column names them,
 // and the project's flags of the types that the walls admit.
 const std::array<QString, 3> &slabTypeNames();

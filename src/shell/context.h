@@ -54,6 +54,9 @@ struct AppContext
     // Names of program-wide values (window members and state variables) for walks.
     StateRegistry registry;
 
+    // Whether the catalogue opened at start-up is the shipped sample (shell::isSampleCatalogue).
+    bool sampleCatalogue = false;
+
     // The change of the database file last told to the user (shell::guardInputs tells each once).
     db::FileState toldChange = db::FileState::Unchanged;
 

@@ -66,10 +66,20 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
             f.PasoAnterior.setEnabled(false);
             f.PasoAnterior.setVisible(false);
         }
+        showSampleCatalogueNote(ctx);
         break;
     }
     default: break; // the step pictures
     }
+}
+
+void showSampleCatalogueNote(AppContext &ctx)
+{
+    ui::Label &note = ctx.form1->SampleCatalogueNote;
+    note.setCaption(ctx.form1->ImagenPortada == 0
+                        ? u"Catálogo de muestra: las soluciones y sus valores son datos de ejemplo, no los de un fabricante."_s
+                        : u"Catálogo de muestra: soluciones y valores de ejemplo."_s);
+    note.setVisible(ctx.sampleCatalogue);
 }
 
 void openManual(AppContext &ctx)

@@ -27,13 +27,35 @@ namespace {
 
 constexpr QRgb defaultTextColour = qRgb(51, 51, 51);
 
-void centreOnScreen(ui::Form &form)
+// The screen's room for a window, and where a message window stands in it: over the main window
+// while it shows, never past its edges; on the screen before the main window shows.
+QRectF screenArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    form.move(area.left() + (area.width() - form.width()) / 2, area.top() + (area.height() - form.height()) / 2);
+    return screen ? QRectF(screen->availableGeometry()) : QRectF(0, 0, 4000, 4000);
+}
+
+QRectF messageArea(const AppContext &ctx)
+{
+    const QRectF screen = screenArea();
+    if (const shell::Form1 *main = ctx.form1.get(); main && main->visible()) {
+        const QRectF both = QRectF(main->left(), main->top(), main->width(), main->height()).intersected(screen);
+        if (!both.isEmpty())
+            return both;
+    }
+    return screen;
+}
+
+// Centred in the area; where the area is too small (a main window mostly off the screen), as
+// near its centre as the screen lets the whole window show.
+void centreIn(ui::Form &form, const QRectF &area)
+{
+    const QRectF screen = screenArea();
+    const auto place = [](double centre, double size, double low, double high) {
+        return std::round(std::clamp(centre - size / 2, low, std::max(low, high - size)));
+    };
+    form.move(place(area.center().x(), form.width(), screen.left(), screen.right()),
+              place(area.center().y(), form.height(), screen.top(), screen.bottom()));
 }
 
 ui::Font verdana75()
@@ -78,8 +100,8 @@ shell::Form4 &form4(AppContext &ctx)
 }
 
 // The notice window at its designed size, or taller by what a longer text needs, up to the
-// screen's height: the label grows downwards and the accept button stays below it.
-void fitNotice(Form4 &f, const QString &text)
+// height of the area it stands in: the label grows downwards and the accept button stays below it.
+void fitNotice(Form4 &f, const QString &text, const QRectF &area)
 {
     constexpr int labelTop = 13, labelHeight = 73, gap = 5, below = 12;
     f.Avisos_Label.setCaption(text);
@@ -87,9 +109,7 @@ void fitNotice(Form4 &f, const QString &text)
     const ui::DrawnText drawn = *f.Avisos_Label.drawnText();
     const double needed =
         QFontMetricsF(drawn.font).boundingRect(QRectF(0, 0, drawn.rect.width(), 1e6), drawn.flags, drawn.text).height();
-    int most = 4000;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        most = screen->availableGeometry().height() - labelTop - gap - f.Avisos_Aceptar.height() - below;
+    const int most = int(area.height() - labelTop - gap - f.Avisos_Aceptar.height() - below);
     const int height = std::clamp(int(std::ceil(needed)), labelHeight, std::max(labelHeight, most));
     f.Avisos_Label.setHeight(height);
     f.Avisos_Aceptar.setTop(labelTop + height + gap);
@@ -128,8 +148,9 @@ void showNotice(AppContext &ctx, const QString &text)
 {
     Form4 &f = form4(ctx);
     f.Avisos_Texto = text;
-    fitNotice(f, text);
-    centreOnScreen(f);
+    const QRectF area = messageArea(ctx);
+    fitNotice(f, text, area);
+    centreIn(f, area);
     f.showModal();
 }
 
@@ -145,7 +166,7 @@ int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &
                           const QString &)
 {
     Form5 &f = form5(ctx);
-    centreOnScreen(f);
+    centreIn(f, messageArea(ctx));
     f.showModal();
     return f.Valor;
 }

@@ -20,7 +20,7 @@ Form4::Form4()
     // The stored face: the notice about a missing picture folder still shows its button.
     Avisos_Aceptar.setPicture(artwork::buttonFace(u"Aceptar"_s, true));
     Avisos_Label.setWordWrap(true);
-    // The window grows with a longer text (showNotice); one taller than the screen keeps its
+    // The window grows with a longer text (showNotice); one taller than the room it has keeps its
     // font, is cut at the bottom and shows whole as the label's tooltip.
     Avisos_Label.setShrinkFloor(7.5);
     // Enter and Esc accept the notice.

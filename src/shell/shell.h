@@ -43,6 +43,8 @@ void wire(AppContext &ctx);
 // ---- Cover pages and project data --------------------------------------------------------
 
 void DatosPort_Image01_Click(AppContext &ctx, int Index);
+// The covers' line on the sample catalogue, for the cover ImagenPortada shows; none on any other.
+void showSampleCatalogueNote(AppContext &ctx);
 // Opens the manual Ayuda.pdf of the program folder in the desktop's viewer: the help buttons of
 // the covers and F1 on the main window. A missing manual, or one nothing opens, is told.
 void openManual(AppContext &ctx);

@@ -13,6 +13,7 @@
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
+#include "shell/samplecatalogue.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -100,6 +101,7 @@ bool startUp(AppContext &ctx)
         showNotice(ctx, refusal);
         return false;
     }
+    ctx.sampleCatalogue = isSampleCatalogue(ctx.cnn);
 
     ctx.form1 = std::make_unique<Form1>();
     shell::Form1 &f = *ctx.form1;
@@ -195,6 +197,7 @@ bool startUp(AppContext &ctx)
     f.PasoSiguiente.bringToFront();
 
     pictures::LoadCargarImagenes(ctx);
+    showSampleCatalogueNote(ctx);
 
     f.Fr_Datos.setVisible(true);
     PintarFondos(ctx);

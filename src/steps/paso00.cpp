@@ -78,7 +78,7 @@ void startupPaso00(AppContext &ctx)
     f.Paso00_combo01.setText(prompt);
     for (const QString &item : {u"1) Sectores del territorio con predominio de suelo de uso sanitario, docente y cultural que requiera una especial protección contra la contaminación acústica. (Ld=55dBA)"_s,
                                 u"2) Sectores del territorio con predominio de suelo de uso residencial. (Ld=60dBA)"_s,
-                                u"3) Sectores del territorio con predominio de suelo de uso terciario distinto del contemplado en c). (Ld=65dBA)"_s,
+                                u"3) Sectores del territorio con predominio de suelo de uso terciario distinto del contemplado en 4). (Ld=65dBA)"_s,
                                 u"4) Sectores del territorio con predominio de suelo de uso recreativo y de espectáculos. (Ld=68dBA)"_s,
                                 u"5) Sectores del territorio con predominio de suelo de uso industrial. (Ld=70dBA)"_s})
         f.Paso00_combo01.addItem(item);

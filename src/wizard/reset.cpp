@@ -184,7 +184,9 @@ void wallQuery(AppContext &ctx, int paso, int tipo)
     }
 }
 
-// Steps 7, 8, 10 and 11: answer "No", no depth, the sections a depth of class 4 admits.
+// Steps 7, 8, 10 and 11: no depth, the sections a depth of class 4 admits, and the protected-room
+// question unanswered, its sections hidden until the user answers it; where it is hidden
+// (building type 2 on steps 7 and 10) the answer is "No".
 void resetSeparatingWall(AppContext &ctx, int paso)
 {
     shell::Form1 &f = *ctx.form1;
@@ -200,14 +202,20 @@ void resetSeparatingWall(AppContext &ctx, int paso)
     page.depth.setText(QString());
     page.depthFrame.setVisible(false);
     wallQuery(ctx, paso, tipo);
-    page.answer(1).setValue(true);
-    page.sections.setVisible(true);
-    page.heading.setVisible(true);
+    const bool questionShown = tipo != 2 || (paso != 7 && paso != 10);
+    if (questionShown) {
+        page.answer(0).setValue(false);
+        page.answer(1).setValue(false);
+    } else {
+        page.answer(1).setValue(true);
+    }
+    page.sections.setVisible(!questionShown);
+    page.heading.setVisible(!questionShown);
     if (paso == 7)
         f.Paso07_Picture01.setVisible(true);
     ctx.state.separatingWall(paso).PV_Familia = 0;
     if (paso == 7 || paso == 10)
-        page.question.setVisible(tipo != 2);
+        page.question.setVisible(questionShown);
 }
 
 void clearButtons(ui::ControlArray<ui::ImageOption> &buttons, int first, int last)

@@ -205,19 +205,19 @@ TEST_F(Activation, SecondInstallationRoomPageShowsTheCoveringsOfTheConfiguration
         EXPECT_FALSE(f().Frame_Paso17b_BCD_Picture2(0).visible());
         EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(1).visible());
         EXPECT_FALSE(f().Frame_Paso17b_BCD_Picture2(2).visible());
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(4).caption(), u"Recubrimiento de suelo\r\nΔR 45(dBA)"_s);
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(5).caption(), u"ΔLw 12(dB)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(4).caption(), u"Recubrimiento de suelo\r\nΔRA 45 dBA"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(5).caption(), u"ΔLw 12 dB"_s);
     });
     open(21, 2, 3, [this] {
         EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(0).visible());
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(1).caption(), u"ΔLw -4(dB)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(1).caption(), u"ΔLw -4 dB"_s);
     });
     // Values no row of the tab's search gave are none of the room's.
     ctx->search.RI_Diag_Hallado[2] = false;
     open(21, 2, 5, [this] {
         EXPECT_TRUE(f().Frame_Paso17b_BCD_Picture2(2).visible());
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(6).caption(), u"Falso techo\r\nΔR ---(dBA)"_s);
-        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(7).caption(), u"ΔLw ---(dB)"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(6).caption(), u"Falso techo\r\nΔRA --- dBA"_s);
+        EXPECT_EQ(f().Frame_Paso17b_BCD_Label01(7).caption(), u"ΔLw --- dB"_s);
     });
 }
 

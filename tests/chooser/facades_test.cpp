@@ -39,7 +39,7 @@ TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
         EXPECT_EQ(w.Paso02_FC_Label12(1).caption(), u"HP"_s);
         EXPECT_EQ(w.Paso02_FC_Label14(1).caption(), u"HI"_s);
         EXPECT_EQ(w.Paso02_FC_Label06(1).caption(),
-                  u"Hoja principal de 1/2 pie con revestimiento continuo, sin\r\ncámara,  aislante térmico por el interior."_s);
+                  u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el interior."_s);
         EXPECT_FALSE(w.Paso02_FC_Combo02(1).enabled());
         EXPECT_FALSE(w.Paso02_FC_Combo03(1).visible());
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
@@ -57,9 +57,9 @@ TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
         EXPECT_TRUE(w.Paso02_FC_OptBut01_min(1).visible());
         EXPECT_TRUE(w.Paso02_FC_Label17(1).visible());
         EXPECT_EQ(w.Paso02_FC_OptBut01_min(1).caption(),
-                  u"Valores Mínimos: m 150(Kg/m2) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+                  u"Valores Mínimos: m 150(kg/m²) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
         EXPECT_EQ(w.Paso02_FC_OptBut01_med(1).caption(),
-                  u"Valores Medios: m 160(Kg/m2) / R 48(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
+                  u"Valores Medios: m 160(kg/m²) / R 48(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
         // 45 reaches the page's 45, but a tall building wants 47 of the minimum level.
         EXPECT_FALSE(w.Paso02_FC_OptBut01_min(1).enabled());
         EXPECT_TRUE(w.Paso02_FC_OptBut01_med(1).enabled());
@@ -71,7 +71,7 @@ TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
         EXPECT_EQ(state().Paso02_FC_RA[1], 48);
         EXPECT_EQ(state().Paso02_FC_m_HojaPrincipal[1], 110);
         EXPECT_EQ(w.Paso02_FC_Label09(1).caption(), u"Masa de la hoja principal: "_s);
-        EXPECT_EQ(w.Paso02_FC_Text02(1).text(), u"110kg/m2"_s);
+        EXPECT_EQ(w.Paso02_FC_Text02(1).text(), u"110 kg/m²"_s);
         EXPECT_TRUE(w.Paso02_FC_Text02(1).visible());
         EXPECT_TRUE(w.fr3_Aceptar.enabled());
 
@@ -398,6 +398,7 @@ TEST_F(FacadePage, AcceptWithoutAWindowValueLeavesTheStepOpen)
         EXPECT_FALSE(f().visible());
     });
     EXPECT_EQ(checked, 2);
+    EXPECT_EQ(chooser::acceptedType(*ctx, 2, 1), 0);
     EXPECT_EQ(main().Paso02_Text02(1).text(), QString());
     EXPECT_FALSE(main().Paso02_Text02(1).visible());
     EXPECT_FALSE(main().Paso02_Label07(1).visible());
@@ -411,6 +412,7 @@ TEST_F(FacadePage, AcceptWithoutAWindowValueLeavesTheStepOpen)
     });
     EXPECT_EQ(main().Paso02_Text02(1).text(), u"45"_s);
     EXPECT_TRUE(main().Paso02_Text02(1).visible());
+    EXPECT_EQ(chooser::acceptedType(*ctx, 2, 1), 5);
 }
 
 } // namespace

@@ -30,7 +30,9 @@ TEST(OrdenarCombo, PutsTheHollowBrickClassesFirst)
         {"items of one class keep their order in its place",
          {u"LH(7-9) b"_s, u"BC"_s, u"LH6"_s, u"LH(7-9) a"_s},
          {u"LH6"_s, u"LH(7-9) b"_s, u"LH(7-9) a"_s, u"BC"_s}},
-        {"prefixes are case-sensitive", {u"lh6"_s, u"LH6"_s}, {u"LH6"_s, u"lh6"_s}},
+        // A class is known as the catalogue's columns compare its name: without regard to case.
+        {"a class in other letters takes its place", {u"LP"_s, u"lhgf6"_s, u"Lh(7-9)"_s, u"lh6"_s},
+         {u"lh6"_s, u"Lh(7-9)"_s, u"lhgf6"_s, u"LP"_s}},
         {"an empty item leaves the list", {u"LP"_s, QString(), u"LM"_s}, {u"LP"_s, u"LM"_s}},
         {"an empty list stays empty", {}, {}},
     };

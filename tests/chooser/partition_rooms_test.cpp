@@ -78,8 +78,8 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
 
         ui::ComboBox &list = w.Frame_Paso17b_Combo1(1);
         ASSERT_EQ(list.listCount(), tipoBRows);
-        EXPECT_EQ(list.list(0), u"combinacion nº1"_s);
-        EXPECT_EQ(list.list(11), u"combinacion nº12"_s);
+        EXPECT_EQ(list.list(0), u"combinación nº 1"_s);
+        EXPECT_EQ(list.list(11), u"combinación nº 12"_s);
         EXPECT_FALSE(w.Frame_Paso17b_Picture2(1).visible());
 
         pick(w.Paso17b_Combo02(1), u"LM(11,5-13)"_s);
@@ -90,7 +90,7 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
         EXPECT_TRUE(w.Paso17b_PV_Opt_med(1).enabled());
         EXPECT_FALSE(w.Paso17b_PV_Opt_max(1).enabled());
         EXPECT_EQ(w.Paso17b_PV_Opt_max(1).caption(),
-                  u"Valores Máximos: m (Kg/m2) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
+                  u"Valores Máximos: m (kg/m²) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
 
         click(w.Paso17b_PV_Opt_med(1));
         EXPECT_EQ(ctx->state.Paso17b_PV_m[1], 260);
@@ -102,9 +102,9 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
 
         // More than nine combinations: the eleventh shows and stores its own row.
         pick(list, 10);
-        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nΔRA 11dBA"_s);
-        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ΔLw 12dB"_s);
-        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nΔRA 13dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label01(1).caption(), u"Recubrimiento de suelo\r\nΔRA 11 dBA"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label02(1).caption(), u"ΔLw 12 dB"_s);
+        EXPECT_EQ(w.Frame_Paso17b_Label03(1).caption(), u"Falso techo\r\nΔRA 13 dBA"_s);
         EXPECT_EQ(w.Frame_Paso17b_Label05(1).caption(), u"Trasdosado de fachada\r\nTrasdosado 11"_s);
         EXPECT_EQ(w.Frame_Paso17b_Label10(1).caption(), u"Trasdosado de fachada\r\nLana mineral"_s);
         const ProjectState::CombinationRow &c = ctx->state.Paso17b_c[1];
@@ -303,9 +303,10 @@ TEST_F(PartitionTest, CombinationCellsAndValueDiagramsHaveTheirPlaces)
             EXPECT_DOUBLE_EQ(c.cell.font().size, 6.2);
         }
     }
+    // The value diagrams of B, C and D: their frame's top edge shows under the banner.
     for (int i = 0; i <= 2; ++i) {
         EXPECT_DOUBLE_EQ(w.Frame_Paso17b_BCD_Picture2(i).left(), 39);
-        EXPECT_DOUBLE_EQ(w.Frame_Paso17b_BCD_Picture2(i).top(), 115);
+        EXPECT_GE(w.Frame_Paso17b_BCD_Picture2(i).top(), w.Banner.top() + w.Banner.height() + 4);
     }
 }
 

@@ -1,11 +1,13 @@
 // The light ceramic-board roofs on the sample catalogue: where their RA counts the 3 dBA of the
-// false ceiling under the roof, the chooser's line under the values and the report's roof page
-// name the catalogue's RA and the ceiling's share; where it does not, neither says a word of it.
+// false ceiling under the roof, the chooser's line under the values, the report's roof page and
+// the form's roof sheet name the catalogue's RA and the ceiling's share; where it does not, none
+// says a word of it.
 
 #include "choosertest.h"
 
 #include "chooser/form3.h"
 #include "reports/compose.h"
+#include "reports/dbhr.h"
 #include "reports/flow.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +31,17 @@ protected:
         reports::PageCycle pc(*ctx, r);
         reports::flow::envelopePages(*ctx, pc, folder + u"/Pag "_s, partyWalls);
         return r.pages.empty() ? reports::Page{} : r.pages.front();
+    }
+
+    // The form's roof sheet of tab 1.
+    reports::Page formRoofSheet(int building)
+    {
+        reports::Recording r;
+        reports::dbhr::compose(*ctx, r, building);
+        for (const reports::Page &p : r.pages)
+            if (p.picture == u"00 DBHR/DBHR017.jpg"_s)
+                return p;
+        return {};
     }
 };
 
@@ -79,9 +92,20 @@ TEST_F(RoofCeiling, ChooserAndRoofPageNameTheFalseCeilingWhereTheRACountsIt)
         EXPECT_EQ(page.picture, c.folder + u"/Pag 04.jpg"_s);
         const QString nothing = u"(nothing)"_s;
         EXPECT_EQ(stampedAt(page, 840, 1112).value_or(nothing), u" %1"_s.arg(c.shown));
-        EXPECT_EQ(stampedAt(page, 550, 1164).value_or(nothing),
+        EXPECT_EQ(stampedAt(page, 125, 1164).value_or(nothing),
                   c.catalogue == 0 ? nothing
-                                   : u"El RA suma %1 dBA del catálogo y 3 dBA del falso techo bajo cubierta (paso 13)"_s.arg(c.catalogue));
+                                   : u"El RA suma %1 dBA del catálogo y 3 dBA del falso techo bajo cubierta, el techo de la "
+                                     u"página de recubrimientos bajo cubierta."_s.arg(c.catalogue));
+
+        // The form's roof sheet claims the roof's requirement on the layers it names: the false
+        // ceiling with its improvement where the RA counts it.
+        const reports::Page sheet = formRoofSheet(c.building);
+        EXPECT_EQ(sheet.picture, u"00 DBHR/DBHR017.jpg"_s);
+        EXPECT_EQ(stampedAt(sheet, 215, 430).value_or(nothing),
+                  c.catalogue == 0 ? nothing
+                                   : u"Bajo la cubierta, el falso techo de la planta bajo cubierta, con una mejora ΔRA de 3 "
+                                     u"dBA.\r\nEl D2m,nT,Atr en proyecto cuenta con él: RA de la cubierta de %1 dBA, %2 del "
+                                     u"catálogo y 3 del falso techo."_s.arg(c.shown).arg(c.catalogue));
     }
 }
 

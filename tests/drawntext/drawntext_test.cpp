@@ -82,7 +82,7 @@ TEST(DrawnText, ACaptionCutByItsOwnRectangleOrByAContainerIsFound)
     w.label(inBox, sentence, 0, 0, 420, 20); // whole in its own rectangle, cut by the frame
     ui::OptionButton option(&w.page, u"Option"_s);
     option.setFont(ui::Font{u"Arial"_s, 9});
-    option.setCaption(u"Valores Mínimos: m 350(Kg/m2) / R 64(dBA) garantizados por TODOS los ladrillos"_s);
+    option.setCaption(u"Valores Mínimos: m 350(kg/m²) / R 64(dBA) garantizados por TODOS los ladrillos"_s);
     option.move(10, 170, 200, 20); // two lines centred on 20 px: both are cut
     ui::CommandButton button(&w.page, u"Button"_s);
     button.setFont(ui::Font{u"Arial"_s, 9});

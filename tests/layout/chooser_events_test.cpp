@@ -138,7 +138,7 @@ TEST_F(ChooserEventTest, RoofPictureLineAndCatalogueNote)
         chooser::Form3 &w = f();
         EXPECT_TRUE(w.Picture01.visible());
         const double below = 228 + w.Picture01_Im.height() + 10;
-        expectLines({{0, 114, 152, 177}, {1, below, 152, 177}, {2, 114, 343, 442}, {3, 195, 343, 93}, {4, 195, 443, 93}},
+        expectLines({{0, 114, 152, 177}, {1, below, 152, 177}, {2, 114, 343, 442}, {3, 200, 343, 93}, {4, 200, 443, 93}},
                     5);
         EXPECT_TRUE(w.Ayuda_Picture1(2).visible());
         EXPECT_EQ(w.Otros(0).caption(), u"Valores medios del catálogo de Elementos Constructivos IETcc"_s);
@@ -208,11 +208,13 @@ TEST_F(ChooserEventTest, FloorAndBaseSlabDrawTheRoofLines)
     } pages[] = {{6, 1, f().Paso06_ST_Combo01(1)}, {14, 0, f().Paso14_PH_Combo01}};
     for (const auto &p : pages) {
         SCOPED_TRACE(p.paso);
+        if (p.paso == 14)
+            chooserAccepted(13, 0, 2); // the slab is searched for the partition accepted
         open(p.paso, p.tab, 1, [&] {
             chooser::Form3 &w = f();
             expectFitted(p.list);
             pick(p.list, 0);
-            expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 195, 343, 93}, {4, 195, 443, 93}},
+            expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 200, 343, 93}, {4, 200, 443, 93}},
                         5);
             EXPECT_FALSE(w.Picture01.visible());
             EXPECT_TRUE(w.Ayuda_Picture1(2).visible());

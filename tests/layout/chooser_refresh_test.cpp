@@ -117,7 +117,7 @@ TEST_F(ChooserRefreshTest, RoofPageLinesAndCatalogueNote)
     f().Form3_Familia = 2; // no second picture
     scatterLines();
     refresh();
-    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 195, 343, 93}, {4, 195, 443, 93}}, 5);
+    expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 200, 343, 93}, {4, 200, 443, 93}}, 5);
     EXPECT_FALSE(f().Picture01.visible());
 
     const ui::Label &note = f().Otros(0);
@@ -217,7 +217,7 @@ TEST_F(ChooserRefreshTest, FloorAndBaseSlabPagesDrawTheRoofLinesAndTheCatalogueN
         f().Form3_Pestana = page == 6 ? 1 : 0;
         scatterLines();
         refresh();
-        expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 195, 343, 93}, {4, 195, 443, 93}}, 5);
+        expectLines({{0, 114, 152, 177}, {1, 228, 152, 177}, {2, 114, 343, 442}, {3, 200, 343, 93}, {4, 200, 443, 93}}, 5);
         EXPECT_TRUE(f().Ayuda_Picture1(2).visible());
         EXPECT_FALSE(f().Picture01.visible());
     }
@@ -449,10 +449,21 @@ TEST_F(ChooserInstallationRoomTest, BeforeAWallTypeIsChosenOnlyTheRoomNoteShows)
     const ui::Label &note = f().Otros(1);
     EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
     EXPECT_EQ(note.caption(),
-              u"Si el recinto de instalaciones considerado es una caja de ascensor sólo\r\n"
-              u"se tendrán que implementar los recubrimientos de suelo y techo y los\r\n"
-              u"trasdosados de fachada que resultan del diseño en el recinto protegido"_s);
-    expectPlaced({{note, 0, 0, any, any}, {f().Ayuda_Picture1(3), 310, 376, 400, note.height()}});
+              u"Si el recinto de instalaciones considerado es una caja de ascensor sólo se tendrán que implementar los\r\n"
+              u"recubrimientos de suelo y techo y los trasdosados de fachada que resultan del diseño en el recinto "
+              u"protegido"_s);
+    // Under the tab's covering panel, at its left edge, outside it and clear of the buttons below.
+    const ui::PictureBox &panel = f().Ayuda_Picture1(3);
+    const ui::PictureBox &covering = f().Frame_Paso17b_Picture2(2);
+    const double coveringTop = f().Frame_Paso17b_A(2).top() + covering.top();
+    expectPlaced({{note, 0, 0, any, any},
+                  {panel, coveringTop + covering.height() + 5, f().Frame_Paso17b_A(2).left() + covering.left(),
+                   note.width(), note.height()}});
+    const QRectF shown(panel.left(), panel.top(), panel.width(), panel.height());
+    for (const ui::Control *button : std::initializer_list<const ui::Control *>{&f().fr3_Aceptar, &f().DatosPort_Image01(0), &f().DatosPort_Image01(1)})
+        EXPECT_FALSE(shown.intersects(QRectF(button->left(), button->top(), button->width(), button->height())))
+            << button->displayName().toStdString();
+    EXPECT_LE(panel.top() + panel.height(), f().height());
 }
 
 TEST_F(ChooserInstallationRoomTest, WallPanelWithoutALevelBox)

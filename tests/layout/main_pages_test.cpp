@@ -3,6 +3,8 @@
 
 #include "main_fixture.h"
 
+#include <QWidget>
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -354,16 +356,16 @@ TEST_F(MainPagesTest, SeparatingWallPages)
     for (const Page &p : pages) {
         SCOPED_TRACE(p.step);
         expectPlaced({
-            {p.title,                    39,     0,           500,         30},
-            {p.question,                 39,     30,          150,         125},
+            {p.title,                    39,     6,           500,         30},
+            {p.question,                 39,     36,          150,         125},
             {p.questionLabel,            0,      10,          145,         third},
             {p.answers(0),               0,      third,       145,         26},
             {p.answers(1),               0,      third + 26,  145,         26},
-            {p.depth,                    210,    30,          300,         125},
+            {p.depth,                    210,    36,          300,         125},
             {p.depthLabel,               0,      10,          p.questionWidth, p.depthHeight},
             {p.depthBox,                 0,      third + 26,  p.depthWidth, tw(285)},
-            {p.prompt,                   39,     155,         p.promptWidth, unchecked},
-            {p.section,                  39,     174,         442,         197},
+            {p.prompt,                   39,     161,         p.promptWidth, unchecked},
+            {p.section,                  39,     180,         442,         197},
         });
         // PV02 to PV05 fill the section picture with 2 px gaps; PV01 keeps its design.
         for (int k = 2; k <= 5; ++k)
@@ -473,7 +475,7 @@ TEST_F(MainPagesTest, InstallationRoomTabsAndTheReportPage)
         {w.Paso17b_TabStrip01,       39,     35,          376,         20},
         {w.Paso03_TabStrip01,        39,     30,          411,         20},
         {w.DatosPort_Image01(18),    674,    10,          115,         116},
-        {w.TitPaso(18),              39,     10,          pageWidth,   unchecked},
+        {w.TitPaso(18),              39,     10,          pageWidth,   tw(375)},
         {w.picBuffer(0),             0,      5,           unchecked,   unchecked},
         {w.Paso18_Image(2),          40,     310,         unchecked,   unchecked},
         {w.Paso18_Image(3),          40,     310 + tw(375) + 5, unchecked, unchecked},
@@ -490,6 +492,31 @@ TEST_F(MainPagesTest, InstallationRoomTabsAndTheReportPage)
     const ui::Image &lowest = w.Paso18_Image(3);
     EXPECT_LE(lowest.left() + lowest.width(), w.picBuffer(0).width());
     EXPECT_LE(lowest.top() + lowest.height(), w.picBuffer(0).height());
+}
+
+// Every step page shows its title at its top, clear of the banner's rule above it: the title's
+// own widget is what shows at its first letters, nothing laid over it.
+TEST_F(MainPagesTest, EveryStepTitleShowsUnderTheBannerRule)
+{
+    layOut();
+    shell::Form1 &w = f();
+    // What covers a whole page at times: the intro pictures, the party walls' notice panel.
+    for (ui::Control *cover : std::initializer_list<ui::Control *>{&w.Paso02_Picture01, &w.Paso04_Picture_Ados,
+                                                                    &w.Paso07_Picture01, &w.Paso14_Picture01,
+                                                                    &w.Paso17b_Picture01})
+        cover->setVisible(false);
+    // The pages in use and their titles; steps 17b and the report swap their numbers.
+    const std::vector<std::pair<int, int>> titles = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},
+                                                     {6, 6},   {7, 7},   {8, 8},   {10, 10}, {11, 11}, {13, 13},
+                                                     {14, 14}, {15, 15}, {18, 19}, {19, 18}};
+    for (const auto &[page, title] : titles) {
+        SCOPED_TRACE(page);
+        const ui::Label &label = w.TitPaso(title);
+        EXPECT_TRUE(label.visible());
+        EXPECT_GE(label.top(), 5) << "the title touches the banner's rule";
+        QWidget *shown = w.FramePaso(page).widget()->childAt(QPoint(int(label.left()) + 3, int(label.top()) + 6));
+        EXPECT_EQ(shown, label.widget()) << "something else shows over the title";
+    }
 }
 
 TEST_F(MainPagesTest, ReportBufferTooSmallForItsButtonsGrows)

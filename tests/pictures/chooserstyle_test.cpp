@@ -261,7 +261,7 @@ TEST_F(ChooserStyleTest, SharedWallQuestionsCarryTheirTexts)
         EXPECT_EQ(question.size(), 270);
         EXPECT_TRUE(question.startsWith(u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA:"_s));
         EXPECT_TRUE(question.endsWith(u"mayor o igual que 3,5 m"_s));
-        EXPECT_EQ(static_cast<ui::OptionButton &>(control(step + u"_PV02_R1"_s, 0)).caption(), u"Si"_s);
+        EXPECT_EQ(static_cast<ui::OptionButton &>(control(step + u"_PV02_R1"_s, 0)).caption(), u"Sí"_s);
         EXPECT_EQ(static_cast<ui::OptionButton &>(control(step + u"_PV02_R1"_s, 1)).caption(), u"No"_s);
     }
 }

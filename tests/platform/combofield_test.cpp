@@ -31,7 +31,7 @@ const QStringList slabs = {
 const QStringList areas = {
     u"1) Sectores del territorio con predominio de suelo de uso sanitario, docente y cultural que requiera una especial protección contra la contaminación acústica. (Ld=55dBA)"_s,
     u"2) Sectores del territorio con predominio de suelo de uso residencial. (Ld=60dBA)"_s,
-    u"3) Sectores del territorio con predominio de suelo de uso terciario distinto del contemplado en c). (Ld=65dBA)"_s,
+    u"3) Sectores del territorio con predominio de suelo de uso terciario distinto del contemplado en 4). (Ld=65dBA)"_s,
 };
 
 QString unbroken(QString text)

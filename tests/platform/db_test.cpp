@@ -245,6 +245,30 @@ TEST_F(DatabaseTest, TextValuesWithApostrophesGoIntoSqlDoubled)
               (std::vector<QStringList>{{u"11"_s}}));
 }
 
+// The program compares a catalogue text in its own code as the text column compares it in a
+// query: the letters A to Z without regard to case, accented letters, blanks and everything else
+// as written.
+TEST_F(DatabaseTest, CatalogueTextsCompareInCodeAsTheirColumnsDo)
+{
+    const std::pair<QString, QString> pairs[] = {
+        {u"TC41"_s, u"TC41"_s},  {u"TC41"_s, u"Tc41"_s},       {u"tc41"_s, u"TC41"_s},   {u"ubc"_s, u"UBC"_s},
+        {u"LH(7-9)"_s, u"lh(7-9)"_s}, {u"TC41"_s, u"TC41 "_s}, {u"TC41"_s, u" TC41"_s}, {u"TC41"_s, u"TC4"_s},
+        {u"TC41"_s, u"TC42"_s},  {u"Ñ"_s, u"ñ"_s},             {u"É"_s, u"é"_s},         {u"cerámica"_s, u"CERÁMICA"_s},
+        {u"cerámica"_s, u"CERáMICA"_s}, {QString(), QString()}, {QString(), u"a"_s},     {u"a'b"_s, u"A'B"_s},
+    };
+    for (const auto &[a, b] : pairs) {
+        const bool column = rows(u"SELECT '"_s + db::sqlText(a) + u"' = '"_s + db::sqlText(b) + u"' COLLATE NOCASE"_s)
+                                .at(0)
+                                .at(0)
+                            == u"1"_s;
+        EXPECT_EQ(db::sameText(a, b), column) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(db::sameText(b, a), column) << b.toStdString() << " / " << a.toStdString();
+    }
+    // The cases that matter to the program, whatever the engine says.
+    EXPECT_TRUE(db::sameText(u"Tc41", u"TC41"));
+    EXPECT_FALSE(db::sameText(u"TC41 ", u"TC41"));
+}
+
 TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)
 {
     const QString sql = u"SELECT ID FROM Valores WHERE ID <= 3 ORDER BY ID"_s;

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -1926,6 +1927,49 @@ TEST(UiLabel, ACaptionItsBoxCannotHoldDrawsSmallerDownToTheFloorAndShowsWholeAsT
     label.setHeight(300);
     EXPECT_EQ(label.drawnText()->font.pixelSize(), designed);
     EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+}
+
+// A layer formula in a column header narrower than it: wrapped as drawn, no line starts with a
+// "+" nor holds one alone, whatever width leaves room for all but the last "+"; the caption
+// itself keeps its blanks.
+TEST(UiLabel, AWrappedFormulaKeepsEachPlusWithTheWordBeforeIt)
+{
+    ui::Form form(u"Form3"_s);
+    ui::Label label(&form, u"Paso02_FC_Label02"_s, 1);
+    label.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
+    label.setAlignment(ui::AlignCenter);
+    const auto shownLines = [&label] {
+        const ui::DrawnText drawn = *label.drawnText();
+        QTextLayout layout(drawn.text, drawn.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(drawn.rect.width());
+            lines << drawn.text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    };
+    for (const QString &caption : {u" + RC + C + AT + "_s, u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"_s}) {
+        label.setCaption(caption);
+        const QFontMetricsF fm(label.font().toQFont());
+        const QString allButLast = caption.trimmed().chopped(1).trimmed();
+        for (double width : {(fm.horizontalAdvance(allButLast) + fm.horizontalAdvance(caption.trimmed())) / 2,
+                             fm.horizontalAdvance(allButLast) * 0.6}) {
+            label.move(0, 0, width, 60);
+            const QStringList lines = shownLines();
+            SCOPED_TRACE(lines.join(u" | "_s).toStdString());
+            EXPECT_GT(lines.size(), 1);
+            for (const QString &line : lines) {
+                EXPECT_FALSE(line.startsWith(u'+') && line != lines.front()) << line.toStdString();
+                EXPECT_NE(line, u"+"_s);
+            }
+        }
+        EXPECT_EQ(label.caption(), caption);
+    }
 }
 
 // ---- Pictures -----------------------------------------------------------------------------------

@@ -348,7 +348,12 @@ TEST_P(RoofRequirement, FromStepZeroAndTheTab)
     EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[4], c.d2m);
     EXPECT_EQ(ctx->req.Paso03_RA_Minimo[4], c.raMinimo);
     EXPECT_EQ(ctx->req.Paso00_Ld, 1234) << "the roof leaves the facade's Ld alone";
-    EXPECT_EQ(queriesWith(u"Descripciones_Cubiertas"_s).size(), 15);
+    // One query per type, in order; more only for the note of a tab with every type struck.
+    const QStringList roofQueries = queriesWith(u"Descripciones_Cubiertas"_s);
+    ASSERT_GE(roofQueries.size(), 15);
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_TRUE(roofQueries[n - 1].contains(u"'QB%1'"_s.arg(n, 2, 10, QLatin1Char('0'))));
+    EXPECT_TRUE(roofQueries.size() == 15 || !ctx->req.roofsNothingOffered[4].isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoofRequirement, ::testing::ValuesIn(roofCases),
@@ -615,9 +620,15 @@ TEST_F(EnvelopeTest, ATabWithEveryTypeStruckKeepsItsNote)
 INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 40, 41);
 INSERT INTO Descripciones_Fachadas VALUES (2, 'FC04', 44, 46);
 INSERT INTO Descripciones_Cubiertas VALUES (1, 'QB01', 41);
+INSERT INTO Descripciones_Cubiertas VALUES (2, 'QB14', 39);
 INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
 )sql"_s;
     const QString check = u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
+    // No roof reaches, whatever the building type: the note does not name it.
+    const QString roofNote = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 44 dBA que exige esta cubierta "
+                             u"(D2m,nT,Atr de 37 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el "
+                             u"porcentaje de huecos; si son correctos, esta base de datos no tiene cubiertas para esa "
+                             u"exigencia."_s;
     const struct
     {
         const char *what;
@@ -629,21 +640,38 @@ INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
     } cases[] = {
         {"facade offered", 0, u"60", u"20",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; }, {}},
+        // Each type's requirement told once: the single-leaf floor of 47 (48 for FC28) where it is
+        // above what the others need.
         {"facade, tall building", 0, u"65", u"20",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
-         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 42 dBA, 43 los tipos "
-         u"FC23 a FC28 (D2m,nT,Atr de 32 dBA, con huecos) y, en este tipo de edificio, 47 dBA las de una hoja, 48 la "
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de 32 dBA, con huecos): un "
+         u"RA mínimo de 42 dBA, 43 los tipos FC23 a FC27 y, en este tipo de edificio, 47 las demás de una hoja y 48 la "
          u"FC28.\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s + check},
+        {"facade, tall building, above the single-leaf floor", 0, u"75", u"20",
+         [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de 42 dBA, con huecos): un "
+         u"RA mínimo de 51 dBA y 52 los tipos FC23 a FC28.\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de "
+         u"edificio y las respuestas de esta pestaña"_s + check},
         {"facade, detached house", 3, u"75", u"0",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
-         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada: un RA mínimo de 49 dBA, 50 los tipos "
-         u"FC23 a FC28 (D2m,nT,Atr de 42 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
-             + check},
-        {"roof", 3, u"65", u"8",
+         u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de 42 dBA, sin huecos): un "
+         u"RA mínimo de 49 dBA y 50 los tipos FC23 a FC28.\r\n\r\nCompruebe el ruido exterior del paso 0 y las "
+         u"respuestas de esta pestaña"_s + check},
+        {"roof", 3, u"70", u"0",
+         [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
+         roofNote},
+        // A light roof that the false ceiling of a tall or semi-detached building would carry to the
+        // minimum: the building type is named as well.
+        {"light roof, detached house", 3, u"65", u"8",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
          u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 42 dBA que exige esta cubierta (D2m,nT,Atr de "
-         u"32 dBA, con huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son "
-         u"correctos, esta base de datos no tiene cubiertas para esa exigencia."_s},
+         u"32 dBA, con huecos).\r\n\r\nCompruebe el ruido exterior del paso 0, el porcentaje de huecos y el tipo de "
+         u"edificio del paso 1: en un edificio en altura o de viviendas adosadas, la QB14 lo alcanzaría con los 3 dBA "
+         u"del falso techo bajo cubierta que allí se proyecta; si son correctos, esta base de datos no tiene cubiertas "
+         u"para esa exigencia."_s},
+        {"light roof, tall building", 0, u"70", u"0",
+         [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
+         roofNote},
         {"roof offered", 3, u"60", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; }, {}},
         {"party wall", 0, u"60", u"0",
@@ -684,7 +712,7 @@ TEST_F(EnvelopeTest, TraceBlocksOnlyWithTheSwitchOn)
     queries::Consulta_Paso02(*ctx, 3, 0, 1);
     const QString fc28 = queries.last();
     queries::Consulta_Paso03(*ctx, 2, 0);
-    const QString qb15 = queries.last();
+    const QString qb15 = queriesWith(u"'QB15'"_s).value(0);
     queries::Consulta_Paso04(*ctx, 4);
     const QString me07 = queries.last();
     queries::Consulta_Paso05(*ctx, 1);

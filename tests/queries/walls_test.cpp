@@ -23,6 +23,13 @@ QString tables(const QStringList &names, const std::map<QString, QStringList> &r
     return sql;
 }
 
+// The roofs of the catalogue, by type and construction element, that a note may name.
+const QString roofCatalogue = uR"sql(
+CREATE TABLE Descripciones_Cubiertas (Codigo_solucion_tipo TEXT COLLATE NOCASE, elem_constr TEXT COLLATE NOCASE);
+INSERT INTO Descripciones_Cubiertas VALUES ('QB01', 'TC21'), ('QB02', 'TC21'), ('QB03', 'tc21'), ('QB05', 'TC21'),
+  ('QB09', 'TC31'), ('QB13', 'TC41');
+)sql"_s;
+
 const QStringList paso07Tables = {
     u"01_AL_PL_Aviv_F2H"_s, u"02_AL_PL_Aviv_F1H"_s, u"03_AL_PL_Bviv_F2H"_s, u"04_AL_PL_Bviv_F1H"_s,
     u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s, u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s,
@@ -472,7 +479,8 @@ TEST_P(Paso11, StartsFromStepTen)
                      {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=57 Campo16=50 Campo18='TC41' Campo32=1"_s}},
                      {u"26_AL_BC_Czc_F1y2H"_s,
                       {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s, u"Campo2=48 Campo13=50 Campo15='TC41' Campo22=1"_s,
-                       u"Campo2=50 Campo13=50 Campo15='TC41' Campo22=1"_s, u"Campo2=40 Campo13=52 Campo15='TC41' Campo22=1"_s}}}));
+                       u"Campo2=50 Campo13=50 Campo15='TC41' Campo22=1"_s, u"Campo2=40 Campo13=52 Campo15='TC41' Campo22=1"_s}}})
+             + roofCatalogue);
     envelope(c.singleLeaf, c.twoLeaf, 50, c.element);
     f().Paso10_Option01(c.paso10Type).setValue(1);
     form3().Paso10_PV02_Resp = c.answer;
@@ -539,7 +547,8 @@ TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
 
 TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
 {
-    database(tables(paso11Tables, {{u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s}}}));
+    database(tables(paso11Tables, {{u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=52 Campo13=50 Campo15='TC41' Campo22=1"_s}}})
+             + roofCatalogue);
     envelope(10000, 45, 50, u"TC77"_s);
     f().Paso10_Option01(2).setValue(1);
     form3().Paso10_PV02_Resp = 6;
@@ -584,7 +593,7 @@ TEST_P(WallNotes, ANoteOnlyWhenNothingIsOffered)
 {
     const NoteCase &c = GetParam();
     const QStringList &names = c.paso == 7 ? paso07Tables : c.paso == 8 ? paso08Tables : c.paso == 10 ? paso10Tables : paso11Tables;
-    database(tables(names, c.rows));
+    database(tables(names, c.rows) + roofCatalogue);
     buildingType(0);
     envelope(c.singleLeaf, 45, c.roof, u"TC31"_s);
     // The roof of tab 2 is the least favourable one.
@@ -619,11 +628,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo29=1"_s}}},
                  u"La cubierta más desfavorable del paso 3, QB09 (elemento constructivo TC31), no figura en las tablas "
                  u"de separadoras bajo cubierta de la base de datos"_s + always
-                     + u"Elija otra cubierta en el paso 3 o emplee una base de datos que la recoja."_s},
+                     + u"Las tablas recogen el elemento TC21 (cubiertas QB01 a QB03 y QB05): elija una de ellas en el "
+                       u"paso 3 o emplee una base de datos que recoja el TC31."_s},
+        // Elements written in other letters in different tables are one element.
+        NoteCase{"roof_elements_the_tables_hold", 10, 4, 10000, 52, 3,
+                 {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo29=1"_s}},
+                  {u"16_AL_BC_Bviv_F2H"_s, {u"Campo2=50 Campo16=55 Campo18='tc21' Campo32=1"_s,
+                                            u"Campo2=50 Campo16=55 Campo18='TC41' Campo32=1"_s}}},
+                 u"La cubierta más desfavorable del paso 3, QB09 (elemento constructivo TC31), no figura en las tablas "
+                 u"de separadoras bajo cubierta de la base de datos"_s + always
+                     + u"Las tablas recogen los elementos TC21 y TC41 (cubiertas QB01 a QB03, QB05 y QB13): elija una de "
+                       u"ellas en el paso 3 o emplee una base de datos que recoja el TC31."_s},
         NoteCase{"roof_below_every_row", 11, 4, 10000, 50, 3,
                  {{u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=50 Campo16=52 Campo18='TC31' Campo32=1"_s}}},
                  u"Las tablas de separadoras bajo cubierta de la base de datos no recogen una cubierta TC31 de RA tan "
-                 u"bajo como la más desfavorable del paso 3, QB09 (50 dBA)"_s + always},
+                 u"bajo como la más desfavorable del paso 3, QB09 (50 dBA); la de menor RA que recogen tiene 52 dBA"_s
+                     + always},
+        // Towards a common zone, the types the dwellings' wall closed may hold what the open ones lack.
+        NoteCase{"common_zone_roof_held_by_the_types_closed", 11, 4, 10000, 52, 2,
+                 {{u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=50 Campo13=55 Campo15='TC21' Campo22=1"_s}},
+                  {u"22_AL_BC_Azc_F2H"_s, {u"Campo2=50 Campo13=50 Campo15='TC31' Campo29=1"_s}}},
+                 u"La separadora elegida en el paso 9 deja en este paso solo la PV02, y sus tablas no recogen la cubierta "
+                 u"más desfavorable del paso 3, QB09 (elemento constructivo TC31); las de PV03 sí.\r\n\r\nPara que este "
+                 u"paso la ofrezca, elija en el paso 9 una PV03, PV04 o PV05."_s},
+        NoteCase{"common_zone_roof_as_low_only_in_the_types_closed", 11, 4, 10000, 50, 3,
+                 {{u"22_AL_BC_Azc_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=1"_s}},
+                  {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=50 Campo16=52 Campo18='TC31' Campo32=1"_s}},
+                  {u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=50 Campo13=48 Campo15='TC31' Campo22=1"_s}}},
+                 u"La separadora elegida en el paso 9 deja en este paso solo las PV03, PV04 y PV05, y sus tablas no "
+                 u"recogen una cubierta TC31 de RA tan bajo como la más desfavorable del paso 3, QB09 (50 dBA); las de "
+                 u"PV02 sí.\r\n\r\nPara que este paso la ofrezca, elija en el paso 9 la PV02 respondiendo «Sí» a si la "
+                 u"separadora con zona común será también PV02."_s},
+        NoteCase{"common_zone_single_leaf_where_pv02_serves", 8, 4, 41, 10000, 3,
+                 {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}},
+                  {u"13_AL_PL_Czc_F1y2H"_s, {u"Campo2=50 Campo18=3"_s}}},
+                 u"La separadora elegida en el paso 7 deja en este paso solo las PV03, PV04 y PV05, y sus tablas no "
+                 u"recogen un elemento de una hoja de RA tan bajo como el más desfavorable de los pasos 2, 4 y 5 (41 dBA); "
+                 u"la PV02 con zona común no depende de él.\r\n\r\nPara que este paso la ofrezca, elija en el paso 7 la "
+                 u"PV02 respondiendo «Sí» a si la separadora con zona común será también PV02."_s},
+        NoteCase{"common_zone_single_leaf_where_nothing_serves", 8, 4, 41, 10000, 3,
+                 {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}}},
+                 u"Las tablas de separadoras de la base de datos no recogen un elemento de una hoja de RA tan bajo "
+                 u"como el más desfavorable de los pasos 2, 4 y 5 (41 dBA)"_s + always},
         NoteCase{"single_leaf_below_every_key", 7, 4, 41, 10000, 3,
                  {{u"02_AL_PL_Aviv_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}},
                   {u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}},

@@ -408,7 +408,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
 
     const Recording r = compose();
     const Page &p16 = pageOf(r, u"16"_s);
-    expectStamps(p16, {{737, 134, u"1"_s}});
+    expectStamps(p16, joined({{{737, 134, u"1"_s}}, roomQuestion(true)}));
     expectRings(p16, {{215.5164, 359.2342}, {215.5164, 701.2876, 60, 0.3}});
 
     const Page &p17 = pageOf(r, u"17"_s);
@@ -447,7 +447,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
 
     // Tab 3: "Si" without a configuration keeps its page 16, numbered, without a configuration.
     const Page &unconfigured = pageOf(r, u"16"_s, 2);
-    expectStamps(unconfigured, {{737, 134, u"3"_s}});
+    expectStamps(unconfigured, joined({{{737, 134, u"3"_s}}, roomQuestion(true)}));
     expectRings(unconfigured, {{215.5164, 359.2342}});
     EXPECT_EQ(unconfigured.number, pageOf(r, u"18"_s, 1).number + 1);
 

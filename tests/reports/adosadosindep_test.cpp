@@ -429,8 +429,8 @@ TEST_F(IndependentReport, InstallationRoomPages)
     const std::vector<std::pair<int, double>> page14 = {{1, 215.5164}, {2, 516.927}, {3, 816.7758}, {4, 1022.9219}, {5, 215.5164}};
     for (size_t k = 0; k < page14.size(); ++k) {
         const Page &p = pageOf(r, u"14"_s, int(k));
-        expectStamps(p, {{737, 134, QString::number(page14[k].first)}});
-        expectRings(p, {{215.5164, 359.2342}, {page14[k].second, ellipseY, 60, 0.3}});
+        expectStamps(p, joined({{{737, 134, QString::number(page14[k].first)}}, roomQuestion(false)}));
+        expectRings(p, {{page14[k].second, ellipseY, 60, 0.3}});
     }
 
     const Page &a = pageOf(r, u"15"_s);

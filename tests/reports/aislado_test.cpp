@@ -393,14 +393,15 @@ TEST_F(DetachedReport, InstallationRoomPages)
             rooms.push_back(&p);
     ASSERT_EQ(rooms.size(), 9u);
 
-    // Page 09 of each room: its number, the "Si" mark and the ring of its configuration.
+    // Page 09 of each room: its number, what the step takes for the question it does not ask, and
+    // the ring of its configuration.
     const double ringX[] = {215.5164, 516.927, 816.7758, 1022.9219};
     const size_t configurationPages[] = {0, 3, 5, 7};
     for (int t = 1; t <= 4; ++t) {
         const Page &p = *rooms[configurationPages[t - 1]];
         EXPECT_EQ(shortName(p.picture), u"09"_s);
-        expectStamps(p, {{737, 134, QString::number(t)}});
-        expectRings(p, {{215.5164, 359.2342}, {ringX[t - 1], 701.2876, 60, 0.3}});
+        expectStamps(p, joined({{{737, 134, QString::number(t)}}, roomQuestion(false)}));
+        expectRings(p, {{ringX[t - 1], 701.2876, 60, 0.3}});
     }
 
     const Page &p10 = *rooms[1];

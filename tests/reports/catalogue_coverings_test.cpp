@@ -11,6 +11,7 @@
 #include "platform/desktop/desktop.h"
 #include "reports/compose.h"
 #include "reports/reports.h"
+#include "searches/combinationtables.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/noticewindow.h"
@@ -32,6 +33,7 @@ struct Outcome
 {
     int step = -1;
     QStringList a, b, notices, dbhr005, dbhr006, dbhr007b;
+    std::vector<reports::Page> pages; // the whole export
 };
 
 QStringList cells(const ui::ControlArray<ui::TextBox> &array, int last)
@@ -101,6 +103,7 @@ Outcome run(const QString &walkName, const QString &sql, const std::map<QString,
         o.dbhr005 = formCoverings(r, u"005"_s);
         o.dbhr006 = formCoverings(r, u"006"_s);
         o.dbhr007b = formCoverings(r, u"007"_s, 783);
+        o.pages = r.pages;
     });
     desktop::setProgramFolder({});
     EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
@@ -146,6 +149,29 @@ TEST(CatalogueCoverings, TheUnderRoofSlabMeetsTheUnderRoofFloorAndTheIntermediat
     EXPECT_EQ(o.dbhr006, o.b.mid(0, 4));
 }
 
+// Tables 01 and 09 hold for the project's keys two combinations, one without a ceiling and one
+// with a lesser floor; the tables under the roof ask the second. The intermediate storeys take
+// the first, and the slab under the under-roof storey, which serves all four walls, the second:
+// it meets every table and asks less than the first with the roof's ceiling added.
+TEST(CatalogueCoverings, TheUnderRoofSlabAsksNoMoreThanItsTablesNeed)
+{
+    const QString keys = u"Campo2 = 54 AND Campo5 = 52 AND Campo8 = 'ubc' AND Campo13 = 38 AND Campo25 = 3"_s;
+    QString sql;
+    for (const QString &table : {u"01_AL_PL_Aviv_F2H"_s, u"02_AL_PL_Aviv_F1H"_s, u"09_AL_PL_Azc_F2H"_s, u"10_AL_PL_Azc_F1H"_s})
+        sql += u"CREATE TEMP TABLE fila AS SELECT * FROM \"%1\" WHERE %2;\n"
+               "UPDATE \"%1\" SET Campo9 = 8, Campo10 = 20, Campo11 = 0, Campo12 = 0 WHERE %2;\n"
+               "UPDATE fila SET Campo9 = 2, Campo10 = 18, Campo11 = 4, Campo12 = 6;\n"
+               "INSERT INTO \"%1\" SELECT * FROM fila;\nDROP TABLE fila;\n"_s.arg(table, keys);
+    sql += onEach(underRoofPv03, u"UPDATE %1 SET Campo9 = 2, Campo10 = 18, Campo11 = 4, Campo12 = 6 "
+                                 "WHERE Campo15 = 'TC21';\n"_s);
+    const Outcome o = run(u"project_tall.walk"_s, sql);
+    ASSERT_EQ(o.step, 19);
+    EXPECT_EQ(o.a, (QStringList{u"8"_s, u"20"_s, u"0"_s, u"0"_s}));
+    EXPECT_EQ(o.dbhr005, o.a);
+    EXPECT_EQ(o.b, (QStringList{u"2"_s, u"18"_s, u"4"_s, u"6"_s, u"0"_s}));
+    EXPECT_EQ(o.dbhr006, o.b.mid(0, 4));
+}
+
 TEST(CatalogueCoverings, AnEmptyCeilingValueAsksNothingAndIsNotTakenFromAnotherRow)
 {
     // The step-7 wall's combination in two rows: one with a ceiling of 3 / 5, one whose ceiling
@@ -173,6 +199,36 @@ TEST(CatalogueCoverings, ALightRoofsFalseCeilingIsPrintedWhenTheCatalogueAsksNon
     EXPECT_EQ(o.b.value(4), u"3"_s);
     ASSERT_FALSE(o.notices.filter(u"QB14"_s).isEmpty()) << o.notices.join(u" | "_s).toStdString();
     EXPECT_TRUE(o.notices.filter(u"QB14"_s).value(0).contains(u"3 dBA de un falso techo bajo cubierta"_s));
+}
+
+// A catalogue that writes the ceramic-board roof element "Tc41" wherever the sample writes
+// "TC41" gives the same project: its columns compare without regard to case, and so does the
+// program. Every page of the export is the same.
+TEST(CatalogueCoverings, ARoofElementInOtherLettersGivesTheSameProject)
+{
+    QString sql = u"UPDATE Descripciones_Cubiertas SET elem_constr = 'Tc41' WHERE elem_constr = 'TC41';\n"
+                  "UPDATE RI_BC_Hori SET Campo1 = 'Tc41' WHERE Campo1 = 'TC41';\n"_s;
+    for (const QString &table :
+         {u"14_AL_BC_Aviv_F2H"_s, u"15_AL_BC_Aviv_F1H"_s, u"16_AL_BC_Bviv_F2H"_s, u"17_AL_BC_Bviv_F1H"_s,
+          u"18_AL_BC_Cviv_F2H"_s, u"19_AL_BC_Cviv_F1H"_s, u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s,
+          u"22_AL_BC_Azc_F2H"_s, u"23_AL_BC_Azc_F1H"_s, u"24_AL_BC_Bzc_F2H"_s, u"25_AL_BC_Bzc_F1H"_s,
+          u"26_AL_BC_Czc_F1y2H"_s, u"33_AD_BC_Aviv_F2H"_s, u"34_AD_BC_Aviv_F1H"_s, u"35_AD_BC_Bviv_F2H"_s,
+          u"36_AD_BC_Bviv_F1H"_s, u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s}) {
+        const QString column = searches::describeTable(table).roofElement;
+        sql += u"UPDATE \"%1\" SET %2 = 'Tc41' WHERE %2 = 'TC41';\n"_s.arg(table, column);
+    }
+    const Outcome sample = run(u"project_tall_tc41.walk"_s, QString());
+    const Outcome letters = run(u"project_tall_tc41.walk"_s, sql);
+    ASSERT_EQ(sample.step, 19);
+    ASSERT_EQ(letters.step, 19);
+    EXPECT_EQ(letters.a, sample.a);
+    EXPECT_EQ(letters.b, sample.b);
+    EXPECT_EQ(letters.notices, sample.notices);
+    ASSERT_EQ(letters.pages.size(), sample.pages.size());
+    for (std::size_t i = 0; i < sample.pages.size(); ++i) {
+        EXPECT_EQ(letters.pages[i].picture, sample.pages[i].picture);
+        EXPECT_TRUE(letters.pages[i].operations == sample.pages[i].operations) << sample.pages[i].picture.toStdString();
+    }
 }
 
 // Configuration B looks its row up by the facade kind, the slab type and the partition: each key

@@ -296,6 +296,11 @@ TEST_F(CatalogueFormulas, PartitionTypesJoinTheirFormulasAndFitTheirBoxes)
     for (const Case &c : cases) {
         const std::string name = "step " + std::to_string(c.paso) + (c.paso == 14 ? " PH0" : " PV0") + std::to_string(c.familia);
         ctx->form1->Menu_Pasos(c.paso).setEnabled(true);
+        if (c.paso == 14) {
+            // The slab is searched for the partition accepted on step 13.
+            ctx->state.Paso13_PV_Familia = 2;
+            ctx->state.acceptedType[13][0] = 2;
+        }
         QStringList leaves;
         ASSERT_TRUE(open(c.paso, 1, c.familia, [&] {
             for (ui::ComboBox *combo : c.combos)

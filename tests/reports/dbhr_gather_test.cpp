@@ -96,9 +96,10 @@ TEST_F(DbhrGather, WallTextsAsTheChooserShowsThem)
 }
 
 // Installation rooms: configuration A fills the element of its roof answer, configuration B
-// always the first; the lowest tab of each kind with its solution wins. A room in A whose wall or
-// combination was never chosen, or whose chooser page was not accepted for its answers, and a
-// room in B whose search found no row stand for nothing: their element prints "---".
+// always the first. The rooms of one configuration at one element make one row: each value is
+// the largest any of them asks, the wall that of the lowest tab with its solution. A room in A
+// whose wall or combination was never chosen, or whose chooser page was not accepted for its
+// answers, and a room in B whose search found no row give no values: the row names them.
 TEST_F(DbhrGather, InstallationRoomsByTab)
 {
     using Room = DbhrTest::Room;
@@ -109,61 +110,80 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
         QStringList walls;   // elements 0 and 1
         QStringList configA; // elements 0 and 1
         QStringList configB; // elements 0 and 1
+        QString unjustified; // A at element 0, A at element 1, B
     };
     const QString noWall = u"--- | --- | ---"_s;
     const QString noA = u"--- | --- | --- | --- | --- | --- | --- | ---"_s;
     const QString noB = u"--- | --- | --- | ---"_s;
+    const QString allJustified = u"- / - / -"_s;
     auto wall = [](const QString &leaf, int m, int ra) {
         return u"ENL + %1 + AP + %1 + ENL |  %2 |  %3"_s.arg(leaf).arg(m).arg(ra);
     };
     const std::vector<Case> cases = {
-        {"no room", {}, {noWall, noWall}, {noA, noA}, {noB, noB}},
-        {"tabs 2 and 4 in A, neither under the roof",
-         {{4, {1, 0, u"LP4"_s, 140, 56, u"1 2 3 4 5 6 7 8 9 10"_s}}, {2, {1, 0, u"LP2"_s, 120, 55, u"a b c d e f g h i j"_s}}},
+        {"no room", {}, {noWall, noWall}, {noA, noA}, {noB, noB}, allJustified},
+        {"tabs 2 and 4 in A, neither under the roof: the larger value of each column, tab 2's wall",
+         {{4, {1, 0, u"LP4"_s, 140, 56, u"5 6 3 4 x 1 2 8 9 y"_s}}, {2, {1, 0, u"LP2"_s, 120, 55, u"4 7 3 2 x 0 5 9 1 y"_s}}},
          {wall(u"LP2"_s, 120, 55), noWall},
-         {u"a | b | c | d | f | g | h | i"_s, noA},
-         {noB, noB}},
+         {u"5 | 7 | 3 | 4 | 1 | 5 | 9 | 9"_s, noA},
+         {noB, noB},
+         allJustified},
         {"tab 3 in A under the roof, tab 5 in A not",
          {{3, {1, 1, u"LP3"_s, 130, 57, u"3 3 3 3 x 4 4 4 4 y"_s}}, {5, {1, 0, u"LP5"_s, 150, 58, u"5 5 5 5 x 6 6 6 6 y"_s}}},
          {wall(u"LP5"_s, 150, 58), wall(u"LP3"_s, 130, 57)},
          {u"5 | 5 | 5 | 5 | 6 | 6 | 6 | 6"_s, u"3 | 3 | 3 | 3 | 4 | 4 | 4 | 4"_s},
-         {noB, noB}},
+         {noB, noB},
+         allJustified},
         {"tab 1 in A with the roof question unanswered counts as not under the roof",
          {{1, {1, -1, u"LP1"_s, 110, 54, u"1 2 3 4 5 6 7 8 9 10"_s}}},
          {wall(u"LP1"_s, 110, 54), noWall},
          {u"1 | 2 | 3 | 4 | 6 | 7 | 8 | 9"_s, noA},
-         {noB, noB}},
+         {noB, noB},
+         allJustified},
         {"a wall never chosen: the room has no solution, and its combination prints nothing",
          {{2, {1, 0, u"LP2"_s, 0, 0, u"1 2"_s}}},
          {noWall, noWall},
          {noA, noA},
-         {noB, noB}},
+         {noB, noB},
+         u"2 / - / -"_s},
         {"no combination chosen: the room has no solution, and its wall prints nothing",
-         {{2, {1, 0, u"LP2"_s, 120, 55, {}}}},
+         {{2, {1, 1, u"LP2"_s, 120, 55, {}}}},
          {noWall, noWall},
          {noA, noA},
-         {noB, noB}},
-        {"tab 1's page not accepted for its answers stands for nothing; tab 4 has its solution",
-         {{1, {1, 0, u"LP1"_s, 110, 54, u"1 2 3 4 5 6 7 8 9 10"_s, false}},
-          {4, {1, 0, u"LP4"_s, 140, 56, u"a b c d e f g h i j"_s}}},
+         {noB, noB},
+         u"- / 2 / -"_s},
+        {"tab 1's page not accepted for its answers gives nothing; tab 4 has its solution; the row names "
+         "tab 1",
+         {{1, {1, 0, u"LP1"_s, 110, 54, u"9 9 9 9 9 9 9 9 9 9"_s, false}},
+          {4, {1, 0, u"LP4"_s, 140, 56, u"1 2 3 4 5 6 7 8 9 10"_s}}},
          {wall(u"LP4"_s, 140, 56), noWall},
-         {u"a | b | c | d | f | g | h | i"_s, noA},
-         {noB, noB}},
-        {"B on tab 4 under the roof and on tab 2: the first element, from tab 2",
-         {{4, {2, 1, {}, 0, 0, {}, true, {9, 9, 9, 9}}}, {2, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 0}}}},
+         {u"1 | 2 | 3 | 4 | 6 | 7 | 8 | 9"_s, noA},
+         {noB, noB},
+         u"1 / - / -"_s},
+        {"B on tab 4 under the roof and on tab 2: the first element, the larger of each value",
+         {{4, {2, 1, {}, 0, 0, {}, true, {5, 12, 1, 7}}}, {2, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 0}}}},
          {noWall, noWall},
          {noA, noA},
-         {u" 3 |  16 |  2 |  0"_s, noB}},
-        {"B whose search found no row prints dashes, not what the values held; a later B that found fills it",
-         {{2, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 0}, false}}, {5, {2, 0, {}, 0, 0, {}, true, {4, 12, 1, 0}}}},
+         {u" 5 |  16 |  2 |  7"_s, noB},
+         allJustified},
+        {"B whose search found no row gives nothing, not what the values held; a later B that found fills "
+         "the row, which names the first",
+         {{2, {2, 0, {}, 0, 0, {}, true, {30, 16, 2, 0}, false}}, {5, {2, 0, {}, 0, 0, {}, true, {4, 12, 1, 0}}}},
          {noWall, noWall},
          {noA, noA},
-         {u" 4 |  12 |  1 |  0"_s, noB}},
+         {u" 4 |  12 |  1 |  0"_s, noB},
+         u"- / - / 2"_s},
         {"A and B on different tabs",
          {{1, {2, 1, {}, 0, 0, {}, true, {8, 22, 4, 7}}}, {3, {1, 1, u"LP3"_s, 130, 57, u"1 2 3 4 5 6 7 8 9 10"_s}}},
          {noWall, wall(u"LP3"_s, 130, 57)},
          {noA, u"1 | 2 | 3 | 4 | 6 | 7 | 8 | 9"_s},
-         {u" 8 |  22 |  4 |  7"_s, noB}},
+         {u" 8 |  22 |  4 |  7"_s, noB},
+         allJustified},
+    };
+    const auto tabs = [](const QList<int> &list) {
+        QStringList out;
+        for (int t : list)
+            out << QString::number(t);
+        return out.isEmpty() ? u"-"_s : out.join(u',');
     };
     for (const Case &c : cases) {
         for (int type = 0; type <= 3; ++type) {
@@ -176,6 +196,10 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
             EXPECT_EQ(QStringList({show(g.installationWall[0]), show(g.installationWall[1])}), c.walls) << where.toStdString();
             EXPECT_EQ(QStringList({show(g.configA[0]), show(g.configA[1])}), c.configA) << where.toStdString();
             EXPECT_EQ(QStringList({show(g.configB[0]), show(g.configB[1])}), c.configB) << where.toStdString();
+            EXPECT_EQ(tabs(g.unjustifiedA[0]) + u" / "_s + tabs(g.unjustifiedA[1]) + u" / "_s + tabs(g.unjustifiedB[0]),
+                      c.unjustified)
+                << where.toStdString();
+            EXPECT_TRUE(g.unjustifiedB[1].isEmpty()) << where.toStdString();
         }
     }
 }

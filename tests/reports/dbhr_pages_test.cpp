@@ -615,6 +615,117 @@ TEST_F(DbhrPages, LdAsTheRequirementReadIt)
     EXPECT_EQ(got.join(u" | "_s), u"016: Ld 60,4,  32/ 32 | 017: Ld 60,4,  32/ 32 | 018: Ld 60,4,  32/ 32"_s);
 }
 
+// A facade answered as not directly exposed to the noise says on its sheet why its requirement
+// is below Table 2.1's for the site's Ld; one onto the street says nothing of it.
+TEST_F(DbhrPages, AQuietFacadeSaysWhyItsRequirementIsLower)
+{
+    const QString said = u"Fachada no expuesta directamente al ruido (a zona tranquila, a patio de manzana o a patio de "
+                         u"luz).\r\nSu exigencia es la de la tabla 2.1 para un Ld 10 dBA menor que el del emplazamiento, "
+                         u"%1 dBA (DB HR, apartado 2.1.1)."_s;
+    struct Case
+    {
+        double ld;
+        int kind; // the facade kind's list index: 0 onto a quiet zone
+        QString note;
+    };
+    const Case cases[] = {
+        {66, 0, said.arg(u"56"_s)},
+        {60.4, 0, said.arg(u"50,4"_s)},
+        {66, 1, {}},
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        envelopeElements();
+        ctx->req.ldAsClassified = c.ld;
+        ui::ComboBox &kind = f().Paso02_Combo01(10);
+        kind.addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
+        kind.addItem(u"Resto de casos"_s);
+        kind.setListIndex(c.kind);
+        const Recording r = form(0, 0);
+        const Page *sheet = pageWith(r, u"00 DBHR/DBHR016.jpg"_s);
+        ASSERT_TRUE(sheet);
+        const Stamp *note = stampAt(*sheet, 215, 430);
+        EXPECT_EQ((note ? note->text : QString()).toStdString(), c.note.toStdString()) << c.ld << ", kind " << c.kind;
+        // The roof's sheet has no quiet side.
+        EXPECT_EQ(stampAt(*pageWith(r, u"00 DBHR/DBHR017.jpg"_s), 215, 430), nullptr);
+    }
+}
+
+// The installation rooms of one configuration at one element share a row of the form: it prints
+// the largest value any of them asks; a room without its solution (A) or without coverings in
+// the catalogue (B) is named under the row's emitter, and the row claims no limit. The wall rows
+// of 001 claim the rooms in A as their coverings rows do.
+TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<int, Room>> rooms;
+        QString a, b, wall; // the rows of 007 (first blocks) and of 001 (the installation room)
+    };
+    const QString room2 = u"Sin justificar: recinto 2\r\n"_s;
+    const QString noA = u"--- --- --- --- --- --- --- --- | ---/--- ---/---"_s;
+    const QString noB = u"--- --- --- --- | ---/--- ---/---"_s;
+    const std::vector<Case> cases = {
+        {"two rooms in B, the second asking more of the floor",
+         {{1, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 5}}}, {2, {2, 1, {}, 0, 0, {}, true, {5, 16, 2, 5}}}},
+         noA, u" 5  16  2  5 | 55/55 60/60"_s, u"---/---"_s},
+        {"two rooms in B, the first without coverings in the catalogue",
+         {{1, {2, 0, {}, 0, 0, {}, true, {0, 0, 0, 0}, false}}, {3, {2, 0, {}, 0, 0, {}, true, {5, 16, 2, 5}}}},
+         noA, u" 5  16  2  5 | ---/--- ---/--- | Sin justificar: recinto 1\r\n(sin recubrimientos en el catálogo)"_s,
+         u"---/---"_s},
+        {"two rooms in A not under the roof, each asking more of some covering",
+         {{2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
+          {4, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s}}},
+         u"12 12 13 15 16 19 18 19 | 55/55 60/60"_s, noB, u"55/55"_s},
+        {"two rooms in A not under the roof, the second not chosen for its answers",
+         {{1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
+          {2, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s, false}}},
+         u"11 12 13 14 16 17 18 19 | ---/--- ---/--- | "_s + room2 + u"(solución sin elegir)"_s, noB,
+         u"---/--- | "_s + room2 + u"(solución sin elegir)"_s},
+        {"rooms 2 and 5 in B, neither found",
+         {{2, {2, 0, {}, 0, 0, {}, true, {0, 0, 0, 0}, false}}, {5, {2, 0, {}, 0, 0, {}, true, {0, 0, 0, 0}, false}}},
+         noA, u"--- --- --- --- | ---/--- ---/--- | Sin justificar: recintos 2 y 5\r\n(sin recubrimientos en el catálogo)"_s,
+         u"---/---"_s},
+    };
+    // A row's values, its limits and its note, if any.
+    const auto row = [](const Page &p, int base, const std::vector<int> &valueRows, const std::vector<int> &limitOffsets) {
+        QStringList values, limits;
+        for (int y : valueRows) {
+            const Stamp *v = stampAt(p, 813, base + y);
+            values << (v ? v->text : u"(none)"_s);
+        }
+        for (int y : limitOffsets) {
+            const Stamp *a = stampAt(p, 1037, base + y), *b = stampAt(p, 1094, base + y);
+            limits << (a ? a->text : u"(none)"_s) + u'/' + (b ? b->text : u"(none)"_s);
+        }
+        QString out = (values.isEmpty() ? QString() : values.join(u' ') + u" | "_s) + limits.join(u' ');
+        if (const Stamp *note = stampAt(p, 100, base + (valueRows.empty() ? 45 : 70)))
+            out += u" | "_s + note->text;
+        return out.toStdString();
+    };
+    const std::vector<int> aValues = {101, 125, 176, 201, 253, 278, 328, 353}, bValues = {101, 125, 176, 201};
+    for (const Case &c : cases) {
+        for (int type = 0; type <= 3; ++type) {
+            ctx.reset();
+            SetUp();
+            slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
+            for (const auto &[tab, room] : c.rooms)
+                installationRoom(tab, room);
+            const Recording r = form(type, 0);
+            const Page &p007 = *pageWith(r, u"00 DBHR/DBHR007.jpg"_s);
+            const Page &p001 = *pageWith(r, u"00 DBHR/DBHR001.jpg"_s);
+            const std::string where = std::string(c.name) + ", type " + std::to_string(type);
+            EXPECT_EQ(row(p007, 383, aValues, {0, 176}), c.a.toStdString()) << where;
+            EXPECT_EQ(row(p007, 1033, aValues, {0, 176}), c.a.toStdString()) << where << " (activity room)";
+            EXPECT_EQ(row(p007, 783, bValues, {0, 176}), c.b.toStdString()) << where;
+            EXPECT_EQ(row(p007, 1434, bValues, {0, 176}), c.b.toStdString()) << where << " (activity room)";
+            EXPECT_EQ(row(p001, 883, {}, {0}), c.wall.toStdString()) << where;
+        }
+    }
+}
+
 // The footer's page number has two digits below 10.
 TEST_F(DbhrPages, FooterNumbers)
 {

@@ -101,7 +101,7 @@ TEST_F(ExportTest, BitmapsOnePerPageNamedAfterTheChosenName)
     saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
     release(f(), 3);
     EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
-    EXPECT_EQ(savePrompts, QStringList{u"Bitmap Files (*.bmp)"_s});
+    EXPECT_EQ(savePrompts, QStringList{u"Archivos de mapa de bits (*.bmp)"_s});
     EXPECT_EQ(ctx->report.TipoInforme, u"dbh"_s);
     EXPECT_EQ(ctx->report.ModoSalida, u"bmp"_s);
     EXPECT_EQ(ctx->report.RutaBaseBmp, QDir(out).filePath(u"Informe"_s));

@@ -1,7 +1,8 @@
 // No box of a report page is left empty: wherever a page picture draws a field's box, and in the
-// footer's boxes, the page stamps a text. Checked on the report of every export of the walks and
-// of the design where each walk ends, the envelope projects of projects/ among them, which take
-// every facade, roof and wall type of the sample catalogue.
+// footer's boxes, the page stamps a text; and no stamped text names a step of the program ("paso
+// 13"), which means nothing to a reader of the report. Checked on the report of every export of
+// the walks and of the design where each walk ends, the envelope projects of projects/ among them,
+// which take every facade, roof and wall type of the sample catalogue.
 
 #include "app/walkrunner.h"
 #include "platform/desktop/desktop.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointF>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -52,8 +54,19 @@ QStringList emptyBoxes(const Page &page, const Catalogue &catalogue)
     return empty;
 }
 
-// The empty boxes of the report an export would write now.
-QStringList reportEmptyBoxes(AppContext &ctx)
+// The texts of a page that name a step of the program: "<picture>: <text>".
+QStringList stepNames(const Page &page)
+{
+    static const QRegularExpression step(u"\\bpasos?\\s*\\d"_s, QRegularExpression::CaseInsensitiveOption);
+    QStringList named;
+    for (const Operation &op : page.operations)
+        if (const auto *s = std::get_if<Stamp>(&op); s && step.match(s->text).hasMatch())
+            named << page.picture + u": "_s + s->text;
+    return named;
+}
+
+// The empty boxes of the report an export would write now, and its texts that name a step.
+QStringList reportFaults(AppContext &ctx)
 {
     const int kept = ctx.report.NumPagina;
     ctx.report.NumPagina = 0;
@@ -61,10 +74,10 @@ QStringList reportEmptyBoxes(AppContext &ctx)
     composeReport(ctx, r, 0);
     ctx.report.NumPagina = kept;
     const Catalogue catalogue = Catalogue::compiled();
-    QStringList empty;
+    QStringList faults;
     for (const Page &p : r.pages)
-        empty << emptyBoxes(p, catalogue);
-    return empty;
+        faults << emptyBoxes(p, catalogue) << stepNames(p);
+    return faults;
 }
 
 // The folder of the tests.
@@ -109,7 +122,7 @@ class Walks : public ::testing::TestWithParam<std::string>
 };
 
 // Each export of a walk, and the report the design would export where the walk ends.
-TEST_P(Walks, LeaveNoBoxOfTheReportEmpty)
+TEST_P(Walks, LeaveNoBoxOfTheReportEmptyAndNameNoStep)
 {
     const QString path = testsFolder().filePath(QString::fromStdString(GetParam()));
     desktop::setProgramFolder(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
@@ -118,8 +131,8 @@ TEST_P(Walks, LeaveNoBoxOfTheReportEmpty)
     QStringList empty;
     const walk::Result result = walk::runFile(path, [&](AppContext &ctx, int line) {
         if (checked < lines.size() && line == lines[checked]) {
-            for (const QString &box : reportEmptyBoxes(ctx))
-                empty << u"line %1, %2"_s.arg(line).arg(box);
+            for (const QString &fault : reportFaults(ctx))
+                empty << u"line %1, %2"_s.arg(line).arg(fault);
             ++checked;
         }
     });

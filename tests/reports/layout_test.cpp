@@ -5,12 +5,14 @@
 #include "platform/fonts/fonts.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/stamp.h"
+#include "steps/steps.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
@@ -177,11 +179,11 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
         {"08", "formula", u"ENL + LHGF(5-6) + AT + LP(11,5-13) + AT + LHGF(5-6) + ENL"_s},
         // The chooser's captions of two lines.
         {"03", "ventilacion", u"Fachadas con cámara de aire ligeramente ventiladas según HE y no ventiladas\r\n"
-                              u"según HS1 (500mm2 < S aberturas <= 1500 mm2)"_s},
+                              u"según HS1 (500 mm² < S aberturas ≤ 1500 mm²)"_s},
         {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y no ventiladas según\r\n"
-                              u"HS1 (1500mm2 < S aberturas)"_s},
+                              u"HS1 (1500 mm² < S aberturas)"_s},
         {"03", "ventilacion", u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
-                              u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s},
+                              u"(S aberturas ≥ 120 cm² por cada 10 m² de paño)"_s},
         {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento discontinuo, cámara ventilada por\r\n"
                               u"el exterior, aislante térmico por el exterior."_s},
         {"02", "descripcion", u"Hoja principal de 1/2 pie con revestimiento continuo, aislante térmico por el\r\n"
@@ -227,8 +229,10 @@ TEST(Layout, FieldBoxesHoldTheLongestTextsWithinTheMargin)
 }
 
 // A question a page asks only under a condition (the installation room under the roof, asked of
-// a project with a roof) is not in the page picture: the composer stamps it, and the option words
-// its rings go round, where the printed form has the other questions, while the condition holds.
+// a project with a roof; the installation room's protected neighbour, asked where the building
+// type asks it) is not in the page picture: the composer stamps it, and the option words its
+// rings go round, where the printed form has the other questions, while the condition holds; so
+// is what the page says in its place where the condition fails.
 TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
 {
     const Catalogue c = Catalogue::compiled();
@@ -236,47 +240,100 @@ TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
     int questions = 0;
     for (const QString &picture : c.pictures()) {
         const Layout *layout = c.forPicture(picture);
-        std::vector<std::pair<QRect, QString>> stamped; // where each text goes, and the text
-        QStringList conditions;
-        for (const Artwork &a : layout->artwork) {
-            if (a.kind == Artwork::Label && !a.when.empty()) {
-                stamped.push_back({QRect(labelCorner(a), textExtent(labelStyle(a).font(), a.text)), a.text});
-                conditions << a.when.all;
-            }
-        }
+        struct Stamped
+        {
+            QRect rect;
+            QString text;
+            Condition when;
+        };
+        std::vector<Stamped> stamped;
+        for (const Artwork &a : layout->artwork)
+            if (a.kind == Artwork::Label && !a.when.empty())
+                stamped.push_back({QRect(labelCorner(a), textExtent(labelStyle(a).font(), a.text)), a.text, a.when});
         for (const Mark &m : layout->marks)
             if (!m.wordWhen.empty())
-                stamped.push_back({QRect(markWordCorner(m), textExtent(markWordStyle(m).font(), m.word)), m.word});
+                stamped.push_back({QRect(markWordCorner(m), textExtent(markWordStyle(m).font(), m.word)), m.word, m.wordWhen});
         if (stamped.empty())
             continue;
         ++questions;
         const QImage image = QImage(drawn.filePath(picture)).convertToFormat(QImage::Format_RGB32);
-        for (const auto &[rect, text] : stamped) {
+        for (const Stamped &st : stamped) {
             int ink = 0;
-            for (int y = rect.top(); y <= rect.bottom(); ++y)
-                for (int x = rect.left(); x <= rect.right(); ++x)
+            for (int y = st.rect.top(); y <= st.rect.bottom(); ++y)
+                for (int x = st.rect.left(); x <= st.rect.right(); ++x)
                     ink += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
-            EXPECT_EQ(ink, 0) << picture.toStdString() << ": \"" << text.toStdString() << "\" is drawn";
+            EXPECT_EQ(ink, 0) << picture.toStdString() << ": \"" << st.text.toStdString() << "\" is drawn";
         }
-        Recording r;
-        PageCycle pc(*ctx, r, c);
-        Scope asked;
-        for (const QString &flag : conditions)
-            asked.flag(flag);
-        pc.page(picture, asked);
-        pc.page(picture);
-        QStringList expected;
-        for (const auto &[rect, text] : stamped)
-            expected << u"(%1,%2) %3"_s.arg(rect.x()).arg(rect.y()).arg(text);
-        QStringList got[2];
-        for (int k = 0; k < 2; ++k)
-            for (const Operation &op : r.pages[size_t(k)].operations)
+        // Each text is stamped, in the form's ink, under flags that meet its condition and not
+        // under flags that fail it.
+        const auto labels = [&](const Scope &scope) {
+            Recording r;
+            PageCycle pc(*ctx, r, c);
+            pc.page(picture, scope);
+            QStringList got;
+            for (const Operation &op : r.pages.front().operations)
                 if (const auto *s = std::get_if<Stamp>(&op); s && s->fore == labelInk)
-                    got[k] << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
-        EXPECT_EQ(got[0], expected) << picture.toStdString();
-        EXPECT_TRUE(got[1].isEmpty()) << picture.toStdString();
+                    got << u"(%1,%2) %3"_s.arg(s->x).arg(s->y).arg(s->text);
+            return got;
+        };
+        for (const Stamped &st : stamped) {
+            Scope meets, fails;
+            QStringList positive;
+            for (const QString &flag : st.when.all) {
+                if (flag.startsWith(u'!')) {
+                    fails.flag(flag.mid(1));
+                } else {
+                    meets.flag(flag);
+                    positive << flag;
+                }
+            }
+            if (!positive.isEmpty())
+                fails = Scope{};
+            const QString expected = u"(%1,%2) %3"_s.arg(st.rect.x()).arg(st.rect.y()).arg(st.text);
+            EXPECT_TRUE(labels(meets).contains(expected)) << picture.toStdString() << ": " << expected.toStdString();
+            EXPECT_FALSE(labels(fails).contains(expected)) << picture.toStdString() << ": " << expected.toStdString();
+        }
     }
-    EXPECT_EQ(questions, 4) << "the configuration-A page of each building type";
+    EXPECT_EQ(questions, 8) << "the configuration-A page and the installation-room page of each building type";
+}
+
+// No page names a step of the program ("paso 13"), which means nothing to a reader of the report:
+// neither what the picture prints nor the literal texts the composer stamps.
+TEST_F(CompiledLayouts, NoPageNamesAProgramStep)
+{
+    static const QRegularExpression step(u"\\bpasos?\\s*\\d"_s, QRegularExpression::CaseInsensitiveOption);
+    const Catalogue c = Catalogue::compiled();
+    QStringList named;
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        for (const Artwork &a : layout->artwork)
+            for (const QString &text : {a.text, a.subtitle})
+                if (step.match(text).hasMatch())
+                    named << picture + u": "_s + text;
+        for (const Field &f : layout->fields)
+            for (const SourcePart &part : f.source)
+                if (part.kind == SourcePart::Literal && step.match(part.text).hasMatch())
+                    named << picture + u": "_s + f.name + u" "_s + part.text;
+    }
+    EXPECT_TRUE(named.isEmpty()) << named.join(u'\n').toStdString();
+}
+
+// The ground-wall page of each building type prints the question its step asked of the wall.
+TEST_F(CompiledLayouts, TheGroundWallPageAsksTheQuestionOfItsStep)
+{
+    const Catalogue c = Catalogue::compiled();
+    const QString pages[4] = {u"01 Edificios en altura/Pag 06.jpg"_s, u"02 Adosados/Pag 06.jpg"_s,
+                              u"03 Adosados independientes/Pag 06.jpg"_s, u"04 Vivienda aislada/Pag 05.jpg"_s};
+    for (int type = 0; type <= 3; ++type) {
+        const Layout *layout = c.forPicture(pages[type]);
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->name, u"muro_terreno"_s);
+        QStringList questions;
+        for (const Artwork &a : layout->artwork)
+            if (a.kind == Artwork::Label && a.text.startsWith(u'¿'))
+                questions << a.text;
+        EXPECT_EQ(questions, QStringList{steps::Paso05_Pregunta(type)}) << pages[type].toStdString();
+    }
 }
 
 // The pages of configurations C and D name their covering as the chooser does: a floor covering

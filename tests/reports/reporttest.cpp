@@ -166,6 +166,30 @@ std::vector<TypeReportTest::At> TypeReportTest::underRoofQuestion()
     return out;
 }
 
+std::vector<TypeReportTest::At> TypeReportTest::roomQuestion(bool asked)
+{
+    const reports::Catalogue catalogue = reports::Catalogue::compiled();
+    const reports::Layout *page = catalogue.forPicture(u"01 Edificios en altura/Pag 21.jpg"_s);
+    const QString flag = asked ? u"pregunta"_s : u"!pregunta"_s;
+    std::vector<At> out;
+    for (const reports::LayoutItem &item : page->items) {
+        if (item.kind == reports::LayoutItem::Art) {
+            const reports::Artwork &a = page->artwork[size_t(item.index)];
+            if (a.when.all.contains(flag)) {
+                const QPoint corner = reports::labelCorner(a);
+                out.push_back({corner.x(), corner.y(), a.text});
+            }
+        } else if (item.kind == reports::LayoutItem::Ring) {
+            const reports::Mark &m = page->marks[size_t(item.index)];
+            if (m.wordWhen.all.contains(flag)) {
+                const QPoint corner = reports::markWordCorner(m);
+                out.push_back({corner.x(), corner.y(), m.word});
+            }
+        }
+    }
+    return out;
+}
+
 QString TypeReportTest::shortName(const QString &picture) const
 {
     const QString number = picture.mid(picture.lastIndexOf(u' ') + 1).chopped(4);

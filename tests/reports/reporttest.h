@@ -110,6 +110,9 @@ protected:
     // The configuration-A page's question whether the room is under the roof and its two option
     // words, which only a project with a roof prints: stamped where the printed form has them.
     static std::vector<At> underRoofQuestion();
+    // What the installation-room page stamps of its first question: the question, its option
+    // words and its answers where the building type asks it, else the statement in its place.
+    static std::vector<At> roomQuestion(bool asked);
 
     static inline const QString details = QStringLiteral("D1 D2 D3 D4 D5 D6 D7 D8");
 

@@ -163,7 +163,7 @@ TEST_F(TallReport, FacadePagesNameTheLayersOfTheChosenType)
         QString fixing, chamber, leafMass;
     };
     const QString ventilated = u"Fachadas con cámara de aire muy ventiladas según HE y ventiladas según HS1\r\n"
-                               u"(S aberturas >= 120 cm2 por cada 10 m2 de paño)"_s;
+                               u"(S aberturas ≥ 120 cm² por cada 10 m² de paño)"_s;
     const std::vector<Case> cases = {
         {"FC05", u"RC + "_s, u" + AT + "_s, {}, 0, 130, u"No procede"_s, u"No procede"_s, u" 130"_s},
         {"FC10", QString(), u" + RD + "_s, {u"Anclado"_s, u"Adherido"_s}, 0, 250, u"Anclado"_s, u"No procede"_s, u" 250"_s},
@@ -285,7 +285,7 @@ TEST_F(TallReport, InstallationRoomPages)
     const qsizetype first = names.indexOf(u"21"_s);
     ASSERT_GE(first, 0);
     const Page &p21 = r.pages[size_t(first)];
-    expectStamps(p21, {{737, 134, u"2"_s}}, int(first + 1));
+    expectStamps(p21, joined({{{737, 134, u"2"_s}}, roomQuestion(true)}), int(first + 1));
     expectRings(p21, {{215.5164, 359.2342}, {215.5164, 701.2876, 60, 0.3}});
 
     const Page &p22 = r.pages[size_t(first + 1)];

@@ -309,4 +309,54 @@ TEST_F(BaseSlabTest, NoWallTypeWithdrawsEverySlab)
     }
 }
 
+// Whether some wall of a step, whatever its type and answer, has a combination that a base slab
+// of the catalogue reaches: the rows of every table the step could search count, of the slab
+// types the catalogue has, their types compared as the columns compare them.
+TEST_F(BaseSlabTest, AnyWallOfAStepAgainstTheCatalogueSlabs)
+{
+    const QString slabs = u"CREATE TABLE Descripciones_Part_hori (temp TEXT COLLATE NOCASE, RA INTEGER);\n"
+                          "INSERT INTO Descripciones_Part_hori VALUES ('ubc', 50), ('UBC', 48), ('ubh', 45);\n"_s;
+    const struct
+    {
+        const char *name;
+        int paso, building, singleLeaf;
+        QMap<QString, QStringList> rows;
+        int least;
+        bool reached;
+    } cases[] = {
+        {"every row above the best slab of its type", 7, 0, 10000,
+         {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo5=52 Campo8='ubc'"_s}}, {u"03_AL_PL_Bviv_F2H"_s, {u"Campo8=51 Campo11='ubc'"_s}},
+          {u"05_AL_PL_Cviv_F2H"_s, {u"Campo5=46 Campo8='ubh'"_s}}},
+         46, false},
+        // Any wall type of the step, and either answer of its PV02 question.
+        {"one wall's row within reach", 7, 0, 10000,
+         {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo5=52 Campo8='ubc'"_s}}, {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo5=50 Campo8='Ubc'"_s}}},
+         50, true},
+        {"a slab type the catalogue lacks does not count", 7, 0, 10000,
+         {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo5=52 Campo8='ubc'"_s, u"Campo5=40 Campo8='lho'"_s}}}, 52, false},
+        {"the single-leaf partners count while a single-leaf element exists", 8, 0, 45,
+         {{u"09_AL_PL_Azc_F2H"_s, {u"Campo5=52 Campo8='ubc'"_s}}, {u"10_AL_PL_Azc_F1H"_s, {u"Campo5=49 Campo8='ubc'"_s}}},
+         49, true},
+        {"not without one", 8, 0, 10000,
+         {{u"09_AL_PL_Azc_F2H"_s, {u"Campo5=52 Campo8='ubc'"_s}}, {u"10_AL_PL_Azc_F1H"_s, {u"Campo5=49 Campo8='ubc'"_s}}},
+         52, false},
+        {"a semi-detached building's tables", 10, 1, 10000,
+         {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo5=40 Campo8='ubc'"_s}}, {u"35_AD_BC_Bviv_F2H"_s, {u"Campo8=53 Campo11='ubc'"_s}}},
+         53, false},
+        {"no row of a type the catalogue has", 11, 0, 10000, {{u"26_AL_BC_Czc_F1y2H"_s, {u"Campo5=40 Campo8='lho'"_s}}},
+         10000, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        tables(c.rows, slabs);
+        buildingType(c.building);
+        f().RA1H_Desf = c.singleLeaf;
+        const searches::AnyWallNeed need = searches::anyWallNeed(*ctx, c.paso);
+        EXPECT_EQ(need.least, c.least);
+        EXPECT_EQ(need.reached, c.reached);
+        TearDown();
+    }
+}
+
 } // namespace

@@ -55,11 +55,19 @@ TEST_F(CoveringTest, EachStepReadsItsOwnDepth)
     roof(50, u"TC21"_s);
     searches::Paso15_RecubrimientosPL(*ctx);
     searches::Paso15_RecubrimientosBC(*ctx);
-    // The class look-up of each table reads its own step's depth.
-    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo25 FROM 01_AL_PL_Aviv_F2H"_s).filter(u"Campo25 <= 3 ORDER BY"_s).size(), 1);
-    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo25 FROM 09_AL_PL_Azc_F2H"_s).filter(u"Campo25 <= 2 ORDER BY"_s).size(), 1);
-    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo32 FROM 16_AL_BC_Bviv_F2H"_s).filter(u"Campo32 <= 1 ORDER BY"_s).size(), 1);
-    EXPECT_EQ(queriesWith(u"SELECT DISTINCT Campo22 FROM 26_AL_BC_Czc_F1y2H"_s).filter(u"Campo22 <= 3 ORDER BY"_s).size(), 1);
+    // The class look-up of each table reads its own step's depth (the tables of steps 7 and 8
+    // are searched by both: the slab under the under-roof storey serves their walls too).
+    const std::pair<QString, QString> lookUps[] = {
+        {u"SELECT DISTINCT Campo25 FROM 01_AL_PL_Aviv_F2H"_s, u"Campo25 <= 3 ORDER BY"_s},
+        {u"SELECT DISTINCT Campo25 FROM 09_AL_PL_Azc_F2H"_s, u"Campo25 <= 2 ORDER BY"_s},
+        {u"SELECT DISTINCT Campo32 FROM 16_AL_BC_Bviv_F2H"_s, u"Campo32 <= 1 ORDER BY"_s},
+        {u"SELECT DISTINCT Campo22 FROM 26_AL_BC_Czc_F1y2H"_s, u"Campo22 <= 3 ORDER BY"_s},
+    };
+    for (const auto &[lookUp, limit] : lookUps) {
+        const QStringList found = queriesWith(lookUp);
+        EXPECT_FALSE(found.isEmpty()) << lookUp.toStdString();
+        EXPECT_EQ(found.filter(limit), found) << lookUp.toStdString();
+    }
 }
 
 // ---- Slot choice ----------------------------------------------------------------------------------
@@ -290,7 +298,7 @@ class UnderRoofTest : public CoveringTest
 {
 protected:
     // Steps 10 and 11 with PV03 walls (tables 14/15 and 22/23), a single-leaf element of 45 dBA
-    // when singleLeaf, the roof, and the floor-level cells already filled.
+    // when singleLeaf, and the roof; no wall on the storeys below.
     void project(const QString &element, bool singleLeaf = true)
     {
         f().RA1H_Desf = singleLeaf ? 45 : 10000;
@@ -298,13 +306,15 @@ protected:
         wall(10, 3, 50, 0, u"4"_s);
         wall(11, 3, 50, 0, u"4"_s);
         partitionAndSlab(38, 52, u"ubc"_s);
-        floorLevel(u"0"_s, u"0"_s, u"0"_s, u"0"_s);
     }
-    void floorLevel(const QString &a0, const QString &a1, const QString &a2, const QString &a3)
+    // The storeys below: a PV03 wall on step 7 (table 01, two-leaf facades) whose rows ask these
+    // coverings (floor ARA, ALw, ceiling ARA, ALw; -1 Null), added to the tables; no row leaves
+    // the storey below without a combination.
+    void below(QMap<QString, QStringList> &tables, const QList<QList<int>> &rows, const QString &table = u"01_AL_PL_Aviv_F2H"_s)
     {
-        const QString a[] = {a0, a1, a2, a3};
-        for (int i = 0; i <= 3; ++i)
-            f().Paso15_TextA(i).setText(a[i]);
+        for (const QList<int> &v : rows)
+            tables[table] << pl(50, 0, 52, u"ubc"_s, 38, 3, v[0], v[1], v[2], v[3]);
+        wall(table.startsWith(u"01"_s) ? 7 : 8, 3, 50, 0, u"4"_s);
     }
     // A row of the PV03 tables of the project: floor ARA, floor ALw, ceiling ARA, ceiling ALw,
     // improvement (-1 Null); cls keeps rows apart.
@@ -324,20 +334,28 @@ protected:
     }
 };
 
+// The roof's element is read as the catalogue's columns compare it, whatever the case of its
+// letters in the roof catalogue or in the combination tables.
 TEST_F(UnderRoofTest, Tc41AsksForTheImprovementWhenEveryTableOffersBoth)
 {
-    for (const char *answer : {"6", "7"}) {
-        SCOPED_TRACE(answer);
-        SetUp();
-        tables(allFour({{60, 62, 50, 60, 3}, {55, 58, 45, 55, 8}}));
-        project(u"TC41"_s);
-        modal->reply(QString::fromLatin1(answer));
-        searches::Paso15_RecubrimientosBC(*ctx);
-        EXPECT_EQ(modal->opened(), QStringList{u"Form5"_s});
-        EXPECT_EQ(cellsB(), QString::fromLatin1(answer) == u"6"_s
-                                ? (QStringList{u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"3"_s})
-                                : (QStringList{u"55"_s, u"58"_s, u"45"_s, u"55"_s, u"8"_s}));
-        TearDown();
+    const struct
+    {
+        QString roof, rows;
+    } spellings[] = {{u"TC41"_s, u"TC41"_s}, {u"Tc41"_s, u"Tc41"_s}, {u"tc41"_s, u"TC41"_s}, {u"TC41"_s, u"tC41"_s}};
+    for (const auto &spelling : spellings) {
+        for (const char *answer : {"6", "7"}) {
+            SCOPED_TRACE(QString(QString::fromLatin1(answer) + u" roof "_s + spelling.roof + u" rows "_s + spelling.rows).toStdString());
+            SetUp();
+            tables(allFour({{60, 62, 50, 60, 3}, {55, 58, 45, 55, 8}}, spelling.rows));
+            project(spelling.roof);
+            modal->reply(QString::fromLatin1(answer));
+            searches::Paso15_RecubrimientosBC(*ctx);
+            EXPECT_EQ(modal->opened(), QStringList{u"Form5"_s});
+            EXPECT_EQ(cellsB(), QString::fromLatin1(answer) == u"6"_s
+                                    ? (QStringList{u"60"_s, u"62"_s, u"50"_s, u"60"_s, u"3"_s})
+                                    : (QStringList{u"55"_s, u"58"_s, u"45"_s, u"55"_s, u"8"_s}));
+            TearDown();
+        }
     }
 }
 
@@ -396,9 +414,11 @@ TEST_F(UnderRoofTest, Tc41DecidesByItselfOtherwise)
 TEST_F(UnderRoofTest, EveryImprovementARowAsksIsMet)
 {
     // Slot 1 offers 3 only, slot 3 asks 5: the ceiling under the roof meets both.
-    tables({{u"14_AL_BC_Aviv_F2H"_s, {row(60, 62, 50, 60, 3, false)}}, {u"22_AL_BC_Azc_F2H"_s, {row(61, 62, 50, 60, 5, false)}}});
+    QMap<QString, QStringList> rows{{u"14_AL_BC_Aviv_F2H"_s, {row(60, 62, 50, 60, 3, false)}},
+                                    {u"22_AL_BC_Azc_F2H"_s, {row(61, 62, 50, 60, 5, false)}}};
+    below(rows, {{50, 45, 35, 40}});
+    tables(rows);
     project(u"TC41"_s, false);
-    floorLevel(u"50"_s, u"45"_s, u"35"_s, u"40"_s);
     searches::Paso15_RecubrimientosBC(*ctx);
     EXPECT_EQ(cellsB(), (QStringList{u"61"_s, u"62"_s, u"50"_s, u"60"_s, u"5"_s}));
 }
@@ -414,7 +434,6 @@ TEST_F(UnderRoofTest, OtherRoofsChooseWithoutTheImprovement)
     } cases[] = {
         // The row that asks least of the ceiling below; the improvement is met as asked.
         {"least ceiling", u"TC21"_s, {{40, 50, 35, 50, 3}, {40, 51, 38, 51, 8}, {45, 52, 30, 52, 3}}, {u"45"_s, u"52"_s, u"30"_s, u"52"_s, u"3"_s}},
-        {"lower-case tc41 is another roof", u"tc41"_s, {{40, 50, 35, 50, 8}}, {u"40"_s, u"50"_s, u"35"_s, u"50"_s, u"8"_s}},
         {"rows without ceiling ARA", u"TC21"_s, {{40, 50, -1, 50, 3}, {45, 52, -1, -1, 8}}, {u"45"_s, u"52"_s, u"0"_s, u"0"_s, u"8"_s}},
         {"empty improvement asks for none", u"TC21"_s, {{40, 50, 35, 50, -1}}, {u"40"_s, u"50"_s, u"35"_s, u"50"_s, u"0"_s}},
         {"no row with floor values", u"TC21"_s, {{40, -1, 35, 50, 3}}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"---"_s}},
@@ -436,45 +455,74 @@ TEST_F(UnderRoofTest, OtherRoofsChooseWithoutTheImprovement)
 }
 
 // The slab under the under-roof storey is the ceiling of the storey below as well: its coverings
-// meet what the floor-level search and the under-roof search ask, value by value.
+// meet one row of the tables of the walls below it and of those above it, value by value.
 TEST_F(UnderRoofTest, TheUnderRoofSlabMeetsBothSearches)
 {
     const struct
     {
         const char *name;
-        QStringList floorLevel; // A0..A3
-        QList<int> own;         // the under-roof row: floor ARA, ALw, ceiling ARA, ALw, improvement
+        QList<QList<int>> below; // the step-7 rows: floor ARA, ALw, ceiling ARA, ALw; none: no combination
+        QList<int> own;          // the under-roof row: floor ARA, ALw, ceiling ARA, ALw, improvement
         QStringList cells;
     } cases[] = {
-        {"higher own ceiling", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {48, 44, 45, 46, 8}, {u"50"_s, u"45"_s, u"45"_s, u"46"_s, u"8"_s}},
-        {"higher floor-level ceiling", {u"50"_s, u"45"_s, u"45"_s, u"41"_s}, {52, 44, 40, 46, 8}, {u"52"_s, u"45"_s, u"45"_s, u"46"_s, u"8"_s}},
-        {"under-roof floor, floor-level ceiling", {u"6"_s, u"18"_s, u"4"_s, u"6"_s}, {8, 20, 0, 0, 0}, {u"8"_s, u"20"_s, u"4"_s, u"6"_s, u"0"_s}},
-        {"own ceiling empty", {u"50"_s, u"45"_s, u"40"_s, u"41"_s}, {60, 47, -1, -1, 8}, {u"60"_s, u"47"_s, u"40"_s, u"41"_s, u"8"_s}},
-        {"floor level unknown", {u"---"_s, u"---"_s, u"---"_s, u"---"_s}, {60, 47, 30, 46, 8}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"8"_s}},
+        {"higher own ceiling", {{50, 45, 40, 41}}, {48, 44, 45, 46, 8}, {u"50"_s, u"45"_s, u"45"_s, u"46"_s, u"8"_s}},
+        {"higher ceiling below", {{50, 45, 45, 41}}, {52, 44, 40, 46, 8}, {u"52"_s, u"45"_s, u"45"_s, u"46"_s, u"8"_s}},
+        {"under-roof floor, ceiling below", {{6, 18, 4, 6}}, {8, 20, 0, 0, 0}, {u"8"_s, u"20"_s, u"4"_s, u"6"_s, u"0"_s}},
+        {"own ceiling empty", {{50, 45, 40, 41}}, {60, 47, -1, -1, 8}, {u"60"_s, u"47"_s, u"40"_s, u"41"_s, u"8"_s}},
+        {"no combination below", {}, {60, 47, 30, 46, 8}, {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"8"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        tables({{u"14_AL_BC_Aviv_F2H"_s, {row(c.own[0], c.own[1], c.own[2], c.own[3], c.own[4], false, u"TC21"_s)}}});
+        QMap<QString, QStringList> rows{{u"14_AL_BC_Aviv_F2H"_s, {row(c.own[0], c.own[1], c.own[2], c.own[3], c.own[4], false, u"TC21"_s)}}};
+        below(rows, c.below);
+        tables(rows);
         project(u"TC21"_s, false);
         wallType(11, 0);
-        floorLevel(c.floorLevel[0], c.floorLevel[1], c.floorLevel[2], c.floorLevel[3]);
         EXPECT_TRUE(searches::Paso15_RecubrimientosBC(*ctx).found);
         EXPECT_EQ(cellsB(), c.cells);
         TearDown();
     }
 }
 
-// The floor-level rows chosen for the under-roof slab ask no more than needed beside the
-// under-roof rows: a row whose ceiling the under-roof search asks for anyway costs nothing.
-TEST_F(UnderRoofTest, TheUnderRoofRowsAreChosenBesideTheFloorLevel)
+// Each wall's row is chosen for the whole slab: a row whose ceiling the under-roof search asks
+// for anyway costs nothing, and the storeys below do not pass on the choice they made for their
+// own slabs.
+TEST_F(UnderRoofTest, TheRowsOfEveryWallAreChosenTogether)
 {
-    tables({{u"14_AL_BC_Aviv_F2H"_s, {row(8, 20, 0, 0, 0, false, u"TC21"_s), row(4, 16, 10, 12, 0, false, u"TC21"_s)}}});
-    project(u"TC21"_s, false);
-    wallType(11, 0);
-    floorLevel(u"3"_s, u"15"_s, u"10"_s, u"12"_s);
-    searches::Paso15_RecubrimientosBC(*ctx);
-    EXPECT_EQ(cellsB(), (QStringList{u"4"_s, u"16"_s, u"10"_s, u"12"_s, u"0"_s}));
+    const struct
+    {
+        const char *name;
+        QList<QList<int>> belowRows; // steps 7 and 8 alike
+        QList<QList<int>> ownRows;   // steps 10 and 11 alike
+        QStringList cellsA, cellsB;
+    } cases[] = {
+        // The intermediate storeys take the row without a ceiling; the slab under the under-roof
+        // storey needs a ceiling anyway, and with it the floor it asks is the lesser one.
+        {"the floors below trade their ceiling away", {{8, 20, 0, 0}, {2, 18, 4, 6}}, {{2, 18, 4, 6, 0}},
+         {u"8"_s, u"20"_s, u"0"_s, u"0"_s}, {u"2"_s, u"18"_s, u"4"_s, u"6"_s, u"0"_s}},
+        {"the roof's rows trade too", {{3, 15, 10, 12}}, {{8, 20, 0, 0, 0}, {4, 16, 10, 12, 0}},
+         {u"3"_s, u"15"_s, u"10"_s, u"12"_s}, {u"4"_s, u"16"_s, u"10"_s, u"12"_s, u"0"_s}},
+        {"nothing to trade", {{8, 20, 0, 0}, {2, 18, 4, 6}}, {{8, 20, 0, 0, 0}},
+         {u"8"_s, u"20"_s, u"0"_s, u"0"_s}, {u"8"_s, u"20"_s, u"0"_s, u"0"_s, u"0"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QMap<QString, QStringList> rows;
+        below(rows, c.belowRows);
+        below(rows, c.belowRows, u"09_AL_PL_Azc_F2H"_s);
+        for (const QString &table : {u"14_AL_BC_Aviv_F2H"_s, u"22_AL_BC_Azc_F2H"_s})
+            for (const QList<int> &v : c.ownRows)
+                rows[table] << row(v[0], v[1], v[2], v[3], v[4], false, u"TC21"_s);
+        tables(rows);
+        project(u"TC21"_s, false);
+        EXPECT_TRUE(searches::Paso15_RecubrimientosPL(*ctx));
+        EXPECT_TRUE(searches::Paso15_RecubrimientosBC(*ctx).found);
+        EXPECT_EQ(cellsA(), c.cellsA);
+        EXPECT_EQ(cellsB(), c.cellsB);
+        TearDown();
+    }
 }
 
 TEST_F(UnderRoofTest, ATableWithoutRowsShowsDashesEverywhere)
@@ -496,11 +544,13 @@ TEST_F(UnderRoofTest, WithoutTablesTheFloorLevelIsShown)
     for (const QString &element : {u"TC41"_s, u"TC21"_s}) {
         SCOPED_TRACE(element.toStdString());
         SetUp();
-        tables({});
+        QMap<QString, QStringList> rows;
+        below(rows, {{50, 45, 35, 40}});
+        tables(rows);
         project(element);
         wallType(10, 0);
         wallType(11, 1);
-        floorLevel(u"50"_s, u"45"_s, u"35"_s, u"40"_s);
+        f().RA1H_Desf = 10000;
         searches::Paso15_RecubrimientosBC(*ctx);
         EXPECT_TRUE(modal->opened().isEmpty());
         EXPECT_EQ(cellsB(), (QStringList{u"50"_s, u"45"_s, u"35"_s, u"40"_s, u"0"_s}));

@@ -207,7 +207,7 @@ TEST_F(InstallationRoomTest, CombinationsOfSlabFacadeAndWallType)
         EXPECT_EQ(stored(4, 1), c.c1);
         QStringList items;
         for (int i = 1; i <= c.c1.size(); ++i)
-            items << u"combinacion nº"_s + QString::number(i);
+            items << u"combinación nº "_s + QString::number(i);
         EXPECT_EQ(list(4), items);
         if (!c.query.isEmpty()) {
             EXPECT_TRUE(queries.contains(c.query)) << queries.join(u"\n"_s).toStdString();
@@ -231,7 +231,7 @@ TEST_F(InstallationRoomTest, CombinationRowsAreKeptWholePerTab)
               (QStringList{u"48"_s, u"62"_s, u"50"_s, u"60"_s, u"TR1"_s, u"49"_s, u"63"_s, u"51"_s, u"61"_s, u"TR2"_s}));
     EXPECT_EQ(stored(2, 5), QStringList{u"X"_s});
     EXPECT_EQ(list(1).size(), 2);
-    EXPECT_EQ(list(2), QStringList{u"combinacion nº1"_s});
+    EXPECT_EQ(list(2), QStringList{u"combinación nº 1"_s});
 
     // A search without rows leaves the tab's list and rows as they were.
     ctx->state.Paso14_PH_temp = u"ubh"_s;
@@ -243,7 +243,7 @@ TEST_F(InstallationRoomTest, CombinationRowsAreKeptWholePerTab)
     ctx->state.Paso14_PH_temp = u"ubc"_s;
     searches::Paso17b_Combinaciones(*ctx, u"RI_PL_Hori"_s, 1, u"TIPO B"_s, QString());
     EXPECT_EQ(stored(1, 1), QStringList{u"41"_s});
-    EXPECT_EQ(list(1), QStringList{u"combinacion nº1"_s});
+    EXPECT_EQ(list(1), QStringList{u"combinación nº 1"_s});
     EXPECT_EQ(stored(2, 1), QStringList{u"40"_s});
 }
 
@@ -257,7 +257,7 @@ TEST_F(InstallationRoomTest, MoreThanNineCombinations)
     facadeAnswer(5, false);
     searches::Paso17b_Combinaciones(*ctx, u"RI_PL_Hori"_s, 5, u"TRIPLE"_s, QString());
     EXPECT_EQ(stored(5, 1).size(), 12);
-    EXPECT_EQ(list(5).value(11), u"combinacion nº12"_s);
+    EXPECT_EQ(list(5).value(11), u"combinación nº 12"_s);
 }
 
 TEST_F(InstallationRoomTest, TextValuesHaveTheirApostrophesDoubled)

@@ -2,6 +2,8 @@
 
 #include "shelltest.h"
 
+#include "databasefile.h"
+
 #include "shell/form1.h"
 #include "shell/noticewindow.h"
 #include "shell/shell.h"
@@ -64,7 +66,8 @@ TEST_F(Cover, RefreshShowsThePictureOfImagenPortada)
 }
 
 // Each cover shows its picture whole: the empty caption labels standing on it draw nothing over
-// its left bar or anywhere else.
+// its left bar or anywhere else; on the sample catalogue only the sample's line is drawn over it,
+// within its own box at the foot.
 TEST_F(Cover, EachCoverShowsItsPictureWhole)
 {
     QWidget *box = f().DatosPort_Picture01.widget();
@@ -78,11 +81,51 @@ TEST_F(Cover, EachCoverShowsItsPictureWhole)
         f().ImagenPortada = index;
         shell::DatosPort_Image01_Click(*ctx, 0);
         const QImage shown = box->grab().toImage();
-        int other = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                other += (shown.pixel(x, y) | 0xff000000u) != colour;
+        const QRect note = f().SampleCatalogueNote.widget()->geometry();
+        int other = 0, inNote = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool differs = (shown.pixel(x, y) | 0xff000000u) != colour;
+                (note.contains(x, y) ? inNote : other) += differs;
+            }
+        }
         EXPECT_EQ(other, 0);
+        EXPECT_GT(inNote, 0) << "the sample's line";
+    }
+}
+
+// The covers call the catalogue a sample only when it is the sample the program ships, byte for
+// byte: the first cover says it in full, the others briefly. On a catalogue changed from it, or
+// any other, no cover says it.
+TEST_F(Cover, OnlyTheSampleIsCalledASample)
+{
+    const ui::Label &note = f().SampleCatalogueNote;
+    for (int index = 0; index <= 3; ++index) {
+        f().ImagenPortada = index;
+        shell::DatosPort_Image01_Click(*ctx, 0);
+        EXPECT_TRUE(note.visible()) << index;
+        EXPECT_EQ(note.caption(), index == 0 ? u"Catálogo de muestra: las soluciones y sus valores son datos de ejemplo, "
+                                               u"no los de un fabricante."_s
+                                             : u"Catálogo de muestra: soluciones y valores de ejemplo."_s)
+            << index;
+    }
+}
+
+class CoverOfAnotherCatalogue : public ShellTest
+{
+};
+
+TEST_F(CoverOfAnotherCatalogue, NoCoverCallsItASample)
+{
+    // One value of the sample changed, as a manufacturer's own catalogue made from it would be.
+    writeDatabase(desktop::programPath(u"BaseDatos.sqlite"_s),
+                  u"UPDATE Descripciones_Fachadas SET RA_completa_Media = 54 WHERE Codigo_subtipos = 'FC05.1';"_s);
+    ASSERT_TRUE(start());
+    shell::Form1 &f = *ctx->form1;
+    for (int index = 0; index <= 3; ++index) {
+        f.ImagenPortada = index;
+        shell::DatosPort_Image01_Click(*ctx, 0);
+        EXPECT_FALSE(f.SampleCatalogueNote.visible()) << index;
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <vector>
 
@@ -71,6 +73,68 @@ TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
             EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), 91);
         }
     }
+}
+
+// The notice and the choice stand over the main window, centred on it and never past its edges
+// (nor the screen's), wherever the main window is; before the main window shows, on the screen.
+using MessagePlaces = StartedShellTest;
+
+TEST_F(MessagePlaces, MessagesStayWithinTheMainWindow)
+{
+    const QRectF screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QString longText;
+    for (int i = 0; i < 300; ++i)
+        longText += u"Texto de aviso muy largo. "_s;
+    ASSERT_TRUE(f().visible());
+    const struct
+    {
+        const char *what;
+        QPointF mainAt; // from the screen's top left corner
+        QString text;
+        bool fits; // the main window shows enough of itself for the message
+    } cases[] = {
+        {"at the screen's corner", {0, 0}, u"Aviso."_s, true},
+        // Centred on the screen, the message would stand past the main window's right edge.
+        {"moved left", {-150, 0}, u"Aviso."_s, true},
+        {"moved up", {0, -60}, u"Aviso."_s, true},
+        {"a text longer than the window", {-150, 0}, longText, true},
+        // Mostly off the screen: the message shows whole, as near the window as it can.
+        {"mostly off the screen", {screen.width() - 300, 0}, u"Aviso."_s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        f().move(screen.left() + c.mainAt.x(), screen.top() + c.mainAt.y());
+        const QRectF main = QRectF(f().left(), f().top(), f().width(), f().height()).intersected(screen);
+        const auto check = [&main, &screen, &c](const ui::Form &w) {
+            const QRectF room = c.fits ? main : screen;
+            EXPECT_GE(w.left(), room.left());
+            EXPECT_GE(w.top(), room.top());
+            EXPECT_LE(w.left() + w.width(), room.right());
+            EXPECT_LE(w.top() + w.height(), room.bottom());
+            if (c.fits)
+                EXPECT_NEAR(w.left() + w.width() / 2, main.center().x(), 1);
+            else
+                EXPECT_DOUBLE_EQ(w.left() + w.width(), screen.right());
+        };
+        modal.then([&check](ui::Form &form) {
+            check(form);
+            form.applyReply(u"ok"_s);
+        });
+        shell::showNotice(*ctx, c.text);
+        modal.then([&check](ui::Form &form) {
+            check(form);
+            form.applyReply(u"6"_s);
+        });
+        shell::MostrarMsgboxEspecial(*ctx, QString(), 36, QString(), 6, u"3dBA"_s, 7, u"8dBA"_s);
+    }
+
+    // The main window hidden: on the screen, centred.
+    f().hide();
+    modal.then([&screen](ui::Form &form) {
+        EXPECT_NEAR(form.left() + form.width() / 2, screen.center().x(), 1);
+        form.applyReply(u"ok"_s);
+    });
+    shell::showNotice(*ctx, u"Aviso."_s);
 }
 
 TEST_F(Dialogs, AcceptFaceHighlightsOverTheButtonOnly)

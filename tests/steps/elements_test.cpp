@@ -65,7 +65,7 @@ TEST_F(Elements, RoofSiPercentageKindsAndNo)
     EXPECT_EQ(w.Paso03_QB03(1).value(), 1);
 
     // The chooser's accept, then a new type: the window value and the chosen values go.
-    s.Paso03_QB_Familia[1] = 3;
+    chooserAccepted(3, 1, 3);
     s.Paso03_QB_RA[1] = 50;
     s.Paso03_QB_Elem_constr[1] = u"QB03-1"_s;
     w.Paso03_Text02(1).setText(u"28"_s);
@@ -142,9 +142,11 @@ TEST_F(Elements, PartyWallSiRunsTheQueryAndNoClearsTheTab)
     EXPECT_TRUE(laterCleared(5));
     click(w.Paso04_OptionA(2)); // the other section kind keeps the type
     EXPECT_EQ(w.Paso04_ME5(2).value(), 1);
+    wizard::ControlDePaso(*ctx, 4); // the type alone is no party wall
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    chooserAccepted(4, 2, 5);
     wizard::ControlDePaso(*ctx, 4); // the chooser's return
     EXPECT_TRUE(w.PasoSiguiente.enabled());
-    s.Paso04_ME_Familia[2] = 5;
     modal.reply(u"yes"_s); // "No" drops the type picked: asked first
     click(w.Paso04_Option02(2));
     EXPECT_EQ(w.Paso04_ME5(2).value(), 0);
@@ -195,7 +197,7 @@ TEST_F(Elements, AnotherWallTypeDropsTheChosenValues)
     click(w.Paso04_Option01(1));
     click(w.Paso04_OptionB(1));
     click(w.Paso04_ME5(1));
-    s.Paso04_ME_Familia[1] = 5; // the chooser's accept
+    chooserAccepted(4, 1, 5);
     s.Paso04_ME_m[1] = 232;
     s.Paso04_ME_RA[1] = 54;
     wizard::ControlDePaso(*ctx, 4);
@@ -238,6 +240,9 @@ TEST_F(Elements, FloorOverOutdoorAir)
     EXPECT_EQ(w.Paso06_ST1(1).value(), 1);
     EXPECT_TRUE(laterCleared(7));
     wizard::ControlDePaso(*ctx, 6);
+    EXPECT_FALSE(w.PasoSiguiente.enabled()); // the section alone is no floor
+    chooserAccepted(6, 1, 1);
+    wizard::ControlDePaso(*ctx, 6);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
     EXPECT_TRUE(w.Menu_Pasos(7).enabled());
     modal.reply(u"yes"_s); // "No" drops the type picked: asked first
@@ -245,6 +250,10 @@ TEST_F(Elements, FloorOverOutdoorAir)
     EXPECT_EQ(w.Paso06_ST1(1).value(), 0);
     EXPECT_FALSE(w.Paso06_Frame02(1).visible());
     EXPECT_TRUE(w.PasoSiguiente.enabled()); // "No" is a complete answer
+    // "Si" again with the section: the floor accepted before "No" counts no more.
+    click(w.Paso06_Option01(1));
+    click(w.Paso06_ST1(1));
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(Facades, ANewTypeWaitsForTheChooserAgain)
     scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC04(1));
     click(w.Paso02_FC04(1));
     // The chooser's accept.
-    s.Paso02_FC_Familia[1] = 4;
+    chooserAccepted(2, 1, 4);
     s.Paso02_FC_m[1] = 210;
     s.Paso02_FC_RA[1] = 46;
     w.Paso02_Text02(1).setText(u"33"_s);
@@ -265,7 +265,7 @@ TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)
     scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC05(1));
     click(w.Paso02_FC05(1));
     // The chooser's accept.
-    ctx->state.Paso02_FC_Familia[1] = 5;
+    chooserAccepted(2, 1, 5);
     w.Paso02_Text02(1).setText(u"27"_s);
     w.Paso02_Label07(1).setVisible(true);
     w.Paso02_Text02(1).setVisible(true);

@@ -179,7 +179,16 @@ TEST_F(OutdoorNoise, TheBuildingTypeShapesTheLaterPages)
         EXPECT_TRUE(w.Paso05_Label02(4).caption().startsWith(QString::fromUtf16(c.groundQuestionStart)));
         EXPECT_EQ(w.Paso07_Frame01.visible(), c.wallQuestion);
         EXPECT_EQ(w.Paso10_Frame01.visible(), c.wallQuestion);
-        EXPECT_TRUE(w.Paso07_OptionA(1).value());
+        // An asked protected-room question waits for the user, its sections hidden; the hidden
+        // one is answered "No".
+        for (int paso : {7, 10}) {
+            const ui::ControlArray<ui::OptionButton> &answer = paso == 7 ? w.Paso07_OptionA : w.Paso10_OptionA;
+            EXPECT_FALSE(answer(0).value()) << paso;
+            EXPECT_EQ(answer(1).value(), !c.wallQuestion) << paso;
+            EXPECT_EQ((paso == 7 ? w.Paso07_Picture02 : w.Paso10_Picture02).visible(), !c.wallQuestion) << paso;
+        }
+        EXPECT_FALSE(w.Paso08_OptionA(0).value() || w.Paso08_OptionA(1).value());
+        EXPECT_FALSE(w.Paso11_OptionA(0).value() || w.Paso11_OptionA(1).value());
         EXPECT_EQ(w.Paso17b_Label02(2).visible(), c.roomsAsk);
         EXPECT_EQ(w.Paso17b_Option01(2).value(), !c.roomsAsk);
         EXPECT_TRUE(w.Paso02_Picture01.visible());

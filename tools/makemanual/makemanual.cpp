@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -212,20 +214,73 @@ QString cutTables(const QString &body, const std::set<TablePart> &cuts, std::vec
     return out.join(u'\n');
 }
 
-// The body laid out in pages of the given size. A heading whose following line would fall on
-// the next page, a paragraph that would be cut, and a table shorter than three quarters of a page
-// that would be cut, start a page instead; a longer table is cut before a row that would be cut,
-// and its rows from there on start a page under the table's head: a paragraph, or a row, stays
-// whole on one page, as the drawing of the pages needs (see drawPages). A page break moves
-// everything after it, so the document is built again with each break until none is missing
-// (built anew, not changed in place: the text layout then starts clean).
+// A place where the pages of the body break, found on the layout above it: a block that starts a
+// page, a paragraph that goes on on the next page from a character, a table that starts a page, a
+// table whose margin below is left out, or a table cut before a row (the part's first row given as
+// the source's). position is the block where the break lies, numbered as the source makes it
+// (tables cut, no paragraph split).
+struct Break
+{
+    enum Kind { Block, Split, Table, Tight, Cut } kind;
+    int position;
+    int at = 0; // Split: the character, within the source's block
+    TablePart part{-1, 1};
+
+    bool operator==(const Break &o) const
+    {
+        return kind == o.kind && position == o.position && at == o.at && part == o.part;
+    }
+};
+
+// One thing of the body's flow: a block of the root frame (heading, paragraph, list item) or a table.
+struct FlowItem
+{
+    QTextBlock block;
+    QTextTable *table = nullptr;
+    TablePart part{-1, 1};
+};
+
+// The body laid out in pages of the given size, filled as far as they go:
+// - a paragraph cut by the page's end goes on on the next page, with at least two lines on each
+//   (a shorter one starts the next page), as a block of its own: a block that spans two pages would
+//   be drawn, clipped, on both (see drawPages);
+// - a heading, or a sentence that introduces what follows it (it ends with a colon), stays on the
+//   page where the next block starts, with its first two lines or rows;
+// - a list item starts the next page rather than being cut;
+// - a table cut by the page's end starts the next page, with what introduces it, when it then fits
+//   on that page and leaves less than a third of this one empty, or when fewer than two of its rows
+//   would stay; otherwise it is cut before its first row that does not fit, and its rows from there
+//   on start the next page under the table's head.
+// The breaks are found from the top, one at a time on a layout whose part above it is final; a
+// break forgets those found below it, which it moves. The document is built again with each
+// break (built anew, not changed in place: the text layout then starts clean).
 std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *device, const QFont &font, QSizeF page,
                                           double scale)
 {
-    std::set<int> blockBreaks;       // block numbers: headings and paragraphs
-    std::set<TablePart> tableBreaks; // whole tables
-    std::set<TablePart> cuts;        // rows that start a table of their own
+    std::vector<Break> breaks;
+    const auto add = [&breaks](const Break &b) {
+        std::erase_if(breaks, [&b](const Break &o) { return o.position > b.position; });
+        if (std::find(breaks.begin(), breaks.end(), b) != breaks.end())
+            return false;
+        breaks.push_back(b);
+        return true;
+    };
     for (int round = 0;; ++round) {
+        std::set<TablePart> cuts, tableBreaks, tight;
+        std::map<int, std::vector<int>> splits;
+        std::set<int> blockBreaks;
+        for (const Break &b : breaks) {
+            switch (b.kind) {
+            case Break::Block: blockBreaks.insert(b.position); break;
+            case Break::Split: splits[b.position].push_back(b.at); break;
+            case Break::Table: tableBreaks.insert(b.part); break;
+            case Break::Tight: tight.insert(b.part); break;
+            case Break::Cut: cuts.insert(b.part); break;
+            }
+        }
+        for (auto &[block, at] : splits)
+            std::sort(at.begin(), at.end());
+
         auto doc = std::make_unique<QTextDocument>();
         doc->setDefaultFont(font);
         doc->setDocumentMargin(0);
@@ -249,95 +304,177 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         if (parts.size() != tables.size())
             parts.assign(tables.size(), TablePart(-1, 1));
         for (size_t t = 0; t < tables.size(); ++t) {
-            if (!tableBreaks.count(parts[t]) && parts[t].second == 1)
-                continue;
             QTextTableFormat f = tables[t]->format();
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            if (tableBreaks.count(parts[t]) || parts[t].second > 1)
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            // A table that reaches the next page, if only by its margin, draws its head there again.
+            const bool cut = t + 1 < tables.size() && parts[t + 1].first == parts[t].first && parts[t + 1].second > 1;
+            if (parts[t].first >= 0 && (cut || tight.count(parts[t])))
+                f.setBottomMargin(0);
             tables[t]->setFormat(f);
         }
-        // Laid out only now: every change of format above would otherwise lay it out again.
-        doc->documentLayout()->setPaintDevice(device);
+        // Split last, from the end: the numbers of the blocks before a split stay.
+        const int sourceBlocks = doc->blockCount();
+        for (auto s = splits.rbegin(); s != splits.rend(); ++s) {
+            const int start = doc->findBlockByNumber(s->first).position();
+            for (auto at = s->second.rbegin(); at != s->second.rend(); ++at) {
+                QTextCursor c(doc.get());
+                c.setPosition(start + *at);
+                QTextBlockFormat ends = c.blockFormat();
+                ends.setBottomMargin(0);
+                c.setBlockFormat(ends);
+                c.insertBlock();
+                QTextBlockFormat goesOn = c.blockFormat();
+                goesOn.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                goesOn.setTopMargin(0);
+                c.setBlockFormat(goesOn);
+            }
+        }
+        // Each block of the document as the source's block it comes from and its part (from 0).
+        std::vector<std::pair<int, int>> origin;
+        for (int n = 0; n < sourceBlocks; ++n) {
+            const auto s = splits.find(n);
+            for (size_t k = 0; k <= (s == splits.end() ? 0 : s->second.size()); ++k)
+                origin.emplace_back(n, int(k));
+        }
+        // Laid out only now: every change of format above would otherwise lay it out again. The
+        // first layout goes by steps, and a step can start from a page's end it has wrong (a block
+        // then starts a page too late, or a line is left across a page's end): a second one, in
+        // one go, is the one used.
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        layout->setPaintDevice(device);
         doc->setPageSize(page);
-        if (round == 200)
+        layout->documentSize();
+        doc->markContentsDirty(0, doc->characterCount());
+        layout->documentSize();
+        if (round == 500)
             return doc;
 
-        // Measured on the whole layout: a block measured before the blocks after it are laid out
-        // may still move.
-        QAbstractTextDocumentLayout *layout = doc->documentLayout();
-        layout->documentSize();
-        const auto pageOf = [&page](double y) { return int(y / page.height()); };
-        bool added = false;
-        // A break before a block that the one above already pushed past the page's end leaves a
-        // blank page: the block starts the next page by itself.
-        for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
-            const QTextBlock before = b.previous();
-            if (!blockBreaks.count(b.blockNumber()) || !before.isValid() || QTextCursor(before).currentTable())
-                continue;
-            if (pageOf(layout->blockBoundingRect(b).top()) > pageOf(layout->blockBoundingRect(before).bottom() - 0.01) + 1) {
-                blockBreaks.erase(b.blockNumber());
-                added = true;
-            }
+        // The page of a top, and of a bottom, at y: one dot of the page inside it, as the drawing.
+        const auto pageOf = [&page](double y) { return int((y + 1) / page.height()); };
+        const auto pageEnding = [&page](double y) { return int((y - 1) / page.height()); };
+        std::vector<FlowItem> items;
+        size_t nextTable = 0;
+        for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+                items.push_back({{}, table, parts[nextTable++]});
+            else if (it.currentBlock().isValid() && it.currentBlock().layout()->lineCount() > 0)
+                items.push_back({it.currentBlock(), nullptr, {}});
         }
-        for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
-            const QTextBlock next = b.next();
-            if (b.blockFormat().headingLevel() < 2 || !next.isValid() || blockBreaks.count(b.blockNumber()))
-                continue;
-            const double firstLine = next.layout()->lineCount() > 0 ? next.layout()->lineAt(0).height() : 0;
-            // A block in a table cell has its place within the table: the table's own top counts.
-            QTextTable *table = QTextCursor(next).currentTable();
-            const double nextTop = table ? layout->frameBoundingRect(table).top() : layout->blockBoundingRect(next).top();
-            if (pageOf(nextTop + firstLine) > pageOf(layout->blockBoundingRect(b).top())) {
-                blockBreaks.insert(b.blockNumber());
-                // The block under it goes along: a break of its own would leave the heading alone.
-                blockBreaks.erase(next.blockNumber());
-                added = true;
-            }
-        }
-        for (QTextBlock b = doc->begin(); b.isValid() && !added; b = b.next()) {
-            const QTextLayout *text = b.layout();
-            if (!text || text->lineCount() < 2 || blockBreaks.count(b.blockNumber()) || QTextCursor(b).currentTable())
-                continue;
+        const auto sourceBlock = [&origin](const QTextBlock &b) { return origin[size_t(b.blockNumber())].first; };
+        const auto rowBlock = [&](QTextTable *table, int row) {
+            return sourceBlock(table->cellAt(row, 0).firstCursorPosition().block());
+        };
+        // The top of line k of a block and its bottom. A block's bounding rectangle starts where the
+        // block does, also when the layout moved its first line to the next page.
+        const auto lineSpan = [&](const QTextBlock &b, int k) {
             const double top = layout->blockBoundingRect(b).top();
-            const QTextLine last = text->lineAt(text->lineCount() - 1);
-            if (pageOf(top + text->lineAt(0).y()) != pageOf(top + last.y() + last.height() - 0.01)) {
-                blockBreaks.insert(b.blockNumber());
-                added = true;
+            const QTextLine line = b.layout()->lineAt(k);
+            return std::pair{top + line.y(), top + line.y() + line.height()};
+        };
+        // A row's top and bottom: the top of its first lines and the bottom of its last ones.
+        const auto rowSpan = [&](QTextTable *table, int row) {
+            double top = std::numeric_limits<double>::max(), bottom = 0;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(row, c);
+                const QTextBlock first = cell.firstCursorPosition().block(), last = cell.lastCursorPosition().block();
+                top = std::min(top, lineSpan(first, 0).first);
+                bottom = std::max(bottom, lineSpan(last, last.layout()->lineCount() - 1).second);
             }
-        }
-        for (size_t t = 0; t < tables.size() && !added; ++t) {
-            QTextTable *table = tables[t];
-            const QRectF r = layout->frameBoundingRect(table);
-            if (pageOf(r.top()) == pageOf(r.bottom()))
-                continue;
-            if (!tableBreaks.count(parts[t]) && parts[t].second == 1 && r.height() < page.height() * 3 / 4) {
-                // A table under its heading takes the heading along.
-                const QTextBlock before = table->firstCursorPosition().block().previous();
-                if (before.isValid() && before.blockFormat().headingLevel() >= 2)
-                    blockBreaks.insert(before.blockNumber());
-                else
-                    tableBreaks.insert(parts[t]);
-                added = true;
-                continue;
-            }
-            if (parts[t].first < 0)
-                continue;
-            // The first row cut by the page's end, but the part's first: the part is cut before it.
-            const int head = table->format().headerRowCount();
-            for (int row = head + 1; row < table->rows() && !added; ++row) {
-                double top = r.bottom(), bottom = r.top();
-                for (int c = 0; c < table->columns(); ++c) {
-                    const QTextTableCell cell = table->cellAt(row, c);
-                    top = std::min(top, layout->blockBoundingRect(cell.firstCursorPosition().block()).top());
-                    bottom = std::max(bottom, layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+            return std::pair{top, bottom};
+        };
+        const auto topOf = [&](const FlowItem &item) {
+            return item.table ? layout->frameBoundingRect(item.table).top() : lineSpan(item.block, 0).first;
+        };
+        const auto bottomOf = [&](const FlowItem &item) {
+            return item.table ? layout->frameBoundingRect(item.table).bottom()
+                              : lineSpan(item.block, item.block.layout()->lineCount() - 1).second;
+        };
+        // Where the first two lines, or the head and the first two rows, of an item end.
+        const auto startEnd = [&](const FlowItem &item) {
+            if (!item.table)
+                return lineSpan(item.block, std::min(2, item.block.layout()->lineCount()) - 1).second;
+            const int last = std::min(item.table->format().headerRowCount() + 1, item.table->rows() - 1);
+            return rowSpan(item.table, last).second;
+        };
+        const auto keepsWithNext = [](const FlowItem &item) {
+            return !item.table
+                   && (item.block.blockFormat().headingLevel() >= 2 || item.block.text().trimmed().endsWith(u':'));
+        };
+        const auto samePage = [&](double bottom, double top) { return pageEnding(bottom) == pageOf(top); };
+        // The first of the items that go along with item i: the headings and introductions above it.
+        const auto groupStart = [&](size_t i) {
+            while (i > 0 && keepsWithNext(items[i - 1]) && samePage(bottomOf(items[i - 1]), topOf(items[i])))
+                --i;
+            return i;
+        };
+        // Item i and what introduces it start the next page; false where they already start one.
+        const auto moveToNextPage = [&](size_t i) {
+            const size_t first = groupStart(i);
+            if (first == 0 || !samePage(bottomOf(items[first - 1]), topOf(items[first])))
+                return false;
+            const FlowItem &item = items[first];
+            if (item.table)
+                return item.part.first >= 0 && item.part.second == 1
+                       && add({Break::Table, rowBlock(item.table, 0), 0, item.part});
+            const auto [block, part] = origin[size_t(item.block.blockNumber())];
+            return part == 0 && add({Break::Block, block});
+        };
+
+        bool added = false;
+        for (size_t i = 0; i < items.size() && !added; ++i) {
+            const FlowItem &item = items[i];
+            if (!item.table) {
+                const QTextBlock b = item.block;
+                const int lines = b.layout()->lineCount();
+                const int firstPage = pageOf(lineSpan(b, 0).first);
+                if (firstPage != pageEnding(lineSpan(b, lines - 1).second)) {
+                    int onFirst = 0;
+                    while (pageEnding(lineSpan(b, onFirst).second) == firstPage)
+                        ++onFirst;
+                    const int at = std::min(onFirst, lines - 2);
+                    const QTextBlockFormat f = b.blockFormat();
+                    if (f.headingLevel() == 0 && !b.textList() && !f.nonBreakableLines() && at >= 2) {
+                        const auto [block, part] = origin[size_t(b.blockNumber())];
+                        const int start = part == 0 ? 0 : splits[block][size_t(part - 1)];
+                        added = add({Break::Split, block, start + b.layout()->lineAt(at).textStart()});
+                    } else {
+                        added = moveToNextPage(i);
+                    }
+                } else if (keepsWithNext(item) && i + 1 < items.size()
+                           && !samePage(bottomOf(item), startEnd(items[i + 1]))) {
+                    added = moveToNextPage(i);
                 }
-                if (pageOf(top) == pageOf(bottom - 0.01))
-                    continue;
-                // The cut moves every block after it: the breaks are found again.
-                cuts.insert({parts[t].first, parts[t].second + row - head});
-                blockBreaks.clear();
-                tableBreaks.clear();
-                added = true;
+                continue;
             }
+            QTextTable *table = item.table;
+            const QRectF r = layout->frameBoundingRect(table);
+            const int firstPage = pageOf(r.top());
+            if (firstPage == pageEnding(r.bottom()) || item.part.first < 0)
+                continue;
+            const int head = table->format().headerRowCount();
+            const int rows = table->rows();
+            int row = head; // the first row that does not end on the table's first page
+            while (row < rows && pageEnding(rowSpan(table, row).second) == firstPage)
+                ++row;
+            if (row == rows && add({Break::Tight, rowBlock(table, rows - 1), 0, item.part})) {
+                added = true;
+                continue;
+            }
+            const double groupTop = topOf(items[groupStart(i)]);
+            const double room = (pageOf(groupTop) + 1) * page.height() - groupTop;
+            if ((row - head < 2 || (r.bottom() - groupTop <= page.height() && room < page.height() / 3))
+                && moveToNextPage(i)) {
+                added = true;
+                continue;
+            }
+            // Cut before the first row that does not fit, or before the last one where the table's
+            // border alone reaches the next page; two rows at least stay on each page.
+            row = std::min(row, rows - 1);
+            if (rows - row < 2 && rows - head >= 4)
+                row = rows - 2;
+            if (row >= head + 2)
+                added = add({Break::Cut, rowBlock(table, row), 0, {item.part.first, item.part.second + row - head}});
         }
         if (!added)
             return doc;
@@ -451,8 +588,9 @@ int main(int argc, char **argv)
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const int level = b.blockFormat().headingLevel();
         if (level == 1 || level == 2) {
-            const double top = doc.documentLayout()->blockBoundingRect(b).top();
-            headings.push_back({level, b.text(), int(top / bodyRect.height())});
+            // Where its first line is: the layout may have moved it to the next page.
+            const double top = doc.documentLayout()->blockBoundingRect(b).top() + b.layout()->lineAt(0).y();
+            headings.push_back({level, b.text(), int((top + 1) / bodyRect.height())});
         }
     }
     QTextDocument contents;
@@ -523,8 +661,9 @@ int main(int argc, char **argv)
             const QRectF page(0, i * bodyRect.height(), bodyRect.width(), bodyRect.height());
             // The layout draws a block that touches its clip (a line that starts or ends on the
             // page's edge), and of a block cut by its top the line above it too: the clip stays a
-            // hair inside the page, and no paragraph is cut (layOutBody), so that every line is
-            // drawn on one page only, not also clipped away on the next or the previous.
+            // hair inside the page, and a paragraph that goes on on the next page is two blocks
+            // (layOutBody), so that every line is drawn on one page only, not also clipped away on
+            // the next or the previous.
             QAbstractTextDocumentLayout::PaintContext ctx;
             ctx.clip = page.adjusted(0, 1, 0, -1); // one dot of the 600 dpi page
             ctx.palette.setColor(QPalette::Text, QColor(textColour));

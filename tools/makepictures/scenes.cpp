@@ -274,17 +274,11 @@ QImage cover(const Block &b)
             }
         }
     }
-    // Foot: the sample-data line and the hint that leads on, clear of the step buttons.
+    // Foot: the hint that leads on, clear of the step buttons. The line above it is the
+    // program's own, on the sample catalogue only (SampleCatalogueNote), so no cover says so of
+    // another catalogue.
     const double foot = 454;
-    if (b.has(u"sample"_s)) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(art::palette::orange);
-        p.drawEllipse(QPointF(left + 5, foot + 9), 5, 5);
-        art::drawText(p, QRectF(left + 16, foot, 560, 18), b.value(u"sample"_s),
-                      art::fitted(art::pixelFont(verdana, 11, true), b.value(u"sample"_s), 560, 9), art::palette::text,
-                      Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    art::drawText(p, QRectF(left + 16, foot + 18, 540, 18), b.value(u"hint"_s), art::pixelFont(verdana, 11),
+    art::drawText(p, QRectF(left, foot + 18, 540, 18), b.value(u"hint"_s), art::pixelFont(verdana, 11),
                   art::palette::secondary, Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }

@@ -23,7 +23,7 @@ struct RoofPage
     ui::ControlArray<ui::Label> Paso03_QB_Label7;     // "Soporte resistente"
     ui::ControlArray<ui::ComboBox> Paso03_QB_Combo01; // supporting structure
     ui::ControlArray<ui::Label> Paso03_QB_Label10;    // "+RF"
-    ui::ControlArray<ui::Label> Paso03_QB_Label8;     // " m (kg/m2)"
+    ui::ControlArray<ui::Label> Paso03_QB_Label8;     // " m (kg/m²)"
     ui::ControlArray<ui::TextBox> Paso03_QB_Text03;   // m
     ui::ControlArray<ui::Label> Paso03_QB_Label9;     // " RA (dBA)"
     ui::ControlArray<ui::TextBox> Paso03_QB_Text02;   // RA

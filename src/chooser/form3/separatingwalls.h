@@ -26,7 +26,7 @@ struct SeparatingWallPage
     ui::ControlArray<ui::TextBox> Paso07_PV_Text02; // 0 leaf mass, 1 leaf RA
 
     // The shared-wall question: a frame with the question text, label 0, and the answers
-    // "Si" (0) and "No" (1).
+    // "Sí" (0) and "No" (1).
     ui::Frame Paso07_PV_FrameAA;
     ui::ControlArray<ui::OptionButton> Paso07_PV02_R1; // in Paso07_PV_FrameAA
 };

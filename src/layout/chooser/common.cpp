@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -155,27 +156,23 @@ void installationRoomNote(chooser::Form3 &f)
         return;
     }
     panel.setVisible(true);
-    note.setCaption(QStringList{u"Si el recinto de instalaciones considerado es una caja de ascensor sólo"_s,
-                                u"se tendrán que implementar los recubrimientos de suelo y techo y los"_s,
-                                u"trasdosados de fachada que resultan del diseño en el recinto protegido"_s}
+    note.setCaption(QStringList{u"Si el recinto de instalaciones considerado es una caja de ascensor sólo se tendrán que "
+                                u"implementar los"_s,
+                                u"recubrimientos de suelo y techo y los trasdosados de fachada que resultan del diseño en "
+                                u"el recinto protegido"_s}
                         .join(lineBreak));
     note.setTop(0);
     note.setLeft(0);
     note.setBackStyle(0);
-    // In the free upper right corner of the tab's covering panel, clear of its edges, of its
-    // list on the left and of the room headings under it.
-    panel.setWidth(400);
+    // Under the tab's covering panel, outside it, at its left edge: it speaks of what the panel
+    // gives. Every tab lays its panel out alike; the first stands for none on show.
+    const int t = std::max(installationRoomTab(f), 1);
+    const ui::PictureBox &covering = f.Frame_Paso17b_Picture2(t);
+    const ui::Frame &tab = f.Frame_Paso17b_A(t);
+    panel.setWidth(note.width());
     panel.setHeight(note.height());
-    const int t = installationRoomTab(f);
-    if (t != 0) {
-        const ui::PictureBox &covering = f.Frame_Paso17b_Picture2(t);
-        const ui::Frame &tab = f.Frame_Paso17b_A(t);
-        panel.setTop(tab.top() + covering.top() + 5);
-        panel.setLeft(tab.left() + covering.left() + covering.width() - panel.width() - 6);
-    } else {
-        panel.setTop(307);
-        panel.setLeft(376);
-    }
+    panel.setTop(tab.top() + covering.top() + covering.height() + 5);
+    panel.setLeft(tab.left() + covering.left());
 }
 
 } // namespace

@@ -25,14 +25,14 @@ void placeRoofs(chooser::Form3 &f)
             {f.Paso03_QB_Label2(k),      topOf(f.Paso02_FC_Label05(k)),      leftOf(f.Paso02_FC_Label05(k)),       widthOf(title),                       keep},
             sameAs(f.Paso03_QB_Label3(k), f.Paso02_FC_Label06(k)),
             {code,                       topOf(f.Paso02_FC_Text01(k)) + 13,  leftOf(f.Paso02_FC_Text01(k)),        widthOf(f.Paso02_FC_Text01(k)),       heightOf(f.Paso02_FC_Text01(k))},
-            {codeCaption,                topOf(f.Paso02_FC_Label10(k)),      leftOf(f.Paso02_FC_Label10(k)),       widthOf(f.Paso02_FC_Label10(k)),      51},
-            // Formula row: leading tokens, supporting structure over its list, trailing token.
-            {leading,                    topOf(f.Paso02_FC_Label01(k)),      leftOf(f.Paso02_FC_Label01(k)),       186,                                  heightOf(codeCaption)},
-            // The supporting structure's header holds on one line; its list, whose items are long,
-            // lies under it on the row of the value boxes, as wide as the room to the code column's
-            // right edge.
-            {support,                    topOf(leading),                     rightOf(leading) + 5,                 115,                                  heightOf(codeCaption)},
-            {f.Paso03_QB_Combo01(k),     bottomOf(leading) + 10,             leftOf(support) + 5,                  rightOf(codeCaption) - leftOf(support) - 6, keep},
+            {codeCaption,                topOf(f.Paso02_FC_Label10(k)),      leftOf(f.Paso02_FC_Label10(k)),       widthOf(f.Paso02_FC_Label10(k)),      56},
+            // Formula row: leading tokens (on up to three lines), the supporting structure's header
+            // with its list under its name, as the facade's leaf lists stand in their headers, and
+            // the trailing token. The list's items are long: it takes two lines where one does not
+            // hold them.
+            {leading,                    topOf(f.Paso02_FC_Label01(k)),      leftOf(f.Paso02_FC_Label01(k)),       118,                                  heightOf(codeCaption)},
+            {support,                    topOf(leading),                     rightOf(leading) + 5,                 183,                                  heightOf(codeCaption)},
+            {f.Paso03_QB_Combo01(k),     topOf(support) + 18,                leftOf(support) + 5,                  widthOf(support) - 10,                keep},
             {f.Paso03_QB_Label10(k),     topOf(support),                     rightOf(support) + 5,                 33,                                   heightOf(codeCaption)},
             {prompt,                     topOf(f.Paso02_FC_Label04(k)),      leftOf(f.Paso02_FC_Label07(k)),       widthOf(f.Paso02_FC_Label07(k)),      keep},
             // Mass and RA, each a caption with its box.
@@ -46,7 +46,7 @@ void placeRoofs(chooser::Form3 &f)
         f.Paso03_QB_Label11(k).setWordWrap(true);
         f.Paso03_QB_Label11(k).setAutoSize(true);
         // A slab's name with its infill and depth may not hold on one line: the list takes a
-        // second one, down into the free room under the value boxes.
+        // second one, within its header.
         f.Paso03_QB_Combo01(k).setMaxLines(2);
         desktop::yield();
     }
@@ -62,7 +62,7 @@ void drawRoofLines(chooser::Form3 &f)
         {0,      true,  114,           152,            177},
         {1,      true,  228,           leftOf(header), widthOf(header)},
         {2,      true,  topOf(header), 343,            442},
-        {3,      true,  195,           343,            93},
+        {3,      true,  bottomOf(f.Paso03_QB_Label6(1)) + 9, 343, 93},
         {4,      true,  topOf(mass),   443,            widthOf(mass)},
     }, 5);
 }

@@ -9,24 +9,9 @@ namespace layout::mainpage {
 
 void placeCommonZoneWalls(shell::Form1 &f)
 {
-    constexpr double third = 125.0 / 3;
-    place({
-        // control                   left        top                 width        height
-        {f.TitPaso(8),               margin,     0,                  500,         30},
-        {f.Paso08_Frame01,           margin,     30,                 150,         125},
-        {f.Paso08_Label03,           0,          10,                 145,         third},
-        {f.Paso08_OptionA(0),        0,          third,              145,         26},
-        {f.Paso08_OptionA(1),        0,          third + 26,         145,         26},
-        {f.Paso08_Frame02,           210,        30,                 300,         125},
-        {f.Paso08_Label04,           0,          10,                 270,         52},
-        {f.Paso08_Text01,            0,          third + 26,         295,         keep},
-        {f.Paso08_Label05,           margin,     155,                pageWidth,   keep},
-        {f.Paso08_Picture02,         margin,     155 + tw(285),      442,         197},
-    });
-    f.Paso08_Picture02.setBackColor(ui::rgb(240, 240, 240));
-    placeIllustration(f.DatosPort_Image01(10));
-    for (int k = 2; k <= 5; ++k)
-        place({{f.Paso08_Option01(k), keep, keep, typeButton, typeButton}});
+    placeWallPage({f.TitPaso(8), f.Paso08_Frame01, f.Paso08_Label03, f.Paso08_OptionA, f.Paso08_Frame02,
+                   f.Paso08_Label04, f.Paso08_Text01, f.Paso08_Label05, f.Paso08_Picture02, f.Paso08_Option01,
+                   f.DatosPort_Image01(10), 52, 295, pageWidth});
 }
 
 } // namespace layout::mainpage

@@ -15,7 +15,8 @@ void placeReports(shell::Form1 &f)
     constexpr double button = tw(375); // designed height of a report button
     place({
         // control                   left        top                  width        height
-        {f.TitPaso(18),              margin,     onPage(80),          pageWidth,   keep},
+        // One line high, as the other steps' titles: the buffer's text starts under it.
+        {f.TitPaso(18),              margin,     onPage(80),          pageWidth,   tw(375)},
         {buffer,                     0,          onPage(75),          keep,        keep},
         // Word and BMP, one under the other, for each report kind.
         {f.Paso18_Image(0),          495,        310,                 keep,        keep},
@@ -23,6 +24,8 @@ void placeReports(shell::Form1 &f)
         {f.Paso18_Image(2),          40,         310,                 keep,        keep},
         {f.Paso18_Image(3),          40,         310 + button + 5,    keep,        keep},
     });
+    // The buffer starts above the title: the title shows over its empty top.
+    f.TitPaso(18).bringToFront();
     // Only the second report kind is offered.
     f.Paso18_Image(0).setVisible(false);
     f.Paso18_Image(1).setVisible(false);

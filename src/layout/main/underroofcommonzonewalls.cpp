@@ -10,24 +10,9 @@ namespace layout::mainpage {
 
 void placeUnderRoofCommonZoneWalls(shell::Form1 &f)
 {
-    constexpr double third = 125.0 / 3;
-    place({
-        // control                   left        top                 width        height
-        {f.TitPaso(11),              margin,     0,                  500,         30},
-        {f.Paso11_Frame01,           margin,     30,                 150,         125},
-        {f.Paso11_Label03,           0,          10,                 145,         third},
-        {f.Paso11_OptionA(0),        0,          third,              145,         26},
-        {f.Paso11_OptionA(1),        0,          third + 26,         145,         26},
-        {f.Paso11_Frame02,           210,        30,                 300,         125},
-        {f.Paso11_Label04,           0,          10,                 270,         52},
-        {f.Paso11_Text01,            0,          third + 26,         295,         keep},
-        {f.Paso11_Label05,           margin,     155,                580,         keep},
-        {f.Paso11_Picture02,         margin,     155 + tw(285),      442,         197},
-    });
-    f.Paso11_Picture02.setBackColor(ui::rgb(240, 240, 240));
-    for (int k = 2; k <= 5; ++k)
-        place({{f.Paso11_Option01(k), keep, keep, typeButton, typeButton}});
-    placeIllustration(f.DatosPort_Image01(12));
+    placeWallPage({f.TitPaso(11), f.Paso11_Frame01, f.Paso11_Label03, f.Paso11_OptionA, f.Paso11_Frame02,
+                   f.Paso11_Label04, f.Paso11_Text01, f.Paso11_Label05, f.Paso11_Picture02, f.Paso11_Option01,
+                   f.DatosPort_Image01(12), 52, 295, 580});
 }
 
 } // namespace layout::mainpage

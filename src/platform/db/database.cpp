@@ -409,6 +409,18 @@ QString sqlText(const QString &value)
     return out;
 }
 
+bool sameText(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (folded(a[i].unicode()) != folded(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
 // ---- RecordSet ---------------------------------------------------------------------------
 
 struct RecordSet::Statement

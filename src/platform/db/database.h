@@ -148,6 +148,8 @@ public:
     // What became of the file since it was opened: the watch of its content (FileWatch) and, within
     // a read, the changes another program committed to it through SQLite since.
     FileState fileState();
+    // The SHA-1 of the file's content as it was opened; empty when closed or not readable.
+    QByteArray openedDigest() const { return m_watch.startDigest(); }
 
     // Runs a query written in the program's dialect. Errors name the query; a file that changed
     // since it was opened raises Changed instead of being read.
@@ -192,6 +194,11 @@ private:
 
 // A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).
 QString sqlText(const QString &value);
+
+// Whether two catalogue texts are the same as the catalogue's text columns compare them
+// (COLLATE NOCASE): the letters A to Z without regard to case, every other character as it is.
+// The program compares a text read from the catalogue only through this, as its queries do.
+bool sameText(QStringView a, QStringView b);
 
 // The program's SQL as SQLite reads it: digit-leading names quoted outside string literals,
 // and DISTINCT or GROUP BY without ORDER BY sorted ascending by the selected or grouped columns.

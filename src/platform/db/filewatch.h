@@ -45,6 +45,9 @@ public:
     // changing).
     static FileState classify(const QString &path);
 
+    // The SHA-1 of the file's content when start() took it; empty when it could not be read.
+    const QByteArray &startDigest() const { return m_digest; }
+
 private:
     struct Stamp
     {

@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -39,6 +40,14 @@ QString displayText(const QString &caption)
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return out;
+}
+
+// A label's caption as drawn: a "+" between blanks (a layer formula's) stays with the word before
+// it, so that a wrapped formula never starts a line with it, nor leaves it alone on the last one.
+QString labelText(const QString &caption)
+{
+    static const QRegularExpression operatorAfterWord(QStringLiteral("(?<=\\S) \\+(?=\\s|$)"));
+    return displayText(caption).replace(operatorAfterWord, QStringLiteral("\u00a0+"));
 }
 
 int qtAlignment(int alignment)
@@ -174,7 +183,7 @@ Label::Label(Control *container, const QString &name, int index)
 std::optional<DrawnText> Label::drawnText() const
 {
     // Laid out beside the room kept for the ink that overhangs it, and drawn into that room.
-    return DrawnText{displayText(m_caption), widget()->rect().adjusted(0, 0, -m_inkMargin, 0),
+    return DrawnText{labelText(m_caption), widget()->rect().adjusted(0, 0, -m_inkMargin, 0),
                      captionFlags(m_alignment) | Qt::TextDontClip, m_shownFont.value_or(font().toQFont())};
 }
 
@@ -189,7 +198,7 @@ void Label::fitFont()
     m_shownFont.reset();
     QString tip = toolTipText();
     if (m_shrinkFloor > 0 && !m_autoSize && widget()) {
-        const QString text = displayText(m_caption);
+        const QString text = labelText(m_caption);
         const QRectF box(QPointF(0, 0), QSizeF(widget()->size()));
         const auto fits = [&](const QFont &f) {
             const QRectF r = QFontMetricsF(f).boundingRect(box, captionFlags(m_alignment), text);
@@ -272,7 +281,7 @@ void Label::fitSize()
         return;
     m_fitting = true;
     const QFontMetricsF fm(font().toQFont());
-    const QString text = displayText(m_caption);
+    const QString text = labelText(m_caption);
     // Measured as painted: the same flags, in the caption's own (whole-pixel) rectangle.
     const int flags = captionFlags(m_alignment);
     const auto laidOut = [&](double w) { return fm.boundingRect(QRectF(0, 0, std::max(1.0, w), 1e6), flags, text); };

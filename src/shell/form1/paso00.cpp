@@ -32,7 +32,7 @@ Paso00Page::Paso00Page(Window &w)
     , Paso00_Label02(&Paso00_Frame02, u"Paso00_Label02"_s)
     , Paso00_Option02(array<ui::OptionButton>(u"Paso00_Option02"_s, 0, 1, &Paso00_Frame02))
 {
-    Paso00_Option01(0).setCaption(u"Si"_s);
+    Paso00_Option01(0).setCaption(u"Sí"_s);
     Paso00_Option01(1).setCaption(u"No"_s);
     place(Paso00_Option01(0), 39, 55, 40, 15);
     place(Paso00_Option01(1), 39, 80, 40, 15);
@@ -42,7 +42,7 @@ Paso00Page::Paso00Page(Window &w)
     place(Paso00_Frame02, 39, 123, 715.33, tw(1455));
     Paso00_Label02.setCaption(u"¿Es zona de aeronaves?"_s);
     place(Paso00_Label02, 0, 0, 715.33, tw(255));
-    Paso00_Option02(0).setCaption(u"Si"_s);
+    Paso00_Option02(0).setCaption(u"Sí"_s);
     Paso00_Option02(1).setCaption(u"No"_s);
     place(Paso00_Option02(0), 0, 25, 715.33, 15);
     place(Paso00_Option02(1), 0, 45, 715.33, 15);

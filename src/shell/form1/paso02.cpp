@@ -108,7 +108,7 @@ Paso02Page::Paso02Page(Window &w)
         Paso02_Picture04(i).setPicture(grids[2]);
         place(Paso02_Frame03(i), 39, 70, 150, 120);
         place(Paso02_Label05(i), 0, 0, 150, 52);
-        Paso02_OptionA(i).setCaption(u"Si"_s);
+        Paso02_OptionA(i).setCaption(u"Sí"_s);
         place(Paso02_OptionA(i), 0, 52, 150, 26);
         Paso02_OptionB(i).setCaption(u"No"_s);
         place(Paso02_OptionB(i), 0, 78, 150, 26);

@@ -34,7 +34,7 @@ struct Paso02Page
         Paso02_FC28;                                                                                   // Paso02_Picture04(i)
     ui::ControlArray<ui::Frame> Paso02_Frame03;        // frame             1..10  FramePaso(2)         (the question)
     ui::ControlArray<ui::Label> Paso02_Label05;        // label             1..10  Paso02_Frame03(i)
-    ui::ControlArray<ui::OptionButton> Paso02_OptionA; // option button     1..10  Paso02_Frame03(i)    "Si"
+    ui::ControlArray<ui::OptionButton> Paso02_OptionA; // option button     1..10  Paso02_Frame03(i)    "Sí"
     ui::ControlArray<ui::OptionButton> Paso02_OptionB; // option button     1..10  Paso02_Frame03(i)    "No"
     ui::ControlArray<ui::Frame> Paso02_Frame01;        // frame             1..10  FramePaso(2)         (kind, openings, window)
     ui::ControlArray<ui::Label> Paso02_Label04;        // label             1..10  Paso02_Frame01(i)    "¿Qué tipo de fachada es?"

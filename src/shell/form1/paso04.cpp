@@ -79,7 +79,7 @@ Paso04Page::Paso04Page(Window &w)
         place(Paso04_Frame01(i), 39, 70, 185, 110);
         Paso04_Label02(i).setCaption(u"¿Existe algún recinto habitable colindante con la medianería?"_s);
         place(Paso04_Label02(i), 0, 0, 185, 26);
-        Paso04_Option01(i).setCaption(u"Si"_s);
+        Paso04_Option01(i).setCaption(u"Sí"_s);
         place(Paso04_Option01(i), 0, 31, 185, tw(255));
         Paso04_Option02(i).setCaption(u"No"_s);
         place(Paso04_Option02(i), 0, 53, 185, tw(255));

@@ -24,7 +24,7 @@ struct Paso04Page
     ui::ControlArray<ui::ImageOption> Paso04_ME4, Paso04_ME5, Paso04_ME6, Paso04_ME7; // Paso04_Picture02(i)
     ui::ControlArray<ui::Frame> Paso04_Frame01;        // frame             1..5   FramePaso(4)         (the question)
     ui::ControlArray<ui::Label> Paso04_Label02;        // label             1..5   Paso04_Frame01(i)    "¿Existe algún recinto habitable colindante con la medianería?"
-    ui::ControlArray<ui::OptionButton> Paso04_Option01; // option button    1..5   Paso04_Frame01(i)    "Si"
+    ui::ControlArray<ui::OptionButton> Paso04_Option01; // option button    1..5   Paso04_Frame01(i)    "Sí"
     ui::ControlArray<ui::OptionButton> Paso04_Option02; // option button    1..5   Paso04_Frame01(i)    "No"
     ui::ControlArray<ui::Frame> Paso04_Frame03;        // frame             1..5   FramePaso(4)         (type prompt)
     ui::ControlArray<ui::Label> Paso04_Label03;        // label             1..5   Paso04_Frame03(i)    "Seleccione la sección tipo de su medianería:"

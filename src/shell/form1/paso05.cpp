@@ -50,7 +50,7 @@ Paso05Page::Paso05Page(Window &w)
         place(Paso05_Frame01(i), 39, 70, 300 - tw(200), 120);
         Paso05_Label02(i).setCaption(u"¿Algún recinto protegido da a este muro?"_s);
         place(Paso05_Label02(i), 0, 0, 300 - tw(200), 40);
-        Paso05_Option01(i).setCaption(u"Si"_s);
+        Paso05_Option01(i).setCaption(u"Sí"_s);
         place(Paso05_Option01(i), 0, 40, 300 - tw(200), tw(255));
         Paso05_Option02(i).setCaption(u"No"_s);
         place(Paso05_Option02(i), 0, 40 + tw(255), 300 - tw(200), tw(255));

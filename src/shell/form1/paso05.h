@@ -16,7 +16,7 @@ struct Paso05Page
     ui::TabStrip Paso05_TabStrip01;                    // tab strip, 5 tabs -      FramePaso(5)
     ui::ControlArray<ui::Frame> Paso05_Frame01;        // frame             1..5   FramePaso(5)         (the question)
     ui::ControlArray<ui::Label> Paso05_Label02;        // label             1..5   Paso05_Frame01(i)    "¿Algún recinto protegido da a este muro?"
-    ui::ControlArray<ui::OptionButton> Paso05_Option01; // option button    1..5   Paso05_Frame01(i)    "Si"
+    ui::ControlArray<ui::OptionButton> Paso05_Option01; // option button    1..5   Paso05_Frame01(i)    "Sí"
     ui::ControlArray<ui::OptionButton> Paso05_Option02; // option button    1..5   Paso05_Frame01(i)    "No"
     ui::ControlArray<ui::Frame> Paso05_Frame02;        // frame             1..5   FramePaso(5)         (type area)
     ui::ControlArray<ui::Label> Paso05_Label03;        // label             1..5   Paso05_Frame02(i)    "Seleccione la sección tipo de su muro en contacto con el terreno:"

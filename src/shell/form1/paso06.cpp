@@ -47,7 +47,7 @@ Paso06Page::Paso06Page(Window &w)
         Paso06_Label02(i).setCaption(i == 1 ? u"¿Este suelo pertenece a algún recinto protegido?"_s
                                             : u"¿Algún recinto protegido da a este suelo?"_s);
         place(Paso06_Label02(i), 0, 0, 300 - tw(200), 26);
-        Paso06_Option01(i).setCaption(u"Si"_s);
+        Paso06_Option01(i).setCaption(u"Sí"_s);
         place(Paso06_Option01(i), 0, 26, 300 - tw(200), tw(255));
         Paso06_Option02(i).setCaption(u"No"_s);
         place(Paso06_Option02(i), 0, 36 + tw(255), 300 - tw(200), tw(255));

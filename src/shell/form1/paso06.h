@@ -17,7 +17,7 @@ struct Paso06Page
     ui::ControlArray<ui::Frame> Paso06_Frame01;        // frame             1..5   FramePaso(6)         (the question)
     ui::ControlArray<ui::Label> Paso06_Label02;        // label             1..5   Paso06_Frame01(i)    tab 1 "¿Este suelo pertenece a algún recinto protegido?",
                                                        //                                               2..5 "¿Algún recinto protegido da a este suelo?"
-    ui::ControlArray<ui::OptionButton> Paso06_Option01; // option button    1..5   Paso06_Frame01(i)    "Si"
+    ui::ControlArray<ui::OptionButton> Paso06_Option01; // option button    1..5   Paso06_Frame01(i)    "Sí"
     ui::ControlArray<ui::OptionButton> Paso06_Option02; // option button    1..5   Paso06_Frame01(i)    "No"
     ui::ControlArray<ui::Frame> Paso06_Frame02;        // frame             1..5   FramePaso(6)         (type area)
     ui::ControlArray<ui::Label> Paso06_Label03;        // label             1..5   Paso06_Frame02(i)    (the type prompt)

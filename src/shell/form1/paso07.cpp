@@ -37,7 +37,7 @@ Paso07Page::Paso07Page(Window &w)
             Paso07_Text01, Paso07_Label05, Paso07_Picture02, Paso07_Option01},
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas de plantas intermedias"_s,
             u"¿Algún recinto protegido da a esta separadora?"_s,
-            u"Introduzca la profundidad perpendicular a la separadora entre viviendas del recinto protegido geométricamente más desfavorable (Mínimo 2.5 m)"_s,
+            u"Introduzca la profundidad perpendicular a la separadora entre viviendas del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
             u"Seleccione la sección tipo de su separadora entre viviendas:"_s, 300, 125.0 / 3, 793.33, tw(285), 360, 2520, 1215, 1095});
 
     place(Paso07_Picture01, 0, 0, 793.33, 378.67);

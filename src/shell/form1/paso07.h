@@ -15,7 +15,7 @@ struct Paso07Page
     //  DatosPort_Image01(9)                           image             9      FramePaso(7)         (step picture)
     ui::Frame Paso07_Frame01;                          // frame             -      FramePaso(7)         (the question)
     ui::Label Paso07_Label03;                          // label             -      Paso07_Frame01       (the question)
-    ui::ControlArray<ui::OptionButton> Paso07_OptionA; // option button   0..1   Paso07_Frame01       "Si", "No"
+    ui::ControlArray<ui::OptionButton> Paso07_OptionA; // option button   0..1   Paso07_Frame01       "Sí", "No"
     ui::Frame Paso07_Frame02;                          // frame             -      FramePaso(7)         (room depth)
     ui::Label Paso07_Label04;                          // label             -      Paso07_Frame02       (the depth prompt)
     ui::TextBox Paso07_Text01;                         // text box          -      Paso07_Frame02       (depth in metres)

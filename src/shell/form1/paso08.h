@@ -15,7 +15,7 @@ struct Paso08Page
     //  DatosPort_Image01(10)                          image             10     FramePaso(8)         (step picture)
     ui::Frame Paso08_Frame01;                          // frame             -      FramePaso(8)         (the question)
     ui::Label Paso08_Label03;                          // label             -      Paso08_Frame01       (the question)
-    ui::ControlArray<ui::OptionButton> Paso08_OptionA; // option button   0..1   Paso08_Frame01       "Si", "No"
+    ui::ControlArray<ui::OptionButton> Paso08_OptionA; // option button   0..1   Paso08_Frame01       "Sí", "No"
     ui::Frame Paso08_Frame02;                          // frame             -      FramePaso(8)         (room depth)
     ui::Label Paso08_Label04;                          // label             -      Paso08_Frame02       (the depth prompt)
     ui::TextBox Paso08_Text01;                         // text box          -      Paso08_Frame02       (depth in metres)

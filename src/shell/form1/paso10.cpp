@@ -34,7 +34,7 @@ Paso10Page::Paso10Page(Window &w)
             Paso10_Text01, Paso10_Label05, Paso10_Picture02, Paso10_Option01},
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas bajo cubierta"_s,
             u"¿La separadora linda con recintos protegidos?"_s,
-            u"Introduzca la profundidad perpendicular a la separadora entre viviendas del recinto protegido geométricamente más desfavorable (Mínimo 2.5 m)"_s,
+            u"Introduzca la profundidad perpendicular a la separadora entre viviendas del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
             u"Seleccione la sección tipo de su separadora entre viviendas:"_s, 295, 125.0 / 3, 793.33, tw(285), 360, 2520, 1455, 975});
 }
 

@@ -15,7 +15,7 @@ struct Paso10Page
     //  DatosPort_Image01(11)                          image             11     FramePaso(10)        (step picture)
     ui::Frame Paso10_Frame01;                          // frame             -      FramePaso(10)         (the question)
     ui::Label Paso10_Label03;                          // label             -      Paso10_Frame01       (the question)
-    ui::ControlArray<ui::OptionButton> Paso10_OptionA; // option button   0..1   Paso10_Frame01       "Si", "No"
+    ui::ControlArray<ui::OptionButton> Paso10_OptionA; // option button   0..1   Paso10_Frame01       "Sí", "No"
     ui::Frame Paso10_Frame02;                          // frame             -      FramePaso(10)         (room depth)
     ui::Label Paso10_Label04;                          // label             -      Paso10_Frame02       (the depth prompt)
     ui::TextBox Paso10_Text01;                         // text box          -      Paso10_Frame02       (depth in metres)

@@ -15,7 +15,7 @@ struct Paso11Page
     //  DatosPort_Image01(12)                          image             12     FramePaso(11)        (step picture)
     ui::Frame Paso11_Frame01;                          // frame             -      FramePaso(11)         (the question)
     ui::Label Paso11_Label03;                          // label             -      Paso11_Frame01       (the question)
-    ui::ControlArray<ui::OptionButton> Paso11_OptionA; // option button   0..1   Paso11_Frame01       "Si", "No"
+    ui::ControlArray<ui::OptionButton> Paso11_OptionA; // option button   0..1   Paso11_Frame01       "Sí", "No"
     ui::Frame Paso11_Frame02;                          // frame             -      FramePaso(11)         (room depth)
     ui::Label Paso11_Label04;                          // label             -      Paso11_Frame02       (the depth prompt)
     ui::TextBox Paso11_Text01;                         // text box          -      Paso11_Frame02       (depth in metres)

@@ -34,7 +34,7 @@ Paso13Page::Paso13Page(Window &w)
     place(Paso13_Frame01, tw(480), tw(1080), tw(4095), tw(1095));
     Paso13_Label03.setCaption(u"¿La tabiquería linda con recintos protegidos?"_s);
     place(Paso13_Label03, tw(120), tw(240), tw(3375), tw(255));
-    Paso13_OptionA(0).setCaption(u"Si"_s);
+    Paso13_OptionA(0).setCaption(u"Sí"_s);
     place(Paso13_OptionA(0), tw(480), tw(480), tw(550), tw(255));
     Paso13_OptionA(1).setCaption(u"No"_s);
     place(Paso13_OptionA(1), tw(480), tw(840), tw(550), tw(255));

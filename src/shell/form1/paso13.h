@@ -15,7 +15,7 @@ struct Paso13Page
     //  DatosPort_Image01(13)                              image             13     FramePaso(13)        (step picture)
     ui::Frame Paso13_Frame01;                           // frame             -      FramePaso(13)        (question, never shown)
     ui::Label Paso13_Label03;                           // label             -      Paso13_Frame01       "¿La tabiquería linda con recintos protegidos?"
-    ui::ControlArray<ui::OptionButton> Paso13_OptionA;  // option button     0..1   Paso13_Frame01       "Si", "No"
+    ui::ControlArray<ui::OptionButton> Paso13_OptionA;  // option button     0..1   Paso13_Frame01       "Sí", "No"
     ui::Frame Paso13_Frame02;                           // frame             -      FramePaso(13)        (depth, never shown)
     ui::Label Paso13_Label04;                           // label             -      Paso13_Frame02       (the depth prompt)
     ui::TextBox Paso13_Text01;                          // text box          -      Paso13_Frame02

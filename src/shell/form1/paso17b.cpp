@@ -60,7 +60,7 @@ Paso17bPage::Paso17bPage(Window &w)
         Paso17b_Label02(i).setCaption(
             u"¿Alguno de los recintos colindantes con el recinto de instalaciones es protegido?"_s);
         place(Paso17b_Label02(i), 0, 0, 600, 35);
-        Paso17b_Option01(i).setCaption(u"Si"_s);
+        Paso17b_Option01(i).setCaption(u"Sí"_s);
         place(Paso17b_Option01(i), 0, 13, option, tw(255));
         Paso17b_Option02(i).setCaption(u"No"_s);
         place(Paso17b_Option02(i), option, 13, option, tw(255));
@@ -76,9 +76,9 @@ Paso17bPage::Paso17bPage(Window &w)
         place(Paso17b_RI4(i), 464, 140, 87, 133);
 
         place(Paso17b_Frame02(i), 0, 283, 600, 33 + tw(255));
-        Paso17b_Label03(i).setCaption(u"¿Linda con fachada, medianeria o muro de 1 hoja?"_s);
+        Paso17b_Label03(i).setCaption(u"¿Linda con fachada, medianería o muro de 1 hoja?"_s);
         place(Paso17b_Label03(i), 0, 0, 600, 33);
-        Paso17b_Option03(i).setCaption(u"Si"_s);
+        Paso17b_Option03(i).setCaption(u"Sí"_s);
         place(Paso17b_Option03(i), 0, 13, option, tw(255));
         Paso17b_Option04(i).setCaption(u"No"_s);
         place(Paso17b_Option04(i), option, 13, option, tw(255));
@@ -86,7 +86,7 @@ Paso17bPage::Paso17bPage(Window &w)
         place(Paso17b_Frame03(i), 315, 283, 600, 33 + tw(255));
         Paso17b_Label04(i).setCaption(u"¿El recinto de instalaciones está bajo cubierta?"_s);
         place(Paso17b_Label04(i), 0, 0, 600, 33);
-        Paso17b_Option05(i).setCaption(u"Si"_s);
+        Paso17b_Option05(i).setCaption(u"Sí"_s);
         place(Paso17b_Option05(i), 0, 13, option, tw(255));
         Paso17b_Option06(i).setCaption(u"No"_s);
         place(Paso17b_Option06(i), option, 13, option, tw(255));

@@ -14,6 +14,7 @@ ProjectData::ProjectData(ui::Form &form, Window &w)
     , Datos_Aceptar(&Fr_Datos, u"Datos_Aceptar"_s)
     , DatosPort_Picture01(&Fr_Datos, u"DatosPort_Picture01"_s)
     , DatosPort_Label03(array<ui::Label>(u"DatosPort_Label03"_s, 0, 1, &DatosPort_Picture01))
+    , SampleCatalogueNote(&DatosPort_Picture01, u"SampleCatalogueNote"_s)
 {
     place(Fr_Datos, 0, 0, 800, 522);
 
@@ -52,6 +53,14 @@ ProjectData::ProjectData(ui::Form &form, Window &w)
     size(DatosPort_Label03(0), 800, tw(495));
     size(DatosPort_Label03(1), 800, tw(255));
     place(w.DatosPort_Image01.create(0, &DatosPort_Picture01), tw(2280), tw(600), tw(975), tw(495));
+
+    // Over the foot of the cover pictures, above their hint, in their own lettering: shown only on
+    // the sample catalogue.
+    SampleCatalogueNote.setBackStyle(0);
+    SampleCatalogueNote.setFont(ui::Font{u"verdana"_s, 8.25, true});
+    SampleCatalogueNote.setForeColor(qRgb(51, 51, 51));
+    place(SampleCatalogueNote, 60, 454, 620, 18);
+    SampleCatalogueNote.setVisible(false);
 }
 
 } // namespace shell::form1

@@ -21,6 +21,7 @@ struct ProjectData
     //  DatosPort_Image01(2)                          image         2     Fr_Datos              (opens the help document)
     ui::PictureBox DatosPort_Picture01;            // picture box   -     Fr_Datos              (cover pictures, over the rows)
     ui::ControlArray<ui::Label> DatosPort_Label03; // label         0..1  DatosPort_Picture01
+    ui::Label SampleCatalogueNote;                 // label         -     DatosPort_Picture01   (the sample catalogue's line, at the covers' foot)
     //  DatosPort_Image01(0)                          image         0     DatosPort_Picture01   (hidden at start-up)
 };
 

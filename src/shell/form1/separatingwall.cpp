@@ -14,7 +14,7 @@ void design(const SeparatingWallPage &p, const SeparatingWallTexts &t)
     place(p.frame01, 39, 30, 150, 125);
     p.label03.setCaption(t.question);
     place(p.label03, 0, 10, 145, 125.0 / 3);
-    p.optionA(0).setCaption(u"Si"_s);
+    p.optionA(0).setCaption(u"Sí"_s);
     place(p.optionA(0), 0, 125.0 / 3, 145, 26);
     p.optionA(1).setCaption(u"No"_s);
     place(p.optionA(1), 0, 125.0 / 3 + 26, 145, 26);
