@@ -95,6 +95,38 @@ bool matches(const QVariant &actual, const QString &expected)
     return okActual && std::abs(got - want) < 1e-9;
 }
 
+// The files an export saved as `name` wrote in the folder: its pages NAME1.ext, NAME2.ext, … of a
+// bitmap export, or the file itself.
+QStringList exportFiles(const QDir &folder, const QString &name)
+{
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString ext = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QStringList files;
+    for (int page = 1; folder.exists(base + QString::number(page) + ext); ++page)
+        files << base + QString::number(page) + ext;
+    if (files.isEmpty() && folder.exists(name))
+        files << name;
+    return files;
+}
+
+// `other` when the export saved as `name` wrote the same files, byte for byte, as the one saved as
+// `other`; otherwise what differs.
+QString sameExport(const QDir &folder, const QString &name, const QString &other)
+{
+    const QStringList mine = exportFiles(folder, name);
+    const QStringList theirs = exportFiles(folder, other);
+    if (mine.isEmpty() || mine.size() != theirs.size())
+        return QStringLiteral("%1 archivos frente a %2").arg(mine.size()).arg(theirs.size());
+    for (qsizetype i = 0; i < mine.size(); ++i) {
+        QFile a(folder.filePath(mine[i]));
+        QFile b(folder.filePath(theirs[i]));
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+            return QStringLiteral("%1 distinto de %2").arg(mine[i], theirs[i]);
+    }
+    return other;
+}
+
 std::optional<QVariant> property(ui::Control &c, const QString &prop)
 {
     const QString p = prop.toLower();
@@ -446,6 +478,8 @@ bool Runner::execute(const Line &line)
             actual = QVariant(m_opened.join(QStringLiteral(", ")));
         } else if (lhs.compare(QLatin1String("sequence"), Qt::CaseInsensitive) == 0) {
             actual = QVariant(m_ctx->report.pictures.join(QStringLiteral(", ")));
+        } else if (lhs.startsWith(QLatin1String("same "), Qt::CaseInsensitive)) {
+            actual = QVariant(sameExport(QDir(m_folder.path()), unquote(lhs.mid(5).trimmed()), unquote(expected)));
         } else if (lhs.startsWith(QLatin1String("file "), Qt::CaseInsensitive)) {
             actual = QVariant(QFileInfo::exists(QDir(m_folder.path()).filePath(unquote(lhs.mid(5).trimmed()))));
         } else if (lhs.startsWith(QLatin1String("state "), Qt::CaseInsensitive)) {

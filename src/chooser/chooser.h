@@ -47,6 +47,9 @@ void Form_Activate(AppContext &ctx);
 void Form_Deactivate(AppContext &ctx);
 // The accept button: hands the choice back to the main window and hides the chooser.
 void fr3_Aceptar_Click(AppContext &ctx);
+// The solution type the page of step paso (20 for step 17b) and tab was accepted for: its last
+// opening ended with its accept button and it still holds that type's choice; 0 for none.
+int acceptedType(AppContext &ctx, int paso, int tab);
 // The close box: asks whether to leave the program; cancel stays true when the user says no.
 void Form_QueryUnload(AppContext &ctx, bool &cancel);
 // Shows a notice over the chooser; the chooser keeps its page when the notice closes.

@@ -16,6 +16,7 @@
 #include "shell/form2.h"
 #include "shell/programpicture.h"
 #include "shell/shell.h"
+#include "shell/words.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -52,6 +53,29 @@ template<std::size_t N>
 int &element(std::array<int, N> &values, int tab)
 {
     return values.at(std::size_t(tab));
+}
+
+// The base slab is searched for the separating walls reached and the partition: while one of
+// their steps has no solution accepted, the page tells which, by the step menu's numbers, and
+// closes instead of offering slabs for an element nobody chose.
+bool slabStepsChosen(AppContext &ctx)
+{
+    const Requirements &r = ctx.req;
+    const std::pair<bool, int> steps[] = {{r.Paso07_Habilitado, 7}, {r.Paso08_Habilitado, 8}, {r.Paso10_Habilitado, 10},
+                                          {r.Paso11_Habilitado, 11}, {true, 13}};
+    QStringList missing;
+    for (const auto &[reached, paso] : steps)
+        if (reached && acceptedType(ctx, paso, 0) == 0)
+            missing << ctx.form1->Menu_Pasos(paso).caption();
+    if (missing.isEmpty())
+        return true;
+    const bool one = missing.size() == 1;
+    nothingToChoose(ctx, u"El forjado depende de las separadoras y la tabiquería elegidas, y "_s
+                             + (one ? u"el paso "_s : u"los pasos "_s) + shell::listInWords(missing)
+                             + (one ? u" no tiene"_s : u" no tienen"_s) + u" ninguna solución aceptada.\r\nVuelva a "_s
+                             + (one ? u"ese paso"_s : u"esos pasos"_s)
+                             + u" y acepte su solución en la ventana de elección."_s);
+    return false;
 }
 
 const Page pages[] = {
@@ -91,7 +115,11 @@ const Page pages[] = {
     {13, 11, 13, nullptr, [](ProjectState &s, int) -> int & { return s.Paso13_PV_Familia; },
      [](AppContext &c, int) { F3_Paso13_InicPV(c); }, true, nullptr},
     {14, 5, 14, nullptr, [](ProjectState &s, int) -> int & { return s.Paso14_PH_Familia; },
-     [](AppContext &c, int) { F3_Paso14_InicPH(c); }, true, u"Imagenes/bot/pih/pi/"},
+     [](AppContext &c, int) {
+         if (slabStepsChosen(c))
+             F3_Paso14_InicPH(c);
+     },
+     true, u"Imagenes/bot/pih/pi/"},
     {20, 12, 19, [](Form3 &f) -> ui::ControlArray<ui::Frame> & { return f.Frame_Paso17b_A; },
      [](ProjectState &s, int t) -> int & { return element(s.Paso17b_Familia, t); },
      [](AppContext &c, int) { F3_Paso17b_InicPV(c); }, false, nullptr},
@@ -178,10 +206,17 @@ void installationRoomValues(AppContext &ctx)
         f.Frame_Paso17b_BCD_Picture2(i).setVisible(i == panel);
 }
 
+// The page's element of the accepted types: its tab, or 0 on a page without tabs.
+int &acceptedOf(AppContext &ctx, const Page &page, int tab)
+{
+    return ctx.state.acceptedType.at(std::size_t(page.paso)).at(std::size_t(page.subframes ? tab : 0));
+}
+
 void showPage(AppContext &ctx, const Page &page)
 {
     Form3 &f = *ctx.form3;
     const int tab = f.Form3_Pestana;
+    acceptedOf(ctx, page, tab) = 0; // accepted again only by its accept button
     setBannerTitle(ctx, ctx.form1->TitPaso(page.banner).caption());
     f.fr3_Aceptar.setEnabled(false);
     f.Frame_Pasos(page.frame).setVisible(true);
@@ -266,6 +301,19 @@ void Timer1_Timer(AppContext &ctx)
     f.ToolTip.setLeft(2 * f.width() + f.left());
 }
 
+// A message window over the chooser: the chooser takes the activation back without rebuilding
+// its page.
+void overChooser(AppContext &ctx, const std::function<void()> &show)
+{
+    Form3 &f = *ctx.form3;
+    const int paso = f.Form3_Paso;
+    const bool keep = f.NoBorrarP17b;
+    f.NoBorrarP17b = true;
+    show();
+    f.Form3_Paso = paso;
+    f.NoBorrarP17b = keep;
+}
+
 void wireFrame(AppContext &ctx)
 {
     Form3 &f = *ctx.form3;
@@ -291,6 +339,13 @@ void wireFrame(AppContext &ctx)
     };
     f.ToolTip.onMouseMove = [&f](int, int, double, double) { f.Texto_Flotante = QString(); };
     f.Timer1.onTimer = [&ctx] { Timer1_Timer(ctx); };
+    // Every choice on a page clears the main window's steps after the page's own: asked first.
+    f.onBeforeUserChange = [&ctx] {
+        const int paso = ctx.form3->Form3_Paso;
+        bool go = true;
+        overChooser(ctx, [&] { go = wizard::askBeforeClearing(ctx, paso <= 14 ? paso + 1 : 20); });
+        return go;
+    };
 }
 
 } // namespace
@@ -383,6 +438,7 @@ void fr3_Aceptar_Click(AppContext &ctx)
     const int t = f.Form3_Pestana;
     const std::size_t i = std::size_t(t);
     f.NoBorrarP17b = false;
+    bool accepted = true;
     switch (f.Form3_Paso) {
     case 2:
     case 3: {
@@ -401,6 +457,7 @@ void fr3_Aceptar_Click(AppContext &ctx)
             noticeOverChooser(ctx, u"Con la solución elegida no se puede determinar el aislamiento acústico que "
                                    u"deben tener las ventanas (RA,tr) para cumplir la exigencia.\r\n"
                                    u"Elija otra solución con mayor aislamiento o revise el porcentaje de huecos."_s);
+            accepted = false;
             break;
         }
         caption.setVisible(true);
@@ -416,30 +473,30 @@ void fr3_Aceptar_Click(AppContext &ctx)
     default:
         break;
     }
+    if (const Page *page = pageOf(f.Form3_Paso); page && accepted)
+        acceptedOf(ctx, *page, t) = f.Form3_Familia;
     f.hide();
+}
+
+int acceptedType(AppContext &ctx, int paso, int tab)
+{
+    const Page *page = pageOf(paso);
+    if (!page)
+        return 0;
+    const int type = acceptedOf(ctx, *page, tab);
+    return type != 0 && page->remembered(ctx.state, tab) == type ? type : 0;
 }
 
 void Form_QueryUnload(AppContext &ctx, bool &cancel)
 {
-    Form3 &f = *ctx.form3;
-    const int paso = f.Form3_Paso;
-    const bool keep = f.NoBorrarP17b;
-    f.NoBorrarP17b = true; // the question over the chooser must not rebuild its page
-    const bool leave = shell::askToLeave(f);
-    f.Form3_Paso = paso;
-    f.NoBorrarP17b = keep;
+    bool leave = false;
+    overChooser(ctx, [&] { leave = shell::askToLeave(*ctx.form3); });
     cancel = !leave;
 }
 
 void noticeOverChooser(AppContext &ctx, const QString &text)
 {
-    Form3 &f = *ctx.form3;
-    const int paso = f.Form3_Paso;
-    const bool keep = f.NoBorrarP17b;
-    f.NoBorrarP17b = true; // the chooser takes the activation back without rebuilding its page
-    shell::showNotice(ctx, text);
-    f.Form3_Paso = paso;
-    f.NoBorrarP17b = keep;
+    overChooser(ctx, [&] { shell::showNotice(ctx, text); });
 }
 
 } // namespace chooser

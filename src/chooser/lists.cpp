@@ -1,11 +1,10 @@
 #include "chooser/chooser.h"
 
 #include "platform/db/database.h"
-#include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
-#include "wizard/wizard.h"
+#include "steps/steps.h"
 
 #include <array>
 #include <vector>
@@ -85,11 +84,7 @@ void F3_OrdenarCombo(AppContext &, ui::ComboBox &combo)
 
 void F3_ResetPasos(AppContext &ctx, int desde)
 {
-    const int last = ctx.form1->FramePaso.count() - 1;
-    for (int d = desde; d <= last; ++d) {
-        wizard::ResetPaso(ctx, d);
-        desktop::yield();
-    }
+    steps::resetFrom(ctx, desde, true);
 }
 
 void F3_PintarFondos(AppContext &ctx)

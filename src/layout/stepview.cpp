@@ -473,18 +473,25 @@ void NotasDePaso(AppContext &ctx)
         notePanel.setTop(275);
         notePanel.setLeft(40);
     };
-    // D, in C's place: why the tab (the step) offers no solution type, or else why some type is
-    // struck through, in the column on the right, above the second-level button.
+    // D, in C's place: a note that wraps in a box of its own width.
+    const auto showWrapped = [&](double left, double top, double width, const QString &text) {
+        notePanel.setVisible(true);
+        setItalic(note, false);
+        notePanel.move(left, top, width, notePanel.height());
+        note.setWidth(notePanel.width() - 2 * note.left());
+        note.setWordWrap(true);
+        note.setCaption(text);
+    };
+    // Why the tab (the step) offers no solution type, or else why some type is struck through, in
+    // the column on the right, above the second-level button; on step 0, below its answers, why
+    // they cannot be designed for.
     QString why = nothingOffered(ctx);
     if (why.isEmpty())
         why = typesNote(ctx);
     if (!why.isEmpty()) {
-        notePanel.setVisible(true);
-        setItalic(note, false);
-        notePanel.move(651, 203, 138, notePanel.height());
-        note.setWidth(notePanel.width() - 2 * note.left());
-        note.setWordWrap(true);
-        note.setCaption(why);
+        showWrapped(651, 203, 138, why);
+    } else if (f.FramePaso(0).visible() && !ctx.req.noiseBeyondCatalogue.isEmpty()) {
+        showWrapped(40, 275, 590, ctx.req.noiseBeyondCatalogue);
     } else if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
         const int t = f.Paso02_TabStrip01.selectedIndex();
         bool anyWindow = false;

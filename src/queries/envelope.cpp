@@ -3,16 +3,15 @@
 
 #include "queries/queries.h"
 
-#include "platform/desktop/desktop.h"
 #include "queries/levelrules.h"
 #include "queries/textnumber.h"
+#include "steps/numericinput.h"
 #include "queries/trace.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 #include "shell/words.h"
 #include "steps/steps.h"
-#include "wizard/wizard.h"
 
 #include <algorithm>
 #include <array>
@@ -84,23 +83,81 @@ int d2mForLevel(double level)
     return 47;
 }
 
-// A requirement no solution of the program can meet: the user is told and the design starts
-// again from step 0. Nothing of the tab is changed.
+// A requirement no solution of the program can meet, which step 0 does not let through: the user
+// is told why and taken to step 0 to correct the noise answers. Nothing is cleared, nothing of the
+// tab is changed.
 void refuseRequirement(AppContext &ctx, const QString &notice)
 {
-    shell::Form1 &f = *ctx.form1;
-    shell::showNotice(ctx, notice);
-    f.Menu_Pasos(0).setValue(true); // enters step 0 through its click
-    const int steps = f.FramePaso.count();
-    for (int paso = 0; paso < steps; ++paso) {
-        wizard::ResetPaso(ctx, paso);
-        desktop::yield();
-    }
+    const QString why = noiseBeyondCatalogue(ctx);
+    shell::showNotice(ctx, why.isEmpty() ? notice : why);
+    ctx.form1->Menu_Pasos(0).setValue(true); // enters step 0 through its click
 }
 
 constexpr int highestRequirement = 47;
 
+// The highest RA a facade of the catalogue offers against the thresholds of the facade query,
+// which asks the types FC23 to FC28 one more than the minimum; 0 for none.
+int bestFacadeRA(AppContext &ctx)
+{
+    int best = 0;
+    db::RecordSet rs = ctx.cnn.execute(
+        u"SELECT Codigo_solucion_tipo, RA_completa_Minima, RA_completa_Media FROM Descripciones_Fachadas"_s);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString code = rs[u"Codigo_solucion_tipo"_s].textOrEmpty().trimmed();
+        for (int n = 1; n <= 28; ++n) {
+            if (code.compare(typeCode(u"FC"_s, n), Qt::CaseInsensitive) != 0)
+                continue;
+            const int ra = std::max(rs[u"RA_completa_Minima"_s].toInt32(), rs[u"RA_completa_Media"_s].toInt32());
+            best = std::max(best, ra - (n >= 23 ? 1 : 0));
+        }
+    }
+    return best;
+}
+
 } // namespace
+
+QString noiseBeyondCatalogue(AppContext &ctx)
+{
+    const shell::Form1 &f = *ctx.form1;
+    int d2m = 0;
+    QString source;
+    if (f.Paso00_Option01(1).value()) {
+        static constexpr int ld[] = {55, 60, 65, 68, 70};
+        static constexpr int otherKind[] = {30, 30, 32, 37, 37};
+        const int zona = f.Paso00_combo01.listIndex();
+        if (zona < 0 || zona > 4)
+            return {};
+        d2m = otherKind[zona];
+        source = u"el área acústica %1 (Ld = %2 dBA)"_s.arg(zona + 1).arg(ld[zona]);
+    } else if (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text())) {
+        const double typed = leadingNumber(f.Paso00_Text01.text());
+        d2m = d2mForLevel(typed);
+        source = u"el Ld de "_s + QString::number(typed, 'g', 6) + u" dBA"_s;
+    } else {
+        return {};
+    }
+    const bool aircraft = f.Paso00_Option02(0).value();
+    const int required = d2m + (aircraft ? 4 : 0);
+    const int best = bestFacadeRA(ctx);
+    const int minimum = TablaRAMinimo(required, false);
+    if (minimum != 0 && minimum <= best)
+        return {};
+
+    int reached = 0; // the highest requirement some facade meets
+    for (int row : {30, 32, 34, 36, 37, 41, 42, 46, 47})
+        if (TablaRAMinimo(row, false) <= best)
+            reached = row;
+    QString text = u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar "
+                   u"D2m,nT,Atr = "_s
+                   + QString::number(required) + u" dBA"_s;
+    text += aircraft ? u" (%1 dBA por %2 y 4 más por la zona de aeronaves)"_s.arg(d2m).arg(source) : u" por "_s + source;
+    text += reached > 0 ? u", y las fachadas de la base de datos llegan como mucho a %1 dBA."_s.arg(reached)
+                        : u", y ninguna fachada de la base de datos llega a 30 dBA."_s;
+    const QString noise = f.Paso00_Option01(1).value() ? u"el área acústica"_s : u"el Ld"_s;
+    text += u"\r\nCorrija "_s + noise + (aircraft ? u" o la respuesta sobre aeronaves"_s : QString())
+          + u": con estas respuestas no se puede diseñar el edificio."_s;
+    return text;
+}
 
 QString typeCode(const QString &prefix, int n)
 {

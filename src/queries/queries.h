@@ -14,9 +14,16 @@ struct AppContext;
 
 namespace queries {
 
+// Step 0: why its noise answers cannot be designed for. The requirement they give a facade not
+// onto a quiet zone (D2m,nT,Atr with the aircraft increase) is above the highest one that some
+// facade of the catalogue reaches, on a facade without openings (the least it asks): the text
+// gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
+// and while neither the Ld nor the acoustic area is answered.
+QString noiseBeyondCatalogue(AppContext &ctx);
+
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
 // tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB
-// shows the notice, selects step 0 and resets every step instead.
+// (which step 0 does not let through) is told, and step 0 selected, every answer kept.
 void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo);
 // Step 3, one roof tab (1..5). A requirement the minimum-RA table does not hold (above 47 dB)
 // is refused as the facade's is.

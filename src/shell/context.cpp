@@ -40,6 +40,7 @@ void registerDialogs(AppContext &ctx)
     bindMember(ctx.registry, u"NumPaso"_s, ctx.form2, &shell::Form2::NumPaso);
     bindMember(ctx.registry, u"Avisos_Texto"_s, ctx.form4, &shell::Form4::Avisos_Texto);
     bindMember(ctx.registry, u"Valor"_s, ctx.form5, &shell::Form5::Valor);
+    ctx.registry.bind(u"PreguntaBorrado"_s, ctx.clearing.question);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "searches/searchresults.h"
 #include "shell/stateregistry.h"
 #include "steps/projectstate.h"
+#include "wizard/clearing.h"
 
 #include <memory>
 
@@ -45,6 +46,7 @@ struct AppContext
     Requirements req;
     SearchResults search;
     reports::ExportState report;
+    ClearingState clearing;
 
     // Picture files of the program folder, each decoded once per run (bounded).
     ui::PictureCache pictures;

@@ -1,47 +1,71 @@
 #include "shell/exitquestion.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
 
-ExitQuestion::ExitQuestion()
-    : ui::Form(u"ExitQuestion"_s)
+namespace {
+
+constexpr int questionWidth = 380, margin = 16, buttonHeight = 24, gap = 8;
+
+bool ask(Question &question, const ui::Form &over)
+{
+    question.move(over.left() + (over.width() - question.width()) / 2, over.top() + (over.height() - question.height()) / 2);
+    question.showModal();
+    return question.yes;
+}
+
+} // namespace
+
+Question::Question(const QString &name, const QString &caption, const QString &text)
+    : ui::Form(name)
     , Pregunta(this, u"Pregunta"_s)
     , Si(this, u"Si"_s)
     , No(this, u"No"_s)
 {
-    setCaption(u"Salir del programa"_s);
+    setCaption(caption);
     setBorderStyle(3);
-    move(0, 0, 380, 140);
-    Pregunta.move(16, 16, 340, 48);
     Pregunta.setWordWrap(true);
-    Pregunta.setCaption(u"¿Desea salir del programa?\r\nSe perderán los datos del proyecto que no haya exportado."_s);
+    Pregunta.setCaption(text);
+    // As tall as the question needs, two lines at least.
+    const double textWidth = questionWidth - 2 * margin - 8;
+    Pregunta.move(margin, margin, textWidth, 48);
+    const ui::DrawnText drawn = *Pregunta.drawnText();
+    const double needed =
+        QFontMetricsF(drawn.font).boundingRect(QRectF(0, 0, drawn.rect.width(), 1e6), drawn.flags, drawn.text).height();
+    Pregunta.setHeight(std::max(48, int(std::ceil(needed))));
+    const double buttonsTop = Pregunta.top() + Pregunta.height() + gap;
     Si.setCaption(u"Sí"_s);
     No.setCaption(u"No"_s);
-    Si.move(100, 72, 80, 24);
-    No.move(200, 72, 80, 24);
+    Si.move(100, buttonsTop, 80, buttonHeight);
+    No.move(200, buttonsTop, 80, buttonHeight);
+    move(0, 0, questionWidth, buttonsTop + buttonHeight + margin + clientTopInset() + clientLeftInset());
     Si.onClick = [this] {
-        leave = true;
+        yes = true;
         hide();
     };
     No.onClick = [this] {
-        leave = false;
+        yes = false;
         hide();
     };
-    // The close box and Esc answer "No", and Enter too unless the user moves to "Sí".
-    onQueryUnload = [this](bool &) { leave = false; };
+    onQueryUnload = [this](bool &) { yes = false; };
     setCancelControl(&No);
     setDefaultControl(&No);
     No.setFocus();
 }
 
-bool ExitQuestion::applyReply(const QString &reply)
+bool Question::applyReply(const QString &reply)
 {
     const QString r = reply.trimmed().toLower();
     if (r == u"yes"_s || r == u"si"_s || r == u"sí"_s) {
-        leave = true;
+        yes = true;
     } else if (r == u"no"_s) {
-        leave = false;
+        yes = false;
     } else {
         return false;
     }
@@ -49,12 +73,22 @@ bool ExitQuestion::applyReply(const QString &reply)
     return true;
 }
 
+ExitQuestion::ExitQuestion()
+    : Question(u"ExitQuestion"_s, u"Salir del programa"_s,
+               u"¿Desea salir del programa?\r\nSe perderán los datos del proyecto que no haya exportado."_s)
+{
+}
+
 bool askToLeave(const ui::Form &over)
 {
     ExitQuestion question;
-    question.move(over.left() + (over.width() - question.width()) / 2, over.top() + (over.height() - question.height()) / 2);
-    question.showModal();
-    return question.leave;
+    return ask(question, over);
+}
+
+bool askToClear(const ui::Form &over, const QString &text)
+{
+    Question question(u"ClearQuestion"_s, u"Cambiar una respuesta"_s, text);
+    return ask(question, over);
 }
 
 } // namespace shell

@@ -110,15 +110,26 @@ void wireNumberBox(ui::TextBox &box, std::function<void()> changed)
     wireFilteredBox(box, isNumberText, std::move(changed));
 }
 
-void wirePercentageBox(ui::TextBox &box, std::function<void()> released)
+void wirePercentageBox(ui::TextBox &box, std::function<bool()> released)
 {
     // Set by every change of the text, typed, pasted or set in code (a reset empties the box).
     auto changed = std::make_shared<bool>(false);
     wireFilteredBox(box, isPercentage, [changed] { *changed = true; });
-    box.onKeyUp = [released = std::move(released), changed](int, int) {
-        if (!std::exchange(*changed, false))
+    // The text and caret before the key, to take back.
+    struct Kept
+    {
+        QString text;
+        int start = 0, length = 0;
+    };
+    auto kept = std::make_shared<Kept>();
+    box.onKeyDown = [&box, kept](int &, int) { *kept = {box.text(), box.selStart(), box.selLength()}; };
+    box.onKeyUp = [&box, released = std::move(released), changed, kept](int, int) {
+        if (!std::exchange(*changed, false) || released())
             return;
-        released();
+        box.setText(kept->text);
+        box.setSelStart(kept->start);
+        box.setSelLength(kept->length);
+        *changed = false;
     };
 }
 

@@ -38,7 +38,8 @@ void wireNumberBox(ui::TextBox &box, std::function<void()> changed);
 // not be a percentage is refused with a beep. `released` is the box's key-up handler: it runs on
 // the release of a key only when the text changed since it last ran, so that a key that changes
 // nothing (Tab into the box, an arrow, Home, End, Shift, a refused key) leaves the page and the
-// later steps as they are.
-void wirePercentageBox(ui::TextBox &box, std::function<void()> released);
+// later steps as they are. When it returns false (the user kept what the change would clear) the
+// box takes back the text and the caret it had when the handler last ran.
+void wirePercentageBox(ui::TextBox &box, std::function<bool()> released);
 
 } // namespace steps

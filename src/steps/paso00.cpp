@@ -4,6 +4,7 @@
 #include "steps/steps.h"
 
 #include "platform/desktop/desktop.h"
+#include "queries/queries.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -18,12 +19,14 @@ namespace {
 
 const QString prompt = u"Seleccione el tipo de área acústica"_s;
 
-// Every answer clears the later steps while the page is on screen, then re-checks the page.
+// Every answer clears the later steps while the page is on screen, then re-checks the page; noise
+// answers the catalogue's facades cannot meet keep it incomplete, and its note says why.
 void answered(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     if (f.FramePaso(0).visible())
         resetFrom(ctx, 1, true);
+    ctx.req.noiseBeyondCatalogue = queries::noiseBeyondCatalogue(ctx);
     f.PasoActual = 0;
     wizard::ControlDePaso(ctx, 0);
 }

@@ -121,9 +121,13 @@ void Paso02_Combo01_Change(AppContext &ctx, int tab)
     recheck(ctx);
 }
 
-void Paso02_Text01_KeyUp(AppContext &ctx, int tab)
+// Asked on the key's release, when the new percentage takes effect: a question opened while the
+// key is down would take its release, and the change would wait for the next key.
+bool Paso02_Text01_KeyUp(AppContext &ctx, int tab)
 {
     shell::Form1 &f = *ctx.form1;
+    if (!wizard::askBeforeClearing(ctx, 3, takenFromTab(ctx, 2, tab)))
+        return false;
     if (!f.Paso02_Text01(tab).text().isEmpty()) {
         f.Paso02_Frame02(tab).setVisible(true);
         ctx.state.Paso02_FC_Familia[std::size_t(tab)] = 0;
@@ -139,6 +143,7 @@ void Paso02_Text01_KeyUp(AppContext &ctx, int tab)
     dropWindowValue(f, tab);
     laterReset(ctx);
     recheck(ctx);
+    return true;
 }
 
 void showGroup(AppContext &ctx, int tab, int group)
@@ -223,7 +228,7 @@ void wirePaso02(AppContext &ctx)
         f.Paso02_OptionB(tab).onClick = [&ctx, tab] { Paso02_OptionB_Click(ctx, tab); };
         f.Paso02_Combo01(tab).onClick = ui::onNewChoice(f.Paso02_Combo01(tab), [&ctx, tab] { Paso02_Combo01_Click(ctx, tab); });
         f.Paso02_Combo01(tab).onChange = [&ctx, tab] { Paso02_Combo01_Change(ctx, tab); };
-        wirePercentageBox(f.Paso02_Text01(tab), [&ctx, tab] { Paso02_Text01_KeyUp(ctx, tab); });
+        wirePercentageBox(f.Paso02_Text01(tab), [&ctx, tab] { return Paso02_Text01_KeyUp(ctx, tab); });
         f.Paso02_Option01(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 0); };
         f.Paso02_Option02(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 1); };
         f.Paso02_Option03(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 2); };

@@ -38,6 +38,7 @@ void Paso06_Option02_Click(AppContext &ctx, int tab)
 {
     ctx.form1->Paso06_Frame02(tab).setVisible(false);
     ctx.form1->Paso06_ST1(tab).setValue(0);
+    ctx.state.Paso06_ST_Familia[std::size_t(tab)] = 0; // no floor: its chooser page is built again
     laterReset(ctx);
 }
 

@@ -49,13 +49,14 @@ void forget(AppContext &ctx, int tab)
     ctx.state.Paso17b_Familia[std::size_t(tab)] = 0;
 }
 
-// A configuration whose search found no row: what the room needs is unknown, and the report says so.
+// A configuration whose search found no row: what the room needs is unknown, so the step cannot
+// be completed with it.
 void tellWhenNotFound(AppContext &ctx, bool found, const QString &letter)
 {
     if (!found)
         shell::showNotice(ctx, u"No hay en la base de datos ningún recubrimiento para este recinto de instalaciones "
-                               u"en la configuración %1.\r\nEl informe lo indicará con «---»; revise las respuestas "
-                               u"del recinto o los pasos anteriores."_s.arg(letter));
+                               u"en la configuración %1.\r\nSin él el paso no se puede completar: revise las "
+                               u"respuestas del recinto o los pasos anteriores."_s.arg(letter));
 }
 
 void Paso17b_Option01_Click(AppContext &ctx, int tab)

@@ -112,6 +112,11 @@ struct ProjectState
     // Columns c1..c10 (element 0 unused) of the combination chosen for each tab.
     std::array<CombinationRow, 6> Paso17b_c{};
 
+    // The solution type each chooser page was last left with its accept button for, by step
+    // (numbered as the completeness check numbers them, 20 for step 17b) and tab (0 on a page
+    // without tabs); 0 from the page's next opening until it is accepted again.
+    std::array<FacadeInts, 21> acceptedType{};
+
     SeparatingWallState &separatingWall(int paso);
 };
 

@@ -21,6 +21,7 @@ void wire(AppContext &ctx)
     wireSeparatingWalls(ctx);
     wirePaso13y14(ctx);
     wirePaso17b(ctx);
+    wireClearingQuestions(ctx);
 }
 
 void startupBlocks(AppContext &ctx)

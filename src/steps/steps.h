@@ -31,6 +31,12 @@ int TipoEdificio(const shell::Form1 &f);
 // Clears every step from first to 19, in order; with yieldAfterEach the event loop runs after
 // each step.
 void resetFrom(AppContext &ctx, int first, bool yieldAfterEach);
+// Makes every control whose change clears later steps, or the type picked on its tab, ask first.
+void wireClearingQuestions(AppContext &ctx);
+// What an answer's change takes from tab `tab` of step paso (2 to 6, the separating walls 7, 8,
+// 10, 11 whatever the tab, 18 for step 17b): the type, section or configuration picked there, as
+// the question names it ("el tipo FC01 elegido para la fachada nº 1"); empty when none is.
+QString takenFromTab(AppContext &ctx, int paso, int tab);
 
 // ---- Intro pictures, dismissed by the next-step button ------------------------------------
 

@@ -39,6 +39,7 @@ int TipoEdificio(const shell::Form1 &f)
 
 void resetFrom(AppContext &ctx, int first, bool yieldAfterEach)
 {
+    const wizard::Clearing clearing(ctx, first);
     for (int k = first; k <= 19; ++k) {
         wizard::ResetPaso(ctx, k);
         if (yieldAfterEach)

@@ -1,16 +1,20 @@
 // The completeness check of a step: enables the next-step button and the next step's menu
-// entry once the step is complete, and writes the skip flags of the building types.
+// entry once the step is complete, and writes the skip flags of the building types. An element a
+// step asks for counts only with a solution accepted in the chooser.
 
 #include "wizard/wizard.h"
 
+#include "chooser/chooser.h"
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
+#include "searches/searchresults.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "steps/numericinput.h"
 #include "steps/steps.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,40 +35,67 @@ bool anyTabAnswered(const Options &yes, const Options &no)
     return false;
 }
 
+// The type picked on a tab: the number (from 1) of its button at 1, 0 for none.
 template<std::size_t N>
-bool anyPicked(const std::array<TypeButtons *, N> &buttons, int tab)
+int pickedType(const std::array<TypeButtons *, N> &buttons, int tab)
 {
-    for (const TypeButtons *b : buttons)
-        if ((*b)(tab).value() == 1)
-            return true;
-    return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if ((*buttons[i])(tab).value() == 1)
+            return int(i) + 1;
+    return 0;
 }
 
-// Every tab answered yes (and not no) has a type picked; the page must be on screen.
+// The element of a tab (0 for a step without tabs) has a solution: its type is picked and the
+// chooser's page was accepted for that type.
+bool solved(AppContext &ctx, int paso, int tab, int picked)
+{
+    return picked != 0 && chooser::acceptedType(ctx, paso, tab) == picked;
+}
+
+// Every tab answered yes (and not no) has a solution; the page must be on screen.
 template<std::size_t N>
-bool everyYesTabPicked(const shell::Form1 &f, int frame, const Options &yes, const Options &no,
+bool everyYesTabSolved(AppContext &ctx, int paso, const Options &yes, const Options &no,
                        const std::array<TypeButtons *, N> &buttons)
 {
     bool complete = true;
     for (int tab = 1; tab <= 5; ++tab) {
-        if (yes(tab).value() && !no(tab).value() && !anyPicked(buttons, tab))
+        if (yes(tab).value() && !no(tab).value() && !solved(ctx, paso, tab, pickedType(buttons, tab)))
             complete = false;
         desktop::yield();
     }
-    return complete && f.FramePaso(frame).visible();
+    return complete && ctx.form1->FramePaso(paso).visible();
 }
 
-// One of elements first..last of a button array is at 1; yields per button when asked.
-bool oneAtOne(const TypeButtons &buttons, int first, int last, bool yieldEach)
+// The index of the element first..last of a button array at 1, if any; yields per button when
+// asked.
+std::optional<int> indexAtOne(const TypeButtons &buttons, int first, int last, bool yieldEach)
 {
-    bool found = false;
+    std::optional<int> found;
     for (int i = first; i <= last; ++i) {
-        if (buttons(i).value() == 1)
-            found = true;
+        if (buttons(i).value() == 1 && !found)
+            found = i;
         if (yieldEach)
             desktop::yield();
     }
     return found;
+}
+
+bool oneAtOne(const TypeButtons &buttons, int first, int last, bool yieldEach)
+{
+    return indexAtOne(buttons, first, last, yieldEach).has_value();
+}
+
+// A separating wall's section has a solution accepted in the chooser.
+bool sectionSolved(AppContext &ctx, int paso, const TypeButtons &sections, bool yieldEach)
+{
+    return solved(ctx, paso, 0, indexAtOne(sections, 1, 5, yieldEach).value_or(0));
+}
+
+// The protected-room question of a separating-wall step is answered: "No", or "Si" with the
+// room's depth.
+bool wallQuestionAnswered(const Options &answer, const ui::TextBox &depth)
+{
+    return answer(1).value() || (answer(0).value() && !depth.text().isEmpty());
 }
 
 void setFlags(SkipFlags *flags, std::initializer_list<int> steps, bool value)
@@ -75,10 +106,15 @@ void setFlags(SkipFlags *flags, std::initializer_list<int> steps, bool value)
         (*flags)[std::size_t(k)] = value;
 }
 
-bool step17bComplete(const shell::Form1 &f)
+// A room is complete only with its covering combination: configuration A with its page accepted
+// in the chooser (for the wall answered), B, C and D with a row their search found.
+bool step17bComplete(AppContext &ctx)
 {
+    const shell::Form1 &f = *ctx.form1;
+    const SearchResults &found = ctx.search;
     bool complete = true;
     for (int k = 1; k <= 5; ++k) {
+        const std::size_t i = std::size_t(k);
         const bool anyConfiguration = f.Paso17b_RI1(k).value() == 1 || f.Paso17b_RI2(k).value() == 1
                                       || f.Paso17b_RI3(k).value() == 1 || f.Paso17b_RI4(k).value() == 1;
         if (f.Paso17b_Label02(k).visible() && f.Paso17b_Option01(k).value() && !anyConfiguration)
@@ -86,10 +122,14 @@ bool step17bComplete(const shell::Form1 &f)
         const bool wallAnswered = f.Paso17b_Option03(k).value() || f.Paso17b_Option04(k).value();
         const bool roofAnswered = f.Paso17b_Option05(k).value() || f.Paso17b_Option06(k).value();
         if (f.Paso17b_RI2(k).value() == 1) {
-            if (!wallAnswered)
+            if (!wallAnswered || !found.RI_Vert_Hallado.at(i))
                 complete = false;
         } else if (f.Paso17b_RI1(k).value() == 1) {
-            if (!wallAnswered || (f.Paso17b_Frame03(k).visible() && !roofAnswered))
+            if (!wallAnswered || (f.Paso17b_Frame03(k).visible() && !roofAnswered)
+                || !solved(ctx, 20, k, f.Paso17b_Option03(k).value() ? 1 : 2))
+                complete = false;
+        } else if (f.Paso17b_RI3(k).value() == 1 || f.Paso17b_RI4(k).value() == 1) {
+            if (!found.RI_Diag_Hallado.at(i))
                 complete = false;
         }
         desktop::yield();
@@ -132,7 +172,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
     case 0: {
         const bool answered = (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text()))
                               || (f.Paso00_Option01(1).value() && f.Paso00_combo01.text() != u"Seleccione el tipo de área acústica"_s);
-        if (answered) {
+        if (answered && ctx.req.noiseBeyondCatalogue.isEmpty()) {
             f.PasoSiguiente.setEnabled(true);
             f.Menu_Pasos(1).setEnabled(true);
         }
@@ -156,7 +196,8 @@ void ControlDePaso(AppContext &ctx, int Paso)
         }
         bool everyValue = true;
         for (int tab = 1; tab <= 10; ++tab) {
-            if (f.Paso02_OptionA(tab).value() && f.Paso02_Text02(tab).text().isEmpty())
+            if (f.Paso02_OptionA(tab).value()
+                && (f.Paso02_Text02(tab).text().isEmpty() || !solved(ctx, 2, tab, pickedType(steps::facadeTypes(f), tab))))
                 everyValue = false;
             desktop::yield();
         }
@@ -170,7 +211,8 @@ void ControlDePaso(AppContext &ctx, int Paso)
             f.SaltarPaso_Aislado[4] = true;
         bool complete = true;
         for (int tab = 1; tab <= 5; ++tab) {
-            if (f.Paso03_Option04(tab).value() && !f.Paso03_Option05(tab).value() && f.Paso03_Text02(tab).text().isEmpty())
+            if (f.Paso03_Option04(tab).value() && !f.Paso03_Option05(tab).value()
+                && (f.Paso03_Text02(tab).text().isEmpty() || !solved(ctx, 3, tab, pickedType(steps::roofTypes(f), tab))))
                 complete = false;
             desktop::yield();
         }
@@ -179,16 +221,16 @@ void ControlDePaso(AppContext &ctx, int Paso)
         break;
     }
     case 4:
-        if (everyYesTabPicked(f, 4, f.Paso04_Option01, f.Paso04_Option02, steps::partyWallTypes(f)))
+        if (everyYesTabSolved(ctx, 4, f.Paso04_Option01, f.Paso04_Option02, steps::partyWallTypes(f)))
             next = 5;
         break;
     case 5:
-        if (everyYesTabPicked(f, 5, f.Paso05_Option01, f.Paso05_Option02, steps::groundWallTypes(f)))
+        if (everyYesTabSolved(ctx, 5, f.Paso05_Option01, f.Paso05_Option02, steps::groundWallTypes(f)))
             next = 6;
         break;
     case 6: {
         const std::array<TypeButtons *, 1> floorTypes{&f.Paso06_ST1};
-        if (everyYesTabPicked(f, 6, f.Paso06_Option01, f.Paso06_Option02, floorTypes)) {
+        if (everyYesTabSolved(ctx, 6, f.Paso06_Option01, f.Paso06_Option02, floorTypes)) {
             if (tipo >= 0 && tipo <= 2) {
                 next = 7;
             } else if (tipo == 3) {
@@ -205,45 +247,32 @@ void ControlDePaso(AppContext &ctx, int Paso)
         setFlags(adosado, {8, 9, 10, 11, 12}, false);
         if (f.Paso07_Picture01.visible())
             break;
-        const bool picked = oneAtOne(f.Paso07_Option01, 1, 5, false);
-        if (f.Paso07_OptionA(1).value()) {
-            if (!picked)
-                break;
-            if (tipo == 1 && !roofValue) {
-                setFlags(adosado, {8, 9, 10, 11, 12}, true);
-                next = 13;
-            } else if (tipo == 1) {
-                setFlags(adosado, {8, 9}, true);
-                next = 10;
-            } else if (tipo == 2 && !roofValue) {
-                setFlags(adosadosIndep, {8, 9, 10, 11, 12}, true);
-                next = 13;
-            } else if (tipo == 2) {
-                setFlags(adosadosIndep, {8, 9}, true);
-                setFlags(adosadosIndep, {10}, false);
-                next = 10;
-            } else {
-                next = 8;
-            }
-        } else if (!f.Paso07_Text01.text().isEmpty()) {
-            if (!picked)
-                break;
-            if (tipo == 1 && !roofValue) {
-                setFlags(adosado, {8, 9, 10, 11, 12}, true);
-                next = 13;
-            } else if (tipo == 1) {
-                setFlags(adosado, {8, 9}, true);
-                next = 10;
-            } else {
-                next = 8;
-            }
+        if (!wallQuestionAnswered(f.Paso07_OptionA, f.Paso07_Text01) || !sectionSolved(ctx, 7, f.Paso07_Option01, false))
+            break;
+        // Building type 2 has its question hidden and answered "No".
+        if (tipo == 1 && !roofValue) {
+            setFlags(adosado, {8, 9, 10, 11, 12}, true);
+            next = 13;
+        } else if (tipo == 1) {
+            setFlags(adosado, {8, 9}, true);
+            next = 10;
+        } else if (tipo == 2 && f.Paso07_OptionA(1).value() && !roofValue) {
+            setFlags(adosadosIndep, {8, 9, 10, 11, 12}, true);
+            next = 13;
+        } else if (tipo == 2 && f.Paso07_OptionA(1).value()) {
+            setFlags(adosadosIndep, {8, 9}, true);
+            setFlags(adosadosIndep, {10}, false);
+            next = 10;
+        } else {
+            next = 8;
         }
         break;
     }
     case 8:
         (*enAltura)[9] = true;
         f.Menu_Pasos(10).setEnabled(false);
-        if (f.FramePaso(8).visible() && oneAtOne(f.Paso08_Option01, 1, 5, false)) {
+        if (f.FramePaso(8).visible() && wallQuestionAnswered(f.Paso08_OptionA, f.Paso08_Text01)
+            && sectionSolved(ctx, 8, f.Paso08_Option01, false)) {
             if (!roofValue) {
                 setFlags(enAltura, {10, 11, 12}, true);
                 next = 13;
@@ -256,8 +285,8 @@ void ControlDePaso(AppContext &ctx, int Paso)
     case 9: back = false; break;
     case 10: {
         f.Menu_Pasos(11).setEnabled(false);
-        const bool picked = oneAtOne(f.Paso10_Option01, 1, 5, true);
-        if (f.FramePaso(10).visible() && picked) {
+        const bool picked = sectionSolved(ctx, 10, f.Paso10_Option01, true);
+        if (f.FramePaso(10).visible() && wallQuestionAnswered(f.Paso10_OptionA, f.Paso10_Text01) && picked) {
             if (tipo == 0) {
                 next = 11;
             } else if (tipo == 1) {
@@ -273,8 +302,8 @@ void ControlDePaso(AppContext &ctx, int Paso)
     case 11: {
         (*enAltura)[12] = true;
         f.Menu_Pasos(13).setEnabled(false);
-        const bool picked = oneAtOne(f.Paso11_Option01, 1, 5, true);
-        if (f.FramePaso(11).visible() && picked)
+        const bool picked = sectionSolved(ctx, 11, f.Paso11_Option01, true);
+        if (f.FramePaso(11).visible() && wallQuestionAnswered(f.Paso11_OptionA, f.Paso11_Text01) && picked)
             next = 13;
         break;
     }
@@ -284,16 +313,14 @@ void ControlDePaso(AppContext &ctx, int Paso)
         break;
     case 13: {
         f.Menu_Pasos(14).setEnabled(false);
-        const bool picked = oneAtOne(f.Paso13_Option01, 1, 5, true);
+        const bool picked = sectionSolved(ctx, 13, f.Paso13_Option01, true);
         if (f.FramePaso(13).visible() && picked)
             next = 14;
         break;
     }
     case 14:
-        // The section alone is not the slab: the step waits until the chooser has built its page
-        // for it and was left with a slab accepted (a page left otherwise remembers no type).
-        // Later searches key on the slab chosen there.
-        if (oneAtOne(f.Paso14_Option01, 0, 0, true) && ctx.state.Paso14_PH_Familia != 0) {
+        // The section alone is not the slab: later searches key on the slab accepted in the chooser.
+        if (oneAtOne(f.Paso14_Option01, 0, 0, true) && chooser::acceptedType(ctx, 14, 0) != 0) {
             if (tipo == 0 || tipo == 1) {
                 next = 15;
             } else if (tipo == 2) {
@@ -324,7 +351,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
             break;
         }
         {
-            const bool complete = step17bComplete(f);
+            const bool complete = step17bComplete(ctx);
             f.Menu_Pasos(19).setEnabled(false);
             if (complete && f.FramePaso(18).visible())
                 next = 19;

@@ -1,6 +1,6 @@
-// The step reset: puts one step page back to its unanswered state and forgets what the chooser
-// remembered for it. Selecting an answer in code runs its handler only when the answer changes,
-// so every state the reset promises is also set here directly.
+// The step reset: puts one step page back to its unanswered state, on its first tab, and forgets
+// what the chooser remembered for it. Selecting an answer in code runs its handler only when the
+// answer changes, so every state the reset promises is also set here directly.
 
 #include "wizard/wizard.h"
 
@@ -61,6 +61,7 @@ void resetFacades(AppContext &ctx)
         }
         ctx.state.Paso02_FC_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso02_TabStrip01.setSelectedIndex(1);
     f.Paso02_Picture01.setVisible(true);
 }
 
@@ -92,6 +93,7 @@ void resetRoofs(AppContext &ctx)
         }
         ctx.state.Paso03_QB_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso03_TabStrip01.setSelectedIndex(1);
 }
 
 void resetPartyWalls(AppContext &ctx)
@@ -111,6 +113,7 @@ void resetPartyWalls(AppContext &ctx)
         steps::Paso04_LimpiarOpciones(ctx, tab);
         ctx.state.Paso04_ME_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso04_TabStrip01.setSelectedIndex(1);
 }
 
 void resetGroundWalls(AppContext &ctx)
@@ -131,6 +134,7 @@ void resetGroundWalls(AppContext &ctx)
         ctx.state.Paso05_MT_Familia[std::size_t(tab)] = 0;
         desktop::yield();
     }
+    f.Paso05_TabStrip01.setSelectedIndex(1);
 }
 
 void resetFloors(AppContext &ctx)
@@ -147,6 +151,7 @@ void resetFloors(AppContext &ctx)
         f.Paso06_ST1(tab).setValue(0);
         ctx.state.Paso06_ST_Familia[std::size_t(tab)] = 0;
     }
+    f.Paso06_TabStrip01.setSelectedIndex(1);
 }
 
 struct WallPage
@@ -179,7 +184,9 @@ void wallQuery(AppContext &ctx, int paso, int tipo)
     }
 }
 
-// Steps 7, 8, 10 and 11: answer "No", no depth, the sections a depth of class 4 admits.
+// Steps 7, 8, 10 and 11: no depth, the sections a depth of class 4 admits, and the protected-room
+// question unanswered, its sections hidden until the user answers it; where it is hidden
+// (building type 2 on steps 7 and 10) the answer is "No".
 void resetSeparatingWall(AppContext &ctx, int paso)
 {
     shell::Form1 &f = *ctx.form1;
@@ -195,14 +202,20 @@ void resetSeparatingWall(AppContext &ctx, int paso)
     page.depth.setText(QString());
     page.depthFrame.setVisible(false);
     wallQuery(ctx, paso, tipo);
-    page.answer(1).setValue(true);
-    page.sections.setVisible(true);
-    page.heading.setVisible(true);
+    const bool questionShown = tipo != 2 || (paso != 7 && paso != 10);
+    if (questionShown) {
+        page.answer(0).setValue(false);
+        page.answer(1).setValue(false);
+    } else {
+        page.answer(1).setValue(true);
+    }
+    page.sections.setVisible(!questionShown);
+    page.heading.setVisible(!questionShown);
     if (paso == 7)
         f.Paso07_Picture01.setVisible(true);
     ctx.state.separatingWall(paso).PV_Familia = 0;
     if (paso == 7 || paso == 10)
-        page.question.setVisible(tipo != 2);
+        page.question.setVisible(questionShown);
 }
 
 void clearButtons(ui::ControlArray<ui::ImageOption> &buttons, int first, int last)
@@ -245,6 +258,7 @@ void resetInstallationRooms(AppContext &ctx)
                 c->setVisible(true);
         }
     }
+    f.Paso17b_TabStrip01.setSelectedIndex(1);
 }
 
 } // namespace

@@ -52,6 +52,35 @@ void ControlDePaso(AppContext &ctx, int Paso);
 // project state; disables its step-menu entry. PasoActual is left as it was.
 void ResetPaso(AppContext &ctx, int Paso);
 
+// ---- Asking before answers are cleared -------------------------------------------------------
+
+// Whether the page of step Paso (1..8, 10, 11, 13, 14, 18 for step 17b) holds answers of the user:
+// the step was reached (its menu entry is enabled) and something on it is answered that a reset
+// of it takes away. Steps 15 and 19 hold none (their pages show what the program works out).
+bool holdsAnswers(AppContext &ctx, int Paso);
+// The text of the question asked before clearing steps first..19 and, where not empty, what the
+// change takes from its own step (ownLoss, such as "el tipo FC01 elegido para la fachada nº 1");
+// empty when nothing would be lost.
+QString clearingQuestion(AppContext &ctx, int first, const QString &ownLoss = {});
+// Asked before a user's change that clears steps first..19 (first 20: none) and ownLoss. When
+// something would be lost, asks "Este cambio borra … ¿Desea continuar?" once in the input; true
+// to go on (nothing lost, or the user agreed), false to leave everything as it was.
+bool askBeforeClearing(AppContext &ctx, int first, const QString &ownLoss = {});
+
+// A clearing of steps first..19 under way: every reset runs inside one. A clearing of held
+// answers the user did not agree to in this input is counted in ctx.clearing.unasked.
+class Clearing
+{
+public:
+    Clearing(AppContext &ctx, int first);
+    ~Clearing();
+    Clearing(const Clearing &) = delete;
+    Clearing &operator=(const Clearing &) = delete;
+
+private:
+    AppContext &m_ctx;
+};
+
 // ---- Least favourable envelope values ----------------------------------------------------------
 
 // Recomputes RA1H_Desf, RA2H_Desf, RA_Cub_Desf and RA_Cub_Desf_Elem_constr from the chosen

@@ -59,6 +59,12 @@ int ChooserTest::open(int paso, int tab, int familia, const std::function<void()
     return chooser::ANivel2_Image01_Click(*ctx);
 }
 
+void ChooserTest::pageAccepted(int paso, int type)
+{
+    (paso == 13 ? ctx->state.Paso13_PV_Familia : ctx->state.separatingWall(paso).PV_Familia) = type;
+    ctx->state.acceptedType[std::size_t(paso)][0] = type;
+}
+
 void ChooserTest::accept()
 {
     click(f().fr3_Aceptar);

@@ -46,6 +46,9 @@ protected:
     void buildingType(int type);
     // Items of a combo box.
     static QStringList items(const ui::ComboBox &combo);
+    // What the chooser's accept of step paso's page (tab 0, a step without tabs) built for type
+    // leaves: the type remembered and accepted. The base slab needs step 13's partition so.
+    void pageAccepted(int paso, int type);
     // Enables every step-menu entry, so that a test sees which ones a reset disables.
     void enableAllSteps();
     // The step-menu entries that are disabled.

@@ -20,6 +20,7 @@ protected:
         changeDatabase(envelopeFixture());
         ASSERT_TRUE(start());
         buildingType(0);
+        pageAccepted(13, 2);
     }
     ProjectState &state() { return ctx->state; }
 };
@@ -276,6 +277,69 @@ TEST_F(EnvelopePages, FloorValuesAreStoredOnAccept)
     });
 }
 
+// A page counts as accepted for its step and tab only when its last opening ended with its
+// accept button, and while it is still built for that type.
+TEST_F(EnvelopePages, OnlyItsAcceptLeavesAPageAccepted)
+{
+    const auto accepted = [this](int paso, int tab) { return chooser::acceptedType(*ctx, paso, tab); };
+    EXPECT_EQ(accepted(6, 1), 0);
+    open(6, 1, 1, [this] {
+        pick(f().Paso06_ST_Combo01(1), u"Forjado A"_s);
+        EXPECT_EQ(chooser::acceptedType(*ctx, 6, 1), 0); // chosen, not yet accepted
+        accept();
+    });
+    EXPECT_EQ(accepted(6, 1), 1);
+    EXPECT_EQ(accepted(6, 2), 0); // another tab
+    EXPECT_EQ(accepted(4, 1), 0); // another step
+
+    // Opened again and left another way (as a changed catalogue closes it): no longer accepted.
+    open(6, 1, 1);
+    EXPECT_EQ(accepted(6, 1), 0);
+    open(6, 1, 1, [this] { accept(); }); // the page kept its choice
+    EXPECT_EQ(accepted(6, 1), 1);
+
+    // The page to be built afresh (another type picked, the step reset): its accept is gone.
+    state().Paso06_ST_Familia[1] = 0;
+    EXPECT_EQ(accepted(6, 1), 0);
+
+    // Pages without tabs: one element per step, whatever tab the chooser was told.
+    pageAccepted(13, 2); // the floor's choice cleared the later steps
+    open(14, 3, 1, [this] {
+        pick(f().Paso14_PH_Combo01, 0);
+        accept();
+    });
+    EXPECT_EQ(accepted(14, 0), 1);
+    EXPECT_EQ(accepted(14, 3), 1);
+}
+
+// The base slab is searched for the separating walls reached and the partition: a step among them
+// without a solution accepted is named, and no slab is offered until it has one.
+TEST_F(EnvelopePages, TheBaseSlabNamesTheStepsWithoutAnAcceptedSolution)
+{
+    pageAccepted(13, 0);
+    ctx->req.Paso07_Habilitado = true;
+    ctx->req.Paso10_Habilitado = true;
+    pageAccepted(10, 3);
+    const auto told = [this] {
+        modal.reply(u"ok"_s);
+        open(14, 0, 1, [this] { EXPECT_FALSE(f().visible()); });
+        return ctx->form4->Avisos_Texto;
+    };
+    EXPECT_EQ(told(), u"El forjado depende de las separadoras y la tabiquería elegidas, y los pasos 7 y 11 no tienen "
+                      u"ninguna solución aceptada.\r\nVuelva a esos pasos y acepte su solución en la ventana de elección."_s);
+    EXPECT_EQ(state().Paso14_PH_Familia, 0);
+    pageAccepted(7, 4);
+    EXPECT_EQ(told(), u"El forjado depende de las separadoras y la tabiquería elegidas, y el paso 11 no tiene ninguna "
+                      u"solución aceptada.\r\nVuelva a ese paso y acepte su solución en la ventana de elección."_s);
+    pageAccepted(13, 2);
+    ctx->req.Paso07_Habilitado = ctx->req.Paso10_Habilitado = false; // no wall table to search
+    open(14, 0, 1, [this] {
+        EXPECT_TRUE(f().visible());
+        EXPECT_GT(f().Paso14_PH_Combo01.listCount(), 0);
+    });
+    EXPECT_EQ(state().Paso14_PH_Familia, 1);
+}
+
 TEST_F(EnvelopePages, BaseSlabStoresRaLnwAndType)
 {
     state().Paso14_Admite_lho = false;
@@ -330,6 +394,7 @@ TEST_F(EnvelopePages, MassAndRaBoxesCannotBeEdited)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
+        pageAccepted(13, 2); // a page before cleared the later steps
         open(c.paso, c.tab, c.familia, [&] {
             pick(c.combo(), c.item);
             for (ui::TextBox *box : {&c.mass(), &c.ra()}) {
@@ -381,6 +446,7 @@ INSERT INTO Descripciones_Part_hori (Codigo_solucion_tipo, Soportes_resistentes,
 )"_s);
         ASSERT_TRUE(start());
         buildingType(0);
+        pageAccepted(13, 2);
     }
 };
 
@@ -425,6 +491,7 @@ TEST_F(Apostrophes, EveryPageLooksUpTextsWithAnApostrophe)
          [](chooser::Form3 &w) -> ui::TextBox & { return w.Paso14_PH_Text01; }, u"PH01-q"_s},
     };
     for (const Case &c : cases) {
+        pageAccepted(13, 2); // a page before cleared the later steps
         open(c.paso, c.tab, c.type, [&] {
             for (const auto &[combo, item] : c.picks(f()))
                 pick(*combo, item);
@@ -470,6 +537,7 @@ TEST_F(EmptyCatalogues, APageWithNothingToChooseIsToldAndClosed)
     for (const Case &c : cases) {
         for (int opening = 1; opening <= 2; ++opening) {
             modal.reply(u"ok"_s);
+            pageAccepted(13, 2); // a page before cleared the later steps
             const int checked = open(c.paso, c.tab, c.type, [this] { EXPECT_FALSE(f().visible()); });
             EXPECT_EQ(checked, c.paso) << c.what;
             EXPECT_EQ(modal.opened().mid(modal.opened().size() - 2), (QStringList{u"Form4"_s, u"Form3"_s})) << c.what;

@@ -408,6 +408,7 @@ TEST_F(FacadePage, AcceptWithoutAWindowValueLeavesTheStepOpen)
         EXPECT_FALSE(f().visible());
     });
     EXPECT_EQ(checked, 2);
+    EXPECT_EQ(chooser::acceptedType(*ctx, 2, 1), 0);
     EXPECT_EQ(main().Paso02_Text02(1).text(), QString());
     EXPECT_FALSE(main().Paso02_Text02(1).visible());
     EXPECT_FALSE(main().Paso02_Label07(1).visible());
@@ -421,6 +422,7 @@ TEST_F(FacadePage, AcceptWithoutAWindowValueLeavesTheStepOpen)
     });
     EXPECT_EQ(main().Paso02_Text02(1).text(), u"45"_s);
     EXPECT_TRUE(main().Paso02_Text02(1).visible());
+    EXPECT_EQ(chooser::acceptedType(*ctx, 2, 1), 5);
 }
 
 } // namespace

@@ -209,6 +209,8 @@ TEST_F(ChooserEventTest, FloorAndBaseSlabDrawTheRoofLines)
     } pages[] = {{6, 1, f().Paso06_ST_Combo01(1)}, {14, 0, f().Paso14_PH_Combo01}};
     for (const auto &p : pages) {
         SCOPED_TRACE(p.paso);
+        if (p.paso == 14)
+            chooserAccepted(13, 0, 2); // the slab is searched for the partition accepted
         open(p.paso, p.tab, 1, [&] {
             chooser::Form3 &w = f();
             expectFitted(p.list);

@@ -2407,10 +2407,10 @@ TEST(UiMessageWindows, EnterAndEscAnswerThemAndEscNeverLeavesTheProgram)
     for (const Case &c : exitCases) {
         SCOPED_TRACE(std::string("exit question: ") + c.what);
         shell::ExitQuestion question;
-        question.leave = !c.leave;
+        question.yes = !c.leave;
         EXPECT_EQ(stillOpenAfterKeys(question, c.keys), c.open);
         if (!c.open) {
-            EXPECT_EQ(question.leave, c.leave);
+            EXPECT_EQ(question.yes, c.leave);
         }
     }
 

@@ -23,11 +23,6 @@ CREATE TABLE Descripciones_Muros_Cto_Terreno (ID INTEGER PRIMARY KEY, Codigo_sol
   Codigo_subtipos TEXT COLLATE NOCASE, Masa_Completa_Minima INTEGER, Masa_Completa_Media INTEGER);
 )sql"_s;
 
-const QString facadeNotice =
-    u"El programa por el momento no dispone de fachadas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s;
-const QString roofNotice =
-    u"El programa por el momento no dispone de cubiertas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s;
-
 class EnvelopeTest : public QueryTest
 {
 protected:
@@ -173,8 +168,8 @@ TEST_F(EnvelopeTest, FloorRequirementWhateverTheOrderOfTheFacades)
     }
 }
 
-// A requirement above 47 dB: the notice, step 0 entered through its menu entry, every step
-// reset, and nothing of the tab changed by the query itself.
+// A requirement above 47 dB: the notice, then step 0 entered through its menu entry; nothing is
+// cleared, and nothing of the tab changed by the query itself.
 TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
 {
     database(catalogue + u"INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 60, 60);"_s);
@@ -194,21 +189,101 @@ TEST_F(EnvelopeTest, FacadeAbove47SendsTheUserBackToStepZero)
         shown = ctx->form4->Avisos_Texto;
         buttonsAtNotice = {facadeButton(1, 2).value(), facadeButton(5, 2).value()};
         EXPECT_EQ(entered, 0) << "the notice comes first";
-        EXPECT_TRUE(f().Menu_Pasos(5).enabled()) << "the resets come after it";
     });
 
     queries::Consulta_Paso02(*ctx, 2, 0, 1);
 
-    EXPECT_EQ(shown, facadeNotice);
+    // The notice says what step 0 says: the requirement, what decides it and what the facades reach.
+    EXPECT_EQ(shown, queries::noiseBeyondCatalogue(*ctx));
+    EXPECT_TRUE(shown.contains(u"D2m,nT,Atr = 51 dBA (47 dBA por el Ld de 76 dBA y 4 más por la zona de aeronaves)"_s));
     EXPECT_EQ(buttonsAtNotice, (std::vector<int>{1, 2}));
     EXPECT_EQ(entered, 1);
     EXPECT_TRUE(f().Menu_Pasos(0).value());
     for (int i = 1; i <= 19; ++i)
-        EXPECT_FALSE(f().Menu_Pasos(i).enabled()) << "step " << i << " reset";
+        EXPECT_TRUE(f().Menu_Pasos(i).enabled()) << "step " << i << " kept";
+    EXPECT_EQ(facadeButton(1, 2).value(), 1);
     EXPECT_EQ(ctx->req.Paso02_RA_Minimo[2], 46);
     EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[2], 51);
-    EXPECT_TRUE(queriesWith(u"Descripciones_Fachadas"_s).isEmpty());
+    EXPECT_TRUE(queriesWith(u"Codigo_solucion_tipo = "_s).isEmpty()); // no type is asked for
     EXPECT_FALSE(trace().contains(u"D2m,nT,Atr"_s));
+}
+
+// ---- Noise answers beyond the catalogue ---------------------------------------------------------
+
+struct BeyondCase
+{
+    const char *name;
+    const char16_t *facades; // rows "code minimum mean" of Descripciones_Fachadas
+    const char16_t *typedLd; // null: the area
+    int area;
+    int aircraft; // 1 "Sí", 0 "No", -1 unanswered
+    const char16_t *told;   // the text, empty for none
+};
+
+const BeyondCase beyondCases[] = {
+    {"ld_76_aircraft_beyond_the_table", u"FC05 60 62", u"76", 0, 1,
+     u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar D2m,nT,Atr = 51 "
+     u"dBA (47 dBA por el Ld de 76 dBA y 4 más por la zona de aeronaves), y las fachadas de la base de datos llegan "
+     u"como mucho a 47 dBA.\r\nCorrija el Ld o la respuesta sobre aeronaves: con estas respuestas no se puede diseñar "
+     u"el edificio."},
+    {"ld_76_without_aircraft_47_reached", u"FC05 54 50", u"76", 0, 0, u""},
+    {"aircraft_not_answered_yet", u"FC05 60 62", u"76", 0, -1, u""},
+    {"ld_72_aircraft_46_reached", u"FC05 52 53", u"72", 0, 1, u""},
+    // The catalogue decides: 47 asks 54 without openings, 53 is the best here.
+    {"light_catalogue", u"FC05 50 53", u"80", 0, 0,
+     u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar D2m,nT,Atr = 47 "
+     u"dBA por el Ld de 80 dBA, y las fachadas de la base de datos llegan como mucho a 46 dBA.\r\nCorrija el Ld: con "
+     u"estas respuestas no se puede diseñar el edificio."},
+    // FC23 to FC28 are asked one more: an RA of 54 meets only 46.
+    {"fc23_counts_one_less", u"FC23 54 54", u"76", 0, 0,
+     u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar D2m,nT,Atr = 47 "
+     u"dBA por el Ld de 76 dBA, y las fachadas de la base de datos llegan como mucho a 46 dBA.\r\nCorrija el Ld: con "
+     u"estas respuestas no se puede diseñar el edificio."},
+    {"fc23_reaches_with_one_more", u"FC23 55 40", u"76", 0, 0, u""},
+    {"area_5_aircraft", u"FC01 47 47", nullptr, 4, 1,
+     u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar D2m,nT,Atr = 41 "
+     u"dBA (37 dBA por el área acústica 5 (Ld = 70 dBA) y 4 más por la zona de aeronaves), y las fachadas de la base de "
+     u"datos llegan como mucho a 37 dBA.\r\nCorrija el área acústica o la respuesta sobre aeronaves: con estas "
+     u"respuestas no se puede diseñar el edificio."},
+    {"no_facade_at_all", u"", u"61", 0, 0,
+     u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar D2m,nT,Atr = 32 "
+     u"dBA por el Ld de 61 dBA, y ninguna fachada de la base de datos llega a 30 dBA.\r\nCorrija el Ld: con estas "
+     u"respuestas no se puede diseñar el edificio."},
+    {"codes_outside_the_types_count_nothing", u"FC29 90 90", u"50", 0, 0,
+     u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar D2m,nT,Atr = 30 "
+     u"dBA por el Ld de 50 dBA, y ninguna fachada de la base de datos llega a 30 dBA.\r\nCorrija el Ld: con estas "
+     u"respuestas no se puede diseñar el edificio."},
+    {"no_level_typed", u"", u".", 0, 1, u""},
+    {"no_area_chosen", u"", nullptr, -1, 1, u""},
+};
+
+TEST_F(EnvelopeTest, NoiseAnswersBeyondTheCatalogueAreToldWithTheirRequirement)
+{
+    for (const BeyondCase &c : beyondCases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QString rows;
+        int id = 0;
+        for (const QString &row : QString::fromUtf16(c.facades).split(u';', Qt::SkipEmptyParts)) {
+            const QStringList v = row.split(u' ');
+            rows += u"INSERT INTO Descripciones_Fachadas VALUES (%1, '%2', %3, %4);"_s.arg(++id).arg(v[0], v[1], v[2]);
+        }
+        database(catalogue + rows);
+        if (c.typedLd) {
+            f().Paso00_Option01(0).setValue(true);
+            f().Paso00_Text01.setText(QString::fromUtf16(c.typedLd));
+        } else {
+            f().Paso00_Option01(1).setValue(true);
+            for (int i = 0; i < 5; ++i)
+                f().Paso00_combo01.addItem(QString::number(i + 1));
+            f().Paso00_combo01.setListIndex(c.area);
+        }
+        if (c.aircraft >= 0)
+            f().Paso00_Option02(c.aircraft == 1 ? 0 : 1).setValue(true);
+        EXPECT_EQ(queries::noiseBeyondCatalogue(*ctx), QString::fromUtf16(c.told));
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(EnvelopeTest, Facade47ItselfPasses)
@@ -311,7 +386,8 @@ TEST_F(EnvelopeTest, RoofAbove47IsRefusedAsAFacadeIs)
     f().Menu_Pasos.forEach([](int, ui::OptionButton &entry) { entry.setEnabled(true); });
     std::vector<int> buttonsAtNotice;
     modal->then([&](ui::Form &) {
-        EXPECT_EQ(ctx->form4->Avisos_Texto, roofNotice);
+        EXPECT_TRUE(ctx->form4->Avisos_Texto.startsWith(u"Con estas respuestas, las fachadas que no dan a una zona "
+                                                        u"tranquila ni a un patio deben aislar D2m,nT,Atr = 51 dBA"_s));
         buttonsAtNotice = {f().Paso03_QB01(1).value(), f().Paso03_QB02(1).value()};
     });
 
@@ -321,7 +397,8 @@ TEST_F(EnvelopeTest, RoofAbove47IsRefusedAsAFacadeIs)
     EXPECT_EQ(buttonsAtNotice, (std::vector<int>{2, 1}));
     EXPECT_TRUE(f().Menu_Pasos(0).value());
     for (int i = 1; i <= 19; ++i)
-        EXPECT_FALSE(f().Menu_Pasos(i).enabled()) << "step " << i << " reset";
+        EXPECT_TRUE(f().Menu_Pasos(i).enabled()) << "step " << i << " kept";
+    EXPECT_EQ(f().Paso03_QB02(1).value(), 1);
     EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[1], 51);
     EXPECT_EQ(ctx->req.Paso03_RA_Minimo[1], 0);
     EXPECT_TRUE(queriesWith(u"Descripciones_Cubiertas"_s).isEmpty());

@@ -479,6 +479,8 @@ void Session::act(bool leaving)
         }
         if (m_ctx->programEnded)
             finding(u"el programa terminó tras \""_s + line + u'"');
+        if (std::exchange(m_ctx->clearing.unasked, 0) > 0)
+            finding(u"se borraron respuestas sin preguntar tras \""_s + line + u'"');
         // The random user induces no fault (its save answers are folders that can be written, the
         // page pictures are whole): an export that failed, whatever the notice that told it, is a
         // finding.
@@ -520,9 +522,15 @@ void Session::act(bool leaving)
 void Session::answer(ui::Form &form)
 {
     // The reply is written before it acts, so that a crash in what it runs is in the walk. Never
-    // "yes": the only question asked is whether to leave the program.
+    // "yes" to leaving the program; either answer to clearing answers.
     const QString name = form.name();
-    const QString reply = name == u"Form5"_s ? (chance(0.5) ? u"6"_s : u"7"_s) : name == u"ExitQuestion"_s ? u"no"_s : u"ok"_s;
+    QString reply = u"ok"_s;
+    if (name == u"Form5"_s)
+        reply = chance(0.5) ? u"6"_s : u"7"_s;
+    else if (name == u"ExitQuestion"_s)
+        reply = u"no"_s;
+    else if (name == u"ClearQuestion"_s)
+        reply = chance(0.5) ? u"yes"_s : u"no"_s;
     m_journal.reply(u"reply "_s + reply);
     const bool taken = form.applyReply(reply);
     if (form.visible())

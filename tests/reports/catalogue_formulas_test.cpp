@@ -301,6 +301,11 @@ TEST_F(CatalogueFormulas, PartitionTypesJoinTheirFormulasAndFitTheirBoxes)
         for (auto *list : {&ctx->req.Paso07_Consulta1_PV03_Ra_Pared, &ctx->req.Paso07_Consulta1_PV04y5_Ra_Pared,
                            &ctx->req.Paso10_Consulta1_PV03_Ra_Pared})
             *list = {0, 1, 0, 0, 0};
+        if (c.paso == 14) {
+            // The slab is searched for the partition accepted on step 13.
+            ctx->state.Paso13_PV_Familia = 2;
+            ctx->state.acceptedType[13][0] = 2;
+        }
         QStringList leaves;
         ASSERT_TRUE(open(c.paso, 1, c.familia, [&] {
             for (ui::ComboBox *combo : c.combos)

@@ -65,7 +65,7 @@ TEST_F(Elements, RoofSiPercentageKindsAndNo)
     EXPECT_EQ(w.Paso03_QB03(1).value(), 1);
 
     // The chooser's accept, then a new type: the window value and the chosen values go.
-    s.Paso03_QB_Familia[1] = 3;
+    chooserAccepted(3, 1, 3);
     s.Paso03_QB_RA[1] = 50;
     s.Paso03_QB_Elem_constr[1] = u"QB03-1"_s;
     w.Paso03_Text02(1).setText(u"28"_s);
@@ -83,7 +83,9 @@ TEST_F(Elements, RoofSiPercentageKindsAndNo)
     EXPECT_EQ(s.Paso03_QB_Familia[1], 0);
     EXPECT_FALSE(w.PasoSiguiente.enabled());
 
-    // Emptying the percentage hides the type area and forgets the kind.
+    // Emptying the percentage hides the type area and forgets the kind; it drops the type
+    // picked, which is asked first.
+    modal.reply(u"yes"_s);
     key(w.Paso03_Text01(1), ui::key::Backspace);
     key(w.Paso03_Text01(1), ui::key::Backspace);
     EXPECT_FALSE(w.Paso03_Frame02(1).visible());
@@ -140,9 +142,12 @@ TEST_F(Elements, PartyWallSiRunsTheQueryAndNoClearsTheTab)
     EXPECT_TRUE(laterCleared(5));
     click(w.Paso04_OptionA(2)); // the other section kind keeps the type
     EXPECT_EQ(w.Paso04_ME5(2).value(), 1);
+    wizard::ControlDePaso(*ctx, 4); // the type alone is no party wall
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    chooserAccepted(4, 2, 5);
     wizard::ControlDePaso(*ctx, 4); // the chooser's return
     EXPECT_TRUE(w.PasoSiguiente.enabled());
-    s.Paso04_ME_Familia[2] = 5;
+    modal.reply(u"yes"_s); // "No" drops the type picked: asked first
     click(w.Paso04_Option02(2));
     EXPECT_EQ(w.Paso04_ME5(2).value(), 0);
     EXPECT_EQ(s.Paso04_ME_Familia[2], 0);
@@ -174,6 +179,7 @@ TEST_F(Elements, GroundWallTypesByBuildingType)
         EXPECT_EQ(w.Paso05_MT3(1).value(), 0);
         EXPECT_EQ(w.Paso05_MT1(1).value(), 2);
         ctx->state.Paso05_MT_Familia[1] = 2;
+        modal.reply(u"yes"_s); // "No" drops the type picked: asked first
         click(w.Paso05_Option02(1));
         for (steps::TypeButtons *b : steps::groundWallTypes(w))
             EXPECT_EQ((*b)(1).value(), 0); // a button at 2 too: "Si" asks again
@@ -191,7 +197,7 @@ TEST_F(Elements, AnotherWallTypeDropsTheChosenValues)
     click(w.Paso04_Option01(1));
     click(w.Paso04_OptionB(1));
     click(w.Paso04_ME5(1));
-    s.Paso04_ME_Familia[1] = 5; // the chooser's accept
+    chooserAccepted(4, 1, 5);
     s.Paso04_ME_m[1] = 232;
     s.Paso04_ME_RA[1] = 54;
     wizard::ControlDePaso(*ctx, 4);
@@ -237,12 +243,20 @@ TEST_F(Elements, FloorOverOutdoorAir)
     EXPECT_EQ(w.Paso06_ST1(1).value(), 1);
     EXPECT_TRUE(laterCleared(7));
     wizard::ControlDePaso(*ctx, 6);
+    EXPECT_FALSE(w.PasoSiguiente.enabled()); // the section alone is no floor
+    chooserAccepted(6, 1, 1);
+    wizard::ControlDePaso(*ctx, 6);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
     EXPECT_TRUE(w.Menu_Pasos(7).enabled());
+    modal.reply(u"yes"_s); // "No" drops the type picked: asked first
     click(w.Paso06_Option02(1));
     EXPECT_EQ(w.Paso06_ST1(1).value(), 0);
     EXPECT_FALSE(w.Paso06_Frame02(1).visible());
     EXPECT_TRUE(w.PasoSiguiente.enabled()); // "No" is a complete answer
+    // "Si" again with the section: the floor accepted before "No" counts no more.
+    click(w.Paso06_Option01(1));
+    click(w.Paso06_ST1(1));
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
 }
 
 } // namespace

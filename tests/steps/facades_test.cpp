@@ -158,7 +158,7 @@ TEST_F(Facades, ANewTypeWaitsForTheChooserAgain)
     scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC04(1));
     click(w.Paso02_FC04(1));
     // The chooser's accept.
-    s.Paso02_FC_Familia[1] = 4;
+    chooserAccepted(2, 1, 4);
     s.Paso02_FC_m[1] = 210;
     s.Paso02_FC_RA[1] = 46;
     w.Paso02_Text02(1).setText(u"33"_s);
@@ -194,6 +194,7 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     EXPECT_EQ(w.Paso02_Text01(1).text(), u"3"_s);
     // A letter typed into the kind wipes it and everything after it.
     w.Paso02_FC02(1).setValue(1);
+    modal.reply(u"yes"_s); // the type picked goes: asked first
     type(w.Paso02_Combo01(1), u"a"_s);
     EXPECT_TRUE(w.Paso02_Combo01(1).text().isEmpty());
     EXPECT_FALSE(w.Paso02_Text01(1).visible());
@@ -264,13 +265,14 @@ TEST_F(Facades, AWipedKindLeavesTheStepIncomplete)
     scrollTo(w.Paso02_VScroll01(1), w.Paso02_FC05(1));
     click(w.Paso02_FC05(1));
     // The chooser's accept.
-    ctx->state.Paso02_FC_Familia[1] = 5;
+    chooserAccepted(2, 1, 5);
     w.Paso02_Text02(1).setText(u"27"_s);
     w.Paso02_Label07(1).setVisible(true);
     w.Paso02_Text02(1).setVisible(true);
     wizard::ControlDePaso(*ctx, 2);
     ASSERT_TRUE(w.PasoSiguiente.enabled());
 
+    modal.reply(u"yes"_s);
     type(w.Paso02_Combo01(1), u"x"_s); // no kind, no percentage, no type any more
     EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
     EXPECT_FALSE(w.Paso02_Text02(1).visible());

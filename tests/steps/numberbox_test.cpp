@@ -5,6 +5,7 @@
 #include "../wizard/apptest.h"
 
 #include "steps/numericinput.h"
+#include "steps/steps.h"
 #include "wizard/wizard.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,6 +124,7 @@ TEST_F(NumberBoxes, RoofPercentageIsJudgedTheSameWay)
 {
     leaveCover();
     f().Paso01_Option01(0).setValue(1);
+    steps::resetFrom(*ctx, 2, false); // as the choice of the type on its page does
     modal.reply(u"ok"_s); // no roof answered yet
     wizard::Menu_Pasos_Click(*ctx, 3);
     selectTab(f().Paso03_TabStrip01, 2);

@@ -73,12 +73,51 @@ TEST_F(OutdoorNoise, AcousticAreaPickedAndThePromptAfterTyping)
     EXPECT_EQ(w.Paso00_Text01.text(), u"61"_s);
 }
 
+// Noise answers that ask more of the facades than the catalogue's reach are told on step 0 itself,
+// below the answers, with the requirement and what decides it; the step stays incomplete and keeps
+// them for correcting. Nothing opens over the page, so every typed key reaches the box.
+TEST_F(OutdoorNoise, NoiseBeyondTheCatalogueIsToldOnStepZeroAndKeepsTheAnswers)
+{
+    shell::Form1 &w = f();
+    const ui::Label &note = w.TitPaso(30);
+    const ui::PictureBox &panel = w.Ayuda_Picture1(7);
+    click(w.Paso00_Option02(0));
+    click(w.Paso00_Option01(0));
+    type(w.Paso00_Text01, u"76.5"_s);
+    EXPECT_EQ(w.Paso00_Text01.text(), u"76.5"_s);
+    EXPECT_TRUE(modal.opened().isEmpty());
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    EXPECT_EQ(enabledEntries(), u"0"_s);
+    EXPECT_TRUE(panel.visible());
+    EXPECT_TRUE(note.caption().startsWith(u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un "
+                                          u"patio deben aislar D2m,nT,Atr = 51 dBA (47 dBA por el Ld de 76.5 dBA y 4 "
+                                          u"más por la zona de aeronaves)"_s))
+        << note.caption().toStdString();
+    EXPECT_TRUE(w.Paso00_Option02(0).value());
+
+    // Without the aircraft zone 47 dBA is reached: complete, and the note goes.
+    click(w.Paso00_Option02(1));
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_EQ(enabledEntries(), u"0 1"_s);
+    EXPECT_FALSE(panel.visible());
+    // An area is never beyond the sample's facades, aircraft zone or not.
+    click(w.Paso00_Option02(0));
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    click(w.Paso00_Option01(1));
+    pick(w.Paso00_combo01, 4);
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_FALSE(panel.visible());
+    EXPECT_EQ(w.Paso00_Text01.text(), u"76.5"_s);
+}
+
 TEST_F(OutdoorNoise, AnAnswerOnScreenClearsEveryLaterStep)
 {
     shell::Form1 &w = f();
     w.Menu_Pasos.forEach([](int, ui::OptionButton &e) { e.setEnabled(true); });
     w.Paso01_Option01(2).setValue(1);
+    modal.reply(u"yes"_s); // the building type and the start-up answers go: asked first
     click(w.Paso00_Option02(0));
+    EXPECT_EQ(modal.opened(), QStringList{u"ClearQuestion"_s});
     EXPECT_EQ(enabledEntries(), u"0"_s);
     EXPECT_EQ(steps::TipoEdificio(w), -1);
 
@@ -140,7 +179,16 @@ TEST_F(OutdoorNoise, TheBuildingTypeShapesTheLaterPages)
         EXPECT_TRUE(w.Paso05_Label02(4).caption().startsWith(QString::fromUtf16(c.groundQuestionStart)));
         EXPECT_EQ(w.Paso07_Frame01.visible(), c.wallQuestion);
         EXPECT_EQ(w.Paso10_Frame01.visible(), c.wallQuestion);
-        EXPECT_TRUE(w.Paso07_OptionA(1).value());
+        // An asked protected-room question waits for the user, its sections hidden; the hidden
+        // one is answered "No".
+        for (int paso : {7, 10}) {
+            const ui::ControlArray<ui::OptionButton> &answer = paso == 7 ? w.Paso07_OptionA : w.Paso10_OptionA;
+            EXPECT_FALSE(answer(0).value()) << paso;
+            EXPECT_EQ(answer(1).value(), !c.wallQuestion) << paso;
+            EXPECT_EQ((paso == 7 ? w.Paso07_Picture02 : w.Paso10_Picture02).visible(), !c.wallQuestion) << paso;
+        }
+        EXPECT_FALSE(w.Paso08_OptionA(0).value() || w.Paso08_OptionA(1).value());
+        EXPECT_FALSE(w.Paso11_OptionA(0).value() || w.Paso11_OptionA(1).value());
         EXPECT_EQ(w.Paso17b_Label02(2).visible(), c.roomsAsk);
         EXPECT_EQ(w.Paso17b_Option01(2).value(), !c.roomsAsk);
         EXPECT_TRUE(w.Paso02_Picture01.visible());

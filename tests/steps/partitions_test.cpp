@@ -99,6 +99,10 @@ TEST_F(Partitions, ASectionChoiceWaitsForTheChooser)
     enter(7);
     wizard::PasoSiguiente_Click(*ctx);
     shell::Form1 &w = f();
+    // The question unanswered: its sections wait for the answer.
+    EXPECT_FALSE(w.Paso07_OptionA(0).value() || w.Paso07_OptionA(1).value());
+    EXPECT_FALSE(w.Paso07_Picture02.visible());
+    click(w.Paso07_OptionA(1));
     w.Paso07_Option01(2).setValue(0);
     w.Paso07_Option01(3).setValue(0);
     w.Paso07_Option01(4).setValue(0);
@@ -111,6 +115,10 @@ TEST_F(Partitions, ASectionChoiceWaitsForTheChooser)
     for (int i = 8; i <= 19; ++i)
         EXPECT_FALSE(w.Menu_Pasos(i).enabled()) << i;
     EXPECT_EQ(w.PasoActual, 7);
+    chooserAccepted(7, 0, 3); // accepted for the other section: no wall
+    wizard::ControlDePaso(*ctx, 7);
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    chooserAccepted(7, 0, 4);
     wizard::ControlDePaso(*ctx, 7); // the chooser's return
     EXPECT_TRUE(w.PasoSiguiente.enabled());
     EXPECT_FALSE(w.Paso07_Option01(1).visible()); // PV01 is never offered
@@ -217,6 +225,7 @@ TEST_F(Rooms, ConfigurationsAndTheirQuestions)
     EXPECT_EQ(chooserPage(), std::make_tuple(21, 1, 4));
     EXPECT_EQ(s.Paso17b_Familia[1], 0);
     EXPECT_FALSE(w.Paso17b_Frame02(1).visible());
+    EXPECT_TRUE(ctx->search.RI_Diag_Hallado[1]);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
 
     click(w.Paso17b_RI1(1)); // A: the wall question
@@ -228,6 +237,9 @@ TEST_F(Rooms, ConfigurationsAndTheirQuestions)
     EXPECT_FALSE(w.Paso17b_Frame03(1).visible()); // no roof value: no roof question
     EXPECT_FALSE(w.PasoSiguiente.enabled()); // A waits for the chooser
     EXPECT_FALSE(w.Menu_Pasos(19).enabled());
+    wizard::ControlDePaso(*ctx, 20); // the chooser left without its accept
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    chooserAccepted(20, 1, 1);
     wizard::ControlDePaso(*ctx, 20);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
 
@@ -237,7 +249,9 @@ TEST_F(Rooms, ConfigurationsAndTheirQuestions)
     EXPECT_EQ(chooserPage(), std::make_tuple(21, 1, 3));
     EXPECT_TRUE(w.PasoSiguiente.enabled());
 
-    // "No" hides the configurations, keeps the wall answer and unselects the roof answer.
+    // "No" hides the configurations, keeps the wall answer and unselects the roof answer; it
+    // drops the configuration chosen, which is asked first.
+    modal.reply(u"yes"_s);
     click(w.Paso17b_Option02(1));
     EXPECT_FALSE(w.Paso17b_RI2(1).visible());
     EXPECT_EQ(w.Paso17b_RI2(1).value(), 0);
@@ -245,16 +259,16 @@ TEST_F(Rooms, ConfigurationsAndTheirQuestions)
     EXPECT_TRUE(w.Paso17b_Label01(1).caption().contains(u"mismos elementos constructivos"_s));
 }
 
-// A configuration whose table holds no row for the room is told; the step still completes, and the
-// report prints "---" for the values it lacks.
+// A configuration whose table holds no row for the room is told, and the step cannot be completed
+// with it: the room has no covering combination.
 TEST_F(Rooms, AConfigurationWithoutARowForTheRoomIsTold)
 {
     onRooms(0, false);
     shell::Form1 &w = f();
     const auto told = [](const QString &letter) {
         return u"No hay en la base de datos ningún recubrimiento para este recinto de instalaciones en la "
-               "configuración %1.\r\nEl informe lo indicará con «---»; revise las respuestas del recinto o los pasos "
-               "anteriores."_s.arg(letter);
+               "configuración %1.\r\nSin él el paso no se puede completar: revise las respuestas del recinto o los "
+               "pasos anteriores."_s.arg(letter);
     };
     ctx->state.Paso14_PH_temp = u"otro"_s; // a slab type the installation-room tables do not hold
     click(w.Paso17b_Option01(1));
@@ -264,20 +278,22 @@ TEST_F(Rooms, AConfigurationWithoutARowForTheRoomIsTold)
     ASSERT_EQ(modal.opened().size(), opened + 1);
     EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"D"_s));
     EXPECT_FALSE(ctx->search.RI_Diag_Hallado[1]);
-    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
+    EXPECT_FALSE(w.Menu_Pasos(19).enabled());
 
     click(w.Paso17b_RI2(1));
     modal.reply(u"ok"_s);
     click(w.Paso17b_Option04(1));
     EXPECT_EQ(ctx->form4->Avisos_Texto, told(u"B"_s));
     EXPECT_FALSE(ctx->search.RI_Vert_Hallado[1]);
-    EXPECT_TRUE(w.PasoSiguiente.enabled());
+    EXPECT_FALSE(w.PasoSiguiente.enabled());
 
-    // With a slab the tables hold, the answer again finds its row and tells nothing.
+    // With a slab the tables hold, the answer again finds its row, tells nothing and completes.
     ctx->state.Paso14_PH_temp = u"lho"_s;
     click(w.Paso17b_Option03(1));
     EXPECT_TRUE(ctx->search.RI_Vert_Hallado[1]);
     EXPECT_EQ(modal.opened().size(), opened + 2);
+    EXPECT_TRUE(w.PasoSiguiente.enabled());
 }
 
 TEST_F(Rooms, WithARoofValueTheRoofQuestionFollows)
@@ -295,6 +311,7 @@ TEST_F(Rooms, WithARoofValueTheRoofQuestionFollows)
     click(w.Paso17b_Option05(3));
     EXPECT_EQ(chooserPage(), std::make_tuple(20, 3, 2));
     EXPECT_FALSE(w.PasoSiguiente.enabled());
+    chooserAccepted(20, 3, 2);
     wizard::ControlDePaso(*ctx, 20);
     EXPECT_TRUE(w.PasoSiguiente.enabled());
 }

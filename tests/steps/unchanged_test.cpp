@@ -1,6 +1,7 @@
 // What a user does without changing an answer (keys that move the caret or the focus, a refused
 // key, a list item or an option chosen again) keeps the later steps; a real change of the same
-// control clears them as before.
+// control, while a later step holds answers, asks first: "No" leaves the whole window as it was,
+// "Sí" clears them as before.
 
 #include "../wizard/apptest.h"
 
@@ -124,6 +125,41 @@ public:
         for (int i = first; i <= 19; ++i)
             if (!f().Menu_Pasos(i).enabled())
                 out << i;
+        return out;
+    }
+
+    // Every control of the main window with what the user sees of it and its answer, and the
+    // project state a handler writes.
+    QStringList snapshot()
+    {
+        QStringList out;
+        const std::function<void(const ui::Control &)> add = [&](const ui::Control &c) {
+            QString line = c.displayName() + (c.visible() ? u" v"_s : u" h"_s) + (c.enabled() ? u" e"_s : u" d"_s);
+            switch (c.kind()) {
+            case ui::Kind::OptionButton: line += static_cast<const ui::OptionButton &>(c).value() ? u" 1"_s : u" 0"_s; break;
+            case ui::Kind::ImageOption: line += u" %1"_s.arg(static_cast<const ui::ImageOption &>(c).value()); break;
+            case ui::Kind::TextBox: line += u" "_s + static_cast<const ui::TextBox &>(c).text(); break;
+            case ui::Kind::ComboBox: {
+                const auto &combo = static_cast<const ui::ComboBox &>(c);
+                line += u" %1 %2"_s.arg(combo.listIndex()).arg(combo.text());
+                break;
+            }
+            case ui::Kind::TabStrip: line += u" %1"_s.arg(static_cast<const ui::TabStrip &>(c).selectedIndex()); break;
+            case ui::Kind::Label: line += u" "_s + static_cast<const ui::Label &>(c).caption(); break;
+            default: break;
+            }
+            out << line;
+            for (const ui::Control *child : c.children())
+                add(*child);
+        };
+        add(f());
+        const ProjectState &s = ctx->state;
+        out << u"PasoActual %1 familias %2 %3 %4 RA %5 %6"_s.arg(f().PasoActual)
+                   .arg(s.Paso02_FC_Familia[1])
+                   .arg(s.Paso03_QB_Familia[1])
+                   .arg(ctx->state.separatingWall(7).PV_Familia)
+                   .arg(s.Paso02_FC_RA[1])
+                   .arg(s.Paso03_QB_RA[1]);
         return out;
     }
 };
@@ -269,6 +305,19 @@ TEST_P(NothingChanged, KeepsTheLaterStepsAndAChangeClearsThem)
 
     if (!c.change)
         return;
+    // An installation room's configuration, an answer of step 17b that every change up to the
+    // base slab clears: the change asks, and "No" leaves everything as it was.
+    if (c.firstLater <= 17) {
+        enableFrom(first);
+        f().Paso17b_RI1(1).setValue(1);
+        const QStringList before = snapshot();
+        modal.reply(u"no"_s);
+        c.change(*this);
+        EXPECT_EQ(modal.opened().count(u"ClearQuestion"_s), 1);
+        EXPECT_TRUE(c.kept(*this)) << "the change was made after No";
+        EXPECT_EQ(snapshot(), before);
+        modal.reply(u"yes"_s);
+    }
     c.change(*this);
     EXPECT_FALSE(c.kept(*this)) << "the change was not taken";
     // The page's re-check may open the step right after it again; the rest stays cleared.

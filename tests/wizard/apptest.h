@@ -82,6 +82,27 @@ protected:
         click(f().Paso00_Option02(1));
     }
 
+    // What the chooser's accept leaves for the page of step paso (20 for step 17b) and tab built
+    // for a type: the type remembered and accepted; 0 for a page built for none.
+    void chooserAccepted(int paso, int tab, int type)
+    {
+        ProjectState &s = ctx->state;
+        const std::size_t t = std::size_t(tab);
+        switch (paso) {
+        case 2: s.Paso02_FC_Familia[t] = type; break;
+        case 3: s.Paso03_QB_Familia[t] = type; break;
+        case 4: s.Paso04_ME_Familia[t] = type; break;
+        case 5: s.Paso05_MT_Familia[t] = type; break;
+        case 6: s.Paso06_ST_Familia[t] = type; break;
+        case 13: s.Paso13_PV_Familia = type; break;
+        case 14: s.Paso14_PH_Familia = type; break;
+        case 20: s.Paso17b_Familia[t] = type; break;
+        default: s.separatingWall(paso).PV_Familia = type; break;
+        }
+        const bool tabs = (paso >= 2 && paso <= 6) || paso == 20;
+        s.acceptedType[std::size_t(paso)][tabs ? t : 0] = type;
+    }
+
     QTemporaryDir m_dir;
     ui::user::ModalScript modal;
     std::unique_ptr<AppContext> ctx;

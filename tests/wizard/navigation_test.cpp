@@ -40,15 +40,17 @@ protected:
         case 1: click(w.Paso01_Option01(type)); break;
         case 2:
             click(w.Paso02_OptionA(1));
+            w.Paso02_FC04(1).setValue(1);
             w.Paso02_Text02(1).setText(u"33"_s);
-            ctx->state.Paso02_FC_Familia[1] = 4;
+            chooserAccepted(2, 1, 4);
             ctx->state.Paso02_FC_RA[1] = 45;
             break;
         case 3:
             if (roof) {
                 click(w.Paso03_Option04(1));
+                w.Paso03_QB02(1).setValue(1);
                 w.Paso03_Text02(1).setText(u"30"_s);
-                ctx->state.Paso03_QB_Familia[1] = 2;
+                chooserAccepted(3, 1, 2);
                 ctx->state.Paso03_QB_RA[1] = 52;
                 ctx->state.Paso03_QB_Elem_constr[1] = u"QB-X"_s;
             } else {
@@ -58,14 +60,25 @@ protected:
         case 4: click(w.Paso04_Option02(1)); break;
         case 5: click(w.Paso05_Option02(1)); break;
         case 6: click(w.Paso06_Option02(1)); break;
-        case 7: w.Paso07_Option01(3).setValue(1); break;
-        case 8: w.Paso08_Option01(3).setValue(1); break;
-        case 10: w.Paso10_Option01(3).setValue(1); break;
-        case 11: w.Paso11_Option01(3).setValue(1); break;
-        case 13: w.Paso13_Option01(2).setValue(1); break;
+        case 7:
+        case 8:
+        case 10:
+        case 11: {
+            ui::ControlArray<ui::OptionButton> &answer = step == 7 ? w.Paso07_OptionA : step == 8 ? w.Paso08_OptionA
+                                                       : step == 10 ? w.Paso10_OptionA : w.Paso11_OptionA;
+            if (!answer(1).value())
+                click(answer(1));
+            (step == 7 ? w.Paso07_Option01 : step == 8 ? w.Paso08_Option01 : step == 10 ? w.Paso10_Option01 : w.Paso11_Option01)(3).setValue(1);
+            chooserAccepted(step, 0, 3);
+            break;
+        }
+        case 13:
+            w.Paso13_Option01(2).setValue(1);
+            chooserAccepted(13, 0, 2);
+            break;
         case 14:
             w.Paso14_Option01(0).setValue(1);
-            ctx->state.Paso14_PH_Familia = 1; // a slab accepted in the chooser
+            chooserAccepted(14, 0, 1);
             break;
         default: break; // 15 and 17b need nothing
         }
@@ -222,7 +235,9 @@ TEST_F(Navigation, NextMovesFromThePageOnScreen)
     wizard::PasoSiguiente_Click(*ctx); // dismisses the intro
     ASSERT_TRUE(f().FramePaso(2).visible());
     click(f().Paso02_OptionA(1));
+    f().Paso02_FC04(1).setValue(1);
     f().Paso02_Text02(1).setText(u"33"_s);
+    chooserAccepted(2, 1, 4);
     f().PasoActual = 20; // left by some handler
     wizard::ControlDePaso(*ctx, 2);
     ASSERT_TRUE(f().PasoSiguiente.enabled());

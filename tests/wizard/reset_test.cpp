@@ -181,7 +181,9 @@ TEST_F(Reset, GroundWallQuestionFollowsTheBuildingType)
     EXPECT_EQ(f().Paso05_Label02(5).caption(), u"¿Es el muro un elemento de flanco entre un recinto habitable y un recinto de instalaciones?"_s);
 }
 
-TEST_F(Reset, SeparatingWallsAnswerNoAndKeepTheChosenValues)
+// The protected-room question is asked again, unanswered and its sections hidden until the user
+// answers; where it is not asked (building type 2) the answer is "No".
+TEST_F(Reset, SeparatingWallsAskAgainAndKeepTheChosenValues)
 {
     ProjectState &s = ctx->state;
     shell::Form1 &w = f();
@@ -195,7 +197,10 @@ TEST_F(Reset, SeparatingWallsAnswerNoAndKeepTheChosenValues)
         s.Paso07.PV_RA = 55;
         s.Paso07.m_Consulta = 210;
         wizard::ResetPaso(*ctx, 7);
-        EXPECT_TRUE(w.Paso07_OptionA(1).value());
+        EXPECT_FALSE(w.Paso07_OptionA(0).value());
+        EXPECT_EQ(w.Paso07_OptionA(1).value(), t == 2);
+        EXPECT_EQ(w.Paso07_Picture02.visible(), t == 2);
+        EXPECT_EQ(w.Paso07_Label05.visible(), t == 2);
         EXPECT_TRUE(w.Paso07_Text01.text().isEmpty());
         EXPECT_FALSE(w.Paso07_Frame02.visible());
         EXPECT_TRUE(w.Paso07_Picture01.visible());
@@ -211,7 +216,8 @@ TEST_F(Reset, SeparatingWallsAnswerNoAndKeepTheChosenValues)
         wizard::ResetPaso(*ctx, paso);
         EXPECT_EQ(s.separatingWall(paso).PV_Familia, 0);
     }
-    EXPECT_TRUE(w.Paso08_OptionA(1).value());
+    EXPECT_FALSE(w.Paso08_OptionA(0).value() || w.Paso08_OptionA(1).value());
+    EXPECT_TRUE(w.Paso10_OptionA(1).value());
     EXPECT_FALSE(w.Paso10_Frame01.visible()); // type 2 still selected
     EXPECT_TRUE(w.Paso11_Frame01.visible());
 }
@@ -427,10 +433,12 @@ TEST_F(Reset, DefaultAnswerSelectedAlready)
         c.check();
     }
 
-    // The separating walls: "No" selected already, a depth left in the box and its frame showing.
-    type(0);
-    for (int paso : {7, 8, 10, 11}) {
+    // The separating walls: "No" selected already, a depth left in the box and its frame showing;
+    // the question is asked again, and only the hidden one keeps "No".
+    for (const auto &[tipo, paso] : {std::pair{0, 7}, {0, 8}, {0, 10}, {0, 11}, {2, 7}, {2, 10}}) {
         SCOPED_TRACE(paso);
+        SCOPED_TRACE(tipo);
+        type(tipo);
         auto &p = s.separatingWall(paso);
         shell::Form1 &fw = w;
         struct Page
@@ -450,10 +458,11 @@ TEST_F(Reset, DefaultAnswerSelectedAlready)
         page.sections.setVisible(false);
         p.PV_Familia = 3;
         wizard::ResetPaso(*ctx, paso);
-        EXPECT_TRUE(page.answer(1).value());
+        EXPECT_FALSE(page.answer(0).value());
+        EXPECT_EQ(page.answer(1).value(), tipo == 2);
         EXPECT_TRUE(page.depth.text().isEmpty());
         EXPECT_FALSE(page.depthFrame.visible());
-        EXPECT_TRUE(page.sections.visible());
+        EXPECT_EQ(page.sections.visible(), tipo == 2);
         EXPECT_EQ(p.PV_Familia, 0);
     }
 }
@@ -487,6 +496,33 @@ TEST_F(Reset, LaterStepsAreClearedInOrder)
     EXPECT_EQ(f().Paso05_Label02(1).caption(), worded);
     EXPECT_EQ(steps::TipoEdificio(f()), -1);
     f().Menu_Pasos.forEach([](int i, ui::OptionButton &e) { EXPECT_EQ(e.enabled(), i == 0) << i; });
+}
+
+// A cleared step opens on its first tab: the strip on tab 1 and only tab 1's page shown, whichever
+// tab the user left on screen.
+TEST_F(Reset, EveryStepWithTabsOpensOnItsFirstTab)
+{
+    shell::Form1 &w = f();
+    type(0);
+    const struct
+    {
+        int index; // ResetPaso's
+        ui::TabStrip &strip;
+        ui::ControlArray<ui::Frame> &tabPage;
+    } pages[] = {
+        {2, w.Paso02_TabStrip01, w.Paso02_Frame03}, {3, w.Paso03_TabStrip01, w.Paso03_Frame04},
+        {4, w.Paso04_TabStrip01, w.Paso04_Frame01}, {5, w.Paso05_TabStrip01, w.Paso05_Frame01},
+        {6, w.Paso06_TabStrip01, w.Paso06_Frame01}, {17, w.Paso17b_TabStrip01, w.Paso17b_Frame01},
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.index);
+        p.strip.setSelectedIndex(3);
+        ASSERT_TRUE(p.tabPage(3).visible());
+        wizard::ResetPaso(*ctx, p.index);
+        EXPECT_EQ(p.strip.selectedIndex(), 1);
+        EXPECT_TRUE(p.tabPage(1).visible());
+        EXPECT_FALSE(p.tabPage(3).visible());
+    }
 }
 
 TEST_F(Reset, ABuildingTypeChoiceDisablesEveryLaterEntry)

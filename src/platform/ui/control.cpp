@@ -335,6 +335,14 @@ void Control::setWidget(QWidget *widget)
     widget->setEnabled(m_enabled);
 }
 
+bool Control::userMayChange() const
+{
+    if (onBeforeUserChange)
+        return onBeforeUserChange();
+    const Form *window = form();
+    return !window || window == this || !window->onBeforeUserChange || window->onBeforeUserChange();
+}
+
 void Control::userClick()
 {
     if (const UserInput input(*this); input)

@@ -177,6 +177,12 @@ public:
     // the window.
     std::function<void()> onMouseLeave;
     std::function<void()> onGotFocus; // the control has just taken the keyboard focus
+    // Asked before a user input changes the control: a click on an option button or an image
+    // option button that is not selected, a pick of another list item, an edit of the text. False
+    // drops the input before anything changes; nothing is raised. A control without it asks its
+    // window's. Changes made in code never ask.
+    std::function<bool()> onBeforeUserChange;
+    bool userMayChange() const;
 
     // Simulated user input: the same code paths that the widget's events run. A click is a
     // user input (UserInput): refused by the window's gate, it does nothing.

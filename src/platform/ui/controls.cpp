@@ -882,6 +882,10 @@ void ComboBox::userPick(int i)
         return;
     }
     const bool same = i == m_listIndex && m_text == m_items.at(i);
+    if (!same && !userMayChange()) {
+        syncWidget();
+        return;
+    }
     m_listIndex = i;
     m_text = m_items.at(i);
     m_userEditing = false;
@@ -1000,6 +1004,8 @@ void OptionButton::setPicture(const Picture &picture)
 
 void OptionButton::clicked()
 {
+    if (!m_value && !userMayChange())
+        return;
     setValue(true);
 }
 
@@ -1667,6 +1673,8 @@ void ImageOption::clicked()
 {
     if (m_value == 0 || m_value == 1) {
         const bool selected = m_value == 1;
+        if (!selected && !userMayChange())
+            return;
         setValue(1);
         if (onClick) {
             m_reclicked = selected;

@@ -233,8 +233,14 @@ int TextEditing::wordRight(int from) const
 
 void TextEditing::commit(const QString &text, int cursor)
 {
-    if (text != m_hooks.text())
+    if (text != m_hooks.text()) {
+        if (!m_owner.userMayChange()) {
+            if (m_view)
+                reshow(); // the field shows the text kept
+            return;
+        }
         m_hooks.edited(text);
+    }
     select(cursor, 0);
 }
 
@@ -265,6 +271,7 @@ bool TextEditing::keyPress(QKeyEvent *e)
 {
     const UserInput input(m_owner);
     m_pressRefused = !input;
+    m_pressInput = UserInput::current();
     bool handled = true;
     if (input)
         input.run([&] { handled = edit(e); });
@@ -368,7 +375,7 @@ void TextEditing::keyRelease(QKeyEvent *e)
         return;
     if (std::exchange(m_pressRefused, false))
         return;
-    if (const UserInput input(m_owner); input && m_hooks.keyUp)
+    if (const UserInput input(m_owner, std::exchange(m_pressInput, 0)); input && m_hooks.keyUp)
         input.run([&] { m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers())); });
 }
 

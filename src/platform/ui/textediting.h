@@ -67,6 +67,7 @@ private:
     QLineEdit *m_view;
     Hooks m_hooks;
     bool m_pressRefused = false; // its release is dropped as well
+    unsigned long long m_pressInput = 0; // the input of the last press; its release continues it
     // The selection runs from the anchor to the caret, which keys move.
     int m_anchor = 0;
     int m_caret = 0;

@@ -8,9 +8,34 @@ namespace {
 // GUI thread only.
 int entered = 0;     // inputs being handled that entered a gate
 bool asking = false; // a gate is asked now: the window it shows takes its own inputs
+int depth = 0;       // inputs being handled, the outermost one included
+unsigned long long number = 0; // of the outermost input being handled
+unsigned long long last = 0;   // the last number given
+
+void begin(unsigned long long pressed)
+{
+    if (depth++ == 0)
+        number = pressed != 0 ? pressed : ++last;
+}
 } // namespace
 
 UserInput::UserInput(const Control &control)
+    : UserInput(control, 0)
+{
+}
+
+UserInput::UserInput(const Control &control, unsigned long long pressed)
+{
+    begin(pressed);
+    try {
+        admit(control);
+    } catch (...) {
+        --depth; // no destructor follows
+        throw;
+    }
+}
+
+void UserInput::admit(const Control &control)
 {
     const Form *form = control.form();
     if (!form || asking)
@@ -47,6 +72,12 @@ UserInput::~UserInput()
         --entered;
     if (m_leave)
         m_leave();
+    --depth;
+}
+
+unsigned long long UserInput::current()
+{
+    return depth > 0 ? number : 0;
 }
 
 void UserInput::run(const std::function<void()> &handler) const

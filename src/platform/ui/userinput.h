@@ -30,6 +30,8 @@ class UserInput
 {
 public:
     explicit UserInput(const Control &control);
+    // A key's release: one input with its press, numbered as the press was (`pressed`, 0 for none).
+    UserInput(const Control &control, unsigned long long pressed);
     ~UserInput();
     UserInput(const UserInput &) = delete;
     UserInput &operator=(const UserInput &) = delete;
@@ -39,7 +41,13 @@ public:
     // Runs what the input does; a failure of it goes to the window's gate (`failed`).
     void run(const std::function<void()> &handler) const;
 
+    // The number of the outermost input being handled (from 1; 0 while none is). The inputs taken
+    // inside it, in a modal window it opened, are part of it and carry its number.
+    static unsigned long long current();
+
 private:
+    void admit(const Control &control); // asks the window's gate
+
     std::function<void()> m_leave;
     std::function<void(std::exception_ptr)> m_failed;
     bool m_admitted = true;

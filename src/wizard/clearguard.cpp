@@ -1,0 +1,161 @@
+// Asking before a change clears answers: what a step holds, the question, and the bookkeeping of
+// the clearings under way.
+
+#include "wizard/wizard.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/userinput.h"
+#include "shell/context.h"
+#include "shell/exitquestion.h"
+#include "shell/form1.h"
+#include "steps/steps.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace wizard {
+
+namespace {
+
+using Options = ui::ControlArray<ui::OptionButton>;
+using Buttons = ui::ControlArray<ui::ImageOption>;
+
+// The step pages whose answers a clearing can take, in order; 18 is step 17b's page.
+constexpr int pages[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 15, 18, 19};
+
+// Whether clearing from step first (a ResetPaso index) clears page p: step 17b's controls are
+// reset by index 17.
+bool clears(int first, int p)
+{
+    return p == 18 ? first <= 17 : p >= first;
+}
+
+bool anyAnswered(const Options &yes, const Options &no, int tabs)
+{
+    for (int tab = 1; tab <= tabs; ++tab)
+        if (yes(tab).value() || no(tab).value())
+            return true;
+    return false;
+}
+
+bool anyAtOne(const Buttons &buttons, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        if (buttons(i).value() == 1)
+            return true;
+    return false;
+}
+
+// A separating-wall step: its reset leaves "No", no depth and no section.
+bool wallAnswered(const Options &answer, const ui::TextBox &depth, const Buttons &sections)
+{
+    return answer(0).value() || !depth.text().isEmpty() || anyAtOne(sections, 1, 5);
+}
+
+bool installationRoomsAnswered(const shell::Form1 &f)
+{
+    for (int tab = 1; tab <= 5; ++tab) {
+        for (const Buttons *b : {&f.Paso17b_RI1, &f.Paso17b_RI2, &f.Paso17b_RI3, &f.Paso17b_RI4})
+            if ((*b)(tab).value() == 1)
+                return true;
+        // Where the question shows, the reset leaves it unanswered.
+        if (f.Paso17b_Label02(tab).visible() && (f.Paso17b_Option01(tab).value() || f.Paso17b_Option02(tab).value()))
+            return true;
+    }
+    return false;
+}
+
+bool answered(AppContext &ctx, int p)
+{
+    const shell::Form1 &f = *ctx.form1;
+    switch (p) {
+    case 1: return steps::TipoEdificio(f) >= 0;
+    case 2: return anyAnswered(f.Paso02_OptionA, f.Paso02_OptionB, 10);
+    case 3: return anyAnswered(f.Paso03_Option04, f.Paso03_Option05, 5);
+    case 4: return anyAnswered(f.Paso04_Option01, f.Paso04_Option02, 5);
+    case 5: return anyAnswered(f.Paso05_Option01, f.Paso05_Option02, 5);
+    case 6: return anyAnswered(f.Paso06_Option01, f.Paso06_Option02, 5);
+    case 7: return wallAnswered(f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01);
+    case 8: return wallAnswered(f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01);
+    case 10: return wallAnswered(f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01);
+    case 11: return wallAnswered(f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01);
+    case 13: return anyAtOne(f.Paso13_Option01, 1, 5);
+    case 14: return f.Paso14_Option01(0).value() == 1;
+    case 18: return installationRoomsAnswered(f);
+    default: return false;
+    }
+}
+
+bool anyHeld(AppContext &ctx, int first)
+{
+    for (int p : pages)
+        if (clears(first, p) && holdsAnswers(ctx, p))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool holdsAnswers(AppContext &ctx, int Paso)
+{
+    return ctx.form1->Menu_Pasos(Paso).enabled() && answered(ctx, Paso);
+}
+
+QString clearingQuestion(AppContext &ctx, int first, const QString &ownLoss)
+{
+    QStringList held; // the displayed numbers
+    for (int p : pages)
+        if (clears(first, p) && holdsAnswers(ctx, p))
+            held << ctx.form1->Menu_Pasos(p).caption();
+    if (held.isEmpty() && ownLoss.isEmpty())
+        return {};
+    QString what = ownLoss;
+    if (!held.isEmpty()) {
+        const QString steps = held.size() == 1 ? QString(u"las respuestas del paso "_s + held.first())
+                                               : QString(u"las respuestas de los pasos "_s + held.first() + u" a "_s + held.last());
+        what = what.isEmpty() ? steps : what + u" y "_s + steps;
+    }
+    return u"Este cambio borra "_s + what + u". ¿Desea continuar?"_s;
+}
+
+bool askBeforeClearing(AppContext &ctx, int first, const QString &ownLoss)
+{
+    ClearingState &c = ctx.clearing;
+    if (c.depth > 0)
+        return true; // a reset's own handlers
+    const unsigned long long input = ui::UserInput::current();
+    if (input != 0 && c.agreedInput == input && first >= c.agreedFirst && ownLoss.isEmpty())
+        return true; // agreed already in this input (the chooser's choices, one after another)
+    const QString question = clearingQuestion(ctx, first, ownLoss);
+    if (question.isEmpty())
+        return true;
+    c.question = question;
+    const ui::Form *over = ui::Form::modalForm(); // the chooser, when it asks
+    if (!shell::askToClear(over ? *over : *ctx.form1, question))
+        return false;
+    c.agreedInput = input;
+    c.agreedFirst = first;
+    return true;
+}
+
+Clearing::Clearing(AppContext &ctx, int first)
+    : m_ctx(ctx)
+{
+    ClearingState &c = ctx.clearing;
+    if (c.depth++ > 0)
+        return;
+    const bool agreed = c.agreedInput == ui::UserInput::current() && first >= c.agreedFirst;
+    if (!agreed && anyHeld(ctx, first))
+        ++c.unasked;
+}
+
+Clearing::~Clearing()
+{
+    ClearingState &c = m_ctx.clearing;
+    if (--c.depth == 0 && ui::UserInput::current() == 0) {
+        // Outside any input (start-up, code) an agreement lasts one clearing.
+        c.agreedInput = 0;
+        c.agreedFirst = 20;
+    }
+}
+
+} // namespace wizard
