@@ -282,6 +282,7 @@ TEST_F(EnvelopePages, FloorValuesAreStoredOnAccept)
 TEST_F(EnvelopePages, OnlyItsAcceptLeavesAPageAccepted)
 {
     const auto accepted = [this](int paso, int tab) { return chooser::acceptedType(*ctx, paso, tab); };
+    ctx->req.Paso06_D2m_nT_Atr = 30;
     EXPECT_EQ(accepted(6, 1), 0);
     open(6, 1, 1, [this] {
         pick(f().Paso06_ST_Combo01(1), u"Forjado A"_s);
