@@ -393,7 +393,7 @@ void Consulta_Paso05(AppContext &ctx, int tab)
 
     QString &note = ctx.req.groundWallsNote[std::size_t(tab)];
     note.clear();
-    const auto struck = [](const QStringList &codes) {
+    const auto struck = [](const QStringList &codes) -> QString {
         return shell::listInWords(codes) + (codes.size() == 1 ? u" queda tachado"_s : u" quedan tachados"_s);
     };
     if (!missing.isEmpty())
