@@ -244,10 +244,13 @@ void Consulta_Paso13(AppContext &ctx)
             admissible = false;
         if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1 && !AdmiteTabique1_Paso10(ctx))
             admissible = false;
-        if (!admissible)
+        if (!admissible) {
             f.Paso13_Option01(1).setValue(2);
-        else
+            ctx.req.partitionsNote = section(false)
+                + u" queda tachada: solo se admite si todas las separadoras son PV02 y sus tablas la admiten."_s;
+        } else {
             offerIfAny(1, false);
+        }
         offerIfAny(2, true);
     } else {
         faceOne = 2;
@@ -264,12 +267,19 @@ void Consulta_Paso13(AppContext &ctx)
             ctx.req.partitionsNote = pv02Note(bands, admitted, heavy);
         } else {
             f.Paso13_Option01(1).setValue(2);
+            ctx.req.partitionsNote = section(true)
+                + (buildingType == 1 ? u" queda tachada: las bandas son para tabiques contra una separadora PV02, y "
+                                       u"no se eligió ninguna."_s
+                                     : u" queda tachada: las bandas son para tabiques contra una separadora PV02, y "
+                                       u"este edificio no tiene separadoras."_s);
             offerIfAny(2, false);
         }
     }
     if (!lacking.isEmpty()) {
         QString &note = ctx.req.partitionsNote;
-        note = shell::listInWords(lacking) + (lacking.size() == 1 ? u" queda tachada"_s : u" quedan tachadas"_s)
+        if (!note.isEmpty())
+            note += u"\r\n\r\n"_s;
+        note += shell::listInWords(lacking) + (lacking.size() == 1 ? u" queda tachada"_s : u" quedan tachadas"_s)
             + u": la base de datos no tiene ningún tabique de "_s + (lacking.size() == 1 ? u"esa sección"_s : u"esas secciones"_s)
             + u" que alcance los 33 dBA que se exigen a un tabique."_s;
         if (f.Paso13_Option01(1).value() == 2 && f.Paso13_Option01(2).value() == 2)
