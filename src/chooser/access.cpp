@@ -3,6 +3,7 @@
 
 #include "chooser/chooser.h"
 
+#include "layout/layout.h"
 #include "shell/artwork.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -199,6 +200,7 @@ void AccesoANivel2(AppContext &ctx)
     }
 
     fitBox(f);
+    layout::fitSideNote(f);
 }
 
 int ANivel2_Image01_Click(AppContext &ctx)

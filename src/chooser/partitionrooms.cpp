@@ -8,8 +8,11 @@
 #include "layout/layout.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
+#include "queries/struck.h"
 #include "searches/searches.h"
 #include "shell/context.h"
+
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -117,19 +120,25 @@ int installationRoomType(AppContext &ctx, int tab)
 
 namespace {
 
-// Why the tab's room cannot take the wall type: empty when it can, that is when the catalogue has
-// a wall of the type that reaches its requirement and a covering combination for it.
-QString wallTypeLacks(AppContext &ctx, int tab, int pv)
+// Why the tab's room cannot take the wall type, as the struck types' note tells it: nothing when it
+// can, that is when the catalogue has a wall of the type that reaches its requirement and a
+// covering combination for it.
+std::optional<queries::StruckType> wallTypeLacks(AppContext &ctx, int tab, int pv)
 {
+    Form3 &f = *ctx.form3;
     const std::size_t t = std::size_t(tab);
+    const ui::ImageOption &button = pv == 4 ? f.Frame_Paso17b_Opciones1(tab) : f.Frame_Paso17b_Opciones2(tab);
     const QString type = pv == 4 ? u"PV04 (TIPO B)"_s : u"PV05 (TRIPLE)"_s;
-    if (queries::acceptedInstallationWalls(ctx, pv).isEmpty())
-        return type + u" queda tachada: la base de datos no tiene ninguna separadora de ese tipo"_s
-            + (pv == 4 ? u" que alcance 44 dBA en la pared y en su hoja H1."_s : u"."_s);
-    if (!searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t]))
-        return type + u" queda tachada: la base de datos no tiene ninguna combinación de recubrimientos para este "
-                      u"recinto con esa separadora."_s;
-    return {};
+    if (queries::acceptedInstallationWalls(ctx, pv).isEmpty()) {
+        const QString why = u"la base de datos no tiene ninguna separadora de ese tipo"_s
+            + (pv == 4 ? u" que alcance 44 dBA en la pared y en su hoja H1"_s : QString());
+        return queries::StruckType{&button, type, why, why, 0, {}, {}};
+    }
+    if (!searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t])) {
+        const QString why = u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esa separadora"_s;
+        return queries::StruckType{&button, type, why, why, 0, {}, {}};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -137,16 +146,18 @@ QString wallTypeLacks(AppContext &ctx, int tab, int pv)
 bool installationRoomOffersCombination(AppContext &ctx, int tab)
 {
     Form3 &f = *ctx.form3;
-    QStringList why;
+    queries::StruckTypes &struck = ctx.req.struck[18][std::size_t(tab)];
+    struck = {};
     for (int pv : {4, 5}) {
-        const QString lacks = wallTypeLacks(ctx, tab, pv);
-        if (lacks.isEmpty())
+        std::optional<queries::StruckType> lacks = wallTypeLacks(ctx, tab, pv);
+        if (!lacks)
             continue;
-        why << lacks;
+        struck.add(*lacks);
         (pv == 4 ? f.Frame_Paso17b_Opciones1(tab) : f.Frame_Paso17b_Opciones2(tab)).setValue(2);
     }
-    showLevelNote(f.Frame_Paso17b_Nota(tab), why);
-    return why.size() < 2;
+    const QString note = queries::struckNote(struck);
+    showLevelNote(f.Frame_Paso17b_Nota(tab), note.isEmpty() ? QStringList() : QStringList{note});
+    return struck.types.size() < 2;
 }
 
 void F3_Paso17b_InicPV(AppContext &ctx)

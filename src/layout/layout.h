@@ -4,6 +4,10 @@
 
 struct AppContext;
 
+namespace shell {
+class Form1;
+} // namespace shell
+
 namespace layout {
 
 // Wires the layout's handlers onto the windows.
@@ -24,6 +28,10 @@ void VistaDePaso(AppContext &ctx);
 void AyudasDePaso(AppContext &ctx);
 // The step notes (TitPaso 28, 29 and 30 in their panels) of the page and tab on show.
 void NotasDePaso(AppContext &ctx);
+// Keeps the side note of the types clear of the second-level button under it: a note too long for
+// the room above the button rises, over the step's picture when it must, which then hides. Run
+// whenever the button is placed.
+void fitSideNote(shell::Form1 &f);
 // The step menu, hidden while an intro picture covers its page (Next then leaves the intro).
 void MenuDePaso(AppContext &ctx);
 

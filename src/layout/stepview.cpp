@@ -5,11 +5,14 @@
 #include "layout/mainlayout.h"
 
 #include "chooser/chooser.h"
+#include "queries/struck.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/words.h"
 #include "steps/steps.h"
 
 #include <initializer_list>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -250,6 +253,11 @@ void setItalic(ui::Label &label, bool italic)
     label.setFont(font);
 }
 
+// The side note of the types: its column on the right, and the lowest it may reach.
+constexpr double sideNoteLeft = 651;
+constexpr double sideNoteTop = 203;
+constexpr double sideNoteBottom = 455;
+
 // Why the page in view offers no solution type: the availability query's note for the tab (the
 // step), while its type buttons show and every one of them is struck through.
 QString nothingOffered(AppContext &ctx)
@@ -290,39 +298,148 @@ QString nothingOffered(AppContext &ctx)
     return {};
 }
 
-// What the page in view says of its types while some may still be offered: why a type is struck
-// through, or what its types must reach; empty for none.
+// A group of a step's types shown one at a time, and the option that shows it.
+struct TypeGroup
+{
+    const ui::Control *holder;
+    const ui::OptionButton *option;
+};
+
+bool holds(const ui::Control &holder, const ui::Control &control)
+{
+    for (const ui::Control *c = &control; c; c = c->container())
+        if (c == &holder)
+            return true;
+    return false;
+}
+
+// The struck types of a group not shown, by the option that shows them: "También queda tachada
+// QB15 («Cubierta Inclinada»): elija esa opción arriba para ver por qué."
+QString struckElsewhere(const queries::StruckTypes &struck, const std::vector<const queries::StruckType *> &types,
+                        const std::vector<TypeGroup> &groups, bool after)
+{
+    QStringList parts;
+    int count = 0;
+    for (const TypeGroup &g : groups) {
+        QStringList codes;
+        for (const queries::StruckType *t : types)
+            if (holds(*g.holder, *t->button) && !codes.contains(t->code))
+                codes << t->code;
+        if (codes.isEmpty())
+            continue;
+        count += int(codes.size());
+        parts << queries::codesInWords(codes) + u" («"_s + g.option->caption().simplified() + u"»)"_s;
+    }
+    if (parts.isEmpty())
+        return {};
+    const QString struckWord = count == 1 ? (struck.feminine ? u"queda tachada "_s : u"queda tachado "_s)
+                                          : (struck.feminine ? u"quedan tachadas "_s : u"quedan tachados "_s);
+    QString text = after ? QString(u"También "_s + struckWord) : QString(struckWord.left(1).toUpper() + struckWord.mid(1));
+    text += shell::listInWords(parts)
+        + (parts.size() == 1 ? u": elija esa opción"_s : u": elija cada opción"_s)
+        + u" arriba para ver por qué."_s;
+    return text;
+}
+
+// Why the struck types of the page in view are struck, while some type may still be offered: the
+// types of its selected tab whose buttons show on the page; those of a group not shown are named
+// with the option that shows them. Empty while the types do not show, or none is struck.
 QString typesNote(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    const Requirements &r = ctx.req;
-    if (f.FramePaso(5).visible()) {
-        const int t = f.Paso05_TabStrip01.selectedIndex();
-        if (f.Paso05_Option01(t).value() && showsOn(f.Paso05_Frame02(t), f.FramePaso(5)))
-            return r.groundWallsNote.at(std::size_t(t));
+    int paso = -1;
+    int tab = 0;
+    const ui::Control *area = nullptr;
+    std::vector<TypeGroup> groups;
+    if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
+        paso = 2;
+        tab = f.Paso02_TabStrip01.selectedIndex();
+        area = &f.Paso02_Frame02(tab);
+        groups = {{&f.Paso02_Picture02(tab), &f.Paso02_Option01(tab)},
+                  {&f.Paso02_Picture03(tab), &f.Paso02_Option02(tab)},
+                  {&f.Paso02_Picture04(tab), &f.Paso02_Option03(tab)}};
+    } else if (f.FramePaso(3).visible()) {
+        paso = 3;
+        tab = f.Paso03_TabStrip01.selectedIndex();
+        area = &f.Paso03_Frame02(tab);
+        groups = {{&f.Paso03_Picture01(tab), &f.Paso03_Option01(tab)}, {&f.Paso03_Picture02(tab), &f.Paso03_Option02(tab)}};
+    } else if (f.FramePaso(4).visible()) {
+        paso = 4;
+        tab = f.Paso04_TabStrip01.selectedIndex();
+        area = &f.Paso04_Frame02(tab);
+    } else if (f.FramePaso(5).visible()) {
+        paso = 5;
+        tab = f.Paso05_TabStrip01.selectedIndex();
+        area = &f.Paso05_Frame02(tab);
     } else if (f.FramePaso(6).visible()) {
-        const int t = f.Paso06_TabStrip01.selectedIndex();
-        if (f.Paso06_Option01(t).value() && showsOn(f.Paso06_Frame02(t), f.FramePaso(6)))
-            return r.outdoorFloorsNote.at(std::size_t(t));
+        paso = 6;
+        tab = f.Paso06_TabStrip01.selectedIndex();
+        area = &f.Paso06_Frame02(tab);
     } else if (f.FramePaso(13).visible()) {
-        if (showsOn(f.Paso13_Option01(2), f.FramePaso(13)))
-            return r.partitionsNote;
+        paso = 13;
+        area = &f.Paso13_Option01(2);
     } else {
-        const struct
-        {
-            int paso;
-            const ui::PictureBox &sections;
-        } walls[] = {{7, f.Paso07_Picture02}, {8, f.Paso08_Picture02}, {10, f.Paso10_Picture02}, {11, f.Paso11_Picture02}};
-        for (const auto &w : walls) {
-            if (f.FramePaso(w.paso).visible() && showsOn(w.sections, f.FramePaso(w.paso))
-                && !(w.paso == 7 && f.Paso07_Picture01.visible()))
-                return r.wallsNote.at(std::size_t(w.paso));
+        const std::pair<int, const ui::PictureBox *> walls[] = {
+            {7, &f.Paso07_Picture02}, {8, &f.Paso08_Picture02}, {10, &f.Paso10_Picture02}, {11, &f.Paso11_Picture02}};
+        for (const auto &[wall, sections] : walls) {
+            if (f.FramePaso(wall).visible() && !(wall == 7 && f.Paso07_Picture01.visible())) {
+                paso = wall;
+                area = sections;
+            }
         }
     }
-    return {};
+    if (paso < 0 || tab < 0 || tab > 10 || !showsOn(*area, f.FramePaso(paso)))
+        return {};
+    const ui::Frame &page = f.FramePaso(paso);
+    const queries::StruckTypes &struck = ctx.req.struck.at(std::size_t(paso)).at(std::size_t(tab));
+    const QString inView = queries::struckNote(struck, [&page](const queries::StruckType &t) {
+        return t.button && t.button->value() == 2 && showsOn(*t.button, page);
+    });
+    std::vector<const queries::StruckType *> elsewhere;
+    for (const queries::StruckType &t : struck.types)
+        if (t.button && t.button->value() == 2 && t.button->visible() && !showsOn(*t.button, page))
+            elsewhere.push_back(&t);
+    const QString others = struckElsewhere(struck, elsewhere, groups, !inView.isEmpty());
+    if (inView.isEmpty() || others.isEmpty())
+        return inView + others;
+    return inView + u"\r\n\r\n"_s + others;
+}
+
+// Where a control lies on the window: its position plus that of every container but the window.
+QPointF onWindow(const ui::Control &control)
+{
+    QPointF at;
+    for (const ui::Control *c = &control; c && c->container(); c = c->container())
+        at += QPointF(c->left(), c->top());
+    return at;
 }
 
 } // namespace
+
+void fitSideNote(shell::Form1 &f)
+{
+    static constexpr std::pair<int, int> pictures[] = {{2, 4},  {3, 5},   {4, 6},   {5, 7},   {6, 8},
+                                                       {7, 9},  {8, 10},  {10, 11}, {11, 12}, {13, 13}};
+    ui::Image *picture = nullptr;
+    for (const auto &[paso, image] : pictures) {
+        if (f.FramePaso(paso).visible())
+            picture = &f.DatosPort_Image01(image);
+    }
+    if (picture)
+        picture->setVisible(true);
+    ui::PictureBox &panel = f.Ayuda_Picture1(7);
+    if (!picture || !panel.visible() || panel.left() < sideNoteLeft)
+        return;
+    panel.setTop(sideNoteTop);
+    const ui::PictureBox &button = f.Ayuda_Picture1(8);
+    const double bottom = button.visible() ? button.top() - 8 : sideNoteBottom;
+    if (panel.top() + panel.height() <= bottom)
+        return;
+    const QPointF at = onWindow(*picture);
+    panel.setTop(std::max(at.y(), bottom - panel.height()));
+    if (panel.top() < at.y() + picture->height())
+        picture->setVisible(false);
+}
 
 void VistaDePaso(AppContext &ctx)
 {
@@ -489,7 +606,7 @@ void NotasDePaso(AppContext &ctx)
     if (why.isEmpty())
         why = typesNote(ctx);
     if (!why.isEmpty()) {
-        showWrapped(651, 203, 138, why);
+        showWrapped(sideNoteLeft, sideNoteTop, 138, why);
     } else if (f.FramePaso(0).visible() && !ctx.req.noiseBeyondCatalogue.isEmpty()) {
         showWrapped(40, 275, 590, ctx.req.noiseBeyondCatalogue);
     } else if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {

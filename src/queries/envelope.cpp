@@ -4,6 +4,7 @@
 #include "queries/queries.h"
 
 #include "queries/levelrules.h"
+#include "queries/struck.h"
 #include "queries/textnumber.h"
 #include "steps/numericinput.h"
 #include "queries/trace.h"
@@ -67,6 +68,148 @@ bool isSelected(const ui::ImageOption &button)
 QString openingsText(bool withOpenings)
 {
     return withOpenings ? u"con huecos"_s : u"sin huecos"_s;
+}
+
+QString dBA(int value)
+{
+    return QString::number(value) + u" dBA"_s;
+}
+
+// The highest RA of each solution type n (1..count) of a catalogue, the larger of the columns
+// given on the type's rows; -1 for a type without rows.
+std::vector<int> highestByType(AppContext &ctx, const QString &table, const QString &prefix, int count,
+                               const QStringList &columns)
+{
+    std::vector<int> best(std::size_t(count) + 1, -1);
+    db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_solucion_tipo, "_s + columns.join(u", "_s) + u" FROM "_s + table);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString code = rs[u"Codigo_solucion_tipo"_s].textOrEmpty();
+        for (int n = 1; n <= count; ++n) {
+            if (!db::sameText(code, typeCode(prefix, n)))
+                continue;
+            int &b = best[std::size_t(n)];
+            b = std::max(b, 0);
+            for (const QString &column : columns) {
+                const db::Value v = rs[column];
+                if (!v.isNull())
+                    b = std::max(b, v.toInt32());
+            }
+        }
+    }
+    return best;
+}
+
+// The reason of a type the catalogue has no row of: "la base de datos no tiene fachadas de ese
+// tipo" ("de esos tipos").
+StruckType lacking(const ui::ImageOption &button, const QString &code, const QString &elements)
+{
+    return {&button, code, u"la base de datos no tiene "_s + elements + u" de ese tipo"_s,
+            u"la base de datos no tiene "_s + elements + u" de esos tipos"_s, 0, {}, {}};
+}
+
+// The reason of a type whose catalogue rows do not reach what the element needs: "la cubierta
+// necesita un RA de 40 dBA (…) y la del catálogo llega a 38 dBA".
+StruckType shortOf(const ui::ImageOption &button, const QString &code, const QString &needs, int reach,
+                   const QString &reachText = {}, const QString &remedy = {})
+{
+    return {&button, code, needs + u" y la del catálogo llega a %1"_s, needs + u" y las del catálogo llegan como mucho a %1"_s,
+            reach, reachText.isEmpty() ? dBA(reach) : reachText, remedy};
+}
+
+// "un edificio en altura", "una vivienda adosada": the building types whose single-leaf facades
+// flank the separating walls.
+QString buildingInWords(int buildingType)
+{
+    switch (buildingType) {
+    case 0: return u"un edificio en altura"_s;
+    case 1: return u"una vivienda adosada"_s;
+    case 2: return u"una vivienda adosada independiente"_s;
+    default: return u"una vivienda aislada"_s;
+    }
+}
+
+// Why each facade type of the tab is struck.
+void explainFacades(AppContext &ctx, int tab, int d2m, bool openings)
+{
+    shell::Form1 &f = *ctx.form1;
+    StruckTypes &struck = ctx.req.struck[2][std::size_t(tab)];
+    struck = {};
+    const int buildingType = steps::TipoEdificio(f);
+    const int minimum = ctx.req.Paso02_RA_Minimo[std::size_t(tab)];
+    const int withoutOpenings = TablaRAMinimo(d2m, false);
+    std::vector<int> best;
+    for (int n = 1; n <= 28; ++n) {
+        const ui::ImageOption &button = (f.*facadeButtons[std::size_t(n)])(tab);
+        if (button.value() != 2)
+            continue;
+        if (best.empty())
+            best = highestByType(ctx, u"Descripciones_Fachadas"_s, u"FC"_s, 28, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
+        const QString code = typeCode(u"FC"_s, n);
+        const int reach = best[std::size_t(n)];
+        if (reach < 0) {
+            struck.add(lacking(button, code, u"fachadas"_s));
+            continue;
+        }
+        const int typeMinimum = facadeTypeMinimum(minimum, n);
+        if (reach >= typeMinimum) {
+            // Only the single-leaf floor of this building type stops it.
+            const int floor = facadeSingleLeafMinimum(n, buildingType);
+            struck.add(shortOf(button, code,
+                               u"en "_s + buildingInWords(buildingType)
+                                   + u" una fachada de una hoja flanquea las separadoras entre viviendas y debe alcanzar un RA de "_s
+                                   + dBA(floor) + u","_s,
+                               reach));
+            continue;
+        }
+        QString needs = u"la fachada necesita un RA de "_s + dBA(typeMinimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
+            + openingsText(openings) + (n >= 23 ? u", y 1 más por ser de cámara ventilada)"_s : u")"_s);
+        QString remedy;
+        const int withoutMinimum = facadeLevelMinimum(withoutOpenings, n, buildingType);
+        if (openings && withoutOpenings > 0 && reach >= withoutMinimum)
+            remedy = u"Sin huecos (0 %) bastarían "_s + dBA(facadeTypeMinimum(withoutOpenings, n));
+        struck.add(shortOf(button, code, needs, reach, {}, remedy));
+    }
+}
+
+// Why each roof type of the tab is struck.
+void explainRoofs(AppContext &ctx, int tab, int d2m, bool openings)
+{
+    shell::Form1 &f = *ctx.form1;
+    StruckTypes &struck = ctx.req.struck[3][std::size_t(tab)];
+    struck = {};
+    const int buildingType = steps::TipoEdificio(f);
+    const int minimum = ctx.req.Paso03_RA_Minimo[std::size_t(tab)];
+    const int withoutOpenings = TablaRAMinimo(d2m, false);
+    std::vector<int> best;
+    for (int n = 1; n <= 15; ++n) {
+        const ui::ImageOption &button = (f.*roofButtons[std::size_t(n)])(tab);
+        if (button.value() != 2)
+            continue;
+        if (best.empty())
+            best = highestByType(ctx, u"Descripciones_Cubiertas"_s, u"QB"_s, 15, {u"RA"_s});
+        const QString code = typeCode(u"QB"_s, n);
+        const int own = best[std::size_t(n)];
+        if (own < 0) {
+            struck.add(lacking(button, code, u"cubiertas"_s));
+            continue;
+        }
+        const int credit = roofCeilingCredit(n, buildingType);
+        const int reach = own + credit;
+        const QString reachText = credit > 0 ? dBA(reach) + u" ("_s + QString::number(own) + u" + "_s
+                                                   + QString::number(credit) + u" del falso techo)"_s
+                                             : QString();
+        QStringList remedies;
+        if (openings && withoutOpenings > 0 && reach >= withoutOpenings)
+            remedies << u"Sin huecos (0 %) bastarían "_s + dBA(withoutOpenings) + u"."_s;
+        // The light roofs count the false ceiling only where the coverings step gives one.
+        if (n >= 13 && credit == 0 && roofCeilingCredit(n, 0) + own >= minimum)
+            remedies << u"En un edificio en altura o en una vivienda adosada se alcanzaría con los "_s
+                            + QString::number(roofCeilingCredit(n, 0)) + u" dBA del falso techo bajo cubierta."_s;
+        struck.add(shortOf(button, code,
+                           u"la cubierta necesita un RA de "_s + dBA(minimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
+                               + openingsText(openings) + u")"_s,
+                           reach, reachText, remedies.join(u' ')));
+    }
 }
 
 // The D2m,nT,Atr band of a day noise level (dBA).
@@ -233,6 +376,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         }
         setAvailability(ctx, (f.*facadeButtons[std::size_t(n)])(tab), sql);
     }
+    explainFacades(ctx, tab, d2m, openings);
 
     QString &why = r.facadesNothingOffered[std::size_t(tab)];
     why.clear();
@@ -296,6 +440,7 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
             + roofRequirementTerm(n, tipo, r.Paso03_RA_Minimo[std::size_t(tab)]);
         setAvailability(ctx, (f.*roofButtons[std::size_t(n)])(tab), sql);
     }
+    explainRoofs(ctx, tab, d2m, openings);
     QString &why = r.roofsNothingOffered[std::size_t(tab)];
     why.clear();
     if (steps::allStruck(steps::roofTypes(f), tab)) {
@@ -365,6 +510,22 @@ void Consulta_Paso04(AppContext &ctx, int tab)
             + u"' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s;
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
+    StruckTypes &struck = ctx.req.struck[4][std::size_t(tab)];
+    struck = {};
+    std::vector<int> best;
+    for (int n = 1; n <= 7; ++n) {
+        const ui::ImageOption &button = (f.*partyWallButtons[std::size_t(n)])(tab);
+        if (button.value() != 2)
+            continue;
+        if (best.empty())
+            best = highestByType(ctx, u"Descripciones_Medianerias"_s, u"ME"_s, 7, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
+        const QString code = typeCode(u"ME"_s, n);
+        if (best[std::size_t(n)] < 0)
+            struck.add(lacking(button, code, u"medianerías"_s));
+        else
+            struck.add(shortOf(button, code, u"una medianería con recintos habitables necesita un RA de 47 dBA"_s,
+                               best[std::size_t(n)]));
+    }
     QString &why = ctx.req.partyWallsNothingOffered[std::size_t(tab)];
     why.clear();
     if (steps::allStruck(steps::partyWallTypes(f), tab))
@@ -380,31 +541,32 @@ void Consulta_Paso05(AppContext &ctx, int tab)
     shell::Form1 &f = *ctx.form1;
     const int minimum = groundWallMinimum(steps::TipoEdificio(f));
     ctx.req.Paso05_RA_Minimo[std::size_t(tab)] = minimum;
-    QStringList missing; // no wall of the type at all
-    QStringList short_;  // walls, none of which reaches the minimum
+    StruckTypes &struck = ctx.req.struck[5][std::size_t(tab)];
+    struck = {};
+    struck.feminine = false;
+    int struckCount = 0;
     for (int n = 1; n <= 3; ++n) {
+        ui::ImageOption &button = (f.*groundWallButtons[std::size_t(n)])(tab);
         const bool offered = !acceptedGroundWalls(ctx, n, minimum).isEmpty();
-        (f.*groundWallButtons[std::size_t(n)])(tab).setValue(offered ? 0 : 2);
+        button.setValue(offered ? 0 : 2);
         if (offered)
             continue;
+        ++struckCount;
         const QString code = typeCode(u"MT "_s, n);
-        (minimum > 0 && !acceptedGroundWalls(ctx, n, 0).isEmpty() ? short_ : missing) << code;
+        const int best = highestGroundWallRA(ctx, n);
+        if (best < 0 || minimum == 0)
+            struck.add({&button, code, u"la base de datos no tiene ningún muro de ese tipo"_s,
+                        u"la base de datos no tiene ningún muro de esos tipos"_s, 0, {}, {}});
+        else
+            struck.add({&button, code,
+                        u"ningún subtipo de la base de datos alcanza el RA de "_s + dBA(minimum)
+                            + u" que se exige a este muro en este tipo de edificio (el mejor llega a %1)"_s,
+                        u"ningún subtipo de la base de datos alcanza el RA de "_s + dBA(minimum)
+                            + u" que se exige a estos muros en este tipo de edificio (el mejor llega a %1)"_s,
+                        best, dBA(best), {}});
     }
-
-    QString &note = ctx.req.groundWallsNote[std::size_t(tab)];
-    note.clear();
-    const auto struck = [](const QStringList &codes) -> QString {
-        return shell::listInWords(codes) + (codes.size() == 1 ? u" queda tachado"_s : u" quedan tachados"_s);
-    };
-    if (!missing.isEmpty())
-        note = struck(missing) + u": la base de datos no tiene ningún muro "_s
-            + (missing.size() == 1 ? u"de ese tipo."_s : u"de esos tipos."_s);
-    if (!short_.isEmpty())
-        note += (note.isEmpty() ? QString() : u"\r\n\r\n"_s) + struck(short_)
-            + u": ningún subtipo de la base de datos alcanza el RA de "_s + QString::number(minimum)
-            + u" dBA que se exige a este muro en este tipo de edificio."_s;
-    if (missing.size() + short_.size() == 3)
-        note += u"\r\n\r\nCon esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s;
+    if (struckCount == 3)
+        struck.ending = u"Con esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s;
 }
 
 void Consulta_Paso06(AppContext &ctx, int tab)
@@ -413,19 +575,30 @@ void Consulta_Paso06(AppContext &ctx, int tab)
     const int minimum = outdoorFloorMinimum(ctx.req);
     ctx.req.Paso06_RA_Minimo[std::size_t(tab)] = minimum;
     const bool offered = !acceptedOutdoorFloors(ctx).isEmpty();
-    f.Paso06_ST1(tab).setValue(offered ? 0 : 2);
+    ui::ImageOption &button = f.Paso06_ST1(tab);
+    button.setValue(offered ? 0 : 2);
 
-    QString &note = ctx.req.outdoorFloorsNote[std::size_t(tab)];
+    StruckTypes &struck = ctx.req.struck[6][std::size_t(tab)];
+    struck = {};
+    struck.feminine = false;
+    if (offered)
+        return;
+    const QString code = u"SA01"_s;
     if (minimum == 0) {
-        note = u"Describa antes las fachadas (paso 2): de su ruido exterior sale la exigencia de este suelo."_s;
+        const QString why = u"la exigencia de este suelo sale del ruido exterior de las fachadas: descríbalas antes (paso 2)"_s;
+        struck.add({&button, code, why, why, 0, {}, {}});
         return;
     }
-    note = u"Un suelo en contacto con el aire exterior debe alcanzar un RA de "_s + QString::number(minimum)
-        + u" dBA: el mínimo de un cerramiento sin huecos, como una cubierta, para el D2m,nT,Atr de "_s
-        + QString::number(ctx.req.Paso06_D2m_nT_Atr) + u" dBA del emplazamiento."_s;
-    if (!offered)
-        note += u"\r\n\r\nSA01 queda tachado: ningún suelo de la base de datos lo alcanza. Con esta base de datos "
-                u"no se puede diseñar este suelo: emplee una que lo tenga."_s;
+    struck.opening = u"Un suelo en contacto con el aire exterior debe alcanzar un RA de "_s + dBA(minimum)
+        + u": el mínimo de un cerramiento sin huecos, como una cubierta, para el D2m,nT,Atr de "_s
+        + dBA(ctx.req.Paso06_D2m_nT_Atr) + u" del emplazamiento."_s;
+    struck.ending = u"Con esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s;
+    const int best = highestOutdoorFloorRA(ctx);
+    const QString why = u"ningún suelo de la base de datos lo alcanza"_s;
+    if (best < 0)
+        struck.add({&button, code, why, why, 0, {}, {}});
+    else
+        struck.add({&button, code, why + u" (el mejor llega a %1)"_s, {}, best, dBA(best), {}});
 }
 
 } // namespace queries

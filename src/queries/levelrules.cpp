@@ -42,6 +42,24 @@ QStringList acceptedRows(AppContext &ctx, const QString &sql, const QStringList 
     return codes;
 }
 
+// The highest RA of the levels of the query's rows whose leaf columns and code are given; -1 when
+// no row has them.
+int highestRA(AppContext &ctx, const QString &sql, const QStringList &leaves,
+              const std::function<std::vector<Level>(const db::RecordSet &)> &levels)
+{
+    int best = -1;
+    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        if (rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty())
+            continue;
+        if (!std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); }))
+            continue;
+        best = std::max(best, 0);
+        for (const Level &level : levels(rs))
+            best = std::max(best, level.ra);
+    }
+    return best;
+}
+
 int number(const db::RecordSet &rs, const QString &column)
 {
     const db::Value v = rs.field(column);
@@ -154,6 +172,13 @@ QStringList acceptedGroundWalls(AppContext &ctx, int type, int minimum)
                         [minimum](const Level &l) { return atLeast(l, minimum); });
 }
 
+int highestGroundWallRA(AppContext &ctx, int type)
+{
+    const QString sql = u"SELECT * FROM Descripciones_Muros_Cto_Terreno WHERE Codigo_solucion_tipo = "_s
+        + quotedText(typeCode(u"MT "_s, type));
+    return highestRA(ctx, sql, type == 3 ? QStringList{u"HP"_s, u"HI"_s} : QStringList{u"HP"_s}, wholeElementLevels);
+}
+
 // ---- Floors over outdoor air -------------------------------------------------------------------
 
 int outdoorFloorMinimum(const Requirements &req)
@@ -169,6 +194,13 @@ QStringList acceptedOutdoorFloors(AppContext &ctx)
         {u"Soportes_resistentes"_s},
         [](const db::RecordSet &rs) { return std::vector<Level>{{number(rs, u"m"_s), number(rs, u"RA"_s), 0}}; },
         [minimum](const Level &l) { return minimum > 0 && atLeast(l, minimum); });
+}
+
+int highestOutdoorFloorRA(AppContext &ctx)
+{
+    return highestRA(ctx, u"SELECT * FROM Descripciones_Suelos_Cto_Aire_ext WHERE Codigo_solucion_tipo = 'SA01'"_s,
+                     {u"Soportes_resistentes"_s},
+                     [](const db::RecordSet &rs) { return std::vector<Level>{{number(rs, u"m"_s), number(rs, u"RA"_s), 0}}; });
 }
 
 // ---- Separating walls --------------------------------------------------------------------------

@@ -48,6 +48,8 @@ int groundWallMinimum(int buildingType);
 // The subtype codes of type n (1..3) whose leaves the chooser lists are given and one of whose
 // levels reaches the minimum (0: any level).
 QStringList acceptedGroundWalls(AppContext &ctx, int type, int minimum);
+// The highest RA of those walls, whatever the minimum; -1 when the catalogue has none.
+int highestGroundWallRA(AppContext &ctx, int type);
 
 // ---- Floors over outdoor air (step 6) --------------------------------------------------------
 
@@ -55,6 +57,8 @@ QStringList acceptedGroundWalls(AppContext &ctx, int type, int minimum);
 // without openings: 37 dBA at 30 dB. 0 while no facade has given the site's D2m,nT,Atr.
 int outdoorFloorMinimum(const Requirements &req);
 QStringList acceptedOutdoorFloors(AppContext &ctx);
+// The highest RA of the catalogue's floors whose support is given; -1 when it has none.
+int highestOutdoorFloorRA(AppContext &ctx);
 
 // ---- Separating walls (steps 7, 8, 10 and 11) ------------------------------------------------
 

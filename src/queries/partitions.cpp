@@ -5,6 +5,7 @@
 
 #include "platform/ui/picture.h"
 #include "queries/levelrules.h"
+#include "queries/struck.h"
 #include "queries/textnumber.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
@@ -176,33 +177,13 @@ QString section(bool bands)
     return bands ? u"«Tabique sobre bandas elásticas»"_s : u"«Tabique apoyado sobre el forjado»"_s;
 }
 
-// The step's note on a semi-detached house whose partitions meet a PV02 wall.
-QString pv02Note(bool bandsOffered, bool admitted, bool heavyOffered)
-{
-    QString note = u"Los tabiques que acometen contra una separadora PV02 llevan bandas elásticas salvo si su RA "
-                   u"supera 42 dBA: "_s;
-    if (bandsOffered)
-        note += section(true) + u" ofrece el tabique BC14 con bandas"_s;
-    else if (!admitted)
-        note += u"las combinaciones de las separadoras elegidas no admiten el BC14, así que "_s + section(true)
-            + u" queda tachada"_s;
-    else
-        note += u"ningún tabique BC14 de la base de datos alcanza 33 dBA, así que "_s + section(true) + u" queda tachada"_s;
-    note += heavyOffered ? u", y "_s + section(false) + u" solo ofrece niveles de más de 42 dBA."_s
-                         : u", y ningún tabique de la base de datos supera 42 dBA, así que "_s + section(false)
-                               + u" también queda tachada."_s;
-    if (!bandsOffered && !heavyOffered)
-        note += u"\r\n\r\nElija otras separadoras en los pasos 7 y 9, o emplee una base de datos con tabiques de "
-                u"más aislamiento."_s;
-    return note;
-}
-
 } // namespace
 
 void Consulta_Paso13(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    ctx.req.partitionsNote.clear();
+    StruckTypes &struck = ctx.req.struck[13][0];
+    struck = {};
     for (int i = 1; i <= 5; ++i)
         f.Paso13_Option01(i).setVisible(false);
 
@@ -217,13 +198,20 @@ void Consulta_Paso13(AppContext &ctx)
     f.Paso13_Option01(1).setVisible(true);
     f.Paso13_Option01(2).setVisible(true);
 
-    // A section none of whose partitions reaches its requirement is struck, and the note says so.
-    QStringList lacking;
+    const auto strike = [&](int element, bool bands, const QString &one, const QString &several, const QString &remedy = {}) {
+        f.Paso13_Option01(element).setValue(2);
+        struck.add({&f.Paso13_Option01(element), section(bands), one, several, 0, {}, remedy});
+    };
+    // A section none of whose partitions reaches its requirement is struck.
+    QStringList byCatalogue;
     const auto offerIfAny = [&](int element, bool bands) {
-        if (acceptedInteriorPartitions(ctx, element).isEmpty()) {
-            f.Paso13_Option01(element).setValue(2);
-            lacking << section(bands);
-        }
+        if (!acceptedInteriorPartitions(ctx, element).isEmpty())
+            return;
+        byCatalogue << section(bands);
+        strike(element, bands,
+                   u"la base de datos no tiene ningún tabique de esa sección que alcance los 33 dBA que se exigen a un tabique"_s,
+                   u"la base de datos no tiene ningún tabique de esas secciones que alcance los 33 dBA que se exigen a un "
+                   u"tabique"_s);
     };
 
     // Face 1 goes on the button of partition type 1 of a tall building; the other building types
@@ -244,48 +232,49 @@ void Consulta_Paso13(AppContext &ctx)
             admissible = false;
         if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1 && !AdmiteTabique1_Paso10(ctx))
             admissible = false;
-        if (!admissible) {
-            f.Paso13_Option01(1).setValue(2);
-            ctx.req.partitionsNote = section(false)
-                + u" queda tachada: solo se admite si todas las separadoras son PV02 y sus tablas la admiten."_s;
-        } else {
+        if (!admissible)
+            strike(1, false, u"solo se admite si todas las separadoras son PV02 y sus tablas la admiten"_s, {},
+                   u"Para ofrecerla, elija separadoras PV02 en todos los pasos de separadoras"_s);
+        else
             offerIfAny(1, false);
-        }
         offerIfAny(2, true);
     } else {
         faceOne = 2;
         faceTwo = 1;
         if (partitionsMeetPV02(ctx)) {
             // The partitions that meet a PV02 wall carry elastic bands or reach more than 42 dBA.
+            struck.opening = u"Los tabiques que acometen contra una separadora PV02 llevan bandas elásticas salvo si su "
+                             u"RA supera 42 dBA."_s;
             const bool admitted = bc14Admitted(ctx);
             const bool bands = admitted && !acceptedInteriorPartitions(ctx, 1).isEmpty();
             const bool heavy = !acceptedInteriorPartitions(ctx, 2).isEmpty();
-            if (!bands)
-                f.Paso13_Option01(1).setValue(2);
-            if (!heavy)
-                f.Paso13_Option01(2).setValue(2);
-            ctx.req.partitionsNote = pv02Note(bands, admitted, heavy);
+            const QString neither = !bands && !heavy
+                                        ? u"Elija otras separadoras en los pasos 7 y 9, o emplee una base de datos con "
+                                          u"tabiques de más aislamiento"_s
+                                        : QString();
+            if (!bands) {
+                const QString why = admitted ? u"ningún tabique BC14 de la base de datos alcanza 33 dBA"_s
+                                             : u"las combinaciones de las separadoras PV02 elegidas no admiten el tabique "
+                                               u"BC14 sobre bandas elásticas"_s;
+                strike(1, true, why, why, neither);
+            }
+            if (!heavy) {
+                const QString why = u"contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y "
+                                    u"ninguno de la base de datos los supera"_s;
+                strike(2, false, why, why, neither);
+            }
         } else {
-            f.Paso13_Option01(1).setValue(2);
-            ctx.req.partitionsNote = section(true)
-                + (buildingType == 1 ? u" queda tachada: las bandas son para tabiques contra una separadora PV02, y "
-                                       u"no se eligió ninguna."_s
-                                     : u" queda tachada: las bandas son para tabiques contra una separadora PV02, y "
-                                       u"este edificio no tiene separadoras."_s);
+            const QString why = buildingType == 1
+                                    ? u"las bandas son para tabiques contra una separadora PV02, y no se eligió ninguna"_s
+                                    : u"las bandas son para tabiques contra una separadora PV02, y este edificio no tiene "
+                                      u"separadoras"_s;
+            strike(1, true, why, why);
             offerIfAny(2, false);
         }
     }
-    if (!lacking.isEmpty()) {
-        QString &note = ctx.req.partitionsNote;
-        if (!note.isEmpty())
-            note += u"\r\n\r\n"_s;
-        note += shell::listInWords(lacking) + (lacking.size() == 1 ? u" queda tachada"_s : u" quedan tachadas"_s)
-            + u": la base de datos no tiene ningún tabique de "_s + (lacking.size() == 1 ? u"esa sección"_s : u"esas secciones"_s)
-            + u" que alcance los 33 dBA que se exigen a un tabique."_s;
-        if (f.Paso13_Option01(1).value() == 2 && f.Paso13_Option01(2).value() == 2)
-            note += u"\r\n\r\nCon esta base de datos no se puede diseñar la tabiquería: emplee una que tenga tabiques "
-                    u"de ese aislamiento."_s;
-    }
+    if (!byCatalogue.isEmpty() && f.Paso13_Option01(1).value() == 2 && f.Paso13_Option01(2).value() == 2)
+        struck.ending = u"Con esta base de datos no se puede diseñar la tabiquería: emplee una que tenga tabiques de ese "
+                        u"aislamiento."_s;
 
     // A missing face file leaves the button's earlier face.
     const auto loadFace = [&ctx](ui::ImageOption &button, const QString &face) {

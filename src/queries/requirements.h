@@ -6,6 +6,8 @@
 // lists hold values from element 1 in the order found, 0 = empty; a list filled with 1 means
 // "no requirement" (every catalogue wall of that type passes). Element 0 is never used.
 
+#include "queries/struck.h"
+
 #include <QString>
 
 #include <array>
@@ -104,12 +106,10 @@ struct Requirements
     std::array<QString, 6> roofsNothingOffered{};
     std::array<QString, 6> partyWallsNothingOffered{};
     std::array<QString, 12> wallsNothingOffered{};
-    // Why some type of a tab (of a step) is struck through although others may be offered: the
-    // catalogue has no subtype of it that reaches the requirement. Shown while no note above is.
-    std::array<QString, 6> groundWallsNote{};
-    std::array<QString, 6> outdoorFloorsNote{};
-    std::array<QString, 12> wallsNote{};
-    QString partitionsNote;
+    // Why each struck type of a tab is struck, by step (2 to 6, the separating walls 7, 8, 10 and
+    // 11 and the partitions 13 in tab 0, the installation rooms 18) and tab: the note beside the
+    // types tells those in view, while no note above is shown.
+    std::array<std::array<queries::StruckTypes, 11>, 19> struck{};
 
     // Step 6: the minimum RA of the floor over outdoor air of each tab, when it was answered.
     std::array<int, 6> Paso06_RA_Minimo{};

@@ -7,6 +7,7 @@
 #include "chooser/form3.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
+#include "queries/struck.h"
 #include "queries/textnumber.h"
 #include "queries/trace.h"
 #include "searches/combinationtables.h"
@@ -579,27 +580,6 @@ QString leastFavourableRoof(AppContext &ctx)
     return {};
 }
 
-// "QB01 a QB11, QB13 y QB14": codes of one prefix and two digits, runs of three or more told by
-// their ends.
-QString codesInWords(const QStringList &codes)
-{
-    QStringList parts;
-    for (qsizetype i = 0; i < codes.size();) {
-        qsizetype j = i;
-        const auto number = [&codes](qsizetype k) { return codes[k].right(2).toInt(); };
-        while (j + 1 < codes.size() && codes[j + 1].left(codes[j + 1].size() - 2) == codes[i].left(codes[i].size() - 2)
-               && number(j + 1) == number(j) + 1)
-            ++j;
-        if (j - i >= 2)
-            parts << codes[i] + u" a "_s + codes[j];
-        else
-            for (qsizetype k = i; k <= j; ++k)
-                parts << codes[k];
-        i = j + 1;
-    }
-    return shell::listInWords(parts);
-}
-
 // What the roof tables of the open types hold, for a roof they do not: the elements and the
 // catalogue's roofs of those elements, as the first words of the note's advice.
 QString heldRoofs(AppContext &ctx, const Step &step, int g, const Open &open)
@@ -828,13 +808,12 @@ QString asked(const WallRule &rule)
 }
 
 // Strikes the wall types the tables admit but of which the catalogue has no wall that reaches
-// them, and says why, a sentence a type. The types of two or more leaves are left as they are
-// where the tables were not read for them (no envelope value yet).
-QStringList strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tablesRead)
+// them, and says why. The types of two or more leaves are left as they are where the tables were
+// not read for them (no envelope value yet).
+void strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tablesRead, StruckTypes &struck)
 {
     ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.buttons;
     const bool sharedAsked = paso == 7 || paso == 10;
-    QStringList why;
     for (int family = 2; family <= 5; ++family) {
         if (buttons(family).value() == 2 || (family > 2 && !tablesRead))
             continue;
@@ -851,38 +830,248 @@ QStringList strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool
         const QString code = u"PV0"_s + num(family);
         const WallRule any{family, {{1, 0}}};
         if (acceptedSeparatingWalls(ctx, paso, any).isEmpty()) {
-            why << code + u" queda tachada: la base de datos no tiene separadoras "_s + code + u"."_s;
+            struck.add({&buttons(family), code, u"la base de datos no tiene separadoras "_s + code,
+                        u"la base de datos no tiene separadoras de esos tipos"_s, 0, {}, {}});
             continue;
         }
         const auto withWalls = std::find_if(rules.begin(), rules.end(), [](const WallRule &r) { return !r.walls.empty(); });
-        why << code + u" queda tachada: ninguna separadora "_s + code
-                   + u" de la base de datos alcanza lo que piden las tablas de combinaciones"_s
-                   + (withWalls == rules.end() ? QString() : u" ("_s + asked(*withWalls) + u")"_s) + u"."_s;
+        const QString asks = withWalls == rules.end() ? QString() : u" ("_s + asked(*withWalls) + u")"_s;
+        struck.add({&buttons(family), code,
+                    u"ninguna separadora "_s + code + u" de la base de datos alcanza lo que piden las tablas de combinaciones"_s + asks,
+                    u"ninguna separadora de esos tipos de la base de datos alcanza lo que piden las tablas de combinaciones"_s
+                        + asks,
+                    0, {}, {}});
     }
-    return why;
 }
 
-// Keeps the step's notes: while some wall type is offered, the types the catalogue lacks; with
-// every type struck, why.
-void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open, const QStringList &lacking)
+// A depth in metres as the texts write it: "2,7".
+QString metres(double depth)
 {
+    return QString::number(depth, 'g', 6).replace(u'.', u',');
+}
+
+// Why the types of a step that no catalogue gap struck are struck: the building type, the wall
+// chosen on the dwellings' step, or what of the step and the earlier ones the tables do not hold,
+// found by reading the tables again with one thing changed at a time.
+class StruckWalls
+{
+public:
+    StruckWalls(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
+        : m_ctx(ctx), m_f(*ctx.form1), m_step(step), m_paso(paso), m_g(g), m_clase(clase), m_open(open)
+    {
+    }
+
+    void explain(StruckTypes &struck, bool fixed) const
+    {
+        ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
+        for (int b = 2; b <= 5; ++b) {
+            ui::ImageOption &button = buttons(b);
+            if (button.value() != 2 || !button.visible())
+                continue;
+            if (std::any_of(struck.types.begin(), struck.types.end(), [&](const StruckType &t) { return t.button == &button; }))
+                continue;
+            const QString code = u"PV0"_s + num(b);
+            if (fixed) {
+                const QString why = u"en las viviendas adosadas independientes cada vivienda levanta su propia hoja, "
+                                    u"y la separación entre ellas se resuelve con las separadoras de dos hojas PV03 y PV04"_s;
+                struck.add({&button, code, why, why, 0, {}, {}});
+            } else if (m_step.commonZone && !m_open[std::size_t(b)]) {
+                struck.add(closedByDwellings(button, b));
+            } else {
+                struck.add(notTabulated(button, b));
+            }
+        }
+    }
+
+private:
+    // A type the wall of the dwellings' step leaves out of this one.
+    StruckType closedByDwellings(const ui::ImageOption &button, int b) const
+    {
+        const int dwellings = m_paso == 8 ? 7 : 10;
+        const ui::ControlArray<ui::ImageOption> &chosen = m_f.*m_step.dwellingButtons;
+        int wall = 0;
+        for (int i = 2; i <= 5; ++i)
+            if (chosen(i).value() == 1)
+                wall = i;
+        const QString code = u"PV0"_s + num(b);
+        if (wall == 0) {
+            const QString why = u"las secciones de este paso salen de la separadora entre viviendas, que aún no se eligió en el paso "_s
+                + shownStep(dwellings);
+            return {&button, code, why, why, 0, {}, {}};
+        }
+        QStringList pairs;
+        for (int i = 2; i <= 5; ++i)
+            if (m_open[std::size_t(i)])
+                pairs << u"PV0"_s + num(i);
+        QString why = u"la PV0"_s + num(wall) + u" elegida en el paso "_s + shownStep(dwellings)
+            + u" para la separadora entre viviendas"_s;
+        if (wall == 2) {
+            const bool shared = m_ctx.form3 && (*m_ctx.form3).*m_step.dwellingAnswer == 6;
+            why += shared ? u", con la respuesta «Sí» a si la separadora con zona común será también PV02,"_s
+                          : u", con la respuesta «No» a si la separadora con zona común será también PV02,"_s;
+        }
+        why += u" decide las secciones de este paso: las tablas de combinaciones la emparejan solo con "_s
+            + (pairs.size() < 2 ? pairs.join(QString()) : pairs.mid(0, pairs.size() - 1).join(u", "_s) + u" o "_s + pairs.back())
+            + u" hacia la zona común"_s;
+        // One way for every type this step closes: what opens them all.
+        Open wanted{};
+        int closed = 0;
+        for (int i = 2; i <= 5; ++i) {
+            wanted[std::size_t(i)] = !m_open[std::size_t(i)] && (m_f.*m_step.buttons)(i).visible();
+            closed += wanted[std::size_t(i)] ? 1 : 0;
+        }
+        wanted[4] = wanted[4] || wanted[5]; // what opens PV04 opens PV05
+        const bool one = closed == 1;
+        return {&button, code, why, why, 0, {},
+                (one ? u"Para que este paso la ofrezca, elija en el paso "_s : u"Para que este paso las ofrezca, elija en el paso "_s)
+                    + shownStep(dwellings) + u" "_s + choiceOpening(wanted)};
+    }
+
+    // A type the tables leave out for what the step and the earlier ones hold.
+    StruckType notTabulated(const ui::ImageOption &button, int b) const
+    {
+        const QString code = u"PV0"_s + num(b);
+        const auto type = [](const QString &one, const QString &several, const ui::ImageOption &bt, const QString &c,
+                             const QString &remedy) -> StruckType { return {&bt, c, one, several, 0, {}, remedy}; };
+        const double depth = leadingNumber(depthBox().text());
+        if (m_clase < 4) {
+            static constexpr double from[] = {0, 2.5, 3, 3.5};
+            for (int c = m_clase + 1; c <= 4; ++c) {
+                if (!opensWith(b, c, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
+                    continue;
+                const QString room = u"para un recinto protegido de "_s + metres(depth) + u" m de profundidad"_s;
+                if (c < 4)
+                    return type(room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s
+                                    + metres(from[c]) + u" m"_s,
+                                room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s
+                                    + metres(from[c]) + u" m"_s,
+                                button, code, {});
+                return type(u"las tablas de combinaciones solo la admiten si ningún recinto protegido da a la separadora"_s,
+                            u"las tablas de combinaciones solo las admiten si ningún recinto protegido da a la separadora"_s,
+                            button, code, {});
+            }
+        }
+        if (envelopeOf(m_f) == Envelope::SingleLeaf && opensWith(b, m_clase, noEnvelopeValue - 1, m_f.RA_Cub_Desf)) {
+            const QString why = u"sus tablas de combinaciones no recogen un elemento de una hoja de RA tan bajo como el más "
+                                u"desfavorable de los pasos 2, 4 y 5 ("_s
+                + num(m_f.RA1H_Desf) + u" dBA)"_s;
+            return type(why, why, button, code,
+                        u"Para ofrecerla, elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas"_s);
+        }
+        if (roofed(b) && m_f.RA_Cub_Desf < noEnvelopeValue && opensWith(b, m_clase, m_f.RA1H_Desf, noEnvelopeValue - 1)) {
+            const QString roof = leastFavourableRoof(m_ctx);
+            const QString why = u"sus tablas de combinaciones no recogen una cubierta "_s + m_f.RA_Cub_Desf_Elem_constr
+                + u" de RA tan bajo como la más desfavorable del paso 3"_s + (roof.isEmpty() ? QString() : u", "_s + roof)
+                + u" ("_s + num(m_f.RA_Cub_Desf) + u" dBA)"_s;
+            return type(why, why, button, code, u"Elija en el paso 3 una cubierta de más aislamiento"_s);
+        }
+        QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};
+        if (roofed(b))
+            with << u"la cubierta del paso 3"_s;
+        QString why = u"sus tablas de combinaciones no la combinan con "_s + shell::listInWords(with);
+        if (m_clase < 4)
+            why += u" para un recinto de "_s + metres(depth) + u" m de profundidad"_s;
+        return type(why, why, button, code, {});
+    }
+
+    const ui::TextBox &depthBox() const
+    {
+        return m_paso == 7 ? m_f.Paso07_Text01 : m_paso == 8 ? m_f.Paso08_Text01 : m_paso == 10 ? m_f.Paso10_Text01 : m_f.Paso11_Text01;
+    }
+
+    // Whether a kind of type b is read on this step's tables of the building's group.
+    bool kindOf(const Kind &kind, int b) const
+    {
+        if (!kind.inGroup(m_g))
+            return false;
+        return b == 2 ? kind.buttons[0] == 0 : kind.buttons[0] == b || kind.buttons[1] == b;
+    }
+
+    bool roofed(int b) const
+    {
+        for (const Kind &kind : m_step.kinds)
+            if (kindOf(kind, b) && kind.roofed())
+                return true;
+        return b == 2 && m_step.commonZone && m_step.pv02.roofColumn;
+    }
+
+    // Whether the tables give type b walls for depth class `clase` and the single-leaf and roof
+    // values given; the requirements and the buttons are left as they were.
+    bool opensWith(int b, int clase, int singleLeaf, int roof) const
+    {
+        const Requirements kept = m_ctx.req;
+        const int keptSingle = m_f.RA1H_Desf;
+        const int keptRoof = m_f.RA_Cub_Desf;
+        ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
+        std::array<int, 6> values{};
+        for (int i = 1; i <= 5; ++i)
+            values[std::size_t(i)] = buttons(i).value();
+        m_f.RA1H_Desf = singleLeaf;
+        m_f.RA_Cub_Desf = roof;
+        buttons(b).setValue(0); // a kind read only while its button is open
+
+        bool opens = false;
+        const Reading reading(m_ctx, m_step, m_g, clase);
+        for (const Kind &kind : m_step.kinds) {
+            if (!kindOf(kind, b))
+                continue;
+            std::span<int> list = kind.list(m_ctx.req);
+            std::fill(list.begin(), list.end(), 0);
+            reading.read(kind, envelopeOf(m_f));
+            opens = opens || list[1] != 0;
+        }
+        if (b == 2 && m_step.commonZone) {
+            m_step.pv02.walls(m_ctx.req).clear();
+            reading.readCommonZoneWall();
+            opens = opens || !m_step.pv02.walls(m_ctx.req).empty();
+        }
+
+        m_ctx.req = kept;
+        m_f.RA1H_Desf = keptSingle;
+        m_f.RA_Cub_Desf = keptRoof;
+        for (int i = 1; i <= 5; ++i)
+            buttons(i).setValue(values[std::size_t(i)]);
+        return opens;
+    }
+
+    AppContext &m_ctx;
+    shell::Form1 &m_f;
+    const Step &m_step;
+    int m_paso;
+    int m_g;
+    int m_clase;
+    Open m_open;
+};
+
+// Keeps why each type of the step is struck and, with every type struck, the step's note: the
+// types the catalogue lacks, or else why the tables offer none.
+void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open, bool tablesRead, bool fixed)
+{
+    StruckTypes &struck = ctx.req.struck[std::size_t(paso)][0];
+    struck = {};
+    strikeUncatalogued(ctx, step, paso, tablesRead, struck);
+    // A line a type, as the note of a step with every type struck has it.
+    QStringList lines;
+    for (const StruckType &type : struck.types)
+        lines << type.code + u" queda tachada: "_s + type.one + u"."_s;
+    const QString lacking = lines.join(u"\r\n"_s);
+    const std::size_t byCatalogue = struck.types.size();
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     note.clear();
-    ctx.req.wallsNote[std::size_t(paso)] = lacking.join(u"\r\n"_s);
-    if (!steps::sectionsStruck((*ctx.form1).*step.buttons))
+    if (!steps::sectionsStruck((*ctx.form1).*step.buttons)) {
+        StruckWalls(ctx, step, paso, g, clase, open).explain(struck, fixed);
         return;
-    ctx.req.wallsNote[std::size_t(paso)].clear();
+    }
     if (lacking.isEmpty()) {
         note = nothingOffered(ctx, step, paso, g, clase, open);
         return;
     }
     // Struck by the catalogue alone, or some by the tables as well.
-    int struckByCatalogue = int(lacking.size());
     int open_ = 0;
     for (int i = 2; i <= 5; ++i)
         open_ += open[std::size_t(i)] ? 1 : 0;
-    note = lacking.join(u"\r\n"_s) + u"\r\n\r\n"_s
-        + (struckByCatalogue < open_ ? u"Las demás secciones no se combinan con los elementos elegidos. "_s : QString())
+    note = lacking + u"\r\n\r\n"_s
+        + (int(byCatalogue) < open_ ? u"Las demás secciones no se combinan con los elementos elegidos. "_s : QString())
         + u"Revise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s;
 }
 
@@ -947,7 +1136,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
         buttons(1).setVisible(false);
     resetKinds(ctx, step);
     ctx.req.wallsNothingOffered[std::size_t(paso)].clear();
-    ctx.req.wallsNote[std::size_t(paso)].clear();
+    ctx.req.struck[std::size_t(paso)][0] = {};
 
     if (group == Group::Fixed) {
         // No requirement: every catalogue wall of PV03 and PV04 passes the chooser's filter.
@@ -961,7 +1150,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
         buttons(3).setValue(0);
         buttons(4).setValue(0);
         buttons(5).setValue(2);
-        keepNote(ctx, step, paso, 1, clase, {true, true, true, true, true, true}, strikeUncatalogued(ctx, step, paso, true));
+        keepNote(ctx, step, paso, 1, clase, {true, true, true, true, true, true}, true, true);
     } else if (group != Group::None) {
         const int g = group == Group::Tall ? 0 : 1;
         const Reading reading(ctx, step, g, clase);
@@ -976,8 +1165,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
                 pv02 = true;
         }
         buttons(2).setValue(pv02 ? 0 : 2);
-        keepNote(ctx, step, paso, g, clase, {true, true, true, true, true, true},
-                 strikeUncatalogued(ctx, step, paso, envelope != Envelope::Unknown));
+        keepNote(ctx, step, paso, g, clase, {true, true, true, true, true, true}, envelope != Envelope::Unknown, false);
     }
 
     if (f.Debuger)
@@ -1020,7 +1208,7 @@ void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
         reading.read(kind, envelope);
     if (buttons(2).value() != 2)
         reading.readCommonZoneWall();
-    keepNote(ctx, step, paso, 0, clase, open, strikeUncatalogued(ctx, step, paso, envelope != Envelope::Unknown));
+    keepNote(ctx, step, paso, 0, clase, open, envelope != Envelope::Unknown, false);
 
     if (f.Debuger)
         writeTrace(ctx, step, Group::Tall);

@@ -114,7 +114,7 @@ TEST_P(FacadeRequirement, FromStepZeroAndTheTab)
     EXPECT_EQ(ctx->req.D2m_nT_Atr_SinAeronaves, c.withoutAircraft);
     EXPECT_EQ(ctx->req.Paso06_D2m_nT_Atr, c.floor);
     EXPECT_EQ(ctx->req.Paso02_D2m_nT_Atr[2], 0) << "other tabs untouched";
-    EXPECT_EQ(queriesWith(u"Descripciones_Fachadas"_s).size(), 28);
+    EXPECT_EQ(queriesWith(u"FROM Descripciones_Fachadas WHERE"_s).size(), 28);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FacadeRequirement, ::testing::ValuesIn(facadeCases),
@@ -370,7 +370,8 @@ TEST_F(EnvelopeTest, RoofAreaOutsideTheListKeepsTheTabsRequirement)
     queries::Consulta_Paso03(*ctx, 2, 5);
     EXPECT_EQ(ctx->req.Paso03_D2m_nT_Atr[2], 37);
     EXPECT_EQ(ctx->req.Paso03_RA_Minimo[2], 44);
-    EXPECT_EQ(queries.last(), u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND (RA + 3) >= 44"_s);
+    EXPECT_EQ(queriesWith(u"Codigo_solucion_tipo = "_s).last(),
+              u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND (RA + 3) >= 44"_s);
 }
 
 // 51 dB is not a row of the minimum-RA table: the roof is refused as a facade is, rather than
@@ -478,6 +479,7 @@ TEST_P(FacadeButtons, QueriesAndValues)
 
     const QString single47 = c.singleLeafCondition ? u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s : QString();
     const QString single48 = c.singleLeafCondition ? u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s : QString();
+    const QStringList queries = queriesWith(u"FROM Descripciones_Fachadas WHERE"_s);
     ASSERT_EQ(queries.size(), 28);
     EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC01' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s);
     EXPECT_EQ(queries[1], u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = 'FC02' AND (RA_completa_Minima >= 42 OR RA_completa_Media >= 42)"_s);
@@ -536,11 +538,12 @@ INSERT INTO Descripciones_Cubiertas VALUES (5, 'QB15', 44);
         const bool ceiling = type <= 1;
         const QString light = ceiling ? u"(RA + 3)"_s : u"RA"_s;
         const std::string where = "type " + std::to_string(type);
-        ASSERT_EQ(queries.size(), 15) << where;
-        EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' AND RA >= 46"_s);
-        EXPECT_EQ(queries[11], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB12' AND RA >= 46"_s);
-        EXPECT_EQ(queries[12], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB13' AND "_s + light + u" >= 46"_s);
-        EXPECT_EQ(queries[14], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND "_s + light + u" >= 46"_s);
+        const QStringList asked = queriesWith(u"Codigo_solucion_tipo = "_s);
+        ASSERT_EQ(asked.size(), 15) << where;
+        EXPECT_EQ(asked[0], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01' AND RA >= 46"_s);
+        EXPECT_EQ(asked[11], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB12' AND RA >= 46"_s);
+        EXPECT_EQ(asked[12], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB13' AND "_s + light + u" >= 46"_s);
+        EXPECT_EQ(asked[14], u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB15' AND "_s + light + u" >= 46"_s);
         EXPECT_EQ(f().Paso03_QB01(2).value(), 0) << where;
         EXPECT_EQ(f().Paso03_QB02(2).value(), 2) << where;
         EXPECT_EQ(f().Paso03_QB12(2).value(), 2) << "RA 45 does not reach 46";
@@ -561,7 +564,8 @@ INSERT INTO Descripciones_Medianerias VALUES (3, 'ME05', 40, 47);
 
     queries::Consulta_Paso04(*ctx, 3);
 
-    ASSERT_EQ(queries.size(), 7);
+    // The availability queries, one a type; the reasons of the struck types read the catalogue after them.
+    ASSERT_GE(queries.size(), 7);
     EXPECT_EQ(queries[0], u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = 'ME01' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s);
     EXPECT_EQ(queries[6], u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = 'ME07' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s);
     EXPECT_EQ(f().Paso04_ME1(3).value(), 0);
@@ -603,7 +607,7 @@ INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (4, 'MT 03', 55, 56, 'LP', NU
 
     EXPECT_EQ((std::vector<int>{f().Paso05_MT1(2).value(), f().Paso05_MT2(2).value(), f().Paso05_MT3(2).value()}), c.values);
     EXPECT_EQ(ctx->req.Paso05_RA_Minimo[2], c.minimum);
-    EXPECT_EQ(ctx->req.groundWallsNote[2], QString::fromUtf16(c.note));
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[5][2]), QString::fromUtf16(c.note));
 }
 
 // MT 02's second wall has no code and MT 03's no inner leaf: the chooser could show neither.
@@ -611,13 +615,13 @@ INSTANTIATE_TEST_SUITE_P(
     BuildingTypes, GroundWall,
     ::testing::Values(
         GroundCase{0, 47, {0, 2, 2},
-                   u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo.\r\n\r\nMT 02 queda "
-                   u"tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro en "
-                   u"este tipo de edificio."},
+                   u"MT 02 queda tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este "
+                   u"muro en este tipo de edificio (el mejor llega a 46 dBA).\r\n\r\nMT 03 queda tachado: la base de datos "
+                   u"no tiene ningún muro de ese tipo."},
         GroundCase{1, 47, {0, 2, 2},
-                   u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo.\r\n\r\nMT 02 queda "
-                   u"tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro en "
-                   u"este tipo de edificio."},
+                   u"MT 02 queda tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este "
+                   u"muro en este tipo de edificio (el mejor llega a 46 dBA).\r\n\r\nMT 03 queda tachado: la base de datos "
+                   u"no tiene ningún muro de ese tipo."},
         GroundCase{2, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
         GroundCase{3, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
         GroundCase{-1, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."}));
@@ -630,10 +634,45 @@ TEST_F(EnvelopeTest, GroundWallsNoneOfAnyType)
     queries::Consulta_Paso05(*ctx, 1);
     EXPECT_EQ(f().Paso05_MT1(1).value(), 2);
     EXPECT_EQ(f().Paso05_MT3(1).value(), 2);
-    EXPECT_EQ(ctx->req.groundWallsNote[1],
-              u"MT 02 y MT 03 quedan tachados: la base de datos no tiene ningún muro de esos tipos.\r\n\r\nMT 01 queda "
-              u"tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro en este "
-              u"tipo de edificio.\r\n\r\nCon esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s);
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[5][1]),
+              u"MT 01 queda tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro "
+              u"en este tipo de edificio (el mejor llega a 45 dBA).\r\n\r\nMT 02 y MT 03 quedan tachados: la base de datos no tiene ningún muro de esos tipos.\r\n\r\n"
+              u"Con esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s);
+}
+
+// Why each struck facade type is struck: the catalogue lacks it, it misses the tab's requirement
+// (and the percentage of openings would change that), or only the single-leaf 47 dBA of the
+// building type stops it.
+TEST_F(EnvelopeTest, StruckFacadesSayWhy)
+{
+    database(catalogue + uR"sql(
+INSERT INTO Descripciones_Fachadas VALUES (1, 'FC01', 40, 41);
+INSERT INTO Descripciones_Fachadas VALUES (2, 'FC02', 36, 38);
+INSERT INTO Descripciones_Fachadas VALUES (3, 'FC03', 44, 45);
+INSERT INTO Descripciones_Fachadas VALUES (4, 'FC04', 50, 52);
+INSERT INTO Descripciones_Fachadas VALUES (5, 'FC05', 50, 53);
+)sql"_s);
+    buildingType(0);
+    noise(u"63", false); // 32 dB: RA 42 with openings, 39 without
+    f().Paso02_Text01(1).setText(u"20"_s);
+    queries::Consulta_Paso02(*ctx, 1, 0, 1);
+    EXPECT_EQ(facadeButton(4, 1).value(), 0);
+    EXPECT_EQ(facadeButton(5, 1).value(), 0);
+    const QString note = queries::struckNote(ctx->req.struck[2][1]);
+    EXPECT_TRUE(note.startsWith(u"FC01 queda tachada: la fachada necesita un RA de 42 dBA (D2m,nT,Atr de 32 dBA, con "
+                                u"huecos) y la del catálogo llega a 41 dBA. Sin huecos (0 %) bastarían 39 dBA.\r\n\r\n"
+                                u"FC02 queda tachada: la fachada necesita un RA de 42 dBA (D2m,nT,Atr de 32 dBA, con "
+                                u"huecos) y la del catálogo llega a 38 dBA.\r\n\r\nFC03 queda tachada: en un edificio en altura una fachada de una hoja "
+                                u"flanquea las separadoras entre viviendas y debe alcanzar un RA de 47 dBA, y la del "
+                                u"catálogo llega a 45 dBA.\r\n\r\nFC06 a FC28 quedan tachadas: la base de datos no tiene "
+                                u"fachadas de esos tipos."_s))
+        << note.toStdString();
+
+    // On a detached house FC03 stands on the tab's requirement alone.
+    buildingType(3);
+    queries::Consulta_Paso02(*ctx, 1, 0, 1);
+    EXPECT_EQ(facadeButton(3, 1).value(), 0);
+    EXPECT_FALSE(queries::struckNote(ctx->req.struck[2][1]).contains(u"FC03"_s));
 }
 
 // ---- Why a tab offers no type ---------------------------------------------------------------------
@@ -736,11 +775,11 @@ TEST_F(EnvelopeTest, TraceBlocksOnlyWithTheSwitchOn)
     f().Debuger = true;
     queries.clear();
     queries::Consulta_Paso02(*ctx, 3, 0, 1);
-    const QString fc28 = queries.last();
+    const QString fc28 = queriesWith(u"'FC28'"_s).value(0);
     queries::Consulta_Paso03(*ctx, 2, 0);
     const QString qb15 = queriesWith(u"'QB15'"_s).value(0);
     queries::Consulta_Paso04(*ctx, 4);
-    const QString me07 = queries.last();
+    const QString me07 = queriesWith(u"'ME07'"_s).value(0);
     queries::Consulta_Paso05(*ctx, 1);
 
     EXPECT_EQ(trace(), u"D2m,nT,Atr = 32\r\nRA mínimo = 42\r\n"

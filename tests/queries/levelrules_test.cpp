@@ -143,7 +143,11 @@ INSERT INTO Descripciones_Suelos_Cto_Aire_ext VALUES (1, 'SA01', 'Ligero', 'SA01
              u"Soportes_resistentes TEXT, Codigo_subtipos TEXT, m INTEGER, RA INTEGER);"_s);
     queries::Consulta_Paso06(*ctx, 1);
     EXPECT_EQ(f().Paso06_ST1(1).value(), 2);
-    EXPECT_TRUE(ctx->req.outdoorFloorsNote[1].contains(u"SA01 queda tachado"_s));
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[6][1]),
+              u"Un suelo en contacto con el aire exterior debe alcanzar un RA de 54 dBA: el mínimo de un cerramiento sin "
+              u"huecos, como una cubierta, para el D2m,nT,Atr de 47 dBA del emplazamiento.\r\n\r\nSA01 queda tachado: "
+              u"ningún suelo de la base de datos lo alcanza.\r\n\r\nCon esta base de datos no se puede diseñar este "
+              u"suelo: emplee una que lo tenga."_s);
 }
 
 // Interior partitions: 33 dBA; on a semi-detached house whose partitions meet a PV02 wall, the
@@ -181,7 +185,7 @@ TEST_F(Catalogue, InteriorPartitionsOnASemiDetachedHouseWithAPV02Wall)
     queries::Consulta_Paso13(*ctx);
     EXPECT_EQ(f().Paso13_Option01(1).value(), 0);
     EXPECT_EQ(f().Paso13_Option01(2).value(), 0);
-    EXPECT_TRUE(ctx->req.partitionsNote.startsWith(u"Los tabiques que acometen contra una separadora PV02"_s));
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[13][0]), QString()) << "nothing is struck";
 
     // A wall whose mass the tables do not admit BC14 with: both sections struck, the note says why.
     ctx->state.Paso07.m_Consulta = 200;
@@ -190,8 +194,14 @@ TEST_F(Catalogue, InteriorPartitionsOnASemiDetachedHouseWithAPV02Wall)
     queries::Consulta_Paso13(*ctx);
     EXPECT_EQ(f().Paso13_Option01(1).value(), 2);
     EXPECT_EQ(f().Paso13_Option01(2).value(), 2);
-    EXPECT_TRUE(ctx->req.partitionsNote.contains(u"no admiten el BC14"_s));
-    EXPECT_TRUE(ctx->req.partitionsNote.endsWith(u"más aislamiento."_s));
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[13][0]),
+              u"Los tabiques que acometen contra una separadora PV02 llevan bandas elásticas salvo si su RA supera 42 "
+              u"dBA.\r\n\r\n«Tabique sobre bandas elásticas» queda tachada: las combinaciones de las separadoras PV02 elegidas no "
+              u"admiten el tabique BC14 sobre bandas elásticas. Elija otras separadoras en los pasos 7 y 9, o emplee una "
+              u"base de datos con tabiques de más aislamiento.\r\n\r\n«Tabique apoyado sobre el forjado» queda "
+              u"tachada: contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y ninguno de la "
+              u"base de datos los supera. Elija otras separadoras en los pasos 7 y 9, o emplee una base de datos con "
+              u"tabiques de más aislamiento."_s);
 }
 
 } // namespace

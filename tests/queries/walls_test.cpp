@@ -117,7 +117,8 @@ TEST_P(Paso07TwoLeaf, ListsFromTheF2HTables)
     queries::Consulta_Paso07(*ctx, c.clase);
 
     const QString k = QString::number(c.clase);
-    EXPECT_EQ(readings(), (QStringList{u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= "_s + k,
+    // The reading's own queries come first; why a type is struck is read after them.
+    EXPECT_EQ(readings().mid(0, 4), (QStringList{u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 <= "_s + k,
                                     u"SELECT DISTINCT Campo2 FROM 03_AL_PL_Bviv_F2H WHERE Campo41 <= "_s + k,
                                     u"SELECT DISTINCT Campo2 FROM 05_AL_PL_Cviv_F2H WHERE Campo25 <= "_s + k,
                                     u"SELECT DISTINCT Campo2 FROM 07_AL_PL_CvivSizcC_F2H WHERE Campo25 <= "_s + k}));
@@ -545,7 +546,8 @@ TEST_F(WallTest, Paso11SingleLeafQueriesAndPartnerCheck)
 
     queries::Consulta_Paso11(*ctx, 2);
 
-    EXPECT_EQ(readings(), (QStringList{
+    // The reading's own queries come first; why a type is struck is read after them.
+    EXPECT_EQ(readings().mid(0, 9), (QStringList{
         u"SELECT DISTINCT Campo21 FROM 23_AL_BC_Azc_F1H WHERE Campo29 <= 2 AND Campo15 = 'TC41' AND Campo13 > 0 AND Campo13 <= 50 ORDER BY Campo21 DESC"_s,
         u"SELECT DISTINCT Campo13 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo29 <= 2 AND Campo15 = 'TC41' ORDER BY Campo13 DESC"_s,
         u"SELECT DISTINCT Campo2 FROM 23_AL_BC_Azc_F1H WHERE Campo21 = 38 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo29 <= 2"_s,
@@ -949,7 +951,6 @@ TEST_F(WallTest, TypesTheCatalogueCannotMeetAreStruckAndNoted)
     envelope(10000, 45);
     queries::Consulta_Paso07(*ctx, 4);
     EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 2, 2, 2}));
-    EXPECT_EQ(ctx->req.wallsNote[7], QString());
     EXPECT_EQ(ctx->req.wallsNothingOffered[7],
               u"PV02 queda tachada: ninguna separadora PV02 de la base de datos alcanza lo que piden las tablas de "
               u"combinaciones (48 dBA y 250 kg/m²).\r\nPV03 queda tachada: la base de datos no tiene separadoras PV03.\r\n"
@@ -964,7 +965,10 @@ TEST_F(WallTest, TypesTheCatalogueCannotMeetAreStruckAndNoted)
     queries::Consulta_Paso07(*ctx, 4);
     EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 0, 2, 2}));
     EXPECT_EQ(ctx->req.wallsNothingOffered[7], QString());
-    EXPECT_EQ(ctx->req.wallsNote[7], QString()) << "PV02, PV04 and PV05 were struck by the tables, which are empty";
+    // PV02, PV04 and PV05 were struck by the tables, which have no row of theirs.
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[7][0]),
+              u"PV02, PV04 y PV05 quedan tachadas: sus tablas de combinaciones no la combinan con las fachadas, "
+              u"medianerías y muros elegidos en los pasos 2, 4 y 5."_s);
 }
 
 } // namespace
