@@ -1,8 +1,8 @@
 // The start-up check of the solutions database (every table and column the queries read, every
-// value they read as a number, then every code and key that must name one row and every choice
-// the chooser's lists must tell apart), on the shipped sample and on a catalogue of ten times its
-// rows: the sample's rows copied nine more times into each table, each copy's codes, keys and
-// first listed text made its own. Counter: rows checked.
+// value they read as a number and every text they compare, then every code and key that must name
+// one row and every choice the chooser's lists must tell apart), on the shipped sample and on a
+// catalogue of ten times its rows: the sample's rows copied nine more times into each table, each
+// copy's codes, keys and first listed text made its own. Counter: rows checked.
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"

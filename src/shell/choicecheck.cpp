@@ -72,10 +72,10 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     QStringList selected;
     QStringList grouped;
     QStringList conditions{listed(u"Codigo_subtipos"_s)};
+    // The texts have no blank at either end by now (wrongValuesInDatabase refuses one).
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        // A blank at either end does not show in a list: texts that differ only there read as one.
-        selected << u"trim(\"%1\") AS t%2"_s.arg(columns[i]).arg(i);
-        grouped << u"trim(\"%1\") COLLATE NOCASE"_s.arg(columns[i]);
+        selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
+        grouped << u"\"%1\" COLLATE NOCASE"_s.arg(columns[i]);
         conditions << listed(columns[i]);
     }
     if (lists.types)

@@ -121,7 +121,9 @@ enum class Need {
     Number,       // a whole number within the column's range
     NumberOrNull, // the same, or Null where the program reads Null as "no value"
     Key,          // the same; held as text it is written in plain digits, as the queries quote it
-    Text,         // a text that is there: not Null, not empty or blank
+    Text,         // a text that is there (not Null, not empty or blank), without a blank at either end
+    Compared,     // a text without a blank at either end, or nothing (Null, empty)
+    TypeCode,     // a solution-type code of the table's families, or nothing
 };
 
 // The values a real element can have. Each range lies clear of the program's markers: 0 stands
@@ -137,7 +139,7 @@ constexpr Range soundLevel{10, 120};  // RA and RA,tr in dBA, Lnw in dB; the sin
 constexpr Range surfaceMass{5, 2000}; // kg/m2
 constexpr Range improvement{0, 50};   // a covering's or false ceiling's ARA and ALw, in dB(A)
 constexpr Range depthClass{1, 3};     // the room-depth classes of the combination tables
-constexpr Range anyText{0, 0};        // unused by Need::Text
+constexpr Range anyText{0, 0};        // unused by the texts' needs
 
 struct ValueRule
 {
@@ -146,6 +148,44 @@ struct ValueRule
     Need need;
     Range range;
     const char16_t *rows = nullptr; // the rows the queries read these columns in; none: every row
+};
+
+// The texts the program compares as written (in its queries, its lists and their look-ups): a
+// blank at either end would make a text another one. The combination tables' texts, the slab
+// type and the roof element, follow from their layouts.
+constexpr ValueRule comparedTexts[] = {
+    {u"Descripciones_Fachadas", u"Hoja_Principal Hoja_Secundaria temp Codigo_subtipos", Need::Compared, anyText},
+    {u"Descripciones_Cubiertas", u"Soportes_resistentes Codigo_subtipos", Need::Compared, anyText},
+    // The element names the roof's rows in the tables under the roof.
+    {u"Descripciones_Cubiertas", u"elem_constr", Need::Text, anyText},
+    {u"Descripciones_Medianerias", u"Hoja_Principal Hoja_Secundaria Codigo_subtipos", Need::Compared, anyText},
+    {u"Descripciones_Muros_Cto_Terreno", u"HP HI Codigo_subtipos", Need::Compared, anyText},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"Soportes_resistentes Codigo_subtipos", Need::Compared, anyText},
+    {u"Descripciones_Part_hori", u"Soportes_resistentes Codigo_subtipos", Need::Compared, anyText},
+    {u"Descripciones_Part_hori", u"temp", Need::Text, anyText},
+    {u"Descripciones_Part_vert", u"H1 H2 H3 Codigo_subtipos", Need::Compared, anyText},
+    {u"RI_Vert", u"Campo1 Campo2", Need::Compared, anyText},
+    {u"RI_Diag", u"Campo1 Campo2", Need::Compared, anyText},
+    {u"RI_PL_Hori", u"Campo1 Campo2 Campo3 Campo4", Need::Compared, anyText},
+    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5", Need::Compared, anyText},
+};
+
+// The solution types the steps offer, by catalogue: the prefix and the numbers 1 to `last`, in two
+// digits (FC01 to FC28). The walls against the ground are written with a blank (MT 01).
+struct TypeFamily
+{
+    const char16_t *table;
+    const char16_t *prefix;
+    int last;
+};
+
+constexpr TypeFamily typeFamilies[] = {
+    {u"Descripciones_Fachadas", u"FC", 28},
+    {u"Descripciones_Cubiertas", u"QB", 15},
+    {u"Descripciones_Medianerias", u"ME", 7},
+    {u"Descripciones_Muros_Cto_Terreno", u"MT ", 3},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"SA", 1},
+    {u"Descripciones_Part_vert", u"PV", 5},
 };
 
 constexpr const char16_t *pv04 = u"Codigo_solucion_tipo = 'PV04'";
@@ -160,8 +200,6 @@ constexpr ValueRule valueRules[] = {
     {u"Descripciones_Fachadas", u"RA_completa_Minima RA_completa_Media", Need::Number, soundLevel},
     {u"Descripciones_Cubiertas", u"m", Need::Number, surfaceMass},
     {u"Descripciones_Cubiertas", u"RA", Need::Number, soundLevel},
-    // The element names the roof's rows in the tables under the roof.
-    {u"Descripciones_Cubiertas", u"elem_constr", Need::Text, anyText},
     {u"Descripciones_Medianerias",
      u"Masa_Completa_Minima Masa_Completa_Media Masa_Hoja_Principal_Minima Masa_Hoja_Principal_Media", Need::Number,
      surfaceMass},
@@ -172,7 +210,6 @@ constexpr ValueRule valueRules[] = {
     {u"Descripciones_Suelos_Cto_Aire_ext", u"RA", Need::Number, soundLevel},
     {u"Descripciones_Part_hori", u"m", Need::Number, surfaceMass},
     {u"Descripciones_Part_hori", u"RA Lnw", Need::Number, soundLevel},
-    {u"Descripciones_Part_hori", u"temp", Need::Text, anyText},
     // A Null maximum is a subtype without that level; the leaf columns are read for the type
     // whose decisive leaf they describe.
     {u"Descripciones_Part_vert", u"Masa_Pared_completa_Minima Masa_Pared_completa_Media", Need::Number, surfaceMass},
@@ -246,6 +283,9 @@ struct ColumnRule
     // two describe (SQL expressions, Null when nothing is missing). Empty for none.
     QString partner;
     QString partnerWhat;
+    // A solution-type code: the codes of its table, and how the notice names them.
+    QStringList known;
+    QString knownWords;
 };
 
 // Gives each Null-able rule the columns its value goes with.
@@ -292,16 +332,30 @@ std::vector<ColumnRule> rulesOf(const QString &table)
     std::vector<ColumnRule> rules;
     auto add = [&rules](const QString &column, Need need, Range range, const QString &rows = {}) {
         if (!column.isEmpty())
-            rules.push_back({column, need, range, rows, {}, {}});
+            rules.push_back({column, need, range, rows, {}, {}, {}, {}});
     };
-    for (const ValueRule &rule : valueRules)
-        if (QString::fromUtf16(rule.table) == table)
-            for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts))
-                add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
+    // The texts first: a key with a blank is told as such, not as a key the queries cannot read.
+    for (const TypeFamily &family : typeFamilies)
+        if (QString::fromUtf16(family.table) == table) {
+            add(u"Codigo_solucion_tipo"_s, Need::TypeCode, anyText);
+            const QString prefix = QString::fromUtf16(family.prefix);
+            for (int n = 1; n <= family.last; ++n)
+                rules.back().known << prefix + QString::number(n).rightJustified(2, u'0');
+            rules.back().knownWords = family.last == 1 ? rules.back().known[0]
+                                                       : u"%1 a %2"_s.arg(rules.back().known[0], rules.back().known.back());
+        }
+    for (const auto &list : {std::span<const ValueRule>(comparedTexts), std::span<const ValueRule>(valueRules)})
+        for (const ValueRule &rule : list)
+            if (QString::fromUtf16(rule.table) == table)
+                for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts))
+                    add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
     if (!table.isEmpty() && table.front().isDigit()) {
         // A Null ceiling value or improvement is a combination without one; the others are read
-        // as numbers wherever a search reaches the row.
+        // as numbers wherever a search reaches the row. A row without a slab type or roof element
+        // is one no search reaches.
         const searches::CombinationTable t = searches::describeTable(table);
+        add(t.slabType, Need::Compared, anyText);
+        add(t.roofElement, Need::Compared, anyText);
         for (const QString &column : {t.wallRA, t.slabRA, t.roofRA, t.partition, t.facade})
             add(column, Need::Number, soundLevel);
         add(t.wallMass, Need::Number, surfaceMass);
@@ -321,6 +375,64 @@ QString between(const Range &range)
     return u" BETWEEN %1 AND %2"_s.arg(range.low).arg(range.high);
 }
 
+// The characters QString::trimmed() takes for blanks: a compared text may not start or end with
+// one.
+constexpr char16_t blanks[] = {u'\t',     u'\n',     u'\v',     u'\f',     u'\r',     u' ',      u'\u0085',
+                               u'\u00a0', u'\u1680', u'\u2000', u'\u2001', u'\u2002', u'\u2003', u'\u2004',
+                               u'\u2005', u'\u2006', u'\u2007', u'\u2008', u'\u2009', u'\u200a', u'\u2028',
+                               u'\u2029', u'\u202f', u'\u205f', u'\u3000'};
+
+bool isBlank(QChar c)
+{
+    return std::find(std::begin(blanks), std::end(blanks), c.unicode()) != std::end(blanks);
+}
+
+bool isTextNeed(Need need)
+{
+    return need == Need::Text || need == Need::Compared || need == Need::TypeCode;
+}
+
+// The text without the blanks at its ends: [from, to) of text.
+struct Trimmed
+{
+    qsizetype from;
+    qsizetype to;
+};
+
+Trimmed trimmed(const QString &text)
+{
+    qsizetype from = 0;
+    while (from < text.size() && isBlank(text[from]))
+        ++from;
+    qsizetype to = text.size();
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return {from, to};
+}
+
+// What is wrong with a text the program compares, as the codes of problemText: the value's own
+// blanks and code are looked at here rather than in SQL, which keeps the check's queries short.
+int textProblem(const ColumnRule &rule, const db::Value &value)
+{
+    const QString text = valueText(value);
+    const auto [from, to] = trimmed(text);
+    if (from == to)
+        return rule.need == Need::Text ? 1 : text.isEmpty() ? 0 : 10;
+    if (from > 0 || to < text.size())
+        return from > 0 && to < text.size() ? 9 : from > 0 ? 7 : 8;
+    if (rule.need == Need::TypeCode
+        && std::none_of(rule.known.begin(), rule.known.end(), [&text](const QString &code) { return db::sameText(text, code); }))
+        return 11;
+    return 0;
+}
+
+// A quick test for the usual text: one that starts and ends with a printable ASCII character
+// (others, and an empty one, are left to textProblem).
+QString printableEnds(const QString &c)
+{
+    return u"(%1 GLOB '[!-~]*[!-~]' OR %1 GLOB '[!-~]')"_s.arg(c);
+}
+
 // What is wrong with a value, as a number: 0 nothing, then the codes of problemText.
 QString problemCode(const ColumnRule &rule)
 {
@@ -330,8 +442,9 @@ QString problemCode(const ColumnRule &rule)
     QString code;
     switch (rule.need) {
     case Need::Text:
-        code = u"CASE WHEN %1 IS NULL OR trim(%1) = '' THEN 1 ELSE 0 END"_s.arg(c);
-        break;
+    case Need::Compared:
+    case Need::TypeCode:
+        return u"0"_s; // told by textProblem
     case Need::Key:
         code = u"CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
                u"WHEN 'real' THEN (CASE WHEN NOT %1%2 THEN 4 WHEN %1 <> CAST(%1 AS INTEGER) THEN 3 ELSE 0 END) "
@@ -359,10 +472,21 @@ QString plainlyGood(const ColumnRule &rule)
     QString good;
     switch (rule.need) {
     case Need::Text:
-        good = c + u" IS NOT NULL AND trim("_s + c + u") <> ''"_s;
+        good = u"%1 IS NOT NULL AND %2"_s.arg(c, printableEnds(c));
         break;
+    case Need::Compared:
+        good = u"(typeof(%1) <> 'text' OR %2)"_s.arg(c, printableEnds(c));
+        break;
+    case Need::TypeCode: {
+        // Compared as the program compares codes: the letters A to Z without regard to case.
+        QStringList quoted;
+        for (const QString &code : rule.known)
+            quoted << u"'"_s + code + u"'"_s;
+        good = u"(%1 IS NULL OR %1 = '' OR %1 COLLATE NOCASE IN (%2))"_s.arg(c, quoted.join(u", "_s));
+        break;
+    }
     case Need::Key:
-        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}}));
+        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}}));
         break;
     case Need::NumberOrNull:
         good = u"(%1 IS NULL%3 OR typeof(%1) = 'integer' AND %1%2)"_s.arg(
@@ -400,6 +524,21 @@ QString problemText(int code, const ColumnRule &rule, const db::Value &value, co
             valueText(value).trimmed(), QString::number(rule.range.low), QString::number(rule.range.high));
     case 6:
         return u"no tiene valor y %1 sí: %2"_s.arg(partner, what);
+    case 7:
+    case 8:
+    case 9: {
+        const QString text = valueText(value);
+        const auto [from, to] = trimmed(text);
+        const qsizetype count = code == 7 ? from : code == 8 ? text.size() - to : 2;
+        const QString where = code == 7 ? u"al principio"_s : code == 8 ? u"al final"_s : u"al principio y al final"_s;
+        return u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
+            count == 1 ? u"un espacio en blanco"_s : u"espacios en blanco"_s, where, text.mid(from, to - from));
+    }
+    case 10:
+        return u"tiene solo espacios en blanco, donde se necesita un texto o nada"_s;
+    case 11:
+        return u"tiene el código \u00ab%1\u00bb, que no es un tipo de solución del programa (en esta tabla, %2)"_s.arg(
+            valueText(value), rule.knownWords);
     default:
         return u"tiene \u00ab%1\u00bb "_s.arg(valueText(value)) + number + u" escrito con cifras"_s;
     }
@@ -418,7 +557,9 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         selected << u"\"%1\" AS r%2"_s.arg(naming[i]).arg(i);
     QStringList good;
     for (size_t i = 0; i < rules.size(); ++i) {
-        selected << u"\"%1\" AS v%2"_s.arg(rules[i].column).arg(i) << problemCode(rules[i]) + u" AS p%1"_s.arg(i);
+        selected << u"\"%1\" AS v%2"_s.arg(rules[i].column).arg(i);
+        if (!isTextNeed(rules[i].need))
+            selected << problemCode(rules[i]) + u" AS p%1"_s.arg(i);
         if (!rules[i].partner.isEmpty())
             selected << rules[i].partner + u" AS w%1"_s.arg(i) << rules[i].partnerWhat + u" AS x%1"_s.arg(i);
         good << plainlyGood(rules[i]);
@@ -434,10 +575,13 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         if (parts.isEmpty() && !withPlaces)
             return false;
         const QString row = parts.isEmpty() ? u"nº "_s + rs.field(u"lugar_de_fila"_s).toText() : parts.join(u" / "_s);
+        QSet<QString> told; // a column is told once a row, by its first rule that fails
         for (size_t i = 0; i < rules.size(); ++i) {
-            const int code = rs.field(u"p%1"_s.arg(i)).toInt32();
-            if (code == 0)
+            const int code = isTextNeed(rules[i].need) ? textProblem(rules[i], rs.field(u"v%1"_s.arg(i)))
+                                                       : rs.field(u"p%1"_s.arg(i)).toInt32();
+            if (code == 0 || told.contains(rules[i].column))
                 continue;
+            told.insert(rules[i].column);
             const bool paired = code == 6;
             wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(
                 rules[i].column, table, row,

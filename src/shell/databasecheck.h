@@ -43,9 +43,11 @@ QString caseSensitiveNotice(const QStringList &found);
 // Null as "no value", as a missing maximum level), a number with decimals, one outside the range
 // of its quantity (an RA from 10 to 120 dBA, a mass from 5 to 2000 kg/m2, ...: no accepted value
 // can be taken for one of the program's markers), or Null beside a value it goes with (the mass
-// and the RA of one level), in the rows the queries read it. In table order, then row and column,
-// each in Spanish naming the column, the table, the row (by its code, or its key columns) and the
-// value.
+// and the RA of one level), in the rows the queries read it; a text the program compares (a code,
+// a leaf, a support, a slab type, a key) with a blank at either end, which it would read as
+// another text; and a solution-type code outside the types the steps offer for that table (FC01
+// to FC28, ...). In table order, then row and column (one problem a column in a row), each in
+// Spanish naming the column, the table, the row (by its code, or its key columns) and the value.
 QStringList wrongValuesInDatabase(db::Connection &cnn);
 
 // The notice for the wrong values: the first two and how many more, then that the program cannot
@@ -60,8 +62,8 @@ QString wrongValuesNotice(const QStringList &wrong);
 QStringList duplicatesInDatabase(db::Connection &cnn);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
-// the same texts in every list its page fills, compared as the lists compare them, a blank at
-// either end left out): the user could never choose which of them the design takes. In table
+// the same texts in every list its page fills, compared as the lists compare them), once no text
+// has a blank at either end: the user could never choose which of them the design takes. In table
 // order, each in Spanish naming the table, the subtype codes, the columns and their texts.
 QStringList sameChoiceInDatabase(db::Connection &cnn);
 // The notice for them, as the one for wrong values.

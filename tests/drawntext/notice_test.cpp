@@ -84,6 +84,13 @@ TEST(Notice, TheLongestTextsShowWhole)
              "de hormigón, canto 30+5 en la columna Soportes_resistentes: las listas las muestran como una sola opción y "
              "la fila PH01.12 no se puede elegir"_s,
              u"3"_s, u"4"_s}),
+        shell::wrongValuesNotice(
+            {u"la columna Soportes_resistentes de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.12, tiene "
+             "espacios en blanco al principio y al final del texto «Forjado unidireccional con bovedilla cerámica, canto "
+             "25+5»"_s,
+             u"la columna Codigo_solucion_tipo de la tabla Descripciones_Muros_Cto_Terreno, fila MT03.12, tiene el código "
+             "«MT 04», que no es un tipo de solución del programa (en esta tabla, MT 01 a MT 03)"_s,
+             u"3"_s, u"4"_s}),
         u"No se puede leer la tabla 20_AL_BC_CvivSizcC_F2H de la base de datos: usa el orden de textos es_ES, que el "
         "programa no conoce.\r\nLa aplicación no se puede ejecutar."_s,
         u"Se ha producido un error creando el documento de Word.\r\n"

@@ -47,7 +47,7 @@ protected:
         EXPECT_FALSE(start());
         EXPECT_EQ(modal.opened().mid(opened), QStringList{u"Form4"_s});
         ASSERT_NE(ctx->form4, nullptr);
-        EXPECT_EQ(ctx->form4->Avisos_Texto, notice);
+        EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(), notice.toStdString());
         EXPECT_EQ(ctx->form1, nullptr);
         EXPECT_EQ(ctx->form2, nullptr);
         EXPECT_EQ(ctx->form3, nullptr);
@@ -211,6 +211,102 @@ TEST_F(DatabaseCheck, ACatalogueTheProgramWouldPrintUntrulyIsRefusedNamingTheRow
          u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, no tiene valor donde "
          "se necesita un texto"_s + end},
     });
+}
+
+// The program compares the catalogue's texts as they are written: a blank at either end of a code,
+// a leaf, a support, a slab type or a key makes it another text (a leaf offered twice, a type
+// struck without a word). Each is refused naming the column, the table and the row, with the blank
+// told apart from the text, whatever the blank is.
+TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamingTheRow)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString in = u"En la base de datos, la columna "_s;
+    expectEachRefused({
+        {"a blank after the leaves of two walls and a partition",
+         u"UPDATE Descripciones_Part_vert SET H1 = H1 || ' ' WHERE Codigo_subtipos IN ('PV02.4', 'PV02.5', 'PV01.5');"_s,
+         in + u"H1 de la tabla Descripciones_Part_vert, fila PV01.5, tiene un espacio en blanco al final del texto "
+              "«BC14»; la columna H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene un espacio en blanco al "
+              "final del texto «LP(24-28)»; y hay 1 valor más que no es válido"_s + end},
+        {"a blank after a facade type code",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'FC05 ' WHERE Codigo_solucion_tipo = 'FC05';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene un espacio en blanco al "
+              "final del texto «FC05»; la columna Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.2, "
+              "tiene un espacio en blanco al final del texto «FC05»; y hay 2 valores más que no son válidos"_s + end},
+        {"a leading blank in a subtype code, which names the row without it",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = ' QB13.2' WHERE Codigo_subtipos = 'QB13.2';"_s,
+         in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila QB13.2, tiene un espacio en blanco al "
+              "principio del texto «QB13.2»"_s + end},
+        {"a tab after a support", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET Soportes_resistentes = "
+                                  "Soportes_resistentes || char(9) WHERE Codigo_subtipos = 'SA01.1';"_s,
+         in + u"Soportes_resistentes de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1, tiene un espacio en "
+              "blanco al final del texto «Forjado unidireccional con bovedilla cerámica, canto 25+5»"_s + end},
+        {"a line break after a leaf and a no-break space before another",
+         u"UPDATE Descripciones_Medianerias SET Hoja_Principal = Hoja_Principal || char(13, 10) WHERE Codigo_subtipos = "
+         "'ME01.1'; UPDATE Descripciones_Muros_Cto_Terreno SET HP = char(160) || HP WHERE Codigo_subtipos = 'MT01.1';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Medianerias, fila ME01.1, tiene espacios en blanco al final del "
+              "texto «LHGF(7-9)»; la columna HP de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, tiene un "
+              "espacio en blanco al principio del texto «LP(24-28)»"_s + end},
+        {"blanks at both ends of a slab type, which must be there",
+         u"UPDATE Descripciones_Part_hori SET temp = ' ubc ' WHERE Codigo_subtipos = 'PH01.2';"_s,
+         in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene espacios en blanco al principio y al final "
+              "del texto «ubc»"_s + end},
+        {"a second leaf of blanks alone, which a list would offer",
+         u"UPDATE Descripciones_Part_vert SET H2 = '  ' WHERE Codigo_subtipos = 'PV01.2';"_s,
+         in + u"H2 de la tabla Descripciones_Part_vert, fila PV01.2, tiene solo espacios en blanco, donde se necesita un "
+              "texto o nada"_s + end},
+        {"the roof element of a combination under the roof", u"UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo18 = 'TC41 ' "
+                                                             "WHERE Campo1 = 3;"_s,
+         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, fila 3, tiene un espacio en blanco al final del texto «TC41»"_s + end},
+        {"the slab type of a combination", u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo8 = ' ubh' WHERE Campo1 = 3;"_s,
+         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila 3, tiene un espacio en blanco al principio del texto «ubh»"_s + end},
+        {"an installation room's facade key, told once as a blank",
+         u"UPDATE RI_Vert SET Campo1 = ' 45' WHERE rowid = 13;"_s,
+         in + u"Campo1 de la tabla RI_Vert, fila 45 / lho / 33, tiene un espacio en blanco al principio del texto «45»"_s
+             + end},
+        {"an installation room's wall type", u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO B ' WHERE rowid = 2;"_s,
+         in + u"Campo4 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B, tiene un espacio en blanco al final del texto "
+              "«TIPO B»"_s + end},
+        {"a leaf that differs from its twin's only by a blank at its end",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, "
+         "'FC04.3', Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
+         "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = "
+         "'FC04.1';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.3, tiene un espacio en blanco al final del "
+              "texto «LP(24-28)»"_s + end},
+    });
+}
+
+// A solution-type code that no step offers for its table is a row no step can reach: refused with
+// the codes the table takes, compared as the program compares them.
+TEST_F(DatabaseCheck, ASolutionTypeCodeNoStepOffersIsRefusedWithTheTableCodes)
+{
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString where; // column, table and row
+        QString told;  // the code and the table's codes
+    } cases[] = {
+        {"one past the facades", u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'FC29' WHERE Codigo_subtipos = 'FC25.1';"_s,
+         u"Descripciones_Fachadas, fila FC25.1"_s, u"«FC29», que no es un tipo de solución del programa (en esta tabla, FC01 a FC28)"_s},
+        {"a roof among the facades", u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'QB01' WHERE Codigo_subtipos = 'FC25.1';"_s,
+         u"Descripciones_Fachadas, fila FC25.1"_s, u"«QB01», que no es un tipo de solución del programa (en esta tabla, FC01 a FC28)"_s},
+        {"a type number without its zero", u"UPDATE Descripciones_Cubiertas SET Codigo_solucion_tipo = 'QB1' WHERE Codigo_subtipos = 'QB01.2';"_s,
+         u"Descripciones_Cubiertas, fila QB01.2"_s, u"«QB1», que no es un tipo de solución del programa (en esta tabla, QB01 a QB15)"_s},
+        {"a party wall type of none", u"UPDATE Descripciones_Medianerias SET Codigo_solucion_tipo = 'ME00' WHERE Codigo_subtipos = 'ME02.1';"_s,
+         u"Descripciones_Medianerias, fila ME02.1"_s, u"«ME00», que no es un tipo de solución del programa (en esta tabla, ME01 a ME07)"_s},
+        {"a wall against the ground without its blank", u"UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'MT01' WHERE Codigo_subtipos = 'MT01.1';"_s,
+         u"Descripciones_Muros_Cto_Terreno, fila MT01.1"_s, u"«MT01», que no es un tipo de solución del programa (en esta tabla, MT 01 a MT 03)"_s},
+        {"a second floor type", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET Codigo_solucion_tipo = 'SA02' WHERE Codigo_subtipos = 'SA01.1';"_s,
+         u"Descripciones_Suelos_Cto_Aire_ext, fila SA01.1"_s, u"«SA02», que no es un tipo de solución del programa (en esta tabla, SA01)"_s},
+        {"a sixth partition type, in capitals of its own", u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = 'pv06' WHERE Codigo_subtipos = 'PV03.4';"_s,
+         u"Descripciones_Part_vert, fila PV03.4"_s, u"«pv06», que no es un tipo de solución del programa (en esta tabla, PV01 a PV05)"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectRefused(c.sql, u"En la base de datos, la columna Codigo_solucion_tipo de la tabla %1, tiene el código %2.\r\n"
+                             "La aplicación no se puede ejecutar."_s.arg(c.where, c.told));
+    }
 }
 
 // Every number read from the catalogue lies in the range a real value of its quantity has, which
@@ -421,12 +517,6 @@ TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
          "Descripciones_Part_vert WHERE Codigo_subtipos = 'PV04.2';"_s,
          u"En la base de datos, la tabla Descripciones_Part_vert tiene las filas PV04.2 y PV04.5 con PV04 / LP(11,5-13) / "
          "LH(7-9) en las columnas Codigo_solucion_tipo, H1 y H2"_s + oneChoice + end},
-        {"a leaf that differs only by a blank at its end, which no list shows",
-         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, 'FC04.3', "
-         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
-         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1';"_s,
-         u"En la base de datos, la tabla Descripciones_Fachadas tiene las filas FC04.1 y FC04.3 con FC04 / LP(24-28) en "
-         "las columnas Codigo_solucion_tipo y Hoja_Principal"_s + oneChoice + end},
         {"a wall against the ground of type 3, listed by both leaves",
          u"INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (6, 'MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03.3', 300, 330, 56, 57);"_s,
          u"En la base de datos, la tabla Descripciones_Muros_Cto_Terreno tiene las filas MT03.1 y MT03.3 con MT 03 / "
@@ -499,6 +589,16 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo12 = NULL WHERE Campo1 = 3; "
          "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo14 = NULL WHERE Campo1 = 1;"_s},
         {"the sample whose leaf lists hold the eight hollow-brick classes", eightClassStatements()},
+        {"type codes in other capitals, as the program compares them",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'fc05' WHERE Codigo_solucion_tipo = 'FC05'; "
+         "UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'mt 03' WHERE Codigo_solucion_tipo = 'MT 03';"_s},
+        {"blanks inside texts, and at the ends of texts the program does not compare",
+         u"UPDATE Descripciones_Part_hori SET Codigo_solucion_tipo = ' PH01 '; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo4 = 'PV03 ', Campo15 = ' F2H'; "
+         "UPDATE RI_PL_Hori SET c5 = c5 || ' ';"_s},
+        {"rows without a type, which no step reaches",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_solucion_tipo = NULL WHERE Codigo_subtipos = 'QB01.2'; "
+         "UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = '' WHERE Codigo_subtipos = 'PV01.2';"_s},
         {"names in other cases",
          u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
          "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},
