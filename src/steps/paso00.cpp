@@ -5,6 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -66,7 +67,7 @@ void startupPaso00(AppContext &ctx)
     f.TitPaso(0).setCaption(u"Ruido exterior"_s);
     f.TitPaso(0).setForeColor(f.ColorLetra1);
     f.TitPaso(21).setFont(ui::Font{u"verdana"_s, 7.5});
-    f.TitPaso(21).setCaption(u"¿Conoce el nivel de ruido exterior (Ld)?"_s);
+    f.TitPaso(21).setCaption(questions::text(questions::Question::KnowsLd));
     f.TitPaso(21).setForeColor(f.ColorLetra2);
 
     f.Paso00_Text01.setEnabled(false);
