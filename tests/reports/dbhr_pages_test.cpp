@@ -672,6 +672,73 @@ TEST_F(DbhrPages, AQuietFacadeSaysWhyItsRequirementIsLower)
     }
 }
 
+// A facade's or a roof's sheet says what its requirement adds to table 2.1's value at the site's
+// Ld: a quiet facade the 10 dBA less it is read at, an aircraft zone its 4 dBA more, whether the
+// facade is quiet or not and after a light roof's false ceiling; without either nothing is added.
+TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
+{
+    const QString quiet = u"Fachada no expuesta directamente al ruido (a zona tranquila, a patio de manzana o a patio de "
+                          u"luz).\r\nSu exigencia es la de la tabla 2.1 para un Ld 10 dBA menor que el del emplazamiento, "
+                          u"48 dBA"_s;
+    const QString aircraft =
+        u"Zona de ruido de aeronaves: su exigencia es la de la tabla 2.1 para el Ld, 30 dBA, más 4 dBA (DB HR, apartado 2.1.1)."_s;
+    const QString ceiling = u"Bajo la cubierta, el falso techo de la planta bajo cubierta, con una mejora ΔRA de 3 dBA.\r\n"
+                            u"El D2m,nT,Atr en proyecto cuenta con él: RA de la cubierta de 45 dBA, 42 del catálogo y 3 del "
+                            u"falso techo."_s;
+    struct Case
+    {
+        const char *name;
+        bool aircraftZone;
+        int facadeKind; // 0 onto a quiet zone
+        bool lightRoof;
+        QStringList facade, roof; // the row's second line: the stamps under the formula, top down
+    };
+    const Case cases[] = {
+        {"street facade, heavy roof", false, 1, false, {}, {}},
+        {"quiet facade", false, 0, false, {quiet + u" (DB HR, apartado 2.1.1)."_s}, {}},
+        {"aircraft zone", true, 1, false, {aircraft}, {aircraft}},
+        {"quiet facade in an aircraft zone", true, 0, false,
+         {quiet + u": 30 dBA,\r\nmás 4 dBA por estar en una zona de ruido de aeronaves (DB HR, apartado 2.1.1)."_s}, {aircraft}},
+        {"light roof", false, 1, true, {}, {ceiling}},
+        {"light roof in an aircraft zone", true, 1, true, {aircraft}, {ceiling, aircraft}},
+    };
+    const auto underTheFormula = [](const Page &p) {
+        QStringList texts;
+        for (const Operation &op : p.operations)
+            if (const auto *st = std::get_if<Stamp>(&op); st && st->x == 215 && st->y > 384 && st->y < 490)
+                texts << st->text;
+        return texts;
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        buildingType(0);
+        if (c.aircraftZone)
+            f().Paso00_Option02(0).setValue(true);
+        envelopeElements();
+        ctx->req.ldAsClassified = 58;
+        ctx->req.Paso02_D2m_nT_Atr[10] = 30 + (c.aircraftZone ? 4 : 0);
+        ctx->req.Paso03_D2m_nT_Atr[1] = 30 + (c.aircraftZone ? 4 : 0);
+        ui::ComboBox &kind = f().Paso02_Combo01(10);
+        kind.addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
+        kind.addItem(u"Resto de fachadas"_s);
+        kind.setListIndex(c.facadeKind);
+        if (c.lightRoof) {
+            ctx->state.Paso03_QB_Familia[1] = 13;
+            ctx->state.Paso03_QB_RA[1] = 45;
+        }
+        const Recording r = form(0, 0);
+        const Page *facade = pageWith(r, u"00 DBHR/DBHR016.jpg"_s);
+        const Page *roof = pageWith(r, u"00 DBHR/DBHR017.jpg"_s);
+        ASSERT_TRUE(facade && roof) << c.name;
+        EXPECT_EQ(underTheFormula(*facade).join(u" | "_s).toStdString(), c.facade.join(u" | "_s).toStdString()) << c.name;
+        EXPECT_EQ(underTheFormula(*roof).join(u" | "_s).toStdString(), c.roof.join(u" | "_s).toStdString()) << c.name;
+        const Stamp *required = stampAt(*facade, 1094, 384);
+        ASSERT_TRUE(required) << c.name;
+        EXPECT_EQ(required->text, c.aircraftZone ? u" 34"_s : u" 30"_s) << c.name;
+    }
+}
+
 // The installation rooms of one configuration at one element share a row of the form: it prints
 // the largest value any of them asks; a room without its solution (A) or without coverings in
 // the catalogue (B) is named under the row's emitter, and the row claims no limit. The wall rows
