@@ -55,6 +55,13 @@ FooterPlace footerPlace(Layout::Footer footer)
     return {200, 1101, 1596, 12};
 }
 
+SampleLinePlace sampleLinePlace(Layout::Footer footer)
+{
+    if (footer == Layout::FormFooter)
+        return {100, 1714, 9};
+    return {100, 1642, 10};
+}
+
 namespace {
 
 constexpr double rightMargin = 1140;
