@@ -159,15 +159,23 @@ QString picture(const QString &prefix, int n)
     return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n) + u".jpg"_s;
 }
 
+void ldSource(AppContext &ctx, Scope &s)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const QString use = steps::Paso00_UsoDelArea(f.Paso00_combo01.listIndex());
+    s.flag(u"area"_s, f.Paso00_Option01(1).value() && !use.isEmpty());
+    s.value(u"uso_area"_s, use);
+}
+
 void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix)
 {
     shell::Form1 &f = *ctx.form1;
     Scope s;
+    s.flag(u"ld_si"_s, f.Paso00_Option01(0).value());
+    s.flag(u"ld_no"_s, f.Paso00_Option01(1).value());
     s.flag(u"aeronaves_si"_s, f.Paso00_Option02(0).value());
     s.flag(u"aeronaves_no"_s, f.Paso00_Option02(1).value());
-    const QString use = steps::Paso00_UsoDelArea(f.Paso00_combo01.listIndex());
-    s.flag(u"area"_s, f.Paso00_Option01(1).value() && !use.isEmpty());
-    s.value(u"uso_area"_s, use);
+    ldSource(ctx, s);
     pc.page(picture(prefix, 1), s);
 }
 

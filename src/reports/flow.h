@@ -16,8 +16,12 @@ namespace reports::flow {
 // The picture of page n of a report: "<prefix>NN.jpg" ("02 Adosados/Pag " and 4: "02 Adosados/Pag 04.jpg").
 QString picture(const QString &prefix, int n);
 
-// The project page (page 1) with the aircraft-noise answer; without the site's Ld, the flag
-// "area" and the use of land of the acoustic area whose Ld the program took ("uso_area").
+// Where the Ld the pages print comes from: without the site's Ld, the flag "area" and the use of
+// land of the acoustic area whose Ld the program took ("uso_area").
+void ldSource(AppContext &ctx, Scope &s);
+
+// The project page (page 1) with the answers of step 0: whether the site's Ld is known, the Ld and
+// where it comes from, and the aircraft zone.
 void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix);
 
 // Where the required D2m,nT,Atr of facade tab s.tab, or of roof tab s.tab, comes from, for its

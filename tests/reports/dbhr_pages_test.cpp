@@ -5,6 +5,7 @@
 
 #include "reports/dbhr.h"
 #include "reports/reports.h"
+#include "steps/pages.h"
 
 #include <cmath>
 #include <functional>
@@ -614,6 +615,31 @@ TEST_F(DbhrPages, LdAsTheRequirementReadIt)
             got << code(p) + u": Ld"_s + ld->text + u", "_s + limitRows(p);
     }
     EXPECT_EQ(got.join(u" | "_s), u"016: Ld 60,4,  32/ 32 | 017: Ld 60,4,  32/ 32 | 018: Ld 60,4,  32/ 32"_s);
+}
+
+// The sheets that print the Ld of an acoustic area chosen for want of the site's say so, naming
+// the area's use of land; a typed Ld is the site's and they say nothing of it.
+TEST_F(DbhrPages, SheetsSayWhereTheirLdComesFrom)
+{
+    const QString said = u"El Ld es el que el programa toma para un área acústica de uso terciario, al no conocerse el del "
+                         u"emplazamiento (DB HR, apartado 2.1.1)."_s;
+    for (const bool area : {false, true}) {
+        ctx.reset();
+        SetUp();
+        steps::startupPaso00(*ctx); // the list of acoustic areas
+        f().Paso00_Option01(area ? 1 : 0).setValue(true);
+        if (area)
+            f().Paso00_combo01.setListIndex(2);
+        envelopeElements();
+        const Recording r = form(0, 0);
+        QStringList got;
+        for (const Page &p : r.pages)
+            if (const Stamp *s = stampAt(p, 100, 262))
+                got << code(p) + u": "_s + s->text;
+        const QStringList want =
+            area ? QStringList{u"016: "_s + said, u"017: "_s + said, u"018: "_s + said} : QStringList{};
+        EXPECT_EQ(got.join(u'\n').toStdString(), want.join(u'\n').toStdString()) << (area ? "area" : "typed");
+    }
 }
 
 // The floor's page claims its D2m,nT,Atr only for a floor chosen that reaches the minimum RA of

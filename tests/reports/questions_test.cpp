@@ -49,6 +49,7 @@ std::vector<Asked> askedOnScreen(const shell::Form1 &f)
         if (label.visible())
             out.push_back({questions::oneLine(label.caption()), answered, QString::fromUtf16(layout)});
     };
+    add(f.TitPaso(21), either(f.Paso00_Option01(0), f.Paso00_Option01(1)), u"proyecto");
     add(f.Paso00_Label02, either(f.Paso00_Option02(0), f.Paso00_Option02(1)), u"proyecto");
     for (int t = 1; t <= f.Paso02_Frame01.count(); ++t) {
         add(f.Paso02_Label05(t), either(f.Paso02_OptionA(t), f.Paso02_OptionB(t)), u"fachada_1");
