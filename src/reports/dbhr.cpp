@@ -357,19 +357,28 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         pc.yield();
     }
     elementPages(pc, 15, f.Paso04_Frame01.count(), [&](int t) { return f.Paso04_Option01(t).value(); });
-    // A facade not directly exposed to the noise was required the value of the site's Ld less 10.
+    // A row says what its requirement stands on beyond table 2.1 at the site's Ld: a facade not
+    // directly exposed to the noise, an aircraft zone, the false ceiling a light roof counts.
+    // The sheets that print the Ld say where it comes from.
     elementPages(pc, 16, f.Paso02_Frame01.count(), [&](int t) { return f.Paso02_OptionA(t).value(); },
                  [&](Scope &s) {
-                     s.flag(u"tranquila"_s, f.Paso02_Combo01(s.tab).listIndex() == 0);
-                     s.value(u"ld_tranquila"_s, decimalText(ctx.req.ldAsClassified - 10));
+                     flow::ldSource(ctx, s);
+                     flow::facadeRequirement(ctx, s);
                  });
     elementPages(pc, 17, f.Paso03_Frame01.count(), [&](int t) { return f.Paso03_Option04(t).value(); },
-                 [&](Scope &s) { flow::roofCeilingShare(ctx, s); });
+                 [&](Scope &s) {
+                     flow::ldSource(ctx, s);
+                     flow::roofCeilingShare(ctx, s);
+                     flow::roofRequirement(ctx, s);
+                 });
     // Only the first floor over outdoor air has a page; its D2m,nT,Atr is claimed only for a
     // floor chosen that reaches the minimum RA of its requirement.
     if (f.Paso06_Option01(1).value()) {
         const int ra = ctx.state.Paso06_ST_RA[1];
-        pc.page(picture(18), Scope().flag(u"suelo"_s, ra > 0 && ra >= queries::outdoorFloorMinimum(ctx.req)));
+        Scope s;
+        s.flag(u"suelo"_s, ra > 0 && ra >= queries::outdoorFloorMinimum(ctx.req));
+        flow::ldSource(ctx, s);
+        pc.page(picture(18), s);
     }
     pc.finish();
 }

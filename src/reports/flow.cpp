@@ -140,6 +140,18 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
     }
 }
 
+// A requirement and its parts: table 2.1's value for the Ld it was read at, and the 4 dBA of an
+// aircraft zone on top.
+void requirementOrigin(AppContext &ctx, Scope &s, int required, double ld)
+{
+    const bool aircraft = ctx.form1->Paso00_Option02(0).value();
+    s.flag(u"exigencia"_s, required > 0);
+    s.flag(u"aeronaves"_s, aircraft);
+    s.value(u"d2m"_s, numberText(required));
+    s.value(u"d2m_tabla"_s, numberText(required - (aircraft ? 4 : 0)));
+    s.value(u"ld_tabla"_s, decimalText(ld));
+}
+
 } // namespace
 
 QString picture(const QString &prefix, int n)
@@ -147,13 +159,36 @@ QString picture(const QString &prefix, int n)
     return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n) + u".jpg"_s;
 }
 
+void ldSource(AppContext &ctx, Scope &s)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const QString use = steps::Paso00_UsoDelArea(f.Paso00_combo01.listIndex());
+    s.flag(u"area"_s, f.Paso00_Option01(1).value() && !use.isEmpty());
+    s.value(u"uso_area"_s, use);
+}
+
 void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix)
 {
     shell::Form1 &f = *ctx.form1;
     Scope s;
+    s.flag(u"ld_si"_s, f.Paso00_Option01(0).value());
+    s.flag(u"ld_no"_s, f.Paso00_Option01(1).value());
     s.flag(u"aeronaves_si"_s, f.Paso00_Option02(0).value());
     s.flag(u"aeronaves_no"_s, f.Paso00_Option02(1).value());
+    ldSource(ctx, s);
     pc.page(picture(prefix, 1), s);
+}
+
+void facadeRequirement(AppContext &ctx, Scope &s)
+{
+    const bool quiet = ctx.form1->Paso02_Combo01(s.tab).listIndex() == 0;
+    s.flag(u"tranquila"_s, quiet);
+    requirementOrigin(ctx, s, ctx.req.Paso02_D2m_nT_Atr[size_t(s.tab)], ctx.req.ldAsClassified - (quiet ? 10 : 0));
+}
+
+void roofRequirement(AppContext &ctx, Scope &s)
+{
+    requirementOrigin(ctx, s, ctx.req.Paso03_D2m_nT_Atr[size_t(s.tab)], ctx.req.ldAsClassified);
 }
 
 Scope facadeScope(AppContext &ctx, int t)
@@ -165,7 +200,7 @@ Scope facadeScope(AppContext &ctx, int t)
     s.tab = t;
     s.flag(u"si"_s, si).flag(u"no"_s, !si);
     if (si) {
-        s.flag(u"tranquila"_s, f.Paso02_Combo01(t).listIndex() == 0);
+        facadeRequirement(ctx, s);
         s.flag(u"resto"_s, f.Paso02_Combo01(t).listIndex() == 1);
         s.flag(u"hoja"_s, mainLeafStored(ctx.state.Paso02_FC_m[size_t(t)], ctx.state.Paso02_FC_m_HojaPrincipal[size_t(t)]));
         s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso02_Text01(t)));
@@ -227,6 +262,7 @@ void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool p
                  [&](Scope &s) {
                      s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso03_Text01(s.tab)));
                      roofCeilingShare(ctx, s);
+                     roofRequirement(ctx, s);
                  });
     if (partyWalls)
         elementPages(pc, picture(prefix, page++), f.Paso04_Frame01.count(), f.Paso04_Option01, f.Paso04_Option02,

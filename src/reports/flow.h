@@ -16,8 +16,21 @@ namespace reports::flow {
 // The picture of page n of a report: "<prefix>NN.jpg" ("02 Adosados/Pag " and 4: "02 Adosados/Pag 04.jpg").
 QString picture(const QString &prefix, int n);
 
-// The project page (page 1) with the aircraft-noise answer.
+// Where the Ld the pages print comes from: without the site's Ld, the flag "area" and the use of
+// land of the acoustic area whose Ld the program took ("uso_area").
+void ldSource(AppContext &ctx, Scope &s);
+
+// The project page (page 1) with the answers of step 0: whether the site's Ld is known, the Ld and
+// where it comes from, and the aircraft zone.
 void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix);
+
+// Where the required D2m,nT,Atr of facade tab s.tab, or of roof tab s.tab, comes from, for its
+// report page and its form sheet: the flags "exigencia" (a requirement was worked out),
+// "tranquila" (a facade not directly exposed to the noise: table 2.1 read at the site's Ld less 10
+// dBA) and "aeronaves" (4 dBA more in an aircraft zone), and the values "d2m" (the requirement),
+// "d2m_tabla" (table 2.1's part of it) and "ld_tabla" (the Ld table 2.1 was read at).
+void facadeRequirement(AppContext &ctx, Scope &s);
+void roofRequirement(AppContext &ctx, Scope &s);
 
 // What the facade pages of tab t are given: the answer, the kind of facade and whether the main
 // leaf's mass applies as flags; the cladding's fixing and the air chamber as they print.

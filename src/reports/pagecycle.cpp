@@ -183,6 +183,10 @@ QVariant programValue(const AppContext &ctx, const QString &name, int index)
 // What a box prints when it has no value.
 const QString noValue = u"---"_s;
 
+// What every page of an export made with the sample catalogue says under its footer.
+const QString sampleLine = u"Valores de un catálogo de muestra, no de un fabricante: las soluciones y sus valores son "
+                           u"datos de ejemplo."_s;
+
 bool isBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
@@ -331,6 +335,12 @@ void PageCycle::page(const QString &picture, const Scope &scope)
         p.operations.push_back(fittedStamp(name, font, points, paperWhite, footerNameRoom(layout.footer)));
         p.operations.push_back(
             fittedStamp(pageNumberText(m_counter), font, points, paperWhite, footerNumberRoom(layout.footer)));
+        if (m_ctx.sampleCatalogue) {
+            const SampleLinePlace place = sampleLinePlace(layout.footer);
+            Stamp line = formText(sampleLine, FormTextStyle{place.points, true}, QPoint(place.x, place.y));
+            line.fore = markColour;
+            p.operations.push_back(line);
+        }
     }
     m_sink.page(std::move(p));
 }

@@ -5,11 +5,14 @@
 
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
 #include "steps/numericinput.h"
 #include "wizard/wizard.h"
+
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +21,22 @@ namespace steps {
 namespace {
 
 const QString prompt = u"Seleccione el tipo de área acústica"_s;
+
+// The acoustic areas of the list, in its order: the use of land that predominates, the rest of
+// the item's words and the Ld the item names.
+struct AcousticArea
+{
+    const char16_t *use;
+    const char16_t *rest;
+    int ld;
+};
+constexpr AcousticArea areas[] = {
+    {u"uso sanitario, docente y cultural", u" que requiera una especial protección contra la contaminación acústica", 55},
+    {u"uso residencial", u"", 60},
+    {u"uso terciario", u" distinto del contemplado en 4)", 65},
+    {u"uso recreativo y de espectáculos", u"", 68},
+    {u"uso industrial", u"", 70},
+};
 
 // Every answer clears the later steps while the page is on screen, then re-checks the page; noise
 // answers the catalogue's facades cannot meet keep it incomplete, and its note says why.
@@ -66,7 +85,7 @@ void startupPaso00(AppContext &ctx)
     f.TitPaso(0).setCaption(u"Ruido exterior"_s);
     f.TitPaso(0).setForeColor(f.ColorLetra1);
     f.TitPaso(21).setFont(ui::Font{u"verdana"_s, 7.5});
-    f.TitPaso(21).setCaption(u"¿Conoce el nivel de ruido exterior (Ld)?"_s);
+    f.TitPaso(21).setCaption(questions::text(questions::Question::KnowsLd));
     f.TitPaso(21).setForeColor(f.ColorLetra2);
 
     f.Paso00_Text01.setEnabled(false);
@@ -76,12 +95,12 @@ void startupPaso00(AppContext &ctx)
     // Emptying the combo puts the prompt in it, which clears every later step.
     f.Paso00_combo01.setText(QString());
     f.Paso00_combo01.setText(prompt);
-    for (const QString &item : {u"1) Sectores del territorio con predominio de suelo de uso sanitario, docente y cultural que requiera una especial protección contra la contaminación acústica. (Ld=55dBA)"_s,
-                                u"2) Sectores del territorio con predominio de suelo de uso residencial. (Ld=60dBA)"_s,
-                                u"3) Sectores del territorio con predominio de suelo de uso terciario distinto del contemplado en 4). (Ld=65dBA)"_s,
-                                u"4) Sectores del territorio con predominio de suelo de uso recreativo y de espectáculos. (Ld=68dBA)"_s,
-                                u"5) Sectores del territorio con predominio de suelo de uso industrial. (Ld=70dBA)"_s})
-        f.Paso00_combo01.addItem(item);
+    int number = 0;
+    for (const AcousticArea &area : areas)
+        f.Paso00_combo01.addItem(u"%1) Sectores del territorio con predominio de suelo de %2%3. (Ld=%4dBA)"_s
+                                     .arg(++number)
+                                     .arg(QString::fromUtf16(area.use), QString::fromUtf16(area.rest))
+                                     .arg(area.ld));
     f.Paso00_Frame02.setBorderStyle(0);
     f.Paso00_Option01(0).setValue(false);
     f.Paso00_Option01(1).setValue(false);
@@ -91,6 +110,13 @@ void startupPaso00(AppContext &ctx)
         pageText(ctx, *c);
     // Fitted in the font the page gives it: the list is measured in it.
     shell::AjustarAnchoCombo(ctx, f, f.Paso00_combo01);
+}
+
+QString Paso00_UsoDelArea(int index)
+{
+    if (index < 0 || index >= int(std::size(areas)))
+        return {};
+    return QString::fromUtf16(areas[index].use);
 }
 
 void pageText(AppContext &ctx, ui::Control &c)

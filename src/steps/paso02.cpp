@@ -7,6 +7,7 @@
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -266,8 +267,8 @@ void startupPaso02(AppContext &ctx)
         f.Paso02_Frame01(tab).setBorderStyle(0);
         f.Paso02_Frame02(tab).setBorderStyle(0);
         f.Paso02_Frame03(tab).setBorderStyle(0);
-        f.Paso02_Label05(tab).setCaption(u"¿Alguno de los\r\nrecintos colindantes\r\ncon esta fachada es protegido?"_s);
-        f.Paso02_Label04(tab).setCaption(u"¿Qué tipo de fachada es?"_s);
+        f.Paso02_Label05(tab).setCaption(questions::text(questions::Question::FacadeProtectedRooms));
+        f.Paso02_Label04(tab).setCaption(questions::text(questions::Question::FacadeKind));
         for (ui::Control *c : std::initializer_list<ui::Control *>{
                  &f.Paso02_Label05(tab), &f.Paso02_OptionA(tab), &f.Paso02_OptionB(tab), &f.Paso02_Label04(tab),
                  &f.Paso02_Label02(tab), &f.Paso02_Label07(tab), &f.Paso02_Combo01(tab), &f.Paso02_Text01(tab),
@@ -292,7 +293,7 @@ void startupPaso02(AppContext &ctx)
         f.Paso02_Combo01(tab).addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
         f.Paso02_Combo01(tab).addItem(u"Resto de fachadas"_s);
         shell::AjustarAnchoCombo(ctx, f, f.Paso02_Combo01(tab));
-        f.Paso02_Label04(tab).setCaption(u"¿Qué tipo de fachada es?"_s);
+        f.Paso02_Label04(tab).setCaption(questions::text(questions::Question::FacadeKind));
         f.Paso02_Label02(tab).setCaption(u"Porcentaje de huecos en fachada (%)"_s);
     }
     f.Paso02_Picture01.setBackColor(qRgb(240, 240, 240)); // the system's button face

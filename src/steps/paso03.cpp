@@ -7,6 +7,7 @@
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "steps/numericinput.h"
@@ -215,7 +216,7 @@ void startupPaso03(AppContext &ctx)
         }
         f.Paso03_Option01(tab).setValue(true);
         f.Paso03_Option05(tab).setValue(true);
-        f.Paso03_Label04(tab).setCaption(u"¿Existe algún recinto protegido bajo la cubierta?"_s);
+        f.Paso03_Label04(tab).setCaption(questions::text(questions::Question::RoofProtectedRooms));
         for (ui::Control *c : std::initializer_list<ui::Control *>{
                  &f.Paso03_Label04(tab), &f.Paso03_Option04(tab), &f.Paso03_Option05(tab), &f.Paso03_Label02(tab),
                  &f.Paso03_Text01(tab), &f.Paso03_Label06(tab), &f.Paso03_Option01(tab), &f.Paso03_Option02(tab),

@@ -7,6 +7,7 @@
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "wizard/wizard.h"
@@ -137,7 +138,7 @@ void startupPaso04(AppContext &ctx)
         f.Paso04_OptionA(tab).setValue(true);
         f.Paso04_OptionA(tab).setCaption(u"Sin cámara de aire"_s);
         f.Paso04_OptionB(tab).setCaption(u"Con cámara de aire"_s);
-        f.Paso04_Label02(tab).setCaption(u"¿Existe algún recinto habitable colindante con la medianería?"_s);
+        f.Paso04_Label02(tab).setCaption(questions::text(questions::Question::PartyWallHabitableRooms));
         f.Paso04_Label02(tab).setAlignment(ui::AlignLeft);
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso04_Label02(tab), &f.Paso04_Option01(tab),
                                                                    &f.Paso04_Option02(tab), &f.Paso04_Label03(tab),

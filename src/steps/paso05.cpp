@@ -7,6 +7,7 @@
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "wizard/wizard.h"
@@ -90,11 +91,7 @@ void Paso05_TabStrip01_Click(AppContext &ctx)
 
 QString Paso05_Pregunta(int tipo)
 {
-    switch (tipo) {
-    case 0: return u"¿Es el muro un elemento de flanco en horizontal entre un recinto protegido y cualquier otro recinto de otro usuario o una zona común?"_s;
-    case 1: return u"¿Es el muro un elemento de flanco en horizontal entre un recinto protegido y cualquier otro recinto de otro usuario?"_s;
-    default: return u"¿Es el muro un elemento de flanco entre un recinto habitable y un recinto de instalaciones?"_s;
-    }
+    return questions::text(questions::groundWall(tipo));
 }
 
 void wirePaso05(AppContext &ctx)

@@ -6,6 +6,7 @@
 #include "chooser/form3.h"
 #include "layout/layout.h"
 #include "platform/desktop/desktop.h"
+#include "questions/questions.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -245,9 +246,9 @@ void startupPaso17b(AppContext &ctx)
         f.Paso17b_Label01(tab).setCaption(Paso17b_TextoConfiguraciones());
         for (ui::Frame *frame : {&f.Paso17b_Frame01(tab), &f.Paso17b_Frame02(tab), &f.Paso17b_Frame03(tab)})
             frame->setBorderStyle(0);
-        f.Paso17b_Label02(tab).setCaption(u"¿El recinto de instalaciones linda con algún recinto protegido?"_s);
-        f.Paso17b_Label03(tab).setCaption(u"¿Linda con algún cerramiento de una sola hoja?"_s);
-        f.Paso17b_Label04(tab).setCaption(u"¿El recinto de instalaciones está bajo cubierta?"_s);
+        f.Paso17b_Label02(tab).setCaption(questions::text(questions::Question::RoomProtectedNeighbour));
+        f.Paso17b_Label03(tab).setCaption(questions::text(questions::Question::RoomSingleLeafEnclosure));
+        f.Paso17b_Label04(tab).setCaption(questions::text(questions::Question::RoomUnderRoof));
         desktop::yield();
     }
 }

@@ -87,6 +87,9 @@ void Paso06_ResetPosteriores(AppContext &ctx);
 
 // ---- Texts shared with the step reset ------------------------------------------------------
 
+// The use of land of step 0's acoustic area `index` (0..4, as its list orders them), in the list's
+// words ("uso terciario"); empty for another index.
+QString Paso00_UsoDelArea(int index);
 // The question of the walls against the ground for building type tipo (0..3).
 QString Paso05_Pregunta(int tipo);
 // The explanation of step 17b's configurations, shown once the first question is answered "Si".

@@ -225,9 +225,18 @@ TEST(CatalogueCoverings, ARoofElementInOtherLettersGivesTheSameProject)
     EXPECT_EQ(letters.b, sample.b);
     EXPECT_EQ(letters.notices, sample.notices);
     ASSERT_EQ(letters.pages.size(), sample.pages.size());
+    // Only the sample's export says under its footers that its values are a sample's.
+    const auto withoutSampleLine = [](std::vector<reports::Operation> ops) {
+        std::erase_if(ops, [](const reports::Operation &op) {
+            const auto *s = std::get_if<reports::Stamp>(&op);
+            return s && s->text.startsWith(u"Valores de un catálogo de muestra"_s);
+        });
+        return ops;
+    };
     for (std::size_t i = 0; i < sample.pages.size(); ++i) {
         EXPECT_EQ(letters.pages[i].picture, sample.pages[i].picture);
-        EXPECT_TRUE(letters.pages[i].operations == sample.pages[i].operations) << sample.pages[i].picture.toStdString();
+        EXPECT_TRUE(letters.pages[i].operations == withoutSampleLine(sample.pages[i].operations))
+            << sample.pages[i].picture.toStdString();
     }
 }
 

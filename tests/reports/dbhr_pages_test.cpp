@@ -5,6 +5,7 @@
 
 #include "reports/dbhr.h"
 #include "reports/reports.h"
+#include "steps/pages.h"
 
 #include <cmath>
 #include <functional>
@@ -616,6 +617,31 @@ TEST_F(DbhrPages, LdAsTheRequirementReadIt)
     EXPECT_EQ(got.join(u" | "_s), u"016: Ld 60,4,  32/ 32 | 017: Ld 60,4,  32/ 32 | 018: Ld 60,4,  32/ 32"_s);
 }
 
+// The sheets that print the Ld of an acoustic area chosen for want of the site's say so, naming
+// the area's use of land; a typed Ld is the site's and they say nothing of it.
+TEST_F(DbhrPages, SheetsSayWhereTheirLdComesFrom)
+{
+    const QString said = u"El Ld es el que el programa toma para un área acústica de uso terciario, al no conocerse el del "
+                         u"emplazamiento (DB HR, apartado 2.1.1)."_s;
+    for (const bool area : {false, true}) {
+        ctx.reset();
+        SetUp();
+        steps::startupPaso00(*ctx); // the list of acoustic areas
+        f().Paso00_Option01(area ? 1 : 0).setValue(true);
+        if (area)
+            f().Paso00_combo01.setListIndex(2);
+        envelopeElements();
+        const Recording r = form(0, 0);
+        QStringList got;
+        for (const Page &p : r.pages)
+            if (const Stamp *s = stampAt(p, 100, 262))
+                got << code(p) + u": "_s + s->text;
+        const QStringList want =
+            area ? QStringList{u"016: "_s + said, u"017: "_s + said, u"018: "_s + said} : QStringList{};
+        EXPECT_EQ(got.join(u'\n').toStdString(), want.join(u'\n').toStdString()) << (area ? "area" : "typed");
+    }
+}
+
 // The floor's page claims its D2m,nT,Atr only for a floor chosen that reaches the minimum RA of
 // an opaque element for it (39 dBA at 32); otherwise its project cell prints "---".
 TEST_F(DbhrPages, TheFloorClaimsOnlyWhatItReaches)
@@ -669,6 +695,73 @@ TEST_F(DbhrPages, AQuietFacadeSaysWhyItsRequirementIsLower)
         EXPECT_EQ((note ? note->text : QString()).toStdString(), c.note.toStdString()) << c.ld << ", kind " << c.kind;
         // The roof's sheet has no quiet side.
         EXPECT_EQ(stampAt(*pageWith(r, u"00 DBHR/DBHR017.jpg"_s), 215, 430), nullptr);
+    }
+}
+
+// A facade's or a roof's sheet says what its requirement adds to table 2.1's value at the site's
+// Ld: a quiet facade the 10 dBA less it is read at, an aircraft zone its 4 dBA more, whether the
+// facade is quiet or not and after a light roof's false ceiling; without either nothing is added.
+TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
+{
+    const QString quiet = u"Fachada no expuesta directamente al ruido (a zona tranquila, a patio de manzana o a patio de "
+                          u"luz).\r\nSu exigencia es la de la tabla 2.1 para un Ld 10 dBA menor que el del emplazamiento, "
+                          u"48 dBA"_s;
+    const QString aircraft =
+        u"Zona de ruido de aeronaves: su exigencia es la de la tabla 2.1 para el Ld, 30 dBA, más 4 dBA (DB HR, apartado 2.1.1)."_s;
+    const QString ceiling = u"Bajo la cubierta, el falso techo de la planta bajo cubierta, con una mejora ΔRA de 3 dBA.\r\n"
+                            u"El D2m,nT,Atr en proyecto cuenta con él: RA de la cubierta de 45 dBA, 42 del catálogo y 3 del "
+                            u"falso techo."_s;
+    struct Case
+    {
+        const char *name;
+        bool aircraftZone;
+        int facadeKind; // 0 onto a quiet zone
+        bool lightRoof;
+        QStringList facade, roof; // the row's second line: the stamps under the formula, top down
+    };
+    const Case cases[] = {
+        {"street facade, heavy roof", false, 1, false, {}, {}},
+        {"quiet facade", false, 0, false, {quiet + u" (DB HR, apartado 2.1.1)."_s}, {}},
+        {"aircraft zone", true, 1, false, {aircraft}, {aircraft}},
+        {"quiet facade in an aircraft zone", true, 0, false,
+         {quiet + u": 30 dBA,\r\nmás 4 dBA por estar en una zona de ruido de aeronaves (DB HR, apartado 2.1.1)."_s}, {aircraft}},
+        {"light roof", false, 1, true, {}, {ceiling}},
+        {"light roof in an aircraft zone", true, 1, true, {aircraft}, {ceiling, aircraft}},
+    };
+    const auto underTheFormula = [](const Page &p) {
+        QStringList texts;
+        for (const Operation &op : p.operations)
+            if (const auto *st = std::get_if<Stamp>(&op); st && st->x == 215 && st->y > 384 && st->y < 490)
+                texts << st->text;
+        return texts;
+    };
+    for (const Case &c : cases) {
+        ctx.reset();
+        SetUp();
+        buildingType(0);
+        if (c.aircraftZone)
+            f().Paso00_Option02(0).setValue(true);
+        envelopeElements();
+        ctx->req.ldAsClassified = 58;
+        ctx->req.Paso02_D2m_nT_Atr[10] = 30 + (c.aircraftZone ? 4 : 0);
+        ctx->req.Paso03_D2m_nT_Atr[1] = 30 + (c.aircraftZone ? 4 : 0);
+        ui::ComboBox &kind = f().Paso02_Combo01(10);
+        kind.addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
+        kind.addItem(u"Resto de fachadas"_s);
+        kind.setListIndex(c.facadeKind);
+        if (c.lightRoof) {
+            ctx->state.Paso03_QB_Familia[1] = 13;
+            ctx->state.Paso03_QB_RA[1] = 45;
+        }
+        const Recording r = form(0, 0);
+        const Page *facade = pageWith(r, u"00 DBHR/DBHR016.jpg"_s);
+        const Page *roof = pageWith(r, u"00 DBHR/DBHR017.jpg"_s);
+        ASSERT_TRUE(facade && roof) << c.name;
+        EXPECT_EQ(underTheFormula(*facade).join(u" | "_s).toStdString(), c.facade.join(u" | "_s).toStdString()) << c.name;
+        EXPECT_EQ(underTheFormula(*roof).join(u" | "_s).toStdString(), c.roof.join(u" | "_s).toStdString()) << c.name;
+        const Stamp *required = stampAt(*facade, 1094, 384);
+        ASSERT_TRUE(required) << c.name;
+        EXPECT_EQ(required->text, c.aircraftZone ? u" 34"_s : u" 30"_s) << c.name;
     }
 }
 

@@ -79,6 +79,8 @@ TEST(Layout, ErrorsNameTheLine)
         {u"field a 1 2 3 : ctl:X & ctl:Y + ctl:Z"_s, u"no con los dos"_s},
         {u"field a 1 2 3 : + ctl:X"_s, u"falta una parte antes de +"_s},
         {u"box 1 2 3 4 when=si"_s, u"solo una etiqueta"_s},
+        {u"question 1 2 fachadas"_s, u"pregunta desconocida: fachadas"_s},
+        {u"question 1 2 \"fachada\""_s, u"pregunta desconocida"_s},
     };
     for (const auto &[text, why] : cases) {
         try {

@@ -7,6 +7,7 @@
 #include "reports/engine/stamp.h"
 #include "reports/reports.h"
 #include "shell/form1.h"
+#include "steps/pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,6 +207,50 @@ TEST_F(PageCycleTest, TallBuildingProjectPage)
             EXPECT_EQ(rings[0].colour, markColour);
         }
         EXPECT_EQ(stampAt(p, 1101, 1596)->text, u"01"_s);
+    }
+}
+
+// Where the site's Ld is not known, the project page says that the Ld it prints is the one the
+// program takes for the acoustic area chosen, naming the area by step 0's words for its use of
+// land; a typed Ld is the site's and is printed alone.
+TEST_F(PageCycleTest, TheProjectPageSaysWhereItsLdComesFrom)
+{
+    steps::startupPaso00(*ctx); // the list of acoustic areas
+    ASSERT_EQ(f().Paso00_combo01.listCount(), 5);
+    const QString said = u"Valor que el programa toma para un área acústica\r\nde %1, al no conocerse\r\nel Ld del "
+                         u"emplazamiento."_s;
+    struct Case
+    {
+        int area; // -1: the Ld typed
+        QString use;
+    };
+    const Case cases[] = {
+        {-1, {}},
+        {0, u"uso sanitario, docente y cultural"_s},
+        {1, u"uso residencial"_s},
+        {2, u"uso terciario"_s},
+        {3, u"uso recreativo y de espectáculos"_s},
+        {4, u"uso industrial"_s},
+    };
+    for (const Case &c : cases) {
+        f().Paso00_Option01(c.area < 0 ? 0 : 1).setValue(true);
+        if (c.area >= 0) {
+            f().Paso00_combo01.setListIndex(c.area);
+            EXPECT_TRUE(f().Paso00_combo01.text().contains(u"predominio de suelo de "_s + c.use))
+                << "step 0 names the area so: " << f().Paso00_combo01.text().toStdString();
+        }
+        Recording r;
+        ctx->report.NumPagina = 0;
+        Informe_Aislado(*ctx, r);
+        ASSERT_FALSE(r.pages.empty());
+        const Stamp *origin = stampAt(r.pages.front(), 610, 726);
+        if (c.area < 0) {
+            EXPECT_EQ(origin, nullptr) << origin->text.toStdString();
+        } else {
+            ASSERT_TRUE(origin) << c.area;
+            EXPECT_EQ(origin->text.toStdString(), said.arg(c.use).toStdString());
+            EXPECT_EQ(origin->points, 10) << "whole in its box";
+        }
     }
 }
 

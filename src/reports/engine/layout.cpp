@@ -1,6 +1,7 @@
 #include "reports/engine/layout.h"
 
 #include "platform/fonts/fonts.h"
+#include "questions/questions.h"
 #include "reports/engine/stamp.h"
 
 #include <QDir>
@@ -52,6 +53,13 @@ FooterPlace footerPlace(Layout::Footer footer)
     if (footer == Layout::FormFooter)
         return {170, 1101, 1681, 10};
     return {200, 1101, 1596, 12};
+}
+
+SampleLinePlace sampleLinePlace(Layout::Footer footer)
+{
+    if (footer == Layout::FormFooter)
+        return {100, 1714, 9};
+    return {100, 1642, 10};
 }
 
 namespace {
@@ -446,6 +454,15 @@ void Parser::statement(const QString &line)
         a.x = number(pos[0]);
         a.y = number(pos[1]);
         a.text = pos[2].text;
+    } else if (verb == u"question"_s) {
+        want(3, u"question X Y NOMBRE [size=N] [bold] [right|centre] [when=CONDICIÓN]"_s);
+        const std::optional<questions::Question> q = questions::named(pos[2].text);
+        if (pos[2].quoted || !q)
+            fail(u"pregunta desconocida: %1"_s.arg(pos[2].text));
+        a.kind = Artwork::Label;
+        a.x = number(pos[0]);
+        a.y = number(pos[1]);
+        a.text = questions::oneLine(questions::text(*q));
     } else if (verb == u"note"_s) {
         want(4, u"note X Y ANCHO \"TEXTO\" [size=N]"_s);
         a.kind = Artwork::Note;

@@ -145,6 +145,14 @@ struct FooterPlace
 };
 FooterPlace footerPlace(Layout::Footer footer);
 
+// The line under the footer that every page of an export made with the sample catalogue prints:
+// its top-left corner and size.
+struct SampleLinePlace
+{
+    int x, y, points;
+};
+SampleLinePlace sampleLinePlace(Layout::Footer footer);
+
 // The frame the page generator draws around a field: from a little above and left of the
 // field's corner (x, y), its width wide and its lines high in its font.
 QRectF fieldFrame(const Field &field);

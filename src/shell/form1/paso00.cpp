@@ -1,5 +1,6 @@
 #include "shell/form1/paso00.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,7 +17,7 @@ ui::Frame &page(Window &w)
     title.setFont(ui::Font{u"Myriad Pro"_s, 20.25});
     place(title, 39, 10, 793.33, tw(615));
     ui::Label &question = w.TitPaso.create(21, &p);
-    question.setCaption(u"¿Conoce el nivel de ruido exterior (Ld)?"_s);
+    question.setCaption(questions::text(questions::Question::KnowsLd));
     question.setFont(ui::Font{u"Myriad Pro"_s, 9.75});
     place(question, 39, 35, 793.33, tw(375));
     return p;
@@ -40,7 +41,7 @@ Paso00Page::Paso00Page(Window &w)
     place(Paso00_combo01, 82, 77, 250, tw(315));
 
     place(Paso00_Frame02, 39, 123, 715.33, tw(1455));
-    Paso00_Label02.setCaption(u"¿Es zona de aeronaves?"_s);
+    Paso00_Label02.setCaption(questions::text(questions::Question::AircraftZone));
     place(Paso00_Label02, 0, 0, 715.33, tw(255));
     Paso00_Option02(0).setCaption(u"Sí"_s);
     Paso00_Option02(1).setCaption(u"No"_s);

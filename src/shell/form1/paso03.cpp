@@ -1,5 +1,6 @@
 #include "shell/form1/paso03.h"
 
+#include "questions/questions.h"
 #include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
@@ -90,7 +91,7 @@ Paso03Page::Paso03Page(Window &w)
         Paso03_Picture01(i).setPicture(flat);
         Paso03_Picture02(i).setPicture(pitched);
         place(Paso03_Frame04(i), 39, 70, tw(2050), 120);
-        Paso03_Label04(i).setCaption(u"¿Existe algún recinto protegido bajo la cubierta?"_s);
+        Paso03_Label04(i).setCaption(questions::text(questions::Question::RoofProtectedRooms));
         place(Paso03_Label04(i), 0, 0, tw(2050), 40);
         Paso03_Option04(i).setCaption(u"Sí"_s);
         place(Paso03_Option04(i), 0, 40, tw(2050), 23);

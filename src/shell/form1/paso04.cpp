@@ -1,5 +1,6 @@
 #include "shell/form1/paso04.h"
 
+#include "questions/questions.h"
 #include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
@@ -77,7 +78,7 @@ Paso04Page::Paso04Page(Window &w)
     const ui::Picture withCavity = artwork::typeGrid(u"medianerias-2"_s);
     for (int i = 1; i <= tabs; ++i) {
         place(Paso04_Frame01(i), 39, 70, 185, 110);
-        Paso04_Label02(i).setCaption(u"¿Existe algún recinto habitable colindante con la medianería?"_s);
+        Paso04_Label02(i).setCaption(questions::text(questions::Question::PartyWallHabitableRooms));
         place(Paso04_Label02(i), 0, 0, 185, 26);
         Paso04_Option01(i).setCaption(u"Sí"_s);
         place(Paso04_Option01(i), 0, 31, 185, tw(255));

@@ -1,5 +1,6 @@
 #include "shell/form1/paso05.h"
 
+#include "questions/questions.h"
 #include "shell/artwork.h"
 #include "shell/form1/declare.h"
 
@@ -48,7 +49,7 @@ Paso05Page::Paso05Page(Window &w)
     const ui::Picture grid = artwork::typeGrid(u"muros"_s);
     for (int i = 1; i <= tabs; ++i) {
         place(Paso05_Frame01(i), 39, 70, 300 - tw(200), 120);
-        Paso05_Label02(i).setCaption(u"¿Algún recinto protegido da a este muro?"_s);
+        Paso05_Label02(i).setCaption(questions::text(questions::Question::GroundWallTall));
         place(Paso05_Label02(i), 0, 0, 300 - tw(200), 40);
         Paso05_Option01(i).setCaption(u"Sí"_s);
         place(Paso05_Option01(i), 0, 40, 300 - tw(200), tw(255));

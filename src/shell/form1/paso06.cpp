@@ -1,5 +1,6 @@
 #include "shell/form1/paso06.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,8 +45,8 @@ Paso06Page::Paso06Page(Window &w)
 
     for (int i = 1; i <= tabs; ++i) {
         place(Paso06_Frame01(i), 39, 70, 300 - tw(200), 120);
-        Paso06_Label02(i).setCaption(i == 1 ? u"¿Este suelo pertenece a algún recinto protegido?"_s
-                                            : u"¿Algún recinto protegido da a este suelo?"_s);
+        Paso06_Label02(i).setCaption(questions::text(i == 1 ? questions::Question::OutdoorFloorFirst
+                                                                 : questions::Question::OutdoorFloorOthers));
         place(Paso06_Label02(i), 0, 0, 300 - tw(200), 26);
         Paso06_Option01(i).setCaption(u"Sí"_s);
         place(Paso06_Option01(i), 0, 26, 300 - tw(200), tw(255));

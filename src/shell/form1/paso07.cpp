@@ -1,5 +1,6 @@
 #include "shell/form1/paso07.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 #include "shell/form1/separatingwall.h"
 
@@ -36,7 +37,7 @@ Paso07Page::Paso07Page(Window &w)
     design({w.TitPaso(7), Paso07_Frame01, Paso07_Label03, Paso07_OptionA, Paso07_Frame02, Paso07_Label04,
             Paso07_Text01, Paso07_Label05, Paso07_Picture02, Paso07_Option01},
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas de plantas intermedias"_s,
-            u"¿Algún recinto protegido da a esta separadora?"_s,
+            questions::text(questions::Question::SeparatingWall),
             u"Introduzca la profundidad perpendicular a la separadora entre viviendas del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
             u"Seleccione la sección tipo de su separadora entre viviendas:"_s, 300, 125.0 / 3, 793.33, tw(285), 360, 2520, 1215, 1095});
 

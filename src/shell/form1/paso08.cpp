@@ -1,5 +1,6 @@
 #include "shell/form1/paso08.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 #include "shell/form1/separatingwall.h"
 
@@ -33,7 +34,7 @@ Paso08Page::Paso08Page(Window &w)
     design({w.TitPaso(8), Paso08_Frame01, Paso08_Label03, Paso08_OptionA, Paso08_Frame02, Paso08_Label04,
             Paso08_Text01, Paso08_Label05, Paso08_Picture02, Paso08_Option01},
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas y zonas comunes de plantas intermedias"_s,
-            u"¿Algún recinto protegido da a esta separadora?"_s,
+            questions::text(questions::Question::SeparatingWall),
             u"Introduzca la profundidad perpendicular a la separadora entre vivienda y zona común del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
             u"Seleccione la sección tipo de su separadora entre vivienda y zona común:"_s, 295, 52, 793.33, tw(285), 120, 2400, 1695, 855});
 }

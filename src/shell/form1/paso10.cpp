@@ -1,5 +1,6 @@
 #include "shell/form1/paso10.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 #include "shell/form1/separatingwall.h"
 
@@ -33,7 +34,7 @@ Paso10Page::Paso10Page(Window &w)
     design({w.TitPaso(10), Paso10_Frame01, Paso10_Label03, Paso10_OptionA, Paso10_Frame02, Paso10_Label04,
             Paso10_Text01, Paso10_Label05, Paso10_Picture02, Paso10_Option01},
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas bajo cubierta"_s,
-            u"¿La separadora linda con recintos protegidos?"_s,
+            questions::text(questions::Question::SeparatingWallUnderRoof),
             u"Introduzca la profundidad perpendicular a la separadora entre viviendas del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
             u"Seleccione la sección tipo de su separadora entre viviendas:"_s, 295, 125.0 / 3, 793.33, tw(285), 360, 2520, 1455, 975});
 }

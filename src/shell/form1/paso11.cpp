@@ -1,5 +1,6 @@
 #include "shell/form1/paso11.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 #include "shell/form1/separatingwall.h"
 
@@ -33,7 +34,7 @@ Paso11Page::Paso11Page(Window &w)
     design({w.TitPaso(11), Paso11_Frame01, Paso11_Label03, Paso11_OptionA, Paso11_Frame02, Paso11_Label04,
             Paso11_Text01, Paso11_Label05, Paso11_Picture02, Paso11_Option01},
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas y zonas comunes bajo cubierta"_s,
-            u"¿La separadora linda con recintos protegidos?"_s,
+            questions::text(questions::Question::SeparatingWallUnderRoof),
             u"Introduzca la profundidad perpendicular a la separadora entre vivienda y zona común del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
             u"Seleccione la sección tipo de su separadora entre vivienda y zona común"_s, 295, 52, 580, tw(405), 120, 2400, 1815, 975});
 }

@@ -1,5 +1,6 @@
 #include "shell/form1/paso17b.h"
 
+#include "questions/questions.h"
 #include "shell/form1/declare.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -57,8 +58,7 @@ Paso17bPage::Paso17bPage(Window &w)
     const double option = tw(550);
     for (int i = 1; i <= tabs; ++i) {
         place(Paso17b_Frame01(i), 39, 65, 600, 389);
-        Paso17b_Label02(i).setCaption(
-            u"¿Alguno de los recintos colindantes con el recinto de instalaciones es protegido?"_s);
+        Paso17b_Label02(i).setCaption(questions::text(questions::Question::RoomProtectedNeighbour));
         place(Paso17b_Label02(i), 0, 0, 600, 35);
         Paso17b_Option01(i).setCaption(u"Sí"_s);
         place(Paso17b_Option01(i), 0, 13, option, tw(255));
@@ -76,7 +76,7 @@ Paso17bPage::Paso17bPage(Window &w)
         place(Paso17b_RI4(i), 464, 140, 87, 133);
 
         place(Paso17b_Frame02(i), 0, 283, 600, 33 + tw(255));
-        Paso17b_Label03(i).setCaption(u"¿Linda con fachada, medianería o muro de 1 hoja?"_s);
+        Paso17b_Label03(i).setCaption(questions::text(questions::Question::RoomSingleLeafEnclosure));
         place(Paso17b_Label03(i), 0, 0, 600, 33);
         Paso17b_Option03(i).setCaption(u"Sí"_s);
         place(Paso17b_Option03(i), 0, 13, option, tw(255));
@@ -84,7 +84,7 @@ Paso17bPage::Paso17bPage(Window &w)
         place(Paso17b_Option04(i), option, 13, option, tw(255));
 
         place(Paso17b_Frame03(i), 315, 283, 600, 33 + tw(255));
-        Paso17b_Label04(i).setCaption(u"¿El recinto de instalaciones está bajo cubierta?"_s);
+        Paso17b_Label04(i).setCaption(questions::text(questions::Question::RoomUnderRoof));
         place(Paso17b_Label04(i), 0, 0, 600, 33);
         Paso17b_Option05(i).setCaption(u"Sí"_s);
         place(Paso17b_Option05(i), 0, 13, option, tw(255));
