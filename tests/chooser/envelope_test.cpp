@@ -169,7 +169,7 @@ TEST_F(EnvelopePages, GroundWallFiltersOnlyTallAndSemiDetachedBuildings)
     ctx->req.Paso05_RA_Minimo[1] = 47;
     open(5, 1, 1, [this] {
         chooser::Form3 &w = f();
-        EXPECT_EQ(w.Paso05_MT_Label02(1).caption(), u"MT01"_s);
+        EXPECT_EQ(w.Paso05_MT_Label02(1).caption(), u"MT 01"_s);
         EXPECT_FALSE(w.Paso05_MT_Combo01(1).visible());
         EXPECT_EQ(items(w.Paso05_MT_Combo02(1)), QStringList{u"LP(24-28)"_s});
         pick(w.Paso05_MT_Combo02(1), u"LP(24-28)"_s);
