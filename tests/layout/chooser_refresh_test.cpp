@@ -487,9 +487,14 @@ TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformatio
     refresh();
     expectLines({{3, 181, 668, 115}}, 4);
 
+    // The help icon and the note beside it stand inside the covering panel's frame, clear of its
+    // right and bottom lines.
+    const ui::PictureBox &covering = f().Frame_Paso17b_Picture2(2);
+    const double coveringRight = f().Frame_Paso17b_A(2).left() + covering.left() + covering.width();
+    const double coveringBottom = f().Frame_Paso17b_A(2).top() + covering.top() + covering.height();
     const ui::PictureBox &icon = f().Ayuda_Picture1(0);
     EXPECT_TRUE(icon.visible());
-    expectPlaced({{icon, 422, 764, 20, 20}});
+    expectPlaced({{icon, coveringBottom - 28, coveringRight - 24, 20, 20}});
 
     const ui::Label &note = f().Otros(0);
     const ui::PictureBox &panel = f().Ayuda_Picture1(2);
@@ -499,7 +504,8 @@ TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformatio
     EXPECT_EQ(note.backStyle(), 1);
     EXPECT_EQ(note.backColor(), ui::rgb(226, 226, 226));
     EXPECT_DOUBLE_EQ(note.font().size, main().TitPaso(21).font().size - 1);
-    expectPlaced({{note, 0, 0, any, any}, {panel, 413, 765 - note.width(), note.width(), note.height()}});
+    expectPlaced({{note, 0, 0, any, any},
+                  {panel, coveringBottom - 4 - note.height(), icon.left() + 1 - note.width(), note.width(), note.height()}});
     EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
 
     // Only the tab on show has its lists fitted.
@@ -554,10 +560,12 @@ TEST_F(ChooserRefreshTest, SecondInstallationRoomPageOrNoPageParksEverything)
         f().Picture01.setVisible(true);
         refresh();
         expectLines({}, 0);
-        for (int i = 0; i <= 3; ++i)
+        for (int i : {0, 2, 3})
             EXPECT_FALSE(f().Ayuda_Picture1(i).visible()) << i;
         EXPECT_FALSE(f().Picture01.visible());
-        EXPECT_EQ(f().Vuelta.caption(), QString());
+        // The coverings page of configurations B to D says how to go back, as every page does.
+        EXPECT_EQ(f().Ayuda_Picture1(1).visible(), page == 13);
+        EXPECT_EQ(f().Vuelta.caption().isEmpty(), page != 13);
     }
 }
 
@@ -577,6 +585,7 @@ TEST_F(ChooserRefreshTest, ReturnHintNamesThePageInView)
         {10, u"de tipos de Separadoras\r\nentre viviendas y zonas\r\ncomunes bajo cubierta"_s},
         {11, u"de tipos de Tabiques"_s},
         {5, u"de tipos de Forjados base\r\nsin recubrimientos"_s},
+        {13, u"de recintos de instalaciones\r\no de actividad"_s},
     };
     f().fr3_Aceptar.setEnabled(true);
     f().Form3_Pestana = 1;
