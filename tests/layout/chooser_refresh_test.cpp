@@ -290,9 +290,10 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         refresh();
     };
 
-    // Three leaves: the designed row from 343 to 681, its pieces 2 px apart instead of 5 and each
-    // list 1 px inside its header instead of 3; each list two lines high, so that a leaf's name
-    // and its range show whole in it, and the row's pieces and the code's caption one line taller.
+    // Three leaves: the row from 343, its pieces 2 px apart instead of 5 and each list 1 px inside
+    // its header instead of 3, up to a code column narrowed from 94 px to 60, so that the lists
+    // are wide enough for a leaf's name on one line; each list two lines high, so that a name
+    // longer still shows whole in it, and the row's pieces and the code's caption one line taller.
     type(true, true, u"+ AP +");
     const double twoLines = leaf1.heightForLines(2);
     EXPECT_GT(twoLines, 315.0 / 15 + 5);
@@ -302,16 +303,17 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         expectPlaced({
             // control  top     left   width  height
             {l(6),      135,    343,   35,    row},
-            {l(7),      135,    380,   60,    row},
-            {leaf1,     151,    381,   58,    twoLines},
-            {l(15),     135,    442,   38,    row},
-            {l(8),      135,    482,   60,    row},
-            {leaf2,     151,    483,   58,    twoLines},
-            {l(9),      135,    544,   38,    row},
-            {l(10),     135,    584,   60,    row},
-            {leaf3,     151,    585,   58,    twoLines},
-            {l(11),     135,    646,   35,    row},
-            {l(5),      135,    689,   94,    row},
+            {l(7),      135,    380,   71,    row},
+            {leaf1,     151,    381,   69,    twoLines},
+            {l(15),     135,    453,   38,    row},
+            {l(8),      135,    493,   71,    row},
+            {leaf2,     151,    494,   69,    twoLines},
+            {l(9),      135,    566,   38,    row},
+            {l(10),     135,    606,   71,    row},
+            {leaf3,     151,    607,   69,    twoLines},
+            {l(11),     135,    679,   35,    row},
+            {l(5),      135,    723,   60,    row},
+            {f().Paso07_PV_Text01, any, 728, 50, any},
         });
     };
     threeLeaves();
@@ -323,6 +325,9 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         EXPECT_EQ(leaf1.drawnText()->text.remove(QChar(0x200b)), leaf1.list(i)) << "the field shows the leaf's name whole";
         EXPECT_EQ(leaf1.widget()->height(), twoLines) << "in the lines its height holds";
     }
+    // The names of the sample's leaves, "LM(11,5-13)" the longest, hold on one line.
+    leaf1.setListIndex(1);
+    EXPECT_FALSE(leaf1.drawnText()->flags & Qt::TextWordWrap);
 
     // Two leaves: the first header and its token are blank and parked; the row still ends at 681,
     // one line high again.
