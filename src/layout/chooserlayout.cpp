@@ -237,10 +237,10 @@ double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, doubl
         return headers > 0 ? (end - start - tokens - (pieces - 1) * gap) / headers : leafHeaderWidth;
     };
     // A row with no room to spare (three leaves) draws its pieces closer and its lists wider in
-    // their headers; even so a leaf's name and its range need two lines there, so its lists are
-    // two lines high, and the row's pieces one line taller than designed.
+    // their headers; even so a leaf's name and its range may need two lines there, so its lists
+    // are two lines high, and the row's pieces one line taller than designed.
     const bool crowded = shareAt(rowGap) < leafHeaderWidth + 1;
-    const double gap = crowded ? 2 : rowGap;
+    const double gap = crowded ? 1 : rowGap;
     const double inset = crowded ? 1 : 3;
     // A crowded row takes from the code column what a code does not need: its lists then hold a
     // leaf's name with its range on one line, rather than on two in letters too small to read.

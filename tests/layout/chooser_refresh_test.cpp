@@ -290,7 +290,7 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         refresh();
     };
 
-    // Three leaves: the row from 343, its pieces 2 px apart instead of 5 and each list 1 px inside
+    // Three leaves: the row from 343, its pieces 1 px apart instead of 5 and each list 1 px inside
     // its header instead of 3, up to a code column narrowed from 94 px to 60, so that the lists
     // are wide enough for a leaf's name on one line; each list two lines high, so that a name
     // longer still shows whole in it, and the row's pieces and the code's caption one line taller.
@@ -303,14 +303,14 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         expectPlaced({
             // control  top     left   width  height
             {l(6),      135,    343,   35,    row},
-            {l(7),      135,    380,   71,    row},
-            {leaf1,     151,    381,   69,    twoLines},
+            {l(7),      135,    379,   73,    row},
+            {leaf1,     151,    380,   71,    twoLines},
             {l(15),     135,    453,   38,    row},
-            {l(8),      135,    493,   71,    row},
-            {leaf2,     151,    494,   69,    twoLines},
+            {l(8),      135,    492,   73,    row},
+            {leaf2,     151,    493,   71,    twoLines},
             {l(9),      135,    566,   38,    row},
-            {l(10),     135,    606,   71,    row},
-            {leaf3,     151,    607,   69,    twoLines},
+            {l(10),     135,    605,   73,    row},
+            {leaf3,     151,    606,   71,    twoLines},
             {l(11),     135,    679,   35,    row},
             {l(5),      135,    723,   60,    row},
             {f().Paso07_PV_Text01, any, 728, 50, any},

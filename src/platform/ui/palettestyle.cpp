@@ -93,7 +93,7 @@ public:
                          const QWidget *widget) const override
     {
         QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
-        constexpr int narrowCombo = 72;
+        constexpr int narrowCombo = 84;
         constexpr int narrowArrow = 12;
         if (control != CC_ComboBox || option->rect.width() >= narrowCombo
             || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))
