@@ -123,7 +123,7 @@ struct Page : TabPage
         fillList(ctx, n == 3 ? combo1 : combo2, u"SELECT DISTINCT HP"_s + where() + tail(), u"HP"_s, true);
 
         f.Paso05_MT_Label01(t).setCaption(u"Solución escogida"_s);
-        f.Paso05_MT_Label02(t).setCaption(u"MT0"_s + QString::number(n));
+        f.Paso05_MT_Label02(t).setCaption(u"MT 0"_s + QString::number(n));
         f.Paso05_MT_Label04(t).setCaption(u"Seleccione el subtipo de muro dentro del tipo de muro elegido"_s);
         f.Paso05_MT_Label05(t).setCaption(u" Código"_s);
         f.Paso05_MT_Label06(t).setCaption(QString());

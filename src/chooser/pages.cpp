@@ -157,23 +157,27 @@ void readLevels(const db::RecordSet &rs, const QString &column, const QString &m
     levels[2] = max.isNull() ? 0 : max.toInt16();
 }
 
+namespace {
+
+const char16_t *const levelNames[] = {u"Valores Mínimos", u"Valores Medios", u"Valores Máximos"};
+const char16_t *const levelGuarantees[] = {u"garantizados por TODOS los ladrillos del mercado.",
+                                           u"garantizados por LA MAYORÍA de ladrillos del mercado.",
+                                           u"garantizados por DETERMINADOS ladrillos del mercado."};
+
+} // namespace
+
 QString levelCaption(int level)
 {
-    static const char16_t *const captions[] = {
-        u"Valores Mínimos: m (kg/m²) / R(dBA) garantizados por TODOS los ladrillos del mercado.",
-        u"Valores Medios: m (kg/m²) / R(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
-        u"Valores Máximos: m (kg/m²) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado.",
-    };
-    return QString::fromUtf16(captions[level]);
+    // Only the partition catalogue has maximum values, and not in every row.
+    if (level == 2)
+        return u"Valores Máximos: no disponibles en el catálogo."_s;
+    return QString::fromUtf16(levelNames[level]) + u": m (kg/m²) / RA (dBA) "_s + QString::fromUtf16(levelGuarantees[level]);
 }
 
 QString levelCaption(int level, const QString &mass, const QString &ra)
 {
-    static const char16_t *const heads[] = {u"Valores Mínimos: m ", u"Valores Medios: m ", u"Valores Máximos: m "};
-    static const char16_t *const tails[] = {u"(dBA) garantizados por TODOS los ladrillos del mercado.",
-                                            u"(dBA) garantizados por LA MAYORÍA de ladrillos del mercado.",
-                                            u"(dBA) garantizados por DETERMINADOS ladrillos del mercado."};
-    return QString::fromUtf16(heads[level]) + mass + u"(kg/m²) / R "_s + ra + QString::fromUtf16(tails[level]);
+    return QString::fromUtf16(levelNames[level]) + u": m "_s + mass + u" kg/m² / RA "_s + ra + u" dBA "_s
+         + QString::fromUtf16(levelGuarantees[level]);
 }
 
 QString levelCaption(int level, int mass, int ra)

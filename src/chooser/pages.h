@@ -92,7 +92,8 @@ Levels2 twoLevels(const db::RecordSet &rs, const QString &column);
 // "_Maxima"), 0 when that one is Null.
 void readLevels(const db::RecordSet &rs, const QString &column, const QString &maximum, Levels3 &levels);
 
-// Level captions without values, and with a mass (kg/m²) and an RA (dBA).
+// Level captions without values (the maximum's says the catalogue has none), and with a mass
+// (kg/m²) and an RA (dBA).
 QString levelCaption(int level);
 QString levelCaption(int level, int mass, int ra);
 QString levelCaption(int level, const QString &mass, const QString &ra);

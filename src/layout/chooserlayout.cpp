@@ -7,6 +7,7 @@
 #include "shell/shell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace layout {
@@ -212,7 +213,8 @@ double designedRowWidth(std::initializer_list<RowPiece> row)
     return width;
 }
 
-double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end)
+double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end,
+                        const std::optional<CodeColumn> &code)
 {
     // A type with fewer leaves leaves pieces blank (a token without caption, a header over a
     // hidden list): they are parked out of the row.
@@ -235,18 +237,30 @@ double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, doubl
         return headers > 0 ? (end - start - tokens - (pieces - 1) * gap) / headers : leafHeaderWidth;
     };
     // A row with no room to spare (three leaves) draws its pieces closer and its lists wider in
-    // their headers; even so a leaf's name and its range need two lines there, so its lists are
-    // two lines high, and the row's pieces one line taller than designed.
+    // their headers; even so a leaf's name and its range may need two lines there, so its lists
+    // are two lines high, and the row's pieces one line taller than designed.
     const bool crowded = shareAt(rowGap) < leafHeaderWidth + 1;
-    const double gap = crowded ? 2 : rowGap;
+    const double gap = crowded ? 1 : rowGap;
     const double inset = crowded ? 1 : 3;
+    // A crowded row takes from the code column what a code does not need: its lists then hold a
+    // leaf's name with its range on one line, rather than on two in letters too small to read.
+    if (code) {
+        constexpr double codeGap = 8, crowdedCodeWidth = 60, boxInset = 5;
+        const double right = code->caption.left() + code->caption.width();
+        if (crowded)
+            end = right - crowdedCodeWidth - codeGap;
+        code->caption.setLeft(end + codeGap);
+        code->caption.setWidth(right - code->caption.left());
+        code->box.setLeft(code->caption.left() + boxInset);
+        code->box.setWidth(code->caption.width() - 2 * boxInset);
+    }
     // A header takes up to twice its designed width, or what its widest item needs on one line
     // where the row has that room.
     double needed = 2 * leafHeaderWidth;
     for (const RowPiece &p : row)
         if (p.list && shown(p))
             needed = std::max(needed, p.list->fieldWidthForItems() + 2 * inset);
-    const double header = std::max(leafHeaderWidth, std::min(shareAt(gap), needed));
+    const double header = std::floor(std::max(leafHeaderWidth, std::min(shareAt(gap), needed)));
     double bottom = 0; // of the lists, and so of the row's pieces
     for (const RowPiece &p : row) {
         if (p.list) {

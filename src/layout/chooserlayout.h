@@ -12,6 +12,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 struct AppContext;
 
@@ -109,6 +110,11 @@ struct Line
 // the event loop after each parked line.
 void drawLines(chooser::Form3 &f, std::initializer_list<Line> rows, int firstParked);
 
+// A slab list whose leading token is one short line ("P + NM +"): the token's header narrows to
+// it and the supporting structure's header, with its list, takes the room it leaves, so that a
+// slab's name holds on the list's lines without letters too small to read.
+void widenSupportList(ui::Label &leading, ui::Label &support, ui::ComboBox &list);
+
 // The element descriptions of the header column draw smaller where their box cannot hold them.
 void fitDescriptions(chooser::Form3 &f);
 
@@ -131,13 +137,23 @@ double designedRowWidth(std::initializer_list<RowPiece> row);
 // The designed height of a leaf's list: one line.
 inline constexpr double leafListHeight = 315.0 / desktop::twipsPerPixel;
 
+// The code column that closes a formula row, 8 px after its designed end: its caption and the
+// box in it, 5 px inside.
+struct CodeColumn
+{
+    ui::Label &caption;
+    ui::TextBox &box;
+};
+
 // Lays the shown pieces of a formula row from start, 5 px apart, each list 3 px inside its
 // header; the blank ones (a token without caption, a header over a hidden list) are parked. The
 // headers share what the tokens leave of the room up to end, between their designed width and
 // twice that, or more where a list's widest item needs it, so that a type with fewer leaves
 // shows its leaves' names whole; a row with every piece shown in its designed width is the
-// designed row, its lists two lines high. Gives the bottom of the row's pieces.
-double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end);
+// designed row, its lists two lines high, and the code column given narrows to 60 px to leave
+// them the room for a leaf's name on one line. Gives the bottom of the row's pieces.
+double spreadFormulaRow(std::initializer_list<RowPiece> row, double start, double end,
+                        const std::optional<CodeColumn> &code = std::nullopt);
 
 // Page blocks of the layout pass, in the order the pass runs them.
 void placeFurniture(chooser::Form3 &f, const shell::Form1 &main);
@@ -172,7 +188,8 @@ void refreshInstallationRooms(AppContext &ctx, chooser::Form3 &f);
 void placeSharedWallQuestion(chooser::Form3 &f, const shell::Form1 &main, ui::Frame &frame,
                              const ui::ControlArray<ui::OptionButton> &answers, ui::Label &question);
 // The formula row of a separating-wall page (steps 7, 8, 10 and 11), spread for the leaves shown.
-void spreadWallRow(ui::ControlArray<ui::Label> &label, ui::ComboBox &first, ui::ComboBox &second, ui::ComboBox &third);
+void spreadWallRow(ui::ControlArray<ui::Label> &label, ui::ComboBox &first, ui::ComboBox &second, ui::ComboBox &third,
+                   ui::TextBox &code);
 // The lines of the step-7 page, drawn by the step-10 page too with its own controls.
 void drawSeparatingWallLines(chooser::Form3 &f, const ui::ControlArray<ui::Label> &label, const ui::Frame &question);
 // The lines of the step-8 page, drawn by the step-11 page too with its own labels.

@@ -224,7 +224,7 @@ void LoadCargarImagenes(AppContext &ctx)
     f.Extension_jpg = u".jpg"_s;
     f.Extension_gif = u".gif"_s;
     if (!pictureFolderPresent()) {
-        shell::showNotice(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s);
+        shell::showNotice(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s);
         return;
     }
     if (const QString notice = unreadablePicturesNotice(unreadablePictures(desktop::programFolder())); !notice.isEmpty())

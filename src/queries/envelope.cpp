@@ -302,6 +302,23 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     return text;
 }
 
+QString ldBelowAnySite(AppContext &ctx)
+{
+    // By day the quietest rural sites are at 35 to 40 dBA, and every Ld up to 60 asks the same of
+    // the facades: a lower one is a typo or a value in another unit, never a site's level.
+    constexpr double quietestSite = 35;
+    const shell::Form1 &f = *ctx.form1;
+    if (!f.Paso00_Option01(0).value() || !steps::holdsNumber(f.Paso00_Text01.text()))
+        return {};
+    const double typed = leadingNumber(f.Paso00_Text01.text());
+    if (typed >= quietestSite)
+        return {};
+    return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido por "
+           u"debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una cifra (por "
+           u"ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s
+        .arg(QString::number(typed, 'g', 6), QString::number(quietestSite));
+}
+
 QString typeCode(const QString &prefix, int n)
 {
     return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n);

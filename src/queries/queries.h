@@ -20,6 +20,9 @@ namespace queries {
 // gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
 // and while neither the Ld nor the acoustic area is answered.
 QString noiseBeyondCatalogue(AppContext &ctx);
+// Step 0: the typed Ld when it is below the day level of any outdoor site (35 dBA, the quietest
+// rural sites): the text tells the value and what to check. Empty for any other answer.
+QString ldBelowAnySite(AppContext &ctx);
 
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
 // tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB

@@ -36,8 +36,9 @@ struct Requirements
     // The Ld the last facade's requirement was classified on: the area's level, or the typed
     // number itself (60.4, where Paso00_Ld keeps 60). What the reports print as the site's Ld.
     double ldAsClassified = 0;
-    // Step 0: why its noise answers cannot be designed for (queries::noiseBeyondCatalogue), as
-    // its answers last left it; the step is not complete while it holds a text.
+    // Step 0: why its noise answers cannot be designed for (queries::ldBelowAnySite, else
+    // queries::noiseBeyondCatalogue), as its answers last left it; the step is not complete while
+    // it holds a text.
     QString noiseBeyondCatalogue;
     // Step 6, floors over outdoor air: D2m,nT,Atr before the aircraft increase, that of a facade
     // not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade came last.

@@ -189,7 +189,7 @@ void GenerarInformeBMP(AppContext &ctx)
 {
     startExport(ctx, u"bmp"_s);
     const QString chosen = desktop::saveFileName(u"Guardar como"_s, u"Archivos de mapa de bits (*.bmp)"_s,
-                                                 desktop::documentsFolder());
+                                                 desktop::documentsFolder(), ctx.form1 ? ctx.form1->widget() : nullptr);
     // Cancel always cancels: the dialog gives no name, whatever was chosen before.
     if (chosen.isEmpty())
         return;

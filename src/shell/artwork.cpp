@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cstddef>
 #include <cstring>
 
@@ -36,17 +38,20 @@ ui::Picture messagePanel(int height)
 {
     const ui::Picture stock = stored(u"panel"_s);
     const QImage &panel = stock.image();
-    if (panel.isNull() || height <= panel.height())
+    // The rows below the sign hold only the frame and the rule: the bottom ones, which close the
+    // frame, stay at the bottom, and one of the rows above them fills or gives up the difference.
+    constexpr int bottom = 20;
+    if (panel.isNull() || height <= 0 || height == panel.height() || height < 2 * bottom)
         return stock;
-    // The rows below the sign hold only the frame and the rule: one of them fills the extra height.
-    const int middle = panel.height() - 20;
-    QImage tall(panel.width(), height, panel.format());
-    QPainter p(&tall);
-    p.drawImage(0, 0, panel, 0, 0, panel.width(), middle);
-    for (int y = middle; y < height - (panel.height() - middle); ++y)
+    const int top = std::min(panel.height(), height) - bottom;
+    const int middle = panel.height() - bottom;
+    QImage sized(panel.width(), height, panel.format());
+    QPainter p(&sized);
+    p.drawImage(0, 0, panel, 0, 0, panel.width(), top);
+    for (int y = top; y < height - bottom; ++y)
         p.drawImage(0, y, panel, 0, middle, panel.width(), 1);
-    p.drawImage(0, height - (panel.height() - middle), panel, 0, middle, panel.width(), panel.height() - middle);
-    return ui::Picture(tall);
+    p.drawImage(0, height - bottom, panel, 0, middle, panel.width(), bottom);
+    return ui::Picture(sized);
 }
 
 ui::Picture buttonFace(const QString &text, bool orange)

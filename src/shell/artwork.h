@@ -13,8 +13,8 @@ namespace shell::artwork {
 // The stored picture of that name; a null picture for a name that is not stored.
 ui::Picture stored(const QString &name);
 
-// Background of the notice and choice windows, 600 x 122; taller when height asks for more, its
-// frame and rule drawn down to the new bottom.
+// Background of the notice and choice windows, 600 x 122; taller or shorter when height asks
+// for it, its frame and rule closed at the new bottom.
 ui::Picture messagePanel(int height = 0);
 // A 60 x 18 button face: white text on orange (normal) or on grey (pressed, disabled).
 ui::Picture buttonFace(const QString &text, bool orange);

@@ -15,7 +15,7 @@ Form4::Form4()
     setCaption(u"Aviso"_s);
     setBorderStyle(0);
     move(0, 0, 600, 121);
-    setPicture(artwork::messagePanel());
+    setPicture(artwork::messagePanel(121));
     Avisos_Aceptar.setBorderStyle(0);
     // The stored face: the notice about a missing picture folder still shows its button.
     Avisos_Aceptar.setPicture(artwork::buttonFace(u"Aceptar"_s, true));

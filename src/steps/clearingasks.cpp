@@ -48,7 +48,7 @@ QString takenFromTab(AppContext &ctx, int paso, int tab)
     const QString n = QString::number(tab);
     switch (paso) {
     case 2: return pickedType(facadeTypes(f), tab, u"FC"_s, u"la fachada nº "_s + n);
-    case 3: return pickedType(roofTypes(f), tab, u"QB"_s, u"la cubierta "_s + n);
+    case 3: return pickedType(roofTypes(f), tab, u"QB"_s, u"la cubierta nº "_s + n);
     case 4: return pickedType(partyWallTypes(f), tab, u"ME"_s, u"la medianería nº "_s + n);
     case 5: return pickedType(groundWallTypes(f), tab, u"MT "_s, u"el muro nº "_s + n);
     case 6: return pickedType(std::array<TypeButtons *, 1>{&f.Paso06_ST1}, tab, u"SE"_s, u"el suelo nº "_s + n);
@@ -57,7 +57,7 @@ QString takenFromTab(AppContext &ctx, int paso, int tab)
             {&f.Paso17b_RI1, u"A"}, {&f.Paso17b_RI2, u"B"}, {&f.Paso17b_RI3, u"C"}, {&f.Paso17b_RI4, u"D"}};
         for (const auto &[buttons, letter] : configurations)
             if ((*buttons)(tab).value() == 1)
-                return u"la configuración "_s + QString::fromUtf16(letter) + u" elegida para el recinto "_s + n;
+                return u"la configuración "_s + QString::fromUtf16(letter) + u" elegida para el recinto nº "_s + n;
         return {};
     }
     default: {

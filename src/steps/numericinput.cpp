@@ -45,6 +45,19 @@ QString textAfterPaste(const ui::TextBox &box, const QString &pasted)
     return box.text().replace(box.selStart(), box.selLength(), pasted);
 }
 
+QString numberIn(const QString &pasted)
+{
+    // A sign is taken with its number, so that "-5 dBA" is refused as "-5" is.
+    static const QRegularExpression number(u"[-+]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)"_s);
+    QString text = pasted;
+    text.replace(u',', u'.');
+    QRegularExpressionMatchIterator found = number.globalMatch(text);
+    if (!found.hasNext())
+        return {};
+    const QString first = found.next().captured();
+    return found.hasNext() ? QString() : first;
+}
+
 bool holdsNumber(const QString &text)
 {
     return std::any_of(text.cbegin(), text.cend(), isDigit);
@@ -67,9 +80,9 @@ bool isPercentage(const QString &text)
 namespace {
 
 // A decimal comma, typed or pasted, stands for the point. Keys and pastes are judged on the
-// text they would leave; an edit they cannot see (the delete key, a cut) that leaves a text
-// outside `accepted` is undone. Either way the box beeps, and `changed` runs only for texts the
-// box accepts.
+// text they would leave, a paste refused as it is then on its one number alone ("65 dBA" gives
+// 65); an edit they cannot see (the delete key, a cut) that leaves a text outside `accepted` is
+// undone. Either way the box beeps, and `changed` runs only for texts the box accepts.
 void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::function<void()> changed)
 {
     box.onKeyPress = [&box, accepted](int &keyAscii) {
@@ -83,7 +96,10 @@ void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::f
     };
     box.onPaste = [&box, accepted](QString &text) {
         text.replace(u',', u'.');
-        if (!accepted(textAfterPaste(box, text))) {
+        if (accepted(textAfterPaste(box, text)))
+            return;
+        text = numberIn(text);
+        if (text.isEmpty() || !accepted(textAfterPaste(box, text))) {
             text.clear();
             desktop::beep();
         }

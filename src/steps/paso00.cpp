@@ -38,14 +38,16 @@ constexpr AcousticArea areas[] = {
     {u"uso industrial", u"", 70},
 };
 
-// Every answer clears the later steps while the page is on screen, then re-checks the page; noise
-// answers the catalogue's facades cannot meet keep it incomplete, and its note says why.
+// Every answer clears the later steps while the page is on screen, then re-checks the page; an Ld
+// no site has, or noise answers the catalogue's facades cannot meet, keep it incomplete, and its
+// note says why.
 void answered(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     if (f.FramePaso(0).visible())
         resetFrom(ctx, 1, true);
-    ctx.req.noiseBeyondCatalogue = queries::noiseBeyondCatalogue(ctx);
+    const QString belowAnySite = queries::ldBelowAnySite(ctx);
+    ctx.req.noiseBeyondCatalogue = belowAnySite.isEmpty() ? queries::noiseBeyondCatalogue(ctx) : belowAnySite;
     f.PasoActual = 0;
     wizard::ControlDePaso(ctx, 0);
 }

@@ -125,7 +125,7 @@ TEST_F(EnvelopePages, PartyWallLevelsReachFortySeven)
         pick(w.Paso04_ME_Combo02(1), u"LH(7-9)"_s);
         EXPECT_EQ(w.Paso04_ME_Text01(1).text(), u"ME05-a"_s);
         EXPECT_EQ(w.Paso04_ME_Option1(1).caption(),
-                  u"Valores Mínimos: m 200(kg/m²) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+                  u"Valores Mínimos: m 200 kg/m² / RA 45 dBA garantizados por TODOS los ladrillos del mercado."_s);
         EXPECT_FALSE(w.Paso04_ME_Option1(1).enabled());
         EXPECT_TRUE(w.Paso04_ME_Option2(1).enabled());
         click(w.Paso04_ME_Option2(1));
@@ -169,7 +169,7 @@ TEST_F(EnvelopePages, GroundWallFiltersOnlyTallAndSemiDetachedBuildings)
     ctx->req.Paso05_RA_Minimo[1] = 47;
     open(5, 1, 1, [this] {
         chooser::Form3 &w = f();
-        EXPECT_EQ(w.Paso05_MT_Label02(1).caption(), u"MT01"_s);
+        EXPECT_EQ(w.Paso05_MT_Label02(1).caption(), u"MT 01"_s);
         EXPECT_FALSE(w.Paso05_MT_Combo01(1).visible());
         EXPECT_EQ(items(w.Paso05_MT_Combo02(1)), QStringList{u"LP(24-28)"_s});
         pick(w.Paso05_MT_Combo02(1), u"LP(24-28)"_s);

@@ -57,9 +57,9 @@ TEST_F(FacadePage, TwoLeafChainLookupAndLevels)
         EXPECT_TRUE(w.Paso02_FC_OptBut01_min(1).visible());
         EXPECT_TRUE(w.Paso02_FC_Label17(1).visible());
         EXPECT_EQ(w.Paso02_FC_OptBut01_min(1).caption(),
-                  u"Valores Mínimos: m 150(kg/m²) / R 45(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+                  u"Valores Mínimos: m 150 kg/m² / RA 45 dBA garantizados por TODOS los ladrillos del mercado."_s);
         EXPECT_EQ(w.Paso02_FC_OptBut01_med(1).caption(),
-                  u"Valores Medios: m 160(kg/m²) / R 48(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
+                  u"Valores Medios: m 160 kg/m² / RA 48 dBA garantizados por LA MAYORÍA de ladrillos del mercado."_s);
         // 45 reaches the tab's 45: a facade of two leaves needs no more, whatever the building.
         EXPECT_TRUE(w.Paso02_FC_OptBut01_min(1).enabled());
         EXPECT_TRUE(w.Paso02_FC_OptBut01_med(1).enabled());

@@ -61,9 +61,9 @@ TEST_F(PartitionTest, PartitionLevelsNeed33DecibelsAndTheLevelChosenIsStored)
         EXPECT_TRUE(w.Paso13_PV_Opt_med.enabled());
         EXPECT_FALSE(w.Paso13_PV_Opt_max.enabled());
         EXPECT_EQ(w.Paso13_PV_Opt_max.caption(),
-                  u"Valores Máximos: m (kg/m²) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
+                  u"Valores Máximos: no disponibles en el catálogo."_s);
         EXPECT_EQ(w.Paso13_PV_Opt_med.caption(),
-                  u"Valores Medios: m 102(kg/m²) / R 33(dBA) garantizados por LA MAYORÍA de ladrillos del mercado."_s);
+                  u"Valores Medios: m 102 kg/m² / RA 33 dBA garantizados por LA MAYORÍA de ladrillos del mercado."_s);
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
 
         enableAllSteps();

@@ -93,7 +93,7 @@ TEST_F(InstallationRoomWallTest, TipoBOffersLeavesReachingFortyFourAndTheTabulat
         EXPECT_TRUE(w.Paso17b_PV_Opt_med(1).enabled());
         EXPECT_FALSE(w.Paso17b_PV_Opt_max(1).enabled());
         EXPECT_EQ(w.Paso17b_PV_Opt_max(1).caption(),
-                  u"Valores Máximos: m (kg/m²) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
+                  u"Valores Máximos: no disponibles en el catálogo."_s);
 
         click(w.Paso17b_PV_Opt_med(1));
         EXPECT_EQ(ctx->state.Paso17b_PV_m[1], 260);

@@ -53,7 +53,7 @@ TEST_F(PartitionTest, ThreeLeavesAreChosenOneAfterTheOtherUnderThePageTail)
         EXPECT_TRUE(w.Paso07_PV_Label(13).visible());
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
         EXPECT_EQ(w.Paso07_PV_Opt_min.caption(),
-                  u"Valores Mínimos: m 241(kg/m²) / R 58(dBA) garantizados por TODOS los ladrillos del mercado."_s);
+                  u"Valores Mínimos: m 241 kg/m² / RA 58 dBA garantizados por TODOS los ladrillos del mercado."_s);
     });
     // The set-up reads the type's rows for the tail; the two fillers and the lookup carry it.
     const QString head = u" FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV05'"_s;
@@ -140,7 +140,7 @@ TEST_F(PartitionTest, LevelsBelowTheRequirementAreDisabledAndAnEqualOneIsNot)
         }
         EXPECT_EQ(w.Paso08_PV_Text01.text(), u"PV03.1"_s);
         EXPECT_EQ(w.Paso08_PV_Opt_max.caption(),
-                  u"Valores Máximos: m (kg/m²) / R(dBA) garantizados por DETERMINADOS ladrillos del mercado."_s);
+                  u"Valores Máximos: no disponibles en el catálogo."_s);
         EXPECT_EQ(ctx->state.Paso08.RA_Pared_completa, (Levels3{45, 50, 0}));
     });
 }

@@ -5,7 +5,9 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTabBar>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -339,6 +341,33 @@ QStringList fieldProblems(const ui::ComboBox &combo, const Node &n, const std::v
     return problems;
 }
 
+// Each tab caption of a tab strip that shows in part: cut by the strip's scroll buttons, its own
+// edge or its containers. A tab scrolled wholly out of sight shows nothing, and is not cut.
+QStringList tabProblems(const Node &n)
+{
+    const auto *bar = qobject_cast<const QTabBar *>(n.control->widget());
+    if (!bar)
+        return {};
+    QRect room = n.shown;
+    for (const QToolButton *arrow : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        if (arrow->isVisible())
+            room.setRight(std::min(room.right(), n.rect.left() + arrow->x() - 1));
+    QStringList problems;
+    const QFontMetricsF fm(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i).translated(n.rect.topLeft());
+        const QString text = bar->tabText(i).replace(u"&&"_s, u"&"_s);
+        const double width = fm.horizontalAdvance(text);
+        const QRectF caption(tab.center().x() + 0.5 - width / 2, tab.top(), width, tab.height());
+        const QRectF shown = caption & QRectF(room);
+        if (shown.width() <= slack || shown.width() >= caption.width() - slack)
+            continue;
+        problems << u"tab %1 %2 is cut (%3 of %4 px show)"_s.arg(i + 1).arg(quoted(text)).arg(std::ceil(shown.width() - 0.01))
+                        .arg(std::ceil(caption.width() - 0.01));
+    }
+    return problems;
+}
+
 } // namespace
 
 QString Finding::describe() const
@@ -352,7 +381,8 @@ std::vector<Finding> check(const ui::Form &form)
     std::vector<Finding> findings;
     for (const Node &n : nodes) {
         const bool combo = n.control->kind() == ui::Kind::ComboBox;
-        if ((!n.text && !combo) || n.shown.isEmpty())
+        const bool tabs = n.control->kind() == ui::Kind::TabStrip;
+        if ((!n.text && !combo && !tabs) || n.shown.isEmpty())
             continue;
         // A control under a picture or a frame that hides all of it (a cover, an intro picture, a
         // panel shown over a page) is out of sight, not cut.
@@ -367,6 +397,9 @@ std::vector<Finding> check(const ui::Form &form)
         // A combo field is judged by each item of its list, whatever it shows now.
         if (combo)
             for (const QString &problem : fieldProblems(static_cast<const ui::ComboBox &>(*n.control), n, nodes))
+                report(problem);
+        if (tabs)
+            for (const QString &problem : tabProblems(n))
                 report(problem);
         if (!n.text)
             continue;
@@ -431,6 +464,9 @@ size_t fingerprint(const ui::Form &form)
         if (n.text)
             seed = qHashMulti(seed, n.text->text, n.text->font.key(), n.text->flags, n.text->rect.x(), n.text->rect.y(),
                               n.text->rect.width(), n.text->rect.height());
+        if (const auto *bar = qobject_cast<const QTabBar *>(n.control->widget()))
+            for (int i = 0; i < bar->count(); ++i)
+                seed = qHashMulti(seed, bar->tabText(i), bar->tabRect(i).x(), bar->tabRect(i).width());
         if (n.control->kind() == ui::Kind::ComboBox) {
             const auto &combo = static_cast<const ui::ComboBox &>(*n.control);
             seed = qHashMulti(seed, combo.font().toQFont().key(), combo.maxLines(), n.designed.height(), n.room.x(),

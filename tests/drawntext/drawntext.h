@@ -1,9 +1,9 @@
 #pragma once
 
 // What a user sees of the captions of a window: each caption of a shown control (label, option,
-// check box, button, frame) laid out as its control paints it, and whether all of it shows; and
-// of each combo field, whether it shows each item of its list with the words that tell the item
-// from the others whole.
+// check box, button, frame) laid out as its control paints it, and whether all of it shows; of
+// each combo field, whether it shows each item of its list with the words that tell the item
+// from the others whole; and of each tab strip, whether a tab caption shows only in part.
 
 #include <QString>
 
@@ -28,9 +28,9 @@ struct Finding
 };
 
 // Every caption of the window's shown controls that is cut (a line falls outside the control's
-// rectangle or outside what its containers show) or that another shown control paints over, and
-// every combo field that, with any item of its list chosen, would not show whole a word of it that
-// some other item lacks, or would grow over another control.
+// rectangle or outside what its containers show) or that another shown control paints over, every
+// combo field that, with any item of its list chosen, would not show whole a word of it that some
+// other item lacks, or would grow over another control, and every tab caption that shows in part.
 std::vector<Finding> check(const ui::Form &form);
 
 // A fingerprint of what the window shows (controls, places, captions): equal fingerprints give

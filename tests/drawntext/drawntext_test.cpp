@@ -109,6 +109,41 @@ TEST(DrawnText, ACaptionCutByItsOwnRectangleOrByAContainerIsFound)
     EXPECT_EQ(described(drawntext::check(w.form)).size(), 2);
 }
 
+// The designed strips hold their five tabs whole; a narrower one scrolls, and the tab that its
+// scroll buttons or its containers cut is found, while one scrolled wholly out of sight is not.
+TEST(DrawnText, ATabCaptionThatShowsInPartIsFound)
+{
+    Window w;
+    ui::TabStrip strip(&w.page, u"Strip"_s);
+    ui::Frame narrowFrame(&w.page, u"NarrowFrame"_s);
+    narrowFrame.setBorderStyle(0);
+    narrowFrame.move(0, 100, 200, 40);
+    ui::TabStrip inFrame(&narrowFrame, u"InFrame"_s);
+    for (ui::TabStrip *s : {&strip, &inFrame})
+        for (int i = 1; i <= 5; ++i)
+            s->addTab(u"Medianería "_s + QString::number(i));
+    const struct
+    {
+        double strip, inFrame;
+        QStringList found;
+    } cases[] = {
+        {476, 476, {u"InFrame: tab 3 \"Medianería 3\" is cut"_s}},
+        {300, 100, {u"Strip: tab 3 \"Medianería 3\" is cut"_s, u"InFrame: tab 1 \"Medianería 1\" is cut"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.strip);
+        strip.move(10, 10, c.strip, 20);
+        inFrame.move(0, 0, c.inFrame, 20);
+        expectFindings(described(drawntext::check(w.form)), c.found);
+    }
+    // Scrolled to its last tab, the strip shows it and the ones before it whole.
+    strip.setSelectedIndex(5);
+    narrowFrame.setVisible(false);
+    const QStringList scrolled = described(drawntext::check(w.form));
+    for (const QString &finding : scrolled)
+        EXPECT_FALSE(finding.contains(u"tab 5"_s) || finding.contains(u"tab 4"_s)) << finding.toStdString();
+}
+
 TEST(DrawnText, AControlPaintedOverACaptionIsFoundAndOneUnderItIsNot)
 {
     Window w;

@@ -135,7 +135,7 @@ TEST(Notice, TheLongestTextsShowWhole)
     EXPECT_TRUE(tall.toolTip.isEmpty());
     EXPECT_GT(tall.windowHeight, 121);
     // And a short one afterwards in the designed window again.
-    const Shown again = show(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s);
+    const Shown again = show(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s);
     EXPECT_TRUE(again.cut.isEmpty());
     EXPECT_EQ(again.windowHeight, 121);
 }

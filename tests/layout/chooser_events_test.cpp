@@ -360,8 +360,9 @@ TEST_F(ChooserEventTest, InstallationRoomLinesHelpIconAndNotesFollowTheWall)
         click(w.Paso17b_PV_Opt_med(3));
         expectLines({{2, levelsLine, 343, 320}, {3, levelsLine, 668, 115}}, 4);
         EXPECT_TRUE(icon.visible());
-        EXPECT_DOUBLE_EQ(icon.top(), 422);
-        EXPECT_DOUBLE_EQ(icon.left(), 764);
+        const ui::PictureBox &covering = w.Frame_Paso17b_Picture2(3);
+        EXPECT_DOUBLE_EQ(icon.top(), w.Frame_Paso17b_A(3).top() + covering.top() + covering.height() - 28);
+        EXPECT_DOUBLE_EQ(icon.left(), w.Frame_Paso17b_A(3).left() + covering.left() + covering.width() - 24);
         EXPECT_TRUE(w.Ayuda_Picture1(2).visible());
         EXPECT_EQ(w.Otros(0).caption(), u"Información\r\nsobre\r\ntrasdosados"_s);
 
@@ -380,8 +381,9 @@ TEST_F(ChooserEventTest, SecondInstallationRoomPageParksEveryLine)
         chooser::Form3 &w = f();
         ASSERT_TRUE(w.Frame_Pasos(13).visible());
         expectLines({}, 0);
-        for (int i = 0; i <= 3; ++i)
+        for (int i : {0, 2, 3})
             EXPECT_FALSE(w.Ayuda_Picture1(i).visible()) << i;
+        EXPECT_EQ(w.Ayuda_Picture1(1).visible(), w.fr3_Aceptar.enabled());
     });
 }
 

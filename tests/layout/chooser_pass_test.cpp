@@ -341,30 +341,33 @@ TEST_F(ChooserPassTest, FloorAndBaseSlabPagesLieOnRoofTabOne)
     const std::pair<const ui::Control &, const ui::Control &> labels[] = {
         {w.Paso06_ST_Label1(1), w.Paso03_QB_Label1(1)},   {w.Paso06_ST_Label2(1), w.Paso03_QB_Label2(1)},
         {w.Paso06_ST_Label3(1), w.Paso03_QB_Label3(1)},   {w.Paso06_ST_Label4(1), w.Paso03_QB_Label4(1)},
-        {w.Paso06_ST_Label5(1), w.Paso03_QB_Label5(1)},   {w.Paso06_ST_Label6(1), w.Paso03_QB_Label6(1)},
-        {w.Paso06_ST_Label7(1), w.Paso03_QB_Label7(1)},   {w.Paso06_ST_Label8(1), w.Paso03_QB_Label8(1)},
+        {w.Paso06_ST_Label5(1), w.Paso03_QB_Label5(1)},   {w.Paso06_ST_Label8(1), w.Paso03_QB_Label8(1)},
         {w.Paso06_ST_Label9(1), w.Paso03_QB_Label9(1)},   {w.Paso06_ST_Label10(1), w.Paso03_QB_Label10(1)},
         {w.Paso14_PH_Label(1), w.Paso03_QB_Label1(1)},    {w.Paso14_PH_Label(2), w.Paso03_QB_Label2(1)},
         {w.Paso14_PH_Label(3), w.Paso03_QB_Label3(1)},    {w.Paso14_PH_Label(4), w.Paso03_QB_Label4(1)},
-        {w.Paso14_PH_Label(5), w.Paso03_QB_Label5(1)},    {w.Paso14_PH_Label(6), w.Paso03_QB_Label6(1)},
-        {w.Paso14_PH_Label(7), w.Paso03_QB_Label7(1)},    {w.Paso14_PH_Label(8), w.Paso03_QB_Label8(1)},
+        {w.Paso14_PH_Label(5), w.Paso03_QB_Label5(1)},    {w.Paso14_PH_Label(8), w.Paso03_QB_Label8(1)},
         {w.Paso14_PH_Label(9), w.Paso03_QB_Label9(1)},    {w.Paso14_PH_Label(10), w.Paso03_QB_Label10(1)},
     };
     for (const auto &[label, twin] : labels)
         EXPECT_EQ(rectOf(label), rectOf(twin)) << label.displayName().toStdString();
 
+    // Their leading token ("P + NM +") is one short line: its header narrows, and the supporting
+    // structure's header and list take the room up to where the roof's end.
     expectPlaced({
         // control                    top    left   width  height
         {w.Frame_Paso06_ST(1),        0,     0,     800,   455},
         {w.Frame_Pasos(5),            0,     0,     800,   455},
+        {w.Paso06_ST_Label6(1),       135,   343,   70,    56},
+        {w.Paso06_ST_Label7(1),       135,   418,   231,   56},
+        {w.Paso14_PH_Label(6),        135,   343,   70,    56},
         {w.Paso06_ST_Label8(1),       201,   343,   91,    40},
         {w.Paso06_ST_Text01(1),       164,   694,   84,    box285},
-        {w.Paso06_ST_Combo01(1),      153,   471,   173,    315.0 / 15},
+        {w.Paso06_ST_Combo01(1),      153,   423,   221,    315.0 / 15},
         {w.Paso06_ST_Text03(1),       217,   348,   81,    box285},
         {w.Paso06_ST_Text02(1),       217,   449,   81,    box285},
-        {w.Paso14_PH_Label(7),        135,   466,   183,   56},
+        {w.Paso14_PH_Label(7),        135,   418,   231,   56},
         {w.Paso14_PH_Text01,          164,   694,   84,    box285},
-        {w.Paso14_PH_Combo01,         153,   471,   173,    315.0 / 15},
+        {w.Paso14_PH_Combo01,         153,   423,   221,    315.0 / 15},
         {w.Paso14_PH_Text03,          217,   348,   81,    box285},
         {w.Paso14_PH_Text02,          217,   449,   81,    box285},
     });

@@ -290,9 +290,10 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         refresh();
     };
 
-    // Three leaves: the designed row from 343 to 681, its pieces 2 px apart instead of 5 and each
-    // list 1 px inside its header instead of 3; each list two lines high, so that a leaf's name
-    // and its range show whole in it, and the row's pieces and the code's caption one line taller.
+    // Three leaves: the row from 343, its pieces 1 px apart instead of 5 and each list 1 px inside
+    // its header instead of 3, up to a code column narrowed from 94 px to 60, so that the lists
+    // are wide enough for a leaf's name on one line; each list two lines high, so that a name
+    // longer still shows whole in it, and the row's pieces and the code's caption one line taller.
     type(true, true, u"+ AP +");
     const double twoLines = leaf1.heightForLines(2);
     EXPECT_GT(twoLines, 315.0 / 15 + 5);
@@ -302,16 +303,17 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         expectPlaced({
             // control  top     left   width  height
             {l(6),      135,    343,   35,    row},
-            {l(7),      135,    380,   60,    row},
-            {leaf1,     151,    381,   58,    twoLines},
-            {l(15),     135,    442,   38,    row},
-            {l(8),      135,    482,   60,    row},
-            {leaf2,     151,    483,   58,    twoLines},
-            {l(9),      135,    544,   38,    row},
-            {l(10),     135,    584,   60,    row},
-            {leaf3,     151,    585,   58,    twoLines},
-            {l(11),     135,    646,   35,    row},
-            {l(5),      135,    689,   94,    row},
+            {l(7),      135,    379,   73,    row},
+            {leaf1,     151,    380,   71,    twoLines},
+            {l(15),     135,    453,   38,    row},
+            {l(8),      135,    492,   73,    row},
+            {leaf2,     151,    493,   71,    twoLines},
+            {l(9),      135,    566,   38,    row},
+            {l(10),     135,    605,   73,    row},
+            {leaf3,     151,    606,   71,    twoLines},
+            {l(11),     135,    679,   35,    row},
+            {l(5),      135,    723,   60,    row},
+            {f().Paso07_PV_Text01, any, 728, 50, any},
         });
     };
     threeLeaves();
@@ -323,6 +325,9 @@ TEST_F(ChooserRefreshTest, SeparatingWallRowSpreadsForTheLeavesShown)
         EXPECT_EQ(leaf1.drawnText()->text.remove(QChar(0x200b)), leaf1.list(i)) << "the field shows the leaf's name whole";
         EXPECT_EQ(leaf1.widget()->height(), twoLines) << "in the lines its height holds";
     }
+    // The names of the sample's leaves, "LM(11,5-13)" the longest, hold on one line.
+    leaf1.setListIndex(1);
+    EXPECT_FALSE(leaf1.drawnText()->flags & Qt::TextWordWrap);
 
     // Two leaves: the first header and its token are blank and parked; the row still ends at 681,
     // one line high again.
@@ -487,9 +492,14 @@ TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformatio
     refresh();
     expectLines({{3, 181, 668, 115}}, 4);
 
+    // The help icon and the note beside it stand inside the covering panel's frame, clear of its
+    // right and bottom lines.
+    const ui::PictureBox &covering = f().Frame_Paso17b_Picture2(2);
+    const double coveringRight = f().Frame_Paso17b_A(2).left() + covering.left() + covering.width();
+    const double coveringBottom = f().Frame_Paso17b_A(2).top() + covering.top() + covering.height();
     const ui::PictureBox &icon = f().Ayuda_Picture1(0);
     EXPECT_TRUE(icon.visible());
-    expectPlaced({{icon, 422, 764, 20, 20}});
+    expectPlaced({{icon, coveringBottom - 28, coveringRight - 24, 20, 20}});
 
     const ui::Label &note = f().Otros(0);
     const ui::PictureBox &panel = f().Ayuda_Picture1(2);
@@ -499,7 +509,8 @@ TEST_F(ChooserInstallationRoomTest, ALevelChosenShowsTheHelpIconAndTheInformatio
     EXPECT_EQ(note.backStyle(), 1);
     EXPECT_EQ(note.backColor(), ui::rgb(226, 226, 226));
     EXPECT_DOUBLE_EQ(note.font().size, main().TitPaso(21).font().size - 1);
-    expectPlaced({{note, 0, 0, any, any}, {panel, 413, 765 - note.width(), note.width(), note.height()}});
+    expectPlaced({{note, 0, 0, any, any},
+                  {panel, coveringBottom - 4 - note.height(), icon.left() + 1 - note.width(), note.width(), note.height()}});
     EXPECT_TRUE(f().Ayuda_Picture1(3).visible());
 
     // Only the tab on show has its lists fitted.
@@ -554,10 +565,12 @@ TEST_F(ChooserRefreshTest, SecondInstallationRoomPageOrNoPageParksEverything)
         f().Picture01.setVisible(true);
         refresh();
         expectLines({}, 0);
-        for (int i = 0; i <= 3; ++i)
+        for (int i : {0, 2, 3})
             EXPECT_FALSE(f().Ayuda_Picture1(i).visible()) << i;
         EXPECT_FALSE(f().Picture01.visible());
-        EXPECT_EQ(f().Vuelta.caption(), QString());
+        // The coverings page of configurations B to D says how to go back, as every page does.
+        EXPECT_EQ(f().Ayuda_Picture1(1).visible(), page == 13);
+        EXPECT_EQ(f().Vuelta.caption().isEmpty(), page != 13);
     }
 }
 
@@ -577,6 +590,7 @@ TEST_F(ChooserRefreshTest, ReturnHintNamesThePageInView)
         {10, u"de tipos de Separadoras\r\nentre viviendas y zonas\r\ncomunes bajo cubierta"_s},
         {11, u"de tipos de Tabiques"_s},
         {5, u"de tipos de Forjados base\r\nsin recubrimientos"_s},
+        {13, u"de recintos de instalaciones\r\no de actividad"_s},
     };
     f().fr3_Aceptar.setEnabled(true);
     f().Form3_Pestana = 1;

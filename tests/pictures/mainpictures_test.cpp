@@ -29,7 +29,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString missingFolderNotice = u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s;
+const QString missingFolderNotice = u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s;
 
 class MainPictures : public ::testing::Test
 {

@@ -1,13 +1,16 @@
 // The desktop layer: the program folder and the hooks that tests observe.
 #include "platform/desktop/desktop.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,34 @@ TEST_F(DesktopTest, BeepsAreCountedAndGoToTheHook)
     EXPECT_EQ(heard, 2);
     desktop::resetBeepCount();
     EXPECT_EQ(desktop::beepCount(), 0);
+}
+
+// The save dialog opens over the window it is asked from: centred on it, and no larger than it,
+// so that it never runs past it.
+TEST_F(DesktopTest, TheSaveDialogOpensCentredOnItsWindow)
+{
+    const QRect windows[] = {{150, 100, 800, 528}, {40, 30, 420, 260}};
+    for (const QRect &geometry : windows) {
+        SCOPED_TRACE(geometry.width());
+        QWidget window;
+        window.setGeometry(geometry);
+        window.show();
+        QRect shown;
+        QTimer::singleShot(0, [&shown] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible()) {
+                    shown = dialog->geometry();
+                    dialog->reject();
+                }
+        });
+        EXPECT_EQ(desktop::saveFileName(u"Guardar como"_s, u"Archivos de mapa de bits (*.bmp)"_s, QDir::tempPath(), &window),
+                  QString());
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_LE(std::abs(shown.center().x() - window.geometry().center().x()), 1);
+        EXPECT_LE(std::abs(shown.center().y() - window.geometry().center().y()), 1);
+        EXPECT_LE(shown.width(), geometry.width());
+        EXPECT_LE(shown.height(), geometry.height());
+    }
 }
 
 TEST_F(DesktopTest, DocumentsAddressesAndTheSaveDialogGoThroughTheirHooks)

@@ -286,6 +286,38 @@ TEST_F(EnvelopeTest, NoiseAnswersBeyondTheCatalogueAreToldWithTheirRequirement)
     SetUp();
 }
 
+// An Ld below 35 dBA is no outdoor site's day level: the text gives the value typed and what to
+// check; from 35 up, and for an area, an empty box or a box closed by "No", nothing is told.
+TEST_F(EnvelopeTest, AnLdBelowAnySiteIsTold)
+{
+    database(catalogue);
+    const struct
+    {
+        const char16_t *typedLd; // null: the acoustic area
+        const char16_t *value;   // as the text gives it; null for no text
+    } cases[] = {
+        {u"7", u"7"}, {u"0", u"0"}, {u"34.9", u"34.9"}, {u"7.", u"7"}, {u"007", u"7"},
+        {u"35", nullptr}, {u"72", nullptr}, {u"", nullptr}, {u".", nullptr}, {nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typedLd ? QString::fromUtf16(c.typedLd).toStdString() : "area");
+        noise(c.typedLd, false);
+        const QString told = queries::ldBelowAnySite(*ctx);
+        if (!c.value) {
+            EXPECT_EQ(told, QString());
+            continue;
+        }
+        EXPECT_EQ(told, u"El Ld de "_s + QString::fromUtf16(c.value)
+                            + u" dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
+                              u"por debajo de 35 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no "
+                              u"falte una cifra (por ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s);
+    }
+    // A typed 7 in the box the "No" answer closed counts no more.
+    noise(u"7", false);
+    f().Paso00_Option01(1).setValue(true);
+    EXPECT_EQ(queries::ldBelowAnySite(*ctx), QString());
+}
+
 TEST_F(EnvelopeTest, Facade47ItselfPasses)
 {
     database(catalogue);

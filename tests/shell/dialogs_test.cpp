@@ -31,9 +31,9 @@ TEST_F(Dialogs, NoticeShowsEachTextWithABeepAndClosesOnAccept)
             shown << notice.Avisos_Label.caption();
             EXPECT_TRUE(ui::user::click(notice.Avisos_Aceptar).isEmpty());
         });
-    shell::showNotice(*ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s);
+    shell::showNotice(*ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s);
     shell::showNotice(*ctx, u"Cumplimente una pestaña por cada una de las configuraciones"_s);
-    EXPECT_EQ(shown, (QStringList{u"Falta la carpeta de imágenes.\r\nLa aplicación continua adelante."_s,
+    EXPECT_EQ(shown, (QStringList{u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s,
                                   u"Cumplimente una pestaña por cada una de las configuraciones"_s}));
     EXPECT_EQ(desktop::beepCount(), 2);
     EXPECT_FALSE(ctx->form4->visible());
@@ -41,7 +41,8 @@ TEST_F(Dialogs, NoticeShowsEachTextWithABeepAndClosesOnAccept)
 }
 
 // A short text keeps the designed window; a longer one grows it downwards, the label over the
-// text's whole height and the accept button below it, at the same width, place and font.
+// text's whole height and the accept button below it, at the same width, place and font, the
+// background's frame closed at the bottom either way.
 TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
 {
     QString longText;
@@ -64,7 +65,12 @@ TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
         EXPECT_EQ(n.Avisos_Label.foreColor(), qRgb(51, 51, 51));
         EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), n.Avisos_Label.top() + n.Avisos_Label.height() + 5);
         EXPECT_DOUBLE_EQ(n.height(), n.Avisos_Aceptar.top() + 18 + 12);
-        EXPECT_EQ(n.picture().height(), std::max(122, int(n.height())));
+        // The background closes its frame on the window's bottom row, as on its top one.
+        const QImage &panel = n.picture().image();
+        ASSERT_EQ(panel.height(), int(n.height()));
+        for (int x : {1, 300, 598})
+            EXPECT_EQ(panel.pixel(x, panel.height() - 1), panel.pixel(x, 0)) << x;
+        EXPECT_NE(panel.pixel(300, panel.height() - 2), panel.pixel(300, 0));
         if (c.grows) {
             EXPECT_GT(n.Avisos_Label.height(), 73);
         } else {

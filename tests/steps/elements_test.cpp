@@ -259,4 +259,32 @@ TEST_F(Elements, FloorOverOutdoorAir)
     EXPECT_FALSE(w.PasoSiguiente.enabled());
 }
 
+// What a change takes from its own tab names the element as the step's frames do, "nº" and the
+// tab's number, whatever the element.
+TEST_F(Elements, TheClearingQuestionNamesEachElementWithItsNumber)
+{
+    leaveCover();
+    const struct
+    {
+        int paso;
+        ui::ImageOption &picked;
+        const char16_t *taken;
+    } cases[] = {
+        {2, f().Paso02_FC05(2), u"el tipo FC05 elegido para la fachada nº 2"},
+        {3, f().Paso03_QB12(2), u"el tipo QB12 elegido para la cubierta nº 2"},
+        {4, f().Paso04_ME5(2), u"el tipo ME05 elegido para la medianería nº 2"},
+        {5, f().Paso05_MT1(2), u"el tipo MT 01 elegido para el muro nº 2"},
+        {6, f().Paso06_ST1(2), u"el tipo SE01 elegido para el suelo nº 2"},
+        {18, f().Paso17b_RI2(2), u"la configuración B elegida para el recinto nº 2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paso);
+        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 2), QString());
+        c.picked.setValue(1);
+        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 2), QString::fromUtf16(c.taken));
+        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 1), QString()) << "another tab takes nothing";
+        c.picked.setValue(0);
+    }
+}
+
 } // namespace

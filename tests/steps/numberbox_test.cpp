@@ -1,6 +1,6 @@
 // The number boxes: percentages of openings judged on the text a key or a paste would produce,
 // and the Ld and depth boxes, whose keys and pastes are filtered alike; a decimal comma is a
-// point in all of them.
+// point in all of them, and a pasted text with one number and its unit gives the number.
 
 #include "../wizard/apptest.h"
 
@@ -35,6 +35,36 @@ TEST(PercentageText, NumbersFromZeroToHundredWithOnePoint)
         EXPECT_TRUE(steps::isPercentage(QString::fromUtf16(ok))) << QString::fromUtf16(ok).toStdString();
     for (const char16_t *bad : {u"101", u"100.1", u"1000", u"5a", u"1.2.3", u"-1", u" 5", u"5,5", u"1e2"})
         EXPECT_FALSE(steps::isPercentage(QString::fromUtf16(bad))) << QString::fromUtf16(bad).toStdString();
+}
+
+// What a paste the box refuses as it is falls back on: the one number of the text, whatever
+// words or unit stand around it.
+TEST(PastedNumber, TheOneNumberOfATextWithItsUnit)
+{
+    const struct
+    {
+        const char16_t *pasted, *number;
+    } cases[] = {
+        {u"65 dBA", u"65"},
+        {u"65 dB(A)", u"65"},
+        {u"65dBA", u"65"},
+        {u" 65,5 dBA", u"65.5"},
+        {u"Ld = 72 dBA", u"72"},
+        {u"Ld: 72.", u"72."},
+        {u"35 %", u"35"},
+        {u",5 m", u".5"},
+        {u"-5 dBA", u"-5"}, // the sign stays, for the box to refuse
+        {u"Ld = 60-65 dBA", u""}, // two numbers
+        {u"D2m,nT,Atr = 30 dBA", u""},
+        {u"1,2,3", u""},
+        {u"1.000,5", u""},
+        {u"dBA", u""},
+        {u"", u""},
+        {u"-", u""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(steps::numberIn(QString::fromUtf16(c.pasted)), QString::fromUtf16(c.number))
+            << QString::fromUtf16(c.pasted).toStdString();
 }
 
 TEST_F(NumberBoxes, FacadePercentageKeyByKey)
@@ -101,7 +131,13 @@ TEST_F(NumberBoxes, FacadePercentageEditsAndPastes)
     const Paste pastes[] = {
         {u"", u"45", u"45", false},
         {u"", u"150", u"", true},
-        {u"", u"4a", u"", true},
+        {u"", u"4a", u"4", false},
+        {u"", u"35 %", u"35", false},
+        {u"", u"Huecos: 20,5 %", u"20.5", false},
+        {u"", u"20 o 30 %", u"", true},
+        {u"", u"150 %", u"", true},
+        {u"", u"-5 %", u"", true},
+        {u"1", u"0 %", u"10", false}, // the number is pasted at the caret
         {u"", u"33,5", u"33.5", false},
         {u"", u"1,2,3", u"", true},
         {u"", u"150,5", u"", true},
@@ -158,12 +194,16 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(desktop::beepCount(), 2);
     ld.setText(QString());
     desktop::resetBeepCount();
-    for (const char16_t *refused : {u"99999", u"1a", u"-5"})
+    for (const char16_t *refused : {u"99999", u"dBA", u"-5"})
         EXPECT_EQ(ui::user::paste(ld, QString::fromUtf16(refused)), QString());
     EXPECT_EQ(ld.text(), QString());
     EXPECT_EQ(desktop::beepCount(), 3);
     EXPECT_EQ(ui::user::paste(ld, u"70"_s), QString());
     EXPECT_EQ(ld.text(), u"70"_s);
+    ld.setText(QString());
+    EXPECT_EQ(ui::user::paste(ld, u"Ld = 72 dBA"_s), QString());
+    EXPECT_EQ(ld.text(), u"72"_s);
+    EXPECT_EQ(desktop::beepCount(), 3);
     // Nor does an edit the key filter cannot judge: deleting the point of 3.2769 would leave
     // 32769. The box keeps its text and the page, which saw no change, clears nothing.
     ld.setText(u"3.2769"_s);
@@ -227,7 +267,9 @@ TEST_F(NumberBoxes, ADecimalCommaIsThePointOfTheLdAndTheDepths)
         {u",5", false, u".5", 0},
         {u"3276,9", true, u"3276.9", 0},
         {u"32767,5", true, u"", 1}, // above the program's range
-        {u"6,5a", true, u"", 1},
+        {u"6,5a", true, u"6.5", 0},
+        {u" 65,5 dBA", true, u"65.5", 0},
+        {u"65,5,5 dBA", true, u"", 1},
     };
     for (const Case &c : ldCases)
         enter(ld, c);
@@ -238,7 +280,8 @@ TEST_F(NumberBoxes, ADecimalCommaIsThePointOfTheLdAndTheDepths)
     wizard::PasoSiguiente_Click(*ctx); // the intro
     click(f().Paso07_OptionA(0));
     ui::TextBox &depth = f().Paso07_Text01;
-    for (const Case &c : {Case{u"3,5", false, u"3.5", 0}, Case{u"2,4", true, u"2.4", 0}, Case{u"2,4,", false, u"2.4.", 0}})
+    for (const Case &c : {Case{u"3,5", false, u"3.5", 0}, Case{u"2,4", true, u"2.4", 0}, Case{u"2,4,", false, u"2.4.", 0},
+                          Case{u"3,5 m", true, u"3.5", 0}})
         enter(depth, c);
 }
 

@@ -196,7 +196,8 @@ TEST_F(Completeness, EachStepByItsRule)
 }
 
 // An Ld of points only is no number: step 0 stays unanswered until a digit is typed, also when
-// the step is taken back from a later one.
+// the step is taken back from a later one. A number with a digit is an answer, and one no outdoor
+// site has (".5", half a dBA) is told below the answers and keeps the step incomplete.
 TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
 {
     leaveCover();
@@ -206,15 +207,18 @@ TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
     struct Case
     {
         const char16_t *typed;
-        bool answered;
+        bool complete;
+        bool told;
     };
-    for (const Case c : {Case{u".", false}, Case{u"...", false}, Case{u".5", true}, Case{u"65.", true}, Case{u"65", true}}) {
+    for (const Case c : {Case{u".", false, false}, Case{u"...", false, false}, Case{u".5", false, true},
+                         Case{u"65.", true, false}, Case{u"65", true, false}}) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         ld.setText(QString());
         AppTest::type(ld, QString::fromUtf16(c.typed));
         ASSERT_EQ(ld.text(), QString::fromUtf16(c.typed));
-        EXPECT_EQ(f().PasoSiguiente.enabled(), c.answered);
-        EXPECT_EQ(f().Menu_Pasos(1).enabled(), c.answered);
+        EXPECT_EQ(f().PasoSiguiente.enabled(), c.complete);
+        EXPECT_EQ(f().Menu_Pasos(1).enabled(), c.complete);
+        EXPECT_EQ(ctx->req.noiseBeyondCatalogue.startsWith(u"El Ld de 0.5 dBA"_s), c.told);
     }
 
     // Back from step 2, the Ld's digits typed over with a point: the later steps close again.

@@ -25,6 +25,7 @@ void placeBaseSlab(chooser::Form3 &f)
         sameAs(f.Paso14_PH_Label(8), f.Paso03_QB_Label8(1)),
         sameAs(f.Paso14_PH_Label(9), f.Paso03_QB_Label9(1)),
     });
+    widenSupportList(f.Paso14_PH_Label(6), f.Paso14_PH_Label(7), f.Paso14_PH_Combo01);
     f.Paso14_PH_Combo01.setMaxLines(f.Paso03_QB_Combo01(1).maxLines());
 }
 

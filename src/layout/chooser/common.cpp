@@ -8,6 +8,7 @@
 #include "shell/form1.h"
 #include "shell/programpicture.h"
 
+#include <QRectF>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,6 +28,21 @@ bool coveringShown(const chooser::Form3 &f)
 {
     const int t = installationRoomTab(f);
     return f.Frame_Pasos(12).visible() && t != 0 && f.Frame_Paso17b_Picture2(t).visible();
+}
+
+// The covering panel on show, in the window: the help icon and the information note beside it
+// stand inside its frame, at its bottom right corner, clear of its lines.
+QRectF coveringPanel(const chooser::Form3 &f)
+{
+    const int t = installationRoomTab(f);
+    const ui::PictureBox &covering = f.Frame_Paso17b_Picture2(t);
+    const ui::Frame &tab = f.Frame_Paso17b_A(t);
+    return {tab.left() + covering.left(), tab.top() + covering.top(), covering.width(), covering.height()};
+}
+
+double helpIconLeft(const chooser::Form3 &f)
+{
+    return coveringPanel(f).right() - 24;
 }
 
 // Roof types with a second picture below the type picture.
@@ -60,8 +76,8 @@ void helpIcon(chooser::Form3 &f)
     icon.setHeight(20);
     if (coveringShown(f)) {
         icon.setVisible(true);
-        icon.setTop(422);
-        icon.setLeft(764);
+        icon.setTop(coveringPanel(f).bottom() - 28);
+        icon.setLeft(helpIconLeft(f));
         icon.bringToFront();
     } else {
         icon.setVisible(false);
@@ -83,6 +99,9 @@ QString returnHint(const chooser::Form3 &f)
         {10, {u"de tipos de Separadoras"_s, u"entre viviendas y zonas"_s, u"comunes bajo cubierta"_s}},
         {11, {u"de tipos de Tabiques"_s}},
         {5, {u"de tipos de Forjados base"_s, u"sin recubrimientos"_s}},
+        // The second installation-room page (configurations B to D); the first has its covering
+        // panel where the hint would stand.
+        {13, {u"de recintos de instalaciones"_s, u"o de actividad"_s}},
     };
     for (const auto &[frame, lines] : pages) {
         if (f.Frame_Pasos(frame).visible())
@@ -140,8 +159,8 @@ void notePanel(AppContext &ctx, chooser::Form3 &f)
         note.setBackColor(ui::rgb(226, 226, 226));
         panel.setWidth(note.width());
         panel.setHeight(note.height());
-        panel.setTop(413);
-        panel.setLeft(765 - panel.width());
+        panel.setTop(coveringPanel(f).bottom() - 4 - panel.height());
+        panel.setLeft(helpIconLeft(f) + 1 - panel.width());
     } else {
         panel.setVisible(false);
     }

@@ -59,7 +59,7 @@ void drawCommonZoneWallLines(chooser::Form3 &f, const ui::ControlArray<ui::Label
 void refreshCommonZoneWalls(AppContext &ctx, chooser::Form3 &f)
 {
     fitDropDowns(ctx, {&f.Paso08_PV_Combo01, &f.Paso08_PV_Combo02, &f.Paso08_PV_Combo03});
-    spreadWallRow(f.Paso08_PV_Label, f.Paso08_PV_Combo01, f.Paso08_PV_Combo02, f.Paso08_PV_Combo03);
+    spreadWallRow(f.Paso08_PV_Label, f.Paso08_PV_Combo01, f.Paso08_PV_Combo02, f.Paso08_PV_Combo03, f.Paso08_PV_Text01);
     drawCommonZoneWallLines(f, f.Paso08_PV_Label);
 }
 

@@ -91,7 +91,8 @@ void refreshInstallationRooms(AppContext &ctx, chooser::Form3 &f)
         {&f.Paso17b_Label05(t), &f.Paso17b_Combo03(t)}, {&f.Paso17b_Label06(t)},
     };
     const double start = f.Paso17b_Label09(t).left();
-    const double bottom = spreadFormulaRow(row, start, start + designedRowWidth(row));
+    const double bottom = spreadFormulaRow(row, start, start + designedRowWidth(row),
+                                           CodeColumn{f.Paso17b_Label00(t), f.Paso17b_Text1(t)});
     f.Paso17b_Label00(t).setHeight(bottom - f.Paso17b_Label00(t).top());
     // The value levels and leaf values move down from a row grown to two lines, as far as the
     // covering panel under them leaves room.

@@ -26,6 +26,7 @@ void placeOutdoorFloors(chooser::Form3 &f)
             sameAs(f.Paso06_ST_Label8(i), f.Paso03_QB_Label8(i)),
             sameAs(f.Paso06_ST_Label9(i), f.Paso03_QB_Label9(i)),
         });
+        widenSupportList(f.Paso06_ST_Label6(i), f.Paso06_ST_Label7(i), f.Paso06_ST_Combo01(i));
         f.Paso06_ST_Combo01(i).setMaxLines(f.Paso03_QB_Combo01(i).maxLines());
         desktop::yield();
     }

@@ -52,6 +52,18 @@ void placeRoofs(chooser::Form3 &f)
     }
 }
 
+void widenSupportList(ui::Label &leading, ui::Label &support, ui::ComboBox &list)
+{
+    constexpr double shortLeading = 70;
+    const double right = support.left() + support.width();
+    const double listInset = list.left() - support.left();
+    leading.setWidth(shortLeading);
+    support.setLeft(leading.left() + leading.width() + 5);
+    support.setWidth(right - support.left());
+    list.setLeft(support.left() + listInset);
+    list.setWidth(support.width() - 2 * listInset);
+}
+
 // The roof page's lines; the floor and base-slab pages, laid out as a roof tab, draw the same.
 void drawRoofLines(chooser::Form3 &f)
 {

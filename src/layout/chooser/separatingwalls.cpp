@@ -107,14 +107,15 @@ void placeSeparatingWalls(chooser::Form3 &f, const shell::Form1 &main)
     placeSharedWallQuestion(f, main, f.Paso07_PV_FrameAA, f.Paso07_PV02_R1, label(0));
 }
 
-void spreadWallRow(ui::ControlArray<ui::Label> &label, ui::ComboBox &first, ui::ComboBox &second, ui::ComboBox &third)
+void spreadWallRow(ui::ControlArray<ui::Label> &label, ui::ComboBox &first, ui::ComboBox &second, ui::ComboBox &third,
+                   ui::TextBox &code)
 {
     const std::initializer_list<RowPiece> row = {
         {&label(6)}, {&label(7), &first}, {&label(15)}, {&label(8), &second}, {&label(9)}, {&label(10), &third}, {&label(11)},
     };
     const double start = label(4).left();
     // The code's caption closes the row: as high as its pieces.
-    const double bottom = spreadFormulaRow(row, start, start + designedRowWidth(row));
+    const double bottom = spreadFormulaRow(row, start, start + designedRowWidth(row), CodeColumn{label(5), code});
     label(5).setHeight(bottom - label(5).top());
 }
 
@@ -136,7 +137,7 @@ void drawSeparatingWallLines(chooser::Form3 &f, const ui::ControlArray<ui::Label
 void refreshSeparatingWalls(AppContext &ctx, chooser::Form3 &f)
 {
     fitDropDowns(ctx, {&f.Paso07_PV_Combo01, &f.Paso07_PV_Combo02, &f.Paso07_PV_Combo03});
-    spreadWallRow(f.Paso07_PV_Label, f.Paso07_PV_Combo01, f.Paso07_PV_Combo02, f.Paso07_PV_Combo03);
+    spreadWallRow(f.Paso07_PV_Label, f.Paso07_PV_Combo01, f.Paso07_PV_Combo02, f.Paso07_PV_Combo03, f.Paso07_PV_Text01);
     drawSeparatingWallLines(f, f.Paso07_PV_Label, f.Paso07_PV_FrameAA);
 }
 

@@ -45,7 +45,7 @@ void placeUnderRoofCommonZoneWalls(chooser::Form3 &f)
 void refreshUnderRoofCommonZoneWalls(AppContext &ctx, chooser::Form3 &f)
 {
     fitDropDowns(ctx, {&f.Paso11_PV_Combo01, &f.Paso11_PV_Combo02, &f.Paso11_PV_Combo03});
-    spreadWallRow(f.Paso11_PV_Label, f.Paso11_PV_Combo01, f.Paso11_PV_Combo02, f.Paso11_PV_Combo03);
+    spreadWallRow(f.Paso11_PV_Label, f.Paso11_PV_Combo01, f.Paso11_PV_Combo02, f.Paso11_PV_Combo03, f.Paso11_PV_Text01);
     drawCommonZoneWallLines(f, f.Paso11_PV_Label);
 }
 

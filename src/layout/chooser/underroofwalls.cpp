@@ -46,7 +46,7 @@ void placeUnderRoofWalls(chooser::Form3 &f, const shell::Form1 &main)
 void refreshUnderRoofWalls(AppContext &ctx, chooser::Form3 &f)
 {
     fitDropDowns(ctx, {&f.Paso10_PV_Combo01, &f.Paso10_PV_Combo02, &f.Paso10_PV_Combo03});
-    spreadWallRow(f.Paso10_PV_Label, f.Paso10_PV_Combo01, f.Paso10_PV_Combo02, f.Paso10_PV_Combo03);
+    spreadWallRow(f.Paso10_PV_Label, f.Paso10_PV_Combo01, f.Paso10_PV_Combo02, f.Paso10_PV_Combo03, f.Paso10_PV_Text01);
     drawSeparatingWallLines(f, f.Paso10_PV_Label, f.Paso10_PV_FrameAA);
 }
 

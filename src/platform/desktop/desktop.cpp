@@ -101,11 +101,20 @@ void setOpenHook(std::function<bool(const QString &)> hook)
     hooks().open = std::move(hook);
 }
 
-QString saveFileName(const QString &title, const QString &filter, const QString &start)
+QString saveFileName(const QString &title, const QString &filter, const QString &start, QWidget *over)
 {
     if (hooks().save)
         return hooks().save(title, filter);
-    return QFileDialog::getSaveFileName(nullptr, title, start, filter);
+    QFileDialog dialog(over, title, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (over) {
+        const QRect window = over->window()->geometry();
+        dialog.resize(dialog.sizeHint().boundedTo(window.size()));
+        dialog.move(window.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 void setSaveDialogHook(std::function<QString(const QString &, const QString &)> hook)

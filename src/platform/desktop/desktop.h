@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace desktop {
 
 // The program folder: the executable's own folder, unless a test set another.
@@ -29,8 +31,10 @@ bool openUrl(const QString &url);
 void setOpenHook(std::function<bool(const QString &)> hook);
 
 // The save dialog: returns the chosen file name or an empty text when cancelled. It opens in
-// start (a folder, or a file name) when one is given.
-QString saveFileName(const QString &title, const QString &filter, const QString &start = QString());
+// start (a folder, or a file name) when one is given, over the window `over` (when given),
+// centred on it and no larger than it.
+QString saveFileName(const QString &title, const QString &filter, const QString &start = QString(),
+                     QWidget *over = nullptr);
 void setSaveDialogHook(std::function<QString(const QString &title, const QString &filter)> hook);
 
 // The user's documents folder (the home folder when there is none), unless a test set another.

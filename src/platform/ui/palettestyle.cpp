@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTabBar>
 
 #include <deque>
 
@@ -70,12 +71,29 @@ public:
         draw(option);
     }
 
+    // A tab strip too narrow for its tabs at the style's padding gives them as much as lets them
+    // all show (at least 6 pixels either side of the caption) rather than scroll some out of
+    // sight; one that cannot hold them even so keeps the padding and scrolls.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int padding = QProxyStyle::pixelMetric(metric, option, widget);
+        const auto *bar = qobject_cast<const QTabBar *>(widget);
+        if (metric != PM_TabBarTabHSpace || !bar || bar->count() == 0)
+            return padding;
+        int captions = 0;
+        for (int i = 0; i < bar->count(); ++i)
+            captions += bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+        constexpr int leastPadding = 12;
+        const int fitting = (bar->width() - captions) / bar->count() - 1; // a pixel to spare on each tab
+        return fitting >= padding || fitting < leastPadding ? padding : fitting;
+    }
+
     // A narrow combo box draws a narrower arrow, so that its field has room for a short text.
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
                          const QWidget *widget) const override
     {
         QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
-        constexpr int narrowCombo = 64;
+        constexpr int narrowCombo = 84;
         constexpr int narrowArrow = 12;
         if (control != CC_ComboBox || option->rect.width() >= narrowCombo
             || (sub != SC_ComboBoxArrow && sub != SC_ComboBoxEditField))

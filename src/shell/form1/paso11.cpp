@@ -36,7 +36,7 @@ Paso11Page::Paso11Page(Window &w)
            {u"Particiones interiores verticales: Diseño de separadoras entre viviendas y zonas comunes bajo cubierta"_s,
             questions::text(questions::Question::SeparatingWallUnderRoof),
             u"Introduzca la profundidad perpendicular a la separadora entre vivienda y zona común del recinto protegido geométricamente más desfavorable (Mínimo 2,5 m)"_s,
-            u"Seleccione la sección tipo de su separadora entre vivienda y zona común"_s, 295, 52, 580, tw(405), 120, 2400, 1815, 975});
+            u"Seleccione la sección tipo de su separadora entre vivienda y zona común:"_s, 295, 52, 580, tw(405), 120, 2400, 1815, 975});
 }
 
 } // namespace shell::form1
