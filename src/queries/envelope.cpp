@@ -128,71 +128,61 @@ QString buildingInWords(int buildingType)
     }
 }
 
-// Why each facade type of the tab is struck.
-void explainFacades(AppContext &ctx, int tab, int d2m, bool openings)
+// Keeps why each struck type of a tab is struck: a type without rows in the catalogue lacks them,
+// the others take the reason `why` gives for the highest RA of their rows.
+template<std::size_t N, class Why>
+void explainStruck(AppContext &ctx, StruckTypes &struck, const std::array<Buttons, N> &buttons, int tab, const QString &table,
+                   const QString &prefix, const QStringList &columns, const QString &elements, Why why)
 {
-    shell::Form1 &f = *ctx.form1;
-    StruckTypes &struck = ctx.req.struck[2][std::size_t(tab)];
     struck = {};
-    const int buildingType = steps::TipoEdificio(f);
-    const int minimum = ctx.req.Paso02_RA_Minimo[std::size_t(tab)];
-    const int withoutOpenings = TablaRAMinimo(d2m, false);
+    const int count = int(N) - 1;
     std::vector<int> best;
-    for (int n = 1; n <= 28; ++n) {
-        const ui::ImageOption &button = (f.*facadeButtons[std::size_t(n)])(tab);
+    for (int n = 1; n <= count; ++n) {
+        const ui::ImageOption &button = ((*ctx.form1).*buttons[std::size_t(n)])(tab);
         if (button.value() != 2)
             continue;
         if (best.empty())
-            best = highestByType(ctx, u"Descripciones_Fachadas"_s, u"FC"_s, 28, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
-        const QString code = typeCode(u"FC"_s, n);
+            best = highestByType(ctx, table, prefix, count, columns);
+        const QString code = typeCode(prefix, n);
         const int reach = best[std::size_t(n)];
-        if (reach < 0) {
-            struck.add(lacking(button, code, u"fachadas"_s));
-            continue;
-        }
+        struck.add(reach < 0 ? lacking(button, code, elements) : why(n, button, code, reach));
+    }
+}
+
+// Why each facade type of the tab is struck.
+void explainFacades(AppContext &ctx, int tab, int d2m, bool openings)
+{
+    const int buildingType = steps::TipoEdificio(*ctx.form1);
+    const int minimum = ctx.req.Paso02_RA_Minimo[std::size_t(tab)];
+    const int withoutOpenings = TablaRAMinimo(d2m, false);
+    const auto why = [&](int n, const ui::ImageOption &button, const QString &code, int reach) {
         const int typeMinimum = facadeTypeMinimum(minimum, n);
         if (reach >= typeMinimum) {
             // Only the single-leaf floor of this building type stops it.
-            const int floor = facadeSingleLeafMinimum(n, buildingType);
-            struck.add(shortOf(button, code,
-                               u"en "_s + buildingInWords(buildingType)
-                                   + u" una fachada de una hoja flanquea las separadoras entre viviendas y debe alcanzar un RA de "_s
-                                   + dBA(floor) + u","_s,
-                               reach));
-            continue;
+            return shortOf(button, code,
+                           u"en "_s + buildingInWords(buildingType)
+                               + u" una fachada de una hoja flanquea las separadoras entre viviendas y debe alcanzar un RA de "_s
+                               + dBA(facadeSingleLeafMinimum(n, buildingType)) + u","_s,
+                           reach);
         }
-        QString needs = u"la fachada necesita un RA de "_s + dBA(typeMinimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
+        const QString needs = u"la fachada necesita un RA de "_s + dBA(typeMinimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
             + openingsText(openings) + (n >= 23 ? u", y 1 más por ser de cámara ventilada)"_s : u")"_s);
         QString remedy;
-        const int withoutMinimum = facadeLevelMinimum(withoutOpenings, n, buildingType);
-        if (openings && withoutOpenings > 0 && reach >= withoutMinimum)
+        if (openings && withoutOpenings > 0 && reach >= facadeLevelMinimum(withoutOpenings, n, buildingType))
             remedy = u"Sin huecos (0 %) bastarían "_s + dBA(facadeTypeMinimum(withoutOpenings, n));
-        struck.add(shortOf(button, code, needs, reach, {}, remedy));
-    }
+        return shortOf(button, code, needs, reach, {}, remedy);
+    };
+    explainStruck(ctx, ctx.req.struck[2][std::size_t(tab)], facadeButtons, tab, u"Descripciones_Fachadas"_s, u"FC"_s,
+                  {u"RA_completa_Minima"_s, u"RA_completa_Media"_s}, u"fachadas"_s, why);
 }
 
 // Why each roof type of the tab is struck.
 void explainRoofs(AppContext &ctx, int tab, int d2m, bool openings)
 {
-    shell::Form1 &f = *ctx.form1;
-    StruckTypes &struck = ctx.req.struck[3][std::size_t(tab)];
-    struck = {};
-    const int buildingType = steps::TipoEdificio(f);
+    const int buildingType = steps::TipoEdificio(*ctx.form1);
     const int minimum = ctx.req.Paso03_RA_Minimo[std::size_t(tab)];
     const int withoutOpenings = TablaRAMinimo(d2m, false);
-    std::vector<int> best;
-    for (int n = 1; n <= 15; ++n) {
-        const ui::ImageOption &button = (f.*roofButtons[std::size_t(n)])(tab);
-        if (button.value() != 2)
-            continue;
-        if (best.empty())
-            best = highestByType(ctx, u"Descripciones_Cubiertas"_s, u"QB"_s, 15, {u"RA"_s});
-        const QString code = typeCode(u"QB"_s, n);
-        const int own = best[std::size_t(n)];
-        if (own < 0) {
-            struck.add(lacking(button, code, u"cubiertas"_s));
-            continue;
-        }
+    const auto why = [&](int n, const ui::ImageOption &button, const QString &code, int own) {
         const int credit = roofCeilingCredit(n, buildingType);
         const int reach = own + credit;
         const QString reachText = credit > 0 ? dBA(reach) + u" ("_s + QString::number(own) + u" + "_s
@@ -205,11 +195,13 @@ void explainRoofs(AppContext &ctx, int tab, int d2m, bool openings)
         if (n >= 13 && credit == 0 && roofCeilingCredit(n, 0) + own >= minimum)
             remedies << u"En un edificio en altura o en una vivienda adosada se alcanzaría con los "_s
                             + QString::number(roofCeilingCredit(n, 0)) + u" dBA del falso techo bajo cubierta."_s;
-        struck.add(shortOf(button, code,
-                           u"la cubierta necesita un RA de "_s + dBA(minimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
-                               + openingsText(openings) + u")"_s,
-                           reach, reachText, remedies.join(u' ')));
-    }
+        return shortOf(button, code,
+                       u"la cubierta necesita un RA de "_s + dBA(minimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
+                           + openingsText(openings) + u")"_s,
+                       reach, reachText, remedies.join(u' '));
+    };
+    explainStruck(ctx, ctx.req.struck[3][std::size_t(tab)], roofButtons, tab, u"Descripciones_Cubiertas"_s, u"QB"_s,
+                  {u"RA"_s}, u"cubiertas"_s, why);
 }
 
 // The D2m,nT,Atr band of a day noise level (dBA).
@@ -527,22 +519,11 @@ void Consulta_Paso04(AppContext &ctx, int tab)
             + u"' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s;
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
-    StruckTypes &struck = ctx.req.struck[4][std::size_t(tab)];
-    struck = {};
-    std::vector<int> best;
-    for (int n = 1; n <= 7; ++n) {
-        const ui::ImageOption &button = (f.*partyWallButtons[std::size_t(n)])(tab);
-        if (button.value() != 2)
-            continue;
-        if (best.empty())
-            best = highestByType(ctx, u"Descripciones_Medianerias"_s, u"ME"_s, 7, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
-        const QString code = typeCode(u"ME"_s, n);
-        if (best[std::size_t(n)] < 0)
-            struck.add(lacking(button, code, u"medianerías"_s));
-        else
-            struck.add(shortOf(button, code, u"una medianería con recintos habitables necesita un RA de 47 dBA"_s,
-                               best[std::size_t(n)]));
-    }
+    explainStruck(ctx, ctx.req.struck[4][std::size_t(tab)], partyWallButtons, tab, u"Descripciones_Medianerias"_s, u"ME"_s,
+                  {u"RA_completa_Minima"_s, u"RA_completa_Media"_s}, u"medianerías"_s,
+                  [](int, const ui::ImageOption &button, const QString &code, int reach) {
+                      return shortOf(button, code, u"una medianería con recintos habitables necesita un RA de 47 dBA"_s, reach);
+                  });
     QString &why = ctx.req.partyWallsNothingOffered[std::size_t(tab)];
     why.clear();
     if (steps::allStruck(steps::partyWallTypes(f), tab))
