@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
+#include "queries/queries.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
@@ -115,5 +116,41 @@ void BM_ChooserFirstOpening(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ChooserFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// The availability query of a facade tab with 20 % openings, which strikes the single-leaf types
+// and the types the sample lacks, and says why of each.
+void BM_FacadeQuery(benchmark::State &state)
+{
+    Hooks hooks;
+    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
+    const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
+    if (!ctx)
+        return;
+    ctx->form1->Paso02_Text01(1).setText(QStringLiteral("20"));
+    for (auto _ : state)
+        queries::Consulta_Paso02(*ctx, 1, -1, 1);
+}
+BENCHMARK(BM_FacadeQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The availability query of the separating walls between dwellings of a tall building with a
+// two-leaf envelope, for a room-depth class: class 1 strikes PV02 on the sample, and the query
+// then reads the tables again to say why; class 3 strikes nothing.
+void BM_SeparatingWallQuery(benchmark::State &state)
+{
+    Hooks hooks;
+    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
+    const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
+    if (!ctx)
+        return;
+    shell::Form1 &f = *ctx->form1;
+    f.RA1H_Desf = 10000;
+    f.RA2H_Desf = 53;
+    f.RA_Cub_Desf = 10000;
+    const int clase = int(state.range(0));
+    for (auto _ : state)
+        queries::Consulta_Paso07(*ctx, clase);
+    state.SetLabel(f.Paso07_Option01(2).value() == 2 ? "PV02 struck" : "PV02 offered");
+}
+BENCHMARK(BM_SeparatingWallQuery)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
