@@ -257,6 +257,8 @@ void setItalic(ui::Label &label, bool italic)
 constexpr double sideNoteLeft = 651;
 constexpr double sideNoteTop = 203;
 constexpr double sideNoteBottom = 455;
+// The smallest letters (points) a side note too long for its column takes.
+constexpr double smallestNoteSize = 7.5;
 
 // Why the page in view offers no solution type: the availability query's note for the tab (the
 // step), while its type buttons show and every one of them is struck through.
@@ -427,15 +429,41 @@ void fitSideNote(shell::Form1 &f)
     }
     if (picture)
         picture->setVisible(true);
+    f.NotaLateralCortada = false;
     ui::PictureBox &panel = f.Ayuda_Picture1(7);
     if (!picture || !panel.visible() || panel.left() < sideNoteLeft)
         return;
+    // From the whole note, in the body's letters, as the step view wrote it.
+    ui::Label &note = f.TitPaso(30);
+    const auto show = [&](const QString &text) {
+        note.setCaption(text);
+        panel.setHeight(2 * note.top() + note.height());
+    };
+    note.setFontSize(f.TitPaso(21).font().size);
+    show(f.NotaLateral);
     panel.setTop(sideNoteTop);
     const ui::PictureBox &button = f.Ayuda_Picture1(8);
     const double bottom = button.visible() ? button.top() - 8 : sideNoteBottom;
     if (panel.top() + panel.height() <= bottom)
         return;
+    // Too long for the room above the button: the note rises over the step's picture; too long
+    // for the whole column, its paragraphs close up and its letters grow smaller; past the
+    // smallest, it ends where it fits, and a click on it shows it whole.
     const QPointF at = onWindow(*picture);
+    const double room = bottom - at.y();
+    QString text = f.NotaLateral;
+    if (panel.height() > room && text.contains(u"\r\n\r\n"_s))
+        show(text.replace(u"\r\n\r\n"_s, u"\r\n"_s));
+    for (double size = note.font().size - 0.75; panel.height() > room && size >= smallestNoteSize; size -= 0.75) {
+        note.setFontSize(size);
+        show(text);
+    }
+    QStringList lines = text.split(u"\r\n"_s);
+    while (panel.height() > room && lines.size() > 1) {
+        lines.removeLast();
+        f.NotaLateralCortada = true;
+        show(lines.join(u"\r\n"_s) + u"\r\n(Pulse sobre la nota para leerla entera.)"_s);
+    }
     panel.setTop(std::max(at.y(), bottom - panel.height()));
     if (panel.top() < at.y() + picture->height())
         picture->setVisible(false);
@@ -606,6 +634,7 @@ void NotasDePaso(AppContext &ctx)
     if (why.isEmpty())
         why = typesNote(ctx);
     if (!why.isEmpty()) {
+        f.NotaLateral = why;
         showWrapped(sideNoteLeft, sideNoteTop, 138, why);
     } else if (f.FramePaso(0).visible() && !ctx.req.noiseBeyondCatalogue.isEmpty()) {
         showWrapped(40, 275, 590, ctx.req.noiseBeyondCatalogue);

@@ -22,6 +22,8 @@ void registerForm1(AppContext &ctx)
     bindMember(r, u"RA_Cub_Desf_Elem_constr"_s, ctx.form1, &Form1::RA_Cub_Desf_Elem_constr);
     bindMember(r, u"ImagenPortada"_s, ctx.form1, &Form1::ImagenPortada);
     bindMember(r, u"Texto_Flotante"_s, ctx.form1, &Form1::Texto_Flotante);
+    bindMember(r, u"NotaLateral"_s, ctx.form1, &Form1::NotaLateral);
+    bindMember(r, u"NotaLateralCortada"_s, ctx.form1, &Form1::NotaLateralCortada);
     bindMember(r, u"MargenIz"_s, ctx.form1, &Form1::MargenIz);
     bindMember(r, u"PasoActual"_s, ctx.form1, &Form1::PasoActual);
     bindMember(r, u"Extension_gif"_s, ctx.form1, &Form1::Extension_gif);

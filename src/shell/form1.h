@@ -68,6 +68,8 @@ public:
     QString RA_Cub_Desf_Elem_constr;  // construction-element code of that roof
     int ImagenPortada = 0;            // cover picture in view, 0..3
     QString Texto_Flotante;           // floating tooltip text; empty = none
+    QString NotaLateral;              // the whole text of the side note beside the types
+    bool NotaLateralCortada = false;  // the side note shows it in part; a click shows it whole
     int MargenIz = 0;                 // left margin of the step pages, 0 until laid out
     int PasoActual = 0;               // step in view; 20 for step 17b
     QString Extension_gif;

@@ -154,6 +154,11 @@ void Ayuda_Picture1_Click(AppContext &ctx, int Index)
     case 3: help.Ayuda = 10; break;
     case 4: help.Ayuda = 7; break;
     case 6: help.Ayuda = 8; break;
+    case 7:
+        // The side note of the types, when it shows its text in part.
+        if (main.NotaLateralCortada)
+            showNotice(ctx, main.NotaLateral);
+        return;
     default: return; // note panels and the second-level button
     }
     help.showModal();

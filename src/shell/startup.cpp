@@ -278,6 +278,7 @@ void wire(AppContext &ctx)
         icon.onMouseMove = [&ctx, i](int, int, double, double) { Ayuda_Picture1_MouseMove(ctx, i); };
         icon.onMouseLeave = [&ctx, i] { Ayuda_Picture1_MouseLeave(ctx, i); };
     });
+    f.TitPaso(30).onClick = [&ctx] { Ayuda_Picture1_Click(ctx, 7); }; // the side note's text
     f.salir.onClick = [&ctx] { Form_Unload(ctx); };
 }
 
