@@ -51,7 +51,7 @@ QString takenFromTab(AppContext &ctx, int paso, int tab)
     case 3: return pickedType(roofTypes(f), tab, u"QB"_s, u"la cubierta nº "_s + n);
     case 4: return pickedType(partyWallTypes(f), tab, u"ME"_s, u"la medianería nº "_s + n);
     case 5: return pickedType(groundWallTypes(f), tab, u"MT "_s, u"el muro nº "_s + n);
-    case 6: return pickedType(std::array<TypeButtons *, 1>{&f.Paso06_ST1}, tab, u"SE"_s, u"el suelo nº "_s + n);
+    case 6: return pickedType(std::array<TypeButtons *, 1>{&f.Paso06_ST1}, tab, u"SA"_s, u"el suelo nº "_s + n);
     case 18: {
         const std::pair<TypeButtons *, const char16_t *> configurations[] = {
             {&f.Paso17b_RI1, u"A"}, {&f.Paso17b_RI2, u"B"}, {&f.Paso17b_RI3, u"C"}, {&f.Paso17b_RI4, u"D"}};

@@ -274,7 +274,7 @@ TEST_F(Elements, TheClearingQuestionNamesEachElementWithItsNumber)
         {3, f().Paso03_QB12(2), u"el tipo QB12 elegido para la cubierta nº 2"},
         {4, f().Paso04_ME5(2), u"el tipo ME05 elegido para la medianería nº 2"},
         {5, f().Paso05_MT1(2), u"el tipo MT 01 elegido para el muro nº 2"},
-        {6, f().Paso06_ST1(2), u"el tipo SE01 elegido para el suelo nº 2"},
+        {6, f().Paso06_ST1(2), u"el tipo SA01 elegido para el suelo nº 2"},
         {18, f().Paso17b_RI2(2), u"la configuración B elegida para el recinto nº 2"},
     };
     for (const auto &c : cases) {
