@@ -137,7 +137,7 @@ struct Range
 };
 constexpr Range soundLevel{10, 120};  // RA and RA,tr in dBA, Lnw in dB; the single-leaf keys are RA values
 constexpr Range surfaceMass{5, 2000}; // kg/m2
-constexpr Range improvement{0, 50};   // a covering's or false ceiling's ARA and ALw, in dB(A)
+constexpr Range improvement{0, 50};   // a covering's or false ceiling's ARA (dBA) and ALw (dB)
 constexpr Range depthClass{1, 3};     // the room-depth classes of the combination tables
 constexpr Range anyText{0, 0};        // unused by the texts' needs
 
