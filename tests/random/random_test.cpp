@@ -55,8 +55,8 @@ std::vector<Seed> seeds()
     // Two seeds that wander anywhere, and progress seeds chosen so that every step, chooser page
     // and kind of export of ./dev fuzz 20000 is reached by at least two of them.
     std::vector<Seed> out = {
-        {"random1", 1, false},  {"random2", 2, false},  {"progress5", 5, true},   {"progress6", 6, true},
-        {"progress7", 7, true}, {"progress8", 8, true}, {"progress14", 14, true}, {"progress21", 21, true},
+        {"random1", 1, false},    {"random2", 2, false},    {"progress2", 2, true},   {"progress8", 8, true},
+        {"progress14", 14, true}, {"progress56", 56, true}, {"progress63", 63, true}, {"progress64", 64, true},
     };
     static const QRegularExpression pattern(u"^(random|progress)(\\d+)$"_s);
     for (const QString &word : qEnvironmentVariable("ARCILEX_RANDOM_SEEDS").split(u' ', Qt::SkipEmptyParts)) {
