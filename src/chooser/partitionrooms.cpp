@@ -132,11 +132,11 @@ std::optional<queries::StruckType> wallTypeLacks(AppContext &ctx, int tab, int p
     if (queries::acceptedInstallationWalls(ctx, pv).isEmpty()) {
         const QString why = u"la base de datos no tiene ninguna separadora de ese tipo"_s
             + (pv == 4 ? u" que alcance 44 dBA en la pared y en su hoja H1"_s : QString());
-        return queries::StruckType{&button, type, why, why, 0, {}, {}};
+        return queries::struckType(button, type, why);
     }
     if (!searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t])) {
         const QString why = u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esa separadora"_s;
-        return queries::StruckType{&button, type, why, why, 0, {}, {}};
+        return queries::struckType(button, type, why);
     }
     return std::nullopt;
 }

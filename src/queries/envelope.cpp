@@ -81,11 +81,14 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
                                const QStringList &columns)
 {
     std::vector<int> best(std::size_t(count) + 1, -1);
+    QStringList codes{QString()};
+    for (int n = 1; n <= count; ++n)
+        codes << typeCode(prefix, n);
     db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_solucion_tipo, "_s + columns.join(u", "_s) + u" FROM "_s + table);
     for (; !rs.eof(); rs.moveNext()) {
         const QString code = rs[u"Codigo_solucion_tipo"_s].textOrEmpty();
         for (int n = 1; n <= count; ++n) {
-            if (!db::sameText(code, typeCode(prefix, n)))
+            if (!db::sameText(code, codes[n]))
                 continue;
             int &b = best[std::size_t(n)];
             b = std::max(b, 0);
@@ -103,8 +106,8 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
 // tipo" ("de esos tipos").
 StruckType lacking(const ui::ImageOption &button, const QString &code, const QString &elements)
 {
-    return {&button, code, u"la base de datos no tiene "_s + elements + u" de ese tipo"_s,
-            u"la base de datos no tiene "_s + elements + u" de esos tipos"_s, 0, {}, {}};
+    return struckType(button, code, u"la base de datos no tiene "_s + elements + u" de ese tipo"_s,
+                      u"la base de datos no tiene "_s + elements + u" de esos tipos"_s);
 }
 
 // The reason of a type whose catalogue rows do not reach what the element needs: "la cubierta
@@ -257,13 +260,12 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     int d2m = 0;
     QString source;
     if (f.Paso00_Option01(1).value()) {
-        static constexpr int ld[] = {55, 60, 65, 68, 70};
         static constexpr int otherKind[] = {30, 30, 32, 37, 37};
         const int zona = f.Paso00_combo01.listIndex();
         if (zona < 0 || zona > 4)
             return {};
         d2m = otherKind[zona];
-        source = u"el área acústica %1 (Ld = %2 dBA)"_s.arg(zona + 1).arg(ld[zona]);
+        source = u"el área acústica %1 (Ld = %2 dBA)"_s.arg(zona + 1).arg(steps::Paso00_LdDelArea(zona));
     } else if (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text())) {
         const double typed = leadingNumber(f.Paso00_Text01.text());
         d2m = d2mForLevel(typed);
@@ -340,11 +342,10 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
     int &d2m = r.Paso02_D2m_nT_Atr[std::size_t(tab)];
 
     if (f.Paso00_Option01(1).value()) {
-        static constexpr int ld[] = {55, 60, 65, 68, 70};
         static constexpr int otherKind[] = {30, 30, 32, 37, 37};
         if (zona >= 0 && zona <= 4) {
-            r.Paso00_Ld = ld[zona];
-            r.ldAsClassified = ld[zona];
+            r.Paso00_Ld = steps::Paso00_LdDelArea(zona);
+            r.ldAsClassified = r.Paso00_Ld;
             d2m = tipo == 0 ? 30 : otherKind[zona];
             r.Paso06_D2m_nT_Atr = otherKind[zona];
         }
@@ -553,8 +554,8 @@ void Consulta_Paso05(AppContext &ctx, int tab)
         const QString code = typeCode(u"MT "_s, n);
         const int best = highestGroundWallRA(ctx, n);
         if (best < 0 || minimum == 0)
-            struck.add({&button, code, u"la base de datos no tiene ningún muro de ese tipo"_s,
-                        u"la base de datos no tiene ningún muro de esos tipos"_s, 0, {}, {}});
+            struck.add(struckType(button, code, u"la base de datos no tiene ningún muro de ese tipo"_s,
+                                  u"la base de datos no tiene ningún muro de esos tipos"_s));
         else
             struck.add({&button, code,
                         u"ningún subtipo de la base de datos alcanza el RA de "_s + dBA(minimum)
@@ -584,7 +585,7 @@ void Consulta_Paso06(AppContext &ctx, int tab)
     const QString code = u"SA01"_s;
     if (minimum == 0) {
         const QString why = u"la exigencia de este suelo sale del ruido exterior de las fachadas: descríbalas antes (paso 2)"_s;
-        struck.add({&button, code, why, why, 0, {}, {}});
+        struck.add(struckType(button, code, why));
         return;
     }
     struck.opening = u"Un suelo en contacto con el aire exterior debe alcanzar un RA de "_s + dBA(minimum)
@@ -594,7 +595,7 @@ void Consulta_Paso06(AppContext &ctx, int tab)
     const int best = highestOutdoorFloorRA(ctx);
     const QString why = u"ningún suelo de la base de datos lo alcanza"_s;
     if (best < 0)
-        struck.add({&button, code, why, why, 0, {}, {}});
+        struck.add(struckType(button, code, why));
     else
         struck.add({&button, code, why + u" (el mejor llega a %1)"_s, {}, best, dBA(best), {}});
 }

@@ -200,14 +200,14 @@ void Consulta_Paso13(AppContext &ctx)
 
     const auto strike = [&](int element, bool bands, const QString &one, const QString &several, const QString &remedy = {}) {
         f.Paso13_Option01(element).setValue(2);
-        struck.add({&f.Paso13_Option01(element), section(bands), one, several, 0, {}, remedy});
+        struck.add(struckType(f.Paso13_Option01(element), section(bands), one, several, remedy));
     };
     // A section none of whose partitions reaches its requirement is struck.
-    QStringList byCatalogue;
+    bool byCatalogue = false;
     const auto offerIfAny = [&](int element, bool bands) {
         if (!acceptedInteriorPartitions(ctx, element).isEmpty())
             return;
-        byCatalogue << section(bands);
+        byCatalogue = true;
         strike(element, bands,
                    u"la base de datos no tiene ningún tabique de esa sección que alcance los 33 dBA que se exigen a un tabique"_s,
                    u"la base de datos no tiene ningún tabique de esas secciones que alcance los 33 dBA que se exigen a un "
@@ -272,7 +272,7 @@ void Consulta_Paso13(AppContext &ctx)
             offerIfAny(2, false);
         }
     }
-    if (!byCatalogue.isEmpty() && f.Paso13_Option01(1).value() == 2 && f.Paso13_Option01(2).value() == 2)
+    if (byCatalogue && f.Paso13_Option01(1).value() == 2 && f.Paso13_Option01(2).value() == 2)
         struck.ending = u"Con esta base de datos no se puede diseñar la tabiquería: emplee una que tenga tabiques de ese "
                         u"aislamiento."_s;
 

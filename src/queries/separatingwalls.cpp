@@ -830,17 +830,16 @@ void strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tables
         const QString code = u"PV0"_s + num(family);
         const WallRule any{family, {{1, 0}}};
         if (acceptedSeparatingWalls(ctx, paso, any).isEmpty()) {
-            struck.add({&buttons(family), code, u"la base de datos no tiene separadoras "_s + code,
-                        u"la base de datos no tiene separadoras de esos tipos"_s, 0, {}, {}});
+            struck.add(struckType(buttons(family), code, u"la base de datos no tiene separadoras "_s + code,
+                                  u"la base de datos no tiene separadoras de esos tipos"_s));
             continue;
         }
         const auto withWalls = std::find_if(rules.begin(), rules.end(), [](const WallRule &r) { return !r.walls.empty(); });
         const QString asks = withWalls == rules.end() ? QString() : u" ("_s + asked(*withWalls) + u")"_s;
-        struck.add({&buttons(family), code,
-                    u"ninguna separadora "_s + code + u" de la base de datos alcanza lo que piden las tablas de combinaciones"_s + asks,
-                    u"ninguna separadora de esos tipos de la base de datos alcanza lo que piden las tablas de combinaciones"_s
-                        + asks,
-                    0, {}, {}});
+        struck.add(struckType(
+            buttons(family), code,
+            u"ninguna separadora "_s + code + u" de la base de datos alcanza lo que piden las tablas de combinaciones"_s + asks,
+            u"ninguna separadora de esos tipos de la base de datos alcanza lo que piden las tablas de combinaciones"_s + asks));
     }
 }
 
@@ -874,7 +873,7 @@ public:
             if (fixed) {
                 const QString why = u"en las viviendas adosadas independientes cada vivienda levanta su propia hoja, "
                                     u"y la separación entre ellas se resuelve con las separadoras de dos hojas PV03 y PV04"_s;
-                struck.add({&button, code, why, why, 0, {}, {}});
+                struck.add(struckType(button, code, why));
             } else if (m_step.commonZone && !m_open[std::size_t(b)]) {
                 struck.add(closedByDwellings(button, b));
             } else {
@@ -897,7 +896,7 @@ private:
         if (wall == 0) {
             const QString why = u"las secciones de este paso salen de la separadora entre viviendas, que aún no se eligió en el paso "_s
                 + shownStep(dwellings);
-            return {&button, code, why, why, 0, {}, {}};
+            return struckType(button, code, why);
         }
         QStringList pairs;
         for (int i = 2; i <= 5; ++i)
@@ -922,17 +921,15 @@ private:
         }
         wanted[4] = wanted[4] || wanted[5]; // what opens PV04 opens PV05
         const bool one = closed == 1;
-        return {&button, code, why, why, 0, {},
-                (one ? u"Para que este paso la ofrezca, elija en el paso "_s : u"Para que este paso las ofrezca, elija en el paso "_s)
-                    + shownStep(dwellings) + u" "_s + choiceOpening(wanted)};
+        return struckType(button, code, why, {},
+                          (one ? u"Para que este paso la ofrezca, elija en el paso "_s : u"Para que este paso las ofrezca, elija en el paso "_s)
+                              + shownStep(dwellings) + u" "_s + choiceOpening(wanted));
     }
 
     // A type the tables leave out for what the step and the earlier ones hold.
     StruckType notTabulated(const ui::ImageOption &button, int b) const
     {
         const QString code = u"PV0"_s + num(b);
-        const auto type = [](const QString &one, const QString &several, const ui::ImageOption &bt, const QString &c,
-                             const QString &remedy) -> StruckType { return {&bt, c, one, several, 0, {}, remedy}; };
         const double depth = leadingNumber(depthBox().text());
         if (m_clase < 4) {
             static constexpr double from[] = {0, 2.5, 3, 3.5};
@@ -941,29 +938,30 @@ private:
                     continue;
                 const QString room = u"para un recinto protegido de "_s + metres(depth) + u" m de profundidad"_s;
                 if (c < 4)
-                    return type(room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s
-                                    + metres(from[c]) + u" m"_s,
-                                room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s
-                                    + metres(from[c]) + u" m"_s,
-                                button, code, {});
-                return type(u"las tablas de combinaciones solo la admiten si ningún recinto protegido da a la separadora"_s,
-                            u"las tablas de combinaciones solo las admiten si ningún recinto protegido da a la separadora"_s,
-                            button, code, {});
+                    return struckType(
+                        button, code,
+                        room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s
+                            + metres(from[c]) + u" m"_s,
+                        room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s
+                            + metres(from[c]) + u" m"_s);
+                return struckType(button, code,
+                                  u"las tablas de combinaciones solo la admiten si ningún recinto protegido da a la separadora"_s,
+                                  u"las tablas de combinaciones solo las admiten si ningún recinto protegido da a la separadora"_s);
             }
         }
         if (envelopeOf(m_f) == Envelope::SingleLeaf && opensWith(b, m_clase, noEnvelopeValue - 1, m_f.RA_Cub_Desf)) {
             const QString why = u"sus tablas de combinaciones no recogen un elemento de una hoja de RA tan bajo como el más "
                                 u"desfavorable de los pasos 2, 4 y 5 ("_s
                 + num(m_f.RA1H_Desf) + u" dBA)"_s;
-            return type(why, why, button, code,
-                        u"Para ofrecerla, elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas"_s);
+            return struckType(button, code, why, {},
+                              u"Para ofrecerla, elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas"_s);
         }
         if (roofed(b) && m_f.RA_Cub_Desf < noEnvelopeValue && opensWith(b, m_clase, m_f.RA1H_Desf, noEnvelopeValue - 1)) {
             const QString roof = leastFavourableRoof(m_ctx);
             const QString why = u"sus tablas de combinaciones no recogen una cubierta "_s + m_f.RA_Cub_Desf_Elem_constr
                 + u" de RA tan bajo como la más desfavorable del paso 3"_s + (roof.isEmpty() ? QString() : u", "_s + roof)
                 + u" ("_s + num(m_f.RA_Cub_Desf) + u" dBA)"_s;
-            return type(why, why, button, code, u"Elija en el paso 3 una cubierta de más aislamiento"_s);
+            return struckType(button, code, why, {}, u"Elija en el paso 3 una cubierta de más aislamiento"_s);
         }
         QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};
         if (roofed(b))
@@ -971,7 +969,7 @@ private:
         QString why = u"sus tablas de combinaciones no la combinan con "_s + shell::listInWords(with);
         if (m_clase < 4)
             why += u" para un recinto de "_s + metres(depth) + u" m de profundidad"_s;
-        return type(why, why, button, code, {});
+        return struckType(button, code, why);
     }
 
     const ui::TextBox &depthBox() const

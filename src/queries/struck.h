@@ -36,13 +36,15 @@ struct StruckTypes
     QString ending;  // a last paragraph, told after the types: what to do when none is left
 
     void add(StruckType type) { types.push_back(std::move(type)); }
-    void clear()
-    {
-        types.clear();
-        opening.clear();
-        ending.clear();
-    }
 };
+
+// A type struck for a reason with no reach to compare; the reason for several types told together
+// is `several`, or `one` itself when left empty.
+inline StruckType struckType(const ui::ImageOption &button, const QString &code, const QString &one,
+                             const QString &several = {}, const QString &remedy = {})
+{
+    return {&button, code, one, several.isEmpty() ? one : several, 0, {}, remedy};
+}
 
 // "QB01 a QB08, QB13 y QB14": codes in words, runs of three or more codes of one prefix and
 // consecutive two-digit numbers told by their ends.

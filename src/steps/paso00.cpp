@@ -121,6 +121,13 @@ QString Paso00_UsoDelArea(int index)
     return QString::fromUtf16(areas[index].use);
 }
 
+int Paso00_LdDelArea(int index)
+{
+    if (index < 0 || index >= int(std::size(areas)))
+        return 0;
+    return areas[index].ld;
+}
+
 void pageText(AppContext &ctx, ui::Control &c)
 {
     const shell::Form1 &f = *ctx.form1;

@@ -90,6 +90,8 @@ void Paso06_ResetPosteriores(AppContext &ctx);
 // The use of land of step 0's acoustic area `index` (0..4, as its list orders them), in the list's
 // words ("uso terciario"); empty for another index.
 QString Paso00_UsoDelArea(int index);
+// The Ld (dBA) the list names for that area (55 to 70); 0 for another index.
+int Paso00_LdDelArea(int index);
 // The question of the walls against the ground for building type tipo (0..3).
 QString Paso05_Pregunta(int tipo);
 // The explanation of step 17b's configurations, shown once the first question is answered "Si".
