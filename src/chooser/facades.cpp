@@ -409,9 +409,9 @@ struct Page : TabPage
             ventilationUnselected();
             f.fr3_Aceptar.setEnabled(false);
             // The ventilation takes 1 to 3 dBA off: the RA stored still reaches the tab's minimum.
-            f.Paso02_FC_OptBut02_1(t).setEnabled(s.Paso02_FC_RA[i] - 1 >= minimum);
-            f.Paso02_FC_OptBut02_2(t).setEnabled(s.Paso02_FC_RA[i] - 2 >= minimum);
-            f.Paso02_FC_OptBut02_3(t).setEnabled(s.Paso02_FC_RA[i] - 3 >= minimum);
+            f.Paso02_FC_OptBut02_1(t).setEnabled(s.Paso02_FC_RA[i] - queries::facadeVentilationLoss(1) >= minimum);
+            f.Paso02_FC_OptBut02_2(t).setEnabled(s.Paso02_FC_RA[i] - queries::facadeVentilationLoss(2) >= minimum);
+            f.Paso02_FC_OptBut02_3(t).setEnabled(s.Paso02_FC_RA[i] - queries::facadeVentilationLoss(3) >= minimum);
         } else {
             f.fr3_Aceptar.setEnabled(true);
         }
@@ -423,7 +423,7 @@ struct Page : TabPage
     {
         const std::size_t i = std::size_t(t);
         const int level = f.Paso02_FC_OptBut01_min(t).value() ? 0 : 1;
-        ctx.state.Paso02_FC_RA[i] = ctx.state.Paso02_FC_RA_Completa[i][std::size_t(level)] - k;
+        ctx.state.Paso02_FC_RA[i] = ctx.state.Paso02_FC_RA_Completa[i][std::size_t(level)] - queries::facadeVentilationLoss(k);
         f.fr3_Aceptar.setEnabled(true);
         endOfHandler(ctx, 3);
     }

@@ -340,6 +340,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
     shell::Form1 &f = *ctx.form1;
     Requirements &r = ctx.req;
     int &d2m = r.Paso02_D2m_nT_Atr[std::size_t(tab)];
+    int floor = 0; // the floor's, before the aircraft increase; 0: not worked out here
 
     if (f.Paso00_Option01(1).value()) {
         static constexpr int otherKind[] = {30, 30, 32, 37, 37};
@@ -347,7 +348,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
             r.Paso00_Ld = steps::Paso00_LdDelArea(zona);
             r.ldAsClassified = r.Paso00_Ld;
             d2m = tipo == 0 ? 30 : otherKind[zona];
-            r.Paso06_D2m_nT_Atr = otherKind[zona];
+            floor = otherKind[zona];
         }
     } else {
         // Classified on the typed value itself, however large; only the stored Ld is rounded.
@@ -355,12 +356,16 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         r.Paso00_Ld = toInt16Saturated(typed);
         r.ldAsClassified = typed;
         d2m = d2mForLevel(tipo == 0 ? typed - 10 : typed);
-        r.Paso06_D2m_nT_Atr = d2mForLevel(typed);
+        floor = d2mForLevel(typed);
     }
     if (d2m != 0)
         r.D2m_nT_Atr_SinAeronaves = d2m;
-    if (f.Paso00_Option02(0).value())
-        d2m += 4;
+    // The aircraft increase applies to every element between a protected room and the outside:
+    // the floor over outdoor air takes it as the facades do.
+    const int aircraft = f.Paso00_Option02(0).value() ? 4 : 0;
+    d2m += aircraft;
+    if (floor != 0)
+        r.Paso06_D2m_nT_Atr = floor + aircraft;
 
     if (d2m > highestRequirement) {
         refuseRequirement(ctx, u"El programa por el momento no dispone de fachadas que se adecúen al requisito exigido. Proceda a diseñar un nuevo edificio"_s);
@@ -588,9 +593,12 @@ void Consulta_Paso06(AppContext &ctx, int tab)
         struck.add(struckType(button, code, why));
         return;
     }
+    const int d2m = ctx.req.Paso06_D2m_nT_Atr;
     struck.opening = u"Un suelo en contacto con el aire exterior debe alcanzar un RA de "_s + dBA(minimum)
-        + u": el mínimo de un cerramiento sin huecos, como una cubierta, para el D2m,nT,Atr de "_s
-        + dBA(ctx.req.Paso06_D2m_nT_Atr) + u" del emplazamiento."_s;
+        + u": el mínimo de un cerramiento sin huecos, como una cubierta, para el D2m,nT,Atr de "_s + dBA(d2m)
+        + u" del emplazamiento"_s
+        + (f.Paso00_Option02(0).value() ? u" (%1 dBA por el Ld y 4 más por la zona de aeronaves)."_s.arg(d2m - 4)
+                                        : u"."_s);
     struck.ending = u"Con esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s;
     const int best = highestOutdoorFloorRA(ctx);
     const QString why = u"ningún suelo de la base de datos lo alcanza"_s;

@@ -152,6 +152,11 @@ int facadeSingleLeafMinimum(int type, int buildingType)
     return type == 28 ? 48 : 47;
 }
 
+int facadeVentilationLoss(int option)
+{
+    return option >= 1 && option <= 3 ? option : 0;
+}
+
 int facadeLevelMinimum(int tabMinimum, int type, int buildingType)
 {
     return std::max(facadeTypeMinimum(tabMinimum, type), facadeSingleLeafMinimum(type, buildingType));

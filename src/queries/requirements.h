@@ -40,8 +40,9 @@ struct Requirements
     // queries::noiseBeyondCatalogue), as its answers last left it; the step is not complete while
     // it holds a text.
     QString noiseBeyondCatalogue;
-    // Step 6, floors over outdoor air: D2m,nT,Atr before the aircraft increase, that of a facade
-    // not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade came last.
+    // Step 6, floors over outdoor air: the required D2m,nT,Atr (with the aircraft increase), that
+    // of a facade not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade
+    // came last.
     int Paso06_D2m_nT_Atr = 0;
 
     // Step 3, roofs.

@@ -378,6 +378,7 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         Scope s;
         s.flag(u"suelo"_s, ra > 0 && ra >= queries::outdoorFloorMinimum(ctx.req));
         flow::ldSource(ctx, s);
+        flow::floorRequirement(ctx, s);
         pc.page(picture(18), s);
     }
     pc.finish();

@@ -1,6 +1,7 @@
 #include "reports/flow.h"
 
 #include "chooser/form3.h"
+#include "queries/levelrules.h"
 #include "queries/queries.h"
 #include "queries/textnumber.h"
 #include "reports/engine/stamp.h"
@@ -46,14 +47,27 @@ QString claddingFixing(const chooser::Form3 &f3, int t)
     return fixing.listCount() > 0 ? TextoControl(fixing) : notApplicable;
 }
 
+// The ventilation option chosen for the facade's air chamber, 1 to 3; 0 none.
+int ventilationChosen(const chooser::Form3 &f3, int t)
+{
+    const std::array<const ui::OptionButton *, 3> options = {&f3.Paso02_FC_OptBut02_1(t), &f3.Paso02_FC_OptBut02_2(t),
+                                                             &f3.Paso02_FC_OptBut02_3(t)};
+    for (size_t k = 0; k < options.size(); ++k)
+        if (options[k]->value())
+            return int(k) + 1;
+    return 0;
+}
+
 // The facade's air chamber: the ventilation chosen for it; else what the layers of its formula
 // hold, "C" an unventilated chamber and "CV" a ventilated one.
 QString airChamber(const chooser::Form3 &f3, int t)
 {
-    for (const ui::OptionButton *ventilation :
-         {&f3.Paso02_FC_OptBut02_1(t), &f3.Paso02_FC_OptBut02_2(t), &f3.Paso02_FC_OptBut02_3(t)})
-        if (ventilation->value())
-            return ventilation->caption();
+    switch (ventilationChosen(f3, t)) {
+    case 1: return f3.Paso02_FC_OptBut02_1(t).caption();
+    case 2: return f3.Paso02_FC_OptBut02_2(t).caption();
+    case 3: return f3.Paso02_FC_OptBut02_3(t).caption();
+    default: break;
+    }
     QStringList layers = joinFormula({TextoControl(f3.Paso02_FC_Label01(t)), TextoControl(f3.Paso02_FC_Label02(t)),
                                       TextoControl(f3.Paso02_FC_Label03(t))})
                              .split(u'+');
@@ -191,6 +205,11 @@ void roofRequirement(AppContext &ctx, Scope &s)
     requirementOrigin(ctx, s, ctx.req.Paso03_D2m_nT_Atr[size_t(s.tab)], ctx.req.ldAsClassified);
 }
 
+void floorRequirement(AppContext &ctx, Scope &s)
+{
+    requirementOrigin(ctx, s, ctx.req.Paso06_D2m_nT_Atr, ctx.req.ldAsClassified);
+}
+
 Scope facadeScope(AppContext &ctx, int t)
 {
     shell::Form1 &f = *ctx.form1;
@@ -204,6 +223,11 @@ Scope facadeScope(AppContext &ctx, int t)
         s.flag(u"resto"_s, f.Paso02_Combo01(t).listIndex() == 1);
         s.flag(u"hoja"_s, mainLeafStored(ctx.state.Paso02_FC_m[size_t(t)], ctx.state.Paso02_FC_m_HojaPrincipal[size_t(t)]));
         s.flag(u"sinhuecos"_s, withoutOpenings(f.Paso02_Text01(t)));
+        // The ventilation of the air chamber took its dBA off the catalogue's RA in the chooser.
+        const int ra = ctx.state.Paso02_FC_RA[size_t(t)];
+        const int loss = queries::facadeVentilationLoss(ventilationChosen(f3, t));
+        s.flag(u"ventilacion"_s, ra != 0 && loss != 0);
+        s.value(u"ra_catalogo"_s, numberText(ra + loss)).value(u"ventilacion"_s, numberText(loss));
     }
     s.value(u"fijacion"_s, claddingFixing(f3, t));
     s.value(u"camara"_s, airChamber(f3, t));
@@ -271,7 +295,8 @@ void envelopePages(AppContext &ctx, PageCycle &pc, const QString &prefix, bool p
                          s.flag(u"hoja"_s, mainLeafStored(state.Paso04_ME_m[t], state.Paso04_ME_m_HojaPrincipal[t]));
                      });
     elementPages(pc, picture(prefix, page++), f.Paso05_Frame01.count(), f.Paso05_Option01, f.Paso05_Option02);
-    elementPages(pc, picture(prefix, page), 1, f.Paso06_Option01, f.Paso06_Option02);
+    elementPages(pc, picture(prefix, page), 1, f.Paso06_Option01, f.Paso06_Option02,
+                 [&](Scope &s) { floorRequirement(ctx, s); });
 }
 
 void wallPages(PageCycle &pc, const QString &prefix, int first, bool si, const ui::ControlArray<ui::ImageOption> &types)

@@ -24,16 +24,20 @@ void ldSource(AppContext &ctx, Scope &s);
 // where it comes from, and the aircraft zone.
 void projectPage(AppContext &ctx, PageCycle &pc, const QString &prefix);
 
-// Where the required D2m,nT,Atr of facade tab s.tab, or of roof tab s.tab, comes from, for its
-// report page and its form sheet: the flags "exigencia" (a requirement was worked out),
-// "tranquila" (a facade not directly exposed to the noise: table 2.1 read at the site's Ld less 10
-// dBA) and "aeronaves" (4 dBA more in an aircraft zone), and the values "d2m" (the requirement),
-// "d2m_tabla" (table 2.1's part of it) and "ld_tabla" (the Ld table 2.1 was read at).
+// Where the required D2m,nT,Atr of facade tab s.tab, of roof tab s.tab or of the floor over
+// outdoor air comes from, for its report page and its form sheet: the flags "exigencia" (a
+// requirement was worked out), "tranquila" (a facade not directly exposed to the noise: table 2.1
+// read at the site's Ld less 10 dBA) and "aeronaves" (4 dBA more in an aircraft zone), and the
+// values "d2m" (the requirement), "d2m_tabla" (table 2.1's part of it) and "ld_tabla" (the Ld
+// table 2.1 was read at).
 void facadeRequirement(AppContext &ctx, Scope &s);
 void roofRequirement(AppContext &ctx, Scope &s);
+void floorRequirement(AppContext &ctx, Scope &s);
 
 // What the facade pages of tab t are given: the answer, the kind of facade and whether the main
-// leaf's mass applies as flags; the cladding's fixing and the air chamber as they print.
+// leaf's mass applies as flags; the cladding's fixing and the air chamber as they print; where
+// the ventilation of the air chamber took dBA off the catalogue's RA, the flag "ventilacion" and
+// the number texts "ra_catalogo" (the catalogue's RA) and "ventilacion" (the dBA taken off).
 Scope facadeScope(AppContext &ctx, int t);
 
 // Two pages (2 and 3) per answered facade tab; an unanswered tab takes no page.

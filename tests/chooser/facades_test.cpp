@@ -3,6 +3,8 @@
 
 #include "choosertest.h"
 
+#include "reports/compose.h"
+#include "reports/flow.h"
 #include "shell/noticewindow.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -196,6 +198,39 @@ TEST_F(FacadePage, VentilationReductionsReplaceEachOther)
         EXPECT_FALSE(w.Paso02_FC_OptBut02_3(4).value());
         EXPECT_FALSE(w.fr3_Aceptar.enabled());
     });
+}
+
+// What the ventilation took off the catalogue's RA in the chooser, the report's facade page says
+// under the RA it prints, for each ventilation the user can choose.
+TEST_F(FacadePage, TheReportSaysWhatTheVentilationTookOff)
+{
+    buildingType(2);
+    minimumRA(4, 40);
+    main().Paso02_OptionA(4).setValue(true);
+    for (int option = 1; option <= 3; ++option) {
+        SCOPED_TRACE(option);
+        open(2, 4, 23, [&] {
+            chooser::Form3 &w = f();
+            pick(w.Paso02_FC_Combo01(4), u"LV"_s);
+            pick(w.Paso02_FC_Combo02(4), u"LH(7-9)"_s);
+            click(w.Paso02_FC_OptBut01_med(4));
+            ui::OptionButton *ventilation[] = {&w.Paso02_FC_OptBut02_1(4), &w.Paso02_FC_OptBut02_2(4),
+                                               &w.Paso02_FC_OptBut02_3(4)};
+            click(*ventilation[option - 1]);
+            accept();
+        });
+        EXPECT_EQ(state().Paso02_FC_RA[4], 44 - option);
+        reports::Recording r;
+        reports::PageCycle pc(*ctx, r);
+        reports::flow::facadePages(*ctx, pc, u"03 Adosados independientes/Pag "_s);
+        ASSERT_EQ(r.pages.size(), 2u);
+        QStringList under; // what the page prints under the RA
+        for (const reports::Operation &op : r.pages[0].operations)
+            if (const auto *st = std::get_if<reports::Stamp>(&op); st && st->y > 1302 && st->y < 1410)
+                under << st->text;
+        EXPECT_EQ(under, QStringList{u"El RA es el del catálogo, 44 dBA, menos %1 dBA por la ventilación de la cámara "
+                                     u"de aire, la que nombra la página siguiente."_s.arg(option)});
+    }
 }
 
 TEST_F(FacadePage, SingleLeafTypesAndTheClauseOfTallBuildings)

@@ -62,7 +62,7 @@ struct FacadeCase
     bool aircraft;
     const char16_t *openings;
     int d2m, raMinimo, ld, withoutAircraft;
-    int floor; // the floor over outdoor air's: a facade's not onto a quiet zone, without aircraft
+    int floor; // the floor over outdoor air's: a facade's not onto a quiet zone, with aircraft
     double classified; // the Ld the requirement was read on, as the reports print it
 };
 
@@ -78,9 +78,10 @@ const FacadeCase facadeCases[] = {
     {"area3_other", nullptr, 3, 1, false, u"20", 37, 46, 68, 37, 37, 68},
     {"area4_quiet", nullptr, 4, 0, false, u"20", 30, 40, 70, 30, 37, 70},
     {"area4_other", nullptr, 4, 1, false, u"20", 37, 46, 70, 37, 37, 70},
-    {"area4_quiet_aircraft", nullptr, 4, 0, true, u"20", 34, 43, 70, 30, 37, 70},
-    {"area4_other_aircraft_openings", nullptr, 4, 1, true, u"20", 41, 50, 70, 37, 37, 70},
-    {"area4_other_aircraft_no_openings", nullptr, 4, 1, true, u"0", 41, 48, 70, 37, 37, 70},
+    {"area4_quiet_aircraft", nullptr, 4, 0, true, u"20", 34, 43, 70, 30, 41, 70},
+    {"area4_other_aircraft_openings", nullptr, 4, 1, true, u"20", 41, 50, 70, 37, 41, 70},
+    {"area4_other_aircraft_no_openings", nullptr, 4, 1, true, u"0", 41, 48, 70, 37, 41, 70},
+    {"typed_66_quiet_aircraft", u"66", 0, 0, true, u"0", 34, 41, 66, 30, 41, 66},
     {"typed_60_4_other", u"60.4", 0, 1, false, u"20", 32, 42, 60, 32, 32, 60.4},
     {"typed_60_4_quiet", u"60.4", 0, 0, false, u"20", 30, 40, 60, 30, 32, 60.4},
     {"typed_60_5_rounds_even", u"60.5", 0, 0, false, u"20", 30, 40, 60, 30, 32, 60.5},
@@ -131,10 +132,17 @@ TEST_F(EnvelopeTest, FacadeAreaOutsideTheListKeepsTheTabsRequirement)
     EXPECT_EQ(ctx->req.Paso02_RA_Minimo[1], 46);
     EXPECT_EQ(ctx->req.Paso00_Ld, 68);
     EXPECT_EQ(ctx->req.Paso06_D2m_nT_Atr, 37);
+
+    // In an aircraft zone the floor keeps its one increase.
+    noise(nullptr, true);
+    queries::Consulta_Paso02(*ctx, 1, 3, 1);
+    queries::Consulta_Paso02(*ctx, 1, -1, 1);
+    EXPECT_EQ(ctx->req.Paso06_D2m_nT_Atr, 41);
 }
 
 // The floor over outdoor air takes the requirement of a facade not onto a quiet zone for the
-// site's Ld, whichever facade tab was computed last and whatever its kind.
+// site's Ld, with the aircraft increase, whichever facade tab was computed last and whatever its
+// kind.
 TEST_F(EnvelopeTest, FloorRequirementWhateverTheOrderOfTheFacades)
 {
     struct Case
@@ -152,7 +160,8 @@ TEST_F(EnvelopeTest, FloorRequirementWhateverTheOrderOfTheFacades)
         {"area 3, only quiet sides", nullptr, 3, false, {{1, 0}, {2, 0}}, 37, 30},
         {"typed 68, the quiet side last", u"68", 0, false, {{1, 1}, {3, 0}}, 37, 30},
         {"typed 74, a tab computed again as a quiet side", u"74", 0, false, {{1, 1}, {2, 1}, {1, 0}}, 42, 32},
-        {"typed 68 with aircraft noise: before its increase", u"68", 0, true, {{1, 1}, {2, 0}}, 37, 30},
+        {"typed 68 with aircraft noise: with its increase", u"68", 0, true, {{1, 1}, {2, 0}}, 41, 30},
+        {"area 3 with aircraft noise, the quiet side last", nullptr, 3, true, {{1, 1}, {2, 0}}, 41, 30},
     };
     for (const Case &c : cases) {
         ctx.reset();

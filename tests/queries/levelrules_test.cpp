@@ -108,7 +108,8 @@ TEST_F(Catalogue, SeparatingWallsOfferedByTheRule)
 }
 
 // The floor's requirement is that of an opaque element without openings for the site's
-// D2m,nT,Atr; none is offered while that is unknown.
+// D2m,nT,Atr, with the aircraft increase (34 and 41 are 30 and 37 in an aircraft zone); none is
+// offered while that is unknown.
 TEST_F(Catalogue, OutdoorFloorsReachTheMinimumOfAnOpaqueElement)
 {
     database(uR"sql(
@@ -124,7 +125,9 @@ INSERT INTO Descripciones_Suelos_Cto_Aire_ext VALUES (1, 'SA01', 'Ligero', 'SA01
     } cases[] = {
         {0, 0, {}},
         {30, 37, {u"SA01.2"_s, u"SA01.3"_s}},
+        {34, 41, {u"SA01.2"_s, u"SA01.3"_s}},
         {37, 44, {u"SA01.2"_s, u"SA01.3"_s}},
+        {41, 48, {u"SA01.3"_s}},
         {42, 49, {u"SA01.3"_s}},
         {47, 54, {u"SA01.3"_s}},
     };
@@ -148,6 +151,16 @@ INSERT INTO Descripciones_Suelos_Cto_Aire_ext VALUES (1, 'SA01', 'Ligero', 'SA01
               u"huecos, como una cubierta, para el D2m,nT,Atr de 47 dBA del emplazamiento.\r\n\r\nSA01 queda tachado: "
               u"ningún suelo de la base de datos lo alcanza.\r\n\r\nCon esta base de datos no se puede diseñar este "
               u"suelo: emplee una que lo tenga."_s);
+
+    // In an aircraft zone the note names the 4 dBA added to the requirement of the site's Ld.
+    f().Paso00_Option02(0).setValue(true);
+    ctx->req.Paso06_D2m_nT_Atr = 41;
+    queries::Consulta_Paso06(*ctx, 1);
+    EXPECT_EQ(ctx->req.Paso06_RA_Minimo[1], 48);
+    EXPECT_EQ(ctx->req.struck[6][1].opening,
+              u"Un suelo en contacto con el aire exterior debe alcanzar un RA de 48 dBA: el mínimo de un cerramiento sin "
+              u"huecos, como una cubierta, para el D2m,nT,Atr de 41 dBA del emplazamiento (37 dBA por el Ld y 4 más por "
+              u"la zona de aeronaves)."_s);
 }
 
 // Interior partitions: 33 dBA; on a semi-detached house whose partitions meet a PV02 wall, the

@@ -207,6 +207,8 @@ TEST_F(IndependentReport, FacadePages)
                               {359, 1193, u"RE + LP(11,5-13) + AT + ENL"_s},
                               {550, 1302, u" 280"_s},
                               {840, 1302, u" 51"_s},
+                              {125, 1354, u"El RA es el del catálogo, 54 dBA, menos 3 dBA por la ventilación de la cámara de aire, "
+                                          u"la que nombra la página siguiente."_s},
                               {632, 1410, u" 150"_s}});
     expectRings(r.pages[3], {{228.0101, 675}, {430, 799}});
     expectStamps(r.pages[4], {{358, 234, u"No procede"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});

@@ -218,6 +218,8 @@ TEST_F(DetachedReport, FacadePages)
                        {359, 1193, u"RC + LP(24) + ENL"_s},
                        {550, 1302, u" 325"_s},
                        {840, 1302, u" 50"_s},
+                       {125, 1354, u"El RA es el del catálogo, 53 dBA, menos 3 dBA por la ventilación de la cámara de aire, "
+                                   u"la que nombra la página siguiente."_s},
                        {632, 1410, u" 300"_s}});
     expectRings(yes, {{228.0101, 675}, {368, 799}});
     expectStamps(r.pages[4], {{358, 234, u"Aplacado adherido"_s}, {358, 346, u"Cámara muy ventilada"_s}, {358, 478, u"30"_s}});

@@ -698,9 +698,10 @@ TEST_F(DbhrPages, AQuietFacadeSaysWhyItsRequirementIsLower)
     }
 }
 
-// A facade's or a roof's sheet says what its requirement adds to table 2.1's value at the site's
-// Ld: a quiet facade the 10 dBA less it is read at, an aircraft zone its 4 dBA more, whether the
-// facade is quiet or not and after a light roof's false ceiling; without either nothing is added.
+// A facade's, a roof's or the floor's sheet says what its requirement adds to table 2.1's value at
+// the site's Ld: a quiet facade the 10 dBA less it is read at, an aircraft zone its 4 dBA more,
+// whether the facade is quiet or not and after a light roof's false ceiling; without either
+// nothing is added.
 TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
 {
     const QString quiet = u"Fachada no expuesta directamente al ruido (a zona tranquila, a patio de manzana o a patio de "
@@ -717,16 +718,17 @@ TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
         bool aircraftZone;
         int facadeKind; // 0 onto a quiet zone
         bool lightRoof;
-        QStringList facade, roof; // the row's second line: the stamps under the formula, top down
+        QStringList facade, roof, floor; // the row's second line: the stamps under the formula, top down
     };
     const Case cases[] = {
-        {"street facade, heavy roof", false, 1, false, {}, {}},
-        {"quiet facade", false, 0, false, {quiet + u" (DB HR, apartado 2.1.1)."_s}, {}},
-        {"aircraft zone", true, 1, false, {aircraft}, {aircraft}},
+        {"street facade, heavy roof", false, 1, false, {}, {}, {}},
+        {"quiet facade", false, 0, false, {quiet + u" (DB HR, apartado 2.1.1)."_s}, {}, {}},
+        {"aircraft zone", true, 1, false, {aircraft}, {aircraft}, {aircraft}},
         {"quiet facade in an aircraft zone", true, 0, false,
-         {quiet + u": 30 dBA,\r\nmás 4 dBA por estar en una zona de ruido de aeronaves (DB HR, apartado 2.1.1)."_s}, {aircraft}},
-        {"light roof", false, 1, true, {}, {ceiling}},
-        {"light roof in an aircraft zone", true, 1, true, {aircraft}, {ceiling, aircraft}},
+         {quiet + u": 30 dBA,\r\nmás 4 dBA por estar en una zona de ruido de aeronaves (DB HR, apartado 2.1.1)."_s}, {aircraft},
+         {aircraft}},
+        {"light roof", false, 1, true, {}, {ceiling}, {}},
+        {"light roof in an aircraft zone", true, 1, true, {aircraft}, {ceiling, aircraft}, {aircraft}},
     };
     const auto underTheFormula = [](const Page &p) {
         QStringList texts;
@@ -745,6 +747,7 @@ TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
         ctx->req.ldAsClassified = 58;
         ctx->req.Paso02_D2m_nT_Atr[10] = 30 + (c.aircraftZone ? 4 : 0);
         ctx->req.Paso03_D2m_nT_Atr[1] = 30 + (c.aircraftZone ? 4 : 0);
+        ctx->req.Paso06_D2m_nT_Atr = 30 + (c.aircraftZone ? 4 : 0);
         ui::ComboBox &kind = f().Paso02_Combo01(10);
         kind.addItem(u"Fachada exterior a zona tranquila, a patio de manzana o a patio de luz"_s);
         kind.addItem(u"Resto de fachadas"_s);
@@ -756,12 +759,16 @@ TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
         const Recording r = form(0, 0);
         const Page *facade = pageWith(r, u"00 DBHR/DBHR016.jpg"_s);
         const Page *roof = pageWith(r, u"00 DBHR/DBHR017.jpg"_s);
-        ASSERT_TRUE(facade && roof) << c.name;
+        const Page *floor = pageWith(r, u"00 DBHR/DBHR018.jpg"_s);
+        ASSERT_TRUE(facade && roof && floor) << c.name;
         EXPECT_EQ(underTheFormula(*facade).join(u" | "_s).toStdString(), c.facade.join(u" | "_s).toStdString()) << c.name;
         EXPECT_EQ(underTheFormula(*roof).join(u" | "_s).toStdString(), c.roof.join(u" | "_s).toStdString()) << c.name;
-        const Stamp *required = stampAt(*facade, 1094, 384);
-        ASSERT_TRUE(required) << c.name;
-        EXPECT_EQ(required->text, c.aircraftZone ? u" 34"_s : u" 30"_s) << c.name;
+        EXPECT_EQ(underTheFormula(*floor).join(u" | "_s).toStdString(), c.floor.join(u" | "_s).toStdString()) << c.name;
+        for (const Page *sheet : {facade, floor}) {
+            const Stamp *required = stampAt(*sheet, 1094, 384);
+            ASSERT_TRUE(required) << c.name;
+            EXPECT_EQ(required->text, c.aircraftZone ? u" 34"_s : u" 30"_s) << c.name;
+        }
     }
 }
 

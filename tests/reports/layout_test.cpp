@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
+#include <map>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
 
@@ -318,6 +320,69 @@ TEST_F(CompiledLayouts, NoPageNamesAProgramStep)
                     named << picture + u": "_s + f.name + u" "_s + part.text;
     }
     EXPECT_TRUE(named.isEmpty()) << named.join(u'\n').toStdString();
+}
+
+// Every clause of DB HR a page cites is the one that sets what the page quotes: the outdoor-noise
+// limits with table 2.1 and its aircraft increase (2.1.1), the limits between rooms, airborne
+// (2.1.1) and impact (2.1.2) or both under 2.1, and table 3.4 of facades, roofs and floors in
+// contact with outdoor air (3.1.2.5). A page's citations, printed or stamped: the form sheets by
+// their picture, the building-type pages by their layout.
+TEST_F(CompiledLayouts, EachPageCitesTheClauseOfWhatItQuotes)
+{
+    static const QRegularExpression cited(u"\\b(apartados? [0-9.]*[0-9](?: y [0-9.]*[0-9])?|tabla [0-9.]*[0-9])"_s);
+    const std::map<QString, QStringList> want = {
+        {u"00 DBHR/DBHR001.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR002.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR003.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR004.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR005.jpg"_s, {u"apartados 2.1.1 y 2.1.2"_s}},
+        {u"00 DBHR/DBHR006.jpg"_s, {u"apartados 2.1.1 y 2.1.2"_s}},
+        {u"00 DBHR/DBHR007.jpg"_s, {u"apartados 2.1.1 y 2.1.2"_s}},
+        {u"00 DBHR/DBHR008.jpg"_s, {u"apartados 2.1.1 y 2.1.2"_s}},
+        {u"00 DBHR/DBHR011.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR012.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR013.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR014.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR015.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR016.jpg"_s, {u"apartado 2.1.1"_s, u"tabla 2.1"_s}},
+        {u"00 DBHR/DBHR017.jpg"_s, {u"apartado 2.1.1"_s, u"tabla 2.1"_s}},
+        {u"00 DBHR/DBHR018.jpg"_s, {u"apartado 2.1.1"_s, u"tabla 2.1"_s}},
+        {u"cubierta"_s, {u"tabla 2.1"_s}},
+        {u"fachada_1"_s, {u"tabla 2.1"_s}},
+        {u"fachada_2"_s, {u"apartado 3.1.2.5"_s}},
+        {u"medianeria"_s, {u"apartado 2.1.1"_s}},
+        {u"proyecto"_s, {u"apartado 2.1.1"_s}},
+        {u"recinto"_s, {u"apartado 2.1"_s}},
+        {u"separadora_1"_s, {u"apartado 2.1"_s}},
+        {u"separadora_independiente"_s, {u"apartado 2.1"_s, u"apartado 2.1.1"_s}},
+        {u"suelo_aire"_s, {u"tabla 2.1"_s}},
+    };
+    const Catalogue c = Catalogue::compiled();
+    std::map<QString, QStringList> got;
+    for (const QString &picture : c.pictures()) {
+        const Layout *layout = c.forPicture(picture);
+        const QString page = picture.startsWith(u"00 DBHR/"_s) ? picture : layout->name;
+        QStringList texts;
+        for (const Artwork &a : layout->artwork)
+            texts << a.text << a.subtitle;
+        for (const Field &f : layout->fields)
+            for (const SourcePart &part : f.source)
+                if (part.kind == SourcePart::Literal)
+                    texts << part.text;
+        for (const QString &text : texts)
+            for (auto it = cited.globalMatch(text); it.hasNext();)
+                if (const QString clause = it.next().captured(1); !got[page].contains(clause))
+                    got[page] << clause;
+    }
+    for (auto &[page, clauses] : got)
+        clauses.sort();
+    std::erase_if(got, [](const auto &entry) { return entry.second.isEmpty(); });
+    QStringList gotLines, wantLines;
+    for (const auto &[page, clauses] : got)
+        gotLines << page + u": "_s + clauses.join(u", "_s);
+    for (const auto &[page, clauses] : want)
+        wantLines << page + u": "_s + clauses.join(u", "_s);
+    EXPECT_EQ(gotLines.join(u'\n').toStdString(), wantLines.join(u'\n').toStdString());
 }
 
 // The ground-wall page of each building type prints the question its step asked of the wall.

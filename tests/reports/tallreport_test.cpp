@@ -138,6 +138,8 @@ TEST_F(TallReport, FacadePages)
                   {359, 1193, u"RE + LP(11,5-13) + AT + C + ENL"_s},
                   {550, 1302, u" 250"_s},
                   {840, 1302, u" 52"_s},
+                  {125, 1354, u"El RA es el del catálogo, 54 dBA, menos 2 dBA por la ventilación de la cámara de aire, "
+                              u"la que nombra la página siguiente."_s},
                   {632, 1410, u" 130"_s}},
                  4);
     expectRings(yes, {{228.0101, 675}, {430, 799}});
@@ -148,34 +150,40 @@ TEST_F(TallReport, FacadePages)
                  5);
 }
 
-// A facade's and a roof's page state the requirement a protected room gives them and what it
-// stands on: table 2.1 at the site's Ld, at 10 dBA less for a quiet facade, and 4 dBA more in an
-// aircraft zone; a tab whose requirement was never worked out states none.
-TEST_F(TallReport, FacadeAndRoofPagesStateWhatTheirRequirementStandsOn)
+// A facade's, a roof's and the floor's page state the requirement a protected room gives them and
+// what it stands on: table 2.1 at the site's Ld, at 10 dBA less for a quiet facade, and 4 dBA
+// more in an aircraft zone, the floor's as the roof's; a tab whose requirement was never worked
+// out states none.
+TEST_F(TallReport, FacadeRoofAndFloorPagesStateWhatTheirRequirementStandsOn)
 {
     struct Case
     {
         bool aircraftZone;
         int facadeKind; // 0 onto a quiet zone
-        int required;   // the facade's; 0: never worked out, for the roof too
-        QString facade, roof;
+        int required;   // the facade's; 0: never worked out, for the roof and the floor too
+        QString facade, roof, floor;
     };
     const QString facade = u"Exigencia de esta fachada: D2m,nT,Atr = "_s;
     const QString roof = u"Exigencia de esta cubierta: D2m,nT,Atr = "_s;
+    const QString floor = u"Exigencia de este suelo: D2m,nT,Atr = "_s;
     const QString aircraft = u"\r\nmás 4 dBA por estar en una zona de ruido de aeronaves."_s;
     const QString quiet = u", 10 dBA menor\r\nque el del emplazamiento por no estar la fachada expuesta directamente al ruido"_s;
     const Case cases[] = {
         {false, 1, 37, facade + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s,
-         roof + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s},
+         roof + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s,
+         floor + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s},
         {true, 1, 41, facade + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft,
-         roof + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft},
+         roof + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft,
+         floor + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft},
         {false, 0, 30, facade + u"30 dBA, el de la tabla 2.1 para un Ld de 58 dBA"_s + quiet + u'.',
-         roof + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s},
+         roof + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s,
+         floor + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s},
         {true, 0, 34,
          facade + u"34 dBA: los 30 dBA de la tabla 2.1 para un Ld de 58 dBA"_s + quiet
              + u", más 4 dBA\r\npor estar en una zona de ruido de aeronaves."_s,
-         roof + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft},
-        {true, 1, 0, {}, {}},
+         roof + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft,
+         floor + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft},
+        {true, 1, 0, {}, {}, {}},
     };
     for (const Case &c : cases) {
         ctx.reset();
@@ -190,9 +198,12 @@ TEST_F(TallReport, FacadeAndRoofPagesStateWhatTheirRequirementStandsOn)
         ctx->req.Paso02_D2m_nT_Atr[1] = c.required;
         f().Paso03_Option04(1).setValue(true);
         ctx->req.Paso03_D2m_nT_Atr[1] = c.required ? 37 + (c.aircraftZone ? 4 : 0) : 0;
+        f().Paso06_Option01(1).setValue(true);
+        ctx->req.Paso06_D2m_nT_Atr = ctx->req.Paso03_D2m_nT_Atr[1];
         const Recording r = compose();
         QStringList got;
-        for (const QString &picture : {u"01 Edificios en altura/Pag 02.jpg"_s, u"01 Edificios en altura/Pag 04.jpg"_s}) {
+        for (const QString &picture : {u"01 Edificios en altura/Pag 02.jpg"_s, u"01 Edificios en altura/Pag 04.jpg"_s,
+                                       u"01 Edificios en altura/Pag 07.jpg"_s}) {
             const auto page = std::find_if(r.pages.begin(), r.pages.end(), [&](const Page &p) { return p.picture == picture; });
             ASSERT_NE(page, r.pages.end()) << picture.toStdString();
             const Stamp *line = stampAt(*page, 100, 360);
@@ -201,7 +212,7 @@ TEST_F(TallReport, FacadeAndRoofPagesStateWhatTheirRequirementStandsOn)
                 EXPECT_EQ(line->points, 11) << "whole in its place: " << line->text.toStdString();
             }
         }
-        EXPECT_EQ(got.join(u" | "_s).toStdString(), QString(c.facade + u" | "_s + c.roof).toStdString());
+        EXPECT_EQ(got.join(u" | "_s).toStdString(), QString(c.facade + u" | "_s + c.roof + u" | "_s + c.floor).toStdString());
     }
 }
 
