@@ -16,6 +16,7 @@ protected:
     {
         ChooserTest::SetUp();
         changeDatabase(envelopeFixture());
+        servedAfterStart = envelopeRowsWithoutCode();
         ASSERT_TRUE(start());
         buildingType(0);
     }
