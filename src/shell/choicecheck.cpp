@@ -72,7 +72,8 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     QStringList selected;
     QStringList grouped;
     QStringList conditions{listed(u"Codigo_subtipos"_s)};
-    // The texts have no blank at either end by now (wrongValuesInDatabase refuses one).
+    // The texts have no blank at either end nor a hidden character by now (wrongValuesInDatabase
+    // refuses one).
     for (qsizetype i = 0; i < columns.size(); ++i) {
         selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
         grouped << u"\"%1\" COLLATE NOCASE"_s.arg(columns[i]);
@@ -99,6 +100,19 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
 }
 
 } // namespace
+
+QString rowsListing(const QString &table, const QString &column)
+{
+    QStringList types;
+    for (const ChoiceLists &lists : choiceLists) {
+        if (QString::fromUtf16(lists.table) != table || !split(lists.chain).contains(column))
+            continue;
+        if (!lists.types)
+            return u"1"_s;
+        types << QString::fromUtf16(lists.types);
+    }
+    return types.isEmpty() ? QString() : u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(types.join(u", "_s));
+}
 
 QStringList sameChoiceInDatabase(db::Connection &cnn)
 {

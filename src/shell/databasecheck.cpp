@@ -1,4 +1,5 @@
 #include "shell/databasecheck.h"
+#include "shell/hiddencharacters.h"
 #include "shell/words.h"
 
 #include "platform/db/database.h"
@@ -7,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -121,9 +123,11 @@ enum class Need {
     Number,       // a whole number within the column's range
     NumberOrNull, // the same, or Null where the program reads Null as "no value"
     Key,          // the same; held as text it is written in plain digits, as the queries quote it
-    Text,         // a text that is there (not Null, not empty or blank), without a blank at either end
-    Compared,     // a text without a blank at either end, or nothing (Null, empty)
-    TypeCode,     // a solution-type code of the table's families, or nothing
+    // The texts hold no hidden character (shell/hiddencharacters.h) and no blank at either end.
+    Text,         // a text that is there (not Null, not empty or blank)
+    Compared,     // a text, or nothing (Null, empty)
+    Listed,       // a text in the rows whose chooser page lists it for their type, elsewhere a text or nothing
+    TypeCode,     // a solution-type code of the table's families
 };
 
 // The values a real element can have. Each range lies clear of the program's markers: 0 stands
@@ -151,23 +155,37 @@ struct ValueRule
 };
 
 // The texts the program compares as written (in its queries, its lists and their look-ups): a
-// blank at either end would make a text another one. The combination tables' texts, the slab
-// type and the roof element, follow from their layouts.
+// blank at either end or a hidden character anywhere would make a text another one. A row without
+// its subtype code, or without a key its search looks it up by, is one the program never reaches;
+// the texts a chooser page lists are there in the rows of the types it lists them for (Listed,
+// from the page's lists). The combination tables' texts, the slab type and the roof element,
+// follow from their layouts.
 constexpr ValueRule comparedTexts[] = {
-    {u"Descripciones_Fachadas", u"Hoja_Principal Hoja_Secundaria temp Codigo_subtipos", Need::Compared, anyText},
-    {u"Descripciones_Cubiertas", u"Soportes_resistentes Codigo_subtipos", Need::Compared, anyText},
+    {u"Descripciones_Fachadas", u"Hoja_Principal Hoja_Secundaria temp", Need::Compared, anyText},
+    {u"Descripciones_Fachadas", u"Codigo_subtipos", Need::Text, anyText},
+    {u"Descripciones_Cubiertas", u"Soportes_resistentes", Need::Compared, anyText},
+    {u"Descripciones_Cubiertas", u"Codigo_subtipos", Need::Text, anyText},
     // The element names the roof's rows in the tables under the roof.
     {u"Descripciones_Cubiertas", u"elem_constr", Need::Text, anyText},
-    {u"Descripciones_Medianerias", u"Hoja_Principal Hoja_Secundaria Codigo_subtipos", Need::Compared, anyText},
-    {u"Descripciones_Muros_Cto_Terreno", u"HP HI Codigo_subtipos", Need::Compared, anyText},
-    {u"Descripciones_Suelos_Cto_Aire_ext", u"Soportes_resistentes Codigo_subtipos", Need::Compared, anyText},
-    {u"Descripciones_Part_hori", u"Soportes_resistentes Codigo_subtipos", Need::Compared, anyText},
-    {u"Descripciones_Part_hori", u"temp", Need::Text, anyText},
-    {u"Descripciones_Part_vert", u"H1 H2 H3 Codigo_subtipos", Need::Compared, anyText},
-    {u"RI_Vert", u"Campo1 Campo2", Need::Compared, anyText},
-    {u"RI_Diag", u"Campo1 Campo2", Need::Compared, anyText},
-    {u"RI_PL_Hori", u"Campo1 Campo2 Campo3 Campo4", Need::Compared, anyText},
-    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5", Need::Compared, anyText},
+    {u"Descripciones_Medianerias", u"Hoja_Principal Hoja_Secundaria", Need::Compared, anyText},
+    {u"Descripciones_Medianerias", u"Codigo_subtipos", Need::Text, anyText},
+    {u"Descripciones_Muros_Cto_Terreno", u"HP HI", Need::Compared, anyText},
+    {u"Descripciones_Muros_Cto_Terreno", u"Codigo_subtipos", Need::Text, anyText},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"Soportes_resistentes", Need::Compared, anyText},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"Codigo_subtipos", Need::Text, anyText},
+    {u"Descripciones_Part_hori", u"Soportes_resistentes", Need::Compared, anyText},
+    {u"Descripciones_Part_hori", u"Codigo_subtipos temp", Need::Text, anyText},
+    {u"Descripciones_Part_vert", u"H1 H2 H3", Need::Compared, anyText},
+    {u"Descripciones_Part_vert", u"Codigo_subtipos", Need::Text, anyText},
+    {u"RI_Vert", u"Campo1 Campo2", Need::Text, anyText},
+    {u"RI_Diag", u"Campo1 Campo2", Need::Text, anyText},
+    // The single-leaf facade key (Campo3, Campo4) is read only in the single-leaf rows.
+    {u"RI_PL_Hori", u"Campo1 Campo2", Need::Text, anyText},
+    {u"RI_PL_Hori", u"Campo3", Need::Compared, anyText},
+    {u"RI_PL_Hori", u"Campo4", Need::Text, anyText},
+    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3", Need::Text, anyText},
+    {u"RI_BC_Hori", u"Campo4", Need::Compared, anyText},
+    {u"RI_BC_Hori", u"Campo5", Need::Text, anyText},
 };
 
 // The solution types the steps offer, by catalogue: the prefix and the numbers 1 to `last`, in two
@@ -347,15 +365,23 @@ std::vector<ColumnRule> rulesOf(const QString &table)
     for (const auto &list : {std::span<const ValueRule>(comparedTexts), std::span<const ValueRule>(valueRules)})
         for (const ValueRule &rule : list)
             if (QString::fromUtf16(rule.table) == table)
-                for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts))
-                    add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
+                for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts)) {
+                    // Every base slab's page lists its structure: a text there in every row.
+                    const QString listing = rule.need == Need::Compared ? rowsListing(table, column) : QString();
+                    if (listing == u"1"_s)
+                        add(column, Need::Text, anyText);
+                    else if (!listing.isEmpty())
+                        add(column, Need::Listed, anyText, listing);
+                    else
+                        add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
+                }
     if (!table.isEmpty() && table.front().isDigit()) {
         // A Null ceiling value or improvement is a combination without one; the others are read
-        // as numbers wherever a search reaches the row. A row without a slab type or roof element
-        // is one no search reaches.
+        // as numbers in every row. A row without a slab type or roof element is one no search
+        // reaches.
         const searches::CombinationTable t = searches::describeTable(table);
-        add(t.slabType, Need::Compared, anyText);
-        add(t.roofElement, Need::Compared, anyText);
+        add(t.slabType, Need::Text, anyText);
+        add(t.roofElement, Need::Text, anyText);
         for (const QString &column : {t.wallRA, t.slabRA, t.roofRA, t.partition, t.facade})
             add(column, Need::Number, soundLevel);
         add(t.wallMass, Need::Number, surfaceMass);
@@ -375,62 +401,62 @@ QString between(const Range &range)
     return u" BETWEEN %1 AND %2"_s.arg(range.low).arg(range.high);
 }
 
-// The characters QString::trimmed() takes for blanks: a compared text may not start or end with
-// one.
-constexpr char16_t blanks[] = {u'\t',     u'\n',     u'\v',     u'\f',     u'\r',     u' ',      u'\u0085',
-                               u'\u00a0', u'\u1680', u'\u2000', u'\u2001', u'\u2002', u'\u2003', u'\u2004',
-                               u'\u2005', u'\u2006', u'\u2007', u'\u2008', u'\u2009', u'\u200a', u'\u2028',
-                               u'\u2029', u'\u202f', u'\u205f', u'\u3000'};
-
-bool isBlank(QChar c)
-{
-    return std::find(std::begin(blanks), std::end(blanks), c.unicode()) != std::end(blanks);
-}
-
 bool isTextNeed(Need need)
 {
-    return need == Need::Text || need == Need::Compared || need == Need::TypeCode;
+    return need == Need::Text || need == Need::Compared || need == Need::Listed || need == Need::TypeCode;
 }
 
-// The text without the blanks at its ends: [from, to) of text.
-struct Trimmed
+// Where a text the program compares holds nothing, what the row needs there.
+QString neededText(const ColumnRule &rule, bool required)
 {
-    qsizetype from;
-    qsizetype to;
-};
+    if (rule.need == Need::TypeCode)
+        return u"donde se necesita un tipo de solución (en esta tabla, %1)"_s.arg(rule.knownWords);
+    if (rule.need == Need::Listed && required)
+        return u"donde se necesita un texto para las listas de su tipo de solución"_s;
+    return required ? u"donde se necesita un texto"_s : u"donde se necesita un texto o nada"_s;
+}
 
-Trimmed trimmed(const QString &text)
+// What is wrong with a text the program compares, as the notice tells it; empty for nothing. The
+// value's characters are looked at here rather than in SQL, which keeps the check's queries short.
+// `listed`: the row's chooser page lists the text (Need::Listed).
+QString textProblem(const ColumnRule &rule, const db::Value &value, bool listed)
 {
+    const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || (rule.need == Need::Listed && listed);
+    const QString text = valueText(value);
+    if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty())
+        return hidden;
     qsizetype from = 0;
-    while (from < text.size() && isBlank(text[from]))
+    while (from < text.size() && text[from] == u' ')
         ++from;
     qsizetype to = text.size();
-    while (to > from && isBlank(text[to - 1]))
+    while (to > from && text[to - 1] == u' ')
         --to;
-    return {from, to};
-}
-
-// What is wrong with a text the program compares, as the codes of problemText: the value's own
-// blanks and code are looked at here rather than in SQL, which keeps the check's queries short.
-int textProblem(const ColumnRule &rule, const db::Value &value)
-{
-    const QString text = valueText(value);
-    const auto [from, to] = trimmed(text);
-    if (from == to)
-        return rule.need == Need::Text ? 1 : text.isEmpty() ? 0 : 10;
-    if (from > 0 || to < text.size())
-        return from > 0 && to < text.size() ? 9 : from > 0 ? 7 : 8;
+    if (from == to) {
+        if (text.isEmpty())
+            return required ? u"no tiene valor "_s + neededText(rule, required) : QString();
+        return u"tiene solo espacios en blanco, "_s + neededText(rule, required);
+    }
+    if (from > 0 || to < text.size()) {
+        const qsizetype count = from > 0 && to < text.size() ? 2 : from + text.size() - to;
+        const QString where = from == 0 ? u"al final"_s : to == text.size() ? u"al principio"_s : u"al principio y al final"_s;
+        return u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
+            count == 1 ? u"un espacio en blanco"_s : u"espacios en blanco"_s, where, text.mid(from, to - from));
+    }
     if (rule.need == Need::TypeCode
         && std::none_of(rule.known.begin(), rule.known.end(), [&text](const QString &code) { return db::sameText(text, code); }))
-        return 11;
-    return 0;
+        return u"tiene el código \u00ab%1\u00bb, que no es un tipo de solución del programa (en esta tabla, %2)"_s.arg(
+            text, rule.knownWords);
+    return {};
 }
 
-// A quick test for the usual text: one that starts and ends with a printable ASCII character
-// (others, and an empty one, are left to textProblem).
-QString printableEnds(const QString &c)
+// A quick test for the usual text: one of printable ASCII characters and plain blanks, or else of
+// those and the letters and signs of Latin-1, that neither starts nor ends with a blank (others,
+// and an empty one, are left to textProblem). GLOB compares characters by their code; each test
+// is a pass over the text, the cheapest first.
+QString plainText(const QString &c)
 {
-    return u"(%1 GLOB '[!-~]*[!-~]' OR %1 GLOB '[!-~]')"_s.arg(c);
+    return u"(%1 <> '' AND NOT %1 GLOB ' *' AND NOT %1 GLOB '* ' AND (NOT %1 GLOB '*[^ -~]*' OR NOT %1 GLOB "
+           u"'*[^ -~\u00a1-\u00ac\u00ae-\u00ff]*'))"_s.arg(c); // U+00A0 and the soft hyphen U+00AD left out
 }
 
 // What is wrong with a value, as a number: 0 nothing, then the codes of problemText.
@@ -443,6 +469,7 @@ QString problemCode(const ColumnRule &rule)
     switch (rule.need) {
     case Need::Text:
     case Need::Compared:
+    case Need::Listed:
     case Need::TypeCode:
         return u"0"_s; // told by textProblem
     case Need::Key:
@@ -472,17 +499,21 @@ QString plainlyGood(const ColumnRule &rule)
     QString good;
     switch (rule.need) {
     case Need::Text:
-        good = u"%1 IS NOT NULL AND %2"_s.arg(c, printableEnds(c));
+        good = u"%1 IS NOT NULL AND %2"_s.arg(c, plainText(c));
         break;
     case Need::Compared:
-        good = u"(typeof(%1) <> 'text' OR %2)"_s.arg(c, printableEnds(c));
+        good = u"(typeof(%1) <> 'text' OR %2)"_s.arg(c, plainText(c));
         break;
+    case Need::Listed:
+        // Required in the rows listed, told apart by textProblem.
+        return u"(CASE WHEN coalesce(%1, 0) THEN %2 IS NOT NULL ELSE 1 END AND (typeof(%2) <> 'text' OR %3))"_s.arg(
+            rule.rows, c, plainText(c));
     case Need::TypeCode: {
         // Compared as the program compares codes: the letters A to Z without regard to case.
         QStringList quoted;
         for (const QString &code : rule.known)
             quoted << u"'"_s + code + u"'"_s;
-        good = u"(%1 IS NULL OR %1 = '' OR %1 COLLATE NOCASE IN (%2))"_s.arg(c, quoted.join(u", "_s));
+        good = u"%1 IS NOT NULL AND %1 COLLATE NOCASE IN (%2)"_s.arg(c, quoted.join(u", "_s));
         break;
     }
     case Need::Key:
@@ -508,7 +539,7 @@ QString problemText(int code, const ColumnRule &rule, const db::Value &value, co
     const QString number = u"donde se necesita un número entero"_s;
     switch (code) {
     case 1:
-        return u"no tiene valor "_s + (rule.need == Need::Text ? u"donde se necesita un texto"_s : number);
+        return u"no tiene valor "_s + number;
     case 2: {
         // Digits held as text read as a number to the user: what is wrong is how they are stored.
         bool digits = false;
@@ -524,29 +555,43 @@ QString problemText(int code, const ColumnRule &rule, const db::Value &value, co
             valueText(value).trimmed(), QString::number(rule.range.low), QString::number(rule.range.high));
     case 6:
         return u"no tiene valor y %1 sí: %2"_s.arg(partner, what);
-    case 7:
-    case 8:
-    case 9: {
-        const QString text = valueText(value);
-        const auto [from, to] = trimmed(text);
-        const qsizetype count = code == 7 ? from : code == 8 ? text.size() - to : 2;
-        const QString where = code == 7 ? u"al principio"_s : code == 8 ? u"al final"_s : u"al principio y al final"_s;
-        return u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
-            count == 1 ? u"un espacio en blanco"_s : u"espacios en blanco"_s, where, text.mid(from, to - from));
-    }
-    case 10:
-        return u"tiene solo espacios en blanco, donde se necesita un texto o nada"_s;
-    case 11:
-        return u"tiene el código \u00ab%1\u00bb, que no es un tipo de solución del programa (en esta tabla, %2)"_s.arg(
-            valueText(value), rule.knownWords);
     default:
         return u"tiene \u00ab%1\u00bb "_s.arg(valueText(value)) + number + u" escrito con cifras"_s;
     }
 }
 
+// A row's name: its naming values as a notice shows them.
+QString rowName(const db::RecordSet &rs, qsizetype count)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < count; ++i)
+        if (const QString part = readableText(valueText(rs.field(u"r%1"_s.arg(i)))); !part.isEmpty())
+            parts << part;
+    return parts.join(u" / "_s);
+}
+
+// The names that more than one row of the table has.
+QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStringList &naming)
+{
+    QStringList selected;
+    for (qsizetype i = 0; i < naming.size(); ++i)
+        selected << u"\"%1\" AS r%2"_s.arg(naming[i]).arg(i);
+    QSet<QString> seen;
+    QSet<QString> shared;
+    for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
+         rs.moveNext()) {
+        const QString name = rowName(rs, naming.size());
+        if (seen.contains(name))
+            shared.insert(name);
+        seen.insert(name);
+    }
+    return shared;
+}
+
 // One pass over the table: the rows with a problem come back, each with its codes, and are told
-// in `wrong`. A row without a name is told by its place, which costs a numbering of every row:
-// false (and nothing told) when one is met before the places were asked for.
+// in `wrong`. A row is named by its naming columns; one without a name, or whose name another row
+// shares, by its place in the table as stored (nº 1 the first), which costs a numbering of every
+// row: false (and nothing told) when such a row is met before the places were asked for.
 bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vector<ColumnRule> &rules,
                      const QStringList &naming, bool withPlaces, QStringList &wrong)
 {
@@ -558,7 +603,9 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
     QStringList good;
     for (size_t i = 0; i < rules.size(); ++i) {
         selected << u"\"%1\" AS v%2"_s.arg(rules[i].column).arg(i);
-        if (!isTextNeed(rules[i].need))
+        if (rules[i].need == Need::Listed)
+            selected << u"coalesce(%1, 0) AS q%2"_s.arg(rules[i].rows).arg(i);
+        else if (!isTextNeed(rules[i].need))
             selected << problemCode(rules[i]) + u" AS p%1"_s.arg(i);
         if (!rules[i].partner.isEmpty())
             selected << rules[i].partner + u" AS w%1"_s.arg(i) << rules[i].partnerWhat + u" AS x%1"_s.arg(i);
@@ -567,28 +614,39 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
     // Numbered before the filter; without the numbering SQLite reads the table straight.
     const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(
         selected.join(u", "_s), withPlaces ? u"ROW_NUMBER() OVER () AS lugar_de_fila, "_s : QString(), table, good.join(u" AND "_s));
+    std::optional<QSet<QString>> shared; // asked for once a row is to be named
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        QStringList parts;
-        for (qsizetype i = 0; i < naming.size(); ++i)
-            if (const QString part = valueText(rs.field(u"r%1"_s.arg(i))).trimmed(); !part.isEmpty())
-                parts << part;
-        if (parts.isEmpty() && !withPlaces)
-            return false;
-        const QString row = parts.isEmpty() ? u"nº "_s + rs.field(u"lugar_de_fila"_s).toText() : parts.join(u" / "_s);
-        QSet<QString> told; // a column is told once a row, by its first rule that fails
+        QStringList problems; // "column, what", a column told once a row, by its first rule that fails
+        QSet<QString> told;
         for (size_t i = 0; i < rules.size(); ++i) {
-            const int code = isTextNeed(rules[i].need) ? textProblem(rules[i], rs.field(u"v%1"_s.arg(i)))
-                                                       : rs.field(u"p%1"_s.arg(i)).toInt32();
-            if (code == 0 || told.contains(rules[i].column))
+            if (told.contains(rules[i].column))
+                continue;
+            const db::Value value = rs.field(u"v%1"_s.arg(i));
+            QString problem;
+            if (isTextNeed(rules[i].need)) {
+                problem = textProblem(rules[i], value, rules[i].need == Need::Listed && rs.field(u"q%1"_s.arg(i)).toInt32() != 0);
+            } else if (const int code = rs.field(u"p%1"_s.arg(i)).toInt32(); code != 0) {
+                const bool paired = code == 6;
+                problem = problemText(code, rules[i], value, paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
+                                      paired ? rs.field(u"x%1"_s.arg(i)).textOrEmpty() : QString());
+            }
+            if (problem.isEmpty())
                 continue;
             told.insert(rules[i].column);
-            const bool paired = code == 6;
-            wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(
-                rules[i].column, table, row,
-                problemText(code, rules[i], rs.field(u"v%1"_s.arg(i)),
-                            paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
-                            paired ? rs.field(u"x%1"_s.arg(i)).textOrEmpty() : QString()));
+            problems << rules[i].column << problem;
         }
+        if (problems.isEmpty())
+            continue;
+        QString row = rowName(rs, naming.size());
+        if (!row.isEmpty() && !shared)
+            shared = sharedNames(cnn, table, naming);
+        const bool byPlace = row.isEmpty() || shared->contains(row);
+        if (byPlace && !withPlaces)
+            return false;
+        if (byPlace)
+            row = u"nº "_s + rs.field(u"lugar_de_fila"_s).toText() + (row.isEmpty() ? QString() : u" ("_s + row + u")"_s);
+        for (qsizetype k = 0; k < problems.size(); k += 2)
+            wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(problems[k], table, row, problems[k + 1]);
     }
     return true;
 }

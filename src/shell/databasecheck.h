@@ -44,10 +44,13 @@ QString caseSensitiveNotice(const QStringList &found);
 // of its quantity (an RA from 10 to 120 dBA, a mass from 5 to 2000 kg/m2, ...: no accepted value
 // can be taken for one of the program's markers), or Null beside a value it goes with (the mass
 // and the RA of one level), in the rows the queries read it; a text the program compares (a code,
-// a leaf, a support, a slab type, a key) with a blank at either end, which it would read as
-// another text; and a solution-type code outside the types the steps offer for that table (FC01
-// to FC28, ...). In table order, then row and column (one problem a column in a row), each in
-// Spanish naming the column, the table, the row (by its code, or its key columns) and the value.
+// a leaf, a support, a slab type, a key) with a blank at either end or a hidden character anywhere
+// (shell/hiddencharacters.h), which it would read as another text, or missing where the row needs
+// it (a subtype code, a solution-type code, a key, a text the row's chooser page lists); and a
+// solution-type code outside the types the steps offer for that table (FC01 to FC28, ...). In
+// table order, then row and column (one problem a column in a row), each in Spanish naming the
+// column, the table, the row (by its code, or its key columns; by its place where it has none or
+// shares them) and the value.
 QStringList wrongValuesInDatabase(db::Connection &cnn);
 
 // The notice for the wrong values: the first two and how many more, then that the program cannot
@@ -60,6 +63,10 @@ QString wrongValuesNotice(const QStringList &wrong);
 // Spanish naming the table, the columns, the value and how many rows hold it. Then the rows of
 // sameChoiceInDatabase.
 QStringList duplicatesInDatabase(db::Connection &cnn);
+
+// The rows of a catalogue whose chooser page lists the column for their solution type, as an SQL
+// condition ("1": every row); empty where no page lists it.
+QString rowsListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
 // the same texts in every list its page fills, compared as the lists compare them), once no text

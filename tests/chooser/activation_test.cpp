@@ -26,6 +26,7 @@ protected:
     {
         ChooserTest::SetUp();
         changeDatabase(envelopeFixture());
+        servedAfterStart = envelopeRowsWithoutCode();
         ASSERT_TRUE(start());
         buildingType(0);
         for (int t = 1; t <= 10; ++t)

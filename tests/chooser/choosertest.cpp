@@ -42,7 +42,15 @@ void ChooserTest::changeDatabase(const QString &sql)
 
 bool ChooserTest::start()
 {
-    return shell::startUp(*ctx);
+    if (!shell::startUp(*ctx))
+        return false;
+    if (!servedAfterStart.isEmpty()) {
+        // Opened again, the connection reads the file as it now is.
+        ctx->cnn.close();
+        changeDatabase(servedAfterStart);
+        ctx->cnn.open(QDir(folder()).filePath(u"BaseDatos.sqlite"_s));
+    }
+    return true;
 }
 
 int ChooserTest::open(int paso, int tab, int familia, const std::function<void()> &work)
@@ -135,7 +143,6 @@ INSERT INTO Descripciones_Fachadas (Codigo_solucion_tipo, Hoja_Principal, Hoja_S
  ('FC05', 'LH6 x', 'LH(7-9)', NULL, 'FC05-c', 100, 110, 40, 41, 60, 70),
  ('FC05', 'LHGF(7-9)', 'LH(7-9)', NULL, 'FC05-d', 200, 210, 50, 52, 140, 150),
  ('FC05', 'LHGF(7-9)', 'LH(5-6)', NULL, 'FC05-e', 260, 280, 55, 57, 180, 190),
- ('FC05', 'LP(24-28)', 'LH(7-9)', NULL, '', 300, 310, 50, 52, 250, 260),
  ('FC08', 'LP(11,5-13)', 'LH(7-9)', 'Pegado', 'FC08-b', 190, 200, 49, 51, 100, 110),
  ('FC08', 'LP(11,5-13)', 'LH(7-9)', 'Anclado', 'FC08-a', 180, 190, 48, 50, 100, 110),
  ('FC09', 'LP(24-28)', 'LH(7-9)', 'Anclado', 'FC09-a', 380, 390, 52, 54, 300, 310),
@@ -169,13 +176,26 @@ INSERT INTO Descripciones_Muros_Cto_Terreno (Codigo_solucion_tipo, HP, HI, Codig
  ('MT 03', 'LP(24-28)', 'LH(7-9)', 'MT03-a', 450, 460, 44, 45),
  ('MT 03', 'LP(24-28)', 'LHGF(5-6)', 'MT03-b', 470, 480, 48, 50);
 DELETE FROM Descripciones_Suelos_Cto_Aire_ext;
--- The first row has no code: the page passes over it.
 INSERT INTO Descripciones_Suelos_Cto_Aire_ext (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA) VALUES
- ('SA01', 'Forjado A', '', 350, 55),
  ('SA01', 'Forjado A', 'SA01-b', 360, 56);
 DELETE FROM Descripciones_Part_hori;
 INSERT INTO Descripciones_Part_hori (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA, Lnw, temp) VALUES
  ('PH01', 'Forjado unidireccional con bovedilla cerámica', 'PH01-a', 300, 52, 75, 'ubc'),
  ('PH01', 'Losa', 'PH01-b', 400, 58, 70, 'lho');
+)"_s;
+}
+
+QString envelopeRowsWithoutCode()
+{
+    return uR"(
+INSERT INTO Descripciones_Fachadas (Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, temp, Codigo_subtipos,
+    Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media,
+    Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media) VALUES
+ ('FC05', 'LP(24-28)', 'LH(7-9)', NULL, '', 300, 310, 50, 52, 250, 260);
+-- Before the floor with a code, which the page finds past it.
+DELETE FROM Descripciones_Suelos_Cto_Aire_ext;
+INSERT INTO Descripciones_Suelos_Cto_Aire_ext (Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, m, RA) VALUES
+ ('SA01', 'Forjado A', '', 350, 55),
+ ('SA01', 'Forjado A', 'SA01-b', 360, 56);
 )"_s;
 }

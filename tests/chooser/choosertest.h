@@ -26,8 +26,12 @@ protected:
 
     // Runs SQL on the copy of the database; call before start().
     void changeDatabase(const QString &sql);
-    // Starts the program: false when it ended.
+    // Starts the program: false when it ended. The rows of servedAfterStart are then added to the
+    // catalogue the program reads.
     bool start();
+    // Catalogue rows that the start-up check refuses (without a subtype code, without a leaf their
+    // type lists): served to the pages after it, so that a test sees the pages pass over them.
+    QString servedAfterStart;
 
     // Opens the chooser for page, tab and type as the second-level button does, runs work while
     // it is shown and returns the step the button re-checked (-1 for none). The work ends by
@@ -68,3 +72,5 @@ protected:
 // (single leaf); roofs QB01, QB12, QB13; party walls ME05, ME03; walls against the ground MT 01,
 // MT 03; floors SA01; base slabs.
 QString envelopeFixture();
+// Its rows without a subtype code, for servedAfterStart.
+QString envelopeRowsWithoutCode();

@@ -18,6 +18,7 @@ protected:
     {
         ChooserTest::SetUp();
         changeDatabase(envelopeFixture());
+        servedAfterStart = envelopeRowsWithoutCode();
         ASSERT_TRUE(start());
         buildingType(0);
         pageAccepted(13, 2);

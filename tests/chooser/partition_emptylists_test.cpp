@@ -15,10 +15,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // No interior partition of leaf BC14, no TIPO B wall reaching 44 dBA on leaf H1, and a PV05 wall
-// whose second leaf is missing.
+// whose second leaf is missing (which the start-up check refuses: served after it).
 const QString gaps = uR"sql(
 DELETE FROM Descripciones_Part_vert WHERE H1 = 'BC14';
 DELETE FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV04' AND H1 IN ('LM(11,5-13)', 'LH(>=10)');
+)sql"_s;
+const QString missingLeaf = uR"sql(
 INSERT INTO Descripciones_Part_vert (ID, Codigo_solucion_tipo, H1, H2, H3, Codigo_subtipos,
   Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo,
   RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo,
@@ -34,7 +36,7 @@ protected:
     void SetUp() override
     {
         PartitionTest::SetUp();
-        startWith(gaps);
+        startWith(gaps, missingLeaf);
         buildingType(0);
         main().Paso17b_Option04(1).setValue(true);
         ctx->state.Paso14_PH_temp = u"lho"_s;

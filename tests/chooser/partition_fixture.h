@@ -2,7 +2,8 @@
 
 // The partition pages on the whole program, with a small catalogue of our own in place of the
 // sample one: every row is there for a case (Null and empty leaves, rows without a code, a leaf
-// with an apostrophe, levels at the thresholds). Queries are recorded after the start-up.
+// with an apostrophe, levels at the thresholds). The rows the start-up check refuses are served
+// after it. Queries are recorded after the start-up.
 
 #include "choosertest.h"
 
@@ -11,8 +12,9 @@
 class PartitionTest : public ChooserTest
 {
 protected:
-    // Replaces the catalogue and starts the program; extraSql runs on the database first.
-    void startWith(const QString &extraSql = QString());
+    // Replaces the catalogue and starts the program; extraSql runs on the database first, and
+    // refusedSql (rows the start-up check refuses) after the start-up.
+    void startWith(const QString &extraSql = QString(), const QString &refusedSql = QString());
 
     // The catalogue queries run so far (on Descripciones_Part_vert), and forgets them.
     QStringList catalogueQueries();
@@ -23,5 +25,7 @@ protected:
     QStringList queries;
 };
 
-// The catalogue of the partition tests (SQL that empties the sample one and fills ours).
+// The catalogue of the partition tests (SQL that empties the sample one and fills ours), and its
+// rows without a code or without a leaf their type lists.
 QString partitionCatalogue();
+QString partitionRowsTheCheckRefuses();

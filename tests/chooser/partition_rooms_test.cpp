@@ -50,7 +50,13 @@ INSERT INTO Descripciones_Part_vert (ID, Codigo_solucion_tipo, H1, H2, H3, Codig
   Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo,
   RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo,
   Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, RA_H2_Maxima) VALUES
-  (45, 'PV05', 'LHGF(5-6)', 'LHGF(5-6)', 'LHGF(5-6)', 'PV05.6', 180, 190, 200, 40, 42, 43, 63, 68, 75, 35, 35, 36),
+  (45, 'PV05', 'LHGF(5-6)', 'LHGF(5-6)', 'LHGF(5-6)', 'PV05.6', 180, 190, 200, 40, 42, 43, 63, 68, 75, 35, 35, 36);
+)sql"_s,
+                  uR"sql(
+INSERT INTO Descripciones_Part_vert (ID, Codigo_solucion_tipo, H1, H2, H3, Codigo_subtipos,
+  Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo,
+  RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo,
+  Masa_H2_Minima, Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, RA_H2_Maxima) VALUES
   (46, 'PV05', 'LH(7-9)', 'LM(11,5-13)', 'SIN CODIGO', NULL, 350, 384, NULL, 64, 66, NULL, 190, 210, NULL, 45, 46, NULL);
 )sql"_s);
         ctx->state.Paso14_PH_temp = u"lho"_s;

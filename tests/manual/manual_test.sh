@@ -3,10 +3,10 @@
 # heading of its source (included files too) in the contents with a page number, and on that page;
 # every line of text on one page only, inside the page's text area (none drawn again, clipped
 # away, across a page break); no heading alone on a page, nor at a page's foot, nor a sentence that
-# introduces what follows it; no page more than half empty but a chapter's last; and the same bytes
-# each time it is written. The page checks run as well on a made-up manual whose sections of every
-# length (paragraphs, lists, tables with the sentence that introduces them) meet the page's end in
-# every way.
+# introduces what follows it; no page more than half empty but a chapter's last, and no chapter's
+# last page with a few lines alone; and the same bytes each time it is written. The page checks run
+# as well on a made-up manual whose sections of every length (paragraphs, lists, tables with the
+# sentence that introduces them) meet the page's end in every way.
 #   manual_test.sh MAKEMANUAL SOURCE.md AYUDA.pdf
 set -uo pipefail
 tool=$1 source=$2 pdf=$3
@@ -106,6 +106,16 @@ check() {
     first=$(head -n 1 "$work/text-$((page + 1))")
     grep -qxF -- "$first" "$work/chapters" && continue
     fail "page $page is more than half empty (its text ends $low pt from the top) before \"$first\""
+  done <"$work/lowest"
+
+  # No chapter of more than one page ends on a page less than a quarter full (its lowest word above
+  # 62.36 + 708.66 / 4 = 239.53 pt): the page before gives it lines.
+  while read -r page low; do
+    [ "$page" -gt "$contents" ] || continue
+    ((page == pages)) || grep -qxF -- "$(head -n 1 "$work/text-$((page + 1))")" "$work/chapters" || continue
+    grep -qxF -- "$(head -n 1 "$work/text-$page")" "$work/chapters" && continue
+    awk -v low="$low" 'BEGIN { exit !(low < 239.53) }' || continue
+    fail "page $page ends a chapter with a few lines alone (its text ends $low pt from the top)"
   done <"$work/lowest"
 }
 

@@ -269,6 +269,14 @@ TEST_F(DatabaseTest, CatalogueTextsCompareInCodeAsTheirColumnsDo)
     EXPECT_FALSE(db::sameText(u"TC41 ", u"TC41"));
 }
 
+// A text comes back with every character it holds, invisible ones at its start included, as the
+// queries compare it.
+TEST_F(DatabaseTest, TextsAreReadAsStored)
+{
+    EXPECT_EQ(rows(u"SELECT char(65279) || 'LP', 'LP' || char(8203), char(65279), char(9) || 'a' || char(160)"_s),
+              (std::vector<QStringList>{{u"\uFEFFLP"_s, u"LP\u200B"_s, u"\uFEFF"_s, u"\ta\u00A0"_s}}));
+}
+
 TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)
 {
     const QString sql = u"SELECT ID FROM Valores WHERE ID <= 3 ORDER BY ID"_s;

@@ -134,8 +134,9 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
          "tiene el texto «alto» donde se necesita un número entero"_s + end},
         {"a row without a code is named by its place",
          u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = NULL, m = NULL WHERE Codigo_subtipos = 'QB01.3';"_s,
-         u"En la base de datos, la columna m de la tabla Descripciones_Cubiertas, fila nº 3, no tiene valor donde se "
-         "necesita un número entero"_s + end},
+         u"En la base de datos, la columna Codigo_subtipos de la tabla Descripciones_Cubiertas, fila nº 3, no tiene "
+         "valor donde se necesita un texto; la columna m de la tabla Descripciones_Cubiertas, fila nº 3, no tiene "
+         "valor donde se necesita un número entero"_s + end},
         {"the class of table 03, by its combination number",
          u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo41 = 'tres' WHERE Campo1 = 7;"_s,
          u"En la base de datos, la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, fila 7, tiene el texto «tres» donde "
@@ -152,9 +153,10 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
          u"En la base de datos, la columna Campo3 de la tabla RI_Diag, fila C / lho, tiene el texto «x» donde se "
          "necesita un número entero; la columna Campo4 de la tabla RI_Diag, fila D / ubh, no tiene valor donde se "
          "necesita un número entero"_s + end},
-        {"a word in a combination value", u"UPDATE RI_PL_Hori SET c2 = 'diez' WHERE rowid = 2;"_s,
-         u"En la base de datos, la columna c2 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B, tiene el texto «diez» "
-         "donde se necesita un número entero"_s + end},
+        {"a word in a combination value, in a row named by its place and the key it shares with others",
+         u"UPDATE RI_PL_Hori SET c2 = 'diez' WHERE rowid = 2;"_s,
+         u"En la base de datos, la columna c2 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO B), tiene el texto "
+         "«diez» donde se necesita un número entero"_s + end},
         {"a facade key the queries would not find", u"UPDATE RI_Vert SET Campo1 = '045' WHERE rowid = 13;"_s,
          u"En la base de datos, la columna Campo1 de la tabla RI_Vert, fila 045 / lho / 33, tiene «045» donde se "
          "necesita un número entero escrito con cifras"_s + end},
@@ -208,15 +210,15 @@ TEST_F(DatabaseCheck, ACatalogueTheProgramWouldPrintUntrulyIsRefusedNamingTheRow
          "Codigo_subtipos de la tabla Descripciones_Part_hori distingue mayúsculas de minúsculas al comparar sus textos, "
          "que el programa compara sin distinguirlas (COLLATE NOCASE); y hay 1 columna más así"_s + end},
         {"a slab whose type is blank", u"UPDATE Descripciones_Part_hori SET temp = ' ' WHERE Codigo_subtipos = 'PH01.2';"_s,
-         u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, no tiene valor donde "
-         "se necesita un texto"_s + end},
+         u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene solo espacios "
+         "en blanco, donde se necesita un texto"_s + end},
     });
 }
 
 // The program compares the catalogue's texts as they are written: a blank at either end of a code,
 // a leaf, a support, a slab type or a key makes it another text (a leaf offered twice, a type
 // struck without a word). Each is refused naming the column, the table and the row, with the blank
-// told apart from the text, whatever the blank is.
+// told apart from the text.
 TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamingTheRow)
 {
     const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
@@ -236,16 +238,6 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
          u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = ' QB13.2' WHERE Codigo_subtipos = 'QB13.2';"_s,
          in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila QB13.2, tiene un espacio en blanco al "
               "principio del texto «QB13.2»"_s + end},
-        {"a tab after a support", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET Soportes_resistentes = "
-                                  "Soportes_resistentes || char(9) WHERE Codigo_subtipos = 'SA01.1';"_s,
-         in + u"Soportes_resistentes de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1, tiene un espacio en "
-              "blanco al final del texto «Forjado unidireccional con bovedilla cerámica, canto 25+5»"_s + end},
-        {"a line break after a leaf and a no-break space before another",
-         u"UPDATE Descripciones_Medianerias SET Hoja_Principal = Hoja_Principal || char(13, 10) WHERE Codigo_subtipos = "
-         "'ME01.1'; UPDATE Descripciones_Muros_Cto_Terreno SET HP = char(160) || HP WHERE Codigo_subtipos = 'MT01.1';"_s,
-         in + u"Hoja_Principal de la tabla Descripciones_Medianerias, fila ME01.1, tiene espacios en blanco al final del "
-              "texto «LHGF(7-9)»; la columna HP de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, tiene un "
-              "espacio en blanco al principio del texto «LP(24-28)»"_s + end},
         {"blanks at both ends of a slab type, which must be there",
          u"UPDATE Descripciones_Part_hori SET temp = ' ubc ' WHERE Codigo_subtipos = 'PH01.2';"_s,
          in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene espacios en blanco al principio y al final "
@@ -264,8 +256,8 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
          in + u"Campo1 de la tabla RI_Vert, fila 45 / lho / 33, tiene un espacio en blanco al principio del texto «45»"_s
              + end},
         {"an installation room's wall type", u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO B ' WHERE rowid = 2;"_s,
-         in + u"Campo4 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B, tiene un espacio en blanco al final del texto "
-              "«TIPO B»"_s + end},
+         in + u"Campo4 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO B), tiene un espacio en blanco al final del "
+              "texto «TIPO B»"_s + end},
         {"a leaf that differs from its twin's only by a blank at its end",
          u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, 'LP(24-28) ', Hoja_Secundaria, temp, "
          "'FC04.3', Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
@@ -273,6 +265,131 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
          "'FC04.1';"_s,
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.3, tiene un espacio en blanco al final del "
               "texto «LP(24-28)»"_s + end},
+    });
+}
+
+// A row that lacks what the program finds it by is one it never offers, or one the chooser offers
+// and cannot take: a subtype code, a solution-type code, a text its type's chooser page lists, a key
+// its search looks it up by. Each is refused naming the row, by its place where it has no code.
+TEST_F(DatabaseCheck, ARowWithoutWhatTheProgramFindsItByIsRefusedNamingTheRow)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString in = u"En la base de datos, la columna "_s;
+    const QString types = u"donde se necesita un tipo de solución (en esta tabla, FC01 a FC28)"_s;
+    const QString listed = u"no tiene valor donde se necesita un texto para las listas de su tipo de solución"_s;
+    expectEachRefused({
+        {"a roof subtype without its code, whose chooser would find none",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = NULL WHERE Codigo_subtipos = 'QB15.1';"_s,
+         in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila nº 22, no tiene valor donde se necesita un "
+              "texto"_s + end},
+        {"a facade subtype with an empty code",
+         u"UPDATE Descripciones_Fachadas SET Codigo_subtipos = '' WHERE Codigo_subtipos = 'FC05.1';"_s,
+         in + u"Codigo_subtipos de la tabla Descripciones_Fachadas, fila nº 8, no tiene valor donde se necesita un "
+              "texto"_s + end},
+        {"an empty solution-type code, which would drop the row from its type's lists",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = '' WHERE Codigo_subtipos = 'FC05.1';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, no tiene valor "_s + types + end},
+        {"a solution-type code of blanks alone",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = '  ' WHERE Codigo_subtipos = 'FC05.1';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene solo espacios en blanco, "_s
+             + types + end},
+        {"a partition without its solution type",
+         u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = NULL WHERE Codigo_subtipos = 'PV01.2';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Part_vert, fila PV01.2, no tiene valor donde se necesita "
+              "un tipo de solución (en esta tabla, PV01 a PV05)"_s + end},
+        {"the second leaf of a two-leaf facade", u"UPDATE Descripciones_Fachadas SET Hoja_Secundaria = '' WHERE "
+                                                 "Codigo_subtipos = 'FC05.2';"_s,
+         in + u"Hoja_Secundaria de la tabla Descripciones_Fachadas, fila FC05.2, "_s + listed + end},
+        {"the cladding fixing of a cladded facade", u"UPDATE Descripciones_Fachadas SET temp = NULL WHERE "
+                                                    "Codigo_subtipos = 'FC09.2';"_s,
+         in + u"temp de la tabla Descripciones_Fachadas, fila FC09.2, "_s + listed + end},
+        {"the third leaf of a PV05 and the second of a PV03",
+         u"UPDATE Descripciones_Part_vert SET H3 = NULL WHERE Codigo_subtipos = 'PV05.3'; "
+         "UPDATE Descripciones_Part_vert SET H2 = '' WHERE Codigo_subtipos = 'PV03.4';"_s,
+         in + u"H2 de la tabla Descripciones_Part_vert, fila PV03.4, "_s + listed + u"; la columna H3 de la tabla "
+              "Descripciones_Part_vert, fila PV05.3, "_s + listed + end},
+        {"a base slab's structure, which its page lists whatever its type",
+         u"UPDATE Descripciones_Part_hori SET Soportes_resistentes = NULL WHERE Codigo_subtipos = 'PH01.2';"_s,
+         in + u"Soportes_resistentes de la tabla Descripciones_Part_hori, fila PH01.2, no tiene valor donde se necesita "
+              "un texto"_s + end},
+        {"the slab type of an installation room's row", u"UPDATE RI_Diag SET Campo2 = NULL WHERE Campo1 = 'D' AND "
+                                                        "Campo2 = 'ubc';"_s,
+         in + u"Campo2 de la tabla RI_Diag, fila D, no tiene valor donde se necesita un texto"_s + end},
+        {"the wall type of a combination of coverings", u"UPDATE RI_PL_Hori SET Campo4 = '' WHERE rowid = 2;"_s,
+         in + u"Campo4 de la tabla RI_PL_Hori, fila lho / F2H, no tiene valor donde se necesita un texto"_s + end},
+        {"the slab type of a separating-wall combination",
+         u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo8 = NULL WHERE Campo1 = 3;"_s,
+         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila 3, no tiene valor donde se necesita un texto"_s + end},
+    });
+}
+
+// A hidden character (a control or format character, a line or paragraph separator, a space other
+// than the plain blank) anywhere in a text the program compares makes it another text that reads
+// alike: a list would show two items alike, a type or key would not be found. Each is refused
+// naming the character and where it is; the row is named without it.
+TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString in = u"En la base de datos, la columna "_s;
+    expectEachRefused({
+        {"a byte order mark before a leaf that another row of the type holds",
+         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, char(65279) || Hoja_Principal, "
+         "'LH(>=10)', temp, 'FC05.9', Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
+         "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = "
+         "'FC05.1';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.9, tiene una marca de orden de bytes, "
+              "U+FEFF, al principio del texto «LP(11,5-13)»"_s + end},
+        {"a zero-width space after a leaf", u"UPDATE Descripciones_Fachadas SET Hoja_Principal = Hoja_Principal || "
+                                            "char(8203) WHERE Codigo_subtipos = 'FC05.3';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.3, tiene un espacio de anchura cero, U+200B, "
+              "al final del texto «LP(11,5-13)»"_s + end},
+        {"a no-break space where a type code has its blank",
+         u"UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'MT' || char(160) || '01' WHERE "
+         "Codigo_subtipos = 'MT01.1';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, tiene un espacio de no "
+              "separación, U+00A0, entre «MT» y «01»"_s + end},
+        {"a tab after a support", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET Soportes_resistentes = "
+                                  "Soportes_resistentes || char(9) WHERE Codigo_subtipos = 'SA01.1';"_s,
+         in + u"Soportes_resistentes de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1, tiene un tabulador al "
+              "final del texto «Forjado unidireccional con bovedilla cerámica, canto 25+5»"_s + end},
+        {"a line break after a leaf and a no-break space before another",
+         u"UPDATE Descripciones_Medianerias SET Hoja_Principal = Hoja_Principal || char(13, 10) WHERE Codigo_subtipos = "
+         "'ME01.1'; UPDATE Descripciones_Muros_Cto_Terreno SET HP = char(160) || HP WHERE Codigo_subtipos = 'MT01.1';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Medianerias, fila ME01.1, tiene un retorno de carro y un salto "
+              "de línea al final del texto «LHGF(7-9)»; la columna HP de la tabla Descripciones_Muros_Cto_Terreno, fila "
+              "MT01.1, tiene un espacio de no separación, U+00A0, al principio del texto «LP(24-28)»"_s + end},
+        {"tabs and a line break in several places of a slab type",
+         u"UPDATE Descripciones_Part_hori SET temp = char(9) || 'ub' || char(9) || 'c' || char(10) WHERE "
+         "Codigo_subtipos = 'PH01.2';"_s,
+         in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene 2 tabuladores y un salto de línea en el "
+              "texto «ubc»"_s + end},
+        {"a soft hyphen inside a roof element", u"UPDATE Descripciones_Cubiertas SET elem_constr = 'TC' || char(173) || "
+                                                "'21' WHERE Codigo_subtipos = 'QB01.1';"_s,
+         in + u"elem_constr de la tabla Descripciones_Cubiertas, fila QB01.1, tiene un guion opcional, U+00AD, entre "
+              "«TC» y «21»"_s + end},
+        {"a zero-width space inside a subtype code, which names the row without it",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = 'QB13' || char(8203) || '.2' WHERE Codigo_subtipos = "
+         "'QB13.2';"_s,
+         in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila QB13.2, tiene un espacio de anchura cero, "
+              "U+200B, entre «QB13» y «.2»"_s + end},
+        {"an em space after an installation room's key, named by its kind",
+         u"UPDATE RI_Diag SET Campo2 = 'lho' || char(8195) WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
+         in + u"Campo2 de la tabla RI_Diag, fila C / lho, tiene un espacio distinto del normal, U+2003, al final del "
+              "texto «lho»"_s + end},
+        {"format characters of either plane and a control character, by their kind",
+         u"UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo18 = 'TC41' || char(8205) WHERE Campo1 = 3; "
+         "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo11 = char(917505) || 'ubc' WHERE Campo1 = 4; "
+         "UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
+         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, fila 3, tiene un carácter de formato invisible, U+200D, al final "
+              "del texto «TC41»; la columna Campo11 de la tabla 16_AL_BC_Bviv_F2H, fila 4, tiene un carácter de formato "
+              "invisible, U+E0001, al principio del texto «ubc»; y hay 1 valor más que no es válido"_s + end},
+        {"a control character at the end of a key", u"UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
+         in + u"Campo2 de la tabla RI_Vert, fila F2H / lho / 33, tiene un carácter de control, U+0001, al final del "
+              "texto «lho»"_s + end},
+        {"a second leaf of a zero-width space alone, where the type lists none",
+         u"UPDATE Descripciones_Part_vert SET H2 = char(8203) WHERE Codigo_subtipos = 'PV01.2';"_s,
+         in + u"H2 de la tabla Descripciones_Part_vert, fila PV01.2, tiene solo un espacio de anchura cero, U+200B, "
+              "donde se necesita un texto o nada"_s + end},
     });
 }
 
@@ -361,7 +478,7 @@ TEST_F(DatabaseCheck, ANumberOutsideTheRangeOfItsQuantityIsRefusedWithTheRange)
         {"an installation room's floor ARA", u"UPDATE RI_Diag SET Campo3 = 51 WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
          u"la columna Campo3 de la tabla RI_Diag, fila C / lho"_s, u"51, que no está entre 0 y 50"_s},
         {"a negative value of a combination of coverings", u"UPDATE RI_PL_Hori SET c9 = -1 WHERE rowid = 2;"_s,
-         u"la columna c9 de la tabla RI_PL_Hori, fila lho / F2H / TIPO B"_s, u"-1, que no está entre 0 y 50"_s},
+         u"la columna c9 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO B)"_s, u"-1, que no está entre 0 y 50"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -565,10 +682,6 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE Descripciones_Part_vert SET RA_H1_Media = 'x', Masa_H2_Minima = NULL WHERE Codigo_solucion_tipo = 'PV02'; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo6 = 'x', Campo18 = NULL; "
          "UPDATE RI_PL_Hori SET c5 = NULL; UPDATE RI_BC_Hori SET Campo4 = 'x' WHERE Campo3 = 'F2H';"_s},
-        {"rows the queries never reach by the repeated value: without a code, or without a key",
-         u"UPDATE Descripciones_Fachadas SET Codigo_subtipos = '' WHERE Codigo_solucion_tipo = 'FC01'; "
-         "UPDATE Descripciones_Medianerias SET Codigo_subtipos = NULL WHERE Codigo_solucion_tipo = 'ME01'; "
-         "UPDATE RI_Diag SET Campo2 = NULL;"_s},
         {"values at the ends of their ranges",
          u"UPDATE Descripciones_Fachadas SET Masa_Completa_Minima = 5, Masa_Completa_Media = 2000, RA_completa_Minima = 10, "
          "RA_completa_Media = 120 WHERE Codigo_subtipos = 'FC05.1'; "
@@ -578,11 +691,11 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"INSERT INTO Descripciones_Fachadas SELECT 101, Codigo_solucion_tipo, Hoja_Principal, NULL, 'Pegado', 'FC10.3', "
          "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
          "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC10.1';"_s},
-        {"twins that no list shows: without a code, or with an empty leaf",
-         u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, temp, NULL, "
-         "Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, Masa_Hoja_Principal_Minima, "
-         "Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = 'FC04.1'; "
-         "UPDATE Descripciones_Part_vert SET H2 = '' WHERE Codigo_subtipos IN ('PV03.3', 'PV03.4');"_s},
+        {"texts left empty where the row's type lists none, and signs beyond Latin-1",
+         u"UPDATE Descripciones_Fachadas SET Hoja_Secundaria = '' WHERE Codigo_solucion_tipo = 'FC04'; "
+         "UPDATE Descripciones_Part_vert SET H2 = NULL, H3 = '' WHERE Codigo_solucion_tipo IN ('PV01', 'PV02'); "
+         "UPDATE Descripciones_Cubiertas SET Soportes_resistentes = 'Losa de hormigón – canto ≥ 25 cm' "
+         "WHERE Codigo_subtipos = 'QB13.2';"_s},
         {"leaf values of the types that do not read them", u"UPDATE Descripciones_Part_vert SET Masa_H1_Maxima = NULL, "
                                                            "RA_H2_Maxima = 0 WHERE Codigo_subtipos = 'PV03.4';"_s},
         {"a ceiling value left empty beside the other, which asks nothing of it",
@@ -596,9 +709,6 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE Descripciones_Part_hori SET Codigo_solucion_tipo = ' PH01 '; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo4 = 'PV03 ', Campo15 = ' F2H'; "
          "UPDATE RI_PL_Hori SET c5 = c5 || ' ';"_s},
-        {"rows without a type, which no step reaches",
-         u"UPDATE Descripciones_Cubiertas SET Codigo_solucion_tipo = NULL WHERE Codigo_subtipos = 'QB01.2'; "
-         "UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = '' WHERE Codigo_subtipos = 'PV01.2';"_s},
         {"names in other cases",
          u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
          "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},

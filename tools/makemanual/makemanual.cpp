@@ -27,6 +27,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -251,6 +252,7 @@ struct FlowItem
 //   on that page and leaves less than a third of this one empty, or when fewer than two of its rows
 //   would stay; otherwise it is cut before its first row that does not fit, and its rows from there
 //   on start the next page under the table's head.
+// - a chapter does not end on a page that holds only a few lines (see below).
 // The breaks are found from the top, one at a time on a layout whose part above it is final; a
 // break forgets those found below it, which it moves. The document is built again with each
 // break (built anew, not changed in place: the text layout then starts clean).
@@ -475,6 +477,48 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
                 row = rows - 2;
             if (row >= head + 2)
                 added = add({Break::Cut, rowBlock(table, row), 0, {item.part.first, item.part.second + row - head}});
+        }
+        // A chapter whose last page would hold only a few lines takes along the last blocks of the
+        // page before, as many as bring it to a quarter of a page, or as many as leave that page
+        // half full: the few lines would otherwise end the chapter on a page of their own.
+        const auto startsChapter = [](const FlowItem &item) {
+            return !item.table && item.block.blockFormat().headingLevel() == 1;
+        };
+        const auto movable = [&](const FlowItem &item) {
+            if (item.table)
+                return item.part.first >= 0 && item.part.second == 1;
+            const int block = origin[size_t(item.block.blockNumber())].first;
+            return splits.find(block) == splits.end(); // a paragraph split across the pages keeps its split
+        };
+        for (size_t i = 0; i < items.size() && !added; ++i) {
+            if (i + 1 < items.size() && !startsChapter(items[i + 1]))
+                continue;
+            size_t chapter = i;
+            while (chapter > 0 && !startsChapter(items[chapter]))
+                --chapter;
+            const int last = pageEnding(bottomOf(items[i]));
+            const double fill = bottomOf(items[i]) - last * page.height();
+            if (fill >= page.height() / 4 || pageOf(topOf(items[chapter])) == last)
+                continue;
+            size_t firstOnLast = i; // the first item on the chapter's last page
+            while (firstOnLast > chapter && pageOf(topOf(items[firstOnLast - 1])) == last)
+                --firstOnLast;
+            const double before = bottomOf(items[firstOnLast - 1]); // where the page before ends
+            std::optional<size_t> chosen;
+            for (size_t j = firstOnLast - 1; j > chapter; --j) {
+                const double top = topOf(items[j]);
+                if (pageOf(top) != last - 1 || top - (last - 1) * page.height() < page.height() / 2)
+                    break;
+                if (groupStart(j) != j || !movable(items[j]))
+                    continue;
+                if (before - top + fill > page.height() * 0.9)
+                    break;
+                chosen = j;
+                if (before - top + fill >= page.height() / 4)
+                    break;
+            }
+            if (chosen)
+                added = moveToNextPage(*chosen);
         }
         if (!added)
             return doc;

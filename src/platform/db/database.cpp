@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <cmath>
 #include <cstdio>
@@ -539,7 +540,12 @@ Value RecordSet::field(const QString &name) const
         return Value::fromReal(sqlite3_column_double(s, col), field);
     default: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, col));
-        return Value::fromText(QString::fromUtf8(text, sqlite3_column_bytes(s, col)), field);
+        const QByteArrayView bytes(text, sqlite3_column_bytes(s, col));
+        if (!bytes.startsWith("\xEF\xBB\xBF"))
+            return Value::fromText(QString::fromUtf8(bytes), field);
+        // Read as stored: QString::fromUtf8 drops a leading U+FEFF, which the queries compare.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return Value::fromText(decoder(bytes), field);
     }
     }
 }
