@@ -40,6 +40,8 @@ int facadeSingleLeafMinimum(int type, int buildingType);
 int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
 // The facade types without a second leaf.
 bool facadeSingleLeaf(int type);
+// The highest RA the catalogue gives a facade of those types; 0 for none.
+int highestSingleLeafFacadeRA(AppContext &ctx);
 
 // ---- Walls against the ground (step 5) -------------------------------------------------------
 
@@ -80,6 +82,10 @@ WallRule wallRule(const Requirements &req, int paso, int family, int pv02Resp);
 // The subtype codes of the family whose leaves are given and one of whose levels reaches the
 // rule; on steps 8 and 11 a PV02 of one foot is never offered.
 QStringList acceptedSeparatingWalls(AppContext &ctx, int paso, const WallRule &rule);
+// The catalogue level of the family (among the walls the step could offer) that comes nearest to
+// the rule: of the levels whose RA reaches the least tabulated RA, the heaviest (PV02) or the one
+// with the best decisive leaf (PV04, PV05); without any, one of the highest RA. All 0 for none.
+Level nearestSeparatingWall(AppContext &ctx, int paso, const WallRule &rule);
 // Why a level the rule does not reach is greyed, for the page: empty when its RA alone falls short.
 QString whyLevelFallsShort(const WallRule &rule, const Level &level);
 
@@ -97,6 +103,8 @@ constexpr int partitionMinimum = 33;
 constexpr int partitionWithoutBandsAbove = 42;
 PartitionRule partitionRule(AppContext &ctx, int family);
 QStringList acceptedInteriorPartitions(AppContext &ctx, int family);
+// The highest RA of those partitions, whatever the rule; -1 when the catalogue has none.
+int highestInteriorPartitionRA(AppContext &ctx, int family);
 
 // ---- Installation-room walls (step 17b) ------------------------------------------------------
 
