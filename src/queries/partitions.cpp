@@ -274,14 +274,19 @@ void Consulta_Paso13(AppContext &ctx)
                                     + u", o emplee una base de datos con tabiques de más aislamiento"_s
                               : u"Emplee una base de datos con tabiques de más aislamiento"_s;
             if (!bands) {
-                const QString why = admitted ? u"ningún tabique BC14 de la base de datos alcanza 33 dBA"_s
-                                             : u"las combinaciones de las separadoras PV02 elegidas no admiten el tabique "
-                                               u"BC14 sobre bandas elásticas"_s;
+                const int best = highestInteriorPartitionRA(ctx, 1);
+                const QString why = !admitted  ? u"las combinaciones de las separadoras PV02 elegidas no admiten el tabique "
+                                                 u"BC14 sobre bandas elásticas"_s
+                                    : best < 0 ? u"la base de datos no tiene tabiques BC14"_s
+                                               : u"ningún tabique BC14 de la base de datos alcanza 33 dBA (el mejor llega a "_s
+                                                     + QString::number(best) + u" dBA)"_s;
                 strike(1, true, why, why, neither);
             }
             if (!heavy) {
+                const int best = highestInteriorPartitionRA(ctx, 2);
                 const QString why = u"contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y "
-                                    u"ninguno de la base de datos los supera"_s;
+                                    u"ninguno de la base de datos los supera"_s
+                    + (best > 0 ? u" (el mejor llega a "_s + QString::number(best) + u" dBA)"_s : QString());
                 strike(2, false, why, why, neither);
             }
         } else {

@@ -200,7 +200,7 @@ TEST_F(Catalogue, InteriorPartitionsOnASemiDetachedHouseWithAPV02Wall)
               u"admiten el tabique BC14 sobre bandas elásticas. Elija otra separadora que no sea PV02 en el paso 7, o "
               u"emplee una base de datos con tabiques de más aislamiento.\r\n\r\n«Tabique apoyado sobre el forjado» queda "
               u"tachado: contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y ninguno de la "
-              u"base de datos los supera. Elija otra separadora que no sea PV02 en el paso 7, o emplee una base de datos "
+              u"base de datos los supera (el mejor llega a 39 dBA). Elija otra separadora que no sea PV02 en el paso 7, o emplee una base de datos "
               u"con tabiques de más aislamiento."_s)
         << "the step whose PV02 they meet is named, the only one reached";
 }
