@@ -564,8 +564,8 @@ void Consulta_Paso04(AppContext &ctx, int tab)
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
     // The requirement stands on the answer of the tab: without habitable rooms there is none.
-    const QString withoutRooms = u"Si ningún recinto habitable linda con la medianería, responda «No» arriba: entonces no "
-                                 u"se le exige aislamiento acústico"_s;
+    const QString withoutRooms = u"Si ningún recinto habitable linda con la medianería, responda «No» a la pregunta de "
+                                 u"esta pestaña: entonces no se le exige aislamiento acústico"_s;
     StruckSummary summary;
     explainStruck(ctx, ctx.req.struck[4][std::size_t(tab)], partyWallButtons, tab, u"Descripciones_Medianerias"_s, u"ME"_s,
                   {u"RA_completa_Minima"_s, u"RA_completa_Media"_s}, u"medianerías"_s,

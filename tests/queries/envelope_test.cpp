@@ -786,7 +786,7 @@ INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
          [this](Requirements &r) { queries::Consulta_Paso04(*ctx, 4); return r.partyWallsNothingOffered[4]; },
          u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con recintos "
          u"habitables: la mejor llega a 46 dBA.\r\n\r\nSi ningún recinto habitable linda con la medianería, responda "
-         u"«No» arriba: entonces no se le exige aislamiento acústico. Si lo hay, con esta base de datos no se puede "
+         u"«No» a la pregunta de esta pestaña: entonces no se le exige aislamiento acústico. Si lo hay, con esta base de datos no se puede "
          u"diseñar: emplee una que tenga medianerías de ese aislamiento."_s},
     };
     for (const auto &c : cases) {

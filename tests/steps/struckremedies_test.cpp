@@ -246,7 +246,7 @@ reply ok
 click PasoSiguiente
 click Paso04_Option01(1)
 click Paso04_OptionA(1)
-# remedy: ME01 queda tachada: una medianería con recintos habitables necesita un RA de 47 dBA y la del catálogo llega a 45 dBA. Si ningún recinto habitable linda con la medianería, responda «No» arriba: entonces no se le exige aislamiento acústico.
+# remedy: ME01 queda tachada: una medianería con recintos habitables necesita un RA de 47 dBA y la del catálogo llega a 45 dBA. Si ningún recinto habitable linda con la medianería, responda «No» a la pregunta de esta pestaña: entonces no se le exige aislamiento acústico.
 click Paso04_Option02(1)
 expect PasoSiguiente.Enabled = true
 )w"_s},
