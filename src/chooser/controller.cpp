@@ -8,6 +8,7 @@
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
 #include "platform/fonts/fonts.h"
+#include "queries/struck.h"
 #include "queries/textnumber.h"
 #include "searches/searchresults.h"
 #include "shell/context.h"
@@ -242,9 +243,9 @@ void showPage(AppContext &ctx, const Page &page)
             installationRoomSetUp(ctx, tab);
             if (!installationRoomOffersCombination(ctx, tab)) {
                 // Accept needs a combination: this page could only be left by ending the program.
+                // The note of the two struck wall types says why, and what would help.
                 remembered = 0;
-                nothingToChoose(ctx, u"No hay en la base de datos ninguna combinación de recubrimientos para este "
-                                     u"recinto de instalaciones.\r\nRevise las respuestas del recinto o los pasos anteriores."_s);
+                nothingToChoose(ctx, queries::struckNote(ctx.req.struck[18][std::size_t(tab)]));
             }
         }
     }

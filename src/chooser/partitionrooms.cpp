@@ -8,10 +8,14 @@
 #include "layout/layout.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
+#include "queries/queries.h"
 #include "queries/struck.h"
+#include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "shell/context.h"
+#include "shell/words.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -120,6 +124,39 @@ int installationRoomType(AppContext &ctx, int tab)
 
 namespace {
 
+bool anyRow(AppContext &ctx, const QString &table, const QString &where)
+{
+    return !ctx.cnn.execute(u"SELECT * FROM "_s + table + u" WHERE "_s + where).eof();
+}
+
+// The roof elements the under-roof combinations hold, in the order of their text.
+QStringList underRoofElements(AppContext &ctx)
+{
+    QStringList elements;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT Campo1 FROM RI_BC_Hori"_s); !rs.eof(); rs.moveNext()) {
+        const QString e = rs.field(u"Campo1"_s).textOrEmpty();
+        if (!e.isEmpty() && std::none_of(elements.begin(), elements.end(), [&e](const QString &x) { return db::sameText(x, e); }))
+            elements << e;
+    }
+    return elements;
+}
+
+// "solo recogen los elementos TC21, TC31 y TC41", "solo recogen el elemento TC21", "no recogen ninguno".
+QString elementsInWords(const QStringList &elements)
+{
+    if (elements.isEmpty())
+        return u"no recogen ninguno"_s;
+    return (elements.size() == 1 ? u"solo recogen el elemento "_s : u"solo recogen los elementos "_s) + shell::listInWords(elements);
+}
+
+// "B", "B o C", "B, C o D".
+QString orWords(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(u", "_s) + u" o "_s + names.back();
+}
+
 // Why the tab's room cannot take the wall type, as the struck types' note tells it: nothing when it
 // can, that is when the catalogue has a wall of the type that reaches its requirement and a
 // covering combination for it.
@@ -130,15 +167,64 @@ std::optional<queries::StruckType> wallTypeLacks(AppContext &ctx, int tab, int p
     const ui::ImageOption &button = pv == 4 ? f.Frame_Paso17b_Opciones1(tab) : f.Frame_Paso17b_Opciones2(tab);
     const QString type = pv == 4 ? u"PV04 (TIPO B)"_s : u"PV05 (TRIPLE)"_s;
     if (queries::acceptedInstallationWalls(ctx, pv).isEmpty()) {
-        const QString why = u"la base de datos no tiene ninguna separadora de ese tipo"_s
-            + (pv == 4 ? u" que alcance 44 dBA en la pared y en su hoja H1"_s : QString());
-        return queries::struckType(button, type, why);
+        const QString reach = pv == 4 ? u" que alcance 44 dBA en la pared y en su hoja H1"_s : QString();
+        return queries::struckType(button, type, u"la base de datos no tiene ninguna separadora de ese tipo"_s + reach,
+                                   u"la base de datos no tiene ninguna separadora de esos tipos"_s + reach);
     }
     if (!searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t])) {
-        const QString why = u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esa separadora"_s;
-        return queries::struckType(button, type, why);
+        const QString element = ctx.state.Paso17b_Elem_constr[t];
+        if (!element.isEmpty() && !anyRow(ctx, u"RI_BC_Hori"_s, searches::textEquals(u"Campo1"_s, element))) {
+            const QString roof = queries::leastFavourableRoof(ctx);
+            const QString why = u"la cubierta más desfavorable del paso 3"_s + (roof.isEmpty() ? QString() : u", "_s + roof)
+                + u" (elemento constructivo "_s + element
+                + u"), no figura en las combinaciones de recubrimientos bajo cubierta de la base de datos, que "_s
+                + elementsInWords(underRoofElements(ctx));
+            return queries::struckType(button, type, why);
+        }
+        return queries::struckType(
+            button, type, u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esa separadora"_s,
+            u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esas separadoras"_s);
     }
     return std::nullopt;
+}
+
+// What would give the tab's room a covering when neither wall type has one: the roofs of step 3
+// whose elements the under-roof combinations hold for the room's slab, and the configurations B
+// to D whose tables have rows for it. Empty when none would.
+QString installationRoomRemedy(AppContext &ctx, int tab)
+{
+    const std::size_t t = std::size_t(tab);
+    const QString slab = searches::textEquals(u"Campo2"_s, ctx.state.Paso14_PH_temp);
+    QStringList ways;
+    if (!ctx.state.Paso17b_Elem_constr[t].isEmpty()) {
+        QStringList elements;
+        for (const QString &e : underRoofElements(ctx))
+            if (anyRow(ctx, u"RI_BC_Hori"_s, searches::textEquals(u"Campo1"_s, e) + u" AND "_s + slab))
+                elements << e;
+        QStringList quoted;
+        for (const QString &e : elements)
+            quoted << u"'"_s + db::sqlText(e) + u"'"_s;
+        QStringList roofs;
+        if (!quoted.isEmpty())
+            for (db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT Codigo_solucion_tipo FROM Descripciones_Cubiertas "
+                                                    u"WHERE elem_constr IN ("_s + quoted.join(u", "_s) + u")"_s);
+                 !rs.eof(); rs.moveNext())
+                roofs << rs.field(u"Codigo_solucion_tipo"_s).textOrEmpty();
+        if (!roofs.isEmpty())
+            ways << u"en el paso 3 una cubierta de "_s + (elements.size() == 1 ? u"ese elemento ("_s : u"esos elementos ("_s)
+                        + queries::codesInWords(roofs) + u")"_s;
+    }
+    QStringList configurations;
+    if (anyRow(ctx, u"RI_Vert"_s, slab))
+        configurations << u"B"_s;
+    for (const QString &c : {u"C"_s, u"D"_s})
+        if (anyRow(ctx, u"RI_Diag"_s, u"Campo1 = '"_s + c + u"' AND "_s + slab))
+            configurations << c;
+    if (!configurations.isEmpty())
+        ways << u"para este recinto la configuración "_s + orWords(configurations);
+    if (ways.isEmpty())
+        return {};
+    return u"Elija "_s + ways.join(u", o "_s) + u"."_s;
 }
 
 } // namespace
@@ -154,6 +240,11 @@ bool installationRoomOffersCombination(AppContext &ctx, int tab)
             continue;
         struck.add(*lacks);
         (pv == 4 ? f.Frame_Paso17b_Opciones1(tab) : f.Frame_Paso17b_Opciones2(tab)).setValue(2);
+    }
+    if (struck.types.size() == 2) {
+        struck.ending = installationRoomRemedy(ctx, tab);
+        if (struck.ending.isEmpty())
+            struck.ending = u"Revise las respuestas del recinto o los pasos anteriores, o emplee una base de datos más completa."_s;
     }
     const QString note = queries::struckNote(struck);
     showLevelNote(f.Frame_Paso17b_Nota(tab), note.isEmpty() ? QStringList() : QStringList{note});

@@ -369,6 +369,7 @@ QString typesNote(AppContext &ctx)
         paso = 4;
         tab = f.Paso04_TabStrip01.selectedIndex();
         area = &f.Paso04_Frame02(tab);
+        groups = {{&f.Paso04_Picture01(tab), &f.Paso04_OptionA(tab)}, {&f.Paso04_Picture02(tab), &f.Paso04_OptionB(tab)}};
     } else if (f.FramePaso(5).visible()) {
         paso = 5;
         tab = f.Paso05_TabStrip01.selectedIndex();

@@ -177,10 +177,12 @@ void styleSeparatingWalls(AppContext &ctx, const Styler &s)
         p.FrameAA->setBorderStyle(paso == 7 ? 0 : f.Paso07_PV_FrameAA.borderStyle());
         (*p.R1)(0).setCaption(u"Sí"_s);
         (*p.R1)(1).setCaption(u"No"_s);
+        // What the program does: the question follows the tables for this step's depth; the
+        // common-zone step reads its own.
         p.Label(0).setCaption(
-            u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA: Esta opción es "
-            u"válida únicamente cuando la profundidad perpendicular a la separadora con zona común del recinto "
-            u"protegido geométricamente más desfavorable sea mayor o igual que 3,5 m"_s);
+            u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA: Se pregunta solo "
+            u"si las tablas de combinaciones recogen las dos respuestas para la profundidad de este paso; en el paso "_s
+            + (paso == 7 ? u"8"_s : u"10"_s) + u" la separadora con zona común se comprueba con la de su recinto"_s);
         s.commonFont(p.Label(0));
         s.commonFont((*p.R1)(0));
         s.commonFont((*p.R1)(1));

@@ -116,7 +116,7 @@ StruckType shortOf(const ui::ImageOption &button, const QString &code, const QSt
                    const QString &reachText = {}, const QString &remedy = {})
 {
     return {&button, code, needs + u" y la del catálogo llega a %1"_s, needs + u" y las del catálogo llegan como mucho a %1"_s,
-            reach, reachText.isEmpty() ? dBA(reach) : reachText, remedy};
+            reach, reachText.isEmpty() ? dBA(reach) : reachText, remedy, {}};
 }
 
 // "un edificio en altura", "una vivienda adosada": the building types whose single-leaf facades
@@ -152,48 +152,75 @@ void explainStruck(AppContext &ctx, StruckTypes &struck, const std::array<Button
     }
 }
 
-// Why each facade type of the tab is struck.
-void explainFacades(AppContext &ctx, int tab, int d2m, bool openings)
+// What the struck types of a tab reach together, for the note of a tab that offers none: the
+// highest reach and how it reads, and the types that a tab without openings would offer.
+struct StruckSummary
+{
+    int best = -1;
+    QString bestText;
+    QStringList withoutOpenings;
+
+    void reached(int reach, const QString &text)
+    {
+        if (reach > best) {
+            best = reach;
+            bestText = text;
+        }
+    }
+};
+
+// Why each facade type of the tab is struck: the higher of what the tab asks of its type and the
+// single-leaf floor of the building type binds.
+StruckSummary explainFacades(AppContext &ctx, int tab, int d2m, bool openings)
 {
     const int buildingType = steps::TipoEdificio(*ctx.form1);
     const int minimum = ctx.req.Paso02_RA_Minimo[std::size_t(tab)];
     const int withoutOpenings = TablaRAMinimo(d2m, false);
+    StruckSummary summary;
     const auto why = [&](int n, const ui::ImageOption &button, const QString &code, int reach) {
+        summary.reached(reach, dBA(reach));
         const int typeMinimum = facadeTypeMinimum(minimum, n);
-        if (reach >= typeMinimum) {
-            // Only the single-leaf floor of this building type stops it.
+        const int singleLeaf = facadeSingleLeafMinimum(n, buildingType);
+        QString remedy;
+        if (openings && withoutOpenings > 0 && reach >= facadeLevelMinimum(withoutOpenings, n, buildingType)) {
+            remedy = u"Sin huecos (0 %) bastarían "_s + dBA(facadeLevelMinimum(withoutOpenings, n, buildingType));
+            summary.withoutOpenings << code;
+        }
+        if (singleLeaf >= typeMinimum) {
             return shortOf(button, code,
                            u"en "_s + buildingInWords(buildingType)
                                + u" una fachada de una hoja flanquea las separadoras entre viviendas y debe alcanzar un RA de "_s
-                               + dBA(facadeSingleLeafMinimum(n, buildingType)) + u","_s,
-                           reach);
+                               + dBA(singleLeaf) + u","_s,
+                           reach, {}, remedy);
         }
         const QString needs = u"la fachada necesita un RA de "_s + dBA(typeMinimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
             + openingsText(openings) + (n >= 23 ? u", y 1 más por ser de cámara ventilada)"_s : u")"_s);
-        QString remedy;
-        if (openings && withoutOpenings > 0 && reach >= facadeLevelMinimum(withoutOpenings, n, buildingType))
-            remedy = u"Sin huecos (0 %) bastarían "_s + dBA(facadeTypeMinimum(withoutOpenings, n));
         return shortOf(button, code, needs, reach, {}, remedy);
     };
     explainStruck(ctx, ctx.req.struck[2][std::size_t(tab)], facadeButtons, tab, u"Descripciones_Fachadas"_s, u"FC"_s,
                   {u"RA_completa_Minima"_s, u"RA_completa_Media"_s}, u"fachadas"_s, why);
+    return summary;
 }
 
 // Why each roof type of the tab is struck.
-void explainRoofs(AppContext &ctx, int tab, int d2m, bool openings)
+StruckSummary explainRoofs(AppContext &ctx, int tab, int d2m, bool openings)
 {
     const int buildingType = steps::TipoEdificio(*ctx.form1);
     const int minimum = ctx.req.Paso03_RA_Minimo[std::size_t(tab)];
     const int withoutOpenings = TablaRAMinimo(d2m, false);
+    StruckSummary summary;
     const auto why = [&](int n, const ui::ImageOption &button, const QString &code, int own) {
         const int credit = roofCeilingCredit(n, buildingType);
         const int reach = own + credit;
         const QString reachText = credit > 0 ? dBA(reach) + u" ("_s + QString::number(own) + u" + "_s
                                                    + QString::number(credit) + u" del falso techo)"_s
                                              : QString();
+        summary.reached(reach, reachText.isEmpty() ? dBA(reach) : reachText);
         QStringList remedies;
-        if (openings && withoutOpenings > 0 && reach >= withoutOpenings)
+        if (openings && withoutOpenings > 0 && reach >= withoutOpenings) {
             remedies << u"Sin huecos (0 %) bastarían "_s + dBA(withoutOpenings) + u"."_s;
+            summary.withoutOpenings << code;
+        }
         // The light roofs count the false ceiling only where the coverings step gives one.
         if (n >= 13 && credit == 0 && roofCeilingCredit(n, 0) + own >= minimum)
             remedies << u"En un edificio en altura o en una vivienda adosada se alcanzaría con los "_s
@@ -205,6 +232,20 @@ void explainRoofs(AppContext &ctx, int tab, int d2m, bool openings)
     };
     explainStruck(ctx, ctx.req.struck[3][std::size_t(tab)], roofButtons, tab, u"Descripciones_Cubiertas"_s, u"QB"_s,
                   {u"RA"_s}, u"cubiertas"_s, why);
+    return summary;
+}
+
+// What the catalogue gives a tab that offers no type: the best of its elements and the types a
+// tab without openings would offer, as sentences after the requirement.
+QString bestAndWithoutOpenings(const StruckSummary &summary, const QString &elements, int withoutOpenings)
+{
+    QString text = summary.best < 0 ? QString(u" La base de datos no tiene "_s + elements + u"."_s)
+                                    : QString(u" Las "_s + elements + u" de la base de datos llegan como mucho a "_s + summary.bestText + u"."_s);
+    if (!summary.withoutOpenings.isEmpty())
+        text += u" Sin huecos (0 %) el RA mínimo bajaría a "_s + dBA(withoutOpenings)
+            + (summary.withoutOpenings.size() == 1 ? u" y se ofrecería "_s : u" y se ofrecerían "_s)
+            + codesInWords(summary.withoutOpenings) + u"."_s;
+    return text;
 }
 
 // The D2m,nT,Atr band of a day noise level (dBA).
@@ -269,7 +310,7 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     } else if (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text())) {
         const double typed = leadingNumber(f.Paso00_Text01.text());
         d2m = d2mForLevel(typed);
-        source = u"el Ld de "_s + QString::number(typed, 'g', 6) + u" dBA"_s;
+        source = u"el Ld de "_s + numberText(typed) + u" dBA"_s;
     } else {
         return {};
     }
@@ -310,7 +351,7 @@ QString ldBelowAnySite(AppContext &ctx)
     return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido por "
            u"debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una cifra (por "
            u"ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s
-        .arg(QString::number(typed, 'g', 6), QString::number(quietestSite));
+        .arg(numberText(typed), numberText(quietestSite));
 }
 
 QString typeCode(const QString &prefix, int n)
@@ -391,7 +432,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         }
         setAvailability(ctx, (f.*facadeButtons[std::size_t(n)])(tab), sql);
     }
-    explainFacades(ctx, tab, d2m, openings);
+    const StruckSummary summary = explainFacades(ctx, tab, d2m, openings);
 
     QString &why = r.facadesNothingOffered[std::size_t(tab)];
     why.clear();
@@ -406,8 +447,9 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
             + QString::number(minimum + 1) + u" los tipos FC23 a "_s + (singleLeafFloor ? u"FC27"_s : u"FC28"_s);
         if (singleLeafFloor)
             why += u" y, en este tipo de edificio, 47 las demás de una hoja y 48 la FC28"_s;
-        why += singleLeafFree ? u".\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
-                              : u".\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas "
+        why += u"."_s + bestAndWithoutOpenings(summary, u"fachadas"_s, TablaRAMinimo(d2m, false));
+        why += singleLeafFree ? u"\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
+                              : u"\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas "
                                 u"de esta pestaña"_s;
         why += u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
     }
@@ -455,14 +497,15 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
             + roofRequirementTerm(n, tipo, r.Paso03_RA_Minimo[std::size_t(tab)]);
         setAvailability(ctx, (f.*roofButtons[std::size_t(n)])(tab), sql);
     }
-    explainRoofs(ctx, tab, d2m, openings);
+    const StruckSummary summary = explainRoofs(ctx, tab, d2m, openings);
     QString &why = r.roofsNothingOffered[std::size_t(tab)];
     why.clear();
     if (steps::allStruck(steps::roofTypes(f), tab)) {
         const int minimum = r.Paso03_RA_Minimo[std::size_t(tab)];
         why = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de "_s + QString::number(minimum)
             + u" dBA que exige esta cubierta (D2m,nT,Atr de "_s + QString::number(d2m) + u" dBA, "_s
-            + openingsText(openings) + u").\r\n\r\n"_s;
+            + openingsText(openings) + u")."_s + bestAndWithoutOpenings(summary, u"cubiertas"_s, TablaRAMinimo(d2m, false))
+            + u"\r\n\r\n"_s;
         // The light roofs that the false ceiling of the coverings step would carry to the minimum in
         // the building types that have that step.
         QStringList withCeiling;
@@ -525,17 +568,26 @@ void Consulta_Paso04(AppContext &ctx, int tab)
             + u"' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s;
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
+    // The requirement stands on the answer of the tab: without habitable rooms there is none.
+    const QString withoutRooms = u"Si ningún recinto habitable linda con la medianería, responda «No» a la pregunta de "
+                                 u"esta pestaña: entonces no se le exige aislamiento acústico"_s;
+    StruckSummary summary;
     explainStruck(ctx, ctx.req.struck[4][std::size_t(tab)], partyWallButtons, tab, u"Descripciones_Medianerias"_s, u"ME"_s,
                   {u"RA_completa_Minima"_s, u"RA_completa_Media"_s}, u"medianerías"_s,
-                  [](int, const ui::ImageOption &button, const QString &code, int reach) {
-                      return shortOf(button, code, u"una medianería con recintos habitables necesita un RA de 47 dBA"_s, reach);
+                  [&](int, const ui::ImageOption &button, const QString &code, int reach) {
+                      summary.reached(reach, dBA(reach));
+                      return shortOf(button, code, u"una medianería con recintos habitables necesita un RA de 47 dBA"_s, reach,
+                                     {}, withoutRooms);
                   });
     QString &why = ctx.req.partyWallsNothingOffered[std::size_t(tab)];
     why.clear();
     if (steps::allStruck(steps::partyWallTypes(f), tab))
         why = u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con "
-              u"recintos habitables.\r\n\r\nCon esta base de datos no se puede diseñar: emplee una que tenga medianerías "
-              u"de ese aislamiento."_s;
+              u"recintos habitables"_s
+            + (summary.best < 0 ? u": la base de datos no tiene medianerías."_s
+                                : QString(u": la mejor llega a "_s + summary.bestText + u"."_s))
+            + u"\r\n\r\n"_s + withoutRooms
+            + u". Si lo hay, con esta base de datos no se puede diseñar: emplee una que tenga medianerías de ese aislamiento."_s;
     if (f.Debuger)
         appendTrace({u"Comprobacion busqueda ME7 - Medianeria "_s + QString::number(tab) + u":\r\n"_s + sql});
 }
@@ -562,15 +614,19 @@ void Consulta_Paso05(AppContext &ctx, int tab)
             struck.add(struckType(button, code, u"la base de datos no tiene ningún muro de ese tipo"_s,
                                   u"la base de datos no tiene ningún muro de esos tipos"_s));
         else
+            // The other building types ask no RA of these walls: any of the catalogue's would do.
             struck.add({&button, code,
                         u"ningún subtipo de la base de datos alcanza el RA de "_s + dBA(minimum)
                             + u" que se exige a este muro en este tipo de edificio (el mejor llega a %1)"_s,
                         u"ningún subtipo de la base de datos alcanza el RA de "_s + dBA(minimum)
                             + u" que se exige a estos muros en este tipo de edificio (el mejor llega a %1)"_s,
-                        best, dBA(best), {}});
+                        best, dBA(best),
+                        best > 0 ? u"En una vivienda adosada independiente o aislada no se le exige RA"_s : QString(),
+                        best > 0 ? u"En una vivienda adosada independiente o aislada no se les exige RA"_s : QString()});
     }
     if (struckCount == 3)
-        struck.ending = u"Con esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s;
+        struck.ending = minimum > 0 ? u"Con esta base de datos no se puede diseñar este muro en este tipo de edificio: emplee una que lo tenga."_s
+                                    : u"Con esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s;
 }
 
 void Consulta_Paso06(AppContext &ctx, int tab)
@@ -605,7 +661,7 @@ void Consulta_Paso06(AppContext &ctx, int tab)
     if (best < 0)
         struck.add(struckType(button, code, why));
     else
-        struck.add({&button, code, why + u" (el mejor llega a %1)"_s, {}, best, dBA(best), {}});
+        struck.add({&button, code, why + u" (el mejor llega a %1)"_s, {}, best, dBA(best), {}, {}});
 }
 
 } // namespace queries

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -138,6 +139,21 @@ std::vector<TabulatedWall> withMasses(std::vector<TabulatedWall> walls, const st
 bool facadeSingleLeaf(int type)
 {
     return type == 3 || type == 4 || type == 7 || type == 10 || type == 25 || type == 28;
+}
+
+int highestSingleLeafFacadeRA(AppContext &ctx)
+{
+    int best = 0;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT * FROM Descripciones_Fachadas"_s); !rs.eof(); rs.moveNext()) {
+        const QString code = rs.field(u"Codigo_solucion_tipo"_s).textOrEmpty();
+        for (int n = 1; n <= 28; ++n) {
+            if (!facadeSingleLeaf(n) || !db::sameText(code, typeCode(u"FC"_s, n)))
+                continue;
+            for (const Level &level : wholeElementLevels(rs))
+                best = std::max(best, level.ra);
+        }
+    }
+    return best;
 }
 
 int facadeTypeMinimum(int tabMinimum, int type)
@@ -271,17 +287,55 @@ WallRule wallRule(const Requirements &req, int paso, int family, int pv02Resp)
     }
 }
 
+namespace {
+
+// The catalogue rows of a separating-wall family on a step: the wall towards a common zone is
+// never a PV02 of one foot.
+QString separatingWallRows(int paso, int family)
+{
+    QString sql = partitionRows(family);
+    if (family == 2 && (paso == 8 || paso == 11))
+        sql += u" AND (H1 <> 'LP(11,5-13) + LP(11,5-13)' AND H1 <> 'LP(24-28)')"_s;
+    return sql;
+}
+
+} // namespace
+
 QStringList acceptedSeparatingWalls(AppContext &ctx, int paso, const WallRule &rule)
 {
     if (rule.family < 2 || rule.family > 5)
         return {};
-    QString sql = partitionRows(rule.family);
-    // The wall towards a common zone is never a PV02 of one foot.
-    if (rule.family == 2 && (paso == 8 || paso == 11))
-        sql += u" AND (H1 <> 'LP(11,5-13) + LP(11,5-13)' AND H1 <> 'LP(24-28)')"_s;
-    return acceptedRows(ctx, sql, partitionLeaves(rule.family),
+    return acceptedRows(ctx, separatingWallRows(paso, rule.family), partitionLeaves(rule.family),
                         [&rule](const db::RecordSet &rs) { return partitionLevelList(rs, rule.family); },
                         [&rule](const Level &l) { return rule.reaches(l); });
+}
+
+Level nearestSeparatingWall(AppContext &ctx, int paso, const WallRule &rule)
+{
+    if (rule.family < 2 || rule.family > 5)
+        return {};
+    const int least = rule.leastRA();
+    const bool leafDecides = rule.family == 4 || rule.family == 5;
+    // Higher is nearer: reaching the RA first, then what else the rule asks, then the RA.
+    const auto key = [&](const Level &l) {
+        return std::tuple(l.ra >= least, l.ra >= least ? (leafDecides ? l.leafRa : l.mass) : 0, l.ra,
+                          leafDecides ? l.leafRa : l.mass);
+    };
+    Level nearest;
+    bool any = false;
+    const QStringList leaves = partitionLeaves(rule.family);
+    for (db::RecordSet rs = ctx.cnn.execute(separatingWallRows(paso, rule.family)); !rs.eof(); rs.moveNext()) {
+        if (rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty()
+            || !std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); }))
+            continue;
+        for (const Level &l : partitionLevels(rs, rule.family)) {
+            if (l.ra > 0 && (!any || key(l) > key(nearest))) {
+                nearest = l;
+                any = true;
+            }
+        }
+    }
+    return nearest;
 }
 
 QString whyLevelFallsShort(const WallRule &rule, const Level &level)
@@ -322,7 +376,11 @@ PartitionRule partitionRule(AppContext &ctx, int family)
     return rule;
 }
 
-QStringList acceptedInteriorPartitions(AppContext &ctx, int family)
+namespace {
+
+// The catalogue rows of an interior partition section (1: the BC14 leaf, 2: the others, and BC14
+// where the separating walls admit it); empty for another section.
+QString interiorPartitionRows(AppContext &ctx, int family)
 {
     QString sql = partitionRows(1);
     if (family == 1) {
@@ -333,9 +391,27 @@ QStringList acceptedInteriorPartitions(AppContext &ctx, int family)
     } else {
         return {};
     }
+    return sql;
+}
+
+} // namespace
+
+QStringList acceptedInteriorPartitions(AppContext &ctx, int family)
+{
+    const QString sql = interiorPartitionRows(ctx, family);
+    if (sql.isEmpty())
+        return {};
     const PartitionRule rule = partitionRule(ctx, family);
     return acceptedRows(ctx, sql, {u"H1"_s}, [](const db::RecordSet &rs) { return partitionLevelList(rs, 1); },
                         [&rule](const Level &l) { return rule.reaches(l); });
+}
+
+int highestInteriorPartitionRA(AppContext &ctx, int family)
+{
+    const QString sql = interiorPartitionRows(ctx, family);
+    if (sql.isEmpty())
+        return -1;
+    return highestRA(ctx, sql, {u"H1"_s}, [](const db::RecordSet &rs) { return partitionLevelList(rs, 1); });
 }
 
 // ---- Installation-room walls ---------------------------------------------------------------------

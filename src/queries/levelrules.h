@@ -43,6 +43,8 @@ bool facadeSingleLeaf(int type);
 // The dBA the ventilation of the air chamber takes off a facade's catalogue RA, by the option
 // chosen for it (1 slightly ventilated, 2 very ventilated, 3 ventilated as HS1 asks; 0 none).
 int facadeVentilationLoss(int option);
+// The highest RA the catalogue gives a facade of those types; 0 for none.
+int highestSingleLeafFacadeRA(AppContext &ctx);
 
 // ---- Walls against the ground (step 5) -------------------------------------------------------
 
@@ -83,6 +85,10 @@ WallRule wallRule(const Requirements &req, int paso, int family, int pv02Resp);
 // The subtype codes of the family whose leaves are given and one of whose levels reaches the
 // rule; on steps 8 and 11 a PV02 of one foot is never offered.
 QStringList acceptedSeparatingWalls(AppContext &ctx, int paso, const WallRule &rule);
+// The catalogue level of the family (among the walls the step could offer) that comes nearest to
+// the rule: of the levels whose RA reaches the least tabulated RA, the heaviest (PV02) or the one
+// with the best decisive leaf (PV04, PV05); without any, one of the highest RA. All 0 for none.
+Level nearestSeparatingWall(AppContext &ctx, int paso, const WallRule &rule);
 // Why a level the rule does not reach is greyed, for the page: empty when its RA alone falls short.
 QString whyLevelFallsShort(const WallRule &rule, const Level &level);
 
@@ -100,6 +106,8 @@ constexpr int partitionMinimum = 33;
 constexpr int partitionWithoutBandsAbove = 42;
 PartitionRule partitionRule(AppContext &ctx, int family);
 QStringList acceptedInteriorPartitions(AppContext &ctx, int family);
+// The highest RA of those partitions, whatever the rule; -1 when the catalogue has none.
+int highestInteriorPartitionRA(AppContext &ctx, int family);
 
 // ---- Installation-room walls (step 17b) ------------------------------------------------------
 

@@ -184,6 +184,7 @@ void Consulta_Paso13(AppContext &ctx)
     shell::Form1 &f = *ctx.form1;
     StruckTypes &struck = ctx.req.struck[13][0];
     struck = {};
+    struck.feminine = false; // «Tabique …»
     for (int i = 1; i <= 5; ++i)
         f.Paso13_Option01(i).setVisible(false);
 
@@ -208,10 +209,19 @@ void Consulta_Paso13(AppContext &ctx)
         if (!acceptedInteriorPartitions(ctx, element).isEmpty())
             return;
         byCatalogue = true;
-        strike(element, bands,
-                   u"la base de datos no tiene ningún tabique de esa sección que alcance los 33 dBA que se exigen a un tabique"_s,
-                   u"la base de datos no tiene ningún tabique de esas secciones que alcance los 33 dBA que se exigen a un "
-                   u"tabique"_s);
+        const int best = highestInteriorPartitionRA(ctx, element);
+        f.Paso13_Option01(element).setValue(2);
+        if (best <= 0) {
+            struck.add(struckType(f.Paso13_Option01(element), section(bands), u"la base de datos no tiene tabiques de esa sección"_s,
+                                  u"la base de datos no tiene tabiques de esas secciones"_s));
+            return;
+        }
+        struck.add({&f.Paso13_Option01(element), section(bands),
+                    u"ningún tabique de la base de datos de esa sección alcanza los 33 dBA que se exigen a un tabique (el "
+                    u"mejor llega a %1)"_s,
+                    u"ningún tabique de la base de datos de esas secciones alcanza los 33 dBA que se exigen a un tabique (el "
+                    u"mejor llega a %1)"_s,
+                    best, QString::number(best) + u" dBA"_s, {}, {}});
     };
 
     // Face 1 goes on the button of partition type 1 of a tall building; the other building types
@@ -232,10 +242,10 @@ void Consulta_Paso13(AppContext &ctx)
             admissible = false;
         if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1 && !AdmiteTabique1_Paso10(ctx))
             admissible = false;
-        if (!admissible)
-            strike(1, false, u"solo se admite si todas las separadoras son PV02 y sus tablas la admiten"_s, {},
-                   u"Para ofrecerla, elija separadoras PV02 en todos los pasos de separadoras"_s);
-        else
+        if (!admissible) {
+            const PV02Everywhere pv02 = pv02Everywhere(ctx);
+            strike(1, false, pv02.why, {}, pv02.remedy);
+        } else
             offerIfAny(1, false);
         offerIfAny(2, true);
     } else {
@@ -248,19 +258,35 @@ void Consulta_Paso13(AppContext &ctx)
             const bool admitted = bc14Admitted(ctx);
             const bool bands = admitted && !acceptedInteriorPartitions(ctx, 1).isEmpty();
             const bool heavy = !acceptedInteriorPartitions(ctx, 2).isEmpty();
-            const QString neither = !bands && !heavy
-                                        ? u"Elija otras separadoras en los pasos 7 y 9, o emplee una base de datos con "
-                                          u"tabiques de más aislamiento"_s
-                                        : QString();
+            // Other walls on the steps whose PV02 the partitions meet would do where a partition
+            // of the catalogue reaches 33 dBA without bands.
+            QStringList withPV02;
+            if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1)
+                withPV02 << u"7"_s;
+            if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1)
+                withPV02 << u"9"_s;
+            QString neither;
+            if (!bands && !heavy)
+                neither = highestInteriorPartitionRA(ctx, 2) >= partitionMinimum
+                              ? (withPV02.size() == 1 ? u"Elija otra separadora que no sea PV02 en el paso "_s
+                                                      : u"Elija separadoras que no sean PV02 en los pasos "_s)
+                                    + shell::listInWords(withPV02)
+                                    + u", o emplee una base de datos con tabiques de más aislamiento"_s
+                              : u"Emplee una base de datos con tabiques de más aislamiento"_s;
             if (!bands) {
-                const QString why = admitted ? u"ningún tabique BC14 de la base de datos alcanza 33 dBA"_s
-                                             : u"las combinaciones de las separadoras PV02 elegidas no admiten el tabique "
-                                               u"BC14 sobre bandas elásticas"_s;
+                const int best = highestInteriorPartitionRA(ctx, 1);
+                const QString why = !admitted  ? u"las combinaciones de las separadoras PV02 elegidas no admiten el tabique "
+                                                 u"BC14 sobre bandas elásticas"_s
+                                    : best < 0 ? u"la base de datos no tiene tabiques BC14"_s
+                                               : u"ningún tabique BC14 de la base de datos alcanza 33 dBA (el mejor llega a "_s
+                                                     + QString::number(best) + u" dBA)"_s;
                 strike(1, true, why, why, neither);
             }
             if (!heavy) {
+                const int best = highestInteriorPartitionRA(ctx, 2);
                 const QString why = u"contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y "
-                                    u"ninguno de la base de datos los supera"_s;
+                                    u"ninguno de la base de datos los supera"_s
+                    + (best > 0 ? u" (el mejor llega a "_s + QString::number(best) + u" dBA)"_s : QString());
                 strike(2, false, why, why, neither);
             }
         } else {

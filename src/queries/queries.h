@@ -50,6 +50,22 @@ void Consulta_Paso10(AppContext &ctx, int clase);          // tall buildings
 void Consulta_Paso10_Adosados(AppContext &ctx, int clase); // every other building type
 void Consulta_Paso11(AppContext &ctx, int clase);
 
+// Steps 7 and 10 of a tall building: whether the PV02 asks if the wall towards the common zone
+// will be a PV02 too, that is whether the catalogue has walls for either answer.
+bool sharedWallQuestion(AppContext &ctx, int paso);
+// A separating-wall step answered "Sí" whose depth gives no class (none typed, or below 2.5 m):
+// every section is struck, and the step's note says why.
+void depthWanted(AppContext &ctx, int paso);
+// Partition type 1 of a tall building wants a PV02 on every separating-wall step reached: what to
+// choose for it ("Elija la PV02 en los pasos 7 y 8 …"), or why that cannot be done as the steps
+// stand; `remedy` empty when it cannot.
+struct PV02Everywhere
+{
+    QString why;
+    QString remedy;
+};
+PV02Everywhere pv02Everywhere(AppContext &ctx);
+
 // Step 13, run on every entry into the step: which partition types are offered, and their faces.
 void Consulta_Paso13(AppContext &ctx);
 
@@ -62,6 +78,9 @@ bool bc14Admitted(AppContext &ctx);
 // Whether the interior partitions of a semi-detached house meet a PV02 separating wall: one is
 // chosen on step 7 or 10, reached. They then carry elastic bands or reach more than 42 dBA.
 bool partitionsMeetPV02(AppContext &ctx);
+
+// "QB12": the roof type of the step-3 tab that gave the least favourable roof; empty for none.
+QString leastFavourableRoof(AppContext &ctx);
 
 // "FC03", "QB12", "ME05", "MT 01": the code of solution type n (1..99) of a step's buttons.
 QString typeCode(const QString &prefix, int n);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -567,7 +568,8 @@ std::vector<RoofTable> roofTables(const Step &step, int g, const Open &open)
     return tables;
 }
 
-// "QB12": the roof type of the tab that gave the least favourable roof.
+} // namespace
+
 QString leastFavourableRoof(AppContext &ctx)
 {
     const shell::Form1 &f = *ctx.form1;
@@ -579,6 +581,8 @@ QString leastFavourableRoof(AppContext &ctx)
     }
     return {};
 }
+
+namespace {
 
 // What the roof tables of the open types hold, for a roof they do not: the elements and the
 // catalogue's roofs of those elements, as the first words of the note's advice.
@@ -678,37 +682,145 @@ Open heldByClosedTypes(const Step &step, const Open &open, Holds holds)
     return held;
 }
 
-// What to choose on the dwellings' step for this step to open the types of `wanted`.
-QString choiceOpening(const Open &wanted)
+// "PV04 o PV05", "PV03, PV04 o PV05".
+QString orList(const QStringList &names)
 {
-    QStringList ways;
-    if (wanted[3] || wanted[4])
-        ways << u"una PV03, PV04 o PV05"_s;
-    QStringList answers;
-    if (wanted[2])
-        answers << u"«Sí»"_s;
-    if (wanted[4])
-        answers << u"«No»"_s;
-    if (!answers.isEmpty())
-        ways << u"la PV02 respondiendo "_s + answers.join(u" o "_s) + u" a si la separadora con zona común será también PV02"_s;
-    return ways.join(u", o "_s);
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(u", "_s) + u" o "_s + names.back();
+}
+
+// The depth class a wall step's answers give: 4 when no protected room faces the wall, 0 while no
+// depth of 2.5 m or more is typed.
+int answeredClass(const shell::Form1 &f, int paso)
+{
+    const auto &answer = paso == 7 ? f.Paso07_OptionA : paso == 8 ? f.Paso08_OptionA : paso == 10 ? f.Paso10_OptionA : f.Paso11_OptionA;
+    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    if (answer(1).value())
+        return 4;
+    return depth.text().isEmpty() ? 0 : steps::Clase_Profundidad(leadingNumber(depth.text()));
+}
+
+// The least depth class (1 to 3, 4: no protected room) for which step paso (7 or 10) of a tall
+// building would ask the shared-wall question with the envelope and roof as they stand; 0 for
+// none. The requirements are left as they were.
+int sharedQuestionClass(AppContext &ctx, int paso)
+{
+    const Step &step = paso == 7 ? paso07() : paso10();
+    const Requirements kept = ctx.req;
+    int found = 0;
+    for (int c = 1; c <= 4 && found == 0; ++c) {
+        const Reading reading(ctx, step, 0, c);
+        for (const Kind &kind : step.kinds) {
+            if (kind.buttons[0] != 0)
+                continue; // the PV02 kinds set no button
+            const std::span<int> list = kind.list(ctx.req);
+            std::fill(list.begin(), list.end(), 0);
+            kind.pv02Walls(ctx.req).clear();
+            reading.read(kind, envelopeOf(*ctx.form1));
+        }
+        if (sharedWallQuestion(ctx, paso))
+            found = c;
+        ctx.req = kept;
+    }
+    return found;
+}
+
+// What the dwellings' step offers, for the remedies of the step towards a common zone after it:
+// its types not struck, whether its PV02 asks the shared-wall question now, and how it can take
+// the answer «Sí»: "" while it asks it, a clause saying for which room it would, nothing when it
+// never would.
+struct DwellingChoices
+{
+    Open offered{};
+    bool asked = false;
+    std::optional<QString> yes;
+};
+
+// `withYes`: whether to work out the answer «Sí», which may read the dwellings' tables again.
+DwellingChoices dwellingsChoices(AppContext &ctx, const Step &step, int dwellings, bool withYes)
+{
+    DwellingChoices choices;
+    const ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.dwellingButtons;
+    for (int i = 2; i <= 5; ++i)
+        choices.offered[std::size_t(i)] = buttons(i).value() != 2;
+    choices.asked = sharedWallQuestion(ctx, dwellings);
+    if (choices.asked) {
+        choices.yes = QString();
+        return choices;
+    }
+    if (!withYes)
+        return choices;
+    static constexpr const char16_t *from[] = {u"", u"2,5", u"3", u"3,5"};
+    const int c = sharedQuestionClass(ctx, dwellings);
+    if (c == 1)
+        choices.yes = QString(); // asked for any room the step takes
+    else if (c == 4)
+        choices.yes = u" (pregunta que solo se hace si ningún recinto protegido da a la separadora del paso "_s
+            + shownStep(dwellings) + u")"_s;
+    else if (c > 0)
+        choices.yes = u" (pregunta que solo se hace con un recinto de al menos "_s + QString::fromUtf16(from[c])
+            + u" m de profundidad en el paso "_s + shownStep(dwellings) + u")"_s;
+    return choices;
+}
+
+// What to choose on the dwellings' step for this step to offer the types of `group`, the PV02
+// alone or some of PV03 to PV05: a PV03, PV04 or PV05 there opens PV03 to PV05 here, its PV02 with
+// «Sí» the PV02, with «No» PV04 and PV05 only. Only what that step offers is named; empty when
+// nothing it offers would do.
+QString groupWay(const Open &group, const DwellingChoices &choices)
+{
+    const QString question = u" a si la separadora con zona común será también PV02"_s;
+    if (group[2])
+        return choices.yes ? u"la PV02 respondiendo «Sí»"_s + question + *choices.yes : QString();
+    QStringList others;
+    for (int i = 3; i <= 5; ++i)
+        if (choices.offered[std::size_t(i)])
+            others << u"PV0"_s + num(i);
+    const QString any = others.isEmpty() ? QString() : u"una "_s + orList(others);
+    QStringList leaves; // the types of the group that «No» opens
+    for (int i : {4, 5})
+        if (group[std::size_t(i)])
+            leaves << u"la PV0"_s + num(i);
+    const bool no = choices.asked && choices.offered[2] && !leaves.isEmpty();
+    const QString answerNo = u"la PV02 respondiendo «No»"_s + question;
+    if (!no)
+        return any;
+    if (!group[3])
+        return any.isEmpty() ? answerNo : any + u", o "_s + answerNo;
+    return any.isEmpty() ? QString() : any + u" ("_s + shell::listInWords(leaves) + u" también con "_s + answerNo + u")"_s;
 }
 
 // The note of a common-zone step whose types closed by the dwellings' wall would serve where
 // those it left open do not: `lacks` says what their tables lack, `others` what the others do.
-QString previousWallNote(int paso, const Open &open, const Open &held, const QString &lacks, const QString &others)
+QString previousWallNote(AppContext &ctx, const Step &step, int paso, const Open &open, const Open &held,
+                         const QString &lacks, const QString &others)
 {
     const int dwellings = paso == 8 ? 7 : 10;
-    const bool one = std::count(held.begin() + 2, held.end(), true) == 1;
-    return u"La separadora elegida en el paso "_s + shownStep(dwellings) + u" deja en este paso solo "_s + typesInWords(open)
-        + u", y sus tablas no recogen "_s + lacks + u"; "_s + others + u".\r\n\r\nPara que este paso "_s
-        + (one ? u"la"_s : u"las"_s) + u" ofrezca, elija en el paso "_s + shownStep(dwellings) + u" "_s
-        + choiceOpening(held) + u"."_s;
+    QString text = u"La separadora elegida en el paso "_s + shownStep(dwellings) + u" deja en este paso solo "_s
+        + typesInWords(open) + u", y sus tablas no recogen "_s + lacks + u"; "_s + others + u"."_s;
+    const DwellingChoices choices = dwellingsChoices(ctx, step, dwellings, held[2]);
+    Open pv02{};
+    pv02[2] = held[2];
+    Open rest = held;
+    rest[2] = false;
+    const QString yes = held[2] ? groupWay(pv02, choices) : QString();
+    const QString other = rest != Open{} ? groupWay(rest, choices) : QString();
+    const QString lead = u"\r\n\r\nPara que este paso "_s;
+    const QString there = u" ofrezca, elija en el paso "_s + shownStep(dwellings) + u" "_s;
+    if (!yes.isEmpty() && !other.isEmpty())
+        text += lead + u"ofrezca la PV02, elija en el paso "_s + shownStep(dwellings) + u" "_s + yes + u"; para "_s
+            + typesInWords(rest) + u", "_s + other + u"."_s;
+    else if (!yes.isEmpty())
+        text += lead + u"la"_s + there + yes + u"."_s;
+    else if (!other.isEmpty())
+        text += lead + (std::count(rest.begin() + 2, rest.end(), true) == 1 ? u"la"_s : u"las"_s) + there + other + u"."_s;
+    return text;
 }
 
 // The note of a step whose reading struck every wall type: an envelope element the tables do not
 // hold, whatever the answers of the step (or, towards a common zone, held only by the types the
-// dwellings' wall closed), or else what the reading combined.
+// dwellings' wall closed); empty when no such element strikes them all.
 QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
 {
     const shell::Form1 &f = *ctx.form1;
@@ -732,7 +844,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
             const QString lacks = u"la cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s + element + u")"_s;
             const Open held = heldByClosedTypes(step, open, [&](const Open &o) { return anyRoof(o, false); });
             if (anyOpen && held != Open{})
-                return previousWallNote(paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
+                return previousWallNote(ctx, step, paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
             return u"La cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s + element
                 + u"), no figura en las tablas de separadoras bajo cubierta de la base de datos"_s + always
                 + heldRoofs(ctx, step, g, open) + u" o emplee una base de datos que recoja el "_s + element + u"."_s;
@@ -742,7 +854,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
                 + roof + u" ("_s + num(f.RA_Cub_Desf) + u" dBA)"_s;
             const Open held = heldByClosedTypes(step, open, [&](const Open &o) { return anyRoof(o, true); });
             if (anyOpen && held != Open{})
-                return previousWallNote(paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
+                return previousWallNote(ctx, step, paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
             return u"Las tablas de separadoras bajo cubierta de la base de datos no recogen "_s + lacks
                 + lowestRoof(ctx, step, g, open) + always
                 + u"Elija en el paso 3 una cubierta de más aislamiento o emplee una base de datos que la recoja."_s;
@@ -771,28 +883,33 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
                     also << u"las de "_s + typeNames(others) + u" sí lo recogen"_s;
                 if (held[2])
                     also << u"la PV02 con zona común no depende de él"_s;
-                return previousWallNote(paso, open, held, lacks, also.join(u" y "_s));
+                return previousWallNote(ctx, step, paso, open, held, lacks, also.join(u" y "_s));
             }
+            // What the tables of the open types hold: a single-leaf element the catalogue's facades
+            // reach, or two-leaf elements only.
+            const int bestSingleLeaf = highestSingleLeafFacadeRA(ctx);
+            bool oneLeaf = false;
+            bool twoLeaves = false;
+            for (const Kind &kind : step.kinds) {
+                if (!kind.inGroup(g) || !isOpen(kind, open))
+                    continue;
+                oneLeaf = oneLeaf || anyRow(ctx, str(kind.singleLeaf[g].name), str(kind.facadeColumn) + u" <= "_s + num(bestSingleLeaf));
+                twoLeaves = twoLeaves || anyRow(ctx, str(kind.twoLeaf[g].name), str(kind.twoLeaf[g].classColumn) + u" <= 4"_s);
+            }
+            QStringList ways;
+            if (oneLeaf)
+                ways << u"soluciones de una hoja de más aislamiento"_s;
+            if (twoLeaves)
+                ways << (ways.isEmpty() ? u"soluciones de dos hojas"_s : u"de dos hojas"_s);
             return u"Las tablas de separadoras de la base de datos no recogen "_s + lacks + always
-                + u"Elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas, o emplee una base de "
-                  u"datos que lo recoja."_s;
+                + (ways.isEmpty() ? u"Emplee"_s : u"Elija en esos pasos "_s + ways.join(u", o "_s) + u", o emplee"_s)
+                + u" una base de datos que lo recoja."_s;
         }
     }
 
-    QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};
-    if (step.kinds.front().roofed())
-        with << u"la cubierta del paso 3"_s;
-    if (step.commonZone)
-        with << u"la separadora del paso "_s + shownStep(paso == 8 ? 7 : 10);
-    QString text = u"Ninguna sección de separadora de la base de datos se combina con "_s + shell::listInWords(with);
-    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
-    if (clase < 4)
-        text += u" para un recinto de "_s + QString::number(leadingNumber(depth.text())) + u" m de profundidad"_s;
-    return text + u".\r\n\r\nRevise "_s + (clase < 4 ? u"la profundidad o esos pasos"_s : u"esos pasos"_s)
-        + u", o emplee una base de datos más completa."_s;
+    return {};
 }
 
-// Keeps the step's note: empty while some wall type is offered.
 // What a wall type's rule asks, for the texts: "50 dBA", "44 dBA en su hoja H1", "48 dBA y 230 kg/m²".
 QString asked(const WallRule &rule)
 {
@@ -805,6 +922,16 @@ QString asked(const WallRule &rule)
         if (w.ra == least)
             mass = mass == 0 ? w.mass : std::min(mass, w.mass);
     return mass == 0 ? text : text + u" y "_s + num(mass) + u" kg/m²"_s;
+}
+
+// A level of a wall type as the texts write what its rule asks: "52 dBA", "49 dBA y 225 kg/m²",
+// "46 dBA y 42 en su hoja H1".
+QString levelInWords(int family, const Level &level)
+{
+    const QString text = num(level.ra) + u" dBA"_s;
+    if (family == 4 || family == 5)
+        return text + u" y "_s + num(level.leafRa) + (family == 4 ? u" en su hoja H1"_s : u" en su hoja H2"_s);
+    return family == 2 ? text + u" y "_s + num(level.mass) + u" kg/m²"_s : text;
 }
 
 // Strikes the wall types the tables admit but of which the catalogue has no wall that reaches
@@ -835,7 +962,12 @@ void strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tables
             continue;
         }
         const auto withWalls = std::find_if(rules.begin(), rules.end(), [](const WallRule &r) { return !r.walls.empty(); });
-        const QString asks = withWalls == rules.end() ? QString() : u" ("_s + asked(*withWalls) + u")"_s;
+        QString asks;
+        if (withWalls != rules.end()) {
+            asks = u" ("_s + asked(*withWalls) + u")"_s;
+            if (const Level nearest = nearestSeparatingWall(ctx, paso, *withWalls); nearest.ra > 0)
+                asks += u": la que más se acerca tiene "_s + levelInWords(family, nearest);
+        }
         struck.add(struckType(
             buttons(family), code,
             u"ninguna separadora "_s + code + u" de la base de datos alcanza lo que piden las tablas de combinaciones"_s + asks,
@@ -843,15 +975,10 @@ void strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tables
     }
 }
 
-// A depth in metres as the texts write it: "2,7".
-QString metres(double depth)
-{
-    return QString::number(depth, 'g', 6).replace(u'.', u',');
-}
-
 // Why the types of a step that no catalogue gap struck are struck: the building type, the wall
 // chosen on the dwellings' step, or what of the step and the earlier ones the tables do not hold,
-// found by reading the tables again with one thing changed at a time.
+// found by reading the tables again with one thing changed at a time. A type struck for more than
+// one of these is told each, and a remedy only where following it offers the type.
 class StruckWalls
 {
 public:
@@ -875,101 +1002,174 @@ public:
                                     u"y la separación entre ellas se resuelve con las separadoras de dos hojas PV03 y PV04"_s;
                 struck.add(struckType(button, code, why));
             } else if (m_step.commonZone && !m_open[std::size_t(b)]) {
+                struck.opening = dwellingsWall();
                 struck.add(closedByDwellings(button, b));
             } else {
-                struck.add(notTabulated(button, b));
+                const TableCause cause = notTabulated(b);
+                struck.add(struckType(button, code, cause.one, cause.several,
+                                      cause.change.isEmpty() ? QString() : u"Elija "_s + cause.change));
             }
         }
     }
 
 private:
-    // A type the wall of the dwellings' step leaves out of this one.
-    StruckType closedByDwellings(const ui::ImageOption &button, int b) const
+    // What strikes a type on the step's own tables, and what would change it: a remedy of the
+    // earlier steps, or the room the tables ask ("Con un recinto de al menos 3 m de profundidad").
+    struct TableCause
     {
-        const int dwellings = m_paso == 8 ? 7 : 10;
+        QString one, several;
+        QString change; // "en el paso 3 una cubierta TC31 de más aislamiento", after "Elija"
+        QString room;
+    };
+
+    int dwellingsPaso() const { return m_paso == 8 ? 7 : 10; }
+
+    // The wall chosen on the dwellings' step (2..5), 0 for none.
+    int dwellingsChoice() const
+    {
         const ui::ControlArray<ui::ImageOption> &chosen = m_f.*m_step.dwellingButtons;
-        int wall = 0;
         for (int i = 2; i <= 5; ++i)
             if (chosen(i).value() == 1)
-                wall = i;
+                return i;
+        return 0;
+    }
+
+    // The opening paragraph of the types the dwellings' wall leaves out: which wall, with which
+    // answer where the question was asked, and the types it leaves.
+    QString dwellingsWall() const
+    {
+        const int wall = dwellingsChoice();
+        if (wall == 0)
+            return {};
+        Open left{};
+        for (int i = 2; i <= 5; ++i)
+            left[std::size_t(i)] = m_open[std::size_t(i)];
+        QString text = u"La PV0"_s + num(wall) + u" elegida en el paso "_s + shownStep(dwellingsPaso());
+        if (wall == 2 && sharedWallQuestion(m_ctx, dwellingsPaso())) {
+            const bool shared = m_ctx.form3 && (*m_ctx.form3).*m_step.dwellingAnswer == 6;
+            text += shared ? u" (con «Sí» a si la separadora con zona común será también PV02)"_s
+                           : u" (con «No» a si la separadora con zona común será también PV02)"_s;
+        }
+        return text + u" deja en este paso solo "_s + typesInWords(left) + u"."_s;
+    }
+
+    // What else strikes type b, closed by the dwellings' wall, on this step's tables; nothing
+    // when they would give it.
+    std::optional<TableCause> alsoStruck(int b) const
+    {
+        if (opensWith(b, m_clase, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
+            return std::nullopt;
+        return notTabulated(b);
+    }
+
+    // A type the wall of the dwellings' step leaves out of this one; when this step's tables would
+    // not give it either, that is told as well. The remedy is told for the types of PV03 to PV05
+    // struck alike, so that they read as one.
+    StruckType closedByDwellings(const ui::ImageOption &button, int b) const
+    {
         const QString code = u"PV0"_s + num(b);
-        if (wall == 0) {
+        const QString dwellings = shownStep(dwellingsPaso());
+        if (dwellingsChoice() == 0) {
             const QString why = u"las secciones de este paso salen de la separadora entre viviendas, que aún no se eligió en el paso "_s
-                + shownStep(dwellings);
+                + dwellings;
             return struckType(button, code, why);
         }
-        QStringList pairs;
-        for (int i = 2; i <= 5; ++i)
-            if (m_open[std::size_t(i)])
-                pairs << u"PV0"_s + num(i);
-        QString why = u"la PV0"_s + num(wall) + u" elegida en el paso "_s + shownStep(dwellings)
-            + u" para la separadora entre viviendas"_s;
-        if (wall == 2) {
-            const bool shared = m_ctx.form3 && (*m_ctx.form3).*m_step.dwellingAnswer == 6;
-            why += shared ? u", con la respuesta «Sí» a si la separadora con zona común será también PV02,"_s
-                          : u", con la respuesta «No» a si la separadora con zona común será también PV02,"_s;
+        const std::optional<TableCause> cause = alsoStruck(b);
+        const QString causeText = cause ? cause->one : QString();
+        Open group{};
+        group[std::size_t(b)] = true;
+        const ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
+        for (int c = 3; c <= 5 && b != 2; ++c) {
+            if (c == b || m_open[std::size_t(c)] || buttons(c).value() != 2 || !buttons(c).visible())
+                continue;
+            const std::optional<TableCause> other = alsoStruck(c);
+            group[std::size_t(c)] = (other ? other->one : QString()) == causeText;
         }
-        why += u" decide las secciones de este paso: las tablas de combinaciones la emparejan solo con "_s
-            + (pairs.size() < 2 ? pairs.join(QString()) : pairs.mid(0, pairs.size() - 1).join(u", "_s) + u" o "_s + pairs.back())
-            + u" hacia la zona común"_s;
-        // One way for every type this step closes: what opens them all.
-        Open wanted{};
-        int closed = 0;
-        for (int i = 2; i <= 5; ++i) {
-            wanted[std::size_t(i)] = !m_open[std::size_t(i)] && (m_f.*m_step.buttons)(i).visible();
-            closed += wanted[std::size_t(i)] ? 1 : 0;
+        const QString way = groupWay(group, dwellingsChoices(m_ctx, m_step, dwellingsPaso(), b == 2));
+        const QString choice = u" en el paso "_s + dwellings + u" "_s + way;
+        QString one = u"esa separadora la deja fuera"_s;
+        QString several = u"esa separadora las deja fuera"_s;
+        QString remedy, severalRemedy;
+        if (!way.isEmpty()) {
+            remedy = u"Para ofrecerla, elija"_s + choice;
+            severalRemedy = u"Para ofrecerlas, elija"_s + choice;
         }
-        wanted[4] = wanted[4] || wanted[5]; // what opens PV04 opens PV05
-        const bool one = closed == 1;
-        return struckType(button, code, why, {},
-                          (one ? u"Para que este paso la ofrezca, elija en el paso "_s : u"Para que este paso las ofrezca, elija en el paso "_s)
-                              + shownStep(dwellings) + u" "_s + choiceOpening(wanted));
+        if (cause) {
+            one += u" y, además, "_s + cause->one;
+            several += u" y, además, "_s + cause->several;
+            if (remedy.isEmpty()) {
+                // nothing the dwellings' step offers would do
+            } else if (!cause->room.isEmpty()) {
+                remedy = cause->room + u", se ofrecería eligiendo"_s + choice;
+                severalRemedy = cause->room + u", se ofrecerían eligiendo"_s + choice;
+            } else if (!cause->change.isEmpty()) {
+                remedy += u" y "_s + cause->change;
+                severalRemedy += u" y "_s + cause->change;
+            } else {
+                remedy.clear();
+                severalRemedy.clear();
+            }
+        }
+        return struckType(button, code, one, several, remedy, severalRemedy);
     }
 
     // A type the tables leave out for what the step and the earlier ones hold.
-    StruckType notTabulated(const ui::ImageOption &button, int b) const
+    TableCause notTabulated(int b) const
     {
-        const QString code = u"PV0"_s + num(b);
         const double depth = leadingNumber(depthBox().text());
         if (m_clase < 4) {
             static constexpr double from[] = {0, 2.5, 3, 3.5};
             for (int c = m_clase + 1; c <= 4; ++c) {
                 if (!opensWith(b, c, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
                     continue;
-                const QString room = u"para un recinto protegido de "_s + metres(depth) + u" m de profundidad"_s;
+                const QString room = u"para un recinto protegido de "_s + numberText(depth) + u" m de profundidad"_s;
                 if (c < 4)
-                    return struckType(
-                        button, code,
-                        room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s
-                            + metres(from[c]) + u" m"_s,
-                        room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s
-                            + metres(from[c]) + u" m"_s);
-                return struckType(button, code,
-                                  u"las tablas de combinaciones solo la admiten si ningún recinto protegido da a la separadora"_s,
-                                  u"las tablas de combinaciones solo las admiten si ningún recinto protegido da a la separadora"_s);
+                    return {room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s
+                                + numberText(from[c]) + u" m"_s,
+                            room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s
+                                + numberText(from[c]) + u" m"_s,
+                            {}, u"Con un recinto de al menos "_s + numberText(from[c]) + u" m de profundidad"_s};
+                return {u"las tablas de combinaciones solo la admiten si ningún recinto protegido da a la separadora"_s,
+                        u"las tablas de combinaciones solo las admiten si ningún recinto protegido da a la separadora"_s,
+                        {}, u"Sin recintos protegidos junto a la separadora"_s};
             }
         }
-        if (envelopeOf(m_f) == Envelope::SingleLeaf && opensWith(b, m_clase, noEnvelopeValue - 1, m_f.RA_Cub_Desf)) {
-            const QString why = u"sus tablas de combinaciones no recogen un elemento de una hoja de RA tan bajo como el más "
-                                u"desfavorable de los pasos 2, 4 y 5 ("_s
-                + num(m_f.RA1H_Desf) + u" dBA)"_s;
-            return struckType(button, code, why, {},
-                              u"Para ofrecerla, elija en esos pasos soluciones de una hoja de más aislamiento, o de dos hojas"_s);
+        if (envelopeOf(m_f) == Envelope::SingleLeaf) {
+            // What of the envelope of steps 2, 4 and 5 would give the type: single-leaf solutions
+            // the tables hold, or two-leaf ones only.
+            QStringList ways;
+            const int bestSingleLeaf = highestSingleLeafFacadeRA(m_ctx);
+            if (bestSingleLeaf > m_f.RA1H_Desf && opensWith(b, m_clase, bestSingleLeaf, m_f.RA_Cub_Desf))
+                ways << u"soluciones de una hoja de más aislamiento"_s;
+            if (opensWith(b, m_clase, noEnvelopeValue, m_f.RA_Cub_Desf))
+                ways << (ways.isEmpty() ? u"soluciones de dos hojas"_s : u"de dos hojas"_s);
+            if (!ways.isEmpty()) {
+                const QString why = u"sus tablas de combinaciones no recogen un elemento de una hoja de RA tan bajo como el más "
+                                    u"desfavorable de los pasos 2, 4 y 5 ("_s
+                    + num(m_f.RA1H_Desf) + u" dBA)"_s;
+                return {why, why, u"en esos pasos "_s + ways.join(u", o "_s), {}};
+            }
         }
         if (roofed(b) && m_f.RA_Cub_Desf < noEnvelopeValue && opensWith(b, m_clase, m_f.RA1H_Desf, noEnvelopeValue - 1)) {
             const QString roof = leastFavourableRoof(m_ctx);
             const QString why = u"sus tablas de combinaciones no recogen una cubierta "_s + m_f.RA_Cub_Desf_Elem_constr
                 + u" de RA tan bajo como la más desfavorable del paso 3"_s + (roof.isEmpty() ? QString() : u", "_s + roof)
                 + u" ("_s + num(m_f.RA_Cub_Desf) + u" dBA)"_s;
-            return struckType(button, code, why, {}, u"Elija en el paso 3 una cubierta de más aislamiento"_s);
+            return {why, why, u"en el paso 3 una cubierta "_s + m_f.RA_Cub_Desf_Elem_constr + u" de más aislamiento"_s, {}};
         }
-        QStringList with{u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s};
+        // The PV02 towards a common zone does not depend on the facade.
+        QStringList with;
+        if (!(b == 2 && m_step.commonZone))
+            with << u"las fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5"_s;
         if (roofed(b))
             with << u"la cubierta del paso 3"_s;
-        QString why = u"sus tablas de combinaciones no la combinan con "_s + shell::listInWords(with);
-        if (m_clase < 4)
-            why += u" para un recinto de "_s + metres(depth) + u" m de profundidad"_s;
-        return struckType(button, code, why);
+        const QString room = m_clase < 4 ? u" para un recinto de "_s + numberText(depth) + u" m de profundidad"_s : QString();
+        if (with.isEmpty())
+            return {u"sus tablas de combinaciones no tienen ninguna separadora de ese tipo"_s + room,
+                    u"sus tablas de combinaciones no tienen ninguna separadora de esos tipos"_s + room, {}, {}};
+        const QString tail = shell::listInWords(with) + room;
+        return {u"sus tablas de combinaciones no la combinan con "_s + tail, u"sus tablas de combinaciones no las combinan con "_s + tail,
+                {}, {}};
     }
 
     const ui::TextBox &depthBox() const
@@ -994,17 +1194,21 @@ private:
     }
 
     // Whether the tables give type b walls for depth class `clase` and the single-leaf and roof
-    // values given; the requirements and the buttons are left as they were.
+    // values given (noEnvelopeValue: an envelope of two-leaf elements only); the requirements and
+    // the buttons are left as they were.
     bool opensWith(int b, int clase, int singleLeaf, int roof) const
     {
         const Requirements kept = m_ctx.req;
         const int keptSingle = m_f.RA1H_Desf;
+        const int keptDouble = m_f.RA2H_Desf;
         const int keptRoof = m_f.RA_Cub_Desf;
         ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
         std::array<int, 6> values{};
         for (int i = 1; i <= 5; ++i)
             values[std::size_t(i)] = buttons(i).value();
         m_f.RA1H_Desf = singleLeaf;
+        if (singleLeaf >= noEnvelopeValue)
+            m_f.RA2H_Desf = 0;
         m_f.RA_Cub_Desf = roof;
         buttons(b).setValue(0); // a kind read only while its button is open
 
@@ -1026,6 +1230,7 @@ private:
 
         m_ctx.req = kept;
         m_f.RA1H_Desf = keptSingle;
+        m_f.RA2H_Desf = keptDouble;
         m_f.RA_Cub_Desf = keptRoof;
         for (int i = 1; i <= 5; ++i)
             buttons(i).setValue(values[std::size_t(i)]);
@@ -1041,36 +1246,26 @@ private:
     Open m_open;
 };
 
-// Keeps why each type of the step is struck and, with every type struck, the step's note: the
-// types the catalogue lacks, or else why the tables offer none.
+// Keeps why each type of the step is struck. With every type struck by an envelope element the
+// tables do not hold whatever the step's answers, the step's note says so instead.
 void keepNote(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open, bool tablesRead, bool fixed)
 {
     StruckTypes &struck = ctx.req.struck[std::size_t(paso)][0];
     struck = {};
     strikeUncatalogued(ctx, step, paso, tablesRead, struck);
-    // A line a type, as the note of a step with every type struck has it.
-    QStringList lines;
-    for (const StruckType &type : struck.types)
-        lines << type.code + u" queda tachada: "_s + type.one + u"."_s;
-    const QString lacking = lines.join(u"\r\n"_s);
-    const std::size_t byCatalogue = struck.types.size();
+    const bool byCatalogue = !struck.types.empty();
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     note.clear();
-    if (!steps::sectionsStruck((*ctx.form1).*step.buttons)) {
-        StruckWalls(ctx, step, paso, g, clase, open).explain(struck, fixed);
-        return;
-    }
-    if (lacking.isEmpty()) {
+    const bool every = steps::sectionsStruck((*ctx.form1).*step.buttons);
+    if (every && !byCatalogue) {
         note = nothingOffered(ctx, step, paso, g, clase, open);
-        return;
+        if (!note.isEmpty())
+            return;
     }
-    // Struck by the catalogue alone, or some by the tables as well.
-    int open_ = 0;
-    for (int i = 2; i <= 5; ++i)
-        open_ += open[std::size_t(i)] ? 1 : 0;
-    note = lacking + u"\r\n\r\n"_s
-        + (int(byCatalogue) < open_ ? u"Las demás secciones no se combinan con los elementos elegidos. "_s : QString())
-        + u"Revise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s;
+    StruckWalls(ctx, step, paso, g, clase, open).explain(struck, fixed);
+    if (every)
+        struck.ending = byCatalogue ? u"Revise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s
+                                    : u"Revise este paso y los anteriores, o emplee una base de datos más completa."_s;
 }
 
 void resetKinds(AppContext &ctx, const Step &step)
@@ -1252,6 +1447,93 @@ void Consulta_Paso10_Adosados(AppContext &ctx, int clase)
 void Consulta_Paso11(AppContext &ctx, int clase)
 {
     consultCommonZone(ctx, paso11(), 11, clase);
+}
+
+bool sharedWallQuestion(AppContext &ctx, int paso)
+{
+    if (steps::TipoEdificio(*ctx.form1) != 0)
+        return false;
+    for (int resp : {7, 6})
+        if (acceptedSeparatingWalls(ctx, paso, wallRule(ctx.req, paso, 2, resp)).isEmpty())
+            return false;
+    return true;
+}
+
+void depthWanted(AppContext &ctx, int paso)
+{
+    ctx.req.struck[std::size_t(paso)][0] = {};
+    const shell::Form1 &f = *ctx.form1;
+    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
+    if (depth.text().isEmpty())
+        note = u"Las secciones de este paso dependen de la profundidad del recinto protegido que da a la separadora: "
+               u"escríbala y el paso ofrecerá las que le correspondan."_s;
+    else
+        note = u"Las tablas de combinaciones empiezan en los recintos de 2,5 m de profundidad: para uno de "_s
+            + numberText(leadingNumber(depth.text())) + u" m no tienen ninguna sección.\r\n\r\nCompruebe la profundidad."_s;
+}
+
+PV02Everywhere pv02Everywhere(AppContext &ctx)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const auto buttons = [&f](int paso) -> const ui::ControlArray<ui::ImageOption> & {
+        return paso == 7 ? f.Paso07_Option01 : paso == 8 ? f.Paso08_Option01 : paso == 10 ? f.Paso10_Option01 : f.Paso11_Option01;
+    };
+    const auto answer = [&ctx](int paso) {
+        return ctx.form3 ? (paso == 7 ? ctx.form3->Paso07_PV02_Resp : ctx.form3->Paso10_PV02_Resp) : 0;
+    };
+    QStringList missing; // the steps to choose the PV02 on, by their menu numbers
+    QStringList blocked; // why it cannot be chosen everywhere
+    QString yes;         // the dwellings' step whose PV02 must answer «Sí», and when it asks
+    for (int paso : {7, 10}) {
+        if (!f.Menu_Pasos(paso).enabled())
+            continue;
+        const int common = paso + 1;
+        const bool towardsCommon = f.Menu_Pasos(common).enabled();
+        const bool chosen = buttons(paso)(2).value() == 1;
+        const bool answered = !towardsCommon || answer(paso) == 6;
+        if (chosen && answered) {
+            // nothing to change on this step
+        } else if (!towardsCommon) {
+            if (buttons(paso)(2).value() == 2)
+                blocked << u"en el paso "_s + shownStep(paso) + u" la PV02 queda tachada"_s;
+            else
+                missing << shownStep(paso);
+        } else if (const std::optional<QString> clause = dwellingsChoices(ctx, paso == 7 ? paso08() : paso11(), paso, true).yes) {
+            missing << shownStep(paso);
+            yes = u", en el paso "_s + shownStep(paso) + u" respondiendo «Sí» a si la separadora con zona común será también PV02"_s
+                + *clause;
+        } else if (buttons(paso)(2).value() == 2) {
+            blocked << u"en el paso "_s + shownStep(paso) + u" la PV02 queda tachada"_s;
+        } else {
+            blocked << u"en el paso "_s + shownStep(paso)
+                    + u" la PV02 no puede llevar la respuesta «Sí» a si la separadora con zona común será también PV02"_s;
+        }
+        if (!towardsCommon || buttons(common)(2).value() == 1)
+            continue;
+        // The common-zone step: its PV02 is struck by its own tables once the dwellings' wall is a
+        // PV02 with «Sí», else it opens with that wall where its depth has rows.
+        const Step &step = common == 8 ? paso08() : paso11();
+        const int clase = answeredClass(f, common);
+        if (buttons(common)(2).value() != 2 || (!(chosen && answered) && clase > 0 && commonZoneWallServes(ctx, step, clase)))
+            missing << shownStep(common);
+        else
+            blocked << u"en el paso "_s + shownStep(common) + u" la PV02 queda tachada"_s;
+    }
+
+    PV02Everywhere result;
+    if (missing.isEmpty() && blocked.isEmpty()) {
+        result.why = u"las combinaciones de las separadoras PV02 elegidas no lo admiten"_s;
+        return result;
+    }
+    result.why = u"solo se admite si todas las separadoras son PV02 y sus tablas lo admiten"_s;
+    if (!blocked.isEmpty()) {
+        result.why += u", y "_s + shell::listInWords(blocked);
+        return result;
+    }
+    result.remedy = (missing.size() == 1 ? u"Para ofrecerlo, elija la PV02 en el paso "_s : u"Para ofrecerlo, elija la PV02 en los pasos "_s)
+        + shell::listInWords(missing) + yes;
+    return result;
 }
 
 } // namespace queries

@@ -59,7 +59,8 @@ QString struckNote(const StruckTypes &struck, const std::function<bool(const Str
         if (shown && !shown(type))
             continue;
         auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) {
-            return g.first->one == type.one && g.first->several == type.several && g.first->remedy == type.remedy;
+            return g.first->one == type.one && g.first->several == type.several && g.first->remedy == type.remedy
+                   && g.first->severalRemedy == type.severalRemedy;
         });
         if (group == groups.end()) {
             groups.push_back({{}, &type, &type});
@@ -80,8 +81,9 @@ QString struckNote(const StruckTypes &struck, const std::function<bool(const Str
         const QString struckWord = one ? (struck.feminine ? u"queda tachada"_s : u"queda tachado"_s)
                                        : (struck.feminine ? u"quedan tachadas"_s : u"quedan tachados"_s);
         QString paragraph = codesInWords(g.codes) + u' ' + struckWord + u": "_s + sentence(reason);
-        if (!g.first->remedy.isEmpty())
-            paragraph += u' ' + sentence(g.first->remedy);
+        const QString &remedy = !one && !g.first->severalRemedy.isEmpty() ? g.first->severalRemedy : g.first->remedy;
+        if (!remedy.isEmpty())
+            paragraph += u' ' + sentence(remedy);
         paragraphs << paragraph;
     }
     if (paragraphs.isEmpty())

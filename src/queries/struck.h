@@ -26,6 +26,7 @@ struct StruckType
     int reach = 0;     // what the catalogue gives the type, compared for %1
     QString reachText; // how that reach reads: "44 dBA (41 + 3 del falso techo)"
     QString remedy;    // what the user could change, a sentence of its own; empty for nothing
+    QString severalRemedy; // the remedy for several types told together, where its words differ
 };
 
 struct StruckTypes
@@ -39,11 +40,11 @@ struct StruckTypes
 };
 
 // A type struck for a reason with no reach to compare; the reason for several types told together
-// is `several`, or `one` itself when left empty.
+// is `several`, or `one` itself when left empty, and so the remedy.
 inline StruckType struckType(const ui::ImageOption &button, const QString &code, const QString &one,
-                             const QString &several = {}, const QString &remedy = {})
+                             const QString &several = {}, const QString &remedy = {}, const QString &severalRemedy = {})
 {
-    return {&button, code, one, several.isEmpty() ? one : several, 0, {}, remedy};
+    return {&button, code, one, several.isEmpty() ? one : several, 0, {}, remedy, severalRemedy};
 }
 
 // "QB01 a QB08, QB13 y QB14": codes in words, runs of three or more codes of one prefix and

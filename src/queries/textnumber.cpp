@@ -60,4 +60,18 @@ int toInt16Saturated(double value)
     return int(rounded);
 }
 
+QString numberText(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) >= 1e15)
+        return QString::number(value, 'g', 6).replace(u'.', u',');
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    if (text == u"-0")
+        text = QStringLiteral("0");
+    return text.replace(u'.', u',');
+}
+
 } // namespace queries

@@ -90,8 +90,7 @@ void depthChanged(AppContext &ctx, int paso)
         query(ctx, paso, clase);
     } else {
         setSections(p, 2, 2, false); // no depth, or below 2.5 m: no section can be offered
-        ctx.req.wallsNothingOffered[std::size_t(paso)].clear(); // the depth prompt tells why
-        ctx.req.struck[std::size_t(paso)][0] = {};
+        queries::depthWanted(ctx, paso);
     }
     // The query refilled the requirement lists: the chooser builds its page afresh.
     ctx.state.separatingWall(paso).PV_Familia = 0;
@@ -104,8 +103,7 @@ void answered(AppContext &ctx, int paso, int Index)
     if (Index == 0) {
         p.frame02.setVisible(true);
         setSections(p, 1, 2, true);
-        ctx.req.wallsNothingOffered[std::size_t(paso)].clear(); // the sections wait for the depth
-        ctx.req.struck[std::size_t(paso)][0] = {};
+        queries::depthWanted(ctx, paso); // the sections wait for the depth
     } else {
         p.depth.setText(QString());
         if (paso == 7)

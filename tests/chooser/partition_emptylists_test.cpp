@@ -149,7 +149,11 @@ TEST_F(RoomsWithoutCombinations, ARoomWithoutAnyIsToldAndClosedAWallWithoutAnyIs
     modal.reply(u"ok"_s);
     EXPECT_EQ(open(20, 1, 2, [this] { EXPECT_FALSE(f().visible()); }), 20);
     EXPECT_TRUE(modal.opened().contains(u"Form4"_s));
-    EXPECT_TRUE(ctx->form4->Avisos_Texto.contains(u"ninguna combinación de recubrimientos para este recinto de instalaciones"_s));
+    // The note of both wall types struck, with what to do.
+    EXPECT_EQ(ctx->form4->Avisos_Texto,
+              u"PV04 (TIPO B) y PV05 (TRIPLE) quedan tachadas: la base de datos no tiene ninguna combinación de "
+              u"recubrimientos para este recinto con esas separadoras.\r\n\r\nRevise las respuestas del recinto o los "
+              u"pasos anteriores, o emplee una base de datos más completa."_s);
     EXPECT_EQ(ctx->state.Paso17b_Familia[1], 0);
 
     ctx->state.Paso14_PH_temp = u"lho"_s;

@@ -27,10 +27,10 @@ TEST_F(PartitionTest, TheQuestionWaitsForAnAnswerAndTheAnswerChoosesTheList)
         // The user reads the question and its two answers.
         EXPECT_TRUE(w.Paso07_PV_Label(0).caption().startsWith(
             u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)?"_s));
-        EXPECT_TRUE(w.Paso07_PV_Label(0).caption().endsWith(u"mayor o igual que 3,5 m"_s));
+        EXPECT_TRUE(w.Paso07_PV_Label(0).caption().contains(u"para la profundidad de este paso"_s));
         EXPECT_EQ(w.Paso07_PV02_R1(0).caption(), u"Sí"_s);
         EXPECT_EQ(w.Paso07_PV02_R1(1).caption(), u"No"_s);
-        EXPECT_EQ(w.Paso10_PV_Label(0).caption(), w.Paso07_PV_Label(0).caption());
+        EXPECT_EQ(w.Paso10_PV_Label(0).caption(), QString(w.Paso07_PV_Label(0).caption()).replace(u"paso 8"_s, u"paso 10"_s));
         EXPECT_EQ(w.Paso10_PV02_R1(0).caption(), u"Sí"_s);
         EXPECT_EQ(w.Paso10_PV02_R1(1).caption(), u"No"_s);
 

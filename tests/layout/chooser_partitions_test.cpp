@@ -4,6 +4,8 @@
 
 #include "chooser_fixture.h"
 
+#include "pictures/chooserstyle.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -137,16 +139,15 @@ TEST_F(ChooserPartitionPassTest, SharedWallQuestionFramesOfStepsSevenAndTen)
 
 TEST_F(ChooserPartitionPassTest, SharedWallQuestionTakesTheHeightItsTextNeeds)
 {
-    const QString text = u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA: "
-                         u"Esta opción es válida únicamente cuando la profundidad perpendicular a la separadora con "
-                         u"zona común del recinto protegido geométricamente más desfavorable sea mayor o igual que 3,5 m"_s;
     chooser::Form3 &w = f();
-    for (ui::Label *question : {&w.Paso07_PV_Label(0), &w.Paso10_PV_Label(0)})
-        question->setCaption(text);
+    // The questions as the load writes them.
+    pictures::chooserstyle::styleSeparatingWalls(ctx, pictures::chooserstyle::Styler(main(), w));
     layOut();
     for (const auto &[frame, question] : {std::pair<const ui::Frame *, const ui::Label *>{&w.Paso07_PV_FrameAA, &w.Paso07_PV_Label(0)},
                                           {&w.Paso10_PV_FrameAA, &w.Paso10_PV_Label(0)}}) {
         SCOPED_TRACE(frame->displayName().toStdString());
+        const QString text = question->caption();
+        ASSERT_TRUE(text.startsWith(u"¿La separadora con zona común"_s)) << "the question the program writes";
         const QRectF needed = QFontMetricsF(question->font().toQFont())
                                   .boundingRect(QRectF(0, 0, question->width(), 1e6), Qt::TextWordWrap, text);
         expectPlaced({{*question, 1, any, frame->width() - question->left(), std::ceil(needed.height())}});

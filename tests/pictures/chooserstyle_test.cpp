@@ -258,9 +258,11 @@ TEST_F(ChooserStyleTest, SharedWallQuestionsCarryTheirTexts)
         EXPECT_EQ(label.font().name, u"Myriad Pro"_s);
         EXPECT_EQ(label.foreColor(), qRgb(0, 0, 0));
         const QString question = label.caption();
-        EXPECT_EQ(question.size(), 270);
         EXPECT_TRUE(question.startsWith(u"¿La separadora con zona común va a ser una partición vertical de una hoja (PV02)? NOTA:"_s));
-        EXPECT_TRUE(question.endsWith(u"mayor o igual que 3,5 m"_s));
+        // The note says what the program reads: this step's depth, and the common-zone step's own.
+        EXPECT_TRUE(question.contains(u"para la profundidad de este paso"_s));
+        EXPECT_TRUE(question.endsWith(step == u"Paso07"_s ? u"en el paso 8 la separadora con zona común se comprueba con la de su recinto"_s
+                                                          : u"en el paso 10 la separadora con zona común se comprueba con la de su recinto"_s));
         EXPECT_EQ(static_cast<ui::OptionButton &>(control(step + u"_PV02_R1"_s, 0)).caption(), u"Sí"_s);
         EXPECT_EQ(static_cast<ui::OptionButton &>(control(step + u"_PV02_R1"_s, 1)).caption(), u"No"_s);
     }

@@ -303,9 +303,9 @@ TEST_F(EnvelopeTest, AnLdBelowAnySiteIsTold)
     const struct
     {
         const char16_t *typedLd; // null: the acoustic area
-        const char16_t *value;   // as the text gives it; null for no text
+        const char16_t *value;   // as the text gives it, with a decimal comma; null for no text
     } cases[] = {
-        {u"7", u"7"}, {u"0", u"0"}, {u"34.9", u"34.9"}, {u"7.", u"7"}, {u"007", u"7"},
+        {u"7", u"7"}, {u"0", u"0"}, {u"34.9", u"34,9"}, {u"7.", u"7"}, {u"007", u"7"},
         {u"35", nullptr}, {u"72", nullptr}, {u"", nullptr}, {u".", nullptr}, {nullptr, nullptr},
     };
     for (const auto &c : cases) {
@@ -655,14 +655,15 @@ INSERT INTO Descripciones_Muros_Cto_Terreno VALUES (4, 'MT 03', 55, 56, 'LP', NU
 INSTANTIATE_TEST_SUITE_P(
     BuildingTypes, GroundWall,
     ::testing::Values(
+        // The building types that ask nothing of the wall would offer MT 02: the note says so.
         GroundCase{0, 47, {0, 2, 2},
                    u"MT 02 queda tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este "
-                   u"muro en este tipo de edificio (el mejor llega a 46 dBA).\r\n\r\nMT 03 queda tachado: la base de datos "
-                   u"no tiene ningún muro de ese tipo."},
+                   u"muro en este tipo de edificio (el mejor llega a 46 dBA). En una vivienda adosada independiente o "
+                   u"aislada no se le exige RA.\r\n\r\nMT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
         GroundCase{1, 47, {0, 2, 2},
                    u"MT 02 queda tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este "
-                   u"muro en este tipo de edificio (el mejor llega a 46 dBA).\r\n\r\nMT 03 queda tachado: la base de datos "
-                   u"no tiene ningún muro de ese tipo."},
+                   u"muro en este tipo de edificio (el mejor llega a 46 dBA). En una vivienda adosada independiente o "
+                   u"aislada no se le exige RA.\r\n\r\nMT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
         GroundCase{2, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
         GroundCase{3, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."},
         GroundCase{-1, 0, {0, 0, 2}, u"MT 03 queda tachado: la base de datos no tiene ningún muro de ese tipo."}));
@@ -677,13 +678,15 @@ TEST_F(EnvelopeTest, GroundWallsNoneOfAnyType)
     EXPECT_EQ(f().Paso05_MT3(1).value(), 2);
     EXPECT_EQ(queries::struckNote(ctx->req.struck[5][1]),
               u"MT 01 queda tachado: ningún subtipo de la base de datos alcanza el RA de 47 dBA que se exige a este muro "
-              u"en este tipo de edificio (el mejor llega a 45 dBA).\r\n\r\nMT 02 y MT 03 quedan tachados: la base de datos no tiene ningún muro de esos tipos.\r\n\r\n"
-              u"Con esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s);
+              u"en este tipo de edificio (el mejor llega a 45 dBA). En una vivienda adosada independiente o aislada no "
+              u"se le exige RA.\r\n\r\nMT 02 y MT 03 quedan tachados: la base de datos no tiene ningún muro de esos "
+              u"tipos.\r\n\r\nCon esta base de datos no se puede diseñar este muro en este tipo de edificio: emplee una "
+              u"que lo tenga."_s);
 }
 
 // Why each struck facade type is struck: the catalogue lacks it, it misses the tab's requirement
-// (and the percentage of openings would change that), or only the single-leaf 47 dBA of the
-// building type stops it.
+// (and the percentage of openings would change that), or the single-leaf 47 dBA of the building
+// type stops it, told alone where it is above the tab's requirement (FC25: 43 with its chamber).
 TEST_F(EnvelopeTest, StruckFacadesSayWhy)
 {
     database(catalogue + uR"sql(
@@ -692,6 +695,7 @@ INSERT INTO Descripciones_Fachadas VALUES (2, 'FC02', 36, 38);
 INSERT INTO Descripciones_Fachadas VALUES (3, 'FC03', 44, 45);
 INSERT INTO Descripciones_Fachadas VALUES (4, 'FC04', 50, 52);
 INSERT INTO Descripciones_Fachadas VALUES (5, 'FC05', 50, 53);
+INSERT INTO Descripciones_Fachadas VALUES (6, 'FC25', 40, 41);
 )sql"_s);
     buildingType(0);
     noise(u"63", false); // 32 dB: RA 42 with openings, 39 without
@@ -703,10 +707,10 @@ INSERT INTO Descripciones_Fachadas VALUES (5, 'FC05', 50, 53);
     EXPECT_TRUE(note.startsWith(u"FC01 queda tachada: la fachada necesita un RA de 42 dBA (D2m,nT,Atr de 32 dBA, con "
                                 u"huecos) y la del catálogo llega a 41 dBA. Sin huecos (0 %) bastarían 39 dBA.\r\n\r\n"
                                 u"FC02 queda tachada: la fachada necesita un RA de 42 dBA (D2m,nT,Atr de 32 dBA, con "
-                                u"huecos) y la del catálogo llega a 38 dBA.\r\n\r\nFC03 queda tachada: en un edificio en altura una fachada de una hoja "
-                                u"flanquea las separadoras entre viviendas y debe alcanzar un RA de 47 dBA, y la del "
-                                u"catálogo llega a 45 dBA.\r\n\r\nFC06 a FC28 quedan tachadas: la base de datos no tiene "
-                                u"fachadas de esos tipos."_s))
+                                u"huecos) y la del catálogo llega a 38 dBA.\r\n\r\nFC03 y FC25 quedan tachadas: en un "
+                                u"edificio en altura una fachada de una hoja flanquea las separadoras entre viviendas y debe "
+                                u"alcanzar un RA de 47 dBA, y las del catálogo llegan como mucho a 45 dBA.\r\n\r\nFC06 a "
+                                u"FC24 y FC26 a FC28 quedan tachadas: la base de datos no tiene fachadas de esos tipos."_s))
         << note.toStdString();
 
     // On a detached house FC03 stands on the tab's requirement alone.
@@ -730,11 +734,14 @@ INSERT INTO Descripciones_Cubiertas VALUES (2, 'QB14', 39);
 INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
 )sql"_s;
     const QString check = u"; si son correctos, esta base de datos no tiene fachadas para esa exigencia."_s;
-    // No roof reaches, whatever the building type: the note does not name it.
-    const QString roofNote = u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 44 dBA que exige esta cubierta "
-                             u"(D2m,nT,Atr de 37 dBA, sin huecos).\r\n\r\nCompruebe el ruido exterior del paso 0 y el "
-                             u"porcentaje de huecos; si son correctos, esta base de datos no tiene cubiertas para esa "
-                             u"exigencia."_s;
+    // No roof reaches, whatever the building type: the note does not name it, and tells the best
+    // the catalogue reaches there.
+    const auto roofNote = [](const QString &best) -> QString {
+        return u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 44 dBA que exige esta cubierta (D2m,nT,Atr "
+               u"de 37 dBA, sin huecos). Las cubiertas de la base de datos llegan como mucho a "_s
+            + best + u".\r\n\r\nCompruebe el ruido exterior del paso 0 y el porcentaje de huecos; si son correctos, esta base "
+                     u"de datos no tiene cubiertas para esa exigencia."_s;
+    };
     const struct
     {
         const char *what;
@@ -752,39 +759,44 @@ INSERT INTO Descripciones_Medianerias VALUES (1, 'ME05', 45, 46);
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
          u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de 32 dBA, con huecos): un "
          u"RA mínimo de 42 dBA, 43 los tipos FC23 a FC27 y, en este tipo de edificio, 47 las demás de una hoja y 48 la "
-         u"FC28.\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s + check},
+         u"FC28. Las fachadas de la base de datos llegan como mucho a 46 dBA. Sin huecos (0 %) el RA mínimo bajaría a 39 "
+         u"dBA y se ofrecería FC05.\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas de "
+         u"esta pestaña"_s + check},
         {"facade, tall building, above the single-leaf floor", 0, u"75", u"20",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
          u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de 42 dBA, con huecos): un "
-         u"RA mínimo de 51 dBA y 52 los tipos FC23 a FC28.\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de "
-         u"edificio y las respuestas de esta pestaña"_s + check},
+         u"RA mínimo de 51 dBA y 52 los tipos FC23 a FC28. Las fachadas de la base de datos llegan como mucho a 46 dBA."
+         u"\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas de esta pestaña"_s + check},
         {"facade, detached house", 3, u"75", u"0",
          [this](Requirements &r) { queries::Consulta_Paso02(*ctx, 3, 0, 1); return r.facadesNothingOffered[3]; },
          u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de 42 dBA, sin huecos): un "
-         u"RA mínimo de 49 dBA y 50 los tipos FC23 a FC28.\r\n\r\nCompruebe el ruido exterior del paso 0 y las "
-         u"respuestas de esta pestaña"_s + check},
+         u"RA mínimo de 49 dBA y 50 los tipos FC23 a FC28. Las fachadas de la base de datos llegan como mucho a 46 dBA."
+         u"\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s + check},
         {"roof", 3, u"70", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
-         roofNote},
+         roofNote(u"41 dBA"_s)},
         // A light roof that the false ceiling of a tall or semi-detached building would carry to the
         // minimum: the building type is named as well.
         {"light roof, detached house", 3, u"65", u"8",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
          u"Ninguna cubierta de la base de datos alcanza el RA mínimo de 42 dBA que exige esta cubierta (D2m,nT,Atr de "
-         u"32 dBA, con huecos).\r\n\r\nCompruebe el ruido exterior del paso 0, el porcentaje de huecos y el tipo de "
+         u"32 dBA, con huecos). Las cubiertas de la base de datos llegan como mucho a 41 dBA. Sin huecos (0 %) el RA "
+         u"mínimo bajaría a 39 dBA y se ofrecerían QB01 y QB14.\r\n\r\nCompruebe el ruido exterior del paso 0, el "
+         u"porcentaje de huecos y el tipo de "
          u"edificio del paso 1: en un edificio en altura o de viviendas adosadas, la QB14 lo alcanzaría con los 3 dBA "
          u"del falso techo bajo cubierta que allí se proyecta; si son correctos, esta base de datos no tiene cubiertas "
          u"para esa exigencia."_s},
         {"light roof, tall building", 0, u"70", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; },
-         roofNote},
+         roofNote(u"42 dBA (39 + 3 del falso techo)"_s)},
         {"roof offered", 3, u"60", u"0",
          [this](Requirements &r) { queries::Consulta_Paso03(*ctx, 2, 0); return r.roofsNothingOffered[2]; }, {}},
         {"party wall", 0, u"60", u"0",
          [this](Requirements &r) { queries::Consulta_Paso04(*ctx, 4); return r.partyWallsNothingOffered[4]; },
          u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con recintos "
-         u"habitables.\r\n\r\nCon esta base de datos no se puede diseñar: emplee una que tenga medianerías de ese "
-         u"aislamiento."_s},
+         u"habitables: la mejor llega a 46 dBA.\r\n\r\nSi ningún recinto habitable linda con la medianería, responda "
+         u"«No» a la pregunta de esta pestaña: entonces no se le exige aislamiento acústico. Si lo hay, con esta base de datos no se puede "
+         u"diseñar: emplee una que tenga medianerías de ese aislamiento."_s},
     };
     for (const auto &c : cases) {
         ctx.reset();

@@ -209,12 +209,13 @@ TEST_F(Catalogue, InteriorPartitionsOnASemiDetachedHouseWithAPV02Wall)
     EXPECT_EQ(f().Paso13_Option01(2).value(), 2);
     EXPECT_EQ(queries::struckNote(ctx->req.struck[13][0]),
               u"Los tabiques que acometen contra una separadora PV02 llevan bandas elásticas salvo si su RA supera 42 "
-              u"dBA.\r\n\r\n«Tabique sobre bandas elásticas» queda tachada: las combinaciones de las separadoras PV02 elegidas no "
-              u"admiten el tabique BC14 sobre bandas elásticas. Elija otras separadoras en los pasos 7 y 9, o emplee una "
-              u"base de datos con tabiques de más aislamiento.\r\n\r\n«Tabique apoyado sobre el forjado» queda "
-              u"tachada: contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y ninguno de la "
-              u"base de datos los supera. Elija otras separadoras en los pasos 7 y 9, o emplee una base de datos con "
-              u"tabiques de más aislamiento."_s);
+              u"dBA.\r\n\r\n«Tabique sobre bandas elásticas» queda tachado: las combinaciones de las separadoras PV02 elegidas no "
+              u"admiten el tabique BC14 sobre bandas elásticas. Elija otra separadora que no sea PV02 en el paso 7, o "
+              u"emplee una base de datos con tabiques de más aislamiento.\r\n\r\n«Tabique apoyado sobre el forjado» queda "
+              u"tachado: contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y ninguno de la "
+              u"base de datos los supera (el mejor llega a 39 dBA). Elija otra separadora que no sea PV02 en el paso 7, o emplee una base de datos "
+              u"con tabiques de más aislamiento."_s)
+        << "the step whose PV02 they meet is named, the only one reached";
 }
 
 } // namespace

@@ -11,9 +11,10 @@ namespace {
 
 using queries::StruckType;
 
-StruckType type(const QString &code, const QString &one, const QString &several, int reach = 0, const QString &remedy = {})
+StruckType type(const QString &code, const QString &one, const QString &several, int reach = 0, const QString &remedy = {},
+                const QString &severalRemedy = {})
 {
-    return {nullptr, code, one, several, reach, reach ? QString::number(reach) + u" dBA"_s : QString(), remedy};
+    return {nullptr, code, one, several, reach, reach ? QString::number(reach) + u" dBA"_s : QString(), remedy, severalRemedy};
 }
 
 TEST(StruckNote, TypesSharingAReasonAndRemedyAreToldTogetherWithTheBestReachOfTheGroup)

@@ -5,6 +5,8 @@
 
 #include "chooser/form3.h"
 #include "queries/queries.h"
+#include "queries/struck.h"
+#include "steps/steps.h"
 
 #include <span>
 
@@ -22,9 +24,15 @@ const QString anyWall = partitionCatalogue({
 });
 
 // Every combination table a step reads, empty unless the test fills it, and the catalogue above.
+// The facades of the catalogue, which no single-leaf remedy reaches unless a test adds some.
+const QString facadeCatalogue = uR"sql(
+CREATE TABLE Descripciones_Fachadas (Codigo_solucion_tipo TEXT COLLATE NOCASE, Masa_Completa_Minima INTEGER,
+  Masa_Completa_Media INTEGER, RA_completa_Minima INTEGER, RA_completa_Media INTEGER);
+)sql"_s;
+
 QString tables(const QStringList &names, const std::map<QString, QStringList> &rows, const QString &catalogue = anyWall)
 {
-    QString sql = catalogue;
+    QString sql = catalogue + facadeCatalogue;
     for (const QString &name : names) {
         const auto it = rows.find(name);
         sql += combination(name, it == rows.end() ? QStringList() : it->second);
@@ -44,15 +52,18 @@ const QStringList paso07Tables = {
     u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s, u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s,
     u"27_AD_PL_Aviv_F2H"_s, u"28_AD_PL_Aviv_F1H"_s, u"29_AD_PL_Bviv_F2H"_s, u"30_AD_PL_Bviv_F1H"_s,
     u"31_AD_PL_Cviv_F2H"_s, u"32_AD_PL_Cviv_F1H"_s};
-const QStringList paso08Tables = {u"09_AL_PL_Azc_F2H"_s, u"10_AL_PL_Azc_F1H"_s, u"11_AL_PL_Bzc_F2H"_s,
-                                  u"12_AL_PL_Bzc_F1H"_s, u"13_AL_PL_Czc_F1y2H"_s};
+// A common-zone step may read the tables of its dwellings' step too, for what would open a type.
+const QStringList paso08Tables = paso07Tables + QStringList{u"09_AL_PL_Azc_F2H"_s, u"10_AL_PL_Azc_F1H"_s,
+                                                            u"11_AL_PL_Bzc_F2H"_s, u"12_AL_PL_Bzc_F1H"_s,
+                                                            u"13_AL_PL_Czc_F1y2H"_s};
 const QStringList paso10Tables = {
     u"14_AL_BC_Aviv_F2H"_s, u"15_AL_BC_Aviv_F1H"_s, u"16_AL_BC_Bviv_F2H"_s, u"17_AL_BC_Bviv_F1H"_s,
     u"18_AL_BC_Cviv_F2H"_s, u"19_AL_BC_Cviv_F1H"_s, u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s,
     u"33_AD_BC_Aviv_F2H"_s, u"34_AD_BC_Aviv_F1H"_s, u"35_AD_BC_Bviv_F2H"_s, u"36_AD_BC_Bviv_F1H"_s,
     u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s};
-const QStringList paso11Tables = {u"22_AL_BC_Azc_F2H"_s, u"23_AL_BC_Azc_F1H"_s, u"24_AL_BC_Bzc_F2H"_s,
-                                  u"25_AL_BC_Bzc_F1H"_s, u"26_AL_BC_Czc_F1y2H"_s};
+const QStringList paso11Tables = paso10Tables + QStringList{u"22_AL_BC_Azc_F2H"_s, u"23_AL_BC_Azc_F1H"_s,
+                                                            u"24_AL_BC_Bzc_F2H"_s, u"25_AL_BC_Bzc_F1H"_s,
+                                                            u"26_AL_BC_Czc_F1y2H"_s};
 
 using Values = std::vector<int>;
 
@@ -189,7 +200,8 @@ TEST_F(WallTest, Paso07SingleLeafWithoutAFacadeValueOrPartnerClosesTheType)
     EXPECT_EQ(ctx->req.Paso07_PV03_RA_Asignado, 0);
     EXPECT_EQ(ctx->req.Paso07_PV04y5_RA_Asignado, 38);
     EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 2, 2, 2}));
-    EXPECT_TRUE(queriesWith(u"SELECT DISTINCT Campo2 FROM 02_"_s).isEmpty());
+    // No wall is read for a facade value of 0; why the type is struck may read the table for another.
+    EXPECT_TRUE(queriesWith(u"FROM 02_AL_PL_Aviv_F1H WHERE Campo17 = 0"_s).isEmpty());
 }
 
 TEST_F(WallTest, Paso07WithoutEnvelopeValuesReadsNothing)
@@ -313,7 +325,7 @@ TEST_P(Paso08, StartsFromStepSeven)
     EXPECT_EQ(elements(ctx->req.Paso08_Consulta1_PV03_Ra_Pared), c.pv03);
     EXPECT_EQ(elements(ctx->req.Paso08_Consulta1_PV04y5_Ra_Pared), c.pv45);
     EXPECT_EQ(ctx->req.Paso08_Consulta1_PV02_Ra_Pared, c.pv02);
-    EXPECT_EQ(!queriesWith(u"13_AL_PL_Czc_F1y2H"_s).isEmpty(), c.readsTable13);
+    // A PV02 the step-7 wall leaves out has no requirement read; why it is struck may read its table.
     if (c.readsTable13) {
         EXPECT_TRUE(queries.contains(u"SELECT DISTINCT Campo2 FROM 13_AL_PL_Czc_F1y2H WHERE Campo18 <= 2 ORDER BY Campo2 DESC"_s));
     }
@@ -594,8 +606,9 @@ TEST_F(WallTest, Paso11UnknownRoofElementAsksForRoofValueZero)
 // ---- Why a step offers no wall type ----------------------------------------------------------------
 
 // A reading that strikes every wall type leaves the step a note: the roof (under the roof) or the
-// single-leaf element that no table holds, whatever the answers of the step, else what the reading
-// combined, with the depth typed and, towards a common zone, the wall of the dwellings' step.
+// single-leaf element that no table holds, whatever the answers of the step; else each type says
+// why it is struck, with the depth typed and, towards a common zone, the wall of the dwellings'
+// step, every cause of a type told.
 struct NoteCase
 {
     const char *name;
@@ -633,7 +646,12 @@ TEST_P(WallNotes, ANoteOnlyWhenNothingIsOffered)
 
     consult(*ctx, c.clase);
 
-    const QString &note = ctx->req.wallsNothingOffered[std::size_t(c.paso)];
+    // The step's own note, or with every type struck for reasons of their own, theirs.
+    const auto &buttons = c.paso == 7 ? f().Paso07_Option01 : c.paso == 8 ? f().Paso08_Option01
+                          : c.paso == 10 ? f().Paso10_Option01 : f().Paso11_Option01;
+    QString note = ctx->req.wallsNothingOffered[std::size_t(c.paso)];
+    if (note.isEmpty() && steps::sectionsStruck(buttons))
+        note = queries::struckNote(ctx->req.struck[std::size_t(c.paso)][0]);
     if (c.note.isEmpty())
         EXPECT_TRUE(note.isEmpty()) << note.toStdString();
     else
@@ -673,8 +691,11 @@ INSTANTIATE_TEST_SUITE_P(
                  u"La separadora elegida en el paso 9 deja en este paso solo la PV02, y sus tablas no recogen la cubierta "
                  u"más desfavorable del paso 3, QB09 (elemento constructivo TC31); las de PV03 sí.\r\n\r\nPara que este "
                  u"paso la ofrezca, elija en el paso 9 una PV03, PV04 o PV05."_s},
+        // The remedy: step 9 asks whether the wall towards the common zone is a PV02 as well.
         NoteCase{"common_zone_roof_as_low_only_in_the_types_closed", 11, 4, 10000, 50, 3,
                  {{u"22_AL_BC_Azc_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=1"_s}},
+                  {u"18_AL_BC_Cviv_F2H"_s, {u"Campo2=48 Campo13=50 Campo15='TC31' Campo29=1"_s}},
+                  {u"20_AL_BC_CvivSizcC_F2H"_s, {u"Campo2=52 Campo13=50 Campo15='TC31' Campo29=1"_s}},
                   {u"24_AL_BC_Bzc_F2H"_s, {u"Campo2=50 Campo16=52 Campo18='TC31' Campo32=1"_s}},
                   {u"26_AL_BC_Czc_F1y2H"_s, {u"Campo2=50 Campo13=48 Campo15='TC31' Campo22=1"_s}}},
                  u"La separadora elegida en el paso 9 deja en este paso solo las PV03, PV04 y PV05, y sus tablas no "
@@ -683,6 +704,10 @@ INSTANTIATE_TEST_SUITE_P(
                  u"separadora con zona común será también PV02."_s},
         NoteCase{"common_zone_single_leaf_where_pv02_serves", 8, 4, 41, 10000, 3,
                  {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}},
+                  {u"05_AL_PL_Cviv_F2H"_s, {u"Campo2=48 Campo25=1"_s}},
+                  {u"06_AL_PL_Cviv_F1H"_s, {u"Campo17=41 Campo2=48 Campo25=1"_s}},
+                  {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo2=52 Campo25=1"_s}},
+                  {u"08_AL_PL_CvivSizcC_F1H"_s, {u"Campo17=41 Campo2=52 Campo25=1"_s}},
                   {u"13_AL_PL_Czc_F1y2H"_s, {u"Campo2=50 Campo18=3"_s}}},
                  u"La separadora elegida en el paso 7 deja en este paso solo las PV03, PV04 y PV05, y sus tablas no "
                  u"recogen un elemento de una hoja de RA tan bajo como el más desfavorable de los pasos 2, 4 y 5 (41 dBA); "
@@ -699,23 +724,34 @@ INSTANTIATE_TEST_SUITE_P(
                  u"como el más desfavorable de los pasos 2, 4 y 5 (41 dBA)"_s + always},
         NoteCase{"deeper_rooms_only", 10, 1, 10000, 52, 3,
                  {{u"14_AL_BC_Aviv_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=3"_s}}},
-                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
-                 u"elegidos en los pasos 2, 4 y 5 y la cubierta del paso 3 para un recinto de 2.6 m de profundidad."
-                 u"\r\n\r\nRevise la profundidad o esos pasos, o emplee una base de datos más completa."_s},
+                 u"PV02, PV04 y PV05 quedan tachadas: sus tablas de combinaciones no las combinan con las fachadas, "
+                 u"medianerías y muros elegidos en los pasos 2, 4 y 5 y la cubierta del paso 3 para un recinto de 2,6 m "
+                 u"de profundidad.\r\n\r\nPV03 queda tachada: para un recinto protegido de 2,6 m de profundidad las tablas "
+                 u"de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde 3,5 m.\r\n\r\nRevise este "
+                 u"paso y los anteriores, o emplee una base de datos más completa."_s},
         NoteCase{"common_zone_after_the_dwellings_wall", 8, 2, 10000, 10000, 3,
                  {{u"09_AL_PL_Azc_F2H"_s, {u"Campo2=50 Campo25=3"_s}}},
-                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
-                 u"elegidos en los pasos 2, 4 y 5 y la separadora del paso 7 para un recinto de 2.8 m de profundidad."_s},
+                 u"La PV03 elegida en el paso 7 deja en este paso solo las PV03, PV04 y PV05.\r\n\r\nPV02 queda tachada: esa "
+                 u"separadora la deja fuera y, además, sus tablas de combinaciones no tienen ninguna separadora de ese tipo "
+                 u"para un recinto de 2,8 m de profundidad.\r\n\r\nPV03 queda tachada: para un recinto protegido de 2,8 m "
+                 u"de profundidad las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "
+                 u"3,5 m.\r\n\r\nPV04 y PV05 quedan tachadas: sus tablas de combinaciones no las combinan con las "
+                 u"fachadas, medianerías y muros elegidos en los pasos 2, 4 y 5 para un recinto de 2,8 m de profundidad."
+                 u"\r\n\r\nRevise este paso y los anteriores, o emplee una base de datos más completa."_s},
         NoteCase{"common_zone_after_pv02_whatever_the_facade", 8, 4, 41, 10000, 2,
                  {{u"10_AL_PL_Azc_F1H"_s, {u"Campo17=45 Campo2=50 Campo25=1"_s}}},
-                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
-                 u"elegidos en los pasos 2, 4 y 5 y la separadora del paso 7.\r\n\r\nRevise esos pasos, o emplee una "
-                 u"base de datos más completa."_s},
+                 u"La PV02 elegida en el paso 7 deja en este paso solo la PV02.\r\n\r\nPV02 queda tachada: sus tablas de "
+                 u"combinaciones no tienen ninguna separadora de ese tipo.\r\n\r\nPV03 a PV05 quedan tachadas: esa "
+                 u"separadora las deja fuera y, además, sus tablas de combinaciones no las combinan con las fachadas, "
+                 u"medianerías y muros elegidos en los pasos 2, 4 y 5.\r\n\r\nRevise este paso y los anteriores, o emplee "
+                 u"una base de datos más completa."_s},
         NoteCase{"common_zone_under_the_roof_after_step_9", 11, 2, 10000, 52, 3,
                  {{u"22_AL_BC_Azc_F2H"_s, {u"Campo2=50 Campo13=52 Campo15='TC31' Campo29=3"_s}}},
-                 u"Ninguna sección de separadora de la base de datos se combina con las fachadas, medianerías y muros "
-                 u"elegidos en los pasos 2, 4 y 5, la cubierta del paso 3 y la separadora del paso 9 para un recinto de "
-                 u"3.2 m de profundidad."_s}),
+                 u"La PV03 elegida en el paso 9 deja en este paso solo las PV03, PV04 y PV05.\r\n\r\nPV02 queda tachada: esa "
+                 u"separadora la deja fuera y, además, sus tablas de combinaciones no la combinan con la cubierta del paso "
+                 u"3 para un recinto de 3,2 m de profundidad.\r\n\r\nPV03 queda tachada: para un recinto protegido de "
+                 u"3,2 m de profundidad las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten "
+                 u"desde 3,5 m."_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- List capacities -----------------------------------------------------------------------------
@@ -798,7 +834,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListCapacity, ::testing::ValuesIn(capacityCases)
 
 TEST_F(WallTest, TraceBlocks)
 {
-    database(tables(paso07Tables + paso08Tables + paso10Tables + paso11Tables,
+    database(tables(paso08Tables + paso11Tables,
                     {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s, u"Campo2=52 Campo25=1"_s}},
                      {u"07_AL_PL_CvivSizcC_F2H"_s, {u"Campo2=48 Campo25=2"_s}},
                      {u"13_AL_PL_Czc_F1y2H"_s, {u"Campo2=49 Campo18=1"_s}},
@@ -951,12 +987,16 @@ TEST_F(WallTest, TypesTheCatalogueCannotMeetAreStruckAndNoted)
     envelope(10000, 45);
     queries::Consulta_Paso07(*ctx, 4);
     EXPECT_EQ(values(f().Paso07_Option01), (Values{0, 2, 2, 2, 2}));
-    EXPECT_EQ(ctx->req.wallsNothingOffered[7],
+    // Each with what it asks and the catalogue's wall that comes nearest to it.
+    EXPECT_EQ(ctx->req.wallsNothingOffered[7], QString());
+    EXPECT_EQ(queries::struckNote(ctx->req.struck[7][0]),
               u"PV02 queda tachada: ninguna separadora PV02 de la base de datos alcanza lo que piden las tablas de "
-              u"combinaciones (48 dBA y 250 kg/m²).\r\nPV03 queda tachada: la base de datos no tiene separadoras PV03.\r\n"
-              u"PV04 queda tachada: ninguna separadora PV04 de la base de datos alcanza lo que piden las tablas de "
-              u"combinaciones (44 dBA en su hoja H1).\r\nPV05 queda tachada: la base de datos no tiene separadoras PV05."
-              u"\r\n\r\nRevise este paso y los anteriores, o emplee una base de datos con separadoras de esos tipos."_s);
+              u"combinaciones (48 dBA y 250 kg/m²): la que más se acerca tiene 48 dBA y 240 kg/m².\r\n\r\nPV03 queda "
+              u"tachada: la base de datos no tiene separadoras PV03.\r\n\r\nPV04 queda tachada: ninguna separadora PV04 "
+              u"de la base de datos alcanza lo que piden las tablas de combinaciones (44 dBA en su hoja H1): la que más "
+              u"se acerca tiene 57 dBA y 43 en su hoja H1.\r\n\r\nPV05 queda tachada: la base de datos no tiene "
+              u"separadoras PV05.\r\n\r\nRevise este paso y los anteriores, o emplee una base de datos con separadoras "
+              u"de esos tipos."_s);
 
     // With a PV03 wall the step offers it, and the note names only the types struck.
     database(tables(paso07Tables, {{u"01_AL_PL_Aviv_F2H"_s, {u"Campo2=50 Campo25=1"_s}}},
@@ -967,7 +1007,7 @@ TEST_F(WallTest, TypesTheCatalogueCannotMeetAreStruckAndNoted)
     EXPECT_EQ(ctx->req.wallsNothingOffered[7], QString());
     // PV02, PV04 and PV05 were struck by the tables, which have no row of theirs.
     EXPECT_EQ(queries::struckNote(ctx->req.struck[7][0]),
-              u"PV02, PV04 y PV05 quedan tachadas: sus tablas de combinaciones no la combinan con las fachadas, "
+              u"PV02, PV04 y PV05 quedan tachadas: sus tablas de combinaciones no las combinan con las fachadas, "
               u"medianerías y muros elegidos en los pasos 2, 4 y 5."_s);
 }
 

@@ -90,7 +90,7 @@ TEST_F(OutdoorNoise, NoiseBeyondTheCatalogueIsToldOnStepZeroAndKeepsTheAnswers)
     EXPECT_EQ(enabledEntries(), u"0"_s);
     EXPECT_TRUE(panel.visible());
     EXPECT_TRUE(note.caption().startsWith(u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un "
-                                          u"patio deben aislar D2m,nT,Atr = 51 dBA (47 dBA por el Ld de 76.5 dBA y 4 "
+                                          u"patio deben aislar D2m,nT,Atr = 51 dBA (47 dBA por el Ld de 76,5 dBA y 4 "
                                           u"más por la zona de aeronaves)"_s))
         << note.caption().toStdString();
     EXPECT_TRUE(w.Paso00_Option02(0).value());
