@@ -1,7 +1,9 @@
 // User actions of the heaviest kinds: a key in a facade percentage box, which runs the facade
 // query, clears every later step and checks step 2 again; and the first opening of the chooser,
-// which builds its page. One frame (16 ms) is what a user action may take.
+// which builds its page. One frame (16 ms) is what a user action may take. And the step view's
+// refresh, which such a key runs for every step it clears.
 #include "chooser/chooser.h"
+#include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
@@ -77,11 +79,13 @@ void BM_FacadePercentageKey(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        // One key, typed or taken back, each running the whole key-up.
+        // One key, typed or taken back, each running the whole key-up, and the paint that
+        // follows it in the event loop.
         if (box.text().isEmpty())
             ui::user::type(box, QStringLiteral("3"));
         else
             ui::user::key(box, ui::key::Backspace);
+        QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -116,6 +120,27 @@ void BM_ChooserFirstOpening(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ChooserFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+// The step view's refresh on a facade tab with 20 % openings, whose side note says why the
+// single-leaf types are struck: the icons, the notes (the side note measured and fitted to its
+// column) and the second-level button.
+void BM_StepViewRefresh(benchmark::State &state)
+{
+    Hooks hooks;
+    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
+    const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
+    if (!ctx)
+        return;
+    shell::Form1 &f = *ctx->form1;
+    f.Paso02_Text01(1).userType(QStringLiteral("20"));
+    if (f.NotaLateral.isEmpty() || !f.Ayuda_Picture1(7).visible()) {
+        state.SkipWithError("the side note does not show");
+        return;
+    }
+    for (auto _ : state)
+        layout::VistaDePaso(*ctx);
+}
+BENCHMARK(BM_StepViewRefresh)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The availability query of a facade tab with 20 % openings, which strikes the single-leaf types
 // and the types the sample lacks, and says why of each.

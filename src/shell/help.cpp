@@ -134,8 +134,8 @@ void Ayuda_Picture1_Click(AppContext &ctx, int Index)
     Form2 &help = *ctx.form2;
     const auto shown = [&main](int k) { return main.FramePaso(k).visible(); };
     switch (Index) {
-    case 0:
-        for (int k : {2, 3, 4, 5, 7, 8, 10, 11, 18})
+    case 0: // beside the question whether a protected room is there
+        for (int k : {2, 3, 4, 5, 6, 7, 8, 10, 11, 18})
             if (shown(k))
                 help.Ayuda = 1;
         if (shown(15))

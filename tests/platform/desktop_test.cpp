@@ -166,4 +166,32 @@ TEST_F(DesktopTest, YieldRunsPendingEvents)
     EXPECT_TRUE(ran);
 }
 
+// A window that records the value it shows each time it paints.
+class Counter : public QWidget
+{
+public:
+    int value = 0;
+    int painted = -1;
+
+protected:
+    void paintEvent(QPaintEvent *) override { painted = value; }
+};
+
+// However many yields follow one another and whichever paints they hold back, the window shows
+// its last state once the event loop runs.
+TEST_F(DesktopTest, YieldsLeaveNoChangeUnpainted)
+{
+    Counter window;
+    window.resize(100, 50);
+    window.show();
+    QApplication::processEvents();
+    for (int i = 1; i <= 200; ++i) {
+        window.value = i;
+        window.update();
+        desktop::yield();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(window.painted, 200);
+}
+
 } // namespace

@@ -3,11 +3,15 @@
 #include "shelltest.h"
 
 #include "chooser/form3.h"
+#include "layout/layout.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/shell.h"
 
 #include <QApplication>
+
+#include <functional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +88,50 @@ TEST_F(Help, EachButtonOpensItsPageByTheStepOnView)
     for (int i : {2, 5, 7, 8})
         shell::Ayuda_Picture1_Click(*ctx, i);
     EXPECT_EQ(modal.opened().size(), 13);
+}
+
+// Every step page with each of its controls shown, refreshed as the program refreshes it: each
+// information icon the step view shows there opens its page, and no other icon shows.
+TEST_F(Help, EveryIconTheStepViewShowsOpensItsPage)
+{
+    struct Case
+    {
+        int frame;
+        int icon0, icon1, icon6; // the page each icon opens; 0 where it does not show
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},  {1, 0, 0, 0},  {2, 1, 2, 8},  {3, 1, 3, 8},  {4, 1, 0, 0},
+        {5, 1, 0, 0},  {6, 1, 0, 0},  {7, 1, 4, 0},  {8, 1, 5, 0},  {9, 0, 0, 0},
+        {10, 1, 4, 0}, {11, 1, 5, 0}, {12, 0, 0, 0}, {13, 0, 0, 0}, {14, 0, 0, 0},
+        {15, 9, 0, 0}, {16, 0, 0, 0}, {17, 0, 0, 0}, {18, 1, 0, 0}, {19, 0, 0, 0},
+    };
+    const std::function<void(ui::Control &)> showAll = [&showAll](ui::Control &c) {
+        c.setVisible(true);
+        for (ui::Control *child : c.children())
+            showAll(*child);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.frame);
+        f().Fr_Datos.setVisible(false);
+        onStep(c.frame);
+        showAll(f().FramePaso(c.frame));
+        for (ui::PictureBox *intro : {&f().Paso02_Picture01, &f().Paso07_Picture01, &f().Paso14_Picture01, &f().Paso17b_Picture01})
+            intro->setVisible(false);
+        layout::VistaDePaso(*ctx);
+        const std::pair<int, int> icons[] = {{0, c.icon0}, {1, c.icon1}, {6, c.icon6}};
+        std::vector<std::pair<int, int>> shown;
+        for (const auto &[icon, page] : icons) {
+            EXPECT_EQ(f().Ayuda_Picture1(icon).visible(), page != 0) << "icon " << icon;
+            if (f().Ayuda_Picture1(icon).visible())
+                shown.emplace_back(icon, page);
+        }
+        for (const auto &[icon, page] : shown) {
+            help().Ayuda = 0; // what a page without its case would keep
+            int opened = -1;
+            openWith(icon, [&opened](shell::Form2 &w) { opened = w.Ayuda; });
+            EXPECT_EQ(opened, page) << "icon " << icon;
+        }
+    }
 }
 
 TEST_F(Help, ScrolledPagesTakeTheirRangeAndStartAtTheTop)

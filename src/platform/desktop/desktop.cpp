@@ -4,12 +4,16 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <QWidget>
 
 #include <memory>
 
@@ -168,10 +172,49 @@ void removeToolkitTranslation()
     }
 }
 
+namespace {
+
+// Holds back the windows' paints while it filters the application's events; each window held
+// back gets its paint request again after the yield.
+class PaintsHeldBack : public QObject
+{
+public:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || !object->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(object);
+        if (!windows.contains(window))
+            windows.append(window);
+        return true;
+    }
+
+    QList<QPointer<QWidget>> windows;
+};
+
+} // namespace
+
 void yield()
 {
-    if (QCoreApplication::instance())
+    if (!QCoreApplication::instance())
+        return;
+    // A window paints at most once a frame while yields follow one another: a cascade of changes
+    // paints what it shows at the screen's pace, not each change. The last state is painted at
+    // the next yield a frame later, or by the event loop.
+    constexpr qint64 frame = 16; // milliseconds
+    static QElapsedTimer sincePaints;
+    if (!sincePaints.isValid() || sincePaints.elapsed() >= frame) {
+        sincePaints.start();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    PaintsHeldBack held;
+    QCoreApplication::instance()->installEventFilter(&held);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::instance()->removeEventFilter(&held);
+    for (const QPointer<QWidget> &window : std::as_const(held.windows))
+        if (window)
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 } // namespace desktop

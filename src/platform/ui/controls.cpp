@@ -6,6 +6,7 @@
 #include "platform/ui/combofield.h"
 #include "platform/ui/form.h"
 #include "platform/ui/textediting.h"
+#include "platform/ui/textmetrics.h"
 #include "platform/ui/userinput.h"
 
 #include <QAbstractItemView>
@@ -183,7 +184,7 @@ Label::Label(Control *container, const QString &name, int index)
 std::optional<DrawnText> Label::drawnText() const
 {
     // Laid out beside the room kept for the ink that overhangs it, and drawn into that room.
-    return DrawnText{labelText(m_caption), widget()->rect().adjusted(0, 0, -m_inkMargin, 0),
+    return DrawnText{m_drawnCaption, widget()->rect().adjusted(0, 0, -m_inkMargin, 0),
                      captionFlags(m_alignment) | Qt::TextDontClip, m_shownFont.value_or(font().toQFont())};
 }
 
@@ -198,10 +199,10 @@ void Label::fitFont()
     m_shownFont.reset();
     QString tip = toolTipText();
     if (m_shrinkFloor > 0 && !m_autoSize && widget()) {
-        const QString text = labelText(m_caption);
+        const QString &text = m_drawnCaption;
         const QRectF box(QPointF(0, 0), QSizeF(widget()->size()));
         const auto fits = [&](const QFont &f) {
-            const QRectF r = QFontMetricsF(f).boundingRect(box, captionFlags(m_alignment), text);
+            const QRectF r = textmetrics::boundingRect(f, box, captionFlags(m_alignment), text);
             return r.width() <= box.width() + 0.5 && r.height() <= box.height() + 0.5;
         };
         const QFont designed = font().toQFont();
@@ -226,6 +227,7 @@ void Label::fitFont()
 void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
+    m_drawnCaption = labelText(caption);
     refresh();
 }
 
@@ -280,11 +282,12 @@ void Label::fitSize()
     if (!m_autoSize || m_fitting)
         return;
     m_fitting = true;
-    const QFontMetricsF fm(font().toQFont());
-    const QString text = labelText(m_caption);
+    const QFont qfont = font().toQFont();
+    const QFontMetricsF fm(qfont);
+    const QString &text = m_drawnCaption;
     // Measured as painted: the same flags, in the caption's own (whole-pixel) rectangle.
     const int flags = captionFlags(m_alignment);
-    const auto laidOut = [&](double w) { return fm.boundingRect(QRectF(0, 0, std::max(1.0, w), 1e6), flags, text); };
+    const auto laidOut = [&](double w) { return textmetrics::boundingRect(qfont, QRectF(0, 0, std::max(1.0, w), 1e6), flags, text); };
     const auto shownWidth = [this] { return (widget() ? double(widget()->width()) : width()) - m_inkMargin; };
     if (m_wordWrap) {
         m_inkMargin = 0;
@@ -295,9 +298,9 @@ void Label::fitSize()
         const QStringList lines = text.split(QLatin1Char('\n'));
         double overhang = 0;
         for (const QString &line : lines)
-            overhang = std::max(overhang, fm.tightBoundingRect(line).right() - fm.horizontalAdvance(line));
+            overhang = std::max(overhang, textmetrics::tightBoundingRect(qfont, line).right() - textmetrics::horizontalAdvance(qfont, line));
         m_inkMargin = int(std::ceil(overhang));
-        const QRectF natural = fm.boundingRect(QRectF(0, 0, 1e6, 1e6), flags & ~Qt::TextWordWrap, text);
+        const QRectF natural = textmetrics::boundingRect(qfont, QRectF(0, 0, 1e6, 1e6), flags & ~Qt::TextWordWrap, text);
         double w = std::ceil(natural.width());
         setWidth(w + m_inkMargin);
         // Word wrap breaks a line that reaches the edge: widen until the painted layout keeps the
@@ -314,8 +317,17 @@ void Label::fitSize()
 
 void Label::refresh()
 {
+    // Fitting again what was fitted, in the same box, gives what the label holds: a setter that
+    // changes nothing measures nothing and paints nothing.
+    const auto inputs = [this] {
+        return FitInputs{m_drawnCaption, toolTipText(), m_alignment, m_autoSize, m_wordWrap, font(), m_backStyle,
+                         m_borderStyle,  m_shrinkFloor, left(),      top(),       width(),    height()};
+    };
+    if (m_fitted == inputs())
+        return;
     fitSize();
     fitFont();
+    m_fitted = inputs();
     if (widget())
         widget()->update();
 }
@@ -1509,10 +1521,10 @@ void TabStrip::sync()
     for (int i = 0; i < m_captions.size(); ++i) {
         // The bar would take an ampersand for a shortcut mark: doubled, it shows as written.
         const QString shown = displayText(m_captions.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        if (i < w->count())
-            w->setTabText(i, shown);
-        else
+        if (i >= w->count())
             w->addTab(shown);
+        else if (w->tabText(i) != shown)
+            w->setTabText(i, shown);
     }
     w->setCurrentIndex(m_selected - 1);
 }

@@ -69,6 +69,7 @@ private:
     void refresh();
 
     QString m_caption;
+    QString m_drawnCaption; // the caption as drawn and measured
     int m_alignment = AlignLeft;
     bool m_autoSize = false;
     bool m_wordWrap = false;
@@ -78,6 +79,18 @@ private:
     int m_inkMargin = 0; // room beside an auto-sized caption for letters that overhang it
     double m_shrinkFloor = 0;
     std::optional<QFont> m_shownFont; // the size the caption is drawn at, when smaller than designed
+
+    struct FitInputs
+    {
+        QString caption, toolTip;
+        int alignment;
+        bool autoSize, wordWrap;
+        Font font;
+        int backStyle, borderStyle;
+        double shrinkFloor, left, top, width, height;
+        bool operator==(const FitInputs &) const = default;
+    };
+    std::optional<FitInputs> m_fitted; // what the last refresh fitted, and the box it left
 };
 
 // A one-line text box. The program's handlers see every key: key-down, key-press (which may

@@ -1,5 +1,7 @@
 #include "platform/ui/palettestyle.h"
 
+#include "platform/ui/textmetrics.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QPointer>
@@ -82,7 +84,7 @@ public:
             return padding;
         int captions = 0;
         for (int i = 0; i < bar->count(); ++i)
-            captions += bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+            captions += textmetrics::size(bar->font(), Qt::TextShowMnemonic, bar->tabText(i)).width();
         constexpr int leastPadding = 12;
         const int fitting = (bar->width() - captions) / bar->count() - 1; // a pixel to spare on each tab
         return fitting >= padding || fitting < leastPadding ? padding : fitting;
