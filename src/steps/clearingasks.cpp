@@ -1,11 +1,12 @@
 // Every control of the step pages whose change clears the later steps, or drops the type picked
 // on its own tab, asks first (wizard::askBeforeClearing); "No" drops the change before it is made.
-// The percentage boxes, whose handlers run on a key's release, ask there and take the key back.
+// The number boxes ask once the number is finished (numericinput.cpp).
 
 #include "steps/pages.h"
 #include "steps/steps.h"
 
 #include "queries/queries.h"
+#include "queries/textnumber.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "wizard/wizard.h"
@@ -17,18 +18,24 @@ namespace steps {
 namespace {
 
 template<std::size_t N>
-QString pickedType(const std::array<TypeButtons *, N> &buttons, int tab, const QString &prefix, const QString &where)
+int pickedIndex(const std::array<TypeButtons *, N> &buttons, int tab)
 {
     for (std::size_t i = 0; i < N; ++i)
         if ((*buttons[i])(tab).value() == 1)
-            return u"el tipo "_s + queries::typeCode(prefix, int(i) + 1) + u" elegido para "_s + where;
-    return {};
+            return int(i) + 1;
+    return 0;
 }
 
-void asks(ui::Control &control, AppContext &ctx, int first, int paso = 0, int tab = 0)
+// A number as the question shows it: "20", "3,2".
+QString shownNumber(const QString &text)
 {
-    control.onBeforeUserChange = [&ctx, first, paso, tab] {
-        return wizard::askBeforeClearing(ctx, first, paso > 0 ? takenFromTab(ctx, paso, tab) : QString());
+    return QString::number(queries::leadingNumber(text), 'g', 12).replace(u'.', u',');
+}
+
+void asks(ui::Control &control, AppContext &ctx, int first, int paso = 0, int tab = 0, int what = Chosen)
+{
+    control.onBeforeUserChange = [&ctx, first, paso, tab, what] {
+        return wizard::askBeforeClearing(ctx, first, paso > 0 ? takenFromTab(ctx, paso, tab, what) : wizard::PageLoss{});
     };
 }
 
@@ -36,47 +43,93 @@ struct WallControls
 {
     int paso;
     ui::ControlArray<ui::OptionButton> &answer;
-    ui::TextBox &depth;
     ui::ControlArray<ui::ImageOption> &sections;
 };
 
 } // namespace
 
-QString takenFromTab(AppContext &ctx, int paso, int tab)
+wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
 {
     shell::Form1 &f = *ctx.form1;
     const QString n = QString::number(tab);
+    wizard::PageLoss loss;
+    const auto add = [&loss](bool named, const QString &text, bool chosen) {
+        if (named && !text.isEmpty())
+            loss.items.push_back({text, chosen});
+    };
+    const auto type = [](const QString &prefix, int i) {
+        return i > 0 ? u"el tipo "_s + queries::typeCode(prefix, i) + u" elegido"_s : QString();
+    };
+    // What the chooser gave the type: the window RA,tr, where there are windows.
+    const auto window = [](int picked, const ui::TextBox &value) {
+        return picked > 0 && !value.text().isEmpty() && value.text() != u"---"_s
+                   ? u"el RA,tr de la ventana ("_s + value.text() + u" dBA)"_s
+                   : QString();
+    };
+    const auto percentage = [](const ui::TextBox &box) {
+        return box.text().isEmpty() ? QString() : u"el porcentaje de huecos ("_s + shownNumber(box.text()) + u" %)"_s;
+    };
     switch (paso) {
-    case 2: return pickedType(facadeTypes(f), tab, u"FC"_s, u"la fachada nº "_s + n);
-    case 3: return pickedType(roofTypes(f), tab, u"QB"_s, u"la cubierta nº "_s + n);
-    case 4: return pickedType(partyWallTypes(f), tab, u"ME"_s, u"la medianería nº "_s + n);
-    case 5: return pickedType(groundWallTypes(f), tab, u"MT "_s, u"el muro nº "_s + n);
-    case 6: return pickedType(std::array<TypeButtons *, 1>{&f.Paso06_ST1}, tab, u"SA"_s, u"el suelo nº "_s + n);
+    case 2: {
+        loss.where = u"la fachada nº "_s + n;
+        const ui::ComboBox &kind = f.Paso02_Combo01(tab);
+        add(what & Kind, kind.listIndex() >= 0 ? u"el tipo de fachada «"_s + kind.text() + u"»"_s : QString(), false);
+        add(what & Percentage, percentage(f.Paso02_Text01(tab)), false);
+        const int picked = pickedIndex(facadeTypes(f), tab);
+        add(what & Chosen, type(u"FC"_s, picked), true);
+        add(what & Chosen, window(picked, f.Paso02_Text02(tab)), true);
+        break;
+    }
+    case 3: {
+        loss.where = u"la cubierta nº "_s + n;
+        add(what & Percentage, percentage(f.Paso03_Text01(tab)), false);
+        const int picked = pickedIndex(roofTypes(f), tab);
+        add(what & Chosen, type(u"QB"_s, picked), true);
+        add(what & Chosen, window(picked, f.Paso03_Text02(tab)), true);
+        break;
+    }
+    case 4:
+        loss.where = u"la medianería nº "_s + n;
+        add(what & Chosen, type(u"ME"_s, pickedIndex(partyWallTypes(f), tab)), true);
+        break;
+    case 5:
+        loss.where = u"el muro nº "_s + n;
+        add(what & Chosen, type(u"MT "_s, pickedIndex(groundWallTypes(f), tab)), true);
+        break;
+    case 6:
+        loss.where = u"el suelo nº "_s + n;
+        add(what & Chosen, type(u"SA"_s, pickedIndex(std::array<TypeButtons *, 1>{&f.Paso06_ST1}, tab)), true);
+        break;
     case 18: {
-        const std::pair<TypeButtons *, const char16_t *> configurations[] = {
-            {&f.Paso17b_RI1, u"A"}, {&f.Paso17b_RI2, u"B"}, {&f.Paso17b_RI3, u"C"}, {&f.Paso17b_RI4, u"D"}};
-        for (const auto &[buttons, letter] : configurations)
-            if ((*buttons)(tab).value() == 1)
-                return u"la configuración "_s + QString::fromUtf16(letter) + u" elegida para el recinto nº "_s + n;
-        return {};
+        loss.where = u"el recinto nº "_s + n;
+        const std::array<TypeButtons *, 4> configurations{&f.Paso17b_RI1, &f.Paso17b_RI2, &f.Paso17b_RI3, &f.Paso17b_RI4};
+        const int picked = pickedIndex(configurations, tab);
+        add(what & Chosen, picked > 0 ? u"la configuración "_s + QChar(u'A' + picked - 1) + u" elegida"_s : QString(), true);
+        break;
     }
     default: {
-        const ui::ControlArray<ui::ImageOption> &sections =
-            paso == 7 ? f.Paso07_Option01 : paso == 8 ? f.Paso08_Option01 : paso == 10 ? f.Paso10_Option01 : f.Paso11_Option01;
+        loss.where = u"el paso "_s + f.Menu_Pasos(paso).caption();
+        loss.link = u"en"_s;
+        const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+        const TypeButtons &sections = paso == 7 ? f.Paso07_Option01 : paso == 8 ? f.Paso08_Option01 : paso == 10 ? f.Paso10_Option01 : f.Paso11_Option01;
+        add(what & Depth, depth.text().isEmpty() ? QString() : u"la profundidad ("_s + shownNumber(depth.text()) + u" m)"_s, false);
+        int picked = 0;
         for (int i = 1; i <= 5; ++i)
             if (sections(i).value() == 1)
-                return u"el tipo "_s + queries::typeCode(u"PV"_s, i) + u" elegido en el paso "_s + f.Menu_Pasos(paso).caption();
-        return {};
+                picked = i;
+        add(what & Chosen, type(u"PV"_s, picked), true);
+        break;
     }
     }
+    return loss;
 }
 
 void wireClearingQuestions(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    // Step 0: every answer clears the later steps.
+    // Step 0: every answer clears the later steps (the Ld box asks once its number is finished).
     for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso00_Option01(0), &f.Paso00_Option01(1), &f.Paso00_Option02(0),
-                                                               &f.Paso00_Option02(1), &f.Paso00_combo01, &f.Paso00_Text01})
+                                                               &f.Paso00_Option02(1), &f.Paso00_combo01})
         asks(*c, ctx, 1);
     f.Paso01_Option01.forEach([&ctx](int, ui::ImageOption &type) { asks(type, ctx, 2); });
 
@@ -85,16 +138,20 @@ void wireClearingQuestions(AppContext &ctx)
         asks(f.Paso02_Option01(tab), ctx, 3); // a group keeps the picked type, hidden
         asks(f.Paso02_Option02(tab), ctx, 3);
         asks(f.Paso02_Option03(tab), ctx, 3);
-        // "No" and a new kind drop the type picked on the tab; so does a new percentage, asked
-        // on its key's release (paso02.cpp).
-        asks(f.Paso02_OptionB(tab), ctx, 3, 2, tab);
-        asks(f.Paso02_Combo01(tab), ctx, 3, 2, tab);
+        // "No" drops the kind, the percentage and the type picked on the tab; another kind the
+        // percentage and the type; a text typed into the kind's list the kind too.
+        asks(f.Paso02_OptionB(tab), ctx, 3, 2, tab, Kind | Percentage | Chosen);
+        ui::ComboBox &kind = f.Paso02_Combo01(tab);
+        kind.onBeforeUserChange = [&ctx, &kind, tab] {
+            const int what = kind.picking() ? Percentage | Chosen : Kind | Percentage | Chosen;
+            return wizard::askBeforeClearing(ctx, 3, takenFromTab(ctx, 2, tab, what));
+        };
         for (TypeButtons *b : facadeTypes(f))
             asks((*b)(tab), ctx, 3);
     }
     for (int tab = 1; tab <= 5; ++tab) {
         asks(f.Paso03_Option04(tab), ctx, 4);
-        asks(f.Paso03_Option05(tab), ctx, 4, 3, tab); // and the percentage (paso03.cpp)
+        asks(f.Paso03_Option05(tab), ctx, 4, 3, tab, Percentage | Chosen);
         for (TypeButtons *b : roofTypes(f))
             asks((*b)(tab), ctx, 4);
 
@@ -116,16 +173,16 @@ void wireClearingQuestions(AppContext &ctx)
         asks(f.Paso17b_Option02(tab), ctx, 20, 18, tab);
     }
     const WallControls walls[] = {
-        {7, f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01},
-        {8, f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01},
-        {10, f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01},
-        {11, f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01},
+        {7, f.Paso07_OptionA, f.Paso07_Option01},
+        {8, f.Paso08_OptionA, f.Paso08_Option01},
+        {10, f.Paso10_OptionA, f.Paso10_Option01},
+        {11, f.Paso11_OptionA, f.Paso11_Option01},
     };
     for (const WallControls &w : walls) {
-        // The answer and the depth ask the catalogue again: the section picked goes.
+        // Either answer asks the catalogue again: the section picked goes, and "No" empties the
+        // depth.
         asks(w.answer(0), ctx, w.paso + 1, w.paso);
-        asks(w.answer(1), ctx, w.paso + 1, w.paso);
-        asks(w.depth, ctx, w.paso + 1, w.paso);
+        asks(w.answer(1), ctx, w.paso + 1, w.paso, 0, Depth | Chosen);
         w.sections.forEach([&ctx, &w](int, ui::ImageOption &section) { asks(section, ctx, w.paso + 1); });
     }
     f.Paso13_Option01.forEach([&ctx](int, ui::ImageOption &type) { asks(type, ctx, 14); });

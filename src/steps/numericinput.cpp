@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
 #include "queries/textnumber.h"
+#include "wizard/wizard.h"
 
 #include <QRegularExpression>
 
@@ -79,13 +80,57 @@ bool isPercentage(const QString &text)
 
 namespace {
 
+struct Selection
+{
+    int start = 0, length = 0;
+};
+
+// What a number box holds beyond its text.
+struct BoxState
+{
+    QString shown;        // the text the change handler saw last
+    QString held;         // the text the step has taken
+    Selection before;     // the selection before the key or paste under way
+    Selection heldCaret;  // the held text's selection, given back with it
+};
+
 // A decimal comma, typed or pasted, stands for the point. Keys and pastes are judged on the
 // text they would leave, a paste refused as it is then on its one number alone ("65 dBA" gives
 // 65); an edit they cannot see (the delete key, a cut) that leaves a text outside `accepted` is
-// undone. Either way the box beeps, and `changed` runs only for texts the box accepts.
-void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::function<void()> changed)
+// undone. Either way the box beeps, and the step sees only texts the box accepts.
+void wireFilteredBox(AppContext &ctx, ui::TextBox &box, bool (*accepted)(const QString &), NumberStep step)
 {
-    box.onKeyPress = [&box, accepted](int &keyAscii) {
+    auto state = std::make_shared<BoxState>();
+    state->shown = state->held = box.text();
+    auto loss = [step] { return step.ownLoss ? step.ownLoss() : wizard::PageLoss{}; };
+
+    // The held number back in the box, as it was before the edit.
+    auto giveBack = [&box, state] {
+        box.setUnfinished(false);
+        state->shown = state->held;
+        box.setText(state->held);
+        box.setSelStart(state->heldCaret.start);
+        box.setSelLength(state->heldCaret.length);
+    };
+    auto finish = [&ctx, &box, state, step, loss, giveBack] {
+        if (!box.unfinished())
+            return true;
+        if (!wizard::askBeforeClearing(ctx, step.first, loss())) {
+            giveBack();
+            return false;
+        }
+        box.setUnfinished(false);
+        state->held = box.text();
+        step.apply();
+        return true;
+    };
+
+    box.onKeyDown = [&box, state](int &, int) { state->before = {box.selStart(), box.selLength()}; };
+    box.onKeyPress = [&box, accepted, finish](int &keyAscii) {
+        if (keyAscii == ui::key::Enter) {
+            finish();
+            return;
+        }
         if (keyAscii == u',')
             keyAscii = u'.'; // a Spanish keyboard's decimal separator
         const bool allowed = keyAscii == ui::key::Backspace || keyAscii == u'.' || isDigit(QChar(char16_t(keyAscii)));
@@ -94,7 +139,8 @@ void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::f
             desktop::beep();
         }
     };
-    box.onPaste = [&box, accepted](QString &text) {
+    box.onPaste = [&box, accepted, state](QString &text) {
+        state->before = {box.selStart(), box.selLength()};
         text.replace(u',', u'.');
         if (accepted(textAfterPaste(box, text)))
             return;
@@ -104,49 +150,60 @@ void wireFilteredBox(ui::TextBox &box, bool (*accepted)(const QString &), std::f
             desktop::beep();
         }
     };
-    auto last = std::make_shared<QString>(box.text());
-    box.onChange = [&box, accepted, changed = std::move(changed), last] {
-        if (box.text() == *last)
+    box.onLostFocus = [finish, giveBack](bool canChange) {
+        if (canChange)
+            return finish();
+        giveBack(); // nothing can be taken now: the step keeps the number it holds
+        return true;
+    };
+    box.onChange = [&ctx, &box, accepted, state, step, loss] {
+        const QString text = box.text();
+        if (text == state->shown)
             return; // the undo below, back to the text the handler saw last
-        if (!accepted(box.text())) {
+        if (!accepted(text)) {
             desktop::beep();
-            box.setText(*last);
+            box.setText(state->shown);
             return;
         }
-        *last = box.text();
-        if (changed)
-            changed();
+        state->shown = text;
+        if (!box.changedByUser()) {
+            // Set in code (a reset, an answer that empties the box): the step takes it at once.
+            box.setUnfinished(false);
+            state->held = text;
+            if (step.appliesCodeChanges && step.apply)
+                step.apply();
+            return;
+        }
+        if (step.sameEffect && step.sameEffect(state->held, text)) {
+            box.setUnfinished(false);
+            state->held = text;
+            if (step.follow)
+                step.follow();
+            return;
+        }
+        if (box.unfinished())
+            return;
+        if (wizard::clearingQuestion(ctx, step.first, loss()).isEmpty()) {
+            state->held = text;
+            if (step.apply)
+                step.apply();
+            return;
+        }
+        box.setUnfinished(true);
+        state->heldCaret = state->before;
     };
 }
 
 } // namespace
 
-void wireNumberBox(ui::TextBox &box, std::function<void()> changed)
+void wireNumberBox(AppContext &ctx, ui::TextBox &box, NumberStep step)
 {
-    wireFilteredBox(box, isNumberText, std::move(changed));
+    wireFilteredBox(ctx, box, isNumberText, std::move(step));
 }
 
-void wirePercentageBox(ui::TextBox &box, std::function<bool()> released)
+void wirePercentageBox(AppContext &ctx, ui::TextBox &box, NumberStep step)
 {
-    // Set by every change of the text, typed, pasted or set in code (a reset empties the box).
-    auto changed = std::make_shared<bool>(false);
-    wireFilteredBox(box, isPercentage, [changed] { *changed = true; });
-    // The text and caret before the key, to take back.
-    struct Kept
-    {
-        QString text;
-        int start = 0, length = 0;
-    };
-    auto kept = std::make_shared<Kept>();
-    box.onKeyDown = [&box, kept](int &, int) { *kept = {box.text(), box.selStart(), box.selLength()}; };
-    box.onKeyUp = [&box, released = std::move(released), changed, kept](int, int) {
-        if (!std::exchange(*changed, false) || released())
-            return;
-        box.setText(kept->text);
-        box.setSelStart(kept->start);
-        box.setSelLength(kept->length);
-        *changed = false;
-    };
+    wireFilteredBox(ctx, box, isPercentage, std::move(step));
 }
 
 } // namespace steps

@@ -2,11 +2,16 @@
 
 // The number boxes of the step pages: the outdoor noise level, the percentages of openings and
 // the room depths. Keys and pastes are judged on the text they would produce; a decimal comma
-// counts as the point.
+// counts as the point. A number the user is typing takes effect at once where that clears
+// nothing; where it would clear something it waits in the box until the user finishes it.
+
+#include "wizard/wizard.h"
 
 #include <QString>
 
 #include <functional>
+
+struct AppContext;
 
 namespace ui {
 class TextBox;
@@ -33,18 +38,41 @@ bool isNumberText(const QString &text);
 // Empty, or digits with at most one decimal point reading from 0 to 100.
 bool isPercentage(const QString &text);
 
+// What the step of a number box does with its number.
+struct NumberStep
+{
+    // The first later step a change clears (a ResetPaso index; 20 for none), and what it takes
+    // from the box's own page: asked about before a finished number clears them.
+    int first = 20;
+    std::function<wizard::PageLoss()> ownLoss;
+    // Whether the step decides the same for both texts: an edit from one to the other clears
+    // nothing, and only `follow` runs. None: only equal texts.
+    std::function<bool(const QString &held, const QString &edited)> sameEffect;
+    std::function<void()> follow;
+    // The step's check: takes the box's text into the step, clearing what depends on it.
+    std::function<void()> apply;
+    // Whether a text set in code runs it too (the Ld and the depths); otherwise such a text is
+    // only held (the percentages, which the handlers that set them in code empty with the rest).
+    bool appliesCodeChanges = true;
+};
+
 // Wires a number box (outdoor noise level, room depths): digits, the point (or a comma, which
 // becomes one) and backspace pass; a key, paste or other edit that would leave another text, or
-// a number above 32767, is refused with a beep. A paste the box refuses as it is gives way to
-// its one number (numberIn), when that is a text the box takes. `changed` is the box's change handler; it never
-// sees a refused text.
-void wireNumberBox(ui::TextBox &box, std::function<void()> changed);
-// Wires a percentage box: a comma becomes the point; a key, paste or other edit whose text would
-// not be a percentage is refused with a beep, a paste as in wireNumberBox. `released` is the box's key-up handler: it runs on
-// the release of a key only when the text changed since it last ran, so that a key that changes
-// nothing (Tab into the box, an arrow, Home, End, Shift, a refused key) leaves the page and the
-// later steps as they are. When it returns false (the user kept what the change would clear) the
-// box takes back the text and the caret it had when the handler last ran.
-void wirePercentageBox(ui::TextBox &box, std::function<bool()> released);
+// a number above 32767, is refused with a beep. A paste the box refuses as it is gives way to its
+// one number (numberIn), when that is a text the box takes.
+//
+// Every change of the text the box takes, typed, pasted or made any other way, goes to the step:
+// - a text set in code is taken at once (apply, where appliesCodeChanges);
+// - an edit of the same effect as the number the step holds is taken at once (follow);
+// - an edit that clears nothing (no later step holds answers, nothing picked on the page that it
+//   would drop) is taken at once (apply);
+// - any other edit waits in the box, unfinished, while the step keeps what it decided for the
+//   number it holds. Enter, or the focus leaving the box (Tab, an input on another control of the
+//   window), finishes it: the clearing question is asked once; "Sí" takes the number (apply),
+//   "No" gives the box back the number the step holds and its caret, and keeps the focus there.
+void wireNumberBox(AppContext &ctx, ui::TextBox &box, NumberStep step);
+// Wires a percentage box alike: a comma becomes the point; a key, paste or other edit whose text
+// would not be a percentage is refused with a beep, a paste as in wireNumberBox.
+void wirePercentageBox(AppContext &ctx, ui::TextBox &box, NumberStep step);
 
 } // namespace steps

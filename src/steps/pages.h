@@ -2,6 +2,10 @@
 
 // The page files of the steps module: each page has its start-up block and its wiring.
 
+#include "steps/numericinput.h"
+
+#include <functional>
+
 struct AppContext;
 
 namespace ui {
@@ -33,6 +37,10 @@ void wirePaso06(AppContext &ctx);
 void wireSeparatingWalls(AppContext &ctx);
 void wirePaso13y14(AppContext &ctx);
 void wirePaso17b(AppContext &ctx);
+
+// The number step of the percentage of openings of facade (paso 2) or roof (3) tab `tab`, whose
+// handler `apply` takes a new percentage.
+NumberStep openingsStep(AppContext &ctx, int paso, int tab, std::function<void()> apply);
 
 // The common text font (TitPaso 21) and colour ColorLetra2, as every text of a page takes them.
 void pageText(AppContext &ctx, ui::Control &c);

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "queries/queries.h"
+#include "queries/textnumber.h"
 #include "questions/questions.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -13,6 +14,7 @@
 #include "wizard/wizard.h"
 
 #include <iterator>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -76,7 +78,15 @@ void wirePaso00(AppContext &ctx)
         ctx.form1->Paso00_combo01.setText(prompt);
         answered(ctx);
     };
-    wireNumberBox(f.Paso00_Text01, [&ctx] { answered(ctx); });
+    NumberStep ld;
+    ld.first = 1;
+    // "65" and "65." are one level: the later steps keep their answers.
+    ld.sameEffect = [](const QString &held, const QString &edited) {
+        return held.isEmpty() == edited.isEmpty() && holdsNumber(held) == holdsNumber(edited)
+               && queries::leadingNumber(held) == queries::leadingNumber(edited);
+    };
+    ld.apply = [&ctx] { answered(ctx); };
+    wireNumberBox(ctx, f.Paso00_Text01, std::move(ld));
 }
 
 void startupPaso00(AppContext &ctx)

@@ -122,13 +122,11 @@ void Paso02_Combo01_Change(AppContext &ctx, int tab)
     recheck(ctx);
 }
 
-// Asked on the key's release, when the new percentage takes effect: a question opened while the
-// key is down would take its release, and the change would wait for the next key.
-bool Paso02_Text01_KeyUp(AppContext &ctx, int tab)
+// A percentage the step takes: the types offered for its requirement, the window value of an
+// earlier choice dropped, the later steps cleared.
+void Paso02_Text01_Change(AppContext &ctx, int tab)
 {
     shell::Form1 &f = *ctx.form1;
-    if (!wizard::askBeforeClearing(ctx, 3, takenFromTab(ctx, 2, tab)))
-        return false;
     if (!f.Paso02_Text01(tab).text().isEmpty()) {
         f.Paso02_Frame02(tab).setVisible(true);
         ctx.state.Paso02_FC_Familia[std::size_t(tab)] = 0;
@@ -144,7 +142,6 @@ bool Paso02_Text01_KeyUp(AppContext &ctx, int tab)
     dropWindowValue(f, tab);
     laterReset(ctx);
     recheck(ctx);
-    return true;
 }
 
 void showGroup(AppContext &ctx, int tab, int group)
@@ -229,7 +226,7 @@ void wirePaso02(AppContext &ctx)
         f.Paso02_OptionB(tab).onClick = [&ctx, tab] { Paso02_OptionB_Click(ctx, tab); };
         f.Paso02_Combo01(tab).onClick = ui::onNewChoice(f.Paso02_Combo01(tab), [&ctx, tab] { Paso02_Combo01_Click(ctx, tab); });
         f.Paso02_Combo01(tab).onChange = [&ctx, tab] { Paso02_Combo01_Change(ctx, tab); };
-        wirePercentageBox(f.Paso02_Text01(tab), [&ctx, tab] { return Paso02_Text01_KeyUp(ctx, tab); });
+        wirePercentageBox(ctx, f.Paso02_Text01(tab), openingsStep(ctx, 2, tab, [&ctx, tab] { Paso02_Text01_Change(ctx, tab); }));
         f.Paso02_Option01(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 0); };
         f.Paso02_Option02(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 1); };
         f.Paso02_Option03(tab).onClick = [&ctx, tab] { showGroup(ctx, tab, 2); };

@@ -57,12 +57,10 @@ void Paso03_Option05_Click(AppContext &ctx, int tab)
     laterReset(ctx);
 }
 
-// Asked on the key's release, as the facades' percentage is.
-bool Paso03_Text01_KeyUp(AppContext &ctx, int tab)
+// A percentage the step takes, as the facades' is.
+void Paso03_Text01_Change(AppContext &ctx, int tab)
 {
     shell::Form1 &f = *ctx.form1;
-    if (!wizard::askBeforeClearing(ctx, 4, takenFromTab(ctx, 3, tab)))
-        return false;
     if (!f.Paso03_Text01(tab).text().isEmpty()) {
         f.Paso03_Frame02(tab).setVisible(true);
         ctx.state.Paso03_QB_Familia[std::size_t(tab)] = 0;
@@ -75,13 +73,15 @@ bool Paso03_Text01_KeyUp(AppContext &ctx, int tab)
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso03_Picture01(tab), &f.Paso03_Picture02(tab),
                                                                    &f.Paso03_VScroll01(tab), &f.Paso03_VScroll02(tab)})
             c->setVisible(false);
+        // The type goes with its window value, as on a facade: hidden, it would stay picked.
+        Paso03_LimpiarOpciones(ctx, tab);
+        ctx.state.Paso03_QB_Familia[std::size_t(tab)] = 0;
     }
     dropWindowValue(f, tab);
     if (f.FramePaso(3).visible())
         resetFrom(ctx, 4, true);
     f.PasoActual = 3;
     wizard::ControlDePaso(ctx, 3);
-    return true;
 }
 
 void showKind(AppContext &ctx, int tab, bool pitched)
@@ -155,7 +155,7 @@ void wirePaso03(AppContext &ctx)
     for (int tab = 1; tab <= tabs; ++tab) {
         f.Paso03_Option04(tab).onClick = [&ctx, tab] { Paso03_Option04_Click(ctx, tab); };
         f.Paso03_Option05(tab).onClick = [&ctx, tab] { Paso03_Option05_Click(ctx, tab); };
-        wirePercentageBox(f.Paso03_Text01(tab), [&ctx, tab] { return Paso03_Text01_KeyUp(ctx, tab); });
+        wirePercentageBox(ctx, f.Paso03_Text01(tab), openingsStep(ctx, 3, tab, [&ctx, tab] { Paso03_Text01_Change(ctx, tab); }));
         f.Paso03_Option01(tab).onClick = [&ctx, tab] { showKind(ctx, tab, false); };
         f.Paso03_Option02(tab).onClick = [&ctx, tab] { showKind(ctx, tab, true); };
         for (int n = 1; n <= 15; ++n)

@@ -14,6 +14,8 @@
 #include "steps/numericinput.h"
 #include "wizard/wizard.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace steps {
@@ -82,10 +84,16 @@ void resetAndRecheck(AppContext &ctx, int paso)
     wizard::ControlDePaso(ctx, paso);
 }
 
+// The class a depth box's text gives the step's query; 0 where no section can be offered.
+int depthClass(const QString &depth)
+{
+    return depth.isEmpty() ? 0 : Clase_Profundidad(queries::leadingNumber(depth));
+}
+
 void depthChanged(AppContext &ctx, int paso)
 {
     const WallPage p = page(*ctx.form1, paso);
-    const int clase = p.depth.text().isEmpty() ? 0 : Clase_Profundidad(queries::leadingNumber(p.depth.text()));
+    const int clase = depthClass(p.depth.text());
     if (clase > 0) {
         query(ctx, paso, clase);
     } else {
@@ -153,7 +161,15 @@ void wireSeparatingWalls(AppContext &ctx)
         const WallPage p = page(f, paso);
         for (int i : {0, 1})
             p.answer(i).onClick = [&ctx, paso, i] { answered(ctx, paso, i); };
-        wireNumberBox(p.depth, [&ctx, paso] { depthChanged(ctx, paso); });
+        NumberStep depth;
+        depth.first = paso + 1;
+        depth.ownLoss = [&ctx, paso] { return takenFromTab(ctx, paso, 0, Chosen); };
+        // Depths of one class offer the same sections: 3 m retyped as 3,2 m keeps the one picked.
+        depth.sameEffect = [](const QString &held, const QString &edited) {
+            return held.isEmpty() == edited.isEmpty() && depthClass(held) == depthClass(edited);
+        };
+        depth.apply = [&ctx, paso] { depthChanged(ctx, paso); };
+        wireNumberBox(ctx, p.depth, std::move(depth));
         p.section.forEach([&ctx, paso](int i, ui::ImageOption &button) {
             button.onClick = [&ctx, paso, i] { sectionChosen(ctx, paso, i); };
         });

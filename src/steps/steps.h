@@ -4,6 +4,7 @@
 
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
+#include "wizard/wizard.h"
 
 #include <QString>
 
@@ -33,10 +34,13 @@ int TipoEdificio(const shell::Form1 &f);
 void resetFrom(AppContext &ctx, int first, bool yieldAfterEach);
 // Makes every control whose change clears later steps, or the type picked on its tab, ask first.
 void wireClearingQuestions(AppContext &ctx);
-// What an answer's change takes from tab `tab` of step paso (2 to 6, the separating walls 7, 8,
-// 10, 11 whatever the tab, 18 for step 17b): the type, section or configuration picked there, as
-// the question names it ("el tipo FC01 elegido para la fachada nº 1"); empty when none is.
-QString takenFromTab(AppContext &ctx, int paso, int tab);
+// What a change takes from tab `tab` of step paso (2 to 6, the separating walls 7, 8, 10, 11
+// whatever the tab, 18 for step 17b), of what `what` (TabLoss flags) names, as far as the tab
+// holds it: the type, section or configuration picked there with the window RA,tr the chooser gave
+// a facade or roof ("el tipo FC01 elegido", chosen), the kind of a facade, the percentage of
+// openings of a facade or roof, the depth of a separating wall.
+enum TabLoss { Chosen = 1, Kind = 2, Percentage = 4, Depth = 8 };
+wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what = Chosen);
 
 // ---- Intro pictures, dismissed by the next-step button ------------------------------------
 

@@ -10,6 +10,8 @@
 #include "shell/form1.h"
 #include "steps/steps.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace wizard {
@@ -45,10 +47,12 @@ bool anyAtOne(const Buttons &buttons, int first, int last)
     return false;
 }
 
-// A separating-wall step: its reset leaves "No", no depth and no section.
-bool wallAnswered(const Options &answer, const ui::TextBox &depth, const Buttons &sections)
+// A separating-wall step: its reset leaves the question unanswered (or "No" where the building
+// type does not ask it), no depth and no section.
+bool wallAnswered(const shell::Form1 &f, int paso, const Options &answer, const ui::TextBox &depth, const Buttons &sections)
 {
-    return answer(0).value() || !depth.text().isEmpty() || anyAtOne(sections, 1, 5);
+    return answer(0).value() || (answer(1).value() && wallQuestionShown(f, paso)) || !depth.text().isEmpty()
+           || anyAtOne(sections, 1, 5);
 }
 
 bool installationRoomsAnswered(const shell::Form1 &f)
@@ -74,10 +78,10 @@ bool answered(AppContext &ctx, int p)
     case 4: return anyAnswered(f.Paso04_Option01, f.Paso04_Option02, 5);
     case 5: return anyAnswered(f.Paso05_Option01, f.Paso05_Option02, 5);
     case 6: return anyAnswered(f.Paso06_Option01, f.Paso06_Option02, 5);
-    case 7: return wallAnswered(f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01);
-    case 8: return wallAnswered(f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01);
-    case 10: return wallAnswered(f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01);
-    case 11: return wallAnswered(f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01);
+    case 7: return wallAnswered(f, 7, f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01);
+    case 8: return wallAnswered(f, 8, f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01);
+    case 10: return wallAnswered(f, 10, f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01);
+    case 11: return wallAnswered(f, 11, f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01);
     case 13: return anyAtOne(f.Paso13_Option01, 1, 5);
     case 14: return f.Paso14_Option01(0).value() == 1;
     case 18: return installationRoomsAnswered(f);
@@ -100,32 +104,56 @@ bool holdsAnswers(AppContext &ctx, int Paso)
     return ctx.form1->Menu_Pasos(Paso).enabled() && answered(ctx, Paso);
 }
 
-QString clearingQuestion(AppContext &ctx, int first, const QString &ownLoss)
+bool wallQuestionShown(const shell::Form1 &f, int paso)
+{
+    return steps::TipoEdificio(f) != 2 || (paso != 7 && paso != 10);
+}
+
+bool PageLoss::asks() const
+{
+    return std::any_of(items.begin(), items.end(), [](const Item &i) { return i.chosen; });
+}
+
+QString PageLoss::text() const
+{
+    if (items.empty())
+        return {};
+    // "de el paso 7" is "del paso 7".
+    const QString of = where.startsWith(u"el "_s) ? u"del "_s + where.mid(3) : u"de "_s + where;
+    if (items.size() == 1)
+        return items.front().what + u' ' + (items.front().chosen ? link + u' ' + where : of);
+    QString list;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        list += (i == 0 ? QString() : i + 1 == items.size() ? u" y "_s : u", "_s) + items[i].what;
+    return of + u' ' + list;
+}
+
+QString clearingQuestion(AppContext &ctx, int first, const PageLoss &own)
 {
     QStringList held; // the displayed numbers
     for (int p : pages)
         if (clears(first, p) && holdsAnswers(ctx, p))
             held << ctx.form1->Menu_Pasos(p).caption();
-    if (held.isEmpty() && ownLoss.isEmpty())
+    if (held.isEmpty() && !own.asks())
         return {};
-    QString what = ownLoss;
+    QString what = own.text();
     if (!held.isEmpty()) {
         const QString steps = held.size() == 1 ? QString(u"las respuestas del paso "_s + held.first())
                                                : QString(u"las respuestas de los pasos "_s + held.first() + u" a "_s + held.last());
-        what = what.isEmpty() ? steps : what + u" y "_s + steps;
+        what = what.isEmpty() ? steps : what + (own.items.size() > 1 ? u", y "_s : u" y "_s) + steps;
     }
     return u"Este cambio borra "_s + what + u". ¿Desea continuar?"_s;
 }
 
-bool askBeforeClearing(AppContext &ctx, int first, const QString &ownLoss)
+bool askBeforeClearing(AppContext &ctx, int first, const PageLoss &own)
 {
     ClearingState &c = ctx.clearing;
     if (c.depth > 0)
         return true; // a reset's own handlers
     const unsigned long long input = ui::UserInput::current();
-    if (input != 0 && c.agreedInput == input && first >= c.agreedFirst && ownLoss.isEmpty())
+    if (input != 0 && c.agreedInput == input && first >= c.agreedFirst && own.items.empty())
         return true; // agreed already in this input (the chooser's choices, one after another)
-    const QString question = clearingQuestion(ctx, first, ownLoss);
+    const QString question = clearingQuestion(ctx, first, own);
     if (question.isEmpty())
         return true;
     c.question = question;

@@ -202,7 +202,7 @@ void resetSeparatingWall(AppContext &ctx, int paso)
     page.depth.setText(QString());
     page.depthFrame.setVisible(false);
     wallQuery(ctx, paso, tipo);
-    const bool questionShown = tipo != 2 || (paso != 7 && paso != 10);
+    const bool questionShown = wallQuestionShown(f, paso);
     if (questionShown) {
         page.answer(0).setValue(false);
         page.answer(1).setValue(false);

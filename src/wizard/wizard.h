@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 struct AppContext;
 
@@ -56,16 +57,44 @@ void ResetPaso(AppContext &ctx, int Paso);
 
 // Whether the page of step Paso (1..8, 10, 11, 13, 14, 18 for step 17b) holds answers of the user:
 // the step was reached (its menu entry is enabled) and something on it is answered that a reset
-// of it takes away. Steps 15 and 19 hold none (their pages show what the program works out).
+// of it takes away. An answer the program gives itself (the separating walls' "No" of a building
+// type that does not ask the question) is not the user's. Steps 15 and 19 hold none (their pages
+// show what the program works out). The question before a clearing and the random-use test's
+// check of answers cleared unasked both read this.
 bool holdsAnswers(AppContext &ctx, int Paso);
-// The text of the question asked before clearing steps first..19 and, where not empty, what the
-// change takes from its own step (ownLoss, such as "el tipo FC01 elegido para la fachada nº 1");
-// empty when nothing would be lost.
-QString clearingQuestion(AppContext &ctx, int first, const QString &ownLoss = {});
-// Asked before a user's change that clears steps first..19 (first 20: none) and ownLoss. When
-// something would be lost, asks "Este cambio borra … ¿Desea continuar?" once in the input; true
-// to go on (nothing lost, or the user agreed), false to leave everything as it was.
-bool askBeforeClearing(AppContext &ctx, int first, const QString &ownLoss = {});
+// Whether the separating-wall step paso (7, 8, 10, 11) asks its protected-room question for the
+// building type: where it does not, the program answers "No" itself.
+bool wallQuestionShown(const shell::Form1 &f, int paso);
+
+// What a change takes from its own page (a tab of an envelope step, a separating-wall step, a
+// room of step 17b), in the page's order. A chosen item is a type, section or configuration
+// picked there, or what the chooser gave it: a change that drops one asks first. The others
+// (a kind, a percentage, a depth) are named whenever the question is asked.
+struct PageLoss
+{
+    struct Item
+    {
+        QString what; // "el tipo FC05 elegido", "el porcentaje de huecos (20 %)"
+        bool chosen = false;
+    };
+    QString where;                       // "la fachada nº 1", "el paso 7"
+    QString link = QStringLiteral("para"); // before `where` after a lone chosen item
+    std::vector<Item> items;
+
+    bool asks() const;
+    // "el tipo FC05 elegido para la fachada nº 1", "el porcentaje de huecos (20 %) de la fachada
+    // nº 1", "de la fachada nº 1 el porcentaje de huecos (20 %) y el tipo FC05 elegido"; empty
+    // for nothing.
+    QString text() const;
+};
+
+// The text of the question asked before clearing steps first..19 and what the change takes from
+// its own page; empty when it would clear no answer of a later step and drop nothing chosen.
+QString clearingQuestion(AppContext &ctx, int first, const PageLoss &own = {});
+// Asked before a user's change that clears steps first..19 (first 20: none) and takes `own`.
+// When something would be lost, asks "Este cambio borra … ¿Desea continuar?" once in the input;
+// true to go on (nothing lost, or the user agreed), false to leave everything as it was.
+bool askBeforeClearing(AppContext &ctx, int first, const PageLoss &own = {});
 
 // A clearing of steps first..19 under way: every reset runs inside one. A clearing of held
 // answers the user did not agree to in this input is counted in ctx.clearing.unasked.

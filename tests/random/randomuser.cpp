@@ -50,7 +50,8 @@ constexpr int maxTypedText = 2000; // characters
 constexpr int lingerUpTo = 10;
 constexpr int afterReport = 200;
 
-const char *const keyNames[] = {"Backspace", "Delete", "Enter", "Left", "Right", "Home", "End", "Escape"};
+// Enter and Tab finish a number typed in a box, as a click elsewhere in the window does.
+const char *const keyNames[] = {"Backspace", "Delete", "Enter", "Tab", "Left", "Right", "Home", "End", "Escape"};
 
 enum class Act { Click, Press, Pick, Tab, Type, Paste, Key, Hover, Scroll };
 

@@ -84,12 +84,16 @@ TEST_F(Elements, RoofSiPercentageKindsAndNo)
     EXPECT_FALSE(w.PasoSiguiente.enabled());
 
     // Emptying the percentage hides the type area and forgets the kind; it drops the type
-    // picked, which is asked first.
+    // picked, which is asked first, once the emptied box is finished.
+    key(w.Paso03_Text01(1), ui::key::Backspace);
+    key(w.Paso03_Text01(1), ui::key::Backspace);
+    EXPECT_EQ(w.Paso03_QB05(1).value(), 1);
+    EXPECT_TRUE(w.Paso03_Frame02(1).visible());
     modal.reply(u"yes"_s);
-    key(w.Paso03_Text01(1), ui::key::Backspace);
-    key(w.Paso03_Text01(1), ui::key::Backspace);
+    key(w.Paso03_Text01(1), ui::key::Enter);
     EXPECT_FALSE(w.Paso03_Frame02(1).visible());
     EXPECT_FALSE(w.Paso03_Option01(1).value());
+    EXPECT_EQ(w.Paso03_QB05(1).value(), 0);
 
     // "No" hides and empties everything of the tab; it completes the step.
     type(w.Paso03_Text01(1), u"5"_s);
@@ -279,12 +283,62 @@ TEST_F(Elements, TheClearingQuestionNamesEachElementWithItsNumber)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.paso);
-        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 2), QString());
+        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 2).text(), QString());
         c.picked.setValue(1);
-        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 2), QString::fromUtf16(c.taken));
-        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 1), QString()) << "another tab takes nothing";
+        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 2).text(), QString::fromUtf16(c.taken));
+        EXPECT_EQ(steps::takenFromTab(*ctx, c.paso, 1).text(), QString()) << "another tab takes nothing";
         c.picked.setValue(0);
     }
+}
+
+// The question names all a change takes from its tab, in the page's order: the kind and the
+// percentage of a facade, the type picked and the window RA,tr the chooser gave it; a change that
+// takes nothing chosen asks nothing of its own.
+TEST_F(Elements, TheClearingQuestionNamesAllAChangeTakesFromTheTab)
+{
+    onStep(0, 2);
+    shell::Form1 &w = f();
+    w.Paso02_Combo01(2).setListIndex(1);
+    w.Paso02_Text01(2).setText(u"20.5"_s);
+    using steps::Chosen, steps::Kind, steps::Percentage;
+    struct Case
+    {
+        int what;
+        bool picked;
+        const char16_t *text;
+        bool asks;
+    };
+    const Case cases[] = {
+        {Kind | Percentage | Chosen, true,
+         u"de la fachada nº 2 el tipo de fachada «Resto de fachadas», el porcentaje de huecos (20,5 %), el tipo FC05 "
+         u"elegido y el RA,tr de la ventana (27 dBA)",
+         true},
+        {Percentage | Chosen, true,
+         u"de la fachada nº 2 el porcentaje de huecos (20,5 %), el tipo FC05 elegido y el RA,tr de la ventana (27 dBA)", true},
+        {Chosen, true, u"de la fachada nº 2 el tipo FC05 elegido y el RA,tr de la ventana (27 dBA)", true},
+        {Kind | Percentage | Chosen, false, u"de la fachada nº 2 el tipo de fachada «Resto de fachadas» y el porcentaje de huecos (20,5 %)", false},
+        {Percentage | Chosen, false, u"el porcentaje de huecos (20,5 %) de la fachada nº 2", false},
+        {Chosen, false, u"", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        w.Paso02_FC05(2).setValue(c.picked ? 1 : 0);
+        w.Paso02_Text02(2).setText(c.picked ? u"27"_s : QString());
+        const wizard::PageLoss loss = steps::takenFromTab(*ctx, 2, 2, c.what);
+        EXPECT_EQ(loss.text(), QString::fromUtf16(c.text));
+        EXPECT_EQ(loss.asks(), c.asks);
+    }
+    // With the later steps: after a list of several, a comma before them.
+    w.Paso02_FC05(2).setValue(1);
+    w.Paso02_Text02(2).setText(u"27"_s);
+    w.Menu_Pasos(3).setEnabled(true);
+    w.Paso03_Option05(1).setValue(true);
+    EXPECT_EQ(wizard::clearingQuestion(*ctx, 3, steps::takenFromTab(*ctx, 2, 2, Chosen)),
+              u"Este cambio borra de la fachada nº 2 el tipo FC05 elegido y el RA,tr de la ventana (27 dBA), y las "
+              u"respuestas del paso 3. ¿Desea continuar?"_s);
+    w.Paso02_Text02(2).setText(u"---"_s); // no windows: nothing more to name
+    EXPECT_EQ(wizard::clearingQuestion(*ctx, 3, steps::takenFromTab(*ctx, 2, 2, Chosen)),
+              u"Este cambio borra el tipo FC05 elegido para la fachada nº 2 y las respuestas del paso 3. ¿Desea continuar?"_s);
 }
 
 } // namespace

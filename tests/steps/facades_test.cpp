@@ -4,6 +4,7 @@
 
 #include "otherprogram.h"
 
+#include "chooser/chooser.h"
 #include "chooser/form3.h"
 #include "shell/noticewindow.h"
 #include "steps/steps.h"
@@ -188,10 +189,18 @@ TEST_F(Facades, EditsOfKindAndPercentageDropTheWindowValue)
     upToPercentage();
     w.Paso02_Text02(1).setText(u"33"_s);
     w.Paso02_Text02(1).setVisible(true);
-    // An edit of a filled box runs the query again and drops the window value.
+    // An edit that keeps openings keeps the window value, worked out again for the percentage.
     key(w.Paso02_Text01(1), ui::key::Backspace);
-    EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
     EXPECT_EQ(w.Paso02_Text01(1).text(), u"3"_s);
+    const QString window = chooser::requiredWindowRatr(ctx->req.Paso02_D2m_nT_Atr[1], ctx->state.Paso02_FC_RA[1], 3);
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(w.Paso02_Text02(1).text(), window);
+    EXPECT_TRUE(w.Paso02_Text02(1).visible());
+    // One without openings runs the query again and drops it.
+    key(w.Paso02_Text01(1), ui::key::Backspace);
+    type(w.Paso02_Text01(1), u"0"_s);
+    EXPECT_TRUE(w.Paso02_Text02(1).text().isEmpty());
+    EXPECT_FALSE(w.Paso02_Text02(1).visible());
     // A letter typed into the kind wipes it and everything after it.
     w.Paso02_FC02(1).setValue(1);
     modal.reply(u"yes"_s); // the type picked goes: asked first

@@ -1,10 +1,12 @@
 // What a user does without changing an answer (keys that move the caret or the focus, a refused
 // key, a list item or an option chosen again) keeps the later steps; a real change of the same
 // control, while a later step holds answers, asks first: "No" leaves the whole window as it was,
-// "Sí" clears them as before.
+// "Sí" clears them as before. A number box asks once its number is finished, and only when the
+// finished number changes what was decided.
 
 #include "../wizard/apptest.h"
 
+#include "chooser/chooser.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -17,6 +19,7 @@ namespace {
 class Session : public AppTest
 {
 public:
+    using AppTest::chooserAccepted;
     using AppTest::click;
     using AppTest::ctx;
     using AppTest::f;
@@ -27,6 +30,14 @@ public:
 
     // A key pressed and released; shift 1 adds Shift.
     void key(ui::Control &c, int code, int shift = 0) { ASSERT_EQ(ui::user::key(c, code, shift).toStdString(), ""); }
+    // The box's text selected and typed over, then the number finished with the key.
+    void retype(ui::TextBox &box, const QString &text, int finish)
+    {
+        key(box, ui::key::Home);
+        key(box, ui::key::End, 1);
+        type(box, text);
+        key(box, finish);
+    }
     // The keys that move the caret or the focus, each pressed and released in the box.
     void movingKeys(ui::Control &box)
     {
@@ -180,7 +191,10 @@ const Case cases[] = {
          s.movingKeys(s.f().Paso00_Text01);
          s.type(s.f().Paso00_Text01, u"x"_s); // refused with a beep
      },
-     [](Session &s) { s.key(s.f().Paso00_Text01, ui::key::Backspace); },
+     [](Session &s) {
+         s.key(s.f().Paso00_Text01, ui::key::Backspace);
+         s.key(s.f().Paso00_Text01, ui::key::Tab); // the number finished
+     },
      [](Session &s) { return s.f().Paso00_Text01.text() == u"65"_s; }},
     {"AircraftAnswerAgain", 1, [](Session &s) { s.onStep0(); },
      [](Session &s) { s.click(s.f().Paso00_Option02(1)); },
@@ -205,10 +219,7 @@ const Case cases[] = {
          s.type(s.f().Paso02_Text01(1), u"a"_s); // refused with a beep
          s.click(s.f().Paso02_OptionA(1));
      },
-     [](Session &s) {
-         s.key(s.f().Paso02_Text01(1), ui::key::End);
-         s.key(s.f().Paso02_Text01(1), ui::key::Backspace);
-     },
+     [](Session &s) { s.retype(s.f().Paso02_Text01(1), u"0"_s, ui::key::Enter); }, // another minimum RA
      [](Session &s) {
          return s.f().Paso02_Text01(1).text() == u"30"_s && s.f().Paso02_FC04(1).value() == 1
                 && s.f().Paso02_Text02(1).text() == u"33"_s && s.ctx->state.Paso02_FC_Familia[1] == 4;
@@ -231,7 +242,7 @@ const Case cases[] = {
          s.click(s.f().Paso03_Option04(1));
          s.click(s.f().Paso03_Option01(1));
      },
-     [](Session &s) { s.type(s.f().Paso03_Text01(1), u"."_s); },
+     [](Session &s) { s.retype(s.f().Paso03_Text01(1), u"0"_s, ui::key::Enter); },
      [](Session &s) {
          return s.f().Paso03_QB03(1).value() == 1 && s.f().Paso03_Text02(1).text() == u"28"_s
                 && s.ctx->state.Paso03_QB_Familia[1] == 3;
@@ -249,7 +260,7 @@ const Case cases[] = {
          s.type(s.f().Paso07_Text01, u"-"_s); // refused with a beep
          s.click(s.f().Paso07_OptionA(0));
      },
-     [](Session &s) { s.type(s.f().Paso07_Text01, u"5"_s); },
+     [](Session &s) { s.retype(s.f().Paso07_Text01, u"2.7"_s, ui::key::Tab); }, // another depth class
      [](Session &s) { return s.f().Paso07_Text01.text() == u"3.5"_s && s.f().Paso07_Option01(3).value() == 1; }},
     {"WallSectionAgain", 8, [](Session &s) { s.wallAnswered(); },
      [](Session &s) { s.click(s.f().Paso07_Option01(3)); },
@@ -328,5 +339,138 @@ TEST_P(NothingChanged, KeepsTheLaterStepsAndAChangeClearsThem)
 
 INSTANTIATE_TEST_SUITE_P(Controls, NothingChanged, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// A number box whose step holds a decision a new number could clear.
+struct NumberCase
+{
+    const char *name;
+    std::function<void(Session &)> arrange;
+    std::function<ui::TextBox &(Session &)> box;
+    QString same;  // typed over the held number: the same decision, taken at once
+    QString other; // typed over it: another decision, taken once finished
+    std::function<bool(Session &)> decided; // what the step decided for the held number stands
+    std::function<ui::Control &(Session &)> another; // a control of the page, its answer given
+};
+
+const NumberCase numberCases[] = {
+    {"Ld",
+     [](Session &s) {
+         s.onStep1();
+         s.click(s.f().Menu_Pasos(0));
+     },
+     [](Session &s) -> ui::TextBox & { return s.f().Paso00_Text01; },
+     u"65,0"_s, u"70"_s, [](Session &s) { return s.f().Paso01_Option01(0).value() == 1; },
+     [](Session &s) -> ui::Control & { return s.f().Paso00_Option02(1); }},
+    {"FacadePercentage", [](Session &s) { s.facadeAccepted(); },
+     [](Session &s) -> ui::TextBox & { return s.f().Paso02_Text01(1); }, u"25"_s, u"0"_s,
+     [](Session &s) { return s.f().Paso02_FC04(1).value() == 1 && !s.f().Paso02_Text02(1).text().isEmpty(); },
+     [](Session &s) -> ui::Control & { return s.f().Paso02_OptionA(1); }},
+    {"RoofPercentage", [](Session &s) { s.roofAccepted(); },
+     [](Session &s) -> ui::TextBox & { return s.f().Paso03_Text01(1); }, u"100"_s, u"0"_s,
+     [](Session &s) { return s.f().Paso03_QB03(1).value() == 1 && !s.f().Paso03_Text02(1).text().isEmpty(); },
+     [](Session &s) -> ui::Control & { return s.f().Paso03_Option04(1); }},
+    {"WallDepth",
+     [](Session &s) {
+         s.wallAnswered();
+         s.chooserAccepted(7, 0, 3);
+     },
+     [](Session &s) -> ui::TextBox & { return s.f().Paso07_Text01; }, u"3,9"_s, u"2,7"_s,
+     [](Session &s) { return s.f().Paso07_Option01(3).value() == 1 && s.ctx->state.separatingWall(7).PV_Familia == 3; },
+     [](Session &s) -> ui::Control & { return s.f().Paso07_OptionA(0); }},
+};
+
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FinishedNumber : public Session, public ::testing::WithParamInterface<NumberCase>
+{
+protected:
+    void selectAll(ui::TextBox &box)
+    {
+        key(box, ui::key::Home);
+        key(box, ui::key::End, 1);
+    }
+    int questions() const { return int(modal.opened().count(u"ClearQuestion"_s)); }
+};
+
+// The number typed key by key or pasted takes effect as a whole: within the same decision at once
+// and without a question (the window RA,tr follows a percentage); another decision waits in the box,
+// no key lost and nothing asked, until Enter, Tab or a click elsewhere finishes it. Then the
+// question comes once: "No" gives back the earlier number with its caret and keeps the step,
+// "Sí" takes the number.
+TEST_P(FinishedNumber, TakesEffectWholeAndAsksOnceWhenFinished)
+{
+    const NumberCase &c = GetParam();
+    const std::pair<const char *, std::function<void(Session &, ui::TextBox &)>> finishes[] = {
+        {"Enter", [](Session &s, ui::TextBox &box) { s.key(box, ui::key::Enter); }},
+        {"Tab", [](Session &s, ui::TextBox &box) { s.key(box, ui::key::Tab); }},
+        {"a click on the page", [&c](Session &s, ui::TextBox &) { s.click(c.another(s)); }},
+    };
+    c.arrange(*this);
+    ui::TextBox &box = c.box(*this);
+    ASSERT_TRUE(c.decided(*this));
+    enableFrom(f().PasoActual + 1);
+    const int paso = f().PasoActual;
+    const QString window = paso == 2 ? f().Paso02_Text02(1).text() : paso == 3 ? f().Paso03_Text02(1).text() : QString();
+
+    selectAll(box);
+    type(box, c.same);
+    const QString same = QString(c.same).replace(u',', u'.');
+    EXPECT_EQ(box.text(), same);
+    EXPECT_TRUE(c.decided(*this));
+    EXPECT_EQ(questions(), 0);
+    if (paso == 2 || paso == 3) {
+        const ui::TextBox &value = paso == 2 ? f().Paso02_Text02(1) : f().Paso03_Text02(1);
+        EXPECT_NE(value.text(), window) << "the window RA,tr follows the percentage";
+        EXPECT_EQ(value.text(), chooser::requiredWindowRatr(paso == 2 ? ctx->req.Paso02_D2m_nT_Atr[1] : ctx->req.Paso03_D2m_nT_Atr[1],
+                                                            paso == 2 ? ctx->state.Paso02_FC_RA[1] : ctx->state.Paso03_QB_RA[1], same.toDouble()));
+    }
+    key(box, ui::key::Tab);
+    EXPECT_EQ(questions(), 0);
+    EXPECT_TRUE(c.decided(*this));
+
+    for (const auto &[how, finish] : finishes) {
+        SCOPED_TRACE(how);
+        const int asked = questions();
+        selectAll(box);
+        QString typed;
+        for (const QChar k : c.other) {
+            type(box, QString(k));
+            typed += k == u',' ? u'.' : k;
+            EXPECT_EQ(box.text(), typed) << "no key lost";
+            EXPECT_TRUE(c.decided(*this)) << "taken before it was finished";
+        }
+        EXPECT_EQ(questions(), asked) << "asked before it was finished";
+        modal.reply(u"no"_s);
+        finish(*this, box);
+        EXPECT_EQ(questions(), asked + 1);
+        EXPECT_EQ(box.text(), same);
+        EXPECT_EQ(box.selStart(), 0);
+        EXPECT_EQ(box.selLength(), same.size()) << "the earlier number's caret";
+        EXPECT_TRUE(c.decided(*this));
+        EXPECT_EQ(f().PasoActual, paso);
+        EXPECT_EQ(cleared(paso + 1), QList<int>());
+    }
+
+    // Pasted as a whole, as the middle button pastes, and taken with "Sí".
+    const int asked = questions();
+    selectAll(box);
+    ASSERT_EQ(ui::user::paste(box, c.other).toStdString(), "");
+    EXPECT_TRUE(c.decided(*this));
+    modal.reply(u"yes"_s);
+    key(box, ui::key::Enter);
+    EXPECT_EQ(questions(), asked + 1);
+    EXPECT_EQ(box.text(), QString(c.other).replace(u',', u'.'));
+    EXPECT_FALSE(c.decided(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, FinishedNumber, ::testing::ValuesIn(numberCases),
+                         [](const ::testing::TestParamInfo<NumberCase> &info) { return std::string(info.param.name); });
 
 } // namespace

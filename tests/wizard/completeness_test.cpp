@@ -231,9 +231,11 @@ TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
     ASSERT_TRUE(f().FramePaso(0).visible());
     ld.setSelStart(0);
     ld.setSelLength(2);
-    modal.reply(u"yes"_s); // the building type goes: asked first
     AppTest::type(ld, u"."_s);
     ASSERT_EQ(ld.text(), u"."_s);
+    EXPECT_TRUE(f().Menu_Pasos(2).enabled()) << "the building type goes only once the number is finished";
+    modal.reply(u"yes"_s); // and asked first
+    AppTest::key(ld, ui::key::Enter);
     EXPECT_FALSE(f().PasoSiguiente.enabled());
     EXPECT_FALSE(f().Menu_Pasos(1).enabled());
     EXPECT_FALSE(f().Menu_Pasos(2).enabled());

@@ -434,7 +434,7 @@ TEST_F(Reset, DefaultAnswerSelectedAlready)
     }
 
     // The separating walls: "No" selected already, a depth left in the box and its frame showing;
-    // the question is asked again, and only the hidden one keeps "No".
+    // the question is asked again, and only the hidden one keeps "No", which the program gave.
     for (const auto &[tipo, paso] : {std::pair{0, 7}, {0, 8}, {0, 10}, {0, 11}, {2, 7}, {2, 10}}) {
         SCOPED_TRACE(paso);
         SCOPED_TRACE(tipo);
@@ -464,6 +464,14 @@ TEST_F(Reset, DefaultAnswerSelectedAlready)
         EXPECT_FALSE(page.depthFrame.visible());
         EXPECT_EQ(page.sections.visible(), tipo == 2);
         EXPECT_EQ(p.PV_Familia, 0);
+        // The "No" the program gives is no answer of the user's; one the user gives is.
+        w.Menu_Pasos(paso).setEnabled(true);
+        EXPECT_FALSE(wizard::holdsAnswers(*ctx, paso));
+        if (tipo != 2) {
+            page.answer(1).setValue(true);
+            w.Menu_Pasos(paso).setEnabled(true);
+            EXPECT_TRUE(wizard::holdsAnswers(*ctx, paso));
+        }
     }
 }
 

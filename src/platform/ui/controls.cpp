@@ -366,10 +366,37 @@ TextBox::TextBox(Control *container, const QString &name, int index)
             onPaste(t);
     };
     hooks.shown = [this] { return displayText(m_text); };
+    hooks.leaving = [this] {
+        if (!focusLeaves())
+            return false;
+        if (Form *window = form(); window && window->m_focusedBox == this)
+            window->m_focusedBox = nullptr;
+        return true;
+    };
     m_editing = std::make_unique<TextEditing>(*this, w, std::move(hooks));
 }
 
-TextBox::~TextBox() = default;
+TextBox::~TextBox()
+{
+    if (Form *window = form(); window && window->m_focusedBox == this)
+        window->m_focusedBox = nullptr;
+}
+
+bool TextBox::focusLeaves()
+{
+    if (!onLostFocus)
+        return true;
+    bool leaves = false;
+    if (!m_unfinished)
+        leaves = onLostFocus(true);
+    else if (const UserInput input(*this); input)
+        input.run([&] { leaves = onLostFocus(true); });
+    else
+        leaves = onLostFocus(false);
+    if (!leaves)
+        setFocus();
+    return leaves;
+}
 
 QString TextBox::text() const
 {
@@ -384,14 +411,18 @@ void TextBox::editedByUser(const QString &text)
         const QSignalBlocker block(w);
         w->setText(displayText(text));
     }
-    if (onChange)
+    if (onChange) {
+        const bool outer = std::exchange(m_userChange, true);
         onChange();
+        m_userChange = outer;
+    }
 }
 
 void TextBox::setText(const QString &text)
 {
     if (text == m_text)
         return;
+    const bool outer = std::exchange(m_userChange, false);
     m_text = text;
     auto *w = static_cast<QLineEdit *>(widget());
     {
@@ -401,6 +432,7 @@ void TextBox::setText(const QString &text)
     m_editing->select(0, 0); // a text set in code shows from its start
     if (onChange)
         onChange();
+    m_userChange = outer;
 }
 
 int TextBox::selStart() const { return m_editing->selStart(); }
@@ -894,9 +926,14 @@ void ComboBox::userPick(int i)
         return;
     }
     const bool same = i == m_listIndex && m_text == m_items.at(i);
-    if (!same && !userMayChange()) {
-        syncWidget();
-        return;
+    if (!same) {
+        m_picking = true;
+        const bool may = userMayChange();
+        m_picking = false;
+        if (!may) {
+            syncWidget();
+            return;
+        }
     }
     m_listIndex = i;
     m_text = m_items.at(i);

@@ -94,7 +94,8 @@ private:
 };
 
 // A one-line text box. The program's handlers see every key: key-down, key-press (which may
-// drop the key by setting it to 0), the change of the text, key-up.
+// drop the key by setting it to 0; Enter comes as 13 and edits nothing), the change of the text,
+// key-up; and the focus leaving the box.
 class TextBox : public Control
 {
 public:
@@ -125,6 +126,18 @@ public:
     std::function<void(int keyCode, int shift)> onKeyUp;
     // A paste offers its text here first; the handler may change it or empty it to refuse it.
     std::function<void(QString &text)> onPaste;
+    // The focus leaves the box (Form::focusedBox): Tab or Shift+Tab in it, or an input on another
+    // control of its window. False keeps the focus in the box and drops the input that would
+    // have moved it. While the box is marked unfinished it runs as an input of the box, which the
+    // window's gate is asked about first; canChange is false when the gate refuses it: the handler
+    // then changes nothing of the project.
+    std::function<bool(bool canChange)> onLostFocus;
+    // An edit the program has not taken yet (a number waiting to be finished), set by its handlers.
+    bool unfinished() const { return m_unfinished; }
+    void setUnfinished(bool unfinished) { m_unfinished = unfinished; }
+    // While onChange runs: whether the change is the user's edit (typed, pasted, cut, deleted)
+    // rather than a text set in code.
+    bool changedByUser() const { return m_userChange; }
 
     // Simulated user input through the same paths as the keyboard.
     void userType(const QString &text);
@@ -133,8 +146,13 @@ public:
 
 private:
     friend class TextEditing;
+    friend class Form;
     void editedByUser(const QString &text);
+    // Raises onLostFocus as an input of the box; false when the box keeps the focus.
+    bool focusLeaves();
     QString m_text;
+    bool m_userChange = false;
+    bool m_unfinished = false;
     std::unique_ptr<TextEditing> m_editing;
     int m_alignment = AlignLeft;
     int m_appearance = 1;
@@ -185,6 +203,9 @@ public:
     // While onClick runs: whether the user picked the item that was chosen already, so that
     // neither the list index nor the text changed.
     bool repicked() const { return m_repicked; }
+    // While onBeforeUserChange runs: whether the change asked about is a pick from the list,
+    // rather than an edit of the text.
+    bool picking() const { return m_picking; }
     std::function<void(int &keyAscii)> onKeyPress;
     std::function<void(int keyCode, int shift)> onKeyUp;
 
@@ -236,6 +257,7 @@ private:
     // The user is editing the field (a press in it, or a key that edits): it draws the text as it
     // is until the combo loses the focus or its text is set.
     bool m_userEditing = false;
+    bool m_picking = false;
     std::optional<DrawnText> m_shown; // the chosen text as the field draws it when the user is not editing
     int m_maxLines = 1;
     int m_growth = 0;

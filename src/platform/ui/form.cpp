@@ -350,6 +350,16 @@ bool Form::userKey(int keyCode)
     return true;
 }
 
+bool Form::moveFocus(const Control &to)
+{
+    if (&to == this || &to == m_focusedBox)
+        return true;
+    if (m_focusedBox && !m_focusedBox->focusLeaves())
+        return false;
+    m_focusedBox = to.kind() == Kind::TextBox ? static_cast<TextBox *>(const_cast<Control *>(&to)) : nullptr;
+    return true;
+}
+
 bool Form::applyReply(const QString &)
 {
     return false;

@@ -12,6 +12,8 @@ class QEventLoop;
 
 namespace ui {
 
+class TextBox;
+
 // A top-level window. Its width and height are the outer size, frame and caption included;
 // controls are placed in the client area. Activation and deactivation are raised by the
 // layer itself when windows are shown and hidden, never taken from focus events.
@@ -68,6 +70,13 @@ public:
     bool userKey(int keyCode);
     std::function<void()> onHelp; // F1 reaching the window, wherever the focus is in it
 
+    // The text box the user is in, as the user's inputs move the focus: the box last typed,
+    // pasted or clicked in, until Tab leaves it or an input on another control of the window (a
+    // click, a key, a pick, a tab) takes the focus, the box's onLostFocus first. None at first.
+    // A window the program opens takes no focus from it; a click on the window's background or a
+    // scroll bar moved takes none either.
+    TextBox *focusedBox() const { return m_focusedBox; }
+
     // A scripted answer for a message window ("ok", "yes", "no" or a value); false when this
     // window takes no such answer.
     virtual bool applyReply(const QString &reply);
@@ -96,6 +105,12 @@ protected:
 
 private:
     friend class Control;
+    friend class TextBox;
+    friend class TextEditing;
+    friend class UserInput;
+    // An input on control `to` takes the focus: the box that had it lets it go (onLostFocus),
+    // or keeps it and the input is dropped (false).
+    bool moveFocus(const Control &to);
     void registerControl(Control *control);
     void unregisterControl(Control *control);
     void activate();
@@ -112,6 +127,7 @@ private:
     Picture m_picture;
     QHash<QString, std::vector<Control *>> m_registry;
     InputGate m_inputGate;
+    TextBox *m_focusedBox = nullptr;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "platform/ui/textediting.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/userinput.h"
 
 #include <QClipboard>
@@ -239,7 +240,12 @@ void TextEditing::commit(const QString &text, int cursor)
                 reshow(); // the field shows the text kept
             return;
         }
-        m_hooks.edited(text);
+        try {
+            m_hooks.edited(text);
+        } catch (...) {
+            select(cursor, 0); // the text is in: so is the caret, whatever its handler met
+            throw;
+        }
     }
     select(cursor, 0);
 }
@@ -306,6 +312,10 @@ bool TextEditing::edit(QKeyEvent *e)
     }
     if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
         return true;
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (tab && m_hooks.leaving && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && !m_hooks.leaving())
+        return true; // the focus stays
     if (passesOn(e))
         return false;
 
@@ -435,8 +445,13 @@ bool TextEditing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: {
         // The middle button pastes the selection: as a paste of the layer, where it is released.
         auto *e = static_cast<QMouseEvent *>(event);
-        if (watched != m_view || e->button() != Qt::MiddleButton)
+        if (watched != m_view)
             return false;
+        if (e->button() != Qt::MiddleButton) {
+            // A press brings the focus into the field: the box that had it lets it go first.
+            Form *window = m_owner.form();
+            return event->type() == QEvent::MouseButtonPress && window && !window->moveFocus(m_owner);
+        }
         if (event->type() == QEvent::MouseButtonRelease && m_view->rect().contains(e->position().toPoint())) {
             const QClipboard *clip = QGuiApplication::clipboard();
             if (clip && clip->supportsSelection() && !locked) {

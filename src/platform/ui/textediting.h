@@ -29,6 +29,8 @@ public:
         std::function<void(int, int)> keyUp;
         std::function<void(QString &)> paste;
         std::function<QString()> shown; // the text as the field shows it; text() when unset
+        // Tab or Shift+Tab would take the focus out of the field: false keeps it there.
+        std::function<bool()> leaving;
     };
 
     // Every key and paste is a user input on the owner (UserInput).

@@ -20,26 +20,36 @@ void begin(unsigned long long pressed)
 } // namespace
 
 UserInput::UserInput(const Control &control)
-    : UserInput(control, 0)
 {
-}
-
-UserInput::UserInput(const Control &control, unsigned long long pressed)
-{
-    begin(pressed);
+    begin(0);
     try {
-        admit(control);
+        admit(control, true);
     } catch (...) {
         --depth; // no destructor follows
         throw;
     }
 }
 
-void UserInput::admit(const Control &control)
+UserInput::UserInput(const Control &control, unsigned long long pressed)
 {
-    const Form *form = control.form();
+    begin(pressed);
+    try {
+        admit(control, false);
+    } catch (...) {
+        --depth; // no destructor follows
+        throw;
+    }
+}
+
+void UserInput::admit(const Control &control, bool takesFocus)
+{
+    Form *form = control.form();
     if (!form || asking)
         return;
+    if (takesFocus && !form->moveFocus(control)) {
+        m_admitted = false; // the box the focus was in keeps it
+        return;
+    }
     const InputGate &gate = form->inputGate();
     m_failed = gate.failed; // a copy: the input may close the window
     if (gate.asks && !gate.asks(control))

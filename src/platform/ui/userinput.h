@@ -31,6 +31,7 @@ class UserInput
 public:
     explicit UserInput(const Control &control);
     // A key's release: one input with its press, numbered as the press was (`pressed`, 0 for none).
+    // It takes no focus: the press did, where it was pressed.
     UserInput(const Control &control, unsigned long long pressed);
     ~UserInput();
     UserInput(const UserInput &) = delete;
@@ -46,7 +47,8 @@ public:
     static unsigned long long current();
 
 private:
-    void admit(const Control &control); // asks the window's gate
+    // Asks the window's gate; first, where the input takes the focus, the box that has it lets it go.
+    void admit(const Control &control, bool takesFocus);
 
     std::function<void()> m_leave;
     std::function<void(std::exception_ptr)> m_failed;
