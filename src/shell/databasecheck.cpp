@@ -449,14 +449,32 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, bool listed)
     return {};
 }
 
-// A quick test for the usual text: one of printable ASCII characters and plain blanks, or else of
-// those and the letters and signs of Latin-1, that neither starts nor ends with a blank (others,
-// and an empty one, are left to textProblem). GLOB compares characters by their code; each test
-// is a pass over the text, the cheapest first.
+// A quick test for the usual text, in UTF-8: one of printable ASCII characters and plain blanks, or
+// of those and the letters and signs of Latin-1 (U+00A0 and the soft hyphen U+00AD left out), that
+// neither starts nor ends with a blank (others, and an empty one, are left to textProblem).
+bool plainCatalogueText(QUtf8StringView text)
+{
+    const qsizetype n = text.size();
+    if (n == 0 || text.front() == ' ' || text.back() == ' ')
+        return false;
+    const auto *b = reinterpret_cast<const unsigned char *>(text.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (b[i] >= 0x20 && b[i] <= 0x7e)
+            continue;
+        // U+00A1 to U+00BF (but U+00AD) and U+00C0 to U+00FF
+        if (i + 1 < n && ((b[i] == 0xc2 && b[i + 1] >= 0xa1 && b[i + 1] <= 0xbf && b[i + 1] != 0xad)
+                          || (b[i] == 0xc3 && b[i + 1] >= 0x80 && b[i + 1] <= 0xbf))) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 QString plainText(const QString &c)
 {
-    return u"(%1 <> '' AND NOT %1 GLOB ' *' AND NOT %1 GLOB '* ' AND (NOT %1 GLOB '*[^ -~]*' OR NOT %1 GLOB "
-           u"'*[^ -~\u00a1-\u00ac\u00ae-\u00ff]*'))"_s.arg(c); // U+00A0 and the soft hyphen U+00AD left out
+    return u"plain_text(%1)"_s.arg(c);
 }
 
 // What is wrong with a value, as a number: 0 nothing, then the codes of problemText.
@@ -788,6 +806,7 @@ QStringList missingInDatabase(db::Connection &cnn)
 
 QStringList wrongValuesInDatabase(db::Connection &cnn)
 {
+    cnn.addTextTest("plain_text", plainCatalogueText);
     QStringList wrong;
     for (const RequiredTable &table : tables) {
         const QString name = QString::fromUtf16(table.name);

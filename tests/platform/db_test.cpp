@@ -277,6 +277,24 @@ TEST_F(DatabaseTest, TextsAreReadAsStored)
               (std::vector<QStringList>{{u"\uFEFFLP"_s, u"LP\u200B"_s, u"\uFEFF"_s, u"\ta\u00A0"_s}}));
 }
 
+// A text test of the program's own is a function of the queries, handed each value as UTF-8 text:
+// numbers as SQLite writes them, Null never.
+TEST_F(DatabaseTest, TextTestsAreFunctionsOfTheQueries)
+{
+    static QStringList seen;
+    seen.clear();
+    const auto shortText = [](QUtf8StringView text) {
+        seen << text.toString();
+        return text.size() <= 2;
+    };
+    conn.addTextTest("short_text", shortText);
+    conn.addTextTest("short_text", shortText); // once is enough
+    EXPECT_EQ(rows(u"SELECT short_text('ab'), short_text('abc'), short_text('ñ'), short_text(NULL), "
+                   u"short_text(45), short_text(2.5), short_text(Nombre) FROM Valores WHERE ID = 1"_s),
+              (std::vector<QStringList>{{u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s}}));
+    EXPECT_EQ(seen, (QStringList{u"ab"_s, u"abc"_s, u"ñ"_s, u"45"_s, u"2.5"_s, u"entero"_s}));
+}
+
 TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)
 {
     const QString sql = u"SELECT ID FROM Valores WHERE ID <= 3 ORDER BY ID"_s;

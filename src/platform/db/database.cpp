@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -606,8 +607,24 @@ void Connection::open(const QString &path)
     m_dataVersion = dataVersion();
 }
 
+void Connection::addTextTest(const char *name, bool (*test)(QUtf8StringView text))
+{
+    if (!m_db || std::find(m_textTests.begin(), m_textTests.end(), name) != m_textTests.end())
+        return;
+    const auto call = [](sqlite3_context *context, int, sqlite3_value **argv) {
+        const auto holds = reinterpret_cast<bool (*)(QUtf8StringView)>(sqlite3_user_data(context));
+        const unsigned char *text = sqlite3_value_type(argv[0]) == SQLITE_NULL ? nullptr : sqlite3_value_text(argv[0]);
+        sqlite3_result_int(context, text && holds(QUtf8StringView(text, sqlite3_value_bytes(argv[0]))) ? 1 : 0);
+    };
+    if (sqlite3_create_function_v2(m_db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                   reinterpret_cast<void *>(test), call, nullptr, nullptr, nullptr)
+        == SQLITE_OK)
+        m_textTests.emplace_back(name);
+}
+
 void Connection::close()
 {
+    m_textTests.clear();
     m_reading = false;
     m_cache.clear();
     m_uses.clear();

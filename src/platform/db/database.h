@@ -8,12 +8,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <QVariant>
 
 #include <functional>
 #include <list>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -162,6 +164,11 @@ public:
     int cachedCount() const { return int(m_cache.size()); }
     static constexpr int statementCacheSize = 200;
 
+    // Makes `name(x)` a function of this connection's queries: 1 where `test` holds for x as UTF-8 text,
+    // 0 for another value or Null. Registered once a connection; call it before the queries that
+    // use it.
+    void addTextTest(const char *name, bool (*test)(QUtf8StringView text));
+
     // Called with the text of every query before it runs, as the program wrote it (for tests).
     void setQueryObserver(std::function<void(const QString &sql)> observer) { m_observer = std::move(observer); }
 
@@ -190,6 +197,7 @@ private:
     std::list<QString> m_uses;
     int m_prepared = 0;
     std::function<void(const QString &)> m_observer;
+    std::vector<std::string> m_textTests; // the names addTextTest registered
 };
 
 // A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).
