@@ -54,9 +54,11 @@ std::unique_ptr<AppContext> onFacadeTab(benchmark::State &state)
 
 struct Hooks
 {
+    // Windows the program opens (the intro's notice) close at once.
     Hooks()
     {
         desktop::setBeepHook([] {});
+        ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
     }
     ~Hooks()
     {
@@ -68,7 +70,6 @@ struct Hooks
 void BM_FacadePercentageKey(benchmark::State &state)
 {
     Hooks hooks;
-    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); }); // the intro's notice
     const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
     if (!ctx)
         return;
@@ -127,7 +128,6 @@ BENCHMARK(BM_ChooserFirstOpening)->Unit(benchmark::kMillisecond)->UseManualTime(
 void BM_StepViewRefresh(benchmark::State &state)
 {
     Hooks hooks;
-    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
     const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
     if (!ctx)
         return;
@@ -147,7 +147,6 @@ BENCHMARK(BM_StepViewRefresh)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_FacadeQuery(benchmark::State &state)
 {
     Hooks hooks;
-    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
     const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
     if (!ctx)
         return;
@@ -163,7 +162,6 @@ BENCHMARK(BM_FacadeQuery)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_SeparatingWallQuery(benchmark::State &state)
 {
     Hooks hooks;
-    ui::Form::setModalHandler([](ui::Form &form) { form.hide(); });
     const std::unique_ptr<AppContext> ctx = onFacadeTab(state);
     if (!ctx)
         return;

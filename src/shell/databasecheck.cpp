@@ -425,12 +425,7 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, bool listed)
     const QString text = valueText(value);
     if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty())
         return hidden;
-    qsizetype from = 0;
-    while (from < text.size() && text[from] == u' ')
-        ++from;
-    qsizetype to = text.size();
-    while (to > from && text[to - 1] == u' ')
-        --to;
+    const auto [from, to] = blankFree(text);
     if (from == to) {
         if (text.isEmpty())
             return required ? u"no tiene valor "_s + neededText(rule, required) : QString();

@@ -90,18 +90,24 @@ bool isHiddenCharacter(char32_t c)
     }
 }
 
+BlankFree blankFree(const QString &text)
+{
+    qsizetype from = 0;
+    while (from < text.size() && text[from] == u' ')
+        ++from;
+    qsizetype to = text.size();
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return {from, to};
+}
+
 QString readableText(const QString &text)
 {
     QList<char32_t> kept = codePoints(text);
     kept.removeIf(isHiddenCharacter);
-    QString readable = fromCodePoints(kept);
-    qsizetype from = 0;
-    while (from < readable.size() && readable[from] == u' ')
-        ++from;
-    qsizetype to = readable.size();
-    while (to > from && readable[to - 1] == u' ')
-        --to;
-    return readable.mid(from, to - from);
+    const QString readable = fromCodePoints(kept);
+    const BlankFree span = blankFree(readable);
+    return readable.mid(span.from, span.to - span.from);
 }
 
 QString hiddenCharactersIn(const QString &text, const QString &needed)

@@ -11,6 +11,15 @@ namespace shell {
 
 bool isHiddenCharacter(char32_t c);
 
+// Where the text lies between the plain blanks at its ends: from its first other character to
+// just past its last one (from == to for a text of blanks or an empty one).
+struct BlankFree
+{
+    qsizetype from;
+    qsizetype to;
+};
+BlankFree blankFree(const QString &text);
+
 // The text without its hidden characters and without plain blanks at its ends, as a notice names
 // a row by it.
 QString readableText(const QString &text);
