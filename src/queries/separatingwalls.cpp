@@ -1002,7 +1002,8 @@ public:
                                     u"y la separación entre ellas se resuelve con las separadoras de dos hojas PV03 y PV04"_s;
                 struck.add(struckType(button, code, why));
             } else if (m_step.commonZone && !m_open[std::size_t(b)]) {
-                struck.opening = dwellingsWall();
+                if (struck.opening.isEmpty())
+                    struck.opening = dwellingsWall();
                 struck.add(closedByDwellings(button, b));
             } else {
                 const TableCause cause = notTabulated(b);
@@ -1054,12 +1055,35 @@ private:
     }
 
     // What else strikes type b, closed by the dwellings' wall, on this step's tables; nothing
-    // when they would give it.
-    std::optional<TableCause> alsoStruck(int b) const
+    // when they would give it. Worked out once a type: the types struck alike are grouped on it.
+    const std::optional<TableCause> &alsoStruck(int b) const
     {
-        if (opensWith(b, m_clase, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
-            return std::nullopt;
-        return notTabulated(b);
+        AlsoStruck &known = m_alsoStruck[std::size_t(b)];
+        if (!known.worked) {
+            if (!opensWith(b, m_clase, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
+                known.cause = notTabulated(b);
+            known.worked = true;
+        }
+        return known.cause;
+    }
+
+    // What the dwellings' step offers, read once for all the types it closes; the answer «Sí»
+    // worked out only once a type asks for it.
+    const DwellingChoices &choices(bool withYes) const
+    {
+        if (!m_choices || (withYes && !m_choicesWithYes)) {
+            m_choices = dwellingsChoices(m_ctx, m_step, dwellingsPaso(), withYes);
+            m_choicesWithYes = withYes;
+        }
+        return *m_choices;
+    }
+
+    // The highest RA of the catalogue's single-leaf facades, read once.
+    int bestSingleLeaf() const
+    {
+        if (!m_bestSingleLeaf)
+            m_bestSingleLeaf = highestSingleLeafFacadeRA(m_ctx);
+        return *m_bestSingleLeaf;
     }
 
     // A type the wall of the dwellings' step leaves out of this one; when this step's tables would
@@ -1074,7 +1098,7 @@ private:
                 + dwellings;
             return struckType(button, code, why);
         }
-        const std::optional<TableCause> cause = alsoStruck(b);
+        const std::optional<TableCause> &cause = alsoStruck(b);
         const QString causeText = cause ? cause->one : QString();
         Open group{};
         group[std::size_t(b)] = true;
@@ -1082,10 +1106,10 @@ private:
         for (int c = 3; c <= 5 && b != 2; ++c) {
             if (c == b || m_open[std::size_t(c)] || buttons(c).value() != 2 || !buttons(c).visible())
                 continue;
-            const std::optional<TableCause> other = alsoStruck(c);
+            const std::optional<TableCause> &other = alsoStruck(c);
             group[std::size_t(c)] = (other ? other->one : QString()) == causeText;
         }
-        const QString way = groupWay(group, dwellingsChoices(m_ctx, m_step, dwellingsPaso(), b == 2));
+        const QString way = groupWay(group, choices(b == 2));
         const QString choice = u" en el paso "_s + dwellings + u" "_s + way;
         QString one = u"esa separadora la deja fuera"_s;
         QString several = u"esa separadora las deja fuera"_s;
@@ -1138,8 +1162,7 @@ private:
             // What of the envelope of steps 2, 4 and 5 would give the type: single-leaf solutions
             // the tables hold, or two-leaf ones only.
             QStringList ways;
-            const int bestSingleLeaf = highestSingleLeafFacadeRA(m_ctx);
-            if (bestSingleLeaf > m_f.RA1H_Desf && opensWith(b, m_clase, bestSingleLeaf, m_f.RA_Cub_Desf))
+            if (bestSingleLeaf() > m_f.RA1H_Desf && opensWith(b, m_clase, bestSingleLeaf(), m_f.RA_Cub_Desf))
                 ways << u"soluciones de una hoja de más aislamiento"_s;
             if (opensWith(b, m_clase, noEnvelopeValue, m_f.RA_Cub_Desf))
                 ways << (ways.isEmpty() ? u"soluciones de dos hojas"_s : u"de dos hojas"_s);
@@ -1244,6 +1267,16 @@ private:
     int m_g;
     int m_clase;
     Open m_open;
+
+    struct AlsoStruck
+    {
+        bool worked = false;
+        std::optional<TableCause> cause;
+    };
+    mutable std::array<AlsoStruck, 6> m_alsoStruck{};
+    mutable std::optional<DwellingChoices> m_choices;
+    mutable bool m_choicesWithYes = false;
+    mutable std::optional<int> m_bestSingleLeaf;
 };
 
 // Keeps why each type of the step is struck. With every type struck by an envelope element the
