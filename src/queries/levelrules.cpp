@@ -134,6 +134,31 @@ std::vector<TabulatedWall> withMasses(std::vector<TabulatedWall> walls, const st
 
 } // namespace
 
+std::vector<int> highestByType(AppContext &ctx, const QString &table, const QString &prefix, int count,
+                               const QStringList &columns)
+{
+    std::vector<int> best(std::size_t(count) + 1, -1);
+    QStringList codes{QString()};
+    for (int n = 1; n <= count; ++n)
+        codes << typeCode(prefix, n);
+    db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_solucion_tipo, "_s + columns.join(u", "_s) + u" FROM "_s + table);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString code = rs[u"Codigo_solucion_tipo"_s].textOrEmpty();
+        for (int n = 1; n <= count; ++n) {
+            if (!db::sameText(code, codes[n]))
+                continue;
+            int &b = best[std::size_t(n)];
+            b = std::max(b, 0);
+            for (const QString &column : columns) {
+                const db::Value v = rs[column];
+                if (!v.isNull())
+                    b = std::max(b, v.toInt32());
+            }
+        }
+    }
+    return best;
+}
+
 // ---- Facades -------------------------------------------------------------------------------
 
 bool facadeSingleLeaf(int type)
@@ -143,16 +168,12 @@ bool facadeSingleLeaf(int type)
 
 int highestSingleLeafFacadeRA(AppContext &ctx)
 {
+    const std::vector<int> byType
+        = highestByType(ctx, u"Descripciones_Fachadas"_s, u"FC"_s, 28, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
     int best = 0;
-    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT * FROM Descripciones_Fachadas"_s); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_solucion_tipo"_s).textOrEmpty();
-        for (int n = 1; n <= 28; ++n) {
-            if (!facadeSingleLeaf(n) || !db::sameText(code, typeCode(u"FC"_s, n)))
-                continue;
-            for (const Level &level : wholeElementLevels(rs))
-                best = std::max(best, level.ra);
-        }
-    }
+    for (int n = 1; n <= 28; ++n)
+        if (facadeSingleLeaf(n))
+            best = std::max(best, byType[std::size_t(n)]);
     return best;
 }
 
