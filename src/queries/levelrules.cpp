@@ -21,6 +21,13 @@ QString quotedText(const QString &text)
     return u"'"_s + db::sqlText(text) + u"'"_s;
 }
 
+// Whether a catalogue row has its subtype code and every leaf column of `leaves` given.
+bool completeRow(const db::RecordSet &rs, const QStringList &leaves)
+{
+    return !rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty()
+        && std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); });
+}
+
 // The codes of the rows of the query whose leaf columns and code are given and one of whose
 // levels passes reaches.
 QStringList acceptedRows(AppContext &ctx, const QString &sql, const QStringList &leaves,
@@ -29,16 +36,11 @@ QStringList acceptedRows(AppContext &ctx, const QString &sql, const QStringList 
 {
     QStringList codes;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-        if (code.isEmpty())
-            continue;
-        const bool complete = std::all_of(leaves.begin(), leaves.end(),
-                                          [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); });
-        if (!complete)
+        if (!completeRow(rs, leaves))
             continue;
         const std::vector<Level> all = levels(rs);
         if (std::any_of(all.begin(), all.end(), reaches))
-            codes << code;
+            codes << rs.field(u"Codigo_subtipos"_s).textOrEmpty();
     }
     return codes;
 }
@@ -50,9 +52,7 @@ int highestRA(AppContext &ctx, const QString &sql, const QStringList &leaves,
 {
     int best = -1;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        if (rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty())
-            continue;
-        if (!std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); }))
+        if (!completeRow(rs, leaves))
             continue;
         best = std::max(best, 0);
         for (const Level &level : levels(rs))
@@ -343,17 +343,13 @@ Level nearestSeparatingWall(AppContext &ctx, int paso, const WallRule &rule)
                           leafDecides ? l.leafRa : l.mass);
     };
     Level nearest;
-    bool any = false;
     const QStringList leaves = partitionLeaves(rule.family);
     for (db::RecordSet rs = ctx.cnn.execute(separatingWallRows(paso, rule.family)); !rs.eof(); rs.moveNext()) {
-        if (rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty()
-            || !std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); }))
+        if (!completeRow(rs, leaves))
             continue;
         for (const Level &l : partitionLevels(rs, rule.family)) {
-            if (l.ra > 0 && (!any || key(l) > key(nearest))) {
+            if (l.ra > 0 && (nearest.ra == 0 || key(l) > key(nearest)))
                 nearest = l;
-                any = true;
-            }
         }
     }
     return nearest;
