@@ -682,12 +682,10 @@ Open heldByClosedTypes(const Step &step, const Open &open, Holds holds)
     return held;
 }
 
-// "PV04 o PV05", "PV03, PV04 o PV05".
-QString orList(const QStringList &names)
+// The box of a wall step (7, 8, 10 or 11) where the depth of the protected room is typed.
+const ui::TextBox &depthBoxOf(const shell::Form1 &f, int paso)
 {
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(u", "_s) + u" o "_s + names.back();
+    return paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
 }
 
 // The depth class a wall step's answers give: 4 when no protected room faces the wall, 0 while no
@@ -695,7 +693,7 @@ QString orList(const QStringList &names)
 int answeredClass(const shell::Form1 &f, int paso)
 {
     const auto &answer = paso == 7 ? f.Paso07_OptionA : paso == 8 ? f.Paso08_OptionA : paso == 10 ? f.Paso10_OptionA : f.Paso11_OptionA;
-    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    const ui::TextBox &depth = depthBoxOf(f, paso);
     if (answer(1).value())
         return 4;
     return depth.text().isEmpty() ? 0 : steps::Clase_Profundidad(leadingNumber(depth.text()));
@@ -777,7 +775,7 @@ QString groupWay(const Open &group, const DwellingChoices &choices)
     for (int i = 3; i <= 5; ++i)
         if (choices.offered[std::size_t(i)])
             others << u"PV0"_s + num(i);
-    const QString any = others.isEmpty() ? QString() : u"una "_s + orList(others);
+    const QString any = others.isEmpty() ? QString() : u"una "_s + shell::listInWords(others, u" o "_s);
     QStringList leaves; // the types of the group that «No» opens
     for (int i : {4, 5})
         if (group[std::size_t(i)])
@@ -1197,7 +1195,7 @@ private:
 
     const ui::TextBox &depthBox() const
     {
-        return m_paso == 7 ? m_f.Paso07_Text01 : m_paso == 8 ? m_f.Paso08_Text01 : m_paso == 10 ? m_f.Paso10_Text01 : m_f.Paso11_Text01;
+        return depthBoxOf(m_f, m_paso);
     }
 
     // Whether a kind of type b is read on this step's tables of the building's group.
@@ -1496,7 +1494,7 @@ void depthWanted(AppContext &ctx, int paso)
 {
     ctx.req.struck[std::size_t(paso)][0] = {};
     const shell::Form1 &f = *ctx.form1;
-    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    const ui::TextBox &depth = depthBoxOf(f, paso);
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     if (depth.text().isEmpty())
         note = u"Las secciones de este paso dependen de la profundidad del recinto protegido que da a la separadora: "
