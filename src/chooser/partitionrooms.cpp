@@ -149,14 +149,6 @@ QString elementsInWords(const QStringList &elements)
     return (elements.size() == 1 ? u"solo recogen el elemento "_s : u"solo recogen los elementos "_s) + shell::listInWords(elements);
 }
 
-// "B", "B o C", "B, C o D".
-QString orWords(const QStringList &names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(u", "_s) + u" o "_s + names.back();
-}
-
 // Why the tab's room cannot take the wall type, as the struck types' note tells it: nothing when it
 // can, that is when the catalogue has a wall of the type that reaches its requirement and a
 // covering combination for it.
@@ -221,7 +213,7 @@ QString installationRoomRemedy(AppContext &ctx, int tab)
         if (anyRow(ctx, u"RI_Diag"_s, u"Campo1 = '"_s + c + u"' AND "_s + slab))
             configurations << c;
     if (!configurations.isEmpty())
-        ways << u"para este recinto la configuración "_s + orWords(configurations);
+        ways << u"para este recinto la configuración "_s + shell::listInWords(configurations, u" o "_s);
     if (ways.isEmpty())
         return {};
     return u"Elija "_s + ways.join(u", o "_s) + u"."_s;

@@ -75,33 +75,6 @@ QString dBA(int value)
     return QString::number(value) + u" dBA"_s;
 }
 
-// The highest RA of each solution type n (1..count) of a catalogue, the larger of the columns
-// given on the type's rows; -1 for a type without rows.
-std::vector<int> highestByType(AppContext &ctx, const QString &table, const QString &prefix, int count,
-                               const QStringList &columns)
-{
-    std::vector<int> best(std::size_t(count) + 1, -1);
-    QStringList codes{QString()};
-    for (int n = 1; n <= count; ++n)
-        codes << typeCode(prefix, n);
-    db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_solucion_tipo, "_s + columns.join(u", "_s) + u" FROM "_s + table);
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString code = rs[u"Codigo_solucion_tipo"_s].textOrEmpty();
-        for (int n = 1; n <= count; ++n) {
-            if (!db::sameText(code, codes[n]))
-                continue;
-            int &b = best[std::size_t(n)];
-            b = std::max(b, 0);
-            for (const QString &column : columns) {
-                const db::Value v = rs[column];
-                if (!v.isNull())
-                    b = std::max(b, v.toInt32());
-            }
-        }
-    }
-    return best;
-}
-
 // The reason of a type the catalogue has no row of: "la base de datos no tiene fachadas de ese
 // tipo" ("de esos tipos").
 StruckType lacking(const ui::ImageOption &button, const QString &code, const QString &elements)

@@ -21,6 +21,13 @@ QString quotedText(const QString &text)
     return u"'"_s + db::sqlText(text) + u"'"_s;
 }
 
+// Whether a catalogue row has its subtype code and every leaf column of `leaves` given.
+bool completeRow(const db::RecordSet &rs, const QStringList &leaves)
+{
+    return !rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty()
+        && std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); });
+}
+
 // The codes of the rows of the query whose leaf columns and code are given and one of whose
 // levels passes reaches.
 QStringList acceptedRows(AppContext &ctx, const QString &sql, const QStringList &leaves,
@@ -29,16 +36,11 @@ QStringList acceptedRows(AppContext &ctx, const QString &sql, const QStringList 
 {
     QStringList codes;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_subtipos"_s).textOrEmpty();
-        if (code.isEmpty())
-            continue;
-        const bool complete = std::all_of(leaves.begin(), leaves.end(),
-                                          [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); });
-        if (!complete)
+        if (!completeRow(rs, leaves))
             continue;
         const std::vector<Level> all = levels(rs);
         if (std::any_of(all.begin(), all.end(), reaches))
-            codes << code;
+            codes << rs.field(u"Codigo_subtipos"_s).textOrEmpty();
     }
     return codes;
 }
@@ -50,9 +52,7 @@ int highestRA(AppContext &ctx, const QString &sql, const QStringList &leaves,
 {
     int best = -1;
     for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        if (rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty())
-            continue;
-        if (!std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); }))
+        if (!completeRow(rs, leaves))
             continue;
         best = std::max(best, 0);
         for (const Level &level : levels(rs))
@@ -134,6 +134,31 @@ std::vector<TabulatedWall> withMasses(std::vector<TabulatedWall> walls, const st
 
 } // namespace
 
+std::vector<int> highestByType(AppContext &ctx, const QString &table, const QString &prefix, int count,
+                               const QStringList &columns)
+{
+    std::vector<int> best(std::size_t(count) + 1, -1);
+    QStringList codes{QString()};
+    for (int n = 1; n <= count; ++n)
+        codes << typeCode(prefix, n);
+    db::RecordSet rs = ctx.cnn.execute(u"SELECT Codigo_solucion_tipo, "_s + columns.join(u", "_s) + u" FROM "_s + table);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString code = rs[u"Codigo_solucion_tipo"_s].textOrEmpty();
+        for (int n = 1; n <= count; ++n) {
+            if (!db::sameText(code, codes[n]))
+                continue;
+            int &b = best[std::size_t(n)];
+            b = std::max(b, 0);
+            for (const QString &column : columns) {
+                const db::Value v = rs[column];
+                if (!v.isNull())
+                    b = std::max(b, v.toInt32());
+            }
+        }
+    }
+    return best;
+}
+
 // ---- Facades -------------------------------------------------------------------------------
 
 bool facadeSingleLeaf(int type)
@@ -143,16 +168,12 @@ bool facadeSingleLeaf(int type)
 
 int highestSingleLeafFacadeRA(AppContext &ctx)
 {
+    const std::vector<int> byType
+        = highestByType(ctx, u"Descripciones_Fachadas"_s, u"FC"_s, 28, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
     int best = 0;
-    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT * FROM Descripciones_Fachadas"_s); !rs.eof(); rs.moveNext()) {
-        const QString code = rs.field(u"Codigo_solucion_tipo"_s).textOrEmpty();
-        for (int n = 1; n <= 28; ++n) {
-            if (!facadeSingleLeaf(n) || !db::sameText(code, typeCode(u"FC"_s, n)))
-                continue;
-            for (const Level &level : wholeElementLevels(rs))
-                best = std::max(best, level.ra);
-        }
-    }
+    for (int n = 1; n <= 28; ++n)
+        if (facadeSingleLeaf(n))
+            best = std::max(best, byType[std::size_t(n)]);
     return best;
 }
 
@@ -322,17 +343,13 @@ Level nearestSeparatingWall(AppContext &ctx, int paso, const WallRule &rule)
                           leafDecides ? l.leafRa : l.mass);
     };
     Level nearest;
-    bool any = false;
     const QStringList leaves = partitionLeaves(rule.family);
     for (db::RecordSet rs = ctx.cnn.execute(separatingWallRows(paso, rule.family)); !rs.eof(); rs.moveNext()) {
-        if (rs.field(u"Codigo_subtipos"_s).textOrEmpty().isEmpty()
-            || !std::all_of(leaves.begin(), leaves.end(), [&](const QString &leaf) { return !rs.field(leaf).textOrEmpty().isEmpty(); }))
+        if (!completeRow(rs, leaves))
             continue;
         for (const Level &l : partitionLevels(rs, rule.family)) {
-            if (l.ra > 0 && (!any || key(l) > key(nearest))) {
+            if (l.ra > 0 && (nearest.ra == 0 || key(l) > key(nearest)))
                 nearest = l;
-                any = true;
-            }
         }
     }
     return nearest;

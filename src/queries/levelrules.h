@@ -30,6 +30,11 @@ struct Level
     int leafRa = 0;
 };
 
+// The highest RA of each solution type n (1..count) of a catalogue table ("FC03" for prefix "FC"
+// and n 3), the larger of the columns given on the type's rows; -1 for a type without rows.
+std::vector<int> highestByType(AppContext &ctx, const QString &table, const QString &prefix, int count,
+                               const QStringList &columns);
+
 // ---- Facades (step 2) ------------------------------------------------------------------------
 
 // What a facade of type n (1..28) must reach on a tab whose minimum RA is tabMinimum: the

@@ -258,21 +258,23 @@ void Consulta_Paso13(AppContext &ctx)
             const bool admitted = bc14Admitted(ctx);
             const bool bands = admitted && !acceptedInteriorPartitions(ctx, 1).isEmpty();
             const bool heavy = !acceptedInteriorPartitions(ctx, 2).isEmpty();
-            // Other walls on the steps whose PV02 the partitions meet would do where a partition
-            // of the catalogue reaches 33 dBA without bands.
-            QStringList withPV02;
-            if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1)
-                withPV02 << u"7"_s;
-            if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1)
-                withPV02 << u"9"_s;
+            const int bestHeavy = heavy ? -1 : highestInteriorPartitionRA(ctx, 2); // read only when struck
             QString neither;
-            if (!bands && !heavy)
-                neither = highestInteriorPartitionRA(ctx, 2) >= partitionMinimum
+            if (!bands && !heavy) {
+                // Other walls on the steps whose PV02 the partitions meet would do where a partition
+                // of the catalogue reaches 33 dBA without bands.
+                QStringList withPV02;
+                if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1)
+                    withPV02 << u"7"_s;
+                if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1)
+                    withPV02 << u"9"_s;
+                neither = bestHeavy >= partitionMinimum
                               ? (withPV02.size() == 1 ? u"Elija otra separadora que no sea PV02 en el paso "_s
                                                       : u"Elija separadoras que no sean PV02 en los pasos "_s)
                                     + shell::listInWords(withPV02)
                                     + u", o emplee una base de datos con tabiques de más aislamiento"_s
                               : u"Emplee una base de datos con tabiques de más aislamiento"_s;
+            }
             if (!bands) {
                 const int best = highestInteriorPartitionRA(ctx, 1);
                 const QString why = !admitted  ? u"las combinaciones de las separadoras PV02 elegidas no admiten el tabique "
@@ -283,10 +285,9 @@ void Consulta_Paso13(AppContext &ctx)
                 strike(1, true, why, why, neither);
             }
             if (!heavy) {
-                const int best = highestInteriorPartitionRA(ctx, 2);
                 const QString why = u"contra una separadora PV02 un tabique sin bandas elásticas debe superar 42 dBA, y "
                                     u"ninguno de la base de datos los supera"_s
-                    + (best > 0 ? u" (el mejor llega a "_s + QString::number(best) + u" dBA)"_s : QString());
+                    + (bestHeavy > 0 ? u" (el mejor llega a "_s + QString::number(bestHeavy) + u" dBA)"_s : QString());
                 strike(2, false, why, why, neither);
             }
         } else {

@@ -682,12 +682,10 @@ Open heldByClosedTypes(const Step &step, const Open &open, Holds holds)
     return held;
 }
 
-// "PV04 o PV05", "PV03, PV04 o PV05".
-QString orList(const QStringList &names)
+// The box of a wall step (7, 8, 10 or 11) where the depth of the protected room is typed.
+const ui::TextBox &depthBoxOf(const shell::Form1 &f, int paso)
 {
-    if (names.size() < 2)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(u", "_s) + u" o "_s + names.back();
+    return paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
 }
 
 // The depth class a wall step's answers give: 4 when no protected room faces the wall, 0 while no
@@ -695,7 +693,7 @@ QString orList(const QStringList &names)
 int answeredClass(const shell::Form1 &f, int paso)
 {
     const auto &answer = paso == 7 ? f.Paso07_OptionA : paso == 8 ? f.Paso08_OptionA : paso == 10 ? f.Paso10_OptionA : f.Paso11_OptionA;
-    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    const ui::TextBox &depth = depthBoxOf(f, paso);
     if (answer(1).value())
         return 4;
     return depth.text().isEmpty() ? 0 : steps::Clase_Profundidad(leadingNumber(depth.text()));
@@ -777,7 +775,7 @@ QString groupWay(const Open &group, const DwellingChoices &choices)
     for (int i = 3; i <= 5; ++i)
         if (choices.offered[std::size_t(i)])
             others << u"PV0"_s + num(i);
-    const QString any = others.isEmpty() ? QString() : u"una "_s + orList(others);
+    const QString any = others.isEmpty() ? QString() : u"una "_s + shell::listInWords(others, u" o "_s);
     QStringList leaves; // the types of the group that «No» opens
     for (int i : {4, 5})
         if (group[std::size_t(i)])
@@ -1002,7 +1000,8 @@ public:
                                     u"y la separación entre ellas se resuelve con las separadoras de dos hojas PV03 y PV04"_s;
                 struck.add(struckType(button, code, why));
             } else if (m_step.commonZone && !m_open[std::size_t(b)]) {
-                struck.opening = dwellingsWall();
+                if (struck.opening.isEmpty())
+                    struck.opening = dwellingsWall();
                 struck.add(closedByDwellings(button, b));
             } else {
                 const TableCause cause = notTabulated(b);
@@ -1054,12 +1053,35 @@ private:
     }
 
     // What else strikes type b, closed by the dwellings' wall, on this step's tables; nothing
-    // when they would give it.
-    std::optional<TableCause> alsoStruck(int b) const
+    // when they would give it. Worked out once a type: the types struck alike are grouped on it.
+    const std::optional<TableCause> &alsoStruck(int b) const
     {
-        if (opensWith(b, m_clase, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
-            return std::nullopt;
-        return notTabulated(b);
+        AlsoStruck &known = m_alsoStruck[std::size_t(b)];
+        if (!known.worked) {
+            if (!opensWith(b, m_clase, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
+                known.cause = notTabulated(b);
+            known.worked = true;
+        }
+        return known.cause;
+    }
+
+    // What the dwellings' step offers, read once for all the types it closes; the answer «Sí»
+    // worked out only once a type asks for it.
+    const DwellingChoices &choices(bool withYes) const
+    {
+        if (!m_choices || (withYes && !m_choicesWithYes)) {
+            m_choices = dwellingsChoices(m_ctx, m_step, dwellingsPaso(), withYes);
+            m_choicesWithYes = withYes;
+        }
+        return *m_choices;
+    }
+
+    // The highest RA of the catalogue's single-leaf facades, read once.
+    int bestSingleLeaf() const
+    {
+        if (!m_bestSingleLeaf)
+            m_bestSingleLeaf = highestSingleLeafFacadeRA(m_ctx);
+        return *m_bestSingleLeaf;
     }
 
     // A type the wall of the dwellings' step leaves out of this one; when this step's tables would
@@ -1074,7 +1096,7 @@ private:
                 + dwellings;
             return struckType(button, code, why);
         }
-        const std::optional<TableCause> cause = alsoStruck(b);
+        const std::optional<TableCause> &cause = alsoStruck(b);
         const QString causeText = cause ? cause->one : QString();
         Open group{};
         group[std::size_t(b)] = true;
@@ -1082,10 +1104,10 @@ private:
         for (int c = 3; c <= 5 && b != 2; ++c) {
             if (c == b || m_open[std::size_t(c)] || buttons(c).value() != 2 || !buttons(c).visible())
                 continue;
-            const std::optional<TableCause> other = alsoStruck(c);
+            const std::optional<TableCause> &other = alsoStruck(c);
             group[std::size_t(c)] = (other ? other->one : QString()) == causeText;
         }
-        const QString way = groupWay(group, dwellingsChoices(m_ctx, m_step, dwellingsPaso(), b == 2));
+        const QString way = groupWay(group, choices(b == 2));
         const QString choice = u" en el paso "_s + dwellings + u" "_s + way;
         QString one = u"esa separadora la deja fuera"_s;
         QString several = u"esa separadora las deja fuera"_s;
@@ -1138,8 +1160,7 @@ private:
             // What of the envelope of steps 2, 4 and 5 would give the type: single-leaf solutions
             // the tables hold, or two-leaf ones only.
             QStringList ways;
-            const int bestSingleLeaf = highestSingleLeafFacadeRA(m_ctx);
-            if (bestSingleLeaf > m_f.RA1H_Desf && opensWith(b, m_clase, bestSingleLeaf, m_f.RA_Cub_Desf))
+            if (bestSingleLeaf() > m_f.RA1H_Desf && opensWith(b, m_clase, bestSingleLeaf(), m_f.RA_Cub_Desf))
                 ways << u"soluciones de una hoja de más aislamiento"_s;
             if (opensWith(b, m_clase, noEnvelopeValue, m_f.RA_Cub_Desf))
                 ways << (ways.isEmpty() ? u"soluciones de dos hojas"_s : u"de dos hojas"_s);
@@ -1174,7 +1195,7 @@ private:
 
     const ui::TextBox &depthBox() const
     {
-        return m_paso == 7 ? m_f.Paso07_Text01 : m_paso == 8 ? m_f.Paso08_Text01 : m_paso == 10 ? m_f.Paso10_Text01 : m_f.Paso11_Text01;
+        return depthBoxOf(m_f, m_paso);
     }
 
     // Whether a kind of type b is read on this step's tables of the building's group.
@@ -1244,6 +1265,16 @@ private:
     int m_g;
     int m_clase;
     Open m_open;
+
+    struct AlsoStruck
+    {
+        bool worked = false;
+        std::optional<TableCause> cause;
+    };
+    mutable std::array<AlsoStruck, 6> m_alsoStruck{};
+    mutable std::optional<DwellingChoices> m_choices;
+    mutable bool m_choicesWithYes = false;
+    mutable std::optional<int> m_bestSingleLeaf;
 };
 
 // Keeps why each type of the step is struck. With every type struck by an envelope element the
@@ -1463,7 +1494,7 @@ void depthWanted(AppContext &ctx, int paso)
 {
     ctx.req.struck[std::size_t(paso)][0] = {};
     const shell::Form1 &f = *ctx.form1;
-    const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
+    const ui::TextBox &depth = depthBoxOf(f, paso);
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     if (depth.text().isEmpty())
         note = u"Las secciones de este paso dependen de la profundidad del recinto protegido que da a la separadora: "

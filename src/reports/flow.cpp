@@ -47,11 +47,16 @@ QString claddingFixing(const chooser::Form3 &f3, int t)
     return fixing.listCount() > 0 ? TextoControl(fixing) : notApplicable;
 }
 
+// The ventilation options of the facade's air chamber, 1 to 3 in order.
+std::array<const ui::OptionButton *, 3> ventilationOptions(const chooser::Form3 &f3, int t)
+{
+    return {&f3.Paso02_FC_OptBut02_1(t), &f3.Paso02_FC_OptBut02_2(t), &f3.Paso02_FC_OptBut02_3(t)};
+}
+
 // The ventilation option chosen for the facade's air chamber, 1 to 3; 0 none.
 int ventilationChosen(const chooser::Form3 &f3, int t)
 {
-    const std::array<const ui::OptionButton *, 3> options = {&f3.Paso02_FC_OptBut02_1(t), &f3.Paso02_FC_OptBut02_2(t),
-                                                             &f3.Paso02_FC_OptBut02_3(t)};
+    const std::array<const ui::OptionButton *, 3> options = ventilationOptions(f3, t);
     for (size_t k = 0; k < options.size(); ++k)
         if (options[k]->value())
             return int(k) + 1;
@@ -62,12 +67,8 @@ int ventilationChosen(const chooser::Form3 &f3, int t)
 // hold, "C" an unventilated chamber and "CV" a ventilated one.
 QString airChamber(const chooser::Form3 &f3, int t)
 {
-    switch (ventilationChosen(f3, t)) {
-    case 1: return f3.Paso02_FC_OptBut02_1(t).caption();
-    case 2: return f3.Paso02_FC_OptBut02_2(t).caption();
-    case 3: return f3.Paso02_FC_OptBut02_3(t).caption();
-    default: break;
-    }
+    if (const int chosen = ventilationChosen(f3, t))
+        return ventilationOptions(f3, t)[std::size_t(chosen - 1)]->caption();
     QStringList layers = joinFormula({TextoControl(f3.Paso02_FC_Label01(t)), TextoControl(f3.Paso02_FC_Label02(t)),
                                       TextoControl(f3.Paso02_FC_Label03(t))})
                              .split(u'+');

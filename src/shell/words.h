@@ -17,12 +17,12 @@ inline QString valueText(const db::Value &value)
     return value.textOrEmpty();
 }
 
-// "Campo1", "Campo1 y Campo2", "Campo1, Campo2 y Campo4".
-inline QString listInWords(const QStringList &names)
+// "Campo1", "Campo1 y Campo2", "Campo1, Campo2 y Campo4"; with the conjunction " o ", "B, C o D".
+inline QString listInWords(const QStringList &names, const QString &conjunction = QStringLiteral(" y "))
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") + names.back();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + conjunction + names.back();
 }
 
 } // namespace shell
