@@ -3,10 +3,12 @@
 #include "platform/ui/controlarray.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/textediting.h"
 #include "platform/ui/useractions.h"
 #include "scratchfiles.h"
 #include "shell/exitquestion.h"
 #include "shell/noticewindow.h"
+#include "xkeys.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,6 +36,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -522,7 +525,11 @@ TEST(UiText, APasteGoesThroughOnPasteAndNotThroughKeyPress)
         {"the handler filters", QString(), 0, u"1a2"_s,
          [](QString &t) { t.remove(QRegularExpression(u"[^0-9.]"_s)); }, u"12"_s, 1},
         {"the handler refuses", u"7"_s, 1, u"abc"_s, [](QString &t) { t.clear(); }, u"7"_s, 0},
-        {"only the first line", QString(), 0, u"34\r\n56"_s, {}, u"34"_s, 1},
+        // One line: a line break or a tab a blank, other controls (DEL, C1) dropped.
+        {"a line break", QString(), 0, u"34\r\n56"_s, {}, u"34 56"_s, 1},
+        {"breaks and tabs", QString(), 0, u"a\tb\nc\rd\u2028e\u0085f\r\n"_s, {}, u"a b c d e f "_s, 1},
+        {"controls", QString(), 0, u"x\x7fy\u0080z\u0001\u009f"_s, {}, u"xyz"_s, 1},
+        {"controls only", u"7"_s, 1, u"\x7f\u0002"_s, {}, u"7"_s, 0},
         {"at the caret", u"19"_s, 1, u"2"_s, {}, u"129"_s, 1},
     };
     for (const Case &c : cases) {
@@ -607,6 +614,54 @@ TEST(UiText, EditingHappensAtTheCaret)
         EXPECT_EQ(box.selStart(), c.caret);
         EXPECT_EQ(box.selLength(), 0);
         EXPECT_EQ(changes, c.changes);
+    }
+}
+
+// The keys as an X server sends them, with their texts: Delete sends DEL and must delete, no
+// key's control character is typed. The walks' keys carry the same texts.
+TEST(UiText, KeysWithTheTextsOfAnXKeyboardEditAsTheirKeys)
+{
+    using namespace xkeys;
+    struct Case
+    {
+        const char *what;
+        std::vector<XKey> keys;
+        QString after; // from "abc"
+    };
+    const Case cases[] = {
+        {"home, delete", {home, del}, u"bc"_s},
+        {"home, keypad delete", {home, keypadDel}, u"bc"_s},
+        {"home, keypad delete sending DEL", {home, keypadDelText}, u"bc"_s},
+        {"select all, delete", {selectAll, del}, QString()},
+        {"shift+end from the start, delete", {home, shiftEnd, del}, QString()},
+        {"end, delete", {end, del}, u"abc"_s},
+        {"end, backspace", {end, backspace}, u"ab"_s},
+        {"enter, escape and tab type nothing", {end, enter, keypadEnter, escape, tab}, u"abc"_s},
+        {"ctrl+h is no backspace", {end, ctrlH}, u"abc"_s},
+        {"control characters type nothing", {end, unitSeparator, nextLine}, u"abc"_s},
+    };
+    enum Way { FieldKeys, UserKeys };
+    for (const Way way : {FieldKeys, UserKeys}) {
+        EditableFixture f;
+        for (const Editable &e : f.both()) {
+            for (const Case &c : cases) {
+                const bool walkable = std::all_of(c.keys.begin(), c.keys.end(), [](const XKey &k) { return k.vbKey != 0; });
+                if (way == UserKeys && !walkable)
+                    continue;
+                SCOPED_TRACE(e.kind.toStdString() + (way == UserKeys ? " user keys: " : " field keys: ") + c.what);
+                e.setText(u"abc"_s);
+                for (const XKey &k : c.keys) {
+                    if (way == UserKeys) {
+                        EXPECT_EQ(ui::keyText(k.vbKey, k.shift), k.text);
+                        EXPECT_EQ(user::key(*e.control, k.vbKey, k.shift), QString());
+                        continue;
+                    }
+                    xkeys::send(e.lineEdit, k);
+                }
+                EXPECT_EQ(e.text(), c.after);
+                EXPECT_EQ(e.lineEdit->text(), c.after);
+            }
+        }
     }
 }
 

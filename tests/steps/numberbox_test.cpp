@@ -7,6 +7,13 @@
 #include "steps/numericinput.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
+#include "xkeys.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -143,7 +150,7 @@ TEST_F(NumberBoxes, FacadePercentageEditsAndPastes)
         {u"", u"150,5", u"", true},
         {u"1", u"00", u"100", false},
         {u"12", u"0", u"12", true}, // 120
-        {u"", u"99.5\r\nmore", u"99.5", false}, // one line only
+        {u"", u"99.5\r\nmore", u"99.5", false}, // the line break a blank: its one number
     };
     for (const Paste &p : pastes) {
         SCOPED_TRACE(QString::fromUtf16(p.pasted).toStdString());
@@ -234,6 +241,53 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     key(depth, ui::key::Delete);
     EXPECT_EQ(depth.text(), u"9.99999"_s);
     EXPECT_EQ(desktop::beepCount(), 1);
+}
+
+// The keys of an X keyboard in a number box: Delete (DEL its text) deletes, no other key's
+// control character is typed; Escape beeps as any key the box refuses. The walks' keys alike.
+TEST_F(NumberBoxes, KeysWithTheTextsOfAnXKeyboard)
+{
+    using namespace xkeys;
+    leaveCover();
+    click(f().Paso00_Option01(0));
+    ui::TextBox &ld = f().Paso00_Text01;
+    auto *field = static_cast<QLineEdit *>(ld.widget());
+    struct Case
+    {
+        const char *what;
+        std::vector<XKey> keys;
+        const char16_t *after; // from 75
+        int beeps = 0;
+    };
+    const Case cases[] = {
+        {"home, delete", {home, del}, u"5"},
+        {"home, keypad delete", {home, keypadDel}, u"5"},
+        {"home, keypad delete sending DEL", {home, keypadDelText}, u"5"},
+        {"select all, delete", {selectAll, del}, u""},
+        {"shift+end from the start, delete", {home, shiftEnd, del}, u""},
+        {"end, delete", {end, del}, u"75"},
+        {"end, backspace", {end, backspace}, u"7"},
+        {"enter, escape and tab type nothing", {end, enter, keypadEnter, escape, tab}, u"75", 1},
+        {"ctrl+h is no backspace", {end, ctrlH}, u"75"},
+        {"control characters type nothing", {end, unitSeparator, nextLine}, u"75"},
+    };
+    for (const bool walkKeys : {false, true}) {
+        for (const Case &c : cases) {
+            if (walkKeys && std::any_of(c.keys.begin(), c.keys.end(), [](const XKey &k) { return k.vbKey == 0; }))
+                continue;
+            SCOPED_TRACE(std::string(walkKeys ? "walk keys: " : "field keys: ") + c.what);
+            ld.setText(u"75"_s);
+            desktop::resetBeepCount();
+            for (const XKey &k : c.keys) {
+                if (walkKeys)
+                    ASSERT_EQ(ui::user::key(ld, k.vbKey, k.shift), QString());
+                else
+                    xkeys::send(field, k);
+            }
+            EXPECT_EQ(ld.text(), QString::fromUtf16(c.after));
+            EXPECT_EQ(desktop::beepCount(), c.beeps);
+        }
+    }
 }
 
 // A Spanish user's decimal comma, typed or pasted, is the point of the Ld and the depths: 3,5 m is

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 #include <utility>
 
@@ -87,6 +86,32 @@ Qt::Key qtKeyForVb(int vbKey)
             return Qt::Key(vbKey);
         return Qt::Key_unknown;
     }
+}
+
+// The C0 and C1 control characters and DEL: a key may carry one (Delete sends DEL, Ctrl+A
+// sends 1), a paste may hold some, and no box takes any.
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// A pasted text as a one-line box takes it: each line break or tab a blank, no other control.
+QString oneLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            continue; // CR LF is one break
+        const bool blank = c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85)
+                           || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (blank)
+            line += u' ';
+        else if (!isControl(c))
+            line += c;
+    }
+    return line;
 }
 
 // Word moves stop where a run of letters and digits, of other signs, or of blanks begins.
@@ -330,7 +355,8 @@ bool TextEditing::edit(QKeyEvent *e)
     case Qt::Key_Enter: ascii = key::Enter; break;
     case Qt::Key_Escape: ascii = key::Escape; break;
     default:
-        if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32 && !commandKey)
+        // A key's text is typed unless it is a control: Delete's DEL goes to its branch below.
+        if (!e->text().isEmpty() && !isControl(e->text().at(0)) && !commandKey)
             ascii = e->text().at(0).unicode();
     }
     if (ascii != 0) {
@@ -342,7 +368,7 @@ bool TextEditing::edit(QKeyEvent *e)
             if (selLength() == 0 && selStart() > 0)
                 select(selStart() - 1, 1);
             replaceSelection(QString());
-        } else if (ascii != key::Enter && ascii != key::Escape) {
+        } else if (!isControl(QChar(char16_t(ascii)))) {
             replaceSelection(QString(QChar(char16_t(ascii))));
         }
         return true;
@@ -394,10 +420,7 @@ void TextEditing::paste(QString text)
     const UserInput input(m_owner);
     if (!input)
         return;
-    // A one-line box takes the first line only.
-    const qsizetype eol = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (eol >= 0)
-        text.truncate(eol);
+    text = oneLine(text);
     input.run([&] {
         if (m_hooks.paste)
             m_hooks.paste(text);
@@ -417,21 +440,36 @@ void TextEditing::typeText(const QString &text)
     }
 }
 
+QString keyText(int vbKey, int shift)
+{
+    switch (vbKey) {
+    case key::Backspace: return QStringLiteral("\b");
+    case key::Tab: return shift & 1 ? QString() : QStringLiteral("\t"); // Shift+Tab is Backtab, with none
+    case key::Enter: return QStringLiteral("\r");
+    case key::Escape: return QString(QChar(0x1b));
+    case key::Delete: return QString(QChar(0x7f));
+    default: break;
+    }
+    if (vbKey >= 'A' && vbKey <= 'Z') {
+        if (shift & 2)
+            return QString(QChar(char16_t(vbKey - 'A' + 1))); // Ctrl+A is 1
+        return QString(QChar(char16_t(shift & 1 ? vbKey : vbKey - 'A' + 'a')));
+    }
+    if (vbKey >= '0' && vbKey <= '9')
+        return QString(QChar(char16_t(vbKey)));
+    return {};
+}
+
 void TextEditing::typeKey(int vbKey, int shift)
 {
-    const Qt::Key k = qtKeyForVb(vbKey);
-    QString text;
-    if (vbKey == key::Backspace)
-        text = QStringLiteral("\b");
-    else if (vbKey == key::Enter)
-        text = QStringLiteral("\r");
-    else if (vbKey == key::Escape)
-        text = QString(QChar(27));
+    const Qt::Key k = vbKey == key::Tab && (shift & 1) ? Qt::Key_Backtab : qtKeyForVb(vbKey);
+    const QString text = keyText(vbKey, shift);
     Qt::KeyboardModifiers modifiers;
     modifiers.setFlag(Qt::ShiftModifier, shift & 1);
     modifiers.setFlag(Qt::ControlModifier, shift & 2);
     modifiers.setFlag(Qt::AltModifier, shift & 4);
-    QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+    // The Shift key itself goes down with Shift held, and comes up with it let go.
+    QKeyEvent press(QEvent::KeyPress, k, modifiers | (vbKey == key::Shift ? Qt::ShiftModifier : Qt::NoModifier), text);
     keyPress(&press);
     QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
     keyRelease(&release);

@@ -16,6 +16,9 @@ namespace ui {
 class Control;
 
 int vbKeyCode(const QKeyEvent *event);
+// The text an X keyboard sends with the key (Delete DEL, Enter CR, Ctrl+A 1): simulated keys
+// meet the editing as the user's do.
+QString keyText(int vbKey, int shift = 0);
 
 class TextEditing : public QObject
 {
