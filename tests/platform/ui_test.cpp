@@ -639,6 +639,7 @@ TEST(UiText, KeysWithTheTextsOfAnXKeyboardEditAsTheirKeys)
         {"enter, escape and tab type nothing", {end, enter, keypadEnter, escape, tab}, u"abc"_s},
         {"ctrl+h is no backspace", {end, ctrlH}, u"abc"_s},
         {"control characters type nothing", {end, unitSeparator, nextLine}, u"abc"_s},
+        {"a character beyond 16 bits is typed whole", {home, emoji}, u"\U0001F600abc"_s},
     };
     enum Way { FieldKeys, UserKeys };
     for (const Way way : {FieldKeys, UserKeys}) {

@@ -36,6 +36,7 @@ inline const XKey selectAll{Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01
 inline const XKey ctrlH{Qt::Key_H, Qt::ControlModifier, QStringLiteral("\b"), 'H', 2};
 inline const XKey unitSeparator{Qt::Key_unknown, {}, QStringLiteral("\x1f"), 0, 0};
 inline const XKey nextLine{Qt::Key_unknown, {}, QString(QChar(0x85)), 0, 0}; // a C1 control
+inline const XKey emoji{Qt::Key_unknown, {}, QStringLiteral("\U0001F600"), 0, 0}; // two UTF-16 units
 
 // Pressed and released on the field.
 inline void send(QWidget *field, const XKey &k)

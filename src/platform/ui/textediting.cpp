@@ -355,9 +355,10 @@ bool TextEditing::edit(QKeyEvent *e)
     case Qt::Key_Enter: ascii = key::Enter; break;
     case Qt::Key_Escape: ascii = key::Escape; break;
     default:
-        // A key's text is typed unless it is a control: Delete's DEL goes to its branch below.
+        // A key's text is typed unless it is a control: Delete's DEL goes to its branch below. A
+        // character beyond 16 bits (an emoji) is taken whole, never half of its surrogate pair.
         if (!e->text().isEmpty() && !isControl(e->text().at(0)) && !commandKey)
-            ascii = e->text().at(0).unicode();
+            ascii = int(e->text().toUcs4().value(0));
     }
     if (ascii != 0) {
         if (m_hooks.keyPress)
@@ -368,8 +369,9 @@ bool TextEditing::edit(QKeyEvent *e)
             if (selLength() == 0 && selStart() > 0)
                 select(selStart() - 1, 1);
             replaceSelection(QString());
-        } else if (!isControl(QChar(char16_t(ascii)))) {
-            replaceSelection(QString(QChar(char16_t(ascii))));
+        } else if (ascii > 0xFFFF || !isControl(QChar(char16_t(ascii)))) {
+            const char32_t typed = char32_t(ascii);
+            replaceSelection(QString::fromUcs4(&typed, 1));
         }
         return true;
     }
