@@ -50,9 +50,9 @@ void DatosPort_Image01_Click(AppContext &ctx, int Index)
         BannerFaces{ctx, f}.exitButton(u"Imagenes/SALIDA_SELECC");
         openManual(ctx);
         break;
-    case 15: desktop::openUrl(QString::fromUtf16(partnerSite)); break;
-    case 16: desktop::openUrl(QString::fromUtf16(firmSite)); break;
-    case 19: desktop::openUrl(QString::fromUtf16(familySite)); break;
+    case 15: openAddressOrTell(ctx, QString::fromUtf16(partnerSite)); break;
+    case 16: openAddressOrTell(ctx, QString::fromUtf16(firmSite)); break;
+    case 19: openAddressOrTell(ctx, QString::fromUtf16(familySite)); break;
     case 0: {
         f.PasoAnterior.setVisible(true);
         static const char16_t *const covers[] = {u"Imagenes/00_Inic00.jpg", u"Imagenes/00_Inic000.jpg",

@@ -162,6 +162,12 @@ void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whe
         showNotice(ctx, whenNoProgram);
 }
 
+void openAddressOrTell(AppContext &ctx, const QString &address)
+{
+    if (!desktop::openUrl(address))
+        showNotice(ctx, u"La dirección es:\r\n%1\r\nNo hay ningún programa que la abra; ábrala con un navegador web."_s.arg(address));
+}
+
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &, int, const QString &, int,
                           const QString &)
 {

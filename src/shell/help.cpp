@@ -3,7 +3,6 @@
 #include "shell/shell.h"
 
 #include "chooser/chooser.h"
-#include "platform/desktop/desktop.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/programpicture.h"
@@ -118,9 +117,9 @@ void loadForm2(AppContext &ctx)
 
     f.onResize = [&f] { f.fr2_Aceptar.move(722, 468, 60, 18); };
     f.onActivate = [&ctx, &f] { activate(ctx, f); };
-    f.onClick = [&f] {
+    f.onClick = [&ctx, &f] {
         if (f.Ayuda == 10)
-            desktop::openUrl(QString::fromUtf16(firmSite));
+            openAddressOrTell(ctx, QString::fromUtf16(firmSite));
     };
     const auto scroll = [&f] { f.Form2_PictureVentanas(1).setTop(-f.Form2_VentanasVScroll.value()); };
     f.Form2_VentanasVScroll.onChange = scroll;

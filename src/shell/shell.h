@@ -19,7 +19,8 @@ namespace shell {
 
 class Form1;
 
-// Web sites opened from the cover page and the help window.
+// Web sites opened from the cover page and the help window: the sample program's stand-ins for
+// the manufacturer's sites, under .example, a domain that never resolves.
 inline constexpr const char16_t *firmSite = u"https://arcilex.example/";
 inline constexpr const char16_t *partnerSite = u"https://norvalt.example/";
 inline constexpr const char16_t *familySite = u"https://calmuro.example/";
@@ -79,6 +80,8 @@ void showNotice(AppContext &ctx, const QString &text);
 // Opens a document in the desktop's viewer; the notice window tells whenMissing when the file is
 // not there, whenNoProgram when nothing opens it.
 void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram);
+// Opens a web address in the desktop's browser; the notice window tells when nothing opens it.
+void openAddressOrTell(AppContext &ctx, const QString &address);
 // Gates the inputs of a window whose handlers query the database (ui::UserInput): each input
 // keeps the database's read lock while it runs, so that no query of it fails half-way. An input is
 // dropped before it changes anything, and the notice says why, while another program keeps the

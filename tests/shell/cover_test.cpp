@@ -269,6 +269,33 @@ TEST_F(Cover, AManualMissingOrWithoutAProgramIsTold)
     EXPECT_EQ(opened, (QStringList{manual, manual}));
 }
 
+// A logo whose address nothing opens says so, with the address; one the browser opens says nothing.
+TEST_F(Cover, ALogoWhoseAddressNothingOpensIsTold)
+{
+    toSecondCover();
+    desktop::setOpenHook([this](const QString &what) {
+        opened << what;
+        return false;
+    });
+    QStringList told;
+    for (int i = 0; i < 3; ++i)
+        modal.then([&told](ui::Form &form) {
+            told << static_cast<shell::Form4 &>(form).Avisos_Texto;
+            form.applyReply(u"ok"_s);
+        });
+    for (int k : {15, 16, 19})
+        EXPECT_TRUE(ui::user::click(f().DatosPort_Image01(k)).isEmpty());
+    ASSERT_EQ(opened.size(), 3);
+    QStringList expected;
+    for (const QString &site : std::as_const(opened))
+        expected << u"La dirección es:\r\n%1\r\nNo hay ningún programa que la abra; ábrala con un navegador web."_s.arg(site);
+    EXPECT_EQ(told, expected);
+
+    desktop::setOpenHook([](const QString &) { return true; });
+    EXPECT_TRUE(ui::user::click(f().DatosPort_Image01(16)).isEmpty());
+    EXPECT_EQ(told.size(), 3);
+}
+
 TEST_F(Cover, AcceptingTheProjectDataShowsStepZero)
 {
     f().Datos_Text01(0).setText(u"Edificio Norte"_s);

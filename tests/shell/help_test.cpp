@@ -6,6 +6,7 @@
 #include "layout/layout.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
+#include "shell/noticewindow.h"
 #include "shell/shell.h"
 
 #include <QApplication>
@@ -224,6 +225,27 @@ TEST_F(Help, OnlyTheTutorialPageOpensTheFirmsSite)
     opened.clear();
     openWith(4, [](shell::Form2 &w) { w.userClick(); });
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// With no browser the tutorial page's click says so over the help window, which stays open.
+TEST_F(Help, TheTutorialPageTellsWhenNothingOpensTheFirmsSite)
+{
+    desktop::setOpenHook([this](const QString &what) {
+        opened << what;
+        return false;
+    });
+    QString told;
+    openWith(3, [this, &told](shell::Form2 &w) {
+        modal.then([&told](ui::Form &form) {
+            told = static_cast<shell::Form4 &>(form).Avisos_Texto;
+            form.applyReply(u"ok"_s);
+        });
+        w.userClick();
+        EXPECT_TRUE(w.visible());
+    });
+    EXPECT_EQ(opened, QStringList{QString::fromUtf16(shell::firmSite)});
+    EXPECT_EQ(told, u"La dirección es:\r\n%1\r\nNo hay ningún programa que la abra; ábrala con un navegador web."_s.arg(
+                        QString::fromUtf16(shell::firmSite)));
 }
 
 TEST_F(Help, OnlyTheAcceptButtonClosesIt)
