@@ -5,6 +5,7 @@
 #include "layout/mainlayout.h"
 
 #include "chooser/chooser.h"
+#include "queries/queries.h"
 #include "queries/struck.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -298,6 +299,19 @@ QString nothingOffered(AppContext &ctx)
         }
     }
     return {};
+}
+
+// What the floor over outdoor air in view must reach, while its type shows and none is struck:
+// its requirement is not on the page as a facade's window RA,tr is.
+QString floorRequirement(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (!f.FramePaso(6).visible())
+        return {};
+    const int t = f.Paso06_TabStrip01.selectedIndex();
+    if (!f.Paso06_Option01(t).value() || !showsOn(f.Paso06_Frame02(t), f.FramePaso(6)))
+        return {};
+    return queries::outdoorFloorRequirement(ctx);
 }
 
 // A group of a step's types shown one at a time, and the option that shows it.
@@ -634,6 +648,8 @@ void NotasDePaso(AppContext &ctx)
     QString why = nothingOffered(ctx);
     if (why.isEmpty())
         why = typesNote(ctx);
+    if (why.isEmpty())
+        why = floorRequirement(ctx);
     if (!why.isEmpty()) {
         f.NotaLateral = why;
         showWrapped(sideNoteLeft, sideNoteTop, 138, why);

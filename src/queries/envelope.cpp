@@ -602,6 +602,20 @@ void Consulta_Paso05(AppContext &ctx, int tab)
                                     : u"Con esta base de datos no se puede diseñar este muro: emplee una que lo tenga."_s;
 }
 
+QString outdoorFloorRequirement(AppContext &ctx)
+{
+    const int minimum = outdoorFloorMinimum(ctx.req);
+    if (minimum == 0)
+        return {};
+    const int d2m = ctx.req.Paso06_D2m_nT_Atr;
+    const QString ld = u"la tabla 2.1 para un Ld de "_s + numberText(ctx.req.ldAsClassified) + u" dBA"_s;
+    const QString origin = ctx.form1->Paso00_Option02(0).value()
+                               ? QString(dBA(d2m - 4) + u" de "_s + ld + u" y 4 más por la zona de aeronaves"_s)
+                               : QString(u"el de "_s + ld);
+    return u"Este suelo debe alcanzar un RA de "_s + dBA(minimum) + u", el de una fachada sin huecos para su D2m,nT,Atr de "_s
+        + dBA(d2m) + u" ("_s + origin + u")."_s;
+}
+
 void Consulta_Paso06(AppContext &ctx, int tab)
 {
     shell::Form1 &f = *ctx.form1;
@@ -622,12 +636,7 @@ void Consulta_Paso06(AppContext &ctx, int tab)
         struck.add(struckType(button, code, why));
         return;
     }
-    const int d2m = ctx.req.Paso06_D2m_nT_Atr;
-    struck.opening = u"Un suelo en contacto con el aire exterior debe alcanzar un RA de "_s + dBA(minimum)
-        + u": el mínimo de un cerramiento sin huecos, como una cubierta, para el D2m,nT,Atr de "_s + dBA(d2m)
-        + u" del emplazamiento"_s
-        + (f.Paso00_Option02(0).value() ? u" (%1 dBA por el Ld y 4 más por la zona de aeronaves)."_s.arg(d2m - 4)
-                                        : u"."_s);
+    struck.opening = outdoorFloorRequirement(ctx);
     struck.ending = u"Con esta base de datos no se puede diseñar este suelo: emplee una que lo tenga."_s;
     const int best = highestOutdoorFloorRA(ctx);
     const QString why = u"ningún suelo de la base de datos lo alcanza"_s;

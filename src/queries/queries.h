@@ -40,6 +40,10 @@ void Consulta_Paso05(AppContext &ctx, int tab);
 // Step 6, one floor tab: SA01 is offered when the catalogue has a floor that reaches the minimum
 // RA of an opaque element without openings for the site's D2m,nT,Atr; the tab's note says so.
 void Consulta_Paso06(AppContext &ctx, int tab);
+// Step 6: the RA the floor over outdoor air needs and where it comes from (table 2.1 at the
+// site's Ld, the aircraft increase, a facade without openings). Empty while the facades have not
+// given the floor its D2m,nT,Atr.
+QString outdoorFloorRequirement(AppContext &ctx);
 
 // Separating-wall steps. clase is the room-depth class: 1, 2 or 3 from the typed depth, 4 when
 // no protected room faces the wall.

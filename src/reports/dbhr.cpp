@@ -148,6 +148,15 @@ void roomRow(Scope &s, const QString &row, bool present, const QList<int> &unjus
         s.value(row + u"_sin"_s, roomsInWords(unjustified));
 }
 
+// A coverings row that holds the values of several rooms: the sheet names them and says each
+// value is the largest of theirs.
+void sharedRow(Scope &s, const QString &row, const QList<int> &rooms)
+{
+    s.flag(row + u"_varios"_s, rooms.size() > 1);
+    if (rooms.size() > 1)
+        s.value(row + u"_varios"_s, roomsInWords(rooms));
+}
+
 // The texts of one page's slab blocks (005, 006, 011, 012): the slab and one element of the
 // coverings, the third block dashes where the type has no common zones.
 Scope slabPage(const Gathered &g, const FormType &type, int element)
@@ -176,6 +185,8 @@ Scope roomPage(const Gathered &g, int element)
     s.value(u"losa_lnw"_s, g.slabLnw);
     roomRow(s, u"recinto_a"_s, g.slabExists() && g.roomA[size_t(element)], g.unjustifiedA[size_t(element)]);
     roomRow(s, u"recinto_b"_s, g.slabExists() && g.roomB[size_t(element)], g.unjustifiedB[size_t(element)]);
+    sharedRow(s, u"recinto_a"_s, g.valuesA[size_t(element)]);
+    sharedRow(s, u"recinto_b"_s, g.valuesB[size_t(element)]);
     const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
     for (int k = 0; k < 8; ++k)
         s.value(u"a%1"_s.arg(columns[k]), g.configA[size_t(element)][size_t(k)]);
@@ -274,7 +285,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
     }
 
     // Every room of a configuration at an element counts: the row takes the largest value any
-    // of them asks. The wall is that of the lowest-numbered tab with its solution (the tabs are
+    // of them asks, the coverings that meet each room's combination at once. The wall is that of the lowest-numbered tab with its solution (the tabs are
     // visited downwards). A room whose solution was never given, or whose search found nothing,
     // has no values to give: the row names it and claims no limit.
     g.installationWall = {Wall{dash, dash, dash}, Wall{dash, dash, dash}};
@@ -286,6 +297,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
             if (installationRoomChosen(ctx, t)) {
                 g.installationWall[level] = installationWall(ctx, t);
                 g.roomA[level] = true;
+                g.valuesA[level].prepend(t);
                 const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
                 for (int k = 0; k < 8; ++k)
                     keepLarger(g.configA[level][size_t(k)], ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])]);
@@ -304,6 +316,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
                 for (int k = 0; k < 4; ++k)
                     keepLarger(g.configB[0][size_t(k)], numberText(values[k]));
                 g.roomB[0] = true;
+                g.valuesB[0].prepend(t);
             } else {
                 g.unjustifiedB[0].prepend(t);
             }

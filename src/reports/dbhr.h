@@ -81,6 +81,9 @@ struct Gathered
     // The tabs of the rooms the row does not justify, in order: configuration A without its
     // solution, B without coverings in the catalogue. A row with one claims no limit.
     std::array<QList<int>, 2> unjustifiedA, unjustifiedB;
+    // The tabs of the rooms whose values the row holds, in order: with more than one, a value is
+    // the largest of theirs, and the sheet says so instead of naming a chosen combination.
+    std::array<QList<int>, 2> valuesA, valuesB;
 
     // Whether the project has the base slab: its formula, mass or RA holds something.
     bool slabExists() const;

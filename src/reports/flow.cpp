@@ -209,6 +209,10 @@ void roofRequirement(AppContext &ctx, Scope &s)
 void floorRequirement(AppContext &ctx, Scope &s)
 {
     requirementOrigin(ctx, s, ctx.req.Paso06_D2m_nT_Atr, ctx.req.ldAsClassified);
+    // With no openings, the floor asks the RA of a facade without openings.
+    const int minimum = queries::outdoorFloorMinimum(ctx.req);
+    s.flag(u"ra_minimo"_s, minimum > 0);
+    s.value(u"ra_minimo"_s, numberText(minimum));
 }
 
 Scope facadeScope(AppContext &ctx, int t)

@@ -135,10 +135,12 @@ INSERT INTO Descripciones_Suelos_Cto_Aire_ext VALUES (1, 'SA01', 'Ligero', 'SA01
         ctx->req.Paso06_D2m_nT_Atr = c.d2m;
         EXPECT_EQ(queries::outdoorFloorMinimum(ctx->req), c.minimum) << c.d2m;
         EXPECT_EQ(queries::acceptedOutdoorFloors(*ctx), c.offered) << c.d2m;
+        EXPECT_EQ(queries::outdoorFloorRequirement(*ctx).isEmpty(), c.minimum == 0) << c.d2m;
     }
 
     // The step strikes SA01 and its note gives the requirement.
     ctx->req.Paso06_D2m_nT_Atr = 47;
+    ctx->req.ldAsClassified = 75.5;
     queries::Consulta_Paso06(*ctx, 1);
     EXPECT_EQ(f().Paso06_ST1(1).value(), 0);
     EXPECT_EQ(ctx->req.Paso06_RA_Minimo[1], 54);
@@ -147,20 +149,21 @@ INSERT INTO Descripciones_Suelos_Cto_Aire_ext VALUES (1, 'SA01', 'Ligero', 'SA01
     queries::Consulta_Paso06(*ctx, 1);
     EXPECT_EQ(f().Paso06_ST1(1).value(), 2);
     EXPECT_EQ(queries::struckNote(ctx->req.struck[6][1]),
-              u"Un suelo en contacto con el aire exterior debe alcanzar un RA de 54 dBA: el mínimo de un cerramiento sin "
-              u"huecos, como una cubierta, para el D2m,nT,Atr de 47 dBA del emplazamiento.\r\n\r\nSA01 queda tachado: "
+              u"Este suelo debe alcanzar un RA de 54 dBA, el de una fachada sin huecos para su D2m,nT,Atr de 47 dBA (el de "
+              u"la tabla 2.1 para un Ld de 75,5 dBA).\r\n\r\nSA01 queda tachado: "
               u"ningún suelo de la base de datos lo alcanza.\r\n\r\nCon esta base de datos no se puede diseñar este "
               u"suelo: emplee una que lo tenga."_s);
 
     // In an aircraft zone the note names the 4 dBA added to the requirement of the site's Ld.
     f().Paso00_Option02(0).setValue(true);
     ctx->req.Paso06_D2m_nT_Atr = 41;
+    ctx->req.ldAsClassified = 66;
     queries::Consulta_Paso06(*ctx, 1);
     EXPECT_EQ(ctx->req.Paso06_RA_Minimo[1], 48);
     EXPECT_EQ(ctx->req.struck[6][1].opening,
-              u"Un suelo en contacto con el aire exterior debe alcanzar un RA de 48 dBA: el mínimo de un cerramiento sin "
-              u"huecos, como una cubierta, para el D2m,nT,Atr de 41 dBA del emplazamiento (37 dBA por el Ld y 4 más por "
-              u"la zona de aeronaves)."_s);
+              u"Este suelo debe alcanzar un RA de 48 dBA, el de una fachada sin huecos para su D2m,nT,Atr de 41 dBA (37 dBA "
+              u"de la tabla 2.1 para un Ld de 66 dBA y 4 más por la zona de aeronaves)."_s);
+    EXPECT_EQ(queries::outdoorFloorRequirement(*ctx), ctx->req.struck[6][1].opening) << "the same whether struck or not";
 }
 
 // Interior partitions: 33 dBA; on a semi-detached house whose partitions meet a PV02 wall, the

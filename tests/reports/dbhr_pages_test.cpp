@@ -773,9 +773,10 @@ TEST_F(DbhrPages, EachSheetNamesWhatItsRequirementAddsToTable21)
 }
 
 // The installation rooms of one configuration at one element share a row of the form: it prints
-// the largest value any of them asks; a room without its solution (A) or without coverings in
-// the catalogue (B) is named under the row's emitter, and the row claims no limit. The wall rows
-// of 001 claim the rooms in A as their coverings rows do.
+// the largest value any of them asks and, with more than one room, names them under the emitter
+// and says each value is the largest of theirs (on 007 and on 013); a room without its solution
+// (A) or without coverings in the catalogue (B) is named there too, and the row claims no limit.
+// The wall rows of 001 claim the rooms in A as their coverings rows do.
 TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
 {
     struct Case
@@ -787,10 +788,14 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
     const QString room2 = u"Sin justificar: recinto 2\r\n"_s;
     const QString noA = u"--- --- --- --- --- --- --- --- | ---/--- ---/---"_s;
     const QString noB = u"--- --- --- --- | ---/--- ---/---"_s;
+    const QString largestA = u"Valores de los recintos %1:\r\ncada recubrimiento da el mayor valor\r\nde sus "
+                             u"combinaciones escogidas, y así\r\ncumple la de cada recinto."_s;
+    const QString largestB = u"Valores de los recintos %1:\r\ncada recubrimiento da el mayor valor\r\nde los hallados "
+                             u"para ellos, y así\r\ncumple lo que pide cada recinto."_s;
     const std::vector<Case> cases = {
         {"two rooms in B, the second asking more of the floor",
          {{1, {2, 0, {}, 0, 0, {}, true, {3, 16, 2, 5}}}, {2, {2, 1, {}, 0, 0, {}, true, {5, 16, 2, 5}}}},
-         noA, u" 5  16  2  5 | 55/55 60/60"_s, u"---/---"_s},
+         noA, u" 5  16  2  5 | 55/55 60/60 | "_s + largestB.arg(u"1 y 2"_s), u"---/---"_s},
         {"two rooms in B, the first without coverings in the catalogue",
          {{1, {2, 0, {}, 0, 0, {}, true, {0, 0, 0, 0}, false}}, {3, {2, 0, {}, 0, 0, {}, true, {5, 16, 2, 5}}}},
          noA, u" 5  16  2  5 | ---/--- ---/--- | Sin justificar: recinto 1\r\n(sin recubrimientos en el catálogo)"_s,
@@ -798,7 +803,13 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
         {"two rooms in A not under the roof, each asking more of some covering",
          {{2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
           {4, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s}}},
-         u"12 12 13 15 16 19 18 19 | 55/55 60/60"_s, noB, u"55/55"_s},
+         u"12 12 13 15 16 19 18 19 | 55/55 60/60 | "_s + largestA.arg(u"2 y 4"_s), noB, u"55/55"_s},
+        {"three rooms in A not under the roof, one under it",
+         {{1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
+          {2, {1, 1, u"LP-B"_s, 150, 58, u"30 30 30 30 30 30 30 30 30 30"_s}},
+          {3, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s}},
+          {5, {1, 0, u"LP-B"_s, 150, 58, u"10 10 10 10 10 10 10 10 10 10"_s}}},
+         u"12 12 13 15 16 19 18 19 | 55/55 60/60 | "_s + largestA.arg(u"1, 3 y 5"_s), noB, u"55/55"_s},
         {"two rooms in A not under the roof, the second not chosen for its answers",
          {{1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
           {2, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s, false}}},
@@ -809,7 +820,7 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
          noA, u"--- --- --- --- | ---/--- ---/--- | Sin justificar: recintos 2 y 5\r\n(sin recubrimientos en el catálogo)"_s,
          u"---/---"_s},
     };
-    // A row's values, its limits and its note, if any.
+    // A row's values, its limits and its notes, if any.
     const auto row = [](const Page &p, int base, const std::vector<int> &valueRows, const std::vector<int> &limitOffsets) {
         QStringList values, limits;
         for (int y : valueRows) {
@@ -821,8 +832,10 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
             limits << (a ? a->text : u"(none)"_s) + u'/' + (b ? b->text : u"(none)"_s);
         }
         QString out = (values.isEmpty() ? QString() : values.join(u' ') + u" | "_s) + limits.join(u' ');
-        if (const Stamp *note = stampAt(p, 100, base + (valueRows.empty() ? 45 : 70)))
-            out += u" | "_s + note->text;
+        // Under the emitter: the rooms left out, then the rooms whose largest values the row holds.
+        for (int y : valueRows.empty() ? std::vector<int>{45} : std::vector<int>{70, 120})
+            if (const Stamp *note = stampAt(p, 100, base + y))
+                out += u" | "_s + note->text;
         return out.toStdString();
     };
     const std::vector<int> aValues = {101, 125, 176, 201, 253, 278, 328, 353}, bValues = {101, 125, 176, 201};
@@ -834,14 +847,23 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
             for (const auto &[tab, room] : c.rooms)
                 installationRoom(tab, room);
             const Recording r = form(type, 0);
-            const Page &p007 = *pageWith(r, u"00 DBHR/DBHR007.jpg"_s);
-            const Page &p001 = *pageWith(r, u"00 DBHR/DBHR001.jpg"_s);
             const std::string where = std::string(c.name) + ", type " + std::to_string(type);
-            EXPECT_EQ(row(p007, 383, aValues, {0, 176}), c.a.toStdString()) << where;
-            EXPECT_EQ(row(p007, 1033, aValues, {0, 176}), c.a.toStdString()) << where << " (activity room)";
-            EXPECT_EQ(row(p007, 783, bValues, {0, 176}), c.b.toStdString()) << where;
-            EXPECT_EQ(row(p007, 1434, bValues, {0, 176}), c.b.toStdString()) << where << " (activity room)";
-            EXPECT_EQ(row(p001, 883, {}, {0}), c.wall.toStdString()) << where;
+            for (const QString &picture : {u"00 DBHR/DBHR007.jpg"_s, u"00 DBHR/DBHR013.jpg"_s}) {
+                const Page &p = *pageWith(r, picture);
+                const std::string at = where + ", " + picture.toStdString();
+                // 013 claims 45 for habitable rooms and has no cells for the impact limit.
+                const auto sheet = [&](QString text) {
+                    if (picture.endsWith(u"013.jpg"_s))
+                        text.replace(u"55/55 60/60"_s, u"45/45 (none)/(none)"_s)
+                            .replace(u"---/--- ---/---"_s, u"---/--- (none)/(none)"_s);
+                    return text.toStdString();
+                };
+                EXPECT_EQ(row(p, 383, aValues, {0, 176}), sheet(c.a)) << at;
+                EXPECT_EQ(row(p, 1033, aValues, {0, 176}), sheet(c.a)) << at << " (activity room)";
+                EXPECT_EQ(row(p, 783, bValues, {0, 176}), sheet(c.b)) << at;
+                EXPECT_EQ(row(p, 1434, bValues, {0, 176}), sheet(c.b)) << at << " (activity room)";
+            }
+            EXPECT_EQ(row(*pageWith(r, u"00 DBHR/DBHR001.jpg"_s), 883, {}, {0}), c.wall.toStdString()) << where;
         }
     }
 }

@@ -324,8 +324,8 @@ TEST_F(CompiledLayouts, NoPageNamesAProgramStep)
 
 // Every clause of DB HR a page cites is the one that sets what the page quotes: the outdoor-noise
 // limits with table 2.1 and its aircraft increase (2.1.1), the limits between rooms, airborne
-// (2.1.1) and impact (2.1.2) or both under 2.1, and table 3.4 of facades, roofs and floors in
-// contact with outdoor air (3.1.2.5). A page's citations, printed or stamped: the form sheets by
+// (2.1.1) and impact (2.1.2), each under its own clause, and table 3.4 of facades, roofs and
+// floors in contact with outdoor air (3.1.2.5). A page's citations, printed or stamped: the form sheets by
 // their picture, the building-type pages by their layout.
 TEST_F(CompiledLayouts, EachPageCitesTheClauseOfWhatItQuotes)
 {
@@ -341,20 +341,20 @@ TEST_F(CompiledLayouts, EachPageCitesTheClauseOfWhatItQuotes)
         {u"00 DBHR/DBHR008.jpg"_s, {u"apartados 2.1.1 y 2.1.2"_s}},
         {u"00 DBHR/DBHR011.jpg"_s, {u"apartado 2.1.1"_s}},
         {u"00 DBHR/DBHR012.jpg"_s, {u"apartado 2.1.1"_s}},
-        {u"00 DBHR/DBHR013.jpg"_s, {u"apartado 2.1.1"_s}},
-        {u"00 DBHR/DBHR014.jpg"_s, {u"apartado 2.1.1"_s}},
+        {u"00 DBHR/DBHR013.jpg"_s, {u"apartado 2.1.1"_s, u"apartado 2.1.2"_s}},
+        {u"00 DBHR/DBHR014.jpg"_s, {u"apartado 2.1.1"_s, u"apartado 2.1.2"_s}},
         {u"00 DBHR/DBHR015.jpg"_s, {u"apartado 2.1.1"_s}},
         {u"00 DBHR/DBHR016.jpg"_s, {u"apartado 2.1.1"_s, u"tabla 2.1"_s}},
         {u"00 DBHR/DBHR017.jpg"_s, {u"apartado 2.1.1"_s, u"tabla 2.1"_s}},
         {u"00 DBHR/DBHR018.jpg"_s, {u"apartado 2.1.1"_s, u"tabla 2.1"_s}},
         {u"cubierta"_s, {u"tabla 2.1"_s}},
         {u"fachada_1"_s, {u"tabla 2.1"_s}},
-        {u"fachada_2"_s, {u"apartado 3.1.2.5"_s}},
+        {u"fachada_2"_s, {u"apartado 3.1.2.5"_s, u"tabla 3.4"_s}},
         {u"medianeria"_s, {u"apartado 2.1.1"_s}},
         {u"proyecto"_s, {u"apartado 2.1.1"_s}},
-        {u"recinto"_s, {u"apartado 2.1"_s}},
-        {u"separadora_1"_s, {u"apartado 2.1"_s}},
-        {u"separadora_independiente"_s, {u"apartado 2.1"_s, u"apartado 2.1.1"_s}},
+        {u"recinto"_s, {u"apartado 2.1.1"_s, u"apartado 2.1.2"_s}},
+        {u"separadora_1"_s, {u"apartado 2.1.1"_s, u"apartado 2.1.2"_s}},
+        {u"separadora_independiente"_s, {u"apartado 2.1.1"_s, u"apartado 2.1.2"_s}},
         {u"suelo_aire"_s, {u"tabla 2.1"_s}},
     };
     const Catalogue c = Catalogue::compiled();

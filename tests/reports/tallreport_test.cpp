@@ -152,8 +152,8 @@ TEST_F(TallReport, FacadePages)
 
 // A facade's, a roof's and the floor's page state the requirement a protected room gives them and
 // what it stands on: table 2.1 at the site's Ld, at 10 dBA less for a quiet facade, and 4 dBA
-// more in an aircraft zone, the floor's as the roof's; a tab whose requirement was never worked
-// out states none.
+// more in an aircraft zone, the floor's as the roof's, and the floor the RA it needs; a tab whose
+// requirement was never worked out states none.
 TEST_F(TallReport, FacadeRoofAndFloorPagesStateWhatTheirRequirementStandsOn)
 {
     struct Case
@@ -166,23 +166,26 @@ TEST_F(TallReport, FacadeRoofAndFloorPagesStateWhatTheirRequirementStandsOn)
     const QString facade = u"Exigencia de esta fachada: D2m,nT,Atr = "_s;
     const QString roof = u"Exigencia de esta cubierta: D2m,nT,Atr = "_s;
     const QString floor = u"Exigencia de este suelo: D2m,nT,Atr = "_s;
-    const QString aircraft = u"\r\nmás 4 dBA por estar en una zona de ruido de aeronaves."_s;
+    const QString aircraft = u",\r\nmás 4 dBA por estar en una zona de ruido de aeronaves."_s;
+    // The floor, with no openings, asks the RA of a facade without openings for its D2m,nT,Atr.
+    const QString floorRA = u"\r\nComo no tiene huecos, su RA debe ser de al menos %1 dBA, el de una fachada sin huecos para "
+                            u"ese D2m,nT,Atr."_s;
     const QString quiet = u", 10 dBA menor\r\nque el del emplazamiento por no estar la fachada expuesta directamente al ruido"_s;
     const Case cases[] = {
         {false, 1, 37, facade + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s,
          roof + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s,
-         floor + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s},
+         floor + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s + floorRA.arg(44)},
         {true, 1, 41, facade + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft,
          roof + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft,
-         floor + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft},
+         floor + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft + floorRA.arg(48)},
         {false, 0, 30, facade + u"30 dBA, el de la tabla 2.1 para un Ld de 58 dBA"_s + quiet + u'.',
          roof + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s,
-         floor + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s},
+         floor + u"37 dBA, el de la tabla 2.1 para un Ld de 68 dBA."_s + floorRA.arg(44)},
         {true, 0, 34,
          facade + u"34 dBA: los 30 dBA de la tabla 2.1 para un Ld de 58 dBA"_s + quiet
              + u", más 4 dBA\r\npor estar en una zona de ruido de aeronaves."_s,
          roof + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft,
-         floor + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft},
+         floor + u"41 dBA: los 37 dBA de la tabla 2.1 para un Ld de 68 dBA"_s + aircraft + floorRA.arg(48)},
         {true, 1, 0, {}, {}, {}},
     };
     for (const Case &c : cases) {
