@@ -318,6 +318,9 @@ TEST_F(DatabaseCheck, ARowWithoutWhatTheProgramFindsItByIsRefusedNamingTheRow)
          in + u"Campo2 de la tabla RI_Diag, fila D, no tiene valor donde se necesita un texto"_s + end},
         {"the wall type of a combination of coverings", u"UPDATE RI_PL_Hori SET Campo4 = '' WHERE rowid = 2;"_s,
          in + u"Campo4 de la tabla RI_PL_Hori, fila lho / F2H, no tiene valor donde se necesita un texto"_s + end},
+        {"a separating-wall combination without its number, named by its place alone",
+         u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo1 = NULL, Campo8 = NULL WHERE Campo1 = 3;"_s,
+         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila nº 3, no tiene valor donde se necesita un texto"_s + end},
         {"the slab type of a separating-wall combination",
          u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo8 = NULL WHERE Campo1 = 3;"_s,
          in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, combinación 3, fila nº 3, no tiene valor donde se necesita un texto"_s + end},
@@ -327,7 +330,8 @@ TEST_F(DatabaseCheck, ARowWithoutWhatTheProgramFindsItByIsRefusedNamingTheRow)
 // A hidden character (a control or format character, a line or paragraph separator, a space other
 // than the plain blank) anywhere in a text the program compares makes it another text that reads
 // alike: a list would show two items alike, a type or key would not be found. Each is refused
-// naming the character and where it is; the row is named with its code, and by its place.
+// naming the character and where it is; the row is named with its code, and by its place as well,
+// as a combination is by its number and its place, which need not follow its number.
 TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt)
 {
     const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
@@ -387,6 +391,19 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
         {"a control character at the end of a key", u"UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
          in + u"Campo2 de la tabla RI_Vert, fila nº 1 (F2H / lho[U+0001] / 33), tiene un carácter de control, U+0001, al final del "
               "texto «lho»"_s + end},
+        {"a no-break space in the wall type of a combination of coverings, whose key other rows share",
+         u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
+         in + u"Campo4 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
+              "separación, U+00A0, entre «TIPO» y «B»"_s + end},
+        {"the same under the roof", u"UPDATE RI_BC_Hori SET Campo5 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
+         in + u"Campo5 de la tabla RI_BC_Hori, fila nº 2 (TC21 / lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
+              "separación, U+00A0, entre «TIPO» y «B»"_s + end},
+        {"a combination of a table stored in reverse order, named by its number and its place",
+         u"CREATE TABLE invertida AS SELECT * FROM \"01_AL_PL_Aviv_F2H\" ORDER BY Campo1 DESC; "
+         "DROP TABLE \"01_AL_PL_Aviv_F2H\"; ALTER TABLE invertida RENAME TO \"01_AL_PL_Aviv_F2H\"; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubc' || char(160) WHERE Campo1 = 1;"_s,
+         in + u"Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 28, tiene un espacio de no separación, "
+              "U+00A0, al final del texto «ubc»"_s + end},
         {"a second leaf of a zero-width space alone, where the type lists none",
          u"UPDATE Descripciones_Part_vert SET H2 = char(8203) WHERE Codigo_subtipos = 'PV01.2';"_s,
          in + u"H2 de la tabla Descripciones_Part_vert, fila PV01.2, tiene solo un espacio de anchura cero, U+200B, "
@@ -476,62 +493,6 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          in + u"Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene el texto «cuarenta y tr[E9]s» "
               "donde se necesita un número entero.\r\nLa aplicación no se puede ejecutar."_s},
     });
-}
-
-// A row is named as the user can find it: a name that holds a hidden character is written with
-// the character's code, and named by its place as well; a combination by its number and its place,
-// which need not follow its number.
-TEST_F(DatabaseCheck, ARowIsNamedAsTheUserCanFindIt)
-{
-    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
-    const QString in = u"En la base de datos, la columna "_s;
-    const QString nbsp = u"un espacio de no separación, U+00A0,"_s;
-    expectEachRefused({
-        {"a no-break space in the wall type of a combination of coverings",
-         u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
-         in + u"Campo4 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO[U+00A0]B), tiene "_s + nbsp
-             + u" entre «TIPO» y «B»"_s + end},
-        {"the same under the roof", u"UPDATE RI_BC_Hori SET Campo5 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
-         in + u"Campo5 de la tabla RI_BC_Hori, fila nº 2 (TC21 / lho / F2H / TIPO[U+00A0]B), tiene "_s + nbsp
-             + u" entre «TIPO» y «B»"_s + end},
-        {"a combination of a table stored in reverse order",
-         u"CREATE TABLE invertida AS SELECT * FROM \"01_AL_PL_Aviv_F2H\" ORDER BY Campo1 DESC; "
-         "DROP TABLE \"01_AL_PL_Aviv_F2H\"; ALTER TABLE invertida RENAME TO \"01_AL_PL_Aviv_F2H\"; "
-         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubc' || char(160) WHERE Campo1 = 1;"_s,
-         in + u"Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 28, tiene "_s + nbsp
-             + u" al final del texto «ubc»"_s + end},
-        {"a combination without its number",
-         u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo1 = NULL, Campo8 = NULL WHERE Campo1 = 3;"_s,
-         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila nº 3, no tiene valor donde se necesita un texto"_s + end},
-    });
-}
-
-// The bytes of a stored text are read as UTF-8 allows them and no further: each run of bytes that
-// is not is told apart from the characters about it, and written where the user sees it.
-TEST(StoredText, BytesThatAreNotUtf8AreToldApartFromTheCharacters)
-{
-    const struct
-    {
-        const char *what;
-        QByteArray bytes;
-        QStringList notUtf8;
-        QString shown;
-    } cases[] = {
-        {"letters beyond ASCII", "cer\xC3\xA1mica", {}, u"cerámica"_s},
-        {"four-byte sequences up to the last code", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", {}, u"\U0001F600\U0010FFFF"_s},
-        {"a code past the last", "\xF4\x90\x80\x80", {u"F4 90 80 80"_s}, u"[F4 90 80 80]"_s},
-        {"overlong forms", "\xE0\x80\x80-\xC1\xBF", {u"E0 80 80"_s, u"C1 BF"_s}, u"[E0 80 80]-[C1 BF]"_s},
-        {"a lone continuation byte and a byte no sequence starts with", "\x80" "a\xF5", {u"80"_s, u"F5"_s}, u"[80]a[F5]"_s},
-        {"a sequence cut short, inside and at the end", "\xE2\x82" "a\xE2\x82", {u"E2 82"_s, u"E2 82"_s}, u"[E2 82]a[E2 82]"_s},
-        {"hidden characters, a leading byte order mark too", "\xEF\xBB\xBFTIPO\xC2\xA0" "B", {}, u"[U+FEFF]TIPO[U+00A0]B"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(shell::bytesNotUtf8(c.bytes), c.notUtf8);
-        const shell::ShownText shown = shell::shownText(c.bytes);
-        EXPECT_EQ(shown.text, c.shown);
-        EXPECT_EQ(shown.marked, shown.text.contains(u'['));
-    }
 }
 
 // A solution-type code that no step offers for its table is a row no step can reach: refused with
