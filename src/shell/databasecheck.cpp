@@ -416,12 +416,33 @@ QString neededText(const ColumnRule &rule, bool required)
     return required ? u"donde se necesita un texto"_s : u"donde se necesita un texto o nada"_s;
 }
 
+// The words of the problems of a value the program cannot read as stored, whatever the rest of
+// the catalogue: the notice says once what to do about each kind.
+constexpr char16_t notUtf8Words[] = u"en UTF-8, en el texto";
+constexpr char16_t blobWords[] = u"guardado como BLOB (datos binarios)";
+
+// A value stored as a BLOB, as the notice tells it (`shown`: its bytes as shownText writes them).
+QString blobProblem(const QString &shown)
+{
+    return (shown.isEmpty() ? u"tiene un valor vacío "_s : u"tiene \u00ab%1\u00bb "_s.arg(shown)) + QStringView(blobWords);
+}
+
 // What is wrong with a text the program compares, as the notice tells it; empty for nothing. The
 // value's characters are looked at here rather than in SQL, which keeps the check's queries short.
 // `listed`: the row's chooser page lists the text (Need::Listed).
-QString textProblem(const ColumnRule &rule, const db::Value &value, bool listed)
+QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
 {
     const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || (rule.need == Need::Listed && listed);
+    // A list would show the bytes that are not UTF-8 as a replacement character, and a look-up
+    // would not find the text.
+    if (stored.blob)
+        return blobProblem(shownText(stored.bytes).text) + u", "_s + neededText(rule, required);
+    if (const QStringList runs = bytesNotUtf8(stored.bytes); !runs.isEmpty()) {
+        const bool one = runs.size() == 1 && !runs[0].contains(u' ');
+        return QString(u"tiene %1 %2, que no %3 "_s + QStringView(notUtf8Words) + u" \u00ab%4\u00bb"_s).arg(
+            one ? u"el byte"_s : u"los bytes"_s, listInWords(runs), one ? u"es válido"_s : u"son válidos"_s,
+            shownText(stored.bytes).text);
+    }
     const QString text = valueText(value);
     if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty())
         return hidden;
@@ -489,12 +510,12 @@ QString problemCode(const ColumnRule &rule)
         code = u"CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
                u"WHEN 'real' THEN (CASE WHEN NOT %1%2 THEN 4 WHEN %1 <> CAST(%1 AS INTEGER) THEN 3 ELSE 0 END) "
                u"WHEN 'text' THEN (CASE WHEN %1 <> CAST(CAST(%1 AS INTEGER) AS TEXT) THEN 5 "
-               u"WHEN CAST(%1 AS INTEGER)%2 THEN 0 ELSE 4 END) ELSE 5 END"_s.arg(c, inRange);
+               u"WHEN CAST(%1 AS INTEGER)%2 THEN 0 ELSE 4 END) ELSE 7 END"_s.arg(c, inRange);
         break;
     default:
         code = u"CASE typeof(%1) WHEN 'null' THEN %3 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
                u"WHEN 'real' THEN (CASE WHEN NOT %1%2 THEN 4 WHEN %1 <> CAST(%1 AS INTEGER) THEN 3 ELSE 0 END) "
-               u"ELSE 2 END"_s.arg(c, inRange, null);
+               u"WHEN 'blob' THEN 7 ELSE 2 END"_s.arg(c, inRange, null);
         break;
     }
     if (!rule.partner.isEmpty())
@@ -515,11 +536,11 @@ QString plainlyGood(const ColumnRule &rule)
         good = u"%1 IS NOT NULL AND %2"_s.arg(c, plainText(c));
         break;
     case Need::Compared:
-        good = u"(typeof(%1) <> 'text' OR %2)"_s.arg(c, plainText(c));
+        good = u"(%1 IS NULL OR %2)"_s.arg(c, plainText(c));
         break;
     case Need::Listed:
         // Required in the rows listed, told apart by textProblem.
-        return u"(CASE WHEN coalesce(%1, 0) THEN %2 IS NOT NULL ELSE 1 END AND (typeof(%2) <> 'text' OR %3))"_s.arg(
+        return u"(CASE WHEN coalesce(%1, 0) THEN %2 IS NOT NULL ELSE 1 END AND (%2 IS NULL OR %3))"_s.arg(
             rule.rows, c, plainText(c));
     case Need::TypeCode: {
         // Compared as the program compares codes: the letters A to Z without regard to case.
@@ -545,9 +566,9 @@ QString plainlyGood(const ColumnRule &rule)
     return good;
 }
 
-// The text of a problem; partner and what name the value a Null one goes with (code 6).
-QString problemText(int code, const ColumnRule &rule, const db::Value &value, const QString &partner,
-                    const QString &what)
+// The text of a problem; `shown` is the value as the notice writes it, partner and what name the
+// value a Null one goes with (code 6).
+QString problemText(int code, const ColumnRule &rule, const QString &shown, const QString &partner, const QString &what)
 {
     const QString number = u"donde se necesita un número entero"_s;
     switch (code) {
@@ -556,31 +577,52 @@ QString problemText(int code, const ColumnRule &rule, const db::Value &value, co
     case 2: {
         // Digits held as text read as a number to the user: what is wrong is how they are stored.
         bool digits = false;
-        valueText(value).trimmed().toDouble(&digits);
+        shown.trimmed().toDouble(&digits);
         if (digits)
-            return u"tiene el número %1 guardado como texto, "_s.arg(valueText(value).trimmed()) + number;
-        return u"tiene el texto \u00ab%1\u00bb "_s.arg(valueText(value)) + number;
+            return u"tiene el número %1 guardado como texto, "_s.arg(shown.trimmed()) + number;
+        return u"tiene el texto \u00ab%1\u00bb "_s.arg(shown) + number;
     }
     case 3:
-        return u"tiene %1 "_s.arg(valueText(value)) + number;
+        return u"tiene %1 "_s.arg(shown) + number;
     case 4:
         return u"tiene %1, que no está entre %2 y %3"_s.arg(
-            valueText(value).trimmed(), QString::number(rule.range.low), QString::number(rule.range.high));
+            shown.trimmed(), QString::number(rule.range.low), QString::number(rule.range.high));
     case 6:
         return u"no tiene valor y %1 sí: %2"_s.arg(partner, what);
+    case 7:
+        return blobProblem(shown) + u", "_s + number;
     default:
-        return u"tiene \u00ab%1\u00bb "_s.arg(valueText(value)) + number + u" escrito con cifras"_s;
+        return u"tiene \u00ab%1\u00bb "_s.arg(shown) + number + u" escrito con cifras"_s;
     }
 }
 
-// A row's name: its naming values as a notice shows them.
-QString rowName(const db::RecordSet &rs, qsizetype count)
+// A field as a notice writes it: a text or BLOB as shownText does (marked: it holds a mark, or is a
+// BLOB), a number in its shortest form.
+ShownText shownField(const db::RecordSet &rs, const QString &field)
+{
+    const db::Value value = rs.field(field);
+    if (value.type() != db::Value::Type::Text)
+        return {valueText(value), false};
+    const db::StoredBytes stored = rs.storedBytes(field);
+    ShownText shown = shownText(stored.bytes);
+    shown.marked = shown.marked || stored.blob;
+    return shown;
+}
+
+// A row's name: its naming values as a notice shows them, without the blanks at their ends; marked
+// where one holds a hidden character or bytes that are not UTF-8, which no search for what the
+// user reads finds.
+ShownText rowName(const db::RecordSet &rs, qsizetype count)
 {
     QStringList parts;
-    for (qsizetype i = 0; i < count; ++i)
-        if (const QString part = readableText(valueText(rs.field(u"r%1"_s.arg(i)))); !part.isEmpty())
-            parts << part;
-    return parts.join(u" / "_s);
+    bool marked = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        const ShownText part = shownField(rs, u"r%1"_s.arg(i));
+        marked = marked || part.marked;
+        if (const auto [from, to] = blankFree(part.text); from < to)
+            parts << part.text.mid(from, to - from);
+    }
+    return {parts.join(u" / "_s), marked};
 }
 
 // The names that more than one row of the table has.
@@ -593,7 +635,7 @@ QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStri
     QSet<QString> shared;
     for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
          rs.moveNext()) {
-        const QString name = rowName(rs, naming.size());
+        const QString name = rowName(rs, naming.size()).text;
         if (seen.contains(name))
             shared.insert(name);
         seen.insert(name);
@@ -602,9 +644,10 @@ QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStri
 }
 
 // One pass over the table: the rows with a problem come back, each with its codes, and are told
-// in `wrong`. A row is named by its naming columns; one without a name, or whose name another row
-// shares, by its place in the table as stored (nº 1 the first), which costs a numbering of every
-// row: false (and nothing told) when such a row is met before the places were asked for.
+// in `wrong`. A row is named by its naming columns; one without a name, whose name another row
+// shares or holds a mark, and a combination (its number orders the combinations, not the rows), by
+// its place in the table as stored (nº 1 the first) as well, which costs a numbering of every row:
+// false (and nothing told) when such a row is met before the places were asked for.
 bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vector<ColumnRule> &rules,
                      const QStringList &naming, bool withPlaces, QStringList &wrong)
 {
@@ -634,13 +677,15 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         for (size_t i = 0; i < rules.size(); ++i) {
             if (told.contains(rules[i].column))
                 continue;
-            const db::Value value = rs.field(u"v%1"_s.arg(i));
+            const QString field = u"v%1"_s.arg(i);
             QString problem;
             if (isTextNeed(rules[i].need)) {
-                problem = textProblem(rules[i], value, rules[i].need == Need::Listed && rs.field(u"q%1"_s.arg(i)).toInt32() != 0);
+                problem = textProblem(rules[i], rs.field(field), rs.storedBytes(field),
+                                      rules[i].need == Need::Listed && rs.field(u"q%1"_s.arg(i)).toInt32() != 0);
             } else if (const int code = rs.field(u"p%1"_s.arg(i)).toInt32(); code != 0) {
                 const bool paired = code == 6;
-                problem = problemText(code, rules[i], value, paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
+                problem = problemText(code, rules[i], shownField(rs, field).text,
+                                      paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
                                       paired ? rs.field(u"x%1"_s.arg(i)).textOrEmpty() : QString());
             }
             if (problem.isEmpty())
@@ -650,16 +695,28 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         }
         if (problems.isEmpty())
             continue;
-        QString row = rowName(rs, naming.size());
-        if (!row.isEmpty() && !shared)
-            shared = sharedNames(cnn, table, naming);
-        const bool byPlace = row.isEmpty() || shared->contains(row);
+        const ShownText name = rowName(rs, naming.size());
+        const bool combination = table.front().isDigit();
+        bool byPlace = combination || name.text.isEmpty() || name.marked;
+        if (!byPlace) {
+            if (!shared)
+                shared = sharedNames(cnn, table, naming);
+            byPlace = shared->contains(name.text);
+        }
         if (byPlace && !withPlaces)
             return false;
-        if (byPlace)
-            row = u"nº "_s + rs.field(u"lugar_de_fila"_s).toText() + (row.isEmpty() ? QString() : u" ("_s + row + u")"_s);
+        QString row = u"fila "_s + name.text;
+        if (byPlace) {
+            const QString place = u"fila nº "_s + rs.field(u"lugar_de_fila"_s).toText();
+            if (name.text.isEmpty())
+                row = place;
+            else if (combination)
+                row = u"combinación %1, %2"_s.arg(name.text, place);
+            else
+                row = u"%1 (%2)"_s.arg(place, name.text);
+        }
         for (qsizetype k = 0; k < problems.size(); k += 2)
-            wrong << u"la columna %1 de la tabla %2, fila %3, %4"_s.arg(problems[k], table, row, problems[k + 1]);
+            wrong << u"la columna %1 de la tabla %2, %3, %4"_s.arg(problems[k], table, row, problems[k + 1]);
     }
     return true;
 }
@@ -835,8 +892,9 @@ QStringList duplicatesInDatabase(db::Connection &cnn)
 
 namespace {
 
-// The first two problems and how many more (oneMore and manyMore say it, %1 the count).
-QString listNotice(const QStringList &problems, const QString &oneMore, const QString &manyMore)
+// The first two problems and how many more (oneMore and manyMore say it, %1 the count), then what
+// to do where the problems have that in common (`advice`, a sentence; empty for none).
+QString listNotice(const QStringList &problems, const QString &oneMore, const QString &manyMore, const QString &advice = {})
 {
     if (problems.isEmpty())
         return {};
@@ -847,7 +905,7 @@ QString listNotice(const QStringList &problems, const QString &oneMore, const QS
         what += u"; %1; %2"_s.arg(problems[1], oneMore);
     else if (problems.size() > 3)
         what += u"; %1; %2"_s.arg(problems[1], manyMore.arg(problems.size() - 2));
-    return what + u".\r\nLa aplicación no se puede ejecutar."_s;
+    return what + u"."_s + (advice.isEmpty() ? QString() : u"\r\n"_s + advice) + u"\r\nLa aplicación no se puede ejecutar."_s;
 }
 
 } // namespace
@@ -894,7 +952,17 @@ QString caseSensitiveNotice(const QStringList &found)
 
 QString wrongValuesNotice(const QStringList &wrong)
 {
-    return listNotice(wrong, u"y hay 1 valor más que no es válido"_s, u"y hay %1 valores más que no son válidos"_s);
+    // Said once for every value of the kind, the ones the count leaves out too.
+    const auto any = [&wrong](QStringView words) {
+        return std::any_of(wrong.begin(), wrong.end(), [words](const QString &w) { return w.contains(words); });
+    };
+    QStringList advice;
+    if (any(notUtf8Words))
+        advice << u"Guarde los textos de la base de datos en UTF-8."_s;
+    if (any(blobWords))
+        advice << u"Guarde cada valor de la base de datos como texto o como número, no como BLOB."_s;
+    return listNotice(wrong, u"y hay 1 valor más que no es válido"_s, u"y hay %1 valores más que no son válidos"_s,
+                      advice.join(u' '));
 }
 
 QString duplicatesNotice(const QStringList &repeated)

@@ -46,15 +46,18 @@ QString caseSensitiveNotice(const QStringList &found);
 // and the RA of one level), in the rows the queries read it; a text the program compares (a code,
 // a leaf, a support, a slab type, a key) with a blank at either end or a hidden character anywhere
 // (shell/hiddencharacters.h), which it would read as another text, or missing where the row needs
-// it (a subtype code, a solution-type code, a key, a text the row's chooser page lists); and a
-// solution-type code outside the types the steps offer for that table (FC01 to FC28, ...). In
-// table order, then row and column (one problem a column in a row), each in Spanish naming the
-// column, the table, the row (by its code, or its key columns; by its place where it has none or
-// shares them) and the value.
+// it (a subtype code, a solution-type code, a key, a text the row's chooser page lists); a value
+// stored as a BLOB, or a text that is not UTF-8, which the program would read as another value;
+// and a solution-type code outside the types the steps offer for that table (FC01 to FC28, ...).
+// In table order, then row and column (one problem a column in a row), each in Spanish naming the
+// column, the table, the row and the value (bytes that are not UTF-8 and hidden characters written
+// by their codes, shell/hiddencharacters.h). A row is named by its code, or its key columns, and by
+// its place as well where it has none, shares them or they hold such a code; a combination by its
+// number and its place.
 QStringList wrongValuesInDatabase(db::Connection &cnn);
 
-// The notice for the wrong values: the first two and how many more, then that the program cannot
-// run. Empty for an empty list.
+// The notice for the wrong values: the first two and how many more, then what to do where some
+// are stored as BLOBs or are not UTF-8, then that the program cannot run. Empty for an empty list.
 QString wrongValuesNotice(const QStringList &wrong);
 
 // The values that stand for one row but name several, once the values are readable: a subtype

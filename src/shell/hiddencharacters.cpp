@@ -34,6 +34,11 @@ constexpr Name names[] = {
     {0xFEFF, u"una marca de orden de bytes", u"marcas de orden de bytes", true},
 };
 
+QString codeOf(char32_t c)
+{
+    return u"U+"_s + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
 QString named(char32_t c, qsizetype count)
 {
     const auto *known = std::find_if(std::begin(names), std::end(names), [c](const Name &n) { return n.c == c; });
@@ -56,7 +61,7 @@ QString named(char32_t c, qsizetype count)
     }
     QString text = count == 1 ? one : QString::number(count) + u' ' + many;
     if (withCode)
-        text += u", U+"_s + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+        text += u", "_s + codeOf(c);
     return text;
 }
 
@@ -71,6 +76,72 @@ QList<char32_t> codePoints(const QString &text)
 QString fromCodePoints(const QList<char32_t> &points)
 {
     return QString::fromUcs4(points.constData(), points.size());
+}
+
+// The length of the UTF-8 sequence that starts at b[i] (RFC 3629), or 0 where no valid one does:
+// a byte no sequence starts with, a sequence cut short, an overlong form, an encoded surrogate or
+// a code past U+10FFFF.
+qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i)
+{
+    const unsigned char c = b[i];
+    if (c < 0x80)
+        return 1;
+    qsizetype length = 0;
+    unsigned char low = 0x80; // the range of the second byte
+    unsigned char high = 0xbf;
+    if (c >= 0xc2 && c <= 0xdf) {
+        length = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        length = 3;
+        low = c == 0xe0 ? 0xa0 : 0x80;
+        high = c == 0xed ? 0x9f : 0xbf;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        length = 4;
+        low = c == 0xf0 ? 0x90 : 0x80;
+        high = c == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (i + length > n || b[i + 1] < low || b[i + 1] > high)
+        return 0;
+    for (qsizetype k = 2; k < length; ++k)
+        if (b[i + k] < 0x80 || b[i + k] > 0xbf)
+            return 0;
+    return length;
+}
+
+// The bytes in order: each character, and each run of bytes that are not UTF-8 as one piece.
+template<typename OnCharacter, typename OnRun>
+void readBytes(QByteArrayView bytes, OnCharacter character, OnRun run)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype length = sequenceAt(b, n, i);
+        if (length == 0) {
+            if (runStart < 0)
+                runStart = i;
+            ++i;
+            continue;
+        }
+        if (runStart >= 0) {
+            run(bytes.sliced(runStart, i - runStart));
+            runStart = -1;
+        }
+        char32_t c = length == 1 ? b[i] : length == 2 ? b[i] & 0x1f : length == 3 ? b[i] & 0x0f : b[i] & 0x07;
+        for (qsizetype k = 1; k < length; ++k)
+            c = (c << 6) | (b[i + k] & 0x3f);
+        character(c);
+        i += length;
+    }
+    if (runStart >= 0)
+        run(bytes.sliced(runStart));
+}
+
+QString hexBytes(QByteArrayView run)
+{
+    return QString::fromLatin1(run.toByteArray().toHex(' ').toUpper());
 }
 
 } // namespace
@@ -99,15 +170,6 @@ BlankFree blankFree(const QString &text)
     while (to > from && text[to - 1] == u' ')
         --to;
     return {from, to};
-}
-
-QString readableText(const QString &text)
-{
-    QList<char32_t> kept = codePoints(text);
-    kept.removeIf(isHiddenCharacter);
-    const QString readable = fromCodePoints(kept);
-    const BlankFree span = blankFree(readable);
-    return readable.mid(span.from, span.to - span.from);
 }
 
 QString hiddenCharactersIn(const QString &text, const QString &needed)
@@ -162,6 +224,33 @@ QString hiddenCharactersIn(const QString &text, const QString &needed)
         return u"tiene %1%2 entre \u00ab%3\u00bb y \u00ab%4\u00bb"_s.arg(
             which, comma, fromCodePoints(points.mid(0, at[0])), fromCodePoints(points.mid(at[0] + 1)));
     return u"tiene %1%2 en el texto \u00ab%3\u00bb"_s.arg(which, comma, rest);
+}
+
+QStringList bytesNotUtf8(QByteArrayView bytes)
+{
+    QStringList runs;
+    readBytes(bytes, [](char32_t) {}, [&runs](QByteArrayView run) { runs << hexBytes(run); });
+    return runs;
+}
+
+ShownText shownText(QByteArrayView bytes)
+{
+    ShownText shown;
+    readBytes(
+        bytes,
+        [&shown](char32_t c) {
+            if (isHiddenCharacter(c)) {
+                shown.text += u'[' + codeOf(c) + u']';
+                shown.marked = true;
+            } else {
+                shown.text += QString::fromUcs4(&c, 1);
+            }
+        },
+        [&shown](QByteArrayView run) {
+            shown.text += u'[' + hexBytes(run) + u']';
+            shown.marked = true;
+        });
+    return shown;
 }
 
 } // namespace shell

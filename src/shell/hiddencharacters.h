@@ -5,7 +5,9 @@
 // would not be found. They are the control and format characters, the line and paragraph
 // separators, and every space but the plain blank (U+0020).
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 namespace shell {
 
@@ -20,9 +22,20 @@ struct BlankFree
 };
 BlankFree blankFree(const QString &text);
 
-// The text without its hidden characters and without plain blanks at its ends, as a notice names
-// a row by it.
-QString readableText(const QString &text);
+// The runs of a stored value's bytes that are not UTF-8 (RFC 3629: a byte no sequence starts with,
+// a sequence cut short, an overlong form, an encoded surrogate, a code past U+10FFFF), each as its
+// bytes in hexadecimal ("E1", "C0 A0"), in order. Empty for a text in UTF-8.
+QStringList bytesNotUtf8(QByteArrayView bytes);
+
+// A stored value's bytes as a notice writes them, so that the user can find the value: each run of
+// bytes that is not UTF-8 as its bytes in hexadecimal between brackets ("cer[E1]mica") and each
+// hidden character by its code ("TIPO[U+00A0]B"). `marked`: the text holds such a mark.
+struct ShownText
+{
+    QString text;
+    bool marked = false;
+};
+ShownText shownText(QByteArrayView bytes);
 
 // What a notice says of the text's hidden characters, naming each and where it is ("tiene un
 // tabulador al final del texto «LH(7-9)»", "tiene un espacio de no separación, U+00A0, entre «MT»

@@ -293,6 +293,36 @@ TEST_F(DatabaseTest, TextTestsAreFunctionsOfTheQueries)
                    u"short_text(45), short_text(2.5), short_text(Nombre) FROM Valores WHERE ID = 1"_s),
               (std::vector<QStringList>{{u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"1"_s, u"0"_s, u"0"_s}}));
     EXPECT_EQ(seen, (QStringList{u"ab"_s, u"abc"_s, u"ñ"_s, u"45"_s, u"2.5"_s, u"entero"_s}));
+    // A BLOB is no text, whatever its bytes.
+    seen.clear();
+    EXPECT_EQ(rows(u"SELECT short_text(x'6162'), short_text(x'')"_s), (std::vector<QStringList>{{u"0"_s, u"0"_s}}));
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+// The bytes of a text or BLOB come back as the file holds them, those that are not UTF-8 too, and
+// a BLOB stays one once it has been read as a text.
+TEST_F(DatabaseTest, StoredBytesAreReadAsTheFileHoldsThem)
+{
+    db::RecordSet rs = conn.execute(u"SELECT 'cer' || CAST(x'E1' AS TEXT) || 'mica' AS latin, x'4643303500' AS blob, "
+                                    u"x'' AS empty, 'ñ' AS text, 45 AS number, NULL AS nada"_s);
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(u"blob"_s).toText(), QString::fromUtf8("FC05\0", 5));
+    const struct
+    {
+        const char *field;
+        QByteArray bytes;
+        bool blob;
+    } cases[] = {
+        {"latin", QByteArray("cer\xE1mica"), false}, {"blob", QByteArray("FC05\0", 5), true},
+        {"empty", QByteArray(), true},              {"text", QByteArray("\xC3\xB1"), false},
+        {"number", QByteArray(), false},            {"nada", QByteArray(), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        const db::StoredBytes stored = rs.storedBytes(QString::fromLatin1(c.field));
+        EXPECT_EQ(stored.bytes, c.bytes);
+        EXPECT_EQ(stored.blob, c.blob);
+    }
 }
 
 TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)

@@ -6,6 +6,7 @@
 #include "databasefile.h"
 
 #include "shell/databasecheck.h"
+#include "shell/hiddencharacters.h"
 #include "shell/noticewindow.h"
 
 #include <QDir>
@@ -139,13 +140,13 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
          "valor donde se necesita un número entero"_s + end},
         {"the class of table 03, by its combination number",
          u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo41 = 'tres' WHERE Campo1 = 7;"_s,
-         u"En la base de datos, la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, fila 7, tiene el texto «tres» donde "
+         u"En la base de datos, la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, combinación 7, fila nº 7, tiene el texto «tres» donde "
          "se necesita un número entero"_s + end},
         {"no slab value", u"UPDATE \"29_AD_PL_Bviv_F2H\" SET Campo8 = NULL WHERE Campo1 = 2;"_s,
-         u"En la base de datos, la columna Campo8 de la tabla 29_AD_PL_Bviv_F2H, fila 2, no tiene valor donde se "
+         u"En la base de datos, la columna Campo8 de la tabla 29_AD_PL_Bviv_F2H, combinación 2, fila nº 2, no tiene valor donde se "
          "necesita un número entero"_s + end},
         {"the floor ALw of a combination", u"UPDATE \"26_AL_BC_Czc_F1y2H\" SET Campo10 = 'x' WHERE Campo1 = 1;"_s,
-         u"En la base de datos, la columna Campo10 de la tabla 26_AL_BC_Czc_F1y2H, fila 1, tiene el texto «x» donde se "
+         u"En la base de datos, la columna Campo10 de la tabla 26_AL_BC_Czc_F1y2H, combinación 1, fila nº 1, tiene el texto «x» donde se "
          "necesita un número entero"_s + end},
         {"text and Null in the floor of configurations C and D",
          u"UPDATE RI_Diag SET Campo3 = 'x' WHERE Campo1 = 'C' AND Campo2 = 'lho'; "
@@ -248,9 +249,9 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
               "texto o nada"_s + end},
         {"the roof element of a combination under the roof", u"UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo18 = 'TC41 ' "
                                                              "WHERE Campo1 = 3;"_s,
-         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, fila 3, tiene un espacio en blanco al final del texto «TC41»"_s + end},
+         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, combinación 3, fila nº 3, tiene un espacio en blanco al final del texto «TC41»"_s + end},
         {"the slab type of a combination", u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo8 = ' ubh' WHERE Campo1 = 3;"_s,
-         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila 3, tiene un espacio en blanco al principio del texto «ubh»"_s + end},
+         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, combinación 3, fila nº 3, tiene un espacio en blanco al principio del texto «ubh»"_s + end},
         {"an installation room's facade key, told once as a blank",
          u"UPDATE RI_Vert SET Campo1 = ' 45' WHERE rowid = 13;"_s,
          in + u"Campo1 de la tabla RI_Vert, fila 45 / lho / 33, tiene un espacio en blanco al principio del texto «45»"_s
@@ -317,16 +318,20 @@ TEST_F(DatabaseCheck, ARowWithoutWhatTheProgramFindsItByIsRefusedNamingTheRow)
          in + u"Campo2 de la tabla RI_Diag, fila D, no tiene valor donde se necesita un texto"_s + end},
         {"the wall type of a combination of coverings", u"UPDATE RI_PL_Hori SET Campo4 = '' WHERE rowid = 2;"_s,
          in + u"Campo4 de la tabla RI_PL_Hori, fila lho / F2H, no tiene valor donde se necesita un texto"_s + end},
+        {"a separating-wall combination without its number, named by its place alone",
+         u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo1 = NULL, Campo8 = NULL WHERE Campo1 = 3;"_s,
+         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila nº 3, no tiene valor donde se necesita un texto"_s + end},
         {"the slab type of a separating-wall combination",
          u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo8 = NULL WHERE Campo1 = 3;"_s,
-         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, fila 3, no tiene valor donde se necesita un texto"_s + end},
+         in + u"Campo8 de la tabla 05_AL_PL_Cviv_F2H, combinación 3, fila nº 3, no tiene valor donde se necesita un texto"_s + end},
     });
 }
 
 // A hidden character (a control or format character, a line or paragraph separator, a space other
 // than the plain blank) anywhere in a text the program compares makes it another text that reads
 // alike: a list would show two items alike, a type or key would not be found. Each is refused
-// naming the character and where it is; the row is named without it.
+// naming the character and where it is; the row is named with its code, and by its place as well,
+// as a combination is by its number and its place, which need not follow its number.
 TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt)
 {
     const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
@@ -367,29 +372,126 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
                                                 "'21' WHERE Codigo_subtipos = 'QB01.1';"_s,
          in + u"elem_constr de la tabla Descripciones_Cubiertas, fila QB01.1, tiene un guion opcional, U+00AD, entre "
               "«TC» y «21»"_s + end},
-        {"a zero-width space inside a subtype code, which names the row without it",
+        {"a zero-width space inside a subtype code, which names the row with it and by its place",
          u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = 'QB13' || char(8203) || '.2' WHERE Codigo_subtipos = "
          "'QB13.2';"_s,
-         in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila QB13.2, tiene un espacio de anchura cero, "
-              "U+200B, entre «QB13» y «.2»"_s + end},
+         in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila nº 20 (QB13[U+200B].2), tiene un espacio de "
+              "anchura cero, U+200B, entre «QB13» y «.2»"_s + end},
         {"an em space after an installation room's key, named by its kind",
          u"UPDATE RI_Diag SET Campo2 = 'lho' || char(8195) WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
-         in + u"Campo2 de la tabla RI_Diag, fila C / lho, tiene un espacio distinto del normal, U+2003, al final del "
+         in + u"Campo2 de la tabla RI_Diag, fila nº 1 (C / lho[U+2003]), tiene un espacio distinto del normal, U+2003, al final del "
               "texto «lho»"_s + end},
         {"format characters of either plane and a control character, by their kind",
          u"UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo18 = 'TC41' || char(8205) WHERE Campo1 = 3; "
          "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo11 = char(917505) || 'ubc' WHERE Campo1 = 4; "
          "UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
-         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, fila 3, tiene un carácter de formato invisible, U+200D, al final "
-              "del texto «TC41»; la columna Campo11 de la tabla 16_AL_BC_Bviv_F2H, fila 4, tiene un carácter de formato "
+         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, combinación 3, fila nº 3, tiene un carácter de formato invisible, U+200D, al final "
+              "del texto «TC41»; la columna Campo11 de la tabla 16_AL_BC_Bviv_F2H, combinación 4, fila nº 4, tiene un carácter de formato "
               "invisible, U+E0001, al principio del texto «ubc»; y hay 1 valor más que no es válido"_s + end},
         {"a control character at the end of a key", u"UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
-         in + u"Campo2 de la tabla RI_Vert, fila F2H / lho / 33, tiene un carácter de control, U+0001, al final del "
+         in + u"Campo2 de la tabla RI_Vert, fila nº 1 (F2H / lho[U+0001] / 33), tiene un carácter de control, U+0001, al final del "
               "texto «lho»"_s + end},
+        {"a no-break space in the wall type of a combination of coverings, whose key other rows share",
+         u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
+         in + u"Campo4 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
+              "separación, U+00A0, entre «TIPO» y «B»"_s + end},
+        {"the same under the roof", u"UPDATE RI_BC_Hori SET Campo5 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
+         in + u"Campo5 de la tabla RI_BC_Hori, fila nº 2 (TC21 / lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
+              "separación, U+00A0, entre «TIPO» y «B»"_s + end},
+        {"a combination of a table stored in reverse order, named by its number and its place",
+         u"CREATE TABLE invertida AS SELECT * FROM \"01_AL_PL_Aviv_F2H\" ORDER BY Campo1 DESC; "
+         "DROP TABLE \"01_AL_PL_Aviv_F2H\"; ALTER TABLE invertida RENAME TO \"01_AL_PL_Aviv_F2H\"; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubc' || char(160) WHERE Campo1 = 1;"_s,
+         in + u"Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 28, tiene un espacio de no separación, "
+              "U+00A0, al final del texto «ubc»"_s + end},
         {"a second leaf of a zero-width space alone, where the type lists none",
          u"UPDATE Descripciones_Part_vert SET H2 = char(8203) WHERE Codigo_subtipos = 'PV01.2';"_s,
          in + u"H2 de la tabla Descripciones_Part_vert, fila PV01.2, tiene solo un espacio de anchura cero, U+200B, "
               "donde se necesita un texto o nada"_s + end},
+    });
+}
+
+// A text that is not UTF-8 (a catalogue saved in Latin-1, an overlong form, an encoded surrogate, a
+// sequence cut short) would be listed with a replacement character and not found once picked, and
+// a value stored as a BLOB would be read as another value: each is refused naming the bytes, and
+// the notice says once what to do.
+TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsBytes)
+{
+    const QString in = u"En la base de datos, la columna "_s;
+    const QString utf8 = u".\r\nGuarde los textos de la base de datos en UTF-8.\r\nLa aplicación no se puede ejecutar."_s;
+    const QString blob = u".\r\nGuarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n"
+                         "La aplicación no se puede ejecutar."_s;
+    const QString roofs = u"Soportes_resistentes de la tabla Descripciones_Cubiertas, fila "_s;
+    expectEachRefused({
+        {"a roof support in Latin-1",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', CAST(x'E1' AS "
+         "TEXT)) WHERE Codigo_subtipos = 'QB01.1';"_s,
+         in + roofs + u"QB01.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Forjado unidireccional con "
+                      "bovedilla cer[E1]mica»"_s + utf8},
+        {"every accented support in Latin-1, told once with a count",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(replace(Soportes_resistentes, 'á', "
+         "CAST(x'E1' AS TEXT)), 'ó', CAST(x'F3' AS TEXT));"_s,
+         in + roofs + u"QB01.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Forjado unidireccional con "
+                      "bovedilla cer[E1]mica»; la columna "_s + roofs + u"QB01.2, tiene el byte F3, que no es válido en "
+                      "UTF-8, en el texto «Forjado unidireccional con bovedilla de hormig[F3]n»; y hay 20 valores más que "
+                      "no son válidos"_s + utf8},
+        {"an overlong blank at the end of a leaf",
+         u"UPDATE Descripciones_Fachadas SET Hoja_Principal = Hoja_Principal || CAST(x'C0A0' AS TEXT) WHERE "
+         "Codigo_subtipos = 'FC05.3';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.3, tiene los bytes C0 A0, que no son "
+              "válidos en UTF-8, en el texto «LP(11,5-13)[C0 A0]»"_s + utf8},
+        {"an encoded surrogate and a sequence cut short in a slab type",
+         u"UPDATE Descripciones_Part_hori SET temp = 'ub' || CAST(x'EDA080' AS TEXT) || 'c' || CAST(x'E282' AS TEXT) "
+         "WHERE Codigo_subtipos = 'PH01.2';"_s,
+         in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene los bytes ED A0 80 y E2 82, que no son "
+              "válidos en UTF-8, en el texto «ub[ED A0 80]c[E2 82]»"_s + utf8},
+        // Compared byte by byte the two leaves differ; read as the lists read them they are alike.
+        {"two leaves of one type that differ only by a byte that is not UTF-8",
+         u"UPDATE Descripciones_Fachadas SET Hoja_Secundaria = Hoja_Secundaria || CAST(x'E9' AS TEXT) WHERE "
+         "Codigo_subtipos = 'FC05.1'; UPDATE Descripciones_Fachadas SET Hoja_Secundaria = Hoja_Secundaria || "
+         "CAST(x'E8' AS TEXT) WHERE Codigo_subtipos = 'FC05.4';"_s,
+         in + u"Hoja_Secundaria de la tabla Descripciones_Fachadas, fila FC05.1, tiene el byte E9, que no es válido en "
+              "UTF-8, en el texto «LH(7-9)[E9]»; la columna Hoja_Secundaria de la tabla Descripciones_Fachadas, fila "
+              "FC05.4, tiene el byte E8, que no es válido en UTF-8, en el texto «LH(7-9)[E8]»"_s + utf8},
+        {"a key that is not UTF-8, which names the row by its place as well",
+         u"UPDATE RI_Diag SET Campo2 = 'lho' || CAST(x'A0' AS TEXT) WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
+         in + u"Campo2 de la tabla RI_Diag, fila nº 1 (C / lho[A0]), tiene el byte A0, que no es válido en UTF-8, en "
+              "el texto «lho[A0]»"_s + utf8},
+        {"the solution-type code of a facade type as a BLOB",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = CAST(Codigo_solucion_tipo AS BLOB) WHERE "
+         "Codigo_solucion_tipo = 'FC05';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene «FC05» guardado como BLOB "
+              "(datos binarios), donde se necesita un tipo de solución (en esta tabla, FC01 a FC28); la columna "
+              "Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.2, tiene «FC05» guardado como BLOB "
+              "(datos binarios), donde se necesita un tipo de solución (en esta tabla, FC01 a FC28); y hay 2 valores "
+              "más que no son válidos"_s + blob},
+        {"a leaf as a BLOB, and an empty one where a text or nothing is needed",
+         u"UPDATE Descripciones_Part_vert SET H1 = CAST(H1 AS BLOB) WHERE Codigo_subtipos = 'PV01.2'; "
+         "UPDATE Descripciones_Part_vert SET H2 = x'' WHERE Codigo_subtipos = 'PV01.3';"_s,
+         in + u"H1 de la tabla Descripciones_Part_vert, fila PV01.2, tiene «LH(7-9)» guardado como BLOB (datos "
+              "binarios), donde se necesita un texto para las listas de su tipo de solución; la columna H2 de la tabla Descripciones_Part_vert, fila PV01.3, "
+              "tiene un valor vacío guardado como BLOB (datos binarios), donde se necesita un texto o nada"_s + blob},
+        {"numbers as BLOBs: the digits of an RA, the bytes of a mass, a facade key",
+         u"UPDATE Descripciones_Cubiertas SET RA = CAST('41' AS BLOB) WHERE Codigo_subtipos = 'QB01.2'; "
+         "UPDATE Descripciones_Cubiertas SET m = x'01B3' WHERE Codigo_subtipos = 'QB02.1'; "
+         "UPDATE RI_Vert SET Campo1 = CAST('45' AS BLOB) WHERE rowid = 13;"_s,
+         in + u"RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene «41» guardado como BLOB (datos binarios), "
+              "donde se necesita un número entero; la columna m de la tabla Descripciones_Cubiertas, fila QB02.1, tiene "
+              "«[U+0001][B3]» guardado como BLOB (datos binarios), donde se necesita un número entero; y hay 1 valor "
+              "más que no es válido"_s + blob},
+        {"a BLOB and a text in Latin-1, each told what to do",
+         u"UPDATE Descripciones_Cubiertas SET elem_constr = CAST(elem_constr AS BLOB) WHERE Codigo_subtipos = 'QB01.1'; "
+         "UPDATE Descripciones_Part_hori SET temp = 'ubc' || CAST(x'B7' AS TEXT) WHERE Codigo_subtipos = 'PH01.2';"_s,
+         in + u"elem_constr de la tabla Descripciones_Cubiertas, fila QB01.1, tiene «TC21» guardado como BLOB (datos "
+              "binarios), donde se necesita un texto; la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, "
+              "tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]».\r\nGuarde los textos de la base de "
+              "datos en UTF-8. Guarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n"
+              "La aplicación no se puede ejecutar."_s},
+        {"a word in Latin-1 where a number is needed",
+         u"UPDATE Descripciones_Fachadas SET Masa_Completa_Media = 'cuarenta y tr' || CAST(x'E9' AS TEXT) || 's' WHERE "
+         "Codigo_subtipos = 'FC25.1';"_s,
+         in + u"Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene el texto «cuarenta y tr[E9]s» "
+              "donde se necesita un número entero.\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -458,19 +560,19 @@ TEST_F(DatabaseCheck, ANumberOutsideTheRangeOfItsQuantityIsRefusedWithTheRange)
          u"UPDATE Descripciones_Part_vert SET RA_H1_Minima = 10000 WHERE Codigo_subtipos = 'PV04.2';"_s,
          u"la columna RA_H1_Minima de la tabla Descripciones_Part_vert, fila PV04.2"_s, u"10000, que no está entre 10 y 120"_s},
         {"a depth class beyond the three", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo25 = 4 WHERE Campo1 = 1;"_s,
-         u"la columna Campo25 de la tabla 01_AL_PL_Aviv_F2H, fila 1"_s, u"4, que no está entre 1 y 3"_s},
+         u"la columna Campo25 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 1"_s, u"4, que no está entre 1 y 3"_s},
         {"a depth class of 0, where table 03 keeps it", u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo41 = 0 WHERE Campo1 = 2;"_s,
-         u"la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, fila 2"_s, u"0, que no está entre 1 y 3"_s},
+         u"la columna Campo41 de la tabla 03_AL_PL_Bviv_F2H, combinación 2, fila nº 2"_s, u"0, que no está entre 1 y 3"_s},
         {"a negative floor ALw", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo10 = -1 WHERE Campo1 = 2;"_s,
-         u"la columna Campo10 de la tabla 01_AL_PL_Aviv_F2H, fila 2"_s, u"-1, que no está entre 0 y 50"_s},
+         u"la columna Campo10 de la tabla 01_AL_PL_Aviv_F2H, combinación 2, fila nº 2"_s, u"-1, que no está entre 0 y 50"_s},
         {"an under-roof ceiling improvement above its range", u"UPDATE \"14_AL_BC_Aviv_F2H\" SET Campo16 = 51 WHERE Campo1 = 1;"_s,
-         u"la columna Campo16 de la tabla 14_AL_BC_Aviv_F2H, fila 1"_s, u"51, que no está entre 0 y 50"_s},
+         u"la columna Campo16 de la tabla 14_AL_BC_Aviv_F2H, combinación 1, fila nº 1"_s, u"51, que no está entre 0 y 50"_s},
         {"the wall mass of a PV02 table", u"UPDATE \"05_AL_PL_Cviv_F2H\" SET Campo3 = 2500 WHERE Campo1 = 1;"_s,
-         u"la columna Campo3 de la tabla 05_AL_PL_Cviv_F2H, fila 1"_s, u"2500, que no está entre 5 y 2000"_s},
+         u"la columna Campo3 de la tabla 05_AL_PL_Cviv_F2H, combinación 1, fila nº 1"_s, u"2500, que no está entre 5 y 2000"_s},
         {"a single-leaf facade key of 1000", u"UPDATE \"02_AL_PL_Aviv_F1H\" SET Campo17 = 1000 WHERE Campo1 = 1;"_s,
-         u"la columna Campo17 de la tabla 02_AL_PL_Aviv_F1H, fila 1"_s, u"1000, que no está entre 10 y 120"_s},
+         u"la columna Campo17 de la tabla 02_AL_PL_Aviv_F1H, combinación 1, fila nº 1"_s, u"1000, que no está entre 10 y 120"_s},
         {"a roof RA of 10000 in a table under the roof", u"UPDATE \"15_AL_BC_Aviv_F1H\" SET Campo13 = 10000 WHERE Campo1 = 3;"_s,
-         u"la columna Campo13 de la tabla 15_AL_BC_Aviv_F1H, fila 3"_s, u"10000, que no está entre 10 y 120"_s},
+         u"la columna Campo13 de la tabla 15_AL_BC_Aviv_F1H, combinación 3, fila nº 3"_s, u"10000, que no está entre 10 y 120"_s},
         {"an installation room's facade key, held as digits", u"UPDATE RI_Vert SET Campo1 = '1000' WHERE rowid = 13;"_s,
          u"la columna Campo1 de la tabla RI_Vert, fila 1000 / lho / 33"_s, u"1000, que no está entre 10 y 120"_s},
         {"an installation room's partition RA", u"UPDATE RI_Vert SET Campo3 = 5 WHERE rowid = 13;"_s,
@@ -696,6 +798,9 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          "UPDATE Descripciones_Part_vert SET H2 = NULL, H3 = '' WHERE Codigo_solucion_tipo IN ('PV01', 'PV02'); "
          "UPDATE Descripciones_Cubiertas SET Soportes_resistentes = 'Losa de hormigón – canto ≥ 25 cm' "
          "WHERE Codigo_subtipos = 'QB13.2';"_s},
+        {"bytes that are not UTF-8 and BLOBs in columns the queries do not read",
+         u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo6 = x'E1', Campo15 = 'F2H' || CAST(x'E1' AS TEXT); "
+         "UPDATE Descripciones_Part_vert SET RA_H1_Media = x'29' WHERE Codigo_solucion_tipo = 'PV02';"_s},
         {"leaf values of the types that do not read them", u"UPDATE Descripciones_Part_vert SET Masa_H1_Maxima = NULL, "
                                                            "RA_H2_Maxima = 0 WHERE Codigo_subtipos = 'PV03.4';"_s},
         {"a ceiling value left empty beside the other, which asks nothing of it",

@@ -520,7 +520,19 @@ QString RecordSet::fieldName(int i) const
     return m_stmt ? m_stmt->names.at(size_t(i)) : QString();
 }
 
-Value RecordSet::field(const QString &name) const
+namespace {
+
+// The bytes of a text or BLOB column. A BLOB is read as a BLOB: read as a text, SQLite would tell it
+// a text from then on (sqlite3_column_type).
+QByteArrayView storedView(sqlite3_stmt *s, int col)
+{
+    const void *bytes = sqlite3_column_type(s, col) == SQLITE_BLOB ? sqlite3_column_blob(s, col) : sqlite3_column_text(s, col);
+    return {static_cast<const char *>(bytes), sqlite3_column_bytes(s, col)};
+}
+
+} // namespace
+
+int RecordSet::column(const QString &name) const
 {
     if (!m_stmt)
         throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
@@ -529,7 +541,12 @@ Value RecordSet::field(const QString &name) const
         throw Error(u"El campo %1 no existe en la consulta a la base de datos."_s.arg(name), u"consulta: "_s + m_stmt->sql);
     if (m_eof)
         throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
-    const int col = it->second;
+    return it->second;
+}
+
+Value RecordSet::field(const QString &name) const
+{
+    const int col = column(name);
     const QString &field = m_stmt->names[size_t(col)];
     sqlite3_stmt *s = m_stmt->stmt;
     switch (sqlite3_column_type(s, col)) {
@@ -540,8 +557,7 @@ Value RecordSet::field(const QString &name) const
     case SQLITE_FLOAT:
         return Value::fromReal(sqlite3_column_double(s, col), field);
     default: {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(s, col));
-        const QByteArrayView bytes(text, sqlite3_column_bytes(s, col));
+        const QByteArrayView bytes = storedView(s, col);
         if (!bytes.startsWith("\xEF\xBB\xBF"))
             return Value::fromText(QString::fromUtf8(bytes), field);
         // Read as stored: QString::fromUtf8 drops a leading U+FEFF, which the queries compare.
@@ -549,6 +565,16 @@ Value RecordSet::field(const QString &name) const
         return Value::fromText(decoder(bytes), field);
     }
     }
+}
+
+StoredBytes RecordSet::storedBytes(const QString &name) const
+{
+    const int col = column(name);
+    sqlite3_stmt *s = m_stmt->stmt;
+    const int type = sqlite3_column_type(s, col);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB)
+        return {};
+    return {storedView(s, col).toByteArray(), type == SQLITE_BLOB};
 }
 
 // ---- Connection --------------------------------------------------------------------------
@@ -613,7 +639,8 @@ void Connection::addTextTest(const char *name, bool (*test)(QUtf8StringView text
         return;
     const auto call = [](sqlite3_context *context, int, sqlite3_value **argv) {
         const auto holds = reinterpret_cast<bool (*)(QUtf8StringView)>(sqlite3_user_data(context));
-        const unsigned char *text = sqlite3_value_type(argv[0]) == SQLITE_NULL ? nullptr : sqlite3_value_text(argv[0]);
+        const int type = sqlite3_value_type(argv[0]);
+        const unsigned char *text = type == SQLITE_NULL || type == SQLITE_BLOB ? nullptr : sqlite3_value_text(argv[0]);
         sqlite3_result_int(context, text && holds(QUtf8StringView(text, sqlite3_value_bytes(argv[0]))) ? 1 : 0);
     };
     if (sqlite3_create_function_v2(m_db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,

@@ -93,6 +93,14 @@ private:
 
 class Connection;
 
+// A text or BLOB field as the file holds it: its bytes (a text's in UTF-8, valid or not) and whether
+// they are a BLOB. Null and numbers have none.
+struct StoredBytes
+{
+    QByteArray bytes;
+    bool blob = false;
+};
+
 // Forward-only rows of one query. Fields are found by name without regard to case.
 class RecordSet
 {
@@ -107,6 +115,8 @@ public:
     void moveNext();
     Value field(const QString &name) const;
     Value operator[](const QString &name) const { return field(name); }
+    // The field as stored; field() reads a BLOB's bytes as a text's.
+    StoredBytes storedBytes(const QString &name) const;
     bool hasField(const QString &name) const;
     int fieldCount() const;
     QString fieldName(int i) const;
@@ -115,6 +125,7 @@ private:
     friend class Connection;
     struct Statement;
     RecordSet(std::shared_ptr<Statement> stmt, bool ownsCache);
+    int column(const QString &name) const;
     void step();
     void release();
 
@@ -164,9 +175,9 @@ public:
     int cachedCount() const { return int(m_cache.size()); }
     static constexpr int statementCacheSize = 200;
 
-    // Makes `name(x)` a function of this connection's queries: 1 where `test` holds for x as UTF-8 text,
-    // 0 for another value or Null. Registered once a connection; call it before the queries that
-    // use it.
+    // Makes `name(x)` a function of this connection's queries: 1 where `test` holds for x as UTF-8 text
+    // (a number as its decimal form), 0 for a BLOB or Null. Registered once a connection; call it
+    // before the queries that use it.
     void addTextTest(const char *name, bool (*test)(QUtf8StringView text));
 
     // Called with the text of every query before it runs, as the program wrote it (for tests).
