@@ -62,8 +62,8 @@ int toInt16Saturated(double value)
 
 QString numberText(double value)
 {
-    if (!std::isfinite(value) || std::abs(value) >= 1e15)
-        return QString::number(value, 'g', 6).replace(u'.', u',');
+    if (!std::isfinite(value))
+        return QString::number(value);
     QString text = QString::number(value, 'f', 6);
     while (text.endsWith(u'0'))
         text.chop(1);

@@ -18,8 +18,8 @@ double roundHalfEven(double value);
 // roundHalfEven kept within the 16-bit range the program stores its values in.
 int toInt16Saturated(double value);
 
-// A number as the program's texts write it for the user: up to six decimals, no trailing zeros,
-// a decimal comma ("2,7", "34,9", "75").
+// A number as the program writes it wherever the user reads one: up to six decimals, no trailing
+// zeros, a decimal comma, never an exponent ("2,7", "34,9", "75", "0,00001").
 QString numberText(double value);
 
 } // namespace queries

@@ -3,11 +3,11 @@
 #include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
+#include "queries/textnumber.h"
 #include "reports/engine/stamp.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
-#include <QLocale>
 #include <QPointF>
 #include <QRegularExpression>
 
@@ -47,9 +47,8 @@ QString decimalText(double value)
 {
     if (!std::isfinite(value))
         return u"---"_s;
-    QString digits = QString::number(std::abs(value), 'f', QLocale::FloatingPointShortest);
-    digits.replace(u'.', u',');
-    return (value < 0 ? u'-' : u' ') + digits;
+    const QString digits = queries::numberText(value);
+    return digits.startsWith(u'-') ? digits : u' ' + digits;
 }
 
 namespace {

@@ -26,12 +26,6 @@ int pickedIndex(const std::array<TypeButtons *, N> &buttons, int tab)
     return 0;
 }
 
-// A number as the question shows it: "20", "3,2".
-QString shownNumber(const QString &text)
-{
-    return QString::number(queries::leadingNumber(text), 'g', 12).replace(u'.', u',');
-}
-
 void asks(ui::Control &control, AppContext &ctx, int first, int paso = 0, int tab = 0, int what = Chosen)
 {
     control.onBeforeUserChange = [&ctx, first, paso, tab, what] {
@@ -67,7 +61,9 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
                    : QString();
     };
     const auto percentage = [](const ui::TextBox &box) {
-        return box.text().isEmpty() ? QString() : u"el porcentaje de huecos ("_s + shownNumber(box.text()) + u" %)"_s;
+        return box.text().isEmpty()
+                   ? QString()
+                   : u"el porcentaje de huecos ("_s + queries::numberText(queries::leadingNumber(box.text())) + u" %)"_s;
     };
     switch (paso) {
     case 2: {
@@ -112,7 +108,10 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
         loss.link = u"en"_s;
         const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
         const TypeButtons &sections = paso == 7 ? f.Paso07_Option01 : paso == 8 ? f.Paso08_Option01 : paso == 10 ? f.Paso10_Option01 : f.Paso11_Option01;
-        add(what & Depth, depth.text().isEmpty() ? QString() : u"la profundidad ("_s + shownNumber(depth.text()) + u" m)"_s, false);
+        add(what & Depth,
+            depth.text().isEmpty() ? QString()
+                                   : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth.text())) + u" m)"_s,
+            false);
         int picked = 0;
         for (int i = 1; i <= 5; ++i)
             if (sections(i).value() == 1)

@@ -85,48 +85,37 @@ struct Selection
     int start = 0, length = 0;
 };
 
-// What a number box holds beyond its text.
-struct BoxState
+// A number box's behaviour. The step holds one text (`held`), which follows the box key by key
+// where that clears nothing; the box keeps besides its last finished number (`finished`), the one
+// the user had before beginning to change it, which "No" to the clearing question gives back with
+// all it decided.
+//
+// A decimal comma, typed or pasted, stands for the point. Keys and pastes are judged on the text
+// they would leave, a paste refused as it is then on its one number alone ("65 dBA" gives 65); an
+// edit they cannot see (the delete key, a cut) that leaves a text outside `accepted` is undone.
+// Either way the box beeps, and the step sees only texts the box accepts.
+class NumberBox
 {
-    QString shown;        // the text the change handler saw last
-    QString held;         // the text the step has taken
-    Selection before;     // the selection before the key or paste under way
-    Selection heldCaret;  // the held text's selection, given back with it
-};
+public:
+    NumberBox(AppContext &ctx, ui::TextBox &box, bool (*accepted)(const QString &), NumberStep step)
+        : m_ctx(ctx)
+        , m_box(box)
+        , m_accepted(accepted)
+        , m_step(std::move(step))
+        , m_shown(box.text())
+        , m_held(box.text())
+        , m_finished(box.text())
+    {
+    }
 
-// A decimal comma, typed or pasted, stands for the point. Keys and pastes are judged on the
-// text they would leave, a paste refused as it is then on its one number alone ("65 dBA" gives
-// 65); an edit they cannot see (the delete key, a cut) that leaves a text outside `accepted` is
-// undone. Either way the box beeps, and the step sees only texts the box accepts.
-void wireFilteredBox(AppContext &ctx, ui::TextBox &box, bool (*accepted)(const QString &), NumberStep step)
-{
-    auto state = std::make_shared<BoxState>();
-    state->shown = state->held = box.text();
-    auto loss = [step] { return step.ownLoss ? step.ownLoss() : wizard::PageLoss{}; };
+    void keyDown()
+    {
+        m_before = selection();
+        m_pasted = false;
+    }
 
-    // The held number back in the box, as it was before the edit.
-    auto giveBack = [&box, state] {
-        box.setUnfinished(false);
-        state->shown = state->held;
-        box.setText(state->held);
-        box.setSelStart(state->heldCaret.start);
-        box.setSelLength(state->heldCaret.length);
-    };
-    auto finish = [&ctx, &box, state, step, loss, giveBack] {
-        if (!box.unfinished())
-            return true;
-        if (!wizard::askBeforeClearing(ctx, step.first, loss())) {
-            giveBack();
-            return false;
-        }
-        box.setUnfinished(false);
-        state->held = box.text();
-        step.apply();
-        return true;
-    };
-
-    box.onKeyDown = [&box, state](int &, int) { state->before = {box.selStart(), box.selLength()}; };
-    box.onKeyPress = [&box, accepted, finish](int &keyAscii) {
+    void key(int &keyAscii)
+    {
         if (keyAscii == ui::key::Enter) {
             finish();
             return;
@@ -134,64 +123,187 @@ void wireFilteredBox(AppContext &ctx, ui::TextBox &box, bool (*accepted)(const Q
         if (keyAscii == u',')
             keyAscii = u'.'; // a Spanish keyboard's decimal separator
         const bool allowed = keyAscii == ui::key::Backspace || keyAscii == u'.' || isDigit(QChar(char16_t(keyAscii)));
-        if (!allowed || !accepted(textAfterKey(box, keyAscii))) {
+        if (!allowed || !m_accepted(textAfterKey(m_box, keyAscii))) {
             keyAscii = 0;
             desktop::beep();
         }
-    };
-    box.onPaste = [&box, accepted, state](QString &text) {
-        state->before = {box.selStart(), box.selLength()};
+    }
+
+    void paste(QString &text)
+    {
+        m_before = selection();
         text.replace(u',', u'.');
-        if (accepted(textAfterPaste(box, text)))
+        m_pasted = true;
+        if (m_accepted(textAfterPaste(m_box, text)))
             return;
         text = numberIn(text);
-        if (text.isEmpty() || !accepted(textAfterPaste(box, text))) {
+        if (text.isEmpty() || !m_accepted(textAfterPaste(m_box, text))) {
             text.clear();
+            m_pasted = false;
             desktop::beep();
         }
-    };
-    box.onLostFocus = [finish, giveBack](bool canChange) {
+    }
+
+    void change()
+    {
+        const QString text = m_box.text();
+        if (text == m_shown)
+            return; // the undo below, or a text the box itself wrote back
+        if (!m_accepted(text)) {
+            desktop::beep();
+            m_box.setText(m_shown);
+            return;
+        }
+        m_shown = text;
+        const bool pasted = std::exchange(m_pasted, false);
+        if (!m_box.changedByUser()) {
+            // Set in code (a reset, an answer that empties the box): the step takes it at once.
+            m_box.setUnfinished(false);
+            m_held = m_finished = text;
+            m_changing = false;
+            if (m_step.appliesCodeChanges && m_step.apply)
+                m_step.apply();
+            return;
+        }
+        if (!m_changing) {
+            m_changing = true;
+            m_finishedCaret = m_before;
+        }
+        if (m_step.sameEffect && m_step.sameEffect(m_held, text)) {
+            m_box.setUnfinished(false);
+            m_held = text;
+            if (m_step.follow)
+                m_step.follow();
+            if (pasted)
+                takenWhole();
+            return;
+        }
+        if (m_box.unfinished())
+            return;
+        if (wizard::clearingQuestion(m_ctx, m_step.first, loss()).isEmpty()) {
+            m_held = text;
+            if (m_step.apply)
+                m_step.apply();
+            if (pasted)
+                takenWhole();
+            return;
+        }
+        m_box.setUnfinished(true);
+    }
+
+    // Enter, or the focus leaving the box: the number typed is finished. One that would clear
+    // something asks first; false when the user said "No".
+    bool finish()
+    {
+        writeWhole();
+        if (m_box.unfinished()) {
+            if (!wizard::askBeforeClearing(m_ctx, m_step.first, loss())) {
+                giveBack();
+                return false;
+            }
+            m_box.setUnfinished(false);
+            m_held = m_box.text();
+            m_step.apply();
+        }
+        m_finished = m_box.text();
+        m_changing = false;
+        return true;
+    }
+
+    bool lostFocus(bool canChange)
+    {
         if (canChange)
             return finish();
-        giveBack(); // nothing can be taken now: the step keeps the number it holds
+        keepHeld(); // nothing can be taken now: the step keeps the number it holds
         return true;
-    };
-    box.onChange = [&ctx, &box, accepted, state, step, loss] {
-        const QString text = box.text();
-        if (text == state->shown)
-            return; // the undo below, back to the text the handler saw last
-        if (!accepted(text)) {
-            desktop::beep();
-            box.setText(state->shown);
+    }
+
+    // "No": the last finished number back in the box, with its caret, and the step back to it.
+    // Every edit since took effect only where it decided the same (or cleared nothing), so the
+    // step follows it back as it followed the edits.
+    void giveBack()
+    {
+        m_box.setUnfinished(false);
+        show(m_finished, m_finishedCaret);
+        m_changing = false;
+        if (m_held == m_finished)
             return;
+        const bool same = m_step.sameEffect && m_step.sameEffect(m_held, m_finished);
+        m_held = m_finished;
+        if (same) {
+            if (m_step.follow)
+                m_step.follow();
+        } else if (m_step.apply) {
+            m_step.apply();
         }
-        state->shown = text;
-        if (!box.changedByUser()) {
-            // Set in code (a reset, an answer that empties the box): the step takes it at once.
-            box.setUnfinished(false);
-            state->held = text;
-            if (step.appliesCodeChanges && step.apply)
-                step.apply();
+    }
+
+private:
+    Selection selection() const { return {m_box.selStart(), m_box.selLength()}; }
+
+    wizard::PageLoss loss() const { return m_step.ownLoss ? m_step.ownLoss() : wizard::PageLoss{}; }
+
+    // The text in the box without running the step: the step holds it, or is told by the caller.
+    void show(const QString &text, Selection caret)
+    {
+        m_shown = text;
+        m_box.setText(text);
+        m_box.setSelStart(std::min(caret.start, int(text.size())));
+        m_box.setSelLength(caret.length);
+    }
+
+    // A number pasted whole and taken by the step is one the user finished, not one on the way.
+    void takenWhole()
+    {
+        m_finished = m_held;
+        m_changing = false;
+    }
+
+    // The step's number back in the box, the step unchanged.
+    void keepHeld()
+    {
+        m_box.setUnfinished(false);
+        show(m_held, m_finishedCaret);
+        m_finished = m_held;
+        m_changing = false;
+    }
+
+    // A number finished with its point ("3.") is written whole ("3"), the number it reads.
+    void writeWhole()
+    {
+        const QString text = m_box.text();
+        if (!text.endsWith(u'.') || !holdsNumber(text))
             return;
+        const QString whole = text.chopped(1);
+        show(whole, {int(whole.size()), 0});
+        if (m_held == text) {
+            m_held = whole;
+            if (m_step.follow)
+                m_step.follow();
         }
-        if (step.sameEffect && step.sameEffect(state->held, text)) {
-            box.setUnfinished(false);
-            state->held = text;
-            if (step.follow)
-                step.follow();
-            return;
-        }
-        if (box.unfinished())
-            return;
-        if (wizard::clearingQuestion(ctx, step.first, loss()).isEmpty()) {
-            state->held = text;
-            if (step.apply)
-                step.apply();
-            return;
-        }
-        box.setUnfinished(true);
-        state->heldCaret = state->before;
-    };
+    }
+
+    AppContext &m_ctx;
+    ui::TextBox &m_box;
+    bool (*m_accepted)(const QString &);
+    NumberStep m_step;
+    QString m_shown;          // the text the change handler saw last
+    QString m_held;           // the text the step has taken
+    QString m_finished;       // the last finished number
+    bool m_changing = false;  // the user has changed the finished number
+    bool m_pasted = false;    // the edit under way is a paste
+    Selection m_before;        // the selection before the key or paste under way
+    Selection m_finishedCaret; // the finished number's selection, given back with it
+};
+
+void wireFilteredBox(AppContext &ctx, ui::TextBox &box, bool (*accepted)(const QString &), NumberStep step)
+{
+    auto handlers = std::make_shared<NumberBox>(ctx, box, accepted, std::move(step));
+    box.onKeyDown = [handlers](int &, int) { handlers->keyDown(); };
+    box.onKeyPress = [handlers](int &keyAscii) { handlers->key(keyAscii); };
+    box.onPaste = [handlers](QString &text) { handlers->paste(text); };
+    box.onChange = [handlers] { handlers->change(); };
+    box.onLostFocus = [handlers](bool canChange) { return handlers->lostFocus(canChange); };
 }
 
 } // namespace

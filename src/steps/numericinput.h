@@ -69,7 +69,11 @@ struct NumberStep
 // - any other edit waits in the box, unfinished, while the step keeps what it decided for the
 //   number it holds. Enter, or the focus leaving the box (Tab, an input on another control of the
 //   window), finishes it: the clearing question is asked once; "Sí" takes the number (apply),
-//   "No" gives the box back the number the step holds and its caret, and keeps the focus there.
+//   "No" gives the box back its last finished number (the one it held when the user began to
+//   change it) and its caret, the step following it back (follow) from what the edits on the way
+//   decided, and keeps the focus there.
+// A number is finished by Enter, by the focus leaving the box, by a text set in code and by a
+// paste the step takes; one finished with its point ("3.") is written whole ("3").
 void wireNumberBox(AppContext &ctx, ui::TextBox &box, NumberStep step);
 // Wires a percentage box alike: a comma becomes the point; a key, paste or other edit whose text
 // would not be a percentage is refused with a beep, a paste as in wireNumberBox.

@@ -105,6 +105,26 @@ void depthChanged(AppContext &ctx, int paso)
     resetAndRecheck(ctx, paso);
 }
 
+// A depth retyped within its class offers the same sections: the one picked stays, and only the
+// notes, which quote the depth, are written again.
+void depthFollowed(AppContext &ctx, int paso)
+{
+    const WallPage p = page(*ctx.form1, paso);
+    const int clase = depthClass(p.depth.text());
+    if (clase > 0) {
+        int picked = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (p.section(i).value() == 1)
+                picked = i;
+        query(ctx, paso, clase);
+        if (picked > 0 && p.section(picked).value() == 0)
+            p.section(picked).setValue(1);
+    } else {
+        queries::depthWanted(ctx, paso);
+    }
+    layout::VistaDePaso(ctx);
+}
+
 void answered(AppContext &ctx, int paso, int Index)
 {
     const WallPage p = page(*ctx.form1, paso);
@@ -168,6 +188,7 @@ void wireSeparatingWalls(AppContext &ctx)
         depth.sameEffect = [](const QString &held, const QString &edited) {
             return held.isEmpty() == edited.isEmpty() && depthClass(held) == depthClass(edited);
         };
+        depth.follow = [&ctx, paso] { depthFollowed(ctx, paso); };
         depth.apply = [&ctx, paso] { depthChanged(ctx, paso); };
         wireNumberBox(ctx, p.depth, std::move(depth));
         p.section.forEach([&ctx, paso](int i, ui::ImageOption &button) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,6 +48,28 @@ TEST(TextNumber, RoundingAndSixteenBits)
     EXPECT_EQ(queries::toInt16Saturated(123456789012.0), 32767);
     EXPECT_EQ(queries::toInt16Saturated(-123456789012.0), -32768);
     EXPECT_EQ(queries::toInt16Saturated(std::nan("")), 0);
+}
+
+// Every number a user reads: a decimal comma, no trailing zeros, never an exponent, down to the
+// smallest a box takes and up to the largest.
+TEST(TextNumber, NumberAsTheUserReadsIt)
+{
+    const struct
+    {
+        double value;
+        QString text;
+    } cases[] = {
+        {75, u"75"_s},          {2.7, u"2,7"_s},          {2.75, u"2,75"_s},       {34.9, u"34,9"_s},
+        {0.00001, u"0,00001"_s}, {0.000001, u"0,000001"_s}, {0.0000001, u"0"_s},     {-0.0000001, u"0"_s},
+        {0, u"0"_s},            {-3.5, u"-3,5"_s},        {32767, u"32767"_s},     {1e15, u"1000000000000000"_s},
+        {1e20, u"100000000000000000000"_s}, {100.000001, u"100,000001"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(queries::numberText(c.value), c.text) << c.value;
+    // A box's text read and written back: the point becomes the comma, a final point goes.
+    for (const auto &[typed, shown] : std::vector<std::pair<QString, QString>>{
+             {u"3."_s, u"3"_s}, {u"3.20"_s, u"3,2"_s}, {u".5"_s, u"0,5"_s}, {u"0.00001"_s, u"0,00001"_s}})
+        EXPECT_EQ(queries::numberText(queries::leadingNumber(typed)), shown) << typed.toStdString();
 }
 
 } // namespace

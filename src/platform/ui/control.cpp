@@ -345,7 +345,7 @@ bool Control::userMayChange() const
 
 void Control::userClick()
 {
-    if (const UserInput input(*this); input)
+    if (UserInput input(*this); input.takeFocus() && input.admit())
         input.run([this] { clicked(); });
 }
 

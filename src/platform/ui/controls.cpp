@@ -389,7 +389,7 @@ bool TextBox::focusLeaves()
     bool leaves = false;
     if (!m_unfinished)
         leaves = onLostFocus(true);
-    else if (const UserInput input(*this); input)
+    else if (UserInput input(*this); input.admit())
         input.run([&] { leaves = onLostFocus(true); });
     else
         leaves = onLostFocus(false);
@@ -920,8 +920,8 @@ void ComboBox::userPick(int i)
 {
     if (i < 0 || i >= m_items.size())
         throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
-    const UserInput input(*this);
-    if (!input) {
+    UserInput input(*this);
+    if (!input.takeFocus() || !input.admit()) {
         syncWidget(); // the list shows the pick refused
         return;
     }
@@ -1615,8 +1615,8 @@ bool TabStrip::userSelect(int tab)
 {
     if (tab < 1 || tab > m_captions.size())
         throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
-    const UserInput input(*this);
-    if (!input) {
+    UserInput input(*this);
+    if (!input.takeFocus() || !input.admit()) {
         sync(); // the strip shows the tab refused
         return false;
     }

@@ -300,8 +300,8 @@ void TextEditing::replaceSelection(const QString &insert)
 
 bool TextEditing::keyPress(QKeyEvent *e)
 {
-    const UserInput input(m_owner);
-    m_pressRefused = !input;
+    UserInput input(m_owner);
+    m_pressRefused = !input.takeFocus() || !input.admit();
     m_pressInput = UserInput::current();
     bool handled = true;
     if (input)
@@ -413,14 +413,14 @@ void TextEditing::keyRelease(QKeyEvent *e)
         return;
     if (std::exchange(m_pressRefused, false))
         return;
-    if (const UserInput input(m_owner, std::exchange(m_pressInput, 0)); input && m_hooks.keyUp)
+    if (UserInput input(m_owner, std::exchange(m_pressInput, 0)); input.admit() && m_hooks.keyUp)
         input.run([&] { m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers())); });
 }
 
 void TextEditing::paste(QString text)
 {
-    const UserInput input(m_owner);
-    if (!input)
+    UserInput input(m_owner);
+    if (!input.takeFocus() || !input.admit())
         return;
     text = oneLine(text);
     input.run([&] {

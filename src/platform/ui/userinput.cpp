@@ -11,61 +11,50 @@ bool asking = false; // a gate is asked now: the window it shows takes its own i
 int depth = 0;       // inputs being handled, the outermost one included
 unsigned long long number = 0; // of the outermost input being handled
 unsigned long long last = 0;   // the last number given
+} // namespace
 
-void begin(unsigned long long pressed)
+UserInput::UserInput(const Control &control, unsigned long long pressed)
+    : m_control(control)
 {
     if (depth++ == 0)
         number = pressed != 0 ? pressed : ++last;
 }
-} // namespace
 
-UserInput::UserInput(const Control &control)
+bool UserInput::takeFocus()
 {
-    begin(0);
-    try {
-        admit(control, true);
-    } catch (...) {
-        --depth; // no destructor follows
-        throw;
-    }
-}
-
-UserInput::UserInput(const Control &control, unsigned long long pressed)
-{
-    begin(pressed);
-    try {
-        admit(control, false);
-    } catch (...) {
-        --depth; // no destructor follows
-        throw;
-    }
-}
-
-void UserInput::admit(const Control &control, bool takesFocus)
-{
-    Form *form = control.form();
+    Form *form = m_control.form();
     if (!form || asking)
-        return;
-    if (takesFocus && !form->moveFocus(control)) {
-        m_admitted = false; // the box the focus was in keeps it
-        return;
-    }
+        return true;
+    m_refused = !form->moveFocus(m_control);
+    return !m_refused;
+}
+
+bool UserInput::admit()
+{
+    m_admitted = false;
+    if (m_refused)
+        return false;
+    m_admitted = true;
+    Form *form = m_control.form();
+    if (!form || asking)
+        return true;
     const InputGate &gate = form->inputGate();
     m_failed = gate.failed; // a copy: the input may close the window
-    if (gate.asks && !gate.asks(control))
-        return;
+    if (gate.asks && !gate.asks(m_control))
+        return true;
     if (entered > 0) {
         if (gate.again)
             m_admitted = gate.again();
-        return;
+        return m_admitted;
     }
     if (!gate.enter)
-        return;
+        return true;
     asking = true;
     try {
         m_admitted = gate.enter();
     } catch (...) {
         asking = false;
+        m_admitted = false;
         throw;
     }
     asking = false;
@@ -74,6 +63,7 @@ void UserInput::admit(const Control &control, bool takesFocus)
         m_entered = true;
         ++entered;
     }
+    return m_admitted;
 }
 
 UserInput::~UserInput()

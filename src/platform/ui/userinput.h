@@ -29,14 +29,21 @@ struct InputGate
 class UserInput
 {
 public:
-    explicit UserInput(const Control &control);
-    // A key's release: one input with its press, numbered as the press was (`pressed`, 0 for none).
-    // It takes no focus: the press did, where it was pressed.
-    UserInput(const Control &control, unsigned long long pressed);
+    // Numbers the input (a key's release: as its press was, `pressed`); it asks nothing and changes
+    // nothing: takeFocus and admit do.
+    explicit UserInput(const Control &control, unsigned long long pressed = 0);
     ~UserInput();
     UserInput(const UserInput &) = delete;
     UserInput &operator=(const UserInput &) = delete;
 
+    // The focus moves to the control, as a click, a key or a paste on it moves it (not a key's
+    // release: its press did). The box that has the focus lets it go first (TextBox::onLostFocus),
+    // which finishes the number typed there: that can ask the user and apply a step. False when
+    // that box keeps the focus: the input is refused.
+    bool takeFocus();
+    // Asks the window's gate, unless the input was refused already; false drops the input.
+    bool admit();
+    // Whether admit let the input in.
     explicit operator bool() const { return m_admitted; }
 
     // Runs what the input does; a failure of it goes to the window's gate (`failed`).
@@ -47,12 +54,11 @@ public:
     static unsigned long long current();
 
 private:
-    // Asks the window's gate; first, where the input takes the focus, the box that has it lets it go.
-    void admit(const Control &control, bool takesFocus);
-
+    const Control &m_control;
     std::function<void()> m_leave;
     std::function<void(std::exception_ptr)> m_failed;
-    bool m_admitted = true;
+    bool m_refused = false;  // the box that had the focus kept it
+    bool m_admitted = false;
     bool m_entered = false;
 };
 
