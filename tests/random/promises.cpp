@@ -165,13 +165,15 @@ QString sideNote(shell::Form1 &f)
 
 } // namespace
 
-Answers answersOf(AppContext &ctx, const ui::Control *offerPage)
+Answers answersOf(AppContext &ctx, const ui::Control *offerPage, int accepted)
 {
     Answers out;
     shell::Form1 &f = *ctx.form1;
     const ui::Control *menu = f.Menu_Pasos(0).container();
     collectAnswers(f, menu, offerPage, out);
-    if (ctx.form3)
+    if (accepted >= 0)
+        out.insert(ctx.form3.get(), QString::number(accepted));
+    else if (ctx.form3)
         collectAnswers(*ctx.form3, menu, offerPage, out);
     out.insert(nullptr, shownNote(f));
     return out;

@@ -21,9 +21,10 @@ namespace randomuse {
 // (its struck state too), check box and tab strip, the text of each text box and combo box, and
 // the side note. The step menu is left out: it tells where the user is, not what they answered.
 // Within `offerPage`, an image option counts only as picked or not: whether it is struck is the
-// page's offer.
+// page's offer. With `accepted` (0 or more), the chooser's pages accepted so far stand for its
+// answers instead of its controls, which also change with a page looked at and cancelled.
 using Answers = QHash<const ui::Control *, QString>;
-Answers answersOf(AppContext &ctx, const ui::Control *offerPage = nullptr);
+Answers answersOf(AppContext &ctx, const ui::Control *offerPage = nullptr, int accepted = -1);
 // What differs, a few items in words: "Form1.Paso02_Text01(1) «2» en vez de «20»".
 QString differences(const Answers &before, const Answers &now);
 

@@ -185,6 +185,7 @@ private:
         Offer offer;
     };
     QHash<int, Left> m_left;
+    int m_accepted = 0;   // chooser pages accepted
     int m_offerStep = -1; // the step whose page m_offer was read from
     Offer m_offer;        // its offer after the last action, when it showed
     bool m_offerShown = false;
@@ -554,6 +555,8 @@ void Session::act(bool leaving)
         if (ui::Form::modalForm() == m_ctx->form3.get())
             if (const int page = chooserPageOnScreen(*m_ctx->form3))
                 m_summary.chooserPages.insert(page);
+        if (isAccept(*chosen.control) && chosen.control->form() == m_ctx->form3.get() && !m_ctx->form3->visible())
+            ++m_accepted;
         if (onMain && !m_stop && !ui::Form::modalForm())
             keepPromises(chosen, line, editingBefore);
         if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
@@ -621,11 +624,11 @@ void Session::checkOffer()
             Offer now = offerOf(*m_ctx, leftPage);
             now.note = m_offer.note;
             if (now == m_offer)
-                m_left.insert(m_offerStep, {answersOf(*m_ctx, &leftPage), m_offer});
+                m_left.insert(m_offerStep, {answersOf(*m_ctx, &leftPage, m_accepted), m_offer});
         }
         if (const auto left = m_left.constFind(step); page && left != m_left.cend()) {
             const Offer now = offerOf(*m_ctx, *page);
-            if (now != left->offer && answersOf(*m_ctx, page) == left->answers) {
+            if (now != left->offer && answersOf(*m_ctx, page, m_accepted) == left->answers) {
                 finding(u"el paso "_s + QString::number(step) + u" ofrece otra cosa al volver a él con las mismas respuestas: "_s
                         + offerText(now) + u"; al dejarlo: "_s + offerText(left->offer));
                 return;
