@@ -2,6 +2,7 @@
 
 #include "journal.h"
 #include "liveheap.h"
+#include "promises.h"
 #include "watchdog.h"
 
 #include "chooser/form3.h"
@@ -128,6 +129,8 @@ private:
     bool givenAnswer(const ui::Control &c) const;
     void pickAnswersToChange(ui::Control &c);
     void lean();
+    void keepPromises(const Candidate &chosen, const QString &line, const ui::TextBox *editingBefore);
+    void checkOffer();
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
 
@@ -158,6 +161,34 @@ private:
     AppContext *m_ctx = nullptr;
     Journal m_journal;
     std::vector<qint64> m_nested; // time spent in windows opened by the actions under way
+
+    // What the README promises, checked on the actions on the main window itself (m_depth 1): the
+    // clearing questions asked in the action under way and answered "No", and whether it opened
+    // a window the user worked in.
+    int m_depth = 0;
+    int m_asked = 0;
+    int m_refused = 0;
+    bool m_opened = false;
+    // "No" to a clearing question keeps the answers as they were when it was asked, or, when it
+    // finishes a number waiting in its box, as they were before that box was first changed (not
+    // known once something else was decided in between).
+    Answers m_atQuestion;
+    Answers m_editStart;
+    bool m_editStartValid = false;
+    bool m_waitingBefore = false; // the box being edited held a number waiting as the action began
+    const ui::TextBox *m_editing = nullptr;
+    // The offer of each step page as it was left, with the answers then (its own struck types
+    // apart): entered again with the same answers, whatever the way in, it offers the same.
+    struct Left
+    {
+        Answers answers;
+        Offer offer;
+    };
+    QHash<int, Left> m_left;
+    int m_accepted = 0;   // chooser pages accepted
+    int m_offerStep = -1; // the step whose page m_offer was read from
+    Offer m_offer;        // its offer after the last action, when it showed
+    bool m_offerShown = false;
 };
 
 // An option button not selected, whose question still holds an answer the program gave that the
@@ -195,8 +226,9 @@ void Session::finding(const QString &what)
         return;
     m_stop = true;
     m_kept = true;
-    m_journal.line(u"# "_s + what);
-    m_summary.findings << what + u" (walk: "_s + m_journal.path() + u')';
+    const QString line = QString(what).replace(u"\r\n"_s, u" / "_s).replace(u'\n', u' ');
+    m_journal.line(u"# "_s + line);
+    m_summary.findings << line + u" (walk: "_s + m_journal.path() + u')';
 }
 
 QString Session::randomText(bool plausible, bool longRuns)
@@ -440,6 +472,21 @@ void Session::act(bool leaving)
         }
 
         QString line;
+        // An action on the main window itself: what it must keep is read before it.
+        const bool onMain = ++m_depth == 1 && !modal;
+        const ui::TextBox *editingBefore = m_editing;
+        if (onMain) {
+            m_asked = m_refused = 0;
+            m_opened = false;
+            m_waitingBefore = m_editing && m_editing->unfinished();
+            // An edit of another box than the one being edited starts with the answers as they are.
+            const bool edit = chosen.control->kind() == ui::Kind::TextBox
+                              && (chosen.act == Act::Type || chosen.act == Act::Paste || chosen.act == Act::Key);
+            if (edit && chosen.control != m_editing) {
+                m_editStart = answersOf(*m_ctx);
+                m_editStartValid = !m_waitingBefore;
+            }
+        }
         QElapsedTimer timer;
         timer.start();
         m_nested.push_back(0);
@@ -456,6 +503,7 @@ void Session::act(bool leaving)
             finding(u"excepción en \""_s + line + u"\": "_s + QString::fromUtf8(e.what()));
         }
         m_watchdog.actionEnded();
+        --m_depth;
         const qint64 elapsed = timer.nsecsElapsed();
         const qint64 own = elapsed - m_nested.back();
         m_nested.pop_back();
@@ -507,6 +555,10 @@ void Session::act(bool leaving)
         if (ui::Form::modalForm() == m_ctx->form3.get())
             if (const int page = chooserPageOnScreen(*m_ctx->form3))
                 m_summary.chooserPages.insert(page);
+        if (isAccept(*chosen.control) && chosen.control->form() == m_ctx->form3.get() && !m_ctx->form3->visible())
+            ++m_accepted;
+        if (onMain && !m_stop && !ui::Form::modalForm())
+            keepPromises(chosen, line, editingBefore);
         if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
             std::printf("%s: %d acciones, memoria en uso %ld kB (imágenes guardadas %lld kB), residente %ld kB "
                         "(máxima %ld kB)\n",
@@ -518,6 +570,76 @@ void Session::act(bool leaving)
     }
     if (!m_stop)
         finding(u"nada que hacer en la ventana "_s + top.name());
+}
+
+// What the README promises, after an action on the main window: "No" to a clearing question
+// keeps every answer as it was before the change began; a note quotes the number its box holds;
+// "Siguiente" and the step menu unlock only a complete step; a page entered again offers what it
+// offered when left, its answers the same.
+void Session::keepPromises(const Candidate &chosen, const QString &line, const ui::TextBox *editingBefore)
+{
+    shell::Form1 &f = *m_ctx->form1;
+    const ui::TextBox *box = chosen.control->kind() == ui::Kind::TextBox ? static_cast<const ui::TextBox *>(chosen.control) : nullptr;
+    const bool typing = chosen.act == Act::Type || chosen.act == Act::Paste || chosen.act == Act::Key;
+    // Enter and Tab finish the number; the other keys go on editing it.
+    const bool finishing = chosen.act == Act::Key && (line.endsWith(u" Enter"_s) || line.endsWith(u" Tab"_s));
+    const bool otherBox = box && typing && editingBefore && box != editingBefore;
+    if (m_refused > 0 && m_asked == 1 && !m_opened && !(m_waitingBefore && (otherBox || !m_editStartValid))) {
+        const QString changed = differences(m_waitingBefore ? m_editStart : m_atQuestion, answersOf(*m_ctx));
+        if (!changed.isEmpty())
+            finding(u"tras «No» a la pregunta de \""_s + line + u"\" no todo quedó como estaba: "_s + changed);
+    }
+    // A box is being edited while it keeps the focus from its first change to Enter, Tab or an
+    // input elsewhere; pointing, scrolling and the window's keys leave it so.
+    const ui::TextBox *focused = f.focusedBox();
+    if (box && typing && !finishing && focused == box)
+        m_editing = box;
+    else if (!(chosen.act == Act::Hover || chosen.act == Act::Scroll || chosen.act == Act::Press
+               || (chosen.act == Act::Key && chosen.control->kind() == ui::Kind::Form))
+             || focused != m_editing)
+        m_editing = nullptr;
+    if (m_editing && (m_asked > 0 || m_opened))
+        m_editStartValid = false;
+
+    checkOffer();
+    if (const QString wrong = misquotedNumber(*m_ctx); !wrong.isEmpty())
+        finding(u"tras \""_s + line + u"\" "_s + wrong);
+    if (const QString missing = incompleteness(*m_ctx); !missing.isEmpty())
+        if (const QString open = unlocked(*m_ctx); !open.isEmpty())
+            finding(u"tras \""_s + line + u"\" el paso "_s + QString::number(wizard::stepOnScreen(f))
+                    + u" no está completo ("_s + missing + u") y "_s + open);
+}
+
+void Session::checkOffer()
+{
+    shell::Form1 &f = *m_ctx->form1;
+    const int step = wizard::stepOnScreen(f);
+    const ui::Frame *page = offerPage(*m_ctx);
+    if (step != m_offerStep) {
+        // The page left: kept with the answers now, if its offer is still the one it showed (an
+        // action that asked a question or opened a window may have changed what it stood on).
+        m_left.remove(m_offerStep);
+        if (m_offerShown && m_asked == 0 && !m_opened) {
+            const ui::Frame &leftPage = f.FramePaso(m_offerStep == 20 ? 18 : m_offerStep);
+            Offer now = offerOf(*m_ctx, leftPage);
+            now.note = m_offer.note;
+            if (now == m_offer)
+                m_left.insert(m_offerStep, {answersOf(*m_ctx, &leftPage, m_accepted), m_offer});
+        }
+        if (const auto left = m_left.constFind(step); page && left != m_left.cend()) {
+            const Offer now = offerOf(*m_ctx, *page);
+            if (now != left->offer && answersOf(*m_ctx, page, m_accepted) == left->answers) {
+                finding(u"el paso "_s + QString::number(step) + u" ofrece otra cosa al volver a él con las mismas respuestas: "_s
+                        + offerText(now) + u"; al dejarlo: "_s + offerText(left->offer));
+                return;
+            }
+        }
+        m_offerStep = step;
+    }
+    const ui::TextBox *focused = f.focusedBox();
+    m_offerShown = page && !(focused && focused->unfinished());
+    if (m_offerShown)
+        m_offer = offerOf(*m_ctx, *page);
 }
 
 void Session::answer(ui::Form &form)
@@ -533,6 +655,15 @@ void Session::answer(ui::Form &form)
     else if (name == u"ClearQuestion"_s)
         reply = chance(0.5) ? u"yes"_s : u"no"_s;
     m_journal.reply(u"reply "_s + reply);
+    if (name == u"ClearQuestion"_s) {
+        if (m_depth == 1) {
+            if (++m_asked == 1 && !m_waitingBefore)
+                m_atQuestion = answersOf(*m_ctx);
+            m_refused += reply == u"no"_s;
+        }
+        if (const QString wrong = misquotedInQuestion(*m_ctx, m_ctx->clearing.question); !wrong.isEmpty())
+            finding(wrong + u": «"_s + m_ctx->clearing.question + u'»');
+    }
     const bool taken = form.applyReply(reply);
     if (form.visible())
         form.hide();
@@ -554,6 +685,7 @@ void Session::onModal(ui::Form &form)
         answer(form);
         return;
     }
+    m_opened = m_opened || m_depth == 1;
     const int opened = m_done;
     while (form.visible() && !m_stop) {
         const int open = m_done - opened;

@@ -1,0 +1,354 @@
+#include "promises.h"
+
+#include "chooser/form3.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "shell/context.h"
+#include "shell/form1.h"
+#include "steps/steps.h"
+#include "wizard/wizard.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace randomuse {
+
+namespace {
+
+bool inside(const ui::Control &control, const ui::Control *holder)
+{
+    for (const ui::Control *c = &control; c; c = c->container())
+        if (c == holder)
+            return true;
+    return false;
+}
+
+void collectAnswers(const ui::Control &c, const ui::Control *menu, const ui::Control *offerPage, Answers &out)
+{
+    using ui::Kind;
+    switch (c.kind()) {
+    case Kind::OptionButton:
+        if (c.container() != menu)
+            out.insert(&c, static_cast<const ui::OptionButton &>(c).value() ? u"1"_s : u"0"_s);
+        break;
+    case Kind::ImageOption: {
+        const int value = static_cast<const ui::ImageOption &>(c).value();
+        out.insert(&c, QString::number(offerPage && value == 2 && inside(c, offerPage) ? 0 : value));
+        break;
+    }
+    case Kind::CheckBox: out.insert(&c, QString::number(static_cast<const ui::CheckBox &>(c).value())); break;
+    case Kind::TabStrip: out.insert(&c, QString::number(static_cast<const ui::TabStrip &>(c).selectedIndex())); break;
+    case Kind::TextBox: out.insert(&c, static_cast<const ui::TextBox &>(c).text()); break;
+    case Kind::ComboBox: {
+        const auto &combo = static_cast<const ui::ComboBox &>(c);
+        out.insert(&c, QString::number(combo.listIndex()) + u' ' + combo.text());
+        break;
+    }
+    default: break;
+    }
+    for (const ui::Control *child : c.children())
+        collectAnswers(*child, menu, offerPage, out);
+}
+
+QString reference(const ui::Control *c)
+{
+    return c ? c->form()->name() + u'.' + c->displayName() : u"la nota"_s;
+}
+
+// The number a box holds as the program reads it ("2.75", "3."), or NaN for none.
+double boxNumber(const ui::TextBox &box)
+{
+    static const QRegularExpression number(u"^\\s*([0-9]+\\.?[0-9]*|\\.[0-9]+)"_s);
+    const QRegularExpressionMatch m = number.match(box.text());
+    return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
+
+// A number as quoted to the user: digits with a decimal comma; NaN for another writing.
+double quotedNumber(const QString &text)
+{
+    static const QRegularExpression number(u"^[0-9]+(,[0-9]+)?$"_s);
+    return number.match(text).hasMatch() ? QString(text).replace(u',', u'.').toDouble() : std::nan("");
+}
+
+// Quoted with six decimals at most, a number reads as the box's.
+bool sameNumber(double quoted, double held)
+{
+    return std::abs(quoted - held) < 0.5e-6 * std::max(1.0, std::abs(held));
+}
+
+// Every number `pattern` (its first capture) finds in `text` agrees with the box; what is wrong.
+QString checkQuotes(const QString &text, const QRegularExpression &pattern, const ui::TextBox &box, const QString &where)
+{
+    if (box.unfinished())
+        return {};
+    const double held = boxNumber(box);
+    if (std::isnan(held))
+        return {};
+    for (QRegularExpressionMatchIterator i = pattern.globalMatch(text); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        const double quoted = quotedNumber(m.captured(1));
+        if (std::isnan(quoted) || !sameNumber(quoted, held))
+            return where + u" dice «"_s + m.captured(0) + u"» y "_s + reference(&box) + u" tiene «"_s + box.text() + u'»';
+    }
+    return {};
+}
+
+struct WallStep
+{
+    int paso;
+    ui::ControlArray<ui::OptionButton> &answer; // 0 "Sí", 1 "No"
+    ui::TextBox &depth;
+    ui::ControlArray<ui::ImageOption> &sections;
+};
+
+std::optional<WallStep> wallStep(shell::Form1 &f, int paso)
+{
+    switch (paso) {
+    case 7: return WallStep{7, f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01};
+    case 8: return WallStep{8, f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01};
+    case 10: return WallStep{10, f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01};
+    case 11: return WallStep{11, f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01};
+    default: return std::nullopt;
+    }
+}
+
+template<std::size_t N>
+bool typePicked(const std::array<steps::TypeButtons *, N> &types, int tab)
+{
+    for (const steps::TypeButtons *b : types)
+        if ((*b)(tab).value() == 1)
+            return true;
+    return false;
+}
+
+// An element page: each tab answered "Sí" has a type picked, and some tab is answered.
+template<std::size_t N>
+QString elementsMissing(const ui::ControlArray<ui::OptionButton> &yes, const ui::ControlArray<ui::OptionButton> *no,
+                        const std::array<steps::TypeButtons *, N> &types, int tabs)
+{
+    bool answered = false;
+    for (int tab = 1; tab <= tabs; ++tab) {
+        const bool isYes = yes(tab).value() && !(no && (*no)(tab).value());
+        answered = answered || isYes || (no && (*no)(tab).value());
+        if (isYes && !typePicked(types, tab))
+            return u"la pestaña "_s + QString::number(tab) + u" responde «Sí» sin tipo elegido"_s;
+    }
+    return answered ? QString() : u"ninguna pestaña respondida"_s;
+}
+
+bool anyBoxUnfinished(const ui::Control &c)
+{
+    if (c.kind() == ui::Kind::TextBox && static_cast<const ui::TextBox &>(c).unfinished())
+        return true;
+    for (const ui::Control *child : c.children())
+        if (anyBoxUnfinished(*child))
+            return true;
+    return false;
+}
+
+// The note shown beside the step's answers, as it reads on screen (a long one in part); empty
+// while none shows.
+QString shownNote(shell::Form1 &f)
+{
+    return f.Ayuda_Picture1(7).visible() ? f.TitPaso(30).caption() : QString();
+}
+
+// The whole side note, while it shows.
+QString sideNote(shell::Form1 &f)
+{
+    const QString shown = shownNote(f);
+    return !shown.isEmpty() && f.NotaLateral.startsWith(shown.left(40)) ? f.NotaLateral : QString();
+}
+
+} // namespace
+
+Answers answersOf(AppContext &ctx, const ui::Control *offerPage, int accepted)
+{
+    Answers out;
+    shell::Form1 &f = *ctx.form1;
+    const ui::Control *menu = f.Menu_Pasos(0).container();
+    collectAnswers(f, menu, offerPage, out);
+    if (accepted >= 0)
+        out.insert(ctx.form3.get(), QString::number(accepted));
+    else if (ctx.form3)
+        collectAnswers(*ctx.form3, menu, offerPage, out);
+    out.insert(nullptr, shownNote(f));
+    return out;
+}
+
+QString differences(const Answers &before, const Answers &now)
+{
+    QStringList out;
+    int count = 0;
+    const auto add = [&](const ui::Control *c, const QString &was, const QString &is) {
+        if (++count <= 4)
+            out << reference(c) + u" «"_s + QString(is).left(120) + u"» en vez de «"_s + QString(was).left(120) + u'»';
+    };
+    for (auto i = before.cbegin(); i != before.cend(); ++i) {
+        const auto found = now.constFind(i.key());
+        if (found == now.cend())
+            add(i.key(), i.value(), u"(ya no está)"_s);
+        else if (found.value() != i.value())
+            add(i.key(), i.value(), found.value());
+    }
+    for (auto i = now.cbegin(); i != now.cend(); ++i)
+        if (!before.contains(i.key()))
+            add(i.key(), u"(no estaba)"_s, i.value());
+    if (count > 4)
+        out << u"y "_s + QString::number(count - 4) + u" más"_s;
+    return out.join(u"; "_s).replace(u"\r\n"_s, u" / "_s);
+}
+
+Offer offerOf(AppContext &ctx, const ui::Frame &page)
+{
+    Offer offer;
+    const auto walk = [&offer](const auto &self, const ui::Control &c) -> void {
+        if (c.kind() == ui::Kind::ImageOption && static_cast<const ui::ImageOption &>(c).value() == 2)
+            offer.struck << &c;
+        for (const ui::Control *child : c.children())
+            self(self, *child);
+    };
+    walk(walk, page);
+    offer.note = shownNote(*ctx.form1);
+    return offer;
+}
+
+QString offerText(const Offer &offer)
+{
+    QStringList struck;
+    for (const ui::Control *c : offer.struck)
+        struck << c->displayName();
+    return u"tachados ["_s + struck.join(u' ') + u"], nota «"_s + QString(offer.note).replace(u"\r\n"_s, u" / "_s).left(300)
+        + u'»';
+}
+
+const ui::Frame *offerPage(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const int step = wizard::stepOnScreen(f);
+    const int frame = step == 20 ? 18 : step;
+    if (frame < 0 || frame > 19 || !f.FramePaso.exists(frame) || !f.FramePaso(frame).visible() || f.Fr_Datos.visible())
+        return nullptr;
+    const bool intro = (frame == 2 && f.Paso02_Picture01.visible()) || (frame == 7 && f.Paso07_Picture01.visible())
+                       || (frame == 14 && f.Paso14_Picture01.visible()) || (frame == 18 && f.Paso17b_Picture01.visible());
+    return intro ? nullptr : &f.FramePaso(frame);
+}
+
+QString misquotedNumber(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (!offerPage(ctx) && !(f.FramePaso(0).visible() && !f.Fr_Datos.visible()))
+        return {};
+    const int step = wizard::stepOnScreen(f);
+    if (step == 0 && f.Paso00_Option01(0).value()) {
+        // What step 0 tells below its answers, the Ld typed among it.
+        static const QRegularExpression ld(u"\\b[Ee]l Ld de (\\S+) dBA"_s);
+        return checkQuotes(ctx.req.noiseBeyondCatalogue, ld, f.Paso00_Text01, u"el paso 0"_s);
+    }
+    if (const std::optional<WallStep> w = wallStep(f, step); w && w->answer(0).value()) {
+        // The room of the step's own depth, as its notes name it.
+        static const QRegularExpression depth(u"(?:recinto protegido de|para un recinto de|para uno de) (\\S+) m\\b"_s);
+        return checkQuotes(sideNote(f), depth, w->depth, u"la nota del paso "_s + QString::number(step));
+    }
+    return {};
+}
+
+QString misquotedInQuestion(AppContext &ctx, const QString &question)
+{
+    static const QRegularExpression quoted(u"\\((\\S+) (%|m)\\)"_s);
+    QList<double> held;
+    const auto boxes = [&held](const auto &self, const ui::Control &c) -> void {
+        if (c.kind() == ui::Kind::TextBox && !static_cast<const ui::TextBox &>(c).unfinished()) {
+            const double n = boxNumber(static_cast<const ui::TextBox &>(c));
+            if (!std::isnan(n))
+                held << n;
+        }
+        for (const ui::Control *child : c.children())
+            self(self, *child);
+    };
+    bool listed = false;
+    for (QRegularExpressionMatchIterator i = quoted.globalMatch(question); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        const double n = quotedNumber(m.captured(1));
+        if (std::isnan(n))
+            return u"la pregunta escribe «"_s + m.captured(0) + u"» sin coma decimal"_s;
+        if (!listed) {
+            boxes(boxes, *ctx.form1);
+            listed = true;
+        }
+        if (!std::any_of(held.cbegin(), held.cend(), [n](double h) { return sameNumber(n, h); }))
+            return u"la pregunta cita «"_s + m.captured(0) + u"» y ninguna casilla tiene ese número"_s;
+    }
+    return {};
+}
+
+QString incompleteness(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    // A number waiting in its box leaves the step as its earlier number decided it.
+    if (anyBoxUnfinished(f) || f.Fr_Datos.visible())
+        return {};
+    const int step = wizard::stepOnScreen(f);
+    if (step != 0 && !offerPage(ctx))
+        return {};
+    switch (step) {
+    case 0: {
+        if (!f.Paso00_Option02(0).value() && !f.Paso00_Option02(1).value())
+            return u"sin responder si es zona de ruido de aeronaves"_s;
+        const double ld = boxNumber(f.Paso00_Text01);
+        if (f.Paso00_Option01(0).value() && ld < 35)
+            return u"un Ld por debajo de 35 dBA"_s;
+        return {};
+    }
+    case 1:
+        for (int i = 0; i <= 3; ++i)
+            if (f.Paso01_Option01(i).value() == 1)
+                return {};
+        return u"sin tipo de edificio"_s;
+    case 2: {
+        bool yes = false;
+        for (int tab = 1; tab <= 10; ++tab)
+            yes = yes || f.Paso02_OptionA(tab).value();
+        return yes ? elementsMissing(f.Paso02_OptionA, nullptr, steps::facadeTypes(f), 10) : u"ninguna fachada"_s;
+    }
+    case 3: return elementsMissing(f.Paso03_Option04, &f.Paso03_Option05, steps::roofTypes(f), 5);
+    case 4: return elementsMissing(f.Paso04_Option01, &f.Paso04_Option02, steps::partyWallTypes(f), 5);
+    case 5: return elementsMissing(f.Paso05_Option01, &f.Paso05_Option02, steps::groundWallTypes(f), 5);
+    case 6: return elementsMissing(f.Paso06_Option01, &f.Paso06_Option02, std::array<steps::TypeButtons *, 1>{&f.Paso06_ST1}, 5);
+    case 13:
+        for (int i = f.Paso13_Option01.lbound(); i <= f.Paso13_Option01.ubound(); ++i)
+            if (f.Paso13_Option01.exists(i) && f.Paso13_Option01(i).value() == 1)
+                return {};
+        return u"sin tabiquería elegida"_s;
+    default: break;
+    }
+    const std::optional<WallStep> w = wallStep(f, step);
+    if (!w)
+        return {};
+    if (!w->answer(0).value() && !w->answer(1).value())
+        return u"sin responder si un recinto protegido da a la separadora"_s;
+    if (w->answer(0).value() && !(boxNumber(w->depth) >= 2.5))
+        return u"«Sí» con una profundidad de «"_s + w->depth.text() + u"», que no da sección"_s;
+    for (int i = 1; i <= 5; ++i)
+        if (w->sections(i).value() == 1)
+            return {};
+    return u"sin sección elegida"_s;
+}
+
+QString unlocked(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (f.PasoSiguiente.enabled())
+        return u"«Siguiente» está habilitado"_s;
+    const int step = wizard::stepOnScreen(f);
+    const int frame = step == 20 ? 18 : step;
+    for (int k = frame + 1; k <= 19; ++k)
+        if (f.Menu_Pasos.exists(k) && f.Menu_Pasos(k).enabled())
+            return u"la entrada "_s + QString::number(k) + u" del menú de pasos está habilitada"_s;
+    return {};
+}
+
+} // namespace randomuse
