@@ -2,6 +2,7 @@
 // on its own tab, asks first (wizard::askBeforeClearing); "No" drops the change before it is made.
 // The number boxes ask once the number is finished (numericinput.cpp).
 
+#include "steps/numericinput.h"
 #include "steps/pages.h"
 #include "steps/steps.h"
 
@@ -60,8 +61,9 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
                    ? u"el RA,tr de la ventana ("_s + value.text() + u" dBA)"_s
                    : QString();
     };
+    // A box of points only (".") holds no number: nothing to name.
     const auto percentage = [](const ui::TextBox &box) {
-        return box.text().isEmpty()
+        return !holdsNumber(box.text())
                    ? QString()
                    : u"el porcentaje de huecos ("_s + queries::numberText(queries::leadingNumber(box.text())) + u" %)"_s;
     };
@@ -109,7 +111,7 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
         const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
         const TypeButtons &sections = paso == 7 ? f.Paso07_Option01 : paso == 8 ? f.Paso08_Option01 : paso == 10 ? f.Paso10_Option01 : f.Paso11_Option01;
         add(what & Depth,
-            depth.text().isEmpty() ? QString()
+            !holdsNumber(depth.text()) ? QString()
                                    : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth.text())) + u" m)"_s,
             false);
         int picked = 0;
