@@ -25,7 +25,9 @@ bool UserInput::takeFocus()
     Form *form = m_control.form();
     if (!form || asking)
         return true;
-    m_refused = !form->moveFocus(m_control);
+    // Letting the box go may take what enabled the control (a step left incomplete locks the menu
+    // entries after it): the input is dropped then, as a click on a disabled control is.
+    m_refused = !form->moveFocus(m_control) || !m_control.isEnabledForUser();
     return !m_refused;
 }
 

@@ -57,7 +57,7 @@ private:
     const Control &m_control;
     std::function<void()> m_leave;
     std::function<void(std::exception_ptr)> m_failed;
-    bool m_refused = false;  // the box that had the focus kept it
+    bool m_refused = false;  // the box that had the focus kept it, or letting it go disabled the control
     bool m_admitted = false;
     bool m_entered = false;
 };
