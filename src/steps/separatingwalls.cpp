@@ -42,14 +42,7 @@ void resetAndRecheck(AppContext &ctx, int paso)
 
 void depthChanged(AppContext &ctx, int paso)
 {
-    const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
-    const int clase = depthClass(p.depth.text());
-    if (clase > 0) {
-        queries::consultWallStep(ctx, paso, clase);
-    } else {
-        setSections(p, 2, 2, false); // no depth, or below 2.5 m: no section can be offered
-        queries::depthWanted(ctx, paso);
-    }
+    offerAnsweredSections(ctx, paso);
     // The query refilled the requirement lists: the chooser builds its page afresh.
     ctx.state.separatingWall(paso).PV_Familia = 0;
     resetAndRecheck(ctx, paso);
@@ -101,7 +94,19 @@ int depthClass(const QString &depth)
 int answeredClass(const shell::Form1 &f, int paso)
 {
     const shell::ConstWallPage p = shell::wallPage(f, paso);
-    return p.answer(1).value() ? 4 : depthClass(p.depth.text());
+    return p.answer(0).value() ? depthClass(p.depth.text()) : 4;
+}
+
+void offerAnsweredSections(AppContext &ctx, int paso)
+{
+    const int clase = answeredClass(*ctx.form1, paso);
+    if (clase > 0) {
+        queries::consultWallStep(ctx, paso, clase);
+    } else {
+        // No depth, or below 2.5 m: no section can be offered.
+        setSections(shell::wallPage(*ctx.form1, paso), 2, 2, false);
+        queries::depthWanted(ctx, paso);
+    }
 }
 
 void Paso07_Image01_Click(AppContext &ctx)
@@ -110,7 +115,7 @@ void Paso07_Image01_Click(AppContext &ctx)
     f.Paso07_Picture01.setVisible(false);
     f.PasoActual = 7;
     wizard::ControlDePaso(ctx, 7);
-    queries::consultWallStep(ctx, 7, 4);
+    offerAnsweredSections(ctx, 7);
     layout::VistaDePaso(ctx);
 }
 
