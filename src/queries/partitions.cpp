@@ -165,6 +165,25 @@ bool bc14Admitted(AppContext &ctx)
     return intermediate && (underRoof || !roof);
 }
 
+namespace {
+
+// ", en el paso 7 respondiendo «Sí» a si …" for the dwellings' steps given (in the menu's numbers),
+// each with the clause saying when it asks the question; empty for none.
+QString answeringYes(const QStringList &steps, const QStringList &when)
+{
+    const QString question = u" respondiendo «Sí» a si la separadora con zona común será también PV02"_s;
+    if (steps.isEmpty())
+        return {};
+    if (steps.size() == 2 && when[0].isEmpty() && when[1].isEmpty())
+        return u", en los pasos "_s + shell::listInWords(steps) + question;
+    QString text = u", en el paso "_s + steps[0] + question + when[0];
+    if (steps.size() == 2)
+        text += u", y en el paso "_s + steps[1] + u" respondiendo «Sí» a la misma pregunta"_s + when[1];
+    return text;
+}
+
+} // namespace
+
 PV02Everywhere pv02Everywhere(AppContext &ctx)
 {
     using walls::shownStep;
@@ -175,7 +194,8 @@ PV02Everywhere pv02Everywhere(AppContext &ctx)
     };
     QStringList missing; // the steps to choose the PV02 on, by their menu numbers
     QStringList blocked; // why it cannot be chosen everywhere
-    QString yes;         // the dwellings' step whose PV02 must answer «Sí», and when it asks
+    QStringList yes;     // the dwellings' steps whose PV02 must answer «Sí»
+    QStringList when;    // for each, when it asks the question ("" while it does)
     for (int paso : {7, 10}) {
         if (!f.Menu_Pasos(paso).enabled())
             continue;
@@ -193,8 +213,8 @@ PV02Everywhere pv02Everywhere(AppContext &ctx)
         } else if (const std::optional<QString> clause =
                        walls::dwellingsChoices(ctx, paso == 7 ? walls::paso08() : walls::paso11(), paso, true).yes) {
             missing << shownStep(paso);
-            yes = u", en el paso "_s + shownStep(paso) + u" respondiendo «Sí» a si la separadora con zona común será también PV02"_s
-                + *clause;
+            yes << shownStep(paso);
+            when << *clause;
         } else if (buttons(paso)(2).value() == 2) {
             blocked << u"en el paso "_s + shownStep(paso) + u" la PV02 queda tachada"_s;
         } else {
@@ -224,7 +244,7 @@ PV02Everywhere pv02Everywhere(AppContext &ctx)
         return result;
     }
     result.remedy = (missing.size() == 1 ? u"Para ofrecerlo, elija la PV02 en el paso "_s : u"Para ofrecerlo, elija la PV02 en los pasos "_s)
-        + shell::listInWords(missing) + yes;
+        + shell::listInWords(missing) + answeringYes(yes, when);
     return result;
 }
 
