@@ -71,11 +71,8 @@ click Paso02_FC_OptBut01_med(1)
 click fr3_Aceptar
 )w"_s;
 
-// Steps 3 to 6 of a tall building answered "No", into step 7 past its intro.
-const QString noRoofToStepSeven = uR"w(reply ok
-click PasoSiguiente
-click Paso03_Option05(1)
-reply ok
+// Steps 4 to 6 answered "No", into step 7 past its intro.
+const QString noWallsToStepSeven = uR"w(reply ok
 click PasoSiguiente
 click Paso04_Option02(1)
 reply ok
@@ -87,6 +84,12 @@ click PasoSiguiente
 click PasoSiguiente
 )w"_s;
 
+// Steps 3 to 6 answered "No", into step 7 past its intro.
+const QString noRoofToStepSeven = uR"w(reply ok
+click PasoSiguiente
+click Paso03_Option05(1)
+)w"_s + noWallsToStepSeven;
+
 // Steps 3 to 6 answered with the roof QB01 and "No" to the rest, into step 7 past its intro.
 const QString roofQB01ToStepSeven = uR"w(reply ok
 click PasoSiguiente
@@ -97,17 +100,7 @@ click Paso03_QB01(1)
 click ANivel2_Image01
 pick Paso03_QB_Combo01(1) "Forjado unidireccional con bovedilla cerámica"
 click fr3_Aceptar
-reply ok
-click PasoSiguiente
-click Paso04_Option02(1)
-reply ok
-click PasoSiguiente
-click Paso05_Option02(1)
-click PasoSiguiente
-click Paso06_Option02(1)
-click PasoSiguiente
-click PasoSiguiente
-)w"_s;
+)w"_s + noWallsToStepSeven;
 
 const QString tallToStepSeven = toStepOne + u"click Paso01_Option01(0)\nclick PasoSiguiente\n"_s + facadeFC05 + noRoofToStepSeven;
 const QString tallUnderRoofToStepSeven = toStepOne + u"click Paso01_Option01(0)\nclick PasoSiguiente\n"_s + facadeFC05
@@ -127,23 +120,14 @@ QString pv03(int paso, const QString &depth)
     return QString(answer + section).arg(wallStep(paso), depth);
 }
 
-// A PV02 on step 7 or 10 with the answer given to the shared-wall question (none: not asked), or
-// on step 8 or 11.
-QString pv02On(int paso, const QString &answer)
+// A PV02 on a wall step, with the answer given to the shared-wall question of steps 7 and 10 (none:
+// not asked), and the leaf picked: a list index or a quoted item.
+QString pv02On(int paso, const QString &answer, const QString &leaf = u"0"_s)
 {
     const QString p = wallStep(paso);
-    const bool dwellings = paso == 7 || paso == 10;
     return u"click %1_Option01(2)\nclick ANivel2_Image01\n"_s.arg(p)
         + (answer.isEmpty() ? QString() : u"click %1_PV02_R1(%2)\n"_s.arg(p).arg(answer == u"Sí"_s ? 0 : 1))
-        + (dwellings ? u"pick %1_PV_Combo03 \"LP(24-28)\"\n"_s : u"pick %1_PV_Combo03 0\n"_s).arg(p)
-        + u"click %1_PV_Opt_med\nclick fr3_Aceptar\n"_s.arg(p);
-}
-
-QString pv02OnSeven(const QString &answer)
-{
-    return u"click Paso07_Option01(2)\nclick ANivel2_Image01\n"_s
-        + (answer.isEmpty() ? QString() : u"click Paso07_PV02_R1(%1)\n"_s.arg(answer == u"Sí"_s ? 0 : 1))
-        + u"pick Paso07_PV_Combo03 0\nclick Paso07_PV_Opt_med\nclick fr3_Aceptar\n"_s;
+        + u"pick %1_PV_Combo03 %2\nclick %1_PV_Opt_med\nclick fr3_Aceptar\n"_s.arg(p, leaf);
 }
 
 // Step 8 answered "Sí" with the depth given.
@@ -296,22 +280,22 @@ expect PasoSiguiente.Enabled = true
      tallToStepSeven + pv03(7, u"3.6"_s) + stepEight(u"3"_s) + uR"w(# remedy: PV02 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 7 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02.
 click Menu_Pasos(7)
 reply yes
-)w"_s + pv02OnSeven(u"Sí"_s)
+)w"_s + pv02On(7, u"Sí"_s)
          + stepEight(u"3"_s) + u"expect Paso08_Option01(2).Value = 0\n"_s},
     // Step 8 after a PV02 on step 7 for a room of 3 m, which the question is not asked for.
     {"common_zone_pv02_question_asked_from_3.5_m",
-     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3\n"_s + pv02OnSeven({}) + stepEight(u"3"_s)
+     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3\n"_s + pv02On(7, {}) + stepEight(u"3"_s)
          // The question was not asked: the note names no answer to it.
          + uR"w(expect TitPaso(30).Caption = "La PV02 elegida en el paso 7 deja en este paso solo las PV04 y PV05.\r\n\r\nPV02 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 7 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02 (pregunta que solo se hace con un recinto de al menos 3,5 m de profundidad en el paso 7).\r\n\r\nPV03 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 7 una PV03, PV04 o PV05."
 # remedy: Para ofrecerla, elija en el paso 7 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02 (pregunta que solo se hace con un recinto de al menos 3,5 m de profundidad en el paso 7).
 click Menu_Pasos(7)
 reply yes
 type Paso07_Text01 .6
-)w"_s + pv02OnSeven(u"Sí"_s)
+)w"_s + pv02On(7, u"Sí"_s)
          + stepEight(u"3"_s) + u"expect Paso08_Option01(2).Value = 0\n"_s},
     // Step 8 after a PV02 with «Sí»: a PV03, PV04 or PV05 opens PV03; «No» PV04 and PV05.
     {"common_zone_pv03",
-     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02OnSeven(u"Sí"_s) + stepEight(u"3"_s)
+     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02On(7, u"Sí"_s) + stepEight(u"3"_s)
          + uR"w(# remedy: Para ofrecerlas, elija en el paso 7 una PV03, PV04 o PV05 (la PV04 y la PV05 también con la PV02 respondiendo «No» a si la separadora con zona común será también PV02).
 click Menu_Pasos(7)
 reply yes
@@ -324,7 +308,7 @@ click fr3_Aceptar
 )w"_s + stepEight(u"3"_s)
          + u"expect Paso08_Option01(3).Value = 0\n"_s},
     {"common_zone_pv04_with_no",
-     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02OnSeven(u"Sí"_s) + stepEight(u"3"_s)
+     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02On(7, u"Sí"_s) + stepEight(u"3"_s)
          + uR"w(# remedy: (la PV04 y la PV05 también con la PV02 respondiendo «No» a si la separadora con zona común será también PV02)
 click Menu_Pasos(7)
 click ANivel2_Image01
@@ -340,7 +324,7 @@ click fr3_Aceptar
      tallToStepSeven + pv03(7, u"3.6"_s) + stepEight(u"2.7"_s) + uR"w(# remedy: además, para un recinto protegido de 2,7 m de profundidad las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde 3 m. Con un recinto de al menos 3 m de profundidad, se ofrecería eligiendo en el paso 7 la PV02 respondiendo «Sí»
 click Menu_Pasos(7)
 reply yes
-)w"_s + pv02OnSeven(u"Sí"_s)
+)w"_s + pv02On(7, u"Sí"_s)
          + stepEight(u"3"_s) + u"expect Paso08_Option01(2).Value = 0\n"_s},
     // Partition type 1 of a tall building: the PV02 on steps 7 and 8, with «Sí» on step 7.
     {"partition_on_pv02_walls",
@@ -396,9 +380,10 @@ key Paso07_Text01 Backspace
 key Paso07_Text01 Backspace
 reply yes
 type Paso07_Text01 .6
-)w"_s + pv02On(7, u"Sí"_s)
-         + u"click PasoSiguiente\nclick Paso08_OptionA(1)\n"_s + pv02On(8, {}) + u"click PasoSiguiente\nclick Paso10_OptionA(0)\ntype Paso10_Text01 3.5\n"_s
-         + pv02On(10, u"Sí"_s) + u"click PasoSiguiente\nclick Paso11_OptionA(1)\n"_s + pv02On(11, {})
+)w"_s + pv02On(7, u"Sí"_s, u"\"LP(24-28)\""_s)
+         + u"click PasoSiguiente\nclick Paso08_OptionA(1)\n"_s + pv02On(8, {})
+         + u"click PasoSiguiente\nclick Paso10_OptionA(0)\ntype Paso10_Text01 3.5\n"_s + pv02On(10, u"Sí"_s, u"\"LP(24-28)\""_s)
+         + u"click PasoSiguiente\nclick Paso11_OptionA(1)\n"_s + pv02On(11, {})
          + u"click PasoSiguiente\nexpect state PasoActual = 13\nexpect Paso13_Option01(1).Value = 0\n"_s},
     // The partitions of a semi-detached house that meet a PV02 and none of which reaches 42 dBA,
     // with no BC14 for the bands: another wall on step 7.
