@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "steps/steps.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -119,10 +120,10 @@ bool otherTypeOffered(AppContext &ctx)
     case 3: return anyOffered(steps::roofTypes(f));
     case 4: return anyOffered(steps::partyWallTypes(f));
     case 5: return anyOffered(steps::groundWallTypes(f));
-    case 7: return anySection(f.Paso07_Option01, 5);
-    case 8: return anySection(f.Paso08_Option01, 5);
-    case 10: return anySection(f.Paso10_Option01, 5);
-    case 11: return anySection(f.Paso11_Option01, 5);
+    case 7:
+    case 8:
+    case 10:
+    case 11: return anySection(shell::wallPage(f, w.Form3_Paso).sections, 5);
     case 13: return anySection(f.Paso13_Option01, 2);
     case 20: return true; // the installation room's page has its other wall type
     default: return false; // a step with a single type

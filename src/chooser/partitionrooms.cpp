@@ -124,11 +124,6 @@ int installationRoomType(AppContext &ctx, int tab)
 
 namespace {
 
-bool anyRow(AppContext &ctx, const QString &table, const QString &where)
-{
-    return !ctx.cnn.execute(u"SELECT * FROM "_s + table + u" WHERE "_s + where).eof();
-}
-
 // The roof elements the under-roof combinations hold, in the order of their text.
 QStringList underRoofElements(AppContext &ctx)
 {
@@ -165,7 +160,7 @@ std::optional<queries::StruckType> wallTypeLacks(AppContext &ctx, int tab, int p
     }
     if (!searches::anyCombination(ctx, ctx.state.Paso17b_Tabla_Hori[t], tab, wallKey(pv), ctx.state.Paso17b_Elem_constr[t])) {
         const QString element = ctx.state.Paso17b_Elem_constr[t];
-        if (!element.isEmpty() && !anyRow(ctx, u"RI_BC_Hori"_s, searches::textEquals(u"Campo1"_s, element))) {
+        if (!element.isEmpty() && !searches::anyRow(ctx, u"RI_BC_Hori"_s, searches::textEquals(u"Campo1"_s, element))) {
             const QString roof = queries::leastFavourableRoof(ctx);
             const QString why = u"la cubierta más desfavorable del paso 3"_s + (roof.isEmpty() ? QString() : u", "_s + roof)
                 + u" (elemento constructivo "_s + element
@@ -191,7 +186,7 @@ QString installationRoomRemedy(AppContext &ctx, int tab)
     if (!ctx.state.Paso17b_Elem_constr[t].isEmpty()) {
         QStringList elements;
         for (const QString &e : underRoofElements(ctx))
-            if (anyRow(ctx, u"RI_BC_Hori"_s, searches::textEquals(u"Campo1"_s, e) + u" AND "_s + slab))
+            if (searches::anyRow(ctx, u"RI_BC_Hori"_s, searches::textEquals(u"Campo1"_s, e) + u" AND "_s + slab))
                 elements << e;
         QStringList quoted;
         for (const QString &e : elements)
@@ -207,10 +202,10 @@ QString installationRoomRemedy(AppContext &ctx, int tab)
                         + queries::codesInWords(roofs) + u")"_s;
     }
     QStringList configurations;
-    if (anyRow(ctx, u"RI_Vert"_s, slab))
+    if (searches::anyRow(ctx, u"RI_Vert"_s, slab))
         configurations << u"B"_s;
     for (const QString &c : {u"C"_s, u"D"_s})
-        if (anyRow(ctx, u"RI_Diag"_s, u"Campo1 = '"_s + c + u"' AND "_s + slab))
+        if (searches::anyRow(ctx, u"RI_Diag"_s, u"Campo1 = '"_s + c + u"' AND "_s + slab))
             configurations << c;
     if (!configurations.isEmpty())
         ways << u"para este recinto la configuración "_s + shell::listInWords(configurations, u" o "_s);

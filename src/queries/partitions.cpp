@@ -1,8 +1,10 @@
 // Interior partitions (step 13): whether partition type 1 (leaf BC14) may go with the separating
-// walls chosen, and which partition types the step offers.
+// walls chosen, what to choose on the wall steps for it, and which partition types the step offers.
 
 #include "queries/queries.h"
+#include "queries/separatingwalls.h"
 
+#include "chooser/form3.h"
 #include "platform/ui/picture.h"
 #include "queries/levelrules.h"
 #include "queries/struck.h"
@@ -12,7 +14,9 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/programpicture.h"
+#include "shell/wallpage.h"
 #include "shell/words.h"
+#include "steps/steps.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -161,6 +165,89 @@ bool bc14Admitted(AppContext &ctx)
     return intermediate && (underRoof || !roof);
 }
 
+namespace {
+
+// ", en el paso 7 respondiendo «Sí» a si …" for the dwellings' steps given (in the menu's numbers),
+// each with the clause saying when it asks the question; empty for none.
+QString answeringYes(const QStringList &steps, const QStringList &when)
+{
+    const QString question = u" respondiendo «Sí» a si la separadora con zona común será también PV02"_s;
+    if (steps.isEmpty())
+        return {};
+    if (steps.size() == 2 && when[0].isEmpty() && when[1].isEmpty())
+        return u", en los pasos "_s + shell::listInWords(steps) + question;
+    QString text = u", en el paso "_s + steps[0] + question + when[0];
+    if (steps.size() == 2)
+        text += u", y en el paso "_s + steps[1] + u" respondiendo «Sí» a la misma pregunta"_s + when[1];
+    return text;
+}
+
+} // namespace
+
+PV02Everywhere pv02Everywhere(AppContext &ctx)
+{
+    using walls::shownStep;
+    const shell::Form1 &f = *ctx.form1;
+    const auto buttons = [&f](int paso) -> const ui::ControlArray<ui::ImageOption> & { return shell::wallPage(f, paso).sections; };
+    const auto answer = [&ctx](int paso) {
+        return ctx.form3 ? (paso == 7 ? ctx.form3->Paso07_PV02_Resp : ctx.form3->Paso10_PV02_Resp) : 0;
+    };
+    QStringList missing; // the steps to choose the PV02 on, by their menu numbers
+    QStringList blocked; // why it cannot be chosen everywhere
+    QStringList yes;     // the dwellings' steps whose PV02 must answer «Sí»
+    QStringList when;    // for each, when it asks the question ("" while it does)
+    for (int paso : {7, 10}) {
+        if (!f.Menu_Pasos(paso).enabled())
+            continue;
+        const int common = paso + 1;
+        const bool towardsCommon = f.Menu_Pasos(common).enabled();
+        const bool chosen = buttons(paso)(2).value() == 1;
+        const bool answered = !towardsCommon || answer(paso) == 6;
+        if (chosen && answered) {
+            // nothing to change on this step
+        } else if (!towardsCommon) {
+            if (buttons(paso)(2).value() == 2)
+                blocked << u"en el paso "_s + shownStep(paso) + u" la PV02 queda tachada"_s;
+            else
+                missing << shownStep(paso);
+        } else if (const std::optional<QString> clause =
+                       walls::dwellingsChoices(ctx, paso == 7 ? walls::paso08() : walls::paso11(), paso, true).yes) {
+            missing << shownStep(paso);
+            yes << shownStep(paso);
+            when << *clause;
+        } else if (buttons(paso)(2).value() == 2) {
+            blocked << u"en el paso "_s + shownStep(paso) + u" la PV02 queda tachada"_s;
+        } else {
+            blocked << u"en el paso "_s + shownStep(paso)
+                    + u" la PV02 no puede llevar la respuesta «Sí» a si la separadora con zona común será también PV02"_s;
+        }
+        if (!towardsCommon || buttons(common)(2).value() == 1)
+            continue;
+        // The common-zone step: its PV02 is struck by its own tables once the dwellings' wall is a
+        // PV02 with «Sí», else it opens with that wall where its depth has rows.
+        const walls::Step &step = common == 8 ? walls::paso08() : walls::paso11();
+        const int clase = steps::answeredClass(f, common);
+        if (buttons(common)(2).value() != 2 || (!(chosen && answered) && clase > 0 && walls::commonZoneWallServes(ctx, step, clase)))
+            missing << shownStep(common);
+        else
+            blocked << u"en el paso "_s + shownStep(common) + u" la PV02 queda tachada"_s;
+    }
+
+    PV02Everywhere result;
+    if (missing.isEmpty() && blocked.isEmpty()) {
+        result.why = u"las combinaciones de las separadoras PV02 elegidas no lo admiten"_s;
+        return result;
+    }
+    result.why = u"solo se admite si todas las separadoras son PV02 y sus tablas lo admiten"_s;
+    if (!blocked.isEmpty()) {
+        result.why += u", y "_s + shell::listInWords(blocked);
+        return result;
+    }
+    result.remedy = (missing.size() == 1 ? u"Para ofrecerlo, elija la PV02 en el paso "_s : u"Para ofrecerlo, elija la PV02 en los pasos "_s)
+        + shell::listInWords(missing) + answeringYes(yes, when);
+    return result;
+}
+
 bool partitionsMeetPV02(AppContext &ctx)
 {
     const shell::Form1 &f = *ctx.form1;
@@ -231,11 +318,8 @@ void Consulta_Paso13(AppContext &ctx)
     if (buildingType == 0) {
         // Type 1 needs a PV02 on every separating-wall step reached, and walls that admit it.
         bool admissible = true;
-        const ui::ControlArray<ui::ImageOption> *walls[] = {&f.Paso07_Option01, &f.Paso08_Option01,
-                                                            &f.Paso10_Option01, &f.Paso11_Option01};
-        const int steps[] = {7, 8, 10, 11};
-        for (int i = 0; i < 4; ++i) {
-            if (f.Menu_Pasos(steps[i]).enabled() && (*walls[i])(2).value() != 1)
+        for (int paso : {7, 8, 10, 11}) {
+            if (f.Menu_Pasos(paso).enabled() && shell::wallPage(f, paso).sections(2).value() != 1)
                 admissible = false;
         }
         if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1 && !AdmiteTabique1_Paso07(ctx))

@@ -53,6 +53,8 @@ void Consulta_Paso08(AppContext &ctx, int clase);
 void Consulta_Paso10(AppContext &ctx, int clase);          // tall buildings
 void Consulta_Paso10_Adosados(AppContext &ctx, int clase); // every other building type
 void Consulta_Paso11(AppContext &ctx, int clase);
+// The query of step paso (7, 8, 10 or 11) for the building type.
+void consultWallStep(AppContext &ctx, int paso, int clase);
 
 // Steps 7 and 10 of a tall building: whether the PV02 asks if the wall towards the common zone
 // will be a PV02 too, that is whether the catalogue has walls for either answer.

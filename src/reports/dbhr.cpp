@@ -12,6 +12,7 @@
 #include "reports/reports.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "shell/words.h"
 
 #include <algorithm>
@@ -81,12 +82,7 @@ Wall separatingWall(AppContext &ctx, int step)
 // The answer "Si" to the step's question whether a protected room gives onto the wall.
 bool protectedRoomAnswer(const shell::Form1 &f, int step)
 {
-    switch (step) {
-    case 7: return f.Paso07_OptionA(0).value();
-    case 8: return f.Paso08_OptionA(0).value();
-    case 10: return f.Paso10_OptionA(0).value();
-    default: return f.Paso11_OptionA(0).value();
-    }
+    return shell::wallPage(f, step).answer(0).value();
 }
 
 Wall installationWall(AppContext &ctx, int tab)

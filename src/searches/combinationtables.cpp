@@ -5,6 +5,7 @@
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 
 #include <algorithm>
 
@@ -25,34 +26,6 @@ QStringList campos(std::initializer_list<int> numbers)
     for (int n : numbers)
         out << campo(n);
     return out;
-}
-
-ui::ControlArray<ui::ImageOption> &wallButtons(shell::Form1 &f, int paso)
-{
-    switch (paso) {
-    case 7:
-        return f.Paso07_Option01;
-    case 8:
-        return f.Paso08_Option01;
-    case 10:
-        return f.Paso10_Option01;
-    default:
-        return f.Paso11_Option01;
-    }
-}
-
-ui::TextBox &depthBox(shell::Form1 &f, int paso)
-{
-    switch (paso) {
-    case 7:
-        return f.Paso07_Text01;
-    case 8:
-        return f.Paso08_Text01;
-    case 10:
-        return f.Paso10_Text01;
-    default:
-        return f.Paso11_Text01;
-    }
 }
 
 bool selected(shell::Form1 &f, int element)
@@ -133,7 +106,7 @@ CombinationTable describeTable(const QString &name)
 
 int chosenWallType(AppContext &ctx, int paso)
 {
-    ui::ControlArray<ui::ImageOption> &buttons = wallButtons(*ctx.form1, paso);
+    ui::ControlArray<ui::ImageOption> &buttons = shell::wallPage(*ctx.form1, paso).sections;
     for (int type = 2; type <= 5; ++type) {
         if (buttons(type).value() == 1)
             return type;
@@ -239,7 +212,7 @@ int depthClassLimit(const QString &depthText)
 
 int depthClassLimit(AppContext &ctx, int paso)
 {
-    return depthClassLimit(depthBox(*ctx.form1, paso).text());
+    return depthClassLimit(shell::wallPage(*ctx.form1, paso).depth.text());
 }
 
 SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab)
@@ -259,6 +232,11 @@ SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab)
     l.slab = ctx.state.Paso14_PH_RA;
     l.slabType = ctx.state.Paso14_PH_temp;
     return l;
+}
+
+bool anyRow(AppContext &ctx, const QString &table, const QString &where)
+{
+    return !ctx.cnn.execute(u"SELECT * FROM "_s + table + u" WHERE "_s + where).eof();
 }
 
 QString notAbove(const QString &column, int value)

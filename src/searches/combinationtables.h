@@ -113,6 +113,9 @@ QString keyConditions(const CombinationTable &t, const KeyValues &keys, const Se
 // The largest class not above the limit among the rows of the conditions (0 when none).
 int classValue(AppContext &ctx, const CombinationTable &t, const QString &conditions, int classLimit);
 
+// Whether any row of the table meets the condition.
+bool anyRow(AppContext &ctx, const QString &table, const QString &where);
+
 // "column <= value" and "column = 'text'" as the queries write them.
 QString notAbove(const QString &column, int value);
 QString textEquals(const QString &column, const QString &text);

@@ -10,6 +10,7 @@
 #include "queries/textnumber.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "wizard/wizard.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -33,13 +34,6 @@ void asks(ui::Control &control, AppContext &ctx, int first, int paso = 0, int ta
         return wizard::askBeforeClearing(ctx, first, paso > 0 ? takenFromTab(ctx, paso, tab, what) : wizard::PageLoss{});
     };
 }
-
-struct WallControls
-{
-    int paso;
-    ui::ControlArray<ui::OptionButton> &answer;
-    ui::ControlArray<ui::ImageOption> &sections;
-};
 
 } // namespace
 
@@ -108,11 +102,12 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
     default: {
         loss.where = u"el paso "_s + f.Menu_Pasos(paso).caption();
         loss.link = u"en"_s;
-        const ui::TextBox &depth = paso == 7 ? f.Paso07_Text01 : paso == 8 ? f.Paso08_Text01 : paso == 10 ? f.Paso10_Text01 : f.Paso11_Text01;
-        const TypeButtons &sections = paso == 7 ? f.Paso07_Option01 : paso == 8 ? f.Paso08_Option01 : paso == 10 ? f.Paso10_Option01 : f.Paso11_Option01;
+        const shell::WallPage page = shell::wallPage(f, paso);
+        const ui::TextBox &depth = page.depth;
+        const TypeButtons &sections = page.sections;
         add(what & Depth,
             !holdsNumber(depth.text()) ? QString()
-                                   : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth.text())) + u" m)"_s,
+                                       : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth.text())) + u" m)"_s,
             false);
         int picked = 0;
         for (int i = 1; i <= 5; ++i)
@@ -173,18 +168,13 @@ void wireClearingQuestions(AppContext &ctx)
         // Installation rooms: nothing after them holds answers; "No" drops the configuration.
         asks(f.Paso17b_Option02(tab), ctx, 20, 18, tab);
     }
-    const WallControls walls[] = {
-        {7, f.Paso07_OptionA, f.Paso07_Option01},
-        {8, f.Paso08_OptionA, f.Paso08_Option01},
-        {10, f.Paso10_OptionA, f.Paso10_Option01},
-        {11, f.Paso11_OptionA, f.Paso11_Option01},
-    };
-    for (const WallControls &w : walls) {
+    for (int paso : {7, 8, 10, 11}) {
+        const shell::WallPage w = shell::wallPage(f, paso);
         // Either answer asks the catalogue again: the section picked goes, and "No" empties the
         // depth.
-        asks(w.answer(0), ctx, w.paso + 1, w.paso);
-        asks(w.answer(1), ctx, w.paso + 1, w.paso, 0, Depth | Chosen);
-        w.sections.forEach([&ctx, &w](int, ui::ImageOption &section) { asks(section, ctx, w.paso + 1); });
+        asks(w.answer(0), ctx, paso + 1, paso);
+        asks(w.answer(1), ctx, paso + 1, paso, 0, Depth | Chosen);
+        w.sections.forEach([&ctx, paso](int, ui::ImageOption &section) { asks(section, ctx, paso + 1); });
     }
     f.Paso13_Option01.forEach([&ctx](int, ui::ImageOption &type) { asks(type, ctx, 14); });
     asks(f.Paso14_Option01(0), ctx, 15);

@@ -106,5 +106,13 @@ QString Paso17b_TextoConfiguraciones();
 // The room-depth class of a depth in metres: 3 from 3.5, 2 from 3, 1 from 2.5; 0 below 2.5,
 // where no section can be offered. 4 (no depth limits the result) is the callers' own.
 int Clase_Profundidad(double depth);
+// The class a depth box's text gives the step's query; 0 where no section can be offered.
+int depthClass(const QString &depth);
+// The depth class a wall step's (7, 8, 10, 11) answers give: 4 unless «Sí», a protected room
+// faces the wall; with «Sí», 0 while no depth of 2.5 m or more is typed.
+int answeredClass(const shell::Form1 &f, int paso);
+// Offers on a wall step what its answers offer, whatever the way in: the step's query for their
+// depth class or, while «Sí» waits for a depth, every section struck and the note asking for it.
+void offerAnsweredSections(AppContext &ctx, int paso);
 
 } // namespace steps

@@ -8,6 +8,7 @@
 #include "shell/context.h"
 #include "shell/exitquestion.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "steps/steps.h"
 
 #include <algorithm>
@@ -49,10 +50,11 @@ bool anyAtOne(const Buttons &buttons, int first, int last)
 
 // A separating-wall step: its reset leaves the question unanswered (or "No" where the building
 // type does not ask it), no depth and no section.
-bool wallAnswered(const shell::Form1 &f, int paso, const Options &answer, const ui::TextBox &depth, const Buttons &sections)
+bool wallAnswered(const shell::Form1 &f, int paso)
 {
-    return answer(0).value() || (answer(1).value() && wallQuestionShown(f, paso)) || !depth.text().isEmpty()
-           || anyAtOne(sections, 1, 5);
+    const shell::ConstWallPage p = shell::wallPage(f, paso);
+    return p.answer(0).value() || (p.answer(1).value() && wallQuestionShown(f, paso)) || !p.depth.text().isEmpty()
+           || anyAtOne(p.sections, 1, 5);
 }
 
 bool installationRoomsAnswered(const shell::Form1 &f)
@@ -78,10 +80,10 @@ bool answered(AppContext &ctx, int p)
     case 4: return anyAnswered(f.Paso04_Option01, f.Paso04_Option02, 5);
     case 5: return anyAnswered(f.Paso05_Option01, f.Paso05_Option02, 5);
     case 6: return anyAnswered(f.Paso06_Option01, f.Paso06_Option02, 5);
-    case 7: return wallAnswered(f, 7, f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01);
-    case 8: return wallAnswered(f, 8, f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01);
-    case 10: return wallAnswered(f, 10, f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01);
-    case 11: return wallAnswered(f, 11, f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01);
+    case 7:
+    case 8:
+    case 10:
+    case 11: return wallAnswered(f, p);
     case 13: return anyAtOne(f.Paso13_Option01, 1, 5);
     case 14: return f.Paso14_Option01(0).value() == 1;
     case 18: return installationRoomsAnswered(f);

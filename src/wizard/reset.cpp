@@ -8,6 +8,7 @@
 #include "queries/queries.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "steps/steps.h"
 
 namespace wizard {
@@ -154,54 +155,23 @@ void resetFloors(AppContext &ctx)
     f.Paso06_TabStrip01.setSelectedIndex(1);
 }
 
-struct WallPage
-{
-    ui::ControlArray<ui::OptionButton> &answer;
-    ui::Frame &question;
-    ui::Frame &depthFrame;
-    ui::TextBox &depth;
-    ui::PictureBox &sections;
-    ui::Label &heading;
-};
-
-WallPage wallPage(shell::Form1 &f, int paso)
-{
-    switch (paso) {
-    case 7: return {f.Paso07_OptionA, f.Paso07_Frame01, f.Paso07_Frame02, f.Paso07_Text01, f.Paso07_Picture02, f.Paso07_Label05};
-    case 8: return {f.Paso08_OptionA, f.Paso08_Frame01, f.Paso08_Frame02, f.Paso08_Text01, f.Paso08_Picture02, f.Paso08_Label05};
-    case 10: return {f.Paso10_OptionA, f.Paso10_Frame01, f.Paso10_Frame02, f.Paso10_Text01, f.Paso10_Picture02, f.Paso10_Label05};
-    default: return {f.Paso11_OptionA, f.Paso11_Frame01, f.Paso11_Frame02, f.Paso11_Text01, f.Paso11_Picture02, f.Paso11_Label05};
-    }
-}
-
-void wallQuery(AppContext &ctx, int paso, int tipo)
-{
-    switch (paso) {
-    case 7: tipo == 0 ? queries::Consulta_Paso07(ctx, 4) : queries::Consulta_Paso07_Adosados(ctx, 4); break;
-    case 8: queries::Consulta_Paso08(ctx, 4); break;
-    case 10: tipo == 0 ? queries::Consulta_Paso10(ctx, 4) : queries::Consulta_Paso10_Adosados(ctx, 4); break;
-    default: queries::Consulta_Paso11(ctx, 4); break;
-    }
-}
-
 // Steps 7, 8, 10 and 11: no depth, the sections a depth of class 4 admits, and the protected-room
 // question unanswered, its sections hidden until the user answers it; where it is hidden
 // (building type 2 on steps 7 and 10) the answer is "No".
 void resetSeparatingWall(AppContext &ctx, int paso)
 {
     shell::Form1 &f = *ctx.form1;
-    const int tipo = steps::TipoEdificio(f);
-    const WallPage page = wallPage(f, paso);
+    const shell::WallPage page = shell::wallPage(f, paso);
     if (paso == 7) {
         for (int i = 1; i <= 5; ++i) {
-            if (f.Paso07_Option01(i).value() != 2)
-                f.Paso07_Option01(i).setValue(0);
+            if (page.sections(i).value() != 2)
+                page.sections(i).setValue(0);
             desktop::yield();
         }
     }
     page.depth.setText(QString());
     page.depthFrame.setVisible(false);
-    wallQuery(ctx, paso, tipo);
+    queries::consultWallStep(ctx, paso, 4);
     const bool questionShown = wallQuestionShown(f, paso);
     if (questionShown) {
         page.answer(0).setValue(false);
@@ -209,13 +179,13 @@ void resetSeparatingWall(AppContext &ctx, int paso)
     } else {
         page.answer(1).setValue(true);
     }
-    page.sections.setVisible(!questionShown);
+    page.picture.setVisible(!questionShown);
     page.heading.setVisible(!questionShown);
     if (paso == 7)
         f.Paso07_Picture01.setVisible(true);
     ctx.state.separatingWall(paso).PV_Familia = 0;
     if (paso == 7 || paso == 10)
-        page.question.setVisible(questionShown);
+        page.questionFrame.setVisible(questionShown);
 }
 
 void clearButtons(ui::ControlArray<ui::ImageOption> &buttons, int first, int last)

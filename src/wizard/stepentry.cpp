@@ -9,6 +9,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "steps/steps.h"
 
 #include <cmath>
 
@@ -81,10 +82,8 @@ void Menu_Pasos_Click(AppContext &ctx, int Index)
 
     if (Index == 13)
         queries::Consulta_Paso13(ctx);
-    else if (Index == 8 && ctx.state.Paso08.PV_Familia == 0)
-        queries::Consulta_Paso08(ctx, 4);
-    else if (Index == 11 && ctx.state.Paso11.PV_Familia == 0)
-        queries::Consulta_Paso11(ctx, 4);
+    else if ((Index == 8 || Index == 11) && ctx.state.separatingWall(Index).PV_Familia == 0)
+        steps::offerAnsweredSections(ctx, Index); // the wall chosen on the step before may have changed
 
     f.Paso04_Picture_Ados.setVisible(false);
     // A hover text belongs to a control of the page left behind.

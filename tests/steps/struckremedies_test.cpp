@@ -71,11 +71,8 @@ click Paso02_FC_OptBut01_med(1)
 click fr3_Aceptar
 )w"_s;
 
-// Steps 3 to 6 of a tall building answered "No", into step 7 past its intro.
-const QString noRoofToStepSeven = uR"w(reply ok
-click PasoSiguiente
-click Paso03_Option05(1)
-reply ok
+// Steps 4 to 6 answered "No", into step 7 past its intro.
+const QString noWallsToStepSeven = uR"w(reply ok
 click PasoSiguiente
 click Paso04_Option02(1)
 reply ok
@@ -87,22 +84,50 @@ click PasoSiguiente
 click PasoSiguiente
 )w"_s;
 
-const QString tallToStepSeven = toStepOne + u"click Paso01_Option01(0)\nclick PasoSiguiente\n"_s + facadeFC05 + noRoofToStepSeven;
+// Steps 3 to 6 answered "No", into step 7 past its intro.
+const QString noRoofToStepSeven = uR"w(reply ok
+click PasoSiguiente
+click Paso03_Option05(1)
+)w"_s + noWallsToStepSeven;
 
-// A wall on step 7 (or 8) for a room of the depth given: PV03, or PV02 with the answer given.
-QString pv03(int paso, const QString &depth)
+// Steps 3 to 6 answered with the roof QB01 and "No" to the rest, into step 7 past its intro.
+const QString roofQB01ToStepSeven = uR"w(reply ok
+click PasoSiguiente
+click Paso03_Option04(1)
+type Paso03_Text01(1) 0
+click Paso03_Option01(1)
+click Paso03_QB01(1)
+click ANivel2_Image01
+pick Paso03_QB_Combo01(1) "Forjado unidireccional con bovedilla cerámica"
+click fr3_Aceptar
+)w"_s + noWallsToStepSeven;
+
+const QString tallToStepSeven = toStepOne + u"click Paso01_Option01(0)\nclick PasoSiguiente\n"_s + facadeFC05 + noRoofToStepSeven;
+const QString tallUnderRoofToStepSeven = toStepOne + u"click Paso01_Option01(0)\nclick PasoSiguiente\n"_s + facadeFC05
+    + roofQB01ToStepSeven;
+
+QString wallStep(int paso)
 {
-    const QString p = u"Paso0"_s + QString::number(paso);
-    return u"click %1_OptionA(0)\ntype %1_Text01 %2\nclick %1_Option01(3)\nclick ANivel2_Image01\n"
-           u"pick %1_PV_Combo02 \"LH(>=10)\"\npick %1_PV_Combo03 \"LH(>=10)\"\nclick %1_PV_Opt_med\nclick fr3_Aceptar\n"_s
-        .arg(p, depth);
+    return u"Paso%1"_s.arg(paso, 2, 10, QLatin1Char('0'));
 }
 
-QString pv02OnSeven(const QString &answer)
+// A PV03 on a wall step for a room of the depth given; no depth: «No», no protected room.
+QString pv03(int paso, const QString &depth)
 {
-    return u"click Paso07_Option01(2)\nclick ANivel2_Image01\n"_s
-        + (answer.isEmpty() ? QString() : u"click Paso07_PV02_R1(%1)\n"_s.arg(answer == u"Sí"_s ? 0 : 1))
-        + u"pick Paso07_PV_Combo03 0\nclick Paso07_PV_Opt_med\nclick fr3_Aceptar\n"_s;
+    const QString answer = depth.isEmpty() ? u"click %1_OptionA(1)\n"_s : u"click %1_OptionA(0)\ntype %1_Text01 %2\n"_s;
+    const QString section = u"click %1_Option01(3)\nclick ANivel2_Image01\npick %1_PV_Combo02 \"LH(>=10)\"\n"
+                            u"pick %1_PV_Combo03 \"LH(>=10)\"\nclick %1_PV_Opt_med\nclick fr3_Aceptar\n"_s;
+    return QString(answer + section).arg(wallStep(paso), depth);
+}
+
+// A PV02 on a wall step, with the answer given to the shared-wall question of steps 7 and 10 (none:
+// not asked), and the leaf picked: a list index or a quoted item.
+QString pv02On(int paso, const QString &answer, const QString &leaf = u"0"_s)
+{
+    const QString p = wallStep(paso);
+    return u"click %1_Option01(2)\nclick ANivel2_Image01\n"_s.arg(p)
+        + (answer.isEmpty() ? QString() : u"click %1_PV02_R1(%2)\n"_s.arg(p).arg(answer == u"Sí"_s ? 0 : 1))
+        + u"pick %1_PV_Combo03 %2\nclick %1_PV_Opt_med\nclick fr3_Aceptar\n"_s.arg(p, leaf);
 }
 
 // Step 8 answered "Sí" with the depth given.
@@ -255,22 +280,22 @@ expect PasoSiguiente.Enabled = true
      tallToStepSeven + pv03(7, u"3.6"_s) + stepEight(u"3"_s) + uR"w(# remedy: PV02 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 7 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02.
 click Menu_Pasos(7)
 reply yes
-)w"_s + pv02OnSeven(u"Sí"_s)
+)w"_s + pv02On(7, u"Sí"_s)
          + stepEight(u"3"_s) + u"expect Paso08_Option01(2).Value = 0\n"_s},
     // Step 8 after a PV02 on step 7 for a room of 3 m, which the question is not asked for.
     {"common_zone_pv02_question_asked_from_3.5_m",
-     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3\n"_s + pv02OnSeven({}) + stepEight(u"3"_s)
+     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3\n"_s + pv02On(7, {}) + stepEight(u"3"_s)
          // The question was not asked: the note names no answer to it.
          + uR"w(expect TitPaso(30).Caption = "La PV02 elegida en el paso 7 deja en este paso solo las PV04 y PV05.\r\n\r\nPV02 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 7 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02 (pregunta que solo se hace con un recinto de al menos 3,5 m de profundidad en el paso 7).\r\n\r\nPV03 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 7 una PV03, PV04 o PV05."
 # remedy: Para ofrecerla, elija en el paso 7 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02 (pregunta que solo se hace con un recinto de al menos 3,5 m de profundidad en el paso 7).
 click Menu_Pasos(7)
 reply yes
 type Paso07_Text01 .6
-)w"_s + pv02OnSeven(u"Sí"_s)
+)w"_s + pv02On(7, u"Sí"_s)
          + stepEight(u"3"_s) + u"expect Paso08_Option01(2).Value = 0\n"_s},
     // Step 8 after a PV02 with «Sí»: a PV03, PV04 or PV05 opens PV03; «No» PV04 and PV05.
     {"common_zone_pv03",
-     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02OnSeven(u"Sí"_s) + stepEight(u"3"_s)
+     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02On(7, u"Sí"_s) + stepEight(u"3"_s)
          + uR"w(# remedy: Para ofrecerlas, elija en el paso 7 una PV03, PV04 o PV05 (la PV04 y la PV05 también con la PV02 respondiendo «No» a si la separadora con zona común será también PV02).
 click Menu_Pasos(7)
 reply yes
@@ -283,7 +308,7 @@ click fr3_Aceptar
 )w"_s + stepEight(u"3"_s)
          + u"expect Paso08_Option01(3).Value = 0\n"_s},
     {"common_zone_pv04_with_no",
-     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02OnSeven(u"Sí"_s) + stepEight(u"3"_s)
+     tallToStepSeven + u"click Paso07_OptionA(0)\ntype Paso07_Text01 3.6\n"_s + pv02On(7, u"Sí"_s) + stepEight(u"3"_s)
          + uR"w(# remedy: (la PV04 y la PV05 también con la PV02 respondiendo «No» a si la separadora con zona común será también PV02)
 click Menu_Pasos(7)
 click ANivel2_Image01
@@ -299,7 +324,7 @@ click fr3_Aceptar
      tallToStepSeven + pv03(7, u"3.6"_s) + stepEight(u"2.7"_s) + uR"w(# remedy: además, para un recinto protegido de 2,7 m de profundidad las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde 3 m. Con un recinto de al menos 3 m de profundidad, se ofrecería eligiendo en el paso 7 la PV02 respondiendo «Sí»
 click Menu_Pasos(7)
 reply yes
-)w"_s + pv02OnSeven(u"Sí"_s)
+)w"_s + pv02On(7, u"Sí"_s)
          + stepEight(u"3"_s) + u"expect Paso08_Option01(2).Value = 0\n"_s},
     // Partition type 1 of a tall building: the PV02 on steps 7 and 8, with «Sí» on step 7.
     {"partition_on_pv02_walls",
@@ -332,32 +357,41 @@ click PasoSiguiente
 expect state PasoActual = 13
 expect Paso13_Option01(1).Value = 0
 )w"_s},
+    // Step 11 after a PV03 on step 10: the PV02 with «Sí» there.
+    {"under_roof_common_zone_pv02_with_yes",
+     tallUnderRoofToStepSeven + pv03(7, {}) + u"click PasoSiguiente\n"_s + pv03(8, {}) + u"click PasoSiguiente\n"_s
+         + pv03(10, u"3.5"_s) + uR"w(click PasoSiguiente
+click Paso11_OptionA(1)
+# remedy: PV02 queda tachada: esa separadora la deja fuera. Para ofrecerla, elija en el paso 9 la PV02 respondiendo «Sí» a si la separadora con zona común será también PV02.
+click Menu_Pasos(10)
+reply yes
+)w"_s + pv02On(10, u"Sí"_s)
+         + u"click PasoSiguiente\nclick Paso11_OptionA(1)\nexpect Paso11_Option01(2).Value = 0\n"_s},
+    // Partition type 1 under the roof: the PV02 on the four steps, with «Sí» on steps 7 and 9, on
+    // step 7 for a room of 3,5 m or more.
+    {"partition_on_pv02_walls_under_roof",
+     tallUnderRoofToStepSeven + pv03(7, u"3.2"_s) + u"click PasoSiguiente\n"_s + pv03(8, {}) + u"click PasoSiguiente\n"_s
+         + pv03(10, u"3.5"_s) + u"click PasoSiguiente\n"_s + pv03(11, {}) + uR"w(click PasoSiguiente
+expect state PasoActual = 13
+# remedy: «Tabique apoyado sobre el forjado» queda tachado: solo se admite si todas las separadoras son PV02 y sus tablas lo admiten. Para ofrecerlo, elija la PV02 en los pasos 7, 8, 9 y 10, en el paso 7 respondiendo «Sí» a si la separadora con zona común será también PV02 (pregunta que solo se hace con un recinto de al menos 3,5 m de profundidad en el paso 7), y en el paso 9 respondiendo «Sí» a la misma pregunta.
+click Menu_Pasos(7)
+key Paso07_Text01 End
+key Paso07_Text01 Backspace
+key Paso07_Text01 Backspace
+reply yes
+type Paso07_Text01 .6
+)w"_s + pv02On(7, u"Sí"_s, u"\"LP(24-28)\""_s)
+         + u"click PasoSiguiente\nclick Paso08_OptionA(1)\n"_s + pv02On(8, {})
+         + u"click PasoSiguiente\nclick Paso10_OptionA(0)\ntype Paso10_Text01 3.5\n"_s + pv02On(10, u"Sí"_s, u"\"LP(24-28)\""_s)
+         + u"click PasoSiguiente\nclick Paso11_OptionA(1)\n"_s + pv02On(11, {})
+         + u"click PasoSiguiente\nexpect state PasoActual = 13\nexpect Paso13_Option01(1).Value = 0\n"_s},
     // The partitions of a semi-detached house that meet a PV02 and none of which reaches 42 dBA,
     // with no BC14 for the bands: another wall on step 7.
     {"partition_without_pv02",
      u"# catalogue: DELETE FROM Descripciones_Part_vert WHERE Codigo_solucion_tipo = 'PV01' AND H1 = 'BC14';\n"
      u"# catalogue: UPDATE Descripciones_Part_vert SET RA_Pared_completa_Maximo = NULL, Masa_Pared_completa_Maximo = NULL "
      u"WHERE Codigo_solucion_tipo = 'PV01';\n"_s
-         + toStepOne + u"click Paso01_Option01(1)\nclick PasoSiguiente\n"_s + facadeFC05 + uR"w(reply ok
-click PasoSiguiente
-click Paso03_Option04(1)
-type Paso03_Text01(1) 0
-click Paso03_Option01(1)
-click Paso03_QB01(1)
-click ANivel2_Image01
-pick Paso03_QB_Combo01(1) "Forjado unidireccional con bovedilla cerámica"
-click fr3_Aceptar
-reply ok
-click PasoSiguiente
-click Paso04_Option02(1)
-reply ok
-click PasoSiguiente
-click Paso05_Option02(1)
-click PasoSiguiente
-click Paso06_Option02(1)
-click PasoSiguiente
-click PasoSiguiente
-click Paso07_OptionA(0)
+         + toStepOne + u"click Paso01_Option01(1)\nclick PasoSiguiente\n"_s + facadeFC05 + roofQB01ToStepSeven + uR"w(click Paso07_OptionA(0)
 type Paso07_Text01 3.2
 click Paso07_Option01(2)
 click ANivel2_Image01
