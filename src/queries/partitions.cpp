@@ -29,11 +29,6 @@ QString num(int value)
     return QString::number(value);
 }
 
-bool hasRows(AppContext &ctx, const QString &sql)
-{
-    return !ctx.cnn.execute(sql).eof();
-}
-
 // The class term of the step's depth box: the deeper the room, the more rows qualify; below
 // 2.5 m (or empty) none.
 QString classTerm(const QString &depthText, const QString &classColumn)
@@ -90,8 +85,8 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
         searches::lookUpInOrder(ctx, t.twoLeaf, {{u"Campo2"_s, R, &c}}, always);
         const int fc = searches::ValorMaximo(
             ctx, u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m + cls, u"Campo25"_s);
-        return hasRows(ctx, u"SELECT * FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m
-                                + u" AND Campo25 = "_s + num(fc) + u" AND Campo13 > 33"_s);
+        return searches::anyRow(ctx, t.twoLeaf, u"Campo2 = "_s + num(c) + u" AND Campo3 <= "_s + m
+                                  + u" AND Campo25 = "_s + num(fc) + u" AND Campo13 > 33"_s);
     };
 
     if (f.RA1H_Desf > 999)
@@ -104,8 +99,8 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
                                         u" FROM "_s + t.singleLeaf + u" WHERE Campo17 = "_s + num(d) + u" AND Campo3 <= "_s
                                             + m + u" AND Campo2 = "_s + num(e) + cls,
                                         u"Campo25"_s);
-    if (!hasRows(ctx, u"SELECT * FROM "_s + t.singleLeaf + u" WHERE Campo17 = "_s + num(d) + u" AND Campo2 = "_s + num(e)
-                          + u" AND Campo3 <= "_s + m + u" AND Campo25 = "_s + num(l) + u" AND Campo13 > 33"_s))
+    if (!searches::anyRow(ctx, t.singleLeaf, u"Campo17 = "_s + num(d) + u" AND Campo2 = "_s + num(e)
+                            + u" AND Campo3 <= "_s + m + u" AND Campo25 = "_s + num(l) + u" AND Campo13 > 33"_s))
         return false;
     return twoLeafTest();
 }
@@ -132,9 +127,9 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
                                             u" FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + cls
                                                 + u" AND Campo3 <= "_s + m + u" AND Campo13 = "_s + num(g) + u" AND "_s + element,
                                             u"Campo29"_s);
-        return hasRows(ctx, u"SELECT * FROM "_s + t.twoLeaf + u" WHERE Campo2 = "_s + num(b) + u" AND Campo3 <= "_s + m
-                                + u" AND Campo13 = "_s + num(g) + u" AND "_s + element + u" AND Campo29 = "_s + num(v)
-                                + u" AND Campo17 > 33"_s);
+        return searches::anyRow(ctx, t.twoLeaf, u"Campo2 = "_s + num(b) + u" AND Campo3 <= "_s + m
+                                  + u" AND Campo13 = "_s + num(g) + u" AND "_s + element + u" AND Campo29 = "_s + num(v)
+                                  + u" AND Campo17 > 33"_s);
     };
 
     if (f.RA1H_Desf > 999)
@@ -150,9 +145,9 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
                                             + m + u" AND Campo13 = "_s + num(h) + u" AND "_s + element + u" AND Campo2 = "_s
                                             + num(l) + cls,
                                         u"Campo29"_s);
-    if (!hasRows(ctx, u"SELECT * FROM "_s + t.singleLeaf + u" WHERE Campo21 = "_s + num(c) + u" AND Campo13 = "_s + num(h)
-                          + u" AND "_s + element + u" AND Campo2 = "_s + num(l) + u" AND Campo3 <= "_s + m + u" AND Campo29 = "_s + num(r)
-                          + u" AND Campo17 > 33"_s))
+    if (!searches::anyRow(ctx, t.singleLeaf, u"Campo21 = "_s + num(c) + u" AND Campo13 = "_s + num(h)
+                            + u" AND "_s + element + u" AND Campo2 = "_s + num(l) + u" AND Campo3 <= "_s + m + u" AND Campo29 = "_s + num(r)
+                            + u" AND Campo17 > 33"_s))
         return false;
     return twoLeafTest();
 }
