@@ -33,10 +33,8 @@ QString num(int value)
 // 2.5 m (or empty) none.
 QString classTerm(const QString &depthText, const QString &classColumn)
 {
-    const double depth = leadingNumber(depthText);
-    if (depth < 2.5)
-        return {};
-    return searches::notAbove(classColumn, depth >= 3.5 ? 3 : depth >= 3 ? 2 : 1);
+    const int clase = steps::Clase_Profundidad(leadingNumber(depthText));
+    return clase == 0 ? QString() : searches::notAbove(classColumn, clase);
 }
 
 QString classCondition(const QString &term)

@@ -6,6 +6,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/wallpage.h"
+#include "steps/steps.h"
 
 #include <algorithm>
 
@@ -200,14 +201,8 @@ std::vector<CombinationTable> tablesOfAnyWall(AppContext &ctx, int paso)
 
 int depthClassLimit(const QString &depthText)
 {
-    const double d = queries::leadingNumber(depthText);
-    if (d >= 3.5)
-        return 3;
-    if (d >= 3)
-        return 2;
-    if (d >= 2.5)
-        return 1;
-    return 3;
+    const int clase = steps::Clase_Profundidad(queries::leadingNumber(depthText));
+    return clase == 0 ? 3 : clase;
 }
 
 int depthClassLimit(AppContext &ctx, int paso)
