@@ -107,12 +107,8 @@ CombinationTable describeTable(const QString &name)
 
 int chosenWallType(AppContext &ctx, int paso)
 {
-    ui::ControlArray<ui::ImageOption> &buttons = shell::wallPage(*ctx.form1, paso).sections;
-    for (int type = 2; type <= 5; ++type) {
-        if (buttons(type).value() == 1)
-            return type;
-    }
-    return 0;
+    const int type = shell::wallPage(*ctx.form1, paso).chosenSection();
+    return type >= 2 ? type : 0;
 }
 
 std::pair<QString, QString> tableNames(int paso, int type, bool adosado, int answer)

@@ -29,6 +29,15 @@ struct WallPageOf
     Ref<ui::Label> heading;
     Ref<ui::PictureBox> picture;                     // holds the section buttons
     Ref<ui::ControlArray<ui::ImageOption>> sections; // 1..5: PV01..PV05
+
+    // The section picked, 1..5; 0 while none is.
+    int chosenSection() const
+    {
+        for (int i = 1; i <= 5; ++i)
+            if (sections(i).value() == 1)
+                return i;
+        return 0;
+    }
 };
 using WallPage = WallPageOf<false>;
 using ConstWallPage = WallPageOf<true>;

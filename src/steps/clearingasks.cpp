@@ -104,16 +104,11 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
         loss.link = u"en"_s;
         const shell::WallPage page = shell::wallPage(f, paso);
         const ui::TextBox &depth = page.depth;
-        const TypeButtons &sections = page.sections;
         add(what & Depth,
             !holdsNumber(depth.text()) ? QString()
                                        : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth.text())) + u" m)"_s,
             false);
-        int picked = 0;
-        for (int i = 1; i <= 5; ++i)
-            if (sections(i).value() == 1)
-                picked = i;
-        add(what & Chosen, type(u"PV"_s, picked), true);
+        add(what & Chosen, type(u"PV"_s, page.chosenSection()), true);
         break;
     }
     }

@@ -53,10 +53,7 @@ void depthChanged(AppContext &ctx, int paso)
 void depthFollowed(AppContext &ctx, int paso)
 {
     const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
-    int picked = 0;
-    for (int i = 1; i <= 5; ++i)
-        if (p.sections(i).value() == 1)
-            picked = i;
+    const int picked = p.chosenSection();
     offerAnsweredSections(ctx, paso);
     if (picked > 0 && p.sections(picked).value() == 0)
         p.sections(picked).setValue(1);
