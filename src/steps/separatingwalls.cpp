@@ -52,11 +52,7 @@ void depthChanged(AppContext &ctx, int paso)
 // notes, which quote the depth, are written again.
 void depthFollowed(AppContext &ctx, int paso)
 {
-    const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
-    const int picked = p.chosenSection();
-    offerAnsweredSections(ctx, paso);
-    if (picked > 0 && p.sections(picked).value() == 0)
-        p.sections(picked).setValue(1);
+    offerAnsweredSectionsAgain(ctx, paso);
     layout::VistaDePaso(ctx);
 }
 
@@ -119,6 +115,15 @@ void offerAnsweredSections(AppContext &ctx, int paso)
         setSections(shell::wallPage(*ctx.form1, paso), 2, 2, false);
         queries::depthWanted(ctx, paso);
     }
+}
+
+void offerAnsweredSectionsAgain(AppContext &ctx, int paso)
+{
+    const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
+    const int picked = p.chosenSection();
+    offerAnsweredSections(ctx, paso);
+    if (picked > 0 && p.sections(picked).value() == 0)
+        p.sections(picked).setValue(1);
 }
 
 void Paso07_Image01_Click(AppContext &ctx)

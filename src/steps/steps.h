@@ -114,5 +114,8 @@ int answeredClass(const shell::Form1 &f, int paso);
 // Offers on a wall step what its answers offer, whatever the way in: the step's query for their
 // depth class or, while «Sí» waits for a depth, every section struck and the note asking for it.
 void offerAnsweredSections(AppContext &ctx, int paso);
+// The same for answers that offer what they offered: the section picked stays picked while the
+// query still offers it.
+void offerAnsweredSectionsAgain(AppContext &ctx, int paso);
 
 } // namespace steps

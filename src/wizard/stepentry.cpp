@@ -83,7 +83,7 @@ void Menu_Pasos_Click(AppContext &ctx, int Index)
     if (Index == 13)
         queries::Consulta_Paso13(ctx);
     else if ((Index == 8 || Index == 11) && ctx.state.separatingWall(Index).PV_Familia == 0)
-        steps::offerAnsweredSections(ctx, Index); // the wall chosen on the step before may have changed
+        steps::offerAnsweredSectionsAgain(ctx, Index); // the wall chosen on the step before may have changed
 
     f.Paso04_Picture_Ados.setVisible(false);
     // A hover text belongs to a control of the page left behind.
