@@ -125,10 +125,9 @@ void wireClearingQuestions(AppContext &ctx)
     f.Paso01_Option01.forEach([&ctx](int, ui::ImageOption &type) { asks(type, ctx, 2); });
 
     for (int tab = 1; tab <= 10; ++tab) {
+        // The air-chamber groups, like the roofs' kinds and the party walls' sections, only show
+        // types: they ask nothing.
         asks(f.Paso02_OptionA(tab), ctx, 3);
-        asks(f.Paso02_Option01(tab), ctx, 3); // a group keeps the picked type, hidden
-        asks(f.Paso02_Option02(tab), ctx, 3);
-        asks(f.Paso02_Option03(tab), ctx, 3);
         // "No" drops the kind, the percentage and the type picked on the tab; another kind the
         // percentage and the type; a text typed into the kind's list the kind too.
         asks(f.Paso02_OptionB(tab), ctx, 3, 2, tab, Kind | Percentage | Chosen);

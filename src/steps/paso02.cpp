@@ -144,18 +144,14 @@ void Paso02_Text01_Change(AppContext &ctx, int tab)
     recheck(ctx);
 }
 
-void showGroup(AppContext &ctx, int tab, int group)
+void showGroup(AppContext &ctx, int tab, std::size_t group)
 {
     shell::Form1 &f = *ctx.form1;
-    laterReset(ctx);
-    ui::PictureBox *const drawings[] = {&f.Paso02_Picture02(tab), &f.Paso02_Picture03(tab), &f.Paso02_Picture04(tab)};
-    ui::VScrollBar *const bars[] = {&f.Paso02_VScroll01(tab), &f.Paso02_VScroll02(tab), &f.Paso02_VScroll03(tab)};
-    for (int g = 0; g < 3; ++g) {
-        drawings[g]->setVisible(g == group);
-        bars[g]->setVisible(g == group);
-    }
-    f.Paso02_Frame04(tab).setVisible(true);
-    recheck(ctx);
+    showTypeGroup(ctx,
+                  {{&f.Paso02_Picture02(tab), &f.Paso02_VScroll01(tab)},
+                   {&f.Paso02_Picture03(tab), &f.Paso02_VScroll02(tab)},
+                   {&f.Paso02_Picture04(tab), &f.Paso02_VScroll03(tab)}},
+                  group, f.Paso02_Frame04(tab));
 }
 
 // A type button: a type other than the one picked before voids the tab's window value and chosen

@@ -87,12 +87,8 @@ void Paso03_Text01_Change(AppContext &ctx, int tab)
 void showKind(AppContext &ctx, int tab, bool pitched)
 {
     shell::Form1 &f = *ctx.form1;
-    f.Paso03_Picture01(tab).setVisible(!pitched);
-    f.Paso03_VScroll01(tab).setVisible(!pitched);
-    f.Paso03_Picture02(tab).setVisible(pitched);
-    f.Paso03_VScroll02(tab).setVisible(pitched);
-    f.Paso03_Frame05(tab).setVisible(true);
-    layout::VistaDePaso(ctx);
+    showTypeGroup(ctx, {{&f.Paso03_Picture01(tab), &f.Paso03_VScroll01(tab)}, {&f.Paso03_Picture02(tab), &f.Paso03_VScroll02(tab)}},
+                  pitched ? 1 : 0, f.Paso03_Frame05(tab));
 }
 
 // A type button: a type other than the one picked before voids the tab's window value and chosen

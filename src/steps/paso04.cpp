@@ -54,10 +54,8 @@ void Paso04_Option02_Click(AppContext &ctx, int tab)
 void showSection(AppContext &ctx, int tab, bool cavity)
 {
     shell::Form1 &f = *ctx.form1;
-    f.Paso04_Picture01(tab).setVisible(!cavity);
-    f.Paso04_Picture02(tab).setVisible(cavity);
-    f.Paso04_Frame03(tab).setVisible(true);
-    layout::VistaDePaso(ctx);
+    showTypeGroup(ctx, {{&f.Paso04_Picture01(tab), nullptr}, {&f.Paso04_Picture02(tab), nullptr}}, cavity ? 1 : 0,
+                  f.Paso04_Frame03(tab));
 }
 
 // A type button: a type other than the one picked before voids the tab's chosen values, which

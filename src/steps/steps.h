@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 
 struct AppContext;
 
@@ -82,6 +83,16 @@ void Paso04_LimpiarOpciones(AppContext &ctx, int tab);
 // A solution-type button clicked while it is already picked changes nothing: no step is
 // cleared and only the second-level button is shown for it. True when that is the case.
 bool pickedAgain(AppContext &ctx, const ui::ImageOption &button);
+// The option of a group of a tab's types (an air-chamber group, a roof kind, a party wall's
+// section): the group's drawing and its scroll bar (none for a drawing that fits) shown, the other
+// groups' hidden, then the tab's prompt. It only shows types: a type picked in another group stays
+// picked, hidden, with what the chooser gave it, so nothing is asked or cleared.
+struct TypeGroupView
+{
+    ui::Control *drawing;
+    ui::Control *bar;
+};
+void showTypeGroup(AppContext &ctx, std::initializer_list<TypeGroupView> groups, std::size_t shown, ui::Control &prompt);
 // Clear every step after the envelope step at once, then show the second-level button.
 void Paso02_ResetPosteriores(AppContext &ctx);
 void Paso03_ResetPosteriores(AppContext &ctx);

@@ -4,6 +4,7 @@
 #include "steps/steps.h"
 
 #include "chooser/chooser.h"
+#include "layout/layout.h"
 #include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -86,6 +87,19 @@ void Paso03_LimpiarOpciones(AppContext &ctx, int tab)
 void Paso04_LimpiarOpciones(AppContext &ctx, int tab)
 {
     clearTab(partyWallTypes(*ctx.form1), tab);
+}
+
+void showTypeGroup(AppContext &ctx, std::initializer_list<TypeGroupView> groups, std::size_t shown, ui::Control &prompt)
+{
+    std::size_t g = 0;
+    for (const TypeGroupView &group : groups) {
+        group.drawing->setVisible(g == shown);
+        if (group.bar)
+            group.bar->setVisible(g == shown);
+        ++g;
+    }
+    prompt.setVisible(true);
+    layout::VistaDePaso(ctx);
 }
 
 bool pickedAgain(AppContext &ctx, const ui::ImageOption &button)

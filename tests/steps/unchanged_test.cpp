@@ -100,6 +100,16 @@ public:
         f().Paso03_Text02(1).setText(u"28"_s);
         f().Paso03_Text02(1).setVisible(true);
     }
+    // Party wall tab 1: "Si", with an air cavity, type 5 accepted by the chooser.
+    void partyWallAccepted()
+    {
+        onStep(4);
+        click(f().Paso04_Option01(1));
+        click(f().Paso04_OptionB(1));
+        f().Paso04_ME5(1).setValue(0);
+        click(f().Paso04_ME5(1));
+        ctx->state.Paso04_ME_Familia[1] = 5;
+    }
     // Step 7: "Si", 3.5 m, section PV03 picked.
     void wallAnswered()
     {
@@ -235,6 +245,36 @@ const Case cases[] = {
          return s.f().Paso02_FC04(1).value() == 1 && s.f().Paso02_Text02(1).text() == u"33"_s
                 && s.f().Ayuda_Picture1(8).visible();
      }},
+    // The options that only show another group of types: the type picked in one stays picked,
+    // hidden, with its chooser values and window value.
+    {"FacadeGroups", 3, [](Session &s) { s.facadeAccepted(); },
+     [](Session &s) {
+         s.click(s.f().Paso02_Option02(1));
+         s.click(s.f().Paso02_Option03(1));
+         s.click(s.f().Paso02_Option01(1));
+     },
+     {}, // another type is FacadeTypeAgain
+     [](Session &s) {
+         return s.f().Paso02_FC04(1).value() == 1 && s.f().Paso02_Text02(1).text() == u"33"_s
+                && s.ctx->state.Paso02_FC_Familia[1] == 4 && s.f().Ayuda_Picture1(8).visible();
+     }},
+    {"RoofKinds", 4, [](Session &s) { s.roofAccepted(); },
+     [](Session &s) {
+         s.click(s.f().Paso03_Option02(1));
+         s.click(s.f().Paso03_Option01(1));
+     },
+     {},
+     [](Session &s) {
+         return s.f().Paso03_QB03(1).value() == 1 && s.f().Paso03_Text02(1).text() == u"28"_s
+                && s.ctx->state.Paso03_QB_Familia[1] == 3;
+     }},
+    {"PartyWallSections", 5, [](Session &s) { s.partyWallAccepted(); },
+     [](Session &s) {
+         s.click(s.f().Paso04_OptionA(1));
+         s.click(s.f().Paso04_OptionB(1));
+     },
+     {},
+     [](Session &s) { return s.f().Paso04_ME5(1).value() == 1 && s.ctx->state.Paso04_ME_Familia[1] == 5; }},
     {"RoofPercentage", 4, [](Session &s) { s.roofAccepted(); },
      [](Session &s) {
          s.movingKeys(s.f().Paso03_Text01(1));
