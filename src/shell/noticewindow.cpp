@@ -23,6 +23,8 @@ Form4::Form4()
     // The window grows with a longer text (showNotice); one taller than the room it has keeps its
     // font, is cut at the bottom and shows whole as the label's tooltip.
     Avisos_Label.setShrinkFloor(7.5);
+    // An address or a path it gives can be selected and copied.
+    Avisos_Label.setSelectable(true);
     // Enter and Esc accept the notice.
     setDefaultControl(&Avisos_Aceptar);
     setCancelControl(&Avisos_Aceptar);

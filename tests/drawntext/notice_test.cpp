@@ -4,6 +4,7 @@
 #include "drawntext.h"
 
 #include "pictures/pictures.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
@@ -11,6 +12,11 @@
 #include "shell/noticewindow.h"
 #include "shell/shell.h"
 
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -138,6 +144,98 @@ TEST(Notice, TheLongestTextsShowWhole)
     const Shown again = show(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s);
     EXPECT_TRUE(again.cut.isEmpty());
     EXPECT_EQ(again.windowHeight, 121);
+}
+
+// An address or a path a notice gives can be selected with the mouse and copied with Ctrl+C, in a
+// notice that looks as before until something is selected; Enter still accepts it.
+TEST(Notice, TheAddressItGivesCanBeSelectedAndCopied)
+{
+    const QString address = u"https://arcilex.example/"_s;
+    const QString path = u"/home/usuario/Documentos/Informe (2).docx"_s;
+    AppContext ctx;
+    ui::user::ModalScript modal;
+    bool accepted = false;
+    modal.then([&](ui::Form &form) {
+        auto &notice = static_cast<shell::Form4 &>(form);
+        QWidget *label = notice.Avisos_Label.widget();
+        const ui::DrawnText drawn = *notice.Avisos_Label.drawnText();
+        const QFontMetricsF metrics(drawn.font);
+        // The middle of line n of the text, a little in from its start or its end.
+        const auto onLine = [&](int n, bool end) {
+            return QPointF(end ? drawn.rect.right() - 2 : drawn.rect.left() + 2,
+                           drawn.rect.top() + (n + 0.5) * metrics.height());
+        };
+        const auto mouse = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, label->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &event);
+        };
+        const auto key = [&](int k, Qt::KeyboardModifiers modifiers) {
+            QKeyEvent press(QEvent::KeyPress, k, modifiers);
+            QCoreApplication::sendEvent(label, &press);
+            QKeyEvent release(QEvent::KeyRelease, k, modifiers);
+            QCoreApplication::sendEvent(label, &release);
+        };
+        const QImage before = label->grab().toImage();
+
+        label->setFocus();
+        // A drag over the first line selects what it passes.
+        mouse(QEvent::MouseButtonPress, onLine(0, false) - QPointF(2, 0), Qt::LeftButton);
+        mouse(QEvent::MouseMove, onLine(0, true), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, onLine(0, true), Qt::NoButton);
+        EXPECT_EQ(notice.Avisos_Label.selectedText(), u"La dirección es:"_s);
+        EXPECT_NE(label->grab().toImage(), before);
+        // A click clears the selection: the notice looks as it did, with no focus mark.
+        mouse(QEvent::MouseButtonPress, onLine(0, false), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, onLine(0, false), Qt::NoButton);
+        EXPECT_TRUE(notice.Avisos_Label.selectedText().isEmpty());
+        EXPECT_EQ(label->grab().toImage(), before);
+
+        // A double click on the address selects it whole; Ctrl+C copies it, and Ctrl+A then Ctrl+C
+        // the whole text.
+        mouse(QEvent::MouseButtonPress, onLine(1, false), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, onLine(1, false), Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, onLine(1, false), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, onLine(1, false), Qt::NoButton);
+        EXPECT_EQ(notice.Avisos_Label.selectedText(), address);
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
+
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  u"La dirección es:\n%1\nNo hay ningún programa que la abra; ábrala con un navegador web."_s.arg(address));
+
+        // Enter, with the text holding the keyboard, accepts the notice.
+        key(Qt::Key_Return, Qt::NoModifier);
+        accepted = !form.visible();
+        if (form.visible())
+            form.applyReply(u"ok"_s);
+    });
+    // Nothing opens an address here.
+    desktop::setOpenHook([](const QString &) { return false; });
+    shell::openAddressOrTell(ctx, address);
+    desktop::setOpenHook({});
+    EXPECT_TRUE(accepted);
+
+    // The saved report's path: a third click selects its whole line, blanks and all.
+    modal.then([&](ui::Form &form) {
+        auto &notice = static_cast<shell::Form4 &>(form);
+        QWidget *label = notice.Avisos_Label.widget();
+        const ui::DrawnText drawn = *notice.Avisos_Label.drawnText();
+        const QPointF at(drawn.rect.left() + 30, drawn.rect.top() + 1.5 * QFontMetricsF(drawn.font).height());
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, label->mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &event);
+        }
+        EXPECT_EQ(notice.Avisos_Label.selectedText(), path);
+        form.applyReply(u"ok"_s);
+    });
+    shell::showNotice(ctx, u"El informe se ha guardado en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un "
+                           u"procesador de textos."_s.arg(path));
 }
 
 } // namespace

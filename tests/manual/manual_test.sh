@@ -3,13 +3,13 @@
 # heading of its source (included files too) in the contents with a page number, and on that page;
 # every line of text on one page only, inside the page's text area (none drawn again, clipped
 # away, across a page break); no heading alone on a page, nor at a page's foot, nor a sentence that
-# introduces what follows it; no page more than half empty but a chapter's last, and no chapter's
+# introduces what follows it; no page more than a third empty but a chapter's last, and no chapter's
 # last page with a few lines alone; and the same bytes each time it is written. The page checks run
 # as well on a made-up manual whose sections of every length (paragraphs, lists, tables with the
 # sentence that introduces them) meet the page's end in every way.
-#   manual_test.sh MAKEMANUAL SOURCE.md AYUDA.pdf
+#   manual_test.sh MAKEMANUAL SOURCE.md AYUDA.pdf SCREENS
 set -uo pipefail
-tool=$1 source=$2 pdf=$3
+tool=$1 source=$2 pdf=$3 screens=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
@@ -94,18 +94,18 @@ check() {
     grep -qxF -- "$end" "$work/all-headings" && fail "page $page ends with the heading \"$end\""
   done
 
-  # No page is more than half empty but a chapter's last (the next page starts a chapter): the
+  # No page is more than a third empty but a chapter's last (the next page starts a chapter): the
   # block that starts the next page, or its first lines or rows, would have fitted. The lowest word
-  # of each page's text area, in points from the top (the footer lies below 785); half the text
-  # area, 62.36 to 771.02 pt, is 416.69.
+  # of each page's text area, in points from the top (the footer lies below 785); two thirds of the
+  # text area, 62.36 to 771.02 pt, end at 534.80.
   awk -F'"' '/<page /{ page++ } /<word / && $4 + 0 < 785 && $8 + 0 > low[page] { low[page] = $8 + 0 }
     END { for (p = 1; p <= page; p++) print p, low[p] + 0 }' "$work/words.html" >"$work/lowest"
   while read -r page low; do
     [ "$page" -ge 2 ] && [ "$page" -lt "$pages" ] || continue
-    awk -v low="$low" 'BEGIN { exit !(low < 416.69) }' || continue
+    awk -v low="$low" 'BEGIN { exit !(low < 534.80) }' || continue
     first=$(head -n 1 "$work/text-$((page + 1))")
     grep -qxF -- "$first" "$work/chapters" && continue
-    fail "page $page is more than half empty (its text ends $low pt from the top) before \"$first\""
+    fail "page $page is more than a third empty (its text ends $low pt from the top) before \"$first\""
   done <"$work/lowest"
 
   # No chapter of more than one page ends on a page less than a quarter full (its lowest word above
@@ -123,7 +123,7 @@ label="Ayuda.pdf: "
 check "$source" "$pdf"
 
 # Written again, the file is the same.
-TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/again.pdf" "$source" 2>/dev/null || fail "makemanual failed"
+TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/again.pdf" "$source" "$screens" 2>/dev/null || fail "makemanual failed"
 cmp -s "$pdf" "$work/again.pdf" || fail "a second run writes another file"
 
 # The made-up manual: chapters of sections whose paragraphs, lists and tables grow by steps that

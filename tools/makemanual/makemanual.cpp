@@ -1,6 +1,8 @@
-// makemanual OUTPUT.pdf SOURCE.md: writes the user manual as an A4 PDF with Qt's own writer.
+// makemanual OUTPUT.pdf SOURCE.md [SCREENS]: writes the user manual as an A4 PDF with Qt's own writer.
 //
-// The source is Markdown. A line "@incluir PATH" takes in another text (relative to the source's
+// The source is Markdown. A figure is a paragraph of its own: a picture, "![Figura N](NAME.png)",
+// read from the folder SCREENS, a backslash, and on the next line its caption; the picture is drawn
+// centred, at most of the text's width. A line "@incluir PATH" takes in another text (relative to the source's
 // folder) written in the help pages' markup: its "@..." settings and "[[...]]" marks are left out.
 // The first "# " heading and the paragraphs under it make the title page; every other level-1
 // heading starts a chapter on a new page; levels 1 and 2 make the table of contents that follows
@@ -20,6 +22,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTextList>
+#include <QImage>
+#include <QUrl>
 #include <QAbstractTextDocumentLayout>
 
 #include <algorithm>
@@ -42,6 +47,10 @@ constexpr QRgb accentColour = qRgb(255, 102, 0);
 const QString family = u"Liberation Sans"_s;
 const QString codeFamily = u"DejaVu Sans Mono"_s; // not the system's fixed font, which varies by machine
 const QString footerText = u"Arcilex · Manual de usuario"_s;
+
+// A figure's picture takes this part of the text's width: a screen's letters stay legible, and
+// two screens and some text fit on a page.
+constexpr double figureWidth = 0.8;
 
 // Page geometry in millimetres.
 constexpr double pageWidth = 210, pageHeight = 297;
@@ -92,8 +101,21 @@ struct Heading
     int page = 0; // from 0, among the body's pages
 };
 
-// Styles the blocks the Markdown reader made: fonts, colours and spacing of headings and text.
-void style(QTextDocument &doc, double scale)
+// The picture of a figure's block, when the block is a figure.
+std::optional<QTextImageFormat> figureOf(const QTextBlock &b)
+{
+    const auto it = b.begin();
+    if (it.atEnd() || !it.fragment().charFormat().isImageFormat())
+        return std::nullopt;
+    return it.fragment().charFormat().toImageFormat();
+}
+
+// The pictures of the figures, by name, read from their folder once.
+using Pictures = std::map<QString, QImage>;
+
+// Styles the blocks the Markdown reader made: fonts, colours and spacing of headings and text, and
+// the figures, their pictures as wide as the text (width, in the layout's pixels at 96 dpi).
+void style(QTextDocument &doc, double scale, const Pictures &pictures, double width)
 {
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
@@ -115,6 +137,7 @@ void style(QTextDocument &doc, double scale)
         }
     }
 
+    bool caption = false; // the block is the caption of the figure above it
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QTextCursor c(b);
         QTextBlockFormat bf = b.blockFormat();
@@ -142,6 +165,34 @@ void style(QTextDocument &doc, double scale)
         } else {
             bf.setBottomMargin(6 * scale);
             bf.setLineHeight(118, QTextBlockFormat::ProportionalHeight);
+        }
+        if (const auto figure = figureOf(b)) {
+            // The picture keeps its proportions; the caption below it is small and grey, and
+            // never cut by a page's end.
+            const QImage &picture = pictures.at(figure->name());
+            doc.addResource(QTextDocument::ImageResource, QUrl(figure->name()), picture);
+            QTextImageFormat sized = *figure;
+            sized.setWidth(width * figureWidth);
+            sized.setHeight(width * figureWidth * picture.height() / picture.width());
+            QTextCursor image(b);
+            image.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            image.setCharFormat(sized);
+            bf.setLineHeight(100, QTextBlockFormat::SingleHeight);
+            bf.setAlignment(Qt::AlignHCenter);
+            bf.setTopMargin(4 * scale);
+            bf.setBottomMargin(3 * scale);
+            caption = true;
+        } else if (caption) {
+            QTextCursor text(b);
+            text.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            QTextCharFormat small;
+            small.setFontPointSize(9);
+            small.setForeground(QColor(titleColour));
+            text.mergeCharFormat(small);
+            bf.setNonBreakableLines(true);
+            bf.setAlignment(Qt::AlignHCenter);
+            bf.setBottomMargin(12 * scale);
+            caption = false;
         }
         if (level > 0) {
             // The reader's own heading sizes are relative ones; a whole format replaces them.
@@ -215,17 +266,78 @@ QString cutTables(const QString &body, const std::set<TablePart> &cuts, std::vec
     return out.join(u'\n');
 }
 
+// The body's chunks, the runs of lines between blank lines: a heading, a paragraph, a whole list or
+// table, a figure.
+QStringList chunksOf(const QString &body)
+{
+    QStringList chunks, lines;
+    for (const QString &line : body.split(u'\n')) {
+        if (!line.trimmed().isEmpty()) {
+            lines << line;
+        } else if (!lines.isEmpty()) {
+            chunks << lines.join(u'\n');
+            lines.clear();
+        }
+    }
+    if (!lines.isEmpty())
+        chunks << lines.join(u'\n');
+    return chunks;
+}
+
+bool isFigure(const QString &chunk)
+{
+    return chunk.startsWith(u"!["_s);
+}
+
+// How far each figure of the body may float down, in chunks: past the paragraphs, lists and tables
+// that follow it, up to the next heading or figure.
+std::vector<int> floatRoom(const QString &body)
+{
+    const QStringList chunks = chunksOf(body);
+    std::vector<int> room;
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        if (!isFigure(chunks[i]))
+            continue;
+        int n = 0;
+        while (i + 1 + n < chunks.size() && !chunks[i + 1 + n].startsWith(u'#') && !isFigure(chunks[i + 1 + n]))
+            ++n;
+        room.push_back(n);
+    }
+    return room;
+}
+
+// The body with each figure moved down past as many chunks as floats gives it (by the figure's
+// place among them, from 0); floatRoom bounds them.
+QString floatFigures(const QString &body, const std::map<int, int> &floats)
+{
+    if (floats.empty())
+        return body;
+    QStringList chunks = chunksOf(body);
+    int figure = -1;
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        if (!isFigure(chunks[i]))
+            continue;
+        const auto f = floats.find(++figure);
+        if (f == floats.end())
+            continue;
+        chunks.move(i, i + f->second);
+        i += f->second;
+    }
+    return chunks.join(u"\n\n"_s);
+}
+
 // A place where the pages of the body break, found on the layout above it: a block that starts a
 // page, a paragraph that goes on on the next page from a character, a table that starts a page, a
-// table whose margin below is left out, or a table cut before a row (the part's first row given as
-// the source's). position is the block where the break lies, numbered as the source makes it
-// (tables cut, no paragraph split).
+// table whose margin below is left out, a table cut before a row (the part's first row given as
+// the source's), or a figure that floats down past the chunks that follow it. position is the block
+// where the break lies, numbered as the source makes it (figures floated, tables cut, no paragraph
+// split).
 struct Break
 {
-    enum Kind { Block, Split, Table, Tight, Cut } kind;
+    enum Kind { Block, Split, Table, Tight, Cut, Float } kind;
     int position;
-    int at = 0; // Split: the character, within the source's block
-    TablePart part{-1, 1};
+    int at = 0; // Split: the character, within the source's block; Float: the figure (from 0)
+    TablePart part{-1, 1}; // Float: how many chunks it floats past, first
 
     bool operator==(const Break &o) const
     {
@@ -247,21 +359,31 @@ struct FlowItem
 //   be drawn, clipped, on both (see drawPages);
 // - a heading, or a sentence that introduces what follows it (it ends with a colon), stays on the
 //   page where the next block starts, with its first two lines or rows;
-// - a list item starts the next page rather than being cut;
+// - a list item cut by the page's end goes on on the next page as a paragraph does, without a
+//   second bullet or number;
+// - a figure never is cut; one that does not fit leaves its page more than a quarter empty only
+//   where no paragraph, list or table of its section follows it: these are set before it while it
+//   does not fit, so that the page fills and the figure starts the next one;
 // - a table cut by the page's end starts the next page, with what introduces it, when it then fits
 //   on that page and leaves less than a third of this one empty, or when fewer than two of its rows
 //   would stay; otherwise it is cut before its first row that does not fit, and its rows from there
 //   on start the next page under the table's head.
-// - a chapter does not end on a page that holds only a few lines (see below).
+// - a chapter does not end on a page that holds only a few lines (see below);
+// - so no page but a chapter's last is more than a third empty.
 // The breaks are found from the top, one at a time on a layout whose part above it is final; a
 // break forgets those found below it, which it moves. The document is built again with each
 // break (built anew, not changed in place: the text layout then starts clean).
-std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *device, const QFont &font, QSizeF page,
-                                          double scale)
+std::unique_ptr<QTextDocument> layOutBody(const QString &body, const Pictures &pictures, QPaintDevice *device,
+                                          const QFont &font, QSizeF page, double scale, double toDevice)
 {
     std::vector<Break> breaks;
+    const std::vector<int> room = floatRoom(body);
     const auto add = [&breaks](const Break &b) {
-        std::erase_if(breaks, [&b](const Break &o) { return o.position > b.position; });
+        // A figure that floats down moves the blocks from its own on.
+        std::erase_if(breaks, [&b](const Break &o) {
+            return o.position > b.position
+                   || (b.kind == Break::Float && (o.position == b.position || (o.kind == Break::Float && o.at == b.at)));
+        });
         if (std::find(breaks.begin(), breaks.end(), b) != breaks.end())
             return false;
         breaks.push_back(b);
@@ -271,8 +393,10 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         std::set<TablePart> cuts, tableBreaks, tight;
         std::map<int, std::vector<int>> splits;
         std::set<int> blockBreaks;
+        std::map<int, int> floats;
         for (const Break &b : breaks) {
             switch (b.kind) {
+            case Break::Float: floats[b.at] = b.part.first; break;
             case Break::Block: blockBreaks.insert(b.position); break;
             case Break::Split: splits[b.position].push_back(b.at); break;
             case Break::Table: tableBreaks.insert(b.part); break;
@@ -287,8 +411,8 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         doc->setDefaultFont(font);
         doc->setDocumentMargin(0);
         std::vector<TablePart> parts;
-        doc->setMarkdown(cutTables(body, cuts, parts), QTextDocument::MarkdownDialectGitHub);
-        style(*doc, scale);
+        doc->setMarkdown(cutTables(floatFigures(body, floats), cuts, parts), QTextDocument::MarkdownDialectGitHub);
+        style(*doc, scale, pictures, page.width() / toDevice);
         // The first chapter needs no break of its own: its page starts after the contents.
         QTextBlockFormat flowing;
         flowing.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
@@ -326,7 +450,14 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
                 ends.setBottomMargin(0);
                 c.setBlockFormat(ends);
                 c.insertBlock();
+                // A list item goes on where its text stands, without a bullet or number of its own.
+                int listIndent = 0;
+                if (QTextList *list = c.block().textList()) {
+                    listIndent = list->format().indent();
+                    list->remove(c.block());
+                }
                 QTextBlockFormat goesOn = c.blockFormat();
+                goesOn.setIndent(goesOn.indent() + listIndent);
                 goesOn.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 goesOn.setTopMargin(0);
                 c.setBlockFormat(goesOn);
@@ -401,7 +532,8 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         };
         const auto keepsWithNext = [](const FlowItem &item) {
             return !item.table
-                   && (item.block.blockFormat().headingLevel() >= 2 || item.block.text().trimmed().endsWith(u':'));
+                   && (item.block.blockFormat().headingLevel() >= 2 || item.block.text().trimmed().endsWith(u':')
+                       || figureOf(item.block));
         };
         const auto samePage = [&](double bottom, double top) { return pageEnding(bottom) == pageOf(top); };
         // The first of the items that go along with item i: the headings and introductions above it.
@@ -424,8 +556,19 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         };
 
         bool added = false;
+        int figure = -1; // the figures met, from 0
         for (size_t i = 0; i < items.size() && !added; ++i) {
             const FlowItem &item = items[i];
+            if (!item.table && figureOf(item.block) && ++figure >= 0 && i > 0 && groupStart(i) == i
+                && !samePage(bottomOf(items[i - 1]), topOf(item))
+                && pageOf(topOf(item)) * page.height() - bottomOf(items[i - 1]) > page.height() / 4) {
+                const int floated = floats.count(figure) ? floats[figure] : 0;
+                if (floated < room[size_t(figure)]
+                    && add({Break::Float, origin[size_t(item.block.blockNumber())].first, figure, {floated + 1, 0}})) {
+                    added = true;
+                    continue;
+                }
+            }
             if (!item.table) {
                 const QTextBlock b = item.block;
                 const int lines = b.layout()->lineCount();
@@ -436,7 +579,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
                         ++onFirst;
                     const int at = std::min(onFirst, lines - 2);
                     const QTextBlockFormat f = b.blockFormat();
-                    if (f.headingLevel() == 0 && !b.textList() && !f.nonBreakableLines() && at >= 2) {
+                    if (f.headingLevel() == 0 && !f.nonBreakableLines() && at >= 2) {
                         const auto [block, part] = origin[size_t(b.blockNumber())];
                         const int start = part == 0 ? 0 : splits[block][size_t(part - 1)];
                         added = add({Break::Split, block, start + b.layout()->lineAt(at).textStart()});
@@ -480,7 +623,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
         }
         // A chapter whose last page would hold only a few lines takes along the last blocks of the
         // page before, as many as bring it to a quarter of a page, or as many as leave that page
-        // half full: the few lines would otherwise end the chapter on a page of their own.
+        // two thirds full: the few lines would otherwise end the chapter on a page of their own.
         const auto startsChapter = [](const FlowItem &item) {
             return !item.table && item.block.blockFormat().headingLevel() == 1;
         };
@@ -490,6 +633,8 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
             const int block = origin[size_t(item.block.blockNumber())].first;
             return splits.find(block) == splits.end(); // a paragraph split across the pages keeps its split
         };
+        // A quarter of the page, and a hair more: the ink of the last line ends above its line's box.
+        const double quarter = page.height() * 0.26;
         for (size_t i = 0; i < items.size() && !added; ++i) {
             if (i + 1 < items.size() && !startsChapter(items[i + 1]))
                 continue;
@@ -498,7 +643,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
                 --chapter;
             const int last = pageEnding(bottomOf(items[i]));
             const double fill = bottomOf(items[i]) - last * page.height();
-            if (fill >= page.height() / 4 || pageOf(topOf(items[chapter])) == last)
+            if (fill >= quarter || pageOf(topOf(items[chapter])) == last)
                 continue;
             size_t firstOnLast = i; // the first item on the chapter's last page
             while (firstOnLast > chapter && pageOf(topOf(items[firstOnLast - 1])) == last)
@@ -507,14 +652,14 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, QPaintDevice *dev
             std::optional<size_t> chosen;
             for (size_t j = firstOnLast - 1; j > chapter; --j) {
                 const double top = topOf(items[j]);
-                if (pageOf(top) != last - 1 || top - (last - 1) * page.height() < page.height() / 2)
+                if (pageOf(top) != last - 1 || top - (last - 1) * page.height() < page.height() * 2 / 3)
                     break;
                 if (groupStart(j) != j || !movable(items[j]))
                     continue;
                 if (before - top + fill > page.height() * 0.9)
                     break;
                 chosen = j;
-                if (before - top + fill >= page.height() / 4)
+                if (before - top + fill >= quarter)
                     break;
             }
             if (chosen)
@@ -587,8 +732,8 @@ int main(int argc, char **argv)
     // The PDF writer keeps its fonts in a hash: a fixed seed writes them in the same order each time.
     QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv); // fonts need a GUI application; run with QT_QPA_PLATFORM=offscreen
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makemanual OUTPUT.pdf SOURCE.md\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: makemanual OUTPUT.pdf SOURCE.md [SCREENS]\n");
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -624,7 +769,22 @@ int main(int argc, char **argv)
     QFont font(family);
     font.setPointSizeF(10.5);
 
-    const std::unique_ptr<QTextDocument> laidOut = layOutBody(body, &writer, font, bodyRect.size(), scale);
+    // The figures' pictures, from the folder of screens.
+    Pictures pictures;
+    static const QRegularExpression picture(u"^!\\[[^\\]]*\\]\\(([^)]+)\\)"_s, QRegularExpression::MultilineOption);
+    for (auto it = picture.globalMatch(body); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        const QString path = QDir(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()).filePath(name);
+        QImage image(path);
+        if (image.isNull()) {
+            std::fprintf(stderr, "makemanual: cannot read the picture %s\n", qPrintable(path));
+            return 1;
+        }
+        pictures[name] = image;
+    }
+
+    const std::unique_ptr<QTextDocument> laidOut =
+        layOutBody(body, pictures, &writer, font, bodyRect.size(), scale, toDevice);
     QTextDocument &doc = *laidOut;
 
     // Contents: levels 1 and 2 with the page each starts on.
@@ -684,6 +844,7 @@ int main(int argc, char **argv)
     }
 
     QPainter p(&writer);
+    p.setRenderHint(QPainter::LosslessImageRendering); // screens keep their sharp letters
     int pageNumber = 0;
     auto footer = [&] {
         QFont small(family);

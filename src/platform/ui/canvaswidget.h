@@ -17,6 +17,7 @@ public:
 
     std::function<void(QPainter &)> paint;
     std::function<void()> click;
+    bool focusMark = true; // drawn while it has the focus
 
     // A button taking the keyboard focus: Space clicks it, and Enter too when enterClicks.
     void takeFocus(bool enterClicks);

@@ -11,7 +11,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -28,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -106,7 +111,7 @@ void CanvasWidget::paintEvent(QPaintEvent *)
     QPainter p(this);
     paint(p);
     // A control given the focus only to keep it from others (the banner) draws no focus mark.
-    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+    if (hasFocus() && focusPolicy() != Qt::NoFocus && focusMark) {
         QStyleOptionFocusRect opt;
         opt.initFrom(this);
         opt.rect = rect().adjusted(3, 3, -3, -3);
@@ -165,6 +170,152 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *event)
 
 // ---- Label -------------------------------------------------------------------------------
 
+namespace {
+
+// A caption laid out as QPainter::drawText lays it out in its rectangle with its flags (lines broken
+// at the same places, at the same heights and offsets), to find and draw a part of it.
+struct CaptionLayout
+{
+    QString text;
+    std::unique_ptr<QTextLayout> layout;
+
+    explicit CaptionLayout(const DrawnText &drawn)
+        : text(QString(drawn.text).replace(u'\n', QChar::LineSeparator))
+        , layout(std::make_unique<QTextLayout>(text, drawn.font))
+    {
+        QTextOption option;
+        option.setWrapMode(drawn.flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        layout->setTextOption(option);
+        const double leading = QFontMetricsF(drawn.font).leading();
+        double height = -leading;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(drawn.flags & Qt::TextWordWrap ? std::max(0, drawn.rect.width()) : 0x01000000);
+            height = std::ceil(height + leading);
+            double x = 0;
+            if (drawn.flags & Qt::AlignRight)
+                x = drawn.rect.width() - line.horizontalAdvance();
+            else if (drawn.flags & Qt::AlignHCenter)
+                x = (drawn.rect.width() - line.horizontalAdvance()) / 2;
+            line.setPosition(QPointF(x, height));
+            height += line.ascent() + line.descent();
+        }
+        layout->endLayout();
+    }
+
+    // The character nearest a point of the caption's rectangle.
+    int at(QPointF point) const
+    {
+        const int lines = layout->lineCount();
+        if (lines == 0)
+            return 0;
+        int n = 0;
+        while (n + 1 < lines && point.y() >= layout->lineAt(n + 1).y())
+            ++n;
+        const QTextLine line = layout->lineAt(n);
+        return line.xToCursor(point.x() - line.x());
+    }
+};
+
+} // namespace
+
+// Selects a selectable label's caption with the mouse and copies it with the keyboard.
+class Label::Selection : public QObject
+{
+public:
+    Selection(Label *label, QWidget *widget)
+        : QObject(widget)
+        , m_label(label)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Label &l = *m_label;
+        if (!l.m_selectable)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() != Qt::LeftButton)
+                return false;
+            const CaptionLayout caption(*l.drawnText());
+            const int at = caption.at(e->position() - QPointF(l.drawnText()->rect.topLeft()));
+            const bool third = event->type() == QEvent::MouseButtonPress && m_doubleClicked.isValid()
+                               && m_doubleClicked.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            m_doubleClicked.invalidate();
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                // The word under the mouse: what lies between blanks (a path or an address whole).
+                select(l, caption.text, at, [](QChar c) { return c.isSpace(); });
+                m_doubleClicked.start();
+            } else if (third) {
+                select(l, caption.text, at, [](QChar c) { return c == QChar::LineSeparator; });
+            } else {
+                l.m_anchor = l.m_cursor = at;
+                m_dragging = true;
+            }
+            l.widget()->update();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            if (m_dragging && e->buttons() & Qt::LeftButton) {
+                l.m_cursor = CaptionLayout(*l.drawnText()).at(e->position() - QPointF(l.drawnText()->rect.topLeft()));
+                l.widget()->update();
+            }
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            return false;
+        case QEvent::KeyPress: {
+            auto *e = static_cast<QKeyEvent *>(event);
+            if (e->matches(QKeySequence::Copy)) {
+                if (const QString text = l.selectedText(); !text.isEmpty())
+                    QGuiApplication::clipboard()->setText(text);
+                return true;
+            }
+            if (e->matches(QKeySequence::SelectAll)) {
+                l.m_anchor = 0;
+                l.m_cursor = int(l.m_drawnCaption.size());
+                l.widget()->update();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::FocusOut:
+            // Another window's selection replaces this one, as in any text.
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+                l.m_anchor = l.m_cursor;
+                l.widget()->update();
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The run around `at` that `stops` bounds on both sides.
+    template<class Stops>
+    static void select(Label &l, const QString &text, int at, Stops stops)
+    {
+        int from = std::clamp(at, 0, int(text.size())), to = from;
+        while (from > 0 && !stops(text[from - 1]))
+            --from;
+        while (to < text.size() && !stops(text[to]))
+            ++to;
+        l.m_anchor = from;
+        l.m_cursor = to;
+    }
+
+    Label *m_label;
+    bool m_dragging = false;
+    QElapsedTimer m_doubleClicked; // since the last double click, for a third click
+};
+
 Label::Label(Control *container, const QString &name, int index)
     : Control(Kind::Label, container, name, index)
 {
@@ -175,7 +326,20 @@ Label::Label(Control *container, const QString &name, int index)
             p.fillRect(w->rect(), QColor(backColor()));
         if (m_borderStyle == 1)
             drawBorder(p, w->rect());
-        drawCaption(p, drawnText(), enabled(), foreColor());
+        const std::optional<DrawnText> drawn = drawnText();
+        if (m_anchor == m_cursor || !drawn) {
+            drawCaption(p, drawn, enabled(), foreColor());
+            return;
+        }
+        // A selection: the same lines, its part highlighted.
+        const CaptionLayout caption(*drawn);
+        QTextLayout::FormatRange selected;
+        selected.start = std::min(m_anchor, m_cursor);
+        selected.length = std::abs(m_cursor - m_anchor);
+        selected.format.setBackground(w->palette().brush(QPalette::Active, QPalette::Highlight));
+        selected.format.setForeground(w->palette().brush(QPalette::Active, QPalette::HighlightedText));
+        p.setPen(QColor(foreColor()));
+        caption.layout->draw(&p, drawn->rect.topLeft(), {selected});
     };
     w->click = [this] { userClick(); };
     setWidget(w);
@@ -228,7 +392,27 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     m_drawnCaption = labelText(caption);
+    m_anchor = m_cursor = 0;
     refresh();
+}
+
+void Label::setSelectable(bool selectable)
+{
+    if (selectable && !m_selectable)
+        widget()->installEventFilter(new Selection(this, widget()));
+    m_selectable = selectable;
+    m_anchor = m_cursor = 0;
+    widget()->setCursor(selectable ? Qt::IBeamCursor : Qt::ArrowCursor);
+    // A click gives it the keyboard, for Ctrl+C; Enter and Esc still go to its window.
+    widget()->setFocusPolicy(selectable ? Qt::ClickFocus : Qt::NoFocus);
+    static_cast<CanvasWidget *>(widget())->focusMark = !selectable; // the selection shows where it is
+    widget()->update();
+}
+
+QString Label::selectedText() const
+{
+    const int from = std::min(m_anchor, m_cursor), to = std::max(m_anchor, m_cursor);
+    return m_drawnCaption.mid(from, to - from);
 }
 
 void Label::setAlignment(int alignment)

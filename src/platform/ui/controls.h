@@ -54,6 +54,11 @@ public:
     // A caption that its fixed box cannot hold is drawn smaller, down to this size in points,
     // and shows whole as the tooltip when even that cuts it; 0 (the default) never shrinks it.
     void setShrinkFloor(double points);
+    // The caption can be selected with the mouse (a drag, a double click for a word, a third click
+    // for its line) and copied with Ctrl+C; Ctrl+A selects it whole. It looks the same until a part
+    // is selected, which shows highlighted.
+    void setSelectable(bool selectable);
+    QString selectedText() const;
 
     std::function<void()> onClick;
     void clicked() override;
@@ -76,6 +81,10 @@ private:
     int m_backStyle = 1;
     int m_borderStyle = 0;
     bool m_fitting = false;
+    bool m_selectable = false;
+    int m_anchor = 0, m_cursor = 0; // the selection, in the drawn caption: empty when they meet
+    class Selection;
+    friend class Selection;
     int m_inkMargin = 0; // room beside an auto-sized caption for letters that overhang it
     double m_shrinkFloor = 0;
     std::optional<QFont> m_shownFont; // the size the caption is drawn at, when smaller than designed
