@@ -110,6 +110,9 @@ std::optional<QTextImageFormat> figureOf(const QTextBlock &b)
     return it.fragment().charFormat().toImageFormat();
 }
 
+// A block the pages never cut: a figure's caption.
+constexpr int unsplittable = QTextFormat::UserProperty + 1;
+
 // The pictures of the figures, by name, read from their folder once.
 using Pictures = std::map<QString, QImage>;
 
@@ -189,7 +192,7 @@ void style(QTextDocument &doc, double scale, const Pictures &pictures, double wi
             small.setFontPointSize(9);
             small.setForeground(QColor(titleColour));
             text.mergeCharFormat(small);
-            bf.setNonBreakableLines(true);
+            bf.setProperty(unsplittable, true);
             bf.setAlignment(Qt::AlignHCenter);
             bf.setBottomMargin(12 * scale);
             caption = false;
@@ -579,7 +582,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, const Pictures &p
                         ++onFirst;
                     const int at = std::min(onFirst, lines - 2);
                     const QTextBlockFormat f = b.blockFormat();
-                    if (f.headingLevel() == 0 && !f.nonBreakableLines() && at >= 2) {
+                    if (f.headingLevel() == 0 && !f.nonBreakableLines() && !f.boolProperty(unsplittable) && at >= 2) {
                         const auto [block, part] = origin[size_t(b.blockNumber())];
                         const int start = part == 0 ? 0 : splits[block][size_t(part - 1)];
                         added = add({Break::Split, block, start + b.layout()->lineAt(at).textStart()});
