@@ -180,9 +180,13 @@ void AccesoANivel2(AppContext &ctx)
         caption.setCaption(joined(lead + c->lines));
         paso = c->paso;
         pestana = c->pestana;
+        // A depth the step refuses is no depth to choose a wall for.
+        const auto &refused = ctx.req.numberRefused;
         if (const std::optional<int> type = selectedType(c->buttons))
             familia = *type;
         else
+            box.setVisible(false);
+        if (c->paso < int(refused.size()) && !refused[std::size_t(c->paso)].isEmpty())
             box.setVisible(false);
     } else if (installationRooms) {
         box.setVisible(true);

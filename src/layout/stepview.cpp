@@ -12,6 +12,7 @@
 #include "shell/words.h"
 #include "steps/steps.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -260,6 +261,16 @@ constexpr double sideNoteTop = 203;
 constexpr double sideNoteBottom = 455;
 // The smallest letters (points) a side note too long for its column takes.
 constexpr double smallestNoteSize = 7.5;
+
+// Why the step in view refuses the number in its box; empty for none.
+QString numberRefused(const AppContext &ctx)
+{
+    const shell::Form1 &f = *ctx.form1;
+    for (int paso : {0, 7, 8, 10, 11})
+        if (f.FramePaso(paso).visible())
+            return ctx.req.numberRefused.at(std::size_t(paso));
+    return {};
+}
 
 // Why the page in view offers no solution type: the availability query's note for the tab (the
 // step), while its type buttons show and every one of them is struck through.
@@ -644,8 +655,11 @@ void NotasDePaso(AppContext &ctx)
     };
     // Why the tab (the step) offers no solution type, or else why some type is struck through, in
     // the column on the right, above the second-level button; on step 0, below its answers, why
-    // they cannot be designed for.
-    QString why = nothingOffered(ctx);
+    // they cannot be designed for; first of all, why the step refuses the number in its box.
+    const QString refused = numberRefused(ctx);
+    QString why = f.FramePaso(0).visible() ? QString() : refused;
+    if (why.isEmpty())
+        why = nothingOffered(ctx);
     if (why.isEmpty())
         why = typesNote(ctx);
     if (why.isEmpty())
@@ -653,8 +667,8 @@ void NotasDePaso(AppContext &ctx)
     if (!why.isEmpty()) {
         f.NotaLateral = why;
         showWrapped(sideNoteLeft, sideNoteTop, 138, why);
-    } else if (f.FramePaso(0).visible() && !ctx.req.noiseBeyondCatalogue.isEmpty()) {
-        showWrapped(40, 275, 590, ctx.req.noiseBeyondCatalogue);
+    } else if (f.FramePaso(0).visible() && (!refused.isEmpty() || !ctx.req.noiseBeyondCatalogue.isEmpty())) {
+        showWrapped(40, 275, 590, refused.isEmpty() ? ctx.req.noiseBeyondCatalogue : refused);
     } else if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
         const int t = f.Paso02_TabStrip01.selectedIndex();
         bool anyWindow = false;
@@ -683,6 +697,15 @@ void NotasDePaso(AppContext &ctx)
 void MenuDePaso(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
+    // A number a step refuses keeps the user on the step until it is corrected: the later steps
+    // would be designed for the number the step keeps while the box shows another.
+    const auto &refused = ctx.req.numberRefused;
+    const bool locked = std::any_of(refused.begin(), refused.end(), [](const QString &why) { return !why.isEmpty(); });
+    f.FrameMenu.setEnabled(!locked);
+    if (locked) {
+        f.PasoAnterior.setEnabled(false);
+        f.PasoSiguiente.setEnabled(false);
+    }
     // While an intro picture covers its page, Next leaves the intro: the menu and the intro's
     // own button give way.
     const struct

@@ -310,21 +310,33 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     return text;
 }
 
-QString ldBelowAnySite(AppContext &ctx)
+QString ldRefusal(const QString &typed)
 {
     // By day the quietest rural sites are at 35 to 40 dBA, and every Ld up to 60 asks the same of
-    // the facades: a lower one is a typo or a value in another unit, never a site's level.
+    // the facades; the loudest sites, by airports and motorways, stay below 85 dBA. A lower level
+    // is a digit missing or a value in another unit, a level of 100 dBA or more a digit too many.
     constexpr double quietestSite = 35;
+    constexpr double loudestSite = 100;
+    if (!steps::holdsNumber(typed))
+        return {};
+    const double level = leadingNumber(typed);
+    if (level < quietestSite)
+        return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido por "
+               u"debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una cifra (por "
+               u"ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s
+            .arg(numberText(level), numberText(quietestSite));
+    if (level >= loudestSite)
+        return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido de "
+               u"%2 dBA o más, ni siquiera junto a un aeropuerto o una autopista.\r\nCorrija el Ld: compruebe que no "
+               u"sobre una cifra (por ejemplo, «655» en lugar de «65,5») y que sea el índice de ruido día en dBA."_s
+            .arg(numberText(level), numberText(loudestSite));
+    return {};
+}
+
+QString ldOutsideAnySite(AppContext &ctx)
+{
     const shell::Form1 &f = *ctx.form1;
-    if (!f.Paso00_Option01(0).value() || !steps::holdsNumber(f.Paso00_Text01.text()))
-        return {};
-    const double typed = leadingNumber(f.Paso00_Text01.text());
-    if (typed >= quietestSite)
-        return {};
-    return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido por "
-           u"debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una cifra (por "
-           u"ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s
-        .arg(numberText(typed), numberText(quietestSite));
+    return f.Paso00_Option01(0).value() ? ldRefusal(f.Paso00_Text01.text()) : QString();
 }
 
 QString typeCode(const QString &prefix, int n)

@@ -20,9 +20,12 @@ namespace queries {
 // gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
 // and while neither the Ld nor the acoustic area is answered.
 QString noiseBeyondCatalogue(AppContext &ctx);
-// Step 0: the typed Ld when it is below the day level of any outdoor site (35 dBA, the quietest
-// rural sites): the text tells the value and what to check. Empty for any other answer.
-QString ldBelowAnySite(AppContext &ctx);
+// Step 0: why it refuses a typed Ld, one no outdoor site has by day: below 35 dBA (the quietest
+// rural sites; a digit missing, or another unit) or of 100 dBA and more (a digit too many). The
+// text tells the value and what to check; empty for a level a site may have, or no number.
+QString ldRefusal(const QString &typed);
+// ldRefusal of the Ld box while the Ld is the answer; empty for any other answer.
+QString ldOutsideAnySite(AppContext &ctx);
 
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
 // tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB
@@ -62,6 +65,10 @@ bool sharedWallQuestion(AppContext &ctx, int paso);
 // A separating-wall step answered "Sí" whose depth gives no class (none typed, or below 2.5 m):
 // every section is struck, and the step's note says why.
 void depthWanted(AppContext &ctx, int paso);
+// Why a separating-wall step refuses a typed depth, one no protected room of a dwelling has: below
+// 1 m (a digit missing) or of 20 m and more (centimetres, or a comma missing). The text tells the
+// depth and what to check; empty for a depth a room may have, or no number.
+QString depthRefusal(const QString &typed);
 // Partition type 1 of a tall building wants a PV02 on every separating-wall step reached: what to
 // choose for it ("Elija la PV02 en los pasos 7 y 8 …"), or why that cannot be done as the steps
 // stand; `remedy` empty when it cannot.

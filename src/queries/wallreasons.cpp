@@ -14,6 +14,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/wallpage.h"
+#include "steps/numericinput.h"
 #include "shell/words.h"
 #include "steps/steps.h"
 
@@ -774,12 +775,34 @@ void depthWanted(AppContext &ctx, int paso)
     const shell::Form1 &f = *ctx.form1;
     const ui::TextBox &depth = shell::wallPage(f, paso).depth;
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
-    if (depth.text().isEmpty())
+    if (!steps::holdsNumber(depth.text()))
         note = u"Las secciones de este paso dependen de la profundidad del recinto protegido que da a la separadora: "
                u"escríbala y el paso ofrecerá las que le correspondan."_s;
     else
         note = u"Las tablas de combinaciones empiezan en los recintos de 2,5 m de profundidad: para uno de "_s
             + numberText(leadingNumber(depth.text())) + u" m no tienen ninguna sección.\r\n\r\nCompruebe la profundidad."_s;
+}
+
+QString depthRefusal(const QString &typed)
+{
+    // The least favourable protected room of a dwelling is a bedroom or a living room: never less
+    // than 1 m deep, nor 20 m. Such a depth is a digit missing, a comma missing ("35" for 3,5) or
+    // centimetres ("350").
+    constexpr double shallowest = 1;
+    constexpr double deepest = 20;
+    if (!steps::holdsNumber(typed))
+        return {};
+    const double depth = leadingNumber(typed);
+    if (depth < shallowest)
+        return u"Una profundidad de %1 m no es la de ningún recinto protegido: ninguno tiene menos de %2 m.\r\n"
+               u"Corrija la profundidad: compruebe que no falte una cifra y que esté en metros."_s
+            .arg(numberText(depth), numberText(shallowest));
+    if (depth >= deepest)
+        return u"Una profundidad de %1 m no es la de ningún recinto protegido de una vivienda: ninguno llega a %2 m.\r\n"
+               u"Corrija la profundidad: compruebe que esté en metros y que no falte la coma (por ejemplo, «35» o «350» en "
+               u"lugar de «3,5»)."_s
+            .arg(numberText(depth), numberText(deepest));
+    return {};
 }
 
 } // namespace queries

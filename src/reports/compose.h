@@ -59,8 +59,8 @@ QString decimalText(double value);
 // A text box's text read as a number and printed as number text; "---" when it holds no number
 // (a leaf value before a value level was chosen).
 QString numberText(const QString &text);
-// A number the user typed, as typed but with the decimal comma ("12.5" gives "12,5"); a text
-// that is no number as it is.
+// A number the user typed, as the program writes it everywhere (queries::numberText): "12.5"
+// gives "12,5", ".5" "0,5", "3." "3"; a text that is no number as it is.
 QString typedDecimalText(const QString &text);
 // The footer's page number: two digits below 10 ("09"), else the digits ("10").
 QString pageNumberText(int number);

@@ -64,10 +64,13 @@ bool isTypedNumber(const QString &trimmed)
 
 QString typedDecimalText(const QString &text)
 {
-    if (!isTypedNumber(text.trimmed()))
+    // A number box's text: digits with a decimal point or comma, which may start or end it.
+    static const QRegularExpression number(u"^(?=[.,]?\\d)\\d*[.,]?\\d*$"_s);
+    QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
         return text;
-    QString t = text;
-    return t.replace(u'.', u',');
+    // Written as every note and question writes the box's number.
+    return queries::numberText(t.replace(u',', u'.').toDouble());
 }
 
 QString numberText(const QString &text)

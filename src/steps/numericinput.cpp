@@ -18,10 +18,68 @@ namespace steps {
 namespace {
 
 constexpr double largestNumber = 32767; // the program keeps its values in 16 bits
+// A number box takes a hundredth: of a dBA for an Ld, of a metre for a depth, of a percent for
+// the openings; the program writes every such number back as it is.
+constexpr qsizetype decimalsTaken = 2;
 
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+bool isSign(QChar c)
+{
+    return c == u'-' || c == u'+' || c == QChar(0x2212) || c == QChar(0x2013); // minus, en dash
+}
+
+// Digits with one decimal point at most, two decimals at most, reading at most `largest`.
+bool isBoxNumber(const QString &text, double largest)
+{
+    qsizetype point = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'.' && point < 0)
+            point = i;
+        else if (!isDigit(text.at(i)))
+            return false;
+    }
+    if (point >= 0 && text.size() - point - 1 > decimalsTaken)
+        return false;
+    return queries::leadingNumber(text) <= largest;
+}
+
+// The whole part of a Spanish number: digits, or digits grouped in thousands by points ("1.000"
+// is 1000, as "12.345.678" is 12345678). Null when the points group no thousands.
+QString groupedWhole(const QString &whole)
+{
+    if (!whole.contains(u'.'))
+        return whole;
+    const QStringList groups = whole.split(u'.');
+    QString digits;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QString &g = groups.at(i);
+        const bool sized = i == 0 ? g.size() >= 1 && g.size() <= 3 : g.size() == 3;
+        if (!sized)
+            return {};
+        digits += g;
+    }
+    return digits;
+}
+
+// A run of digits, points and commas as a Spanish number, in the box's notation; null when it is
+// not one number.
+QString spanishNumber(const QString &run)
+{
+    const qsizetype comma = run.indexOf(u',');
+    if (comma >= 0) {
+        const QString decimals = run.mid(comma + 1);
+        if (decimals.contains(u',') || decimals.contains(u'.'))
+            return {}; // a second comma, or a point after the comma
+        const QString whole = groupedWhole(run.left(comma));
+        return whole.isNull() ? QString() : whole + u'.' + decimals;
+    }
+    if (run.count(u'.') <= 1)
+        return run; // the box's own decimal point
+    return groupedWhole(run);
 }
 
 } // namespace
@@ -48,15 +106,18 @@ QString textAfterPaste(const ui::TextBox &box, const QString &pasted)
 
 QString numberIn(const QString &pasted)
 {
-    // A sign is taken with its number, so that "-5 dBA" is refused as "-5" is.
-    static const QRegularExpression number(u"[-+]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)"_s);
-    QString text = pasted;
-    text.replace(u',', u'.');
-    QRegularExpressionMatchIterator found = number.globalMatch(text);
+    // Each run of digits and separators with a digit in it is a number.
+    static const QRegularExpression run(u"[0-9.,]*[0-9][0-9.,]*"_s);
+    QRegularExpressionMatchIterator found = run.globalMatch(pasted);
     if (!found.hasNext())
         return {};
-    const QString first = found.next().captured();
-    return found.hasNext() ? QString() : first;
+    const QRegularExpressionMatch number = found.next();
+    if (found.hasNext())
+        return {};
+    const qsizetype start = number.capturedStart();
+    if (start > 0 && isSign(pasted.at(start - 1)))
+        return {}; // no box takes a signed number
+    return spanishNumber(number.captured());
 }
 
 bool holdsNumber(const QString &text)
@@ -66,16 +127,12 @@ bool holdsNumber(const QString &text)
 
 bool isNumberText(const QString &text)
 {
-    for (const QChar c : text)
-        if (!isDigit(c) && c != u'.')
-            return false;
-    return queries::leadingNumber(text) <= largestNumber;
+    return isBoxNumber(text, largestNumber);
 }
 
 bool isPercentage(const QString &text)
 {
-    static const QRegularExpression number(u"^[0-9]*\\.?[0-9]*$"_s);
-    return number.match(text).hasMatch() && queries::leadingNumber(text) <= 100;
+    return isBoxNumber(text, 100);
 }
 
 namespace {
@@ -90,10 +147,10 @@ struct Selection
 // the user had before beginning to change it, which "No" to the clearing question gives back with
 // all it decided.
 //
-// A decimal comma, typed or pasted, stands for the point. Keys and pastes are judged on the text
-// they would leave, a paste refused as it is then on its one number alone ("65 dBA" gives 65); an
-// edit they cannot see (the delete key, a cut) that leaves a text outside `accepted` is undone.
-// Either way the box beeps, and the step sees only texts the box accepts.
+// A decimal comma, typed, stands for the point. Keys are judged on the text they would leave, and
+// pastes on the text their one number would leave ("65 dBA" gives 65, "1.000,5" 1000.5); an edit
+// they cannot see (the delete key, a cut) that leaves a text outside `accepted` is undone. Either
+// way the box beeps, and the step sees only texts the box accepts.
 class NumberBox
 {
 public:
@@ -132,14 +189,10 @@ public:
     void paste(QString &text)
     {
         m_before = selection();
-        text.replace(u',', u'.');
-        m_pasted = true;
-        if (m_accepted(textAfterPaste(m_box, text)))
-            return;
         text = numberIn(text);
-        if (text.isEmpty() || !m_accepted(textAfterPaste(m_box, text))) {
+        m_pasted = !text.isEmpty() && m_accepted(textAfterPaste(m_box, text));
+        if (!m_pasted) {
             text.clear();
-            m_pasted = false;
             desktop::beep();
         }
     }
@@ -156,11 +209,14 @@ public:
         }
         m_shown = text;
         const bool pasted = std::exchange(m_pasted, false);
+        const bool refused = m_step.refuses && m_step.refuses(text);
         if (!m_box.changedByUser()) {
-            // Set in code (a reset, an answer that empties the box): the step takes it at once.
+            // Set in code (a reset, an answer that empties the box): the step takes it at once,
+            // and its check tells a number it refuses.
             m_box.setUnfinished(false);
             m_held = m_finished = text;
             m_changing = false;
+            m_refused = refused;
             if (m_step.appliesCodeChanges && m_step.apply)
                 m_step.apply();
             return;
@@ -168,6 +224,17 @@ public:
         if (!m_changing) {
             m_changing = true;
             m_finishedCaret = m_before;
+        }
+        if (refused || m_refused) {
+            // The step says why it refuses the number, each key of it, or takes that back.
+            m_refused = refused;
+            m_refusedOnTheWay = m_refusedOnTheWay || refused;
+            if (m_step.refused)
+                m_step.refused();
+        }
+        if (refused) {
+            m_box.setUnfinished(false); // nothing waits to be asked: the step keeps its number
+            return;
         }
         if (m_step.sameEffect && m_step.sameEffect(m_held, text)) {
             m_box.setUnfinished(false);
@@ -195,6 +262,8 @@ public:
     // something asks first; false when the user said "No".
     bool finish()
     {
+        if (m_refused)
+            return true; // the step keeps its number, and the box the one it refuses
         writeWhole();
         if (m_box.unfinished()) {
             if (!wizard::askBeforeClearing(m_ctx, m_step.first, loss())) {
@@ -207,12 +276,13 @@ public:
         }
         m_finished = m_box.text();
         m_changing = false;
+        m_refusedOnTheWay = false;
         return true;
     }
 
     bool lostFocus(bool canChange)
     {
-        if (canChange)
+        if (canChange || m_refused)
             return finish();
         keepHeld(); // nothing can be taken now: the step keeps the number it holds
         return true;
@@ -226,6 +296,9 @@ public:
         m_box.setUnfinished(false);
         show(m_finished, m_finishedCaret);
         m_changing = false;
+        // A refusal on the way had the step read the box: it reads it again.
+        if (std::exchange(m_refusedOnTheWay, false) && m_step.refused)
+            m_step.refused();
         if (m_held == m_finished)
             return;
         const bool same = m_step.sameEffect && m_step.sameEffect(m_held, m_finished);
@@ -257,6 +330,7 @@ private:
     {
         m_finished = m_held;
         m_changing = false;
+        m_refusedOnTheWay = false;
     }
 
     // The step's number back in the box, the step unchanged.
@@ -266,6 +340,7 @@ private:
         show(m_held, m_finishedCaret);
         m_finished = m_held;
         m_changing = false;
+        m_refusedOnTheWay = false;
     }
 
     // A number finished with its point ("3.") is written whole ("3"), the number it reads.
@@ -292,6 +367,8 @@ private:
     QString m_finished;       // the last finished number
     bool m_changing = false;  // the user has changed the finished number
     bool m_pasted = false;    // the edit under way is a paste
+    bool m_refused = false;   // the box shows a number the step refuses
+    bool m_refusedOnTheWay = false; // since the last finished number
     Selection m_before;        // the selection before the key or paste under way
     Selection m_finishedCaret; // the finished number's selection, given back with it
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 // The number boxes of the step pages: the outdoor noise level, the percentages of openings and
-// the room depths. Keys and pastes are judged on the text they would produce; a decimal comma
-// counts as the point. A number the user is typing takes effect at once where that clears
+// the room depths. A box holds one number: digits, one decimal point and at most two decimals
+// (a hundredth of a dBA, a centimetre, a hundredth of a percent), every one of which the program
+// writes back exactly. Keys and pastes are judged on the text they would produce; a decimal
+// comma counts as the point. A number the user is typing takes effect at once where that clears
 // nothing; where it would clear something it waits in the box until the user finishes it.
 
 #include "wizard/wizard.h"
@@ -23,19 +25,22 @@ namespace steps {
 QString textAfterKey(const ui::TextBox &box, int keyAscii);
 // The text a paste at the caret would leave in the box.
 QString textAfterPaste(const ui::TextBox &box, const QString &pasted);
-// The one number of a pasted text, with a decimal comma read as the point, the sign kept: "65"
-// for "65 dBA" or "Ld = 65 dB(A)", "65.5" for " 65,5 dBA"; empty for a text with no number or
-// with more than one.
+// The one number of a pasted text, read as Spanish writes numbers, in the box's notation: the
+// comma is the decimal separator and points before it group thousands ("1.000,5" is 1000.5); a
+// lone point is the box's own decimal point ("65.5"), and several points group thousands
+// ("1.000.000"). Words and a unit around it stay out ("65" for "65 dBA" or "Ld = 65 dB(A)").
+// Empty for a text with no number, with more than one, with a sign, or with separators that
+// make no one number ("65,5,5", "1,000.5", "1.00,5").
 QString numberIn(const QString &pasted);
 
 // Whether a number box's text holds a number at all: a text of points only ("." or "...") holds
 // none and answers nothing.
 bool holdsNumber(const QString &text);
 
-// Digits and decimal points only (empty included), reading at most 32767: what a number box
-// of the program's 16-bit values takes.
+// Empty, or digits with at most one decimal point and two decimals, reading at most 32767: what
+// a number box of the program's 16-bit values takes.
 bool isNumberText(const QString &text);
-// Empty, or digits with at most one decimal point reading from 0 to 100.
+// The same, reading from 0 to 100.
 bool isPercentage(const QString &text);
 
 // What the step of a number box does with its number.
@@ -54,12 +59,20 @@ struct NumberStep
     // Whether a text set in code runs it too (the Ld and the depths); otherwise such a text is
     // only held (the percentages, which the handlers that set them in code empty with the rest).
     bool appliesCodeChanges = true;
+    // Whether the step refuses the number (an Ld no outdoor site has, a depth no room has). A
+    // refused number is no change: the box keeps it, nothing is asked, applied or cleared, and
+    // `refused` has the step say so and wait for a correction; once the box holds a number the
+    // step takes, `refused` takes that back and the number goes on as any other edit. None: the
+    // step takes every number the box takes.
+    std::function<bool(const QString &text)> refuses;
+    std::function<void()> refused;
 };
 
 // Wires a number box (outdoor noise level, room depths): digits, the point (or a comma, which
-// becomes one) and backspace pass; a key, paste or other edit that would leave another text, or
-// a number above 32767, is refused with a beep. A paste the box refuses as it is gives way to its
-// one number (numberIn), when that is a text the box takes.
+// becomes one) and backspace pass; a key, paste or other edit that would leave another text (a
+// second point, a third decimal), or a number above 32767, is refused with a beep. A paste gives
+// its one number (numberIn) at the caret, when there is one and the box takes the text it leaves;
+// otherwise it is refused alike.
 //
 // Every change of the text the box takes, typed, pasted or made any other way, goes to the step:
 // - a text set in code is taken at once (apply, where appliesCodeChanges);
@@ -73,7 +86,9 @@ struct NumberStep
 //   change it) and its caret, the step following it back (follow) from what the edits on the way
 //   decided, and keeps the focus there.
 // A number is finished by Enter, by the focus leaving the box, by a text set in code and by a
-// paste the step takes; one finished with its point ("3.") is written whole ("3").
+// paste the step takes; one finished with its point ("3.") is written whole ("3"). A number the
+// step refuses (NumberStep::refuses) is never finished: the box keeps it, and the last finished
+// number stays the one "No" gives back.
 void wireNumberBox(AppContext &ctx, ui::TextBox &box, NumberStep step);
 // Wires a percentage box alike: a comma becomes the point; a key, paste or other edit whose text
 // would not be a percentage is refused with a beep, a paste as in wireNumberBox.

@@ -40,18 +40,24 @@ constexpr AcousticArea areas[] = {
     {u"uso industrial", u"", 70},
 };
 
-// Every answer clears the later steps while the page is on screen, then re-checks the page; an Ld
-// no site has, or noise answers the catalogue's facades cannot meet, keep it incomplete, and its
-// note says why.
-void answered(AppContext &ctx)
+// Re-checks the page as its answers stand: an Ld no site has, or noise answers the catalogue's
+// facades cannot meet, keep it incomplete, and its note says why.
+void checked(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    if (f.FramePaso(0).visible())
-        resetFrom(ctx, 1, true);
-    const QString belowAnySite = queries::ldBelowAnySite(ctx);
-    ctx.req.noiseBeyondCatalogue = belowAnySite.isEmpty() ? queries::noiseBeyondCatalogue(ctx) : belowAnySite;
+    QString &refused = ctx.req.numberRefused[0];
+    refused = queries::ldOutsideAnySite(ctx);
+    ctx.req.noiseBeyondCatalogue = refused.isEmpty() ? queries::noiseBeyondCatalogue(ctx) : QString();
     f.PasoActual = 0;
     wizard::ControlDePaso(ctx, 0);
+}
+
+// Every answer clears the later steps while the page is on screen, then re-checks the page.
+void answered(AppContext &ctx)
+{
+    if (ctx.form1->FramePaso(0).visible())
+        resetFrom(ctx, 1, true);
+    checked(ctx);
 }
 
 void ldKnown(AppContext &ctx, bool known)
@@ -86,6 +92,9 @@ void wirePaso00(AppContext &ctx)
                && queries::leadingNumber(held) == queries::leadingNumber(edited);
     };
     ld.apply = [&ctx] { answered(ctx); };
+    // A level no site has ("3", "655") takes nothing away: the step waits for it to be corrected.
+    ld.refuses = [](const QString &typed) { return !queries::ldRefusal(typed).isEmpty(); };
+    ld.refused = [&ctx] { checked(ctx); };
     wireNumberBox(ctx, f.Paso00_Text01, std::move(ld));
 }
 

@@ -40,8 +40,16 @@ void resetAndRecheck(AppContext &ctx, int paso)
     wizard::ControlDePaso(ctx, paso);
 }
 
+// Whether the step refuses the depth in its box, as its answer stands.
+void checkDepth(AppContext &ctx, int paso)
+{
+    const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
+    ctx.req.numberRefused.at(std::size_t(paso)) = p.answer(0).value() ? queries::depthRefusal(p.depth.text()) : QString();
+}
+
 void depthChanged(AppContext &ctx, int paso)
 {
+    checkDepth(ctx, paso);
     offerAnsweredSections(ctx, paso);
     // The query refilled the requirement lists: the chooser builds its page afresh.
     ctx.state.separatingWall(paso).PV_Familia = 0;
@@ -73,6 +81,7 @@ void answered(AppContext &ctx, int paso, int Index)
     p.picture.setVisible(true);
     p.heading.setVisible(true);
     ctx.state.separatingWall(paso).PV_Familia = 0;
+    checkDepth(ctx, paso);
     resetAndRecheck(ctx, paso);
 }
 
@@ -153,6 +162,14 @@ void wireSeparatingWalls(AppContext &ctx)
         };
         depth.follow = [&ctx, paso] { depthFollowed(ctx, paso); };
         depth.apply = [&ctx, paso] { depthChanged(ctx, paso); };
+        // A depth no room has ("0", "35" for 3,5) takes nothing away: the step waits for it to
+        // be corrected, keeping what it offers for the depth it holds.
+        depth.refuses = [](const QString &typed) { return !queries::depthRefusal(typed).isEmpty(); };
+        depth.refused = [&ctx, paso] {
+            checkDepth(ctx, paso);
+            ctx.form1->PasoActual = paso;
+            wizard::ControlDePaso(ctx, paso);
+        };
         wireNumberBox(ctx, p.depth, std::move(depth));
         p.sections.forEach([&ctx, paso](int i, ui::ImageOption &button) {
             button.onClick = [&ctx, paso, i] { sectionChosen(ctx, paso, i); };

@@ -143,6 +143,14 @@ void ControlDePaso(AppContext &ctx, int Paso)
 {
     shell::Form1 &f = *ctx.form1;
 
+    // A number the step refuses waits in its box for a correction: the step is not complete, and
+    // what its answers unlocked stays as it was, the step view keeping the user on the step.
+    if (Paso < int(ctx.req.numberRefused.size()) && !ctx.req.numberRefused[std::size_t(Paso)].isEmpty()) {
+        f.PasoSiguiente.setEnabled(false);
+        layout::VistaDePaso(ctx);
+        return;
+    }
+
     // An element page (steps 3 to 6) with no tab answered stops here.
     if (Paso >= 3 && Paso <= 6) {
         const std::array<std::pair<const Options *, const Options *>, 4> answers{{

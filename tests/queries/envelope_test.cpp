@@ -295,36 +295,43 @@ TEST_F(EnvelopeTest, NoiseAnswersBeyondTheCatalogueAreToldWithTheirRequirement)
     SetUp();
 }
 
-// An Ld below 35 dBA is no outdoor site's day level: the text gives the value typed and what to
-// check; from 35 up, and for an area, an empty box or a box closed by "No", nothing is told.
-TEST_F(EnvelopeTest, AnLdBelowAnySiteIsTold)
+// An Ld below 35 dBA or of 100 dBA and more is no outdoor site's day level: the text gives the
+// value typed and what to check, a digit missing at the bottom, one too many at the top; between
+// them, and for an area, an empty box or a box closed by "No", nothing is told.
+TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
 {
     database(catalogue);
+    const QString low = u" dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido por debajo "
+                        u"de 35 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una cifra (por "
+                        u"ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s;
+    const QString high = u" dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido de 100 dBA "
+                         u"o más, ni siquiera junto a un aeropuerto o una autopista.\r\nCorrija el Ld: compruebe que no "
+                         u"sobre una cifra (por ejemplo, «655» en lugar de «65,5») y que sea el índice de ruido día en dBA."_s;
     const struct
     {
         const char16_t *typedLd; // null: the acoustic area
         const char16_t *value;   // as the text gives it, with a decimal comma; null for no text
+        bool tooHigh = false;
     } cases[] = {
-        {u"7", u"7"}, {u"0", u"0"}, {u"34.9", u"34,9"}, {u"7.", u"7"}, {u"007", u"7"},
-        {u"35", nullptr}, {u"72", nullptr}, {u"", nullptr}, {u".", nullptr}, {nullptr, nullptr},
+        {u"7", u"7"},          {u"0", u"0"},       {u"34.99", u"34,99"}, {u"7.", u"7"},
+        {u"007", u"7"},        {u"35", nullptr},   {u"72", nullptr},     {u"99.99", nullptr},
+        {u"100", u"100", true}, {u"655", u"655", true}, {u"9999", u"9999", true}, {u"100.5", u"100,5", true},
+        {u"", nullptr},        {u".", nullptr},    {nullptr, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typedLd ? QString::fromUtf16(c.typedLd).toStdString() : "area");
         noise(c.typedLd, false);
-        const QString told = queries::ldBelowAnySite(*ctx);
-        if (!c.value) {
+        const QString told = queries::ldOutsideAnySite(*ctx);
+        EXPECT_EQ(told, c.typedLd ? queries::ldRefusal(QString::fromUtf16(c.typedLd)) : QString());
+        if (!c.value)
             EXPECT_EQ(told, QString());
-            continue;
-        }
-        EXPECT_EQ(told, u"El Ld de "_s + QString::fromUtf16(c.value)
-                            + u" dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
-                              u"por debajo de 35 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no "
-                              u"falte una cifra (por ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s);
+        else
+            EXPECT_EQ(told, u"El Ld de "_s + QString::fromUtf16(c.value) + (c.tooHigh ? high : low));
     }
     // A typed 7 in the box the "No" answer closed counts no more.
     noise(u"7", false);
     f().Paso00_Option01(1).setValue(true);
-    EXPECT_EQ(queries::ldBelowAnySite(*ctx), QString());
+    EXPECT_EQ(queries::ldOutsideAnySite(*ctx), QString());
 }
 
 TEST_F(EnvelopeTest, Facade47ItselfPasses)

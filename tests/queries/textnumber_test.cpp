@@ -72,4 +72,30 @@ TEST(TextNumber, NumberAsTheUserReadsIt)
         EXPECT_EQ(queries::numberText(queries::leadingNumber(typed)), shown) << typed.toStdString();
 }
 
+// Every number a box holds (digits, two decimals at most, up to 32767) is written as it was typed,
+// with the decimal comma and without the zeros that end its decimals: the number named is the
+// number used. All of them to 1000, and every whole number above with a set of decimals.
+TEST(TextNumber, EveryNumberABoxHoldsIsWrittenAsTyped)
+{
+    const auto check = [](int whole, int hundredths) {
+        const QString decimals = QString::number(hundredths).rightJustified(2, u'0');
+        QString written = QString::number(whole);
+        if (hundredths != 0)
+            written += u',' + (decimals.endsWith(u'0') ? decimals.left(1) : decimals);
+        const QString typed = QString::number(whole) + u'.' + decimals;
+        const QString got = queries::numberText(queries::leadingNumber(typed));
+        if (got != written)
+            ADD_FAILURE() << typed.toStdString() << " is written " << got.toStdString();
+        return got == written;
+    };
+    for (int whole = 0; whole < 1000; ++whole)
+        for (int hundredths = 0; hundredths < 100; ++hundredths)
+            if (!check(whole, hundredths))
+                return;
+    for (int whole = 1000; whole <= 32767; ++whole)
+        for (int hundredths : {0, 1, 5, 10, 25, 33, 50, 67, 99})
+            if (!check(whole, hundredths))
+                return;
+}
+
 } // namespace

@@ -73,3 +73,16 @@ TEST(ControlText, NumberTexts)
     for (const auto &[n, text] : pages)
         EXPECT_EQ(pageNumberText(n), text) << n;
 }
+
+// A number typed in a box (a percentage of openings, a depth) is printed as every note and
+// question writes it: the decimal comma, no leading point, no trailing zeros or point.
+TEST(ControlText, TypedNumbersAsTheProgramWritesThem)
+{
+    const std::vector<std::pair<QString, QString>> texts = {
+        {u"12.5"_s, u"12,5"_s}, {u"3,5"_s, u"3,5"_s}, {u".5"_s, u"0,5"_s}, {u"3."_s, u"3"_s},   {u"2.80"_s, u"2,8"_s},
+        {u"007"_s, u"7"_s},     {u"0.01"_s, u"0,01"_s}, {u"30"_s, u"30"_s}, {QString(), QString()}, {u"."_s, u"."_s},
+        {u"Masa"_s, u"Masa"_s},
+    };
+    for (const auto &[text, printed] : texts)
+        EXPECT_EQ(typedDecimalText(text), printed) << text.toStdString();
+}

@@ -1,6 +1,7 @@
 // The number boxes: percentages of openings judged on the text a key or a paste would produce,
-// and the Ld and depth boxes, whose keys and pastes are filtered alike; a decimal comma is a
-// point in all of them, and a pasted text with one number and its unit gives the number.
+// and the Ld and depth boxes, whose keys and pastes are filtered alike; each holds one number with
+// one decimal point and two decimals at most, a typed decimal comma is the point in all of them,
+// and a paste is read as a Spanish number, with or without its unit, or refused.
 
 #include "../wizard/apptest.h"
 
@@ -36,38 +37,69 @@ protected:
     }
 };
 
-TEST(PercentageText, NumbersFromZeroToHundredWithOnePoint)
+// One number with one decimal point and two decimals at most: every number a box holds is one the
+// program writes back as it is.
+TEST(NumberText, OnePointAndTwoDecimalsWithinTheRange)
 {
-    for (const char16_t *ok : {u"", u"0", u"5", u"100", u"100.", u"99.9", u".", u".5", u"007"})
+    for (const char16_t *ok : {u"", u"0", u"5", u"100", u"100.", u"99.9", u"99.99", u".", u".5", u".25", u"007"})
         EXPECT_TRUE(steps::isPercentage(QString::fromUtf16(ok))) << QString::fromUtf16(ok).toStdString();
-    for (const char16_t *bad : {u"101", u"100.1", u"1000", u"5a", u"1.2.3", u"-1", u" 5", u"5,5", u"1e2"})
+    for (const char16_t *bad : {u"101", u"100.1", u"1000", u"5a", u"1.2.3", u"-1", u" 5", u"5,5", u"1e2", u"0.235",
+                                u"..", u"5.."})
         EXPECT_FALSE(steps::isPercentage(QString::fromUtf16(bad))) << QString::fromUtf16(bad).toStdString();
+    for (const char16_t *ok : {u"32767", u"32767.", u"32766.99", u"65.55", u"3.25", u"."})
+        EXPECT_TRUE(steps::isNumberText(QString::fromUtf16(ok))) << QString::fromUtf16(ok).toStdString();
+    for (const char16_t *bad : {u"32768", u"32767.01", u"65.0000001", u"2.999", u"76.5.5", u"1.000.5", u"3,5"})
+        EXPECT_FALSE(steps::isNumberText(QString::fromUtf16(bad))) << QString::fromUtf16(bad).toStdString();
 }
 
-// What a paste the box refuses as it is falls back on: the one number of the text, whatever
-// words or unit stand around it.
-TEST(PastedNumber, TheOneNumberOfATextWithItsUnit)
+// A paste is read as a Spanish number, with or without its words and unit, or refused (empty):
+// never turned into another number.
+TEST(PastedNumber, ReadAsASpanishNumberOrRefused)
 {
     const struct
     {
         const char16_t *pasted, *number;
     } cases[] = {
+        // One number, its words and unit left out.
+        {u"65", u"65"},
         {u"65 dBA", u"65"},
         {u"65 dB(A)", u"65"},
         {u"65dBA", u"65"},
-        {u" 65,5 dBA", u"65.5"},
         {u"Ld = 72 dBA", u"72"},
-        {u"Ld: 72.", u"72."},
         {u"35 %", u"35"},
+        // The comma is the decimal separator.
+        {u" 65,5 dBA", u"65.5"},
+        {u"65,55", u"65.55"},
         {u",5 m", u".5"},
-        {u"-5 dBA", u"-5"}, // the sign stays, for the box to refuse
+        {u"3,", u"3."},
+        // A lone point is the box's own decimal point.
+        {u"65.5", u"65.5"},
+        {u"Ld: 72.", u"72."},
+        {u".5", u".5"},
+        // Points before a comma, or several without one, group thousands.
+        {u"1.000,5", u"1000.5"},
+        {u"12.345,67", u"12345.67"},
+        {u"1.000.000", u"1000000"},
+        // Not one clear number: refused.
+        {u"76,5,5", u""},    // two commas
+        {u"1,000.5", u""},   // a point after the comma
+        {u"65,5.", u""},
+        {u"76.5.5", u""},    // points that group no thousands
+        {u"1.00,5", u""},
+        {u"1234.567.890", u""},
+        {u"-5 dBA", u""},    // a sign
+        {u"+65", u""},
+        {u"−5", u""},
         {u"Ld = 60-65 dBA", u""}, // two numbers
+        {u"60 a 65 dBA", u""},
+        {u"6a5", u""},
+        {u"1e2", u""},
         {u"D2m,nT,Atr = 30 dBA", u""},
-        {u"1,2,3", u""},
-        {u"1.000,5", u""},
         {u"dBA", u""},
         {u"", u""},
         {u"-", u""},
+        {u".", u""},
+        {u",", u""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(steps::numberIn(QString::fromUtf16(c.pasted)), QString::fromUtf16(c.number))
@@ -101,6 +133,8 @@ TEST_F(NumberBoxes, FacadePercentageKeyByKey)
         {u"05", 0, u"1", u"05", 1},       // 105 with the caret at the start
         {u"5", 0, u"1", u"15", 0},
         {u"50", 1, u"9", u"50", 1},       // judged where the caret is: 590
+        {u"10.2", -1, u"55", u"10.25", 1}, // a hundredth of a percent, no less
+        {u"10.25", 0, u"1", u"10.25", 1},  // 110.25
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.before).toStdString() + " + " + QString::fromUtf16(c.typed).toStdString());
@@ -151,6 +185,10 @@ TEST_F(NumberBoxes, FacadePercentageEditsAndPastes)
         {u"1", u"00", u"100", false},
         {u"12", u"0", u"12", true}, // 120
         {u"", u"99.5\r\nmore", u"99.5", false}, // the line break a blank: its one number
+        {u"", u"0,235", u"", true},   // three decimals
+        {u"", u"12,5,5", u"", true},  // no one number
+        {u"", u"1.000,5", u"", true}, // 1000.5 %, not 1 %
+        {u"2", u",25 %", u"2.25", false},
     };
     for (const Paste &p : pastes) {
         SCOPED_TRACE(QString::fromUtf16(p.pasted).toStdString());
@@ -211,36 +249,34 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(ui::user::paste(ld, u"Ld = 72 dBA"_s), QString());
     EXPECT_EQ(ld.text(), u"72"_s);
     EXPECT_EQ(desktop::beepCount(), 3);
-    // Nor does an edit the key filter cannot judge: deleting the point of 3.2769 would leave
+    // Nor does an edit the key filter cannot judge: deleting the point of 327.69 would leave
     // 32769. The box keeps its text and the page, which saw no change, clears nothing.
-    ld.setText(u"3.2769"_s);
-    ld.setSelStart(1);
+    ld.setText(u"327.69"_s);
+    ld.setSelStart(3);
     f().Menu_Pasos(5).setEnabled(true);
     desktop::resetBeepCount();
     key(ld, ui::key::Delete);
-    EXPECT_EQ(ld.text(), u"3.2769"_s);
+    EXPECT_EQ(ld.text(), u"327.69"_s);
     EXPECT_EQ(desktop::beepCount(), 1);
     EXPECT_TRUE(f().Menu_Pasos(5).enabled());
-    ld.setSelStart(2);
-    key(ld, ui::key::Delete); // the 2 goes: 3.769 is a number
-    EXPECT_EQ(ld.text(), u"3.769"_s);
+    ld.setSelStart(1);
+    key(ld, ui::key::Delete); // the 2 goes: 37.69 is a number, and a level
+    EXPECT_EQ(ld.text(), u"37.69"_s);
     EXPECT_FALSE(f().Menu_Pasos(5).enabled());
 
-    // The depth boxes: several points may be typed.
+    // The depth boxes alike: one point, two decimals.
     f().Paso01_Option01(0).setValue(1);
     wizard::Menu_Pasos_Click(*ctx, 7);
     wizard::PasoSiguiente_Click(*ctx); // the intro
     click(f().Paso07_OptionA(0));
     ui::TextBox &depth = f().Paso07_Text01;
     depth.setText(QString());
-    type(depth, u"3.5.1"_s);
-    EXPECT_EQ(depth.text(), u"3.5.1"_s);
-    depth.setText(u"9.99999"_s);
-    depth.setSelStart(1);
     desktop::resetBeepCount();
-    key(depth, ui::key::Delete);
-    EXPECT_EQ(depth.text(), u"9.99999"_s);
-    EXPECT_EQ(desktop::beepCount(), 1);
+    type(depth, u"3.5.1"_s);
+    EXPECT_EQ(depth.text(), u"3.51"_s);
+    type(depth, u"9"_s);
+    EXPECT_EQ(depth.text(), u"3.51"_s);
+    EXPECT_EQ(desktop::beepCount(), 2);
 }
 
 // The keys of an X keyboard in a number box: Delete (DEL its text) deletes, no other key's
@@ -324,6 +360,9 @@ TEST_F(NumberBoxes, ADecimalCommaIsThePointOfTheLdAndTheDepths)
         {u"6,5a", true, u"6.5", 0},
         {u" 65,5 dBA", true, u"65.5", 0},
         {u"65,5,5 dBA", true, u"", 1},
+        {u"65,5,5", false, u"65.55", 1}, // a second comma is a second point
+        {u"1.000,5", true, u"1000.5", 0}, // read as written, for the step to refuse
+        {u"65,0000001", true, u"", 1},
     };
     for (const Case &c : ldCases)
         enter(ld, c);
@@ -334,8 +373,8 @@ TEST_F(NumberBoxes, ADecimalCommaIsThePointOfTheLdAndTheDepths)
     wizard::PasoSiguiente_Click(*ctx); // the intro
     click(f().Paso07_OptionA(0));
     ui::TextBox &depth = f().Paso07_Text01;
-    for (const Case &c : {Case{u"3,5", false, u"3.5", 0}, Case{u"2,4", true, u"2.4", 0}, Case{u"2,4,", false, u"2.4.", 0},
-                          Case{u"3,5 m", true, u"3.5", 0}})
+    for (const Case &c : {Case{u"3,5", false, u"3.5", 0}, Case{u"2,4", true, u"2.4", 0}, Case{u"2,4,", false, u"2.4", 1},
+                          Case{u"3,5 m", true, u"3.5", 0}, Case{u"2,9999999", true, u"", 1}})
         enter(depth, c);
 }
 

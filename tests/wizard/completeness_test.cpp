@@ -206,19 +206,19 @@ TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
     ui::TextBox &ld = f().Paso00_Text01;
     struct Case
     {
-        const char16_t *typed;
+        const char16_t *typed, *shown;
         bool complete;
         bool told;
     };
-    for (const Case c : {Case{u".", false, false}, Case{u"...", false, false}, Case{u".5", false, true},
-                         Case{u"65.", true, false}, Case{u"65", true, false}}) {
+    for (const Case c : {Case{u".", u".", false, false}, Case{u"...", u".", false, false}, Case{u".5", u".5", false, true},
+                         Case{u"65.", u"65.", true, false}, Case{u"65", u"65", true, false}}) {
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         ld.setText(QString());
         AppTest::type(ld, QString::fromUtf16(c.typed));
-        ASSERT_EQ(ld.text(), QString::fromUtf16(c.typed));
+        ASSERT_EQ(ld.text(), QString::fromUtf16(c.shown));
         EXPECT_EQ(f().PasoSiguiente.enabled(), c.complete);
         EXPECT_EQ(f().Menu_Pasos(1).enabled(), c.complete);
-        EXPECT_EQ(ctx->req.noiseBeyondCatalogue.startsWith(u"El Ld de 0,5 dBA"_s), c.told);
+        EXPECT_EQ(ctx->req.numberRefused[0].startsWith(u"El Ld de 0,5 dBA"_s), c.told);
     }
 
     // Back from step 2, the Ld's digits typed over with a point: the later steps close again.
