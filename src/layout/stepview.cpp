@@ -697,15 +697,6 @@ void NotasDePaso(AppContext &ctx)
 void MenuDePaso(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    // A number a step refuses keeps the user on the step until it is corrected: the later steps
-    // would be designed for the number the step keeps while the box shows another.
-    const auto &refused = ctx.req.numberRefused;
-    const bool locked = std::any_of(refused.begin(), refused.end(), [](const QString &why) { return !why.isEmpty(); });
-    f.FrameMenu.setEnabled(!locked);
-    if (locked) {
-        f.PasoAnterior.setEnabled(false);
-        f.PasoSiguiente.setEnabled(false);
-    }
     // While an intro picture covers its page, Next leaves the intro: the menu and the intro's
     // own button give way.
     const struct
@@ -719,19 +710,26 @@ void MenuDePaso(AppContext &ctx)
         {14, f.Paso14_Picture01, f.Paso14_Image01},
         {18, f.Paso17b_Picture01, f.Paso17b_Image01},
     };
+    bool intro = false;
     for (const auto &row : intros) {
         if (!f.FramePaso(row.page).visible())
             continue;
         if (row.intro.visible()) {
             row.button.setVisible(false);
-            f.FrameMenu.setVisible(false);
             f.PasoSiguiente.setEnabled(true);
-        } else {
-            f.FrameMenu.setVisible(true);
+            intro = true;
         }
-        return;
+        break;
     }
-    f.FrameMenu.setVisible(true);
+    // A number a step refuses keeps the user on the step until it is corrected, the later steps
+    // being designed for the number the step keeps: the menu gives way, the step buttons wait.
+    const auto &refused = ctx.req.numberRefused;
+    const bool locked = std::any_of(refused.begin(), refused.end(), [](const QString &why) { return !why.isEmpty(); });
+    if (locked) {
+        f.PasoAnterior.setEnabled(false);
+        f.PasoSiguiente.setEnabled(false);
+    }
+    f.FrameMenu.setVisible(!intro && !locked);
 }
 
 } // namespace layout
