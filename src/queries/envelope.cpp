@@ -310,27 +310,31 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     return text;
 }
 
+QString outOfRange(const QString &typed, double lowest, double highest, const QString &below, const QString &above)
+{
+    if (!steps::holdsNumber(typed))
+        return {};
+    const double number = leadingNumber(typed);
+    if (number < lowest)
+        return below.arg(numberText(number), numberText(lowest));
+    if (number >= highest)
+        return above.arg(numberText(number), numberText(highest));
+    return {};
+}
+
 QString ldRefusal(const QString &typed)
 {
     // By day the quietest rural sites are at 35 to 40 dBA, and every Ld up to 60 asks the same of
     // the facades; the loudest sites, by airports and motorways, stay below 85 dBA. A lower level
     // is a digit missing or a value in another unit, a level of 100 dBA or more a digit too many.
-    constexpr double quietestSite = 35;
-    constexpr double loudestSite = 100;
-    if (!steps::holdsNumber(typed))
-        return {};
-    const double level = leadingNumber(typed);
-    if (level < quietestSite)
-        return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido por "
-               u"debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una cifra (por "
-               u"ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s
-            .arg(numberText(level), numberText(quietestSite));
-    if (level >= loudestSite)
-        return u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido de "
-               u"%2 dBA o más, ni siquiera junto a un aeropuerto o una autopista.\r\nCorrija el Ld: compruebe que no "
-               u"sobre una cifra (por ejemplo, «655» en lugar de «65,5») y que sea el índice de ruido día en dBA."_s
-            .arg(numberText(level), numberText(loudestSite));
-    return {};
+    return outOfRange(typed, 35, 100,
+                      u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
+                      u"por debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una "
+                      u"cifra (por ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s,
+                      u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
+                      u"de %2 dBA o más, ni siquiera junto a un aeropuerto o una autopista.\r\nCorrija el Ld: compruebe "
+                      u"que no sobre una cifra (por ejemplo, «655» en lugar de «65,5») y que sea el índice de ruido día en "
+                      u"dBA."_s);
 }
 
 QString ldOutsideAnySite(AppContext &ctx)

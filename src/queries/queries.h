@@ -20,6 +20,10 @@ namespace queries {
 // gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
 // and while neither the Ld nor the acoustic area is answered.
 QString noiseBeyondCatalogue(AppContext &ctx);
+// A typed number outside the range a step takes: `below` for one under `lowest`, `above` for one
+// from `highest` up, with the number written as %1 and the bound as %2; empty for a number in the
+// range, and for a text with no number.
+QString outOfRange(const QString &typed, double lowest, double highest, const QString &below, const QString &above);
 // Step 0: why it refuses a typed Ld, one no outdoor site has by day: below 35 dBA (the quietest
 // rural sites; a digit missing, or another unit) or of 100 dBA and more (a digit too many). The
 // text tells the value and what to check; empty for a level a site may have, or no number.

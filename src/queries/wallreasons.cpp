@@ -788,21 +788,12 @@ QString depthRefusal(const QString &typed)
     // The least favourable protected room of a dwelling is a bedroom or a living room: never less
     // than 1 m deep, nor 20 m. Such a depth is a digit missing, a comma missing ("35" for 3,5) or
     // centimetres ("350").
-    constexpr double shallowest = 1;
-    constexpr double deepest = 20;
-    if (!steps::holdsNumber(typed))
-        return {};
-    const double depth = leadingNumber(typed);
-    if (depth < shallowest)
-        return u"Una profundidad de %1 m no es la de ningún recinto protegido: ninguno tiene menos de %2 m.\r\n"
-               u"Corrija la profundidad: compruebe que no falte una cifra y que esté en metros."_s
-            .arg(numberText(depth), numberText(shallowest));
-    if (depth >= deepest)
-        return u"Una profundidad de %1 m no es la de ningún recinto protegido de una vivienda: ninguno llega a %2 m.\r\n"
-               u"Corrija la profundidad: compruebe que esté en metros y que no falte la coma (por ejemplo, «35» o «350» en "
-               u"lugar de «3,5»)."_s
-            .arg(numberText(depth), numberText(deepest));
-    return {};
+    return outOfRange(typed, 1, 20,
+                      u"Una profundidad de %1 m no es la de ningún recinto protegido: ninguno tiene menos de %2 m.\r\n"
+                      u"Corrija la profundidad: compruebe que no falte una cifra y que esté en metros."_s,
+                      u"Una profundidad de %1 m no es la de ningún recinto protegido de una vivienda: ninguno llega a %2 "
+                      u"m.\r\nCorrija la profundidad: compruebe que esté en metros y que no falte la coma (por ejemplo, "
+                      u"«35» o «350» en lugar de «3,5»)."_s);
 }
 
 } // namespace queries
