@@ -7,6 +7,7 @@
 #include "shell/artwork.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -137,6 +138,13 @@ void AccesoANivel2(AppContext &ctx)
     int &familia = ctx.form3 ? ctx.form3->Form3_Familia : spare;
 
     const auto shown = [&f](int k) { return f.FramePaso(k).visible(); };
+    // The first separating-wall step on screen, 0 for none.
+    const auto shownWallStep = [&shown] {
+        for (int wall : {7, 8, 10, 11})
+            if (shown(wall))
+                return wall;
+        return 0;
+    };
     ui::PictureBox &box = f.Ayuda_Picture1(8);
     ui::Label &caption = f.TitPaso(31);
     const QStringList lead{u"Pulse aquí para"_s, u"elegir subtipo"_s};
@@ -159,14 +167,8 @@ void AccesoANivel2(AppContext &ctx)
         c = Case{{u"de suelo en contacto"_s, u"con aire exterior"_s}, 6, 1, {{&f.Paso06_ST1(1), 1}}};
     } else if (shown(7) && f.Paso07_Picture01.visible()) {
         // The intro picture is showing: no button, nothing written.
-    } else if (shown(7)) {
-        c = Case{{u"de separadora"_s}, 7, 0, wallButtons(f.Paso07_Option01, 2, 5)};
-    } else if (shown(8)) {
-        c = Case{{u"de separadora"_s}, 8, 0, wallButtons(f.Paso08_Option01, 2, 5)};
-    } else if (shown(10)) {
-        c = Case{{u"de separadora"_s}, 10, 0, wallButtons(f.Paso10_Option01, 2, 5)};
-    } else if (shown(11)) {
-        c = Case{{u"de separadora"_s}, 11, 0, wallButtons(f.Paso11_Option01, 2, 5)};
+    } else if (const int wall = shownWallStep(); wall > 0) {
+        c = Case{{u"de separadora"_s}, wall, 0, wallButtons(shell::wallPage(f, wall).sections, 2, 5)};
     } else if (shown(13)) {
         c = Case{{u"de tabique"_s}, 13, 0, wallButtons(f.Paso13_Option01, 1, 2)};
     } else if (shown(14) && !f.Paso14_Picture01.visible()) {

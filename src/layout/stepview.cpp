@@ -9,6 +9,7 @@
 #include "queries/struck.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "shell/words.h"
 #include "steps/steps.h"
 
@@ -95,15 +96,16 @@ constexpr bool H = false;
 constexpr bool V = true;
 
 // The separating-wall pages share one set of lines.
-void drawSeparatingWallLines(shell::Form1 &f, const ui::Frame &question, const ui::Frame &depth)
+void drawSeparatingWallLines(shell::Form1 &f, int paso)
 {
+    const shell::WallPage p = shell::wallPage(f, paso);
     drawLines(f,
               {
-                  // line     shown               left  top  length
-                  {V, 0, true,                643, 82,  374},
-                  {V, 1, question.visible(),  192, 110 + wallTitleGap, 93},
-                  {V, 2, depth.visible(),     525, 110 + wallTitleGap, 93},
-                  {H, 0, true,                38,  214 + wallTitleGap, 597},
+                  // line     shown                       left  top  length
+                  {V, 0, true,                        643, 82,  374},
+                  {V, 1, p.questionFrame.visible(),   192, 110 + wallTitleGap, 93},
+                  {V, 2, p.depthFrame.visible(),      525, 110 + wallTitleGap, 93},
+                  {H, 0, true,                        38,  214 + wallTitleGap, 597},
               },
               1, 3);
 }
@@ -164,10 +166,10 @@ void placeLines(shell::Form1 &f)
     case 6:
         drawLines(f, {{V, 0, true, 643, 82, 374}, {V, 1, true, 340, 146, 104}, {H, 0, true, 38, 260, 597}}, 1, 2);
         break;
-    case 7: drawSeparatingWallLines(f, f.Paso07_Frame01, f.Paso07_Frame02); break;
-    case 8: drawSeparatingWallLines(f, f.Paso08_Frame01, f.Paso08_Frame02); break;
-    case 10: drawSeparatingWallLines(f, f.Paso10_Frame01, f.Paso10_Frame02); break;
-    case 11: drawSeparatingWallLines(f, f.Paso11_Frame01, f.Paso11_Frame02); break;
+    case 7:
+    case 8:
+    case 10:
+    case 11: drawSeparatingWallLines(f, page); break;
     case 13:
     case 14: drawLines(f, {{V, 0, true, 643, 82, 374}}, 0, 1); break;
     case 15:
@@ -292,21 +294,13 @@ QString nothingOffered(AppContext &ctx)
             && steps::allStruck(steps::partyWallTypes(f), t))
             return r.partyWallsNothingOffered.at(std::size_t(t));
     } else {
-        const struct
-        {
-            int paso;
-            const ui::PictureBox &sections;
-            const ui::ControlArray<ui::ImageOption> &buttons;
-        } walls[] = {
-            {7, f.Paso07_Picture02, f.Paso07_Option01},
-            {8, f.Paso08_Picture02, f.Paso08_Option01},
-            {10, f.Paso10_Picture02, f.Paso10_Option01},
-            {11, f.Paso11_Picture02, f.Paso11_Option01},
-        };
-        for (const auto &w : walls) {
-            if (f.FramePaso(w.paso).visible() && showsOn(w.sections, f.FramePaso(w.paso)) && steps::sectionsStruck(w.buttons)
-                && !(w.paso == 7 && f.Paso07_Picture01.visible()))
-                return r.wallsNothingOffered.at(std::size_t(w.paso));
+        for (int paso : {7, 8, 10, 11}) {
+            if (!f.FramePaso(paso).visible())
+                continue;
+            const shell::WallPage w = shell::wallPage(f, paso);
+            if (showsOn(w.picture, f.FramePaso(paso)) && steps::sectionsStruck(w.sections)
+                && !(paso == 7 && f.Paso07_Picture01.visible()))
+                return r.wallsNothingOffered.at(std::size_t(paso));
         }
     }
     return {};
@@ -407,12 +401,10 @@ QString typesNote(AppContext &ctx)
         paso = 13;
         area = &f.Paso13_Option01(2);
     } else {
-        const std::pair<int, const ui::PictureBox *> walls[] = {
-            {7, &f.Paso07_Picture02}, {8, &f.Paso08_Picture02}, {10, &f.Paso10_Picture02}, {11, &f.Paso11_Picture02}};
-        for (const auto &[wall, sections] : walls) {
+        for (int wall : {7, 8, 10, 11}) {
             if (f.FramePaso(wall).visible() && !(wall == 7 && f.Paso07_Picture01.visible())) {
                 paso = wall;
-                area = sections;
+                area = &shell::wallPage(f, wall).picture;
             }
         }
     }
@@ -521,10 +513,10 @@ void AyudasDePaso(AppContext &ctx)
         show(icon6, s6);
     };
     // A separating-wall page: the question's icon, and the depth's while the question shows.
-    const auto separatingWall = [&](int step, const ui::Frame &question, const ui::TextBox &depth, double left0,
-                                    double left1, double top1) {
-        set(atIf(question.visible(), left0, 143 + wallTitleGap),
-            atIf(showsOn(depth, f.FramePaso(step)) && question.visible(), left1, top1 + wallTitleGap), hidden);
+    const auto separatingWall = [&](int step, double left0, double left1, double top1) {
+        const shell::WallPage p = shell::wallPage(f, step);
+        set(atIf(p.questionFrame.visible(), left0, 143 + wallTitleGap),
+            atIf(showsOn(p.depth, f.FramePaso(step)) && p.questionFrame.visible(), left1, top1 + wallTitleGap), hidden);
     };
 
     if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
@@ -544,13 +536,13 @@ void AyudasDePaso(AppContext &ctx)
     } else if (f.FramePaso(6).visible()) {
         set(at(294, 163), hidden, hidden);
     } else if (f.FramePaso(7).visible() && !f.Paso07_Picture01.visible()) {
-        separatingWall(7, f.Paso07_Frame01, f.Paso07_Text01, 155, 485, 114);
+        separatingWall(7, 155, 485, 114);
     } else if (f.FramePaso(8).visible()) {
-        separatingWall(8, f.Paso08_Frame01, f.Paso08_Text01, 155, 486, 136);
+        separatingWall(8, 155, 486, 136);
     } else if (f.FramePaso(10).visible()) {
-        separatingWall(10, f.Paso10_Frame01, f.Paso10_Text01, 160, 483, 114);
+        separatingWall(10, 160, 483, 114);
     } else if (f.FramePaso(11).visible()) {
-        separatingWall(11, f.Paso11_Frame01, f.Paso11_Text01, 160, 486, 136);
+        separatingWall(11, 160, 486, 136);
     } else if (f.FramePaso(15).visible()) {
         set(at(455, 113), hidden, hidden);
     } else if (f.FramePaso(18).visible() && !f.Paso17b_Picture01.visible()) {

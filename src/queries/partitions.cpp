@@ -69,12 +69,13 @@ Pair wallTables(AppContext &ctx, int paso)
 bool AdmiteTabique1_Paso07(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    if (f.Paso07_Option01(2).value() != 1)
+    const shell::WallPage page = shell::wallPage(f, 7);
+    if (page.sections(2).value() != 1)
         return true;
     const Pair t = wallTables(ctx, 7);
     const QString m = num(ctx.state.Paso07.m_Consulta);
     const int R = ctx.state.Paso07.RA_Consulta;
-    const QString classLimit = classTerm(f.Paso07_Text01.text(), u"Campo25"_s);
+    const QString classLimit = classTerm(page.depth.text(), u"Campo25"_s);
     const QString cls = classCondition(classLimit);
     const QStringList always = rowsOf({u"Campo3 <= "_s + m, classLimit});
 
@@ -106,12 +107,13 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
 bool AdmiteTabique1_Paso10(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    if (f.Paso10_Option01(2).value() != 1)
+    const shell::WallPage page = shell::wallPage(f, 10);
+    if (page.sections(2).value() != 1)
         return true;
     const Pair t = wallTables(ctx, 10);
     const QString m = num(ctx.state.Paso10.m_Consulta);
     const int R = ctx.state.Paso10.RA_Consulta;
-    const QString classLimit = classTerm(f.Paso10_Text01.text(), u"Campo29"_s);
+    const QString classLimit = classTerm(page.depth.text(), u"Campo29"_s);
     const QString cls = classCondition(classLimit);
     // The rows of the least favourable roof's element.
     const QString element = searches::textEquals(u"Campo15"_s, f.RA_Cub_Desf_Elem_constr);
@@ -204,7 +206,7 @@ PV02Everywhere pv02Everywhere(AppContext &ctx)
             else
                 missing << shownStep(paso);
         } else if (const std::optional<QString> clause =
-                       walls::dwellingsChoices(ctx, paso == 7 ? walls::paso08() : walls::paso11(), paso, true).yes) {
+                       walls::dwellingsChoices(ctx, paso == 7 ? walls::paso08() : walls::paso11(), true).yes) {
             missing << shownStep(paso);
             yes << shownStep(paso);
             when << *clause;
@@ -241,13 +243,22 @@ PV02Everywhere pv02Everywhere(AppContext &ctx)
     return result;
 }
 
+namespace {
+
+// A wall step the step menu reaches has the PV02 picked.
+bool pv02Picked(const shell::Form1 &f, int paso)
+{
+    return f.Menu_Pasos(paso).enabled() && shell::wallPage(f, paso).sections(2).value() == 1;
+}
+
+} // namespace
+
 bool partitionsMeetPV02(AppContext &ctx)
 {
     const shell::Form1 &f = *ctx.form1;
     if (f.Paso01_Option01(1).value() != 1)
         return false;
-    return (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1)
-           || (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1);
+    return pv02Picked(f, 7) || pv02Picked(f, 10);
 }
 
 namespace {
@@ -315,9 +326,9 @@ void Consulta_Paso13(AppContext &ctx)
             if (f.Menu_Pasos(paso).enabled() && shell::wallPage(f, paso).sections(2).value() != 1)
                 admissible = false;
         }
-        if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1 && !AdmiteTabique1_Paso07(ctx))
+        if (pv02Picked(f, 7) && !AdmiteTabique1_Paso07(ctx))
             admissible = false;
-        if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1 && !AdmiteTabique1_Paso10(ctx))
+        if (pv02Picked(f, 10) && !AdmiteTabique1_Paso10(ctx))
             admissible = false;
         if (!admissible) {
             const PV02Everywhere pv02 = pv02Everywhere(ctx);
@@ -341,9 +352,9 @@ void Consulta_Paso13(AppContext &ctx)
                 // Other walls on the steps whose PV02 the partitions meet would do where a partition
                 // of the catalogue reaches 33 dBA without bands.
                 QStringList withPV02;
-                if (f.Menu_Pasos(7).enabled() && f.Paso07_Option01(2).value() == 1)
+                if (pv02Picked(f, 7))
                     withPV02 << u"7"_s;
-                if (f.Menu_Pasos(10).enabled() && f.Paso10_Option01(2).value() == 1)
+                if (pv02Picked(f, 10))
                     withPV02 << u"9"_s;
                 neither = bestHeavy >= partitionMinimum
                               ? (withPV02.size() == 1 ? u"Elija otra separadora que no sea PV02 en el paso "_s

@@ -14,6 +14,7 @@
 #include "searches/combinationtables.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "shell/words.h"
 #include "steps/steps.h"
 
@@ -63,7 +64,7 @@ namespace walls {
 const Step &paso07()
 {
     static const Step step{
-        &shell::Form1::Paso07_Option01,
+        7,
         false,
         {u"PASO 7: Separadoras entre viviendas", u"PASO 7: Separadoras entre viviendas - Ed. Adosados"},
         {
@@ -92,7 +93,7 @@ const Step &paso07()
              listOf<&Requirements::Paso07_Consulta1_PV02siZC_Ra_Pared>,
              nullptr, nullptr, u"Paso07_Consulta1_PV02siZC_Ra_Pared = ", nullptr, wallsOf<7, 1>},
         },
-        false, nullptr, nullptr, {},
+        false, 0, nullptr, {},
     };
     return step;
 }
@@ -100,7 +101,7 @@ const Step &paso07()
 const Step &paso10()
 {
     static const Step step{
-        &shell::Form1::Paso10_Option01,
+        10,
         true,
         {u"PASO 10: SEPARADORAS ENTRE VIVIENDAS BAJO CUBIERTA",
          u"PASO 10: SEPARADORAS ENTRE VIVIENDAS BAJO CUBIERTA - Ed. Adosados"},
@@ -134,7 +135,7 @@ const Step &paso10()
              u"PV02 - RAsizc cub asignado (0 si no hay valor asignable) = ",
              u"Paso10_Consulta1_PV02siZC_Ra_Pared = ", nullptr, wallsOf<10, 1>},
         },
-        false, nullptr, nullptr, {},
+        false, 0, nullptr, {},
     };
     return step;
 }
@@ -142,7 +143,7 @@ const Step &paso10()
 const Step &paso08()
 {
     static const Step step{
-        &shell::Form1::Paso08_Option01,
+        8,
         true,
         {u"PASO 8: Separadoras entre viviendas y zonas comunes", u"PASO 8: Separadoras entre viviendas y zonas comunes"},
         {
@@ -159,7 +160,7 @@ const Step &paso08()
              listOf<&Requirements::Paso08_Consulta1_PV04y5_Ra_Pared>,
              pv45Facade, nullptr, u"Paso08_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled, nullptr},
         },
-        true, &shell::Form1::Paso07_Option01, &chooser::Form3::Paso07_PV02_Resp,
+        true, 7, &chooser::Form3::Paso07_PV02_Resp,
         {{u"13_AL_PL_Czc_F1y2H", u"Campo18"}, nullptr, nullptr, nullptr, nullptr,
          valueOf<&Requirements::Paso08_Consulta1_PV02_Ra_Pared>,
          nullptr, nullptr, u"Paso08_Consulta1_PV02_Ra_Pared = ", wallsOf<8, 0>},
@@ -170,7 +171,7 @@ const Step &paso08()
 const Step &paso11()
 {
     static const Step step{
-        &shell::Form1::Paso11_Option01,
+        11,
         true,
         {u"PASO 11: Separadoras entre viviendas y zonas comunes bajo cubierta",
          u"PASO 11: Separadoras entre viviendas y zonas comunes bajo cubierta"},
@@ -188,7 +189,7 @@ const Step &paso11()
              listOf<&Requirements::Paso11_Consulta1_PV04y5_Ra_Pared>,
              pv45Facade, pv45Roof, u"Paso11_Consulta1_PV04y5_Ra_Pared = ", pv45Disabled, nullptr},
         },
-        true, &shell::Form1::Paso10_Option01, &chooser::Form3::Paso10_PV02_Resp,
+        true, 10, &chooser::Form3::Paso10_PV02_Resp,
         {{u"26_AL_BC_Czc_F1y2H", u"Campo22"}, u"Campo13", u"Campo15",
          valueOf<&Requirements::Paso11_PV02_RA_Asignado>, valueOf<&Requirements::Paso11_PV02_RA_Cub_Asignado>,
          valueOf<&Requirements::Paso11_Consulta1_PV02_Ra_Pared>,
@@ -283,12 +284,13 @@ public:
         : m_ctx(ctx)
         , m_f(*ctx.form1)
         , m_step(step)
+        , m_sections(shell::wallPage(m_f, step.paso).sections)
         , m_group(group)
         , m_clase(num(clase))
     {
     }
 
-    ui::ImageOption &button(int i) const { return (m_f.*m_step.buttons)(i); }
+    ui::ImageOption &button(int i) const { return m_sections(i); }
 
     void enable(const Kind &kind) const
     {
@@ -458,6 +460,7 @@ private:
     AppContext &m_ctx;
     shell::Form1 &m_f;
     const Step &m_step;
+    ui::ControlArray<ui::ImageOption> &m_sections;
     int m_group;
     QString m_clase;
 };
@@ -500,7 +503,7 @@ void resetKinds(AppContext &ctx, const Step &step)
 
 void writeTrace(AppContext &ctx, const Step &step, Group group)
 {
-    shell::Form1 &f = *ctx.form1;
+    const ui::ControlArray<ui::ImageOption> &sections = shell::wallPage(*ctx.form1, step.paso).sections;
     const auto printed = [&](const Kind &kind) { return group == Group::Tall || kind.inGroup(1) || step.commonZone; };
     QStringList lines{u"\r\n"_s + str(step.header[group == Group::Tall ? 0 : 1])};
     for (const Kind &kind : step.kinds) {
@@ -512,7 +515,7 @@ void writeTrace(AppContext &ctx, const Step &step, Group group)
             lines << str(kind.roofText) + num(kind.roofValue(ctx.req));
         const std::span<int> list = kind.list(ctx.req);
         lines << str(kind.listText) + traceList(list, 1, int(list.size()) - 1);
-        if (kind.disabledText && (f.*step.buttons)(kind.buttons[0]).value() == 2)
+        if (kind.disabledText && sections(kind.buttons[0]).value() == 2)
             lines << str(kind.disabledText);
     }
     if (step.commonZone) {
@@ -523,7 +526,7 @@ void writeTrace(AppContext &ctx, const Step &step, Group group)
             lines << str(w.roofText) + num(w.roofValue(ctx.req));
         lines << str(w.wallText) + num(w.wall(ctx.req));
     }
-    if ((f.*step.buttons)(2).value() == 2)
+    if (sections(2).value() == 2)
         lines << u"PV02 - deshabilitado"_s;
     appendTrace(lines);
 }
@@ -532,7 +535,7 @@ void writeTrace(AppContext &ctx, const Step &step, Group group)
 void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, int clase)
 {
     shell::Form1 &f = *ctx.form1;
-    ui::ControlArray<ui::ImageOption> &buttons = f.*step.buttons;
+    ui::ControlArray<ui::ImageOption> &buttons = shell::wallPage(f, step.paso).sections;
     if (step.hidesPV01)
         buttons(1).setVisible(false);
     resetKinds(ctx, step);
@@ -578,7 +581,7 @@ void consultDwellings(AppContext &ctx, const Step &step, int paso, Group group, 
 void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
 {
     shell::Form1 &f = *ctx.form1;
-    ui::ControlArray<ui::ImageOption> &buttons = f.*step.buttons;
+    ui::ControlArray<ui::ImageOption> &buttons = shell::wallPage(f, step.paso).sections;
     for (int i = 1; i <= 5; ++i) {
         if (buttons(i).value() != 2)
             buttons(i).setValue(2);
@@ -586,7 +589,7 @@ void consultCommonZone(AppContext &ctx, const Step &step, int paso, int clase)
     if (step.hidesPV01)
         buttons(1).setVisible(false);
 
-    const ui::ControlArray<ui::ImageOption> &dwelling = f.*step.dwellingButtons;
+    const ui::ControlArray<ui::ImageOption> &dwelling = shell::wallPage(f, step.dwellings).sections;
     if (dwelling(5).value() == 1 || dwelling(4).value() == 1 || dwelling(3).value() == 1) {
         buttons(3).setValue(0);
         buttons(4).setValue(0);
@@ -664,7 +667,8 @@ void consultWallStep(AppContext &ctx, int paso, int clase)
     case 7: tall ? Consulta_Paso07(ctx, clase) : Consulta_Paso07_Adosados(ctx, clase); break;
     case 8: Consulta_Paso08(ctx, clase); break;
     case 10: tall ? Consulta_Paso10(ctx, clase) : Consulta_Paso10_Adosados(ctx, clase); break;
-    default: Consulta_Paso11(ctx, clase); break;
+    case 11: Consulta_Paso11(ctx, clase); break;
+    default: throw ui::Error(u"El paso %1 no tiene separadora."_s.arg(paso));
     }
 }
 

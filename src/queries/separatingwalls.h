@@ -27,7 +27,6 @@ class Form1;
 
 namespace queries::walls {
 
-using Buttons = ui::ControlArray<ui::ImageOption> shell::Form1::*;
 using ListOf = std::span<int> (*)(Requirements &);
 using ValueOf = int &(*)(Requirements &);
 using WallsOf = std::vector<TabulatedWall> &(*)(Requirements &);
@@ -86,13 +85,13 @@ struct CommonZoneWall
 
 struct Step
 {
-    Buttons buttons;
+    int paso;       // its wall page
     bool hidesPV01; // PV01 is never offered on this step
     const char16_t *header[2]; // [tall, other building types]
     std::vector<Kind> kinds;
     // Steps towards a common zone: start from the type chosen on the dwellings' step.
     bool commonZone;
-    Buttons dwellingButtons;
+    int dwellings; // that step; 0 for none
     int chooser::Form3::*dwellingAnswer; // the chooser's PV02 answer of that step; 6 = yes
     CommonZoneWall pv02;
 };
@@ -138,7 +137,7 @@ struct DwellingChoices
     std::optional<QString> yes;
 };
 // `withYes`: whether to work out the answer «Sí», which may read the dwellings' tables again.
-DwellingChoices dwellingsChoices(AppContext &ctx, const Step &step, int dwellings, bool withYes);
+DwellingChoices dwellingsChoices(AppContext &ctx, const Step &step, bool withYes);
 
 // Keeps why each type of the step is struck. With every type struck by an envelope element the
 // tables do not hold whatever the step's answers, the step's note says so instead.

@@ -205,10 +205,11 @@ int sharedQuestionClass(AppContext &ctx, int paso)
 
 } // namespace
 
-DwellingChoices walls::dwellingsChoices(AppContext &ctx, const Step &step, int dwellings, bool withYes)
+DwellingChoices walls::dwellingsChoices(AppContext &ctx, const Step &step, bool withYes)
 {
+    const int dwellings = step.dwellings;
     DwellingChoices choices;
-    const ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.dwellingButtons;
+    const ui::ControlArray<ui::ImageOption> &buttons = shell::wallPage(*ctx.form1, dwellings).sections;
     for (int i = 2; i <= 5; ++i)
         choices.offered[std::size_t(i)] = buttons(i).value() != 2;
     choices.asked = sharedWallQuestion(ctx, dwellings);
@@ -262,13 +263,13 @@ QString groupWay(const Open &group, const DwellingChoices &choices)
 
 // The note of a common-zone step whose types closed by the dwellings' wall would serve where
 // those it left open do not: `lacks` says what their tables lack, `others` what the others do.
-QString previousWallNote(AppContext &ctx, const Step &step, int paso, const Open &open, const Open &held,
+QString previousWallNote(AppContext &ctx, const Step &step, const Open &open, const Open &held,
                          const QString &lacks, const QString &others)
 {
-    const int dwellings = paso == 8 ? 7 : 10;
+    const int dwellings = step.dwellings;
     QString text = u"La separadora elegida en el paso "_s + shownStep(dwellings) + u" deja en este paso solo "_s
         + typesInWords(open) + u", y sus tablas no recogen "_s + lacks + u"; "_s + others + u"."_s;
-    const DwellingChoices choices = dwellingsChoices(ctx, step, dwellings, held[2]);
+    const DwellingChoices choices = dwellingsChoices(ctx, step, held[2]);
     Open pv02{};
     pv02[2] = held[2];
     Open rest = held;
@@ -290,7 +291,7 @@ QString previousWallNote(AppContext &ctx, const Step &step, int paso, const Open
 // The note of a step whose reading struck every wall type: an envelope element the tables do not
 // hold, whatever the answers of the step (or, towards a common zone, held only by the types the
 // dwellings' wall closed); empty when no such element strikes them all.
-QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
+QString nothingOffered(AppContext &ctx, const Step &step, int g, int clase, const Open &open)
 {
     const shell::Form1 &f = *ctx.form1;
     const QString always = u", así que no hay sección que ofrecer con ninguna respuesta de este paso.\r\n\r\n"_s;
@@ -313,7 +314,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
             const QString lacks = u"la cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s + element + u")"_s;
             const Open held = heldByClosedTypes(step, open, [&](const Open &o) { return anyRoof(o, false); });
             if (anyOpen && held != Open{})
-                return previousWallNote(ctx, step, paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
+                return previousWallNote(ctx, step, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
             return u"La cubierta más desfavorable del paso 3"_s + roof + u" (elemento constructivo "_s + element
                 + u"), no figura en las tablas de separadoras bajo cubierta de la base de datos"_s + always
                 + heldRoofs(ctx, step, g, open) + u" o emplee una base de datos que recoja el "_s + element + u"."_s;
@@ -323,7 +324,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
                 + roof + u" ("_s + num(f.RA_Cub_Desf) + u" dBA)"_s;
             const Open held = heldByClosedTypes(step, open, [&](const Open &o) { return anyRoof(o, true); });
             if (anyOpen && held != Open{})
-                return previousWallNote(ctx, step, paso, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
+                return previousWallNote(ctx, step, open, held, lacks, u"las de "_s + typeNames(held) + u" sí"_s);
             return u"Las tablas de separadoras bajo cubierta de la base de datos no recogen "_s + lacks
                 + lowestRoof(ctx, step, g, open) + always
                 + u"Elija en el paso 3 una cubierta de más aislamiento o emplee una base de datos que la recoja."_s;
@@ -352,7 +353,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int paso, int g, int c
                     also << u"las de "_s + typeNames(others) + u" sí lo recogen"_s;
                 if (held[2])
                     also << u"la PV02 con zona común no depende de él"_s;
-                return previousWallNote(ctx, step, paso, open, held, lacks, also.join(u" y "_s));
+                return previousWallNote(ctx, step, open, held, lacks, also.join(u" y "_s));
             }
             // What the tables of the open types hold: a single-leaf element the catalogue's facades
             // reach, or two-leaf elements only.
@@ -406,9 +407,9 @@ QString levelInWords(int family, const Level &level)
 // Strikes the wall types the tables admit but of which the catalogue has no wall that reaches
 // them, and says why. The types of two or more leaves are left as they are where the tables were
 // not read for them (no envelope value yet).
-void strikeUncatalogued(AppContext &ctx, const Step &step, int paso, bool tablesRead, StruckTypes &struck)
+void strikeUncatalogued(AppContext &ctx, int paso, bool tablesRead, StruckTypes &struck)
 {
-    ui::ControlArray<ui::ImageOption> &buttons = (*ctx.form1).*step.buttons;
+    ui::ControlArray<ui::ImageOption> &buttons = shell::wallPage(*ctx.form1, paso).sections;
     const bool sharedAsked = paso == 7 || paso == 10;
     for (int family = 2; family <= 5; ++family) {
         if (buttons(family).value() == 2 || (family > 2 && !tablesRead))
@@ -452,15 +453,15 @@ class StruckWalls
 {
 public:
     StruckWalls(AppContext &ctx, const Step &step, int paso, int g, int clase, const Open &open)
-        : m_ctx(ctx), m_f(*ctx.form1), m_step(step), m_paso(paso), m_g(g), m_clase(clase), m_open(open)
+        : m_ctx(ctx), m_f(*ctx.form1), m_step(step), m_paso(paso), m_sections(shell::wallPage(m_f, paso).sections), m_g(g),
+          m_clase(clase), m_open(open)
     {
     }
 
     void explain(StruckTypes &struck, bool fixed) const
     {
-        ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
         for (int b = 2; b <= 5; ++b) {
-            ui::ImageOption &button = buttons(b);
+            ui::ImageOption &button = m_sections(b);
             if (button.value() != 2 || !button.visible())
                 continue;
             if (std::any_of(struck.types.begin(), struck.types.end(), [&](const StruckType &t) { return t.button == &button; }))
@@ -492,17 +493,8 @@ private:
         QString room;
     };
 
-    int dwellingsPaso() const { return m_paso == 8 ? 7 : 10; }
-
     // The wall chosen on the dwellings' step (2..5), 0 for none.
-    int dwellingsChoice() const
-    {
-        const ui::ControlArray<ui::ImageOption> &chosen = m_f.*m_step.dwellingButtons;
-        for (int i = 2; i <= 5; ++i)
-            if (chosen(i).value() == 1)
-                return i;
-        return 0;
-    }
+    int dwellingsChoice() const { return searches::chosenWallType(m_ctx, m_step.dwellings); }
 
     // The opening paragraph of the types the dwellings' wall leaves out: which wall, with which
     // answer where the question was asked, and the types it leaves.
@@ -514,8 +506,8 @@ private:
         Open left{};
         for (int i = 2; i <= 5; ++i)
             left[std::size_t(i)] = m_open[std::size_t(i)];
-        QString text = u"La PV0"_s + num(wall) + u" elegida en el paso "_s + shownStep(dwellingsPaso());
-        if (wall == 2 && sharedWallQuestion(m_ctx, dwellingsPaso())) {
+        QString text = u"La PV0"_s + num(wall) + u" elegida en el paso "_s + shownStep(m_step.dwellings);
+        if (wall == 2 && sharedWallQuestion(m_ctx, m_step.dwellings)) {
             const bool shared = m_ctx.form3 && (*m_ctx.form3).*m_step.dwellingAnswer == 6;
             text += shared ? u" (con «Sí» a si la separadora con zona común será también PV02)"_s
                            : u" (con «No» a si la separadora con zona común será también PV02)"_s;
@@ -541,7 +533,7 @@ private:
     const DwellingChoices &choices(bool withYes) const
     {
         if (!m_choices || (withYes && !m_choicesWithYes)) {
-            m_choices = dwellingsChoices(m_ctx, m_step, dwellingsPaso(), withYes);
+            m_choices = dwellingsChoices(m_ctx, m_step, withYes);
             m_choicesWithYes = withYes;
         }
         return *m_choices;
@@ -561,7 +553,7 @@ private:
     StruckType closedByDwellings(const ui::ImageOption &button, int b) const
     {
         const QString code = u"PV0"_s + num(b);
-        const QString dwellings = shownStep(dwellingsPaso());
+        const QString dwellings = shownStep(m_step.dwellings);
         if (dwellingsChoice() == 0) {
             const QString why = u"las secciones de este paso salen de la separadora entre viviendas, que aún no se eligió en el paso "_s
                 + dwellings;
@@ -571,9 +563,8 @@ private:
         const QString causeText = cause ? cause->one : QString();
         Open group{};
         group[std::size_t(b)] = true;
-        const ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
         for (int c = 3; c <= 5 && b != 2; ++c) {
-            if (c == b || m_open[std::size_t(c)] || buttons(c).value() != 2 || !buttons(c).visible())
+            if (c == b || m_open[std::size_t(c)] || m_sections(c).value() != 2 || !m_sections(c).visible())
                 continue;
             const std::optional<TableCause> &other = alsoStruck(c);
             group[std::size_t(c)] = (other ? other->one : QString()) == causeText;
@@ -616,12 +607,12 @@ private:
                 if (!opensWith(b, c, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
                     continue;
                 const QString room = u"para un recinto protegido de "_s + numberText(depth) + u" m de profundidad"_s;
-                if (c < 4)
-                    return {room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s
-                                + numberText(from[c]) + u" m"_s,
-                            room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s
-                                + numberText(from[c]) + u" m"_s,
-                            {}, u"Con un recinto de al menos "_s + numberText(from[c]) + u" m de profundidad"_s};
+                if (c < 4) {
+                    const QString least = numberText(from[c]) + u" m"_s;
+                    return {room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s + least,
+                            room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s + least,
+                            {}, u"Con un recinto de al menos "_s + least + u" de profundidad"_s};
+                }
                 return {u"las tablas de combinaciones solo la admiten si ningún recinto protegido da a la separadora"_s,
                         u"las tablas de combinaciones solo las admiten si ningún recinto protegido da a la separadora"_s,
                         {}, u"Sin recintos protegidos junto a la separadora"_s};
@@ -694,15 +685,14 @@ private:
         const int keptSingle = m_f.RA1H_Desf;
         const int keptDouble = m_f.RA2H_Desf;
         const int keptRoof = m_f.RA_Cub_Desf;
-        ui::ControlArray<ui::ImageOption> &buttons = m_f.*m_step.buttons;
         std::array<int, 6> values{};
         for (int i = 1; i <= 5; ++i)
-            values[std::size_t(i)] = buttons(i).value();
+            values[std::size_t(i)] = m_sections(i).value();
         m_f.RA1H_Desf = singleLeaf;
         if (singleLeaf >= noEnvelopeValue)
             m_f.RA2H_Desf = 0;
         m_f.RA_Cub_Desf = roof;
-        buttons(b).setValue(0); // a kind read only while its button is open
+        m_sections(b).setValue(0); // a kind read only while its button is open
 
         bool opens = false;
         for (const Kind &kind : m_step.kinds) {
@@ -724,7 +714,7 @@ private:
         m_f.RA2H_Desf = keptDouble;
         m_f.RA_Cub_Desf = keptRoof;
         for (int i = 1; i <= 5; ++i)
-            buttons(i).setValue(values[std::size_t(i)]);
+            m_sections(i).setValue(values[std::size_t(i)]);
         return opens;
     }
 
@@ -732,6 +722,7 @@ private:
     shell::Form1 &m_f;
     const Step &m_step;
     int m_paso;
+    ui::ControlArray<ui::ImageOption> &m_sections;
     int m_g;
     int m_clase;
     Open m_open;
@@ -753,13 +744,13 @@ void walls::keepNote(AppContext &ctx, const Step &step, int paso, int g, int cla
 {
     StruckTypes &struck = ctx.req.struck[std::size_t(paso)][0];
     struck = {};
-    strikeUncatalogued(ctx, step, paso, tablesRead, struck);
+    strikeUncatalogued(ctx, paso, tablesRead, struck);
     const bool byCatalogue = !struck.types.empty();
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
     note.clear();
-    const bool every = steps::sectionsStruck((*ctx.form1).*step.buttons);
+    const bool every = steps::sectionsStruck(shell::wallPage(*ctx.form1, paso).sections);
     if (every && !byCatalogue) {
-        note = nothingOffered(ctx, step, paso, g, clase, open);
+        note = nothingOffered(ctx, step, g, clase, open);
         if (!note.isEmpty())
             return;
     }

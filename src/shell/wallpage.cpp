@@ -2,6 +2,8 @@
 
 #include "shell/form1.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace shell {
 
 namespace {
@@ -19,13 +21,20 @@ Page pageOf(Form &f, int paso)
     case 10:
         return {10, f.TitPaso(10), f.Paso10_Frame01, f.Paso10_Label03, f.Paso10_OptionA, f.Paso10_Frame02,
                 f.Paso10_Label04, f.Paso10_Text01, f.Paso10_Label05, f.Paso10_Picture02, f.Paso10_Option01};
-    default:
+    case 11:
         return {11, f.TitPaso(11), f.Paso11_Frame01, f.Paso11_Label03, f.Paso11_OptionA, f.Paso11_Frame02,
                 f.Paso11_Label04, f.Paso11_Text01, f.Paso11_Label05, f.Paso11_Picture02, f.Paso11_Option01};
+    default:
+        throw ui::Error(u"El paso %1 no tiene página de separadora."_s.arg(paso));
     }
 }
 
 } // namespace
+
+bool hasWallPage(int paso)
+{
+    return paso == 7 || paso == 8 || paso == 10 || paso == 11;
+}
 
 WallPage wallPage(Form1 &f, int paso)
 {

@@ -10,6 +10,7 @@
 #include "searches/searchresults.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "steps/numericinput.h"
 #include "steps/steps.h"
 
@@ -93,9 +94,9 @@ bool sectionSolved(AppContext &ctx, int paso, const TypeButtons &sections, bool 
 
 // The protected-room question of a separating-wall step is answered: "No", or "Si" with the
 // room's depth.
-bool wallQuestionAnswered(const Options &answer, const ui::TextBox &depth)
+bool wallQuestionAnswered(const shell::WallPage &page)
 {
-    return answer(1).value() || (answer(0).value() && !depth.text().isEmpty());
+    return page.answer(1).value() || (page.answer(0).value() && !page.depth.text().isEmpty());
 }
 
 void setFlags(SkipFlags *flags, std::initializer_list<int> steps, bool value)
@@ -255,7 +256,8 @@ void ControlDePaso(AppContext &ctx, int Paso)
         setFlags(adosado, {8, 9, 10, 11, 12}, false);
         if (f.Paso07_Picture01.visible())
             break;
-        if (!wallQuestionAnswered(f.Paso07_OptionA, f.Paso07_Text01) || !sectionSolved(ctx, 7, f.Paso07_Option01, false))
+        const shell::WallPage page = shell::wallPage(f, 7);
+        if (!wallQuestionAnswered(page) || !sectionSolved(ctx, 7, page.sections, false))
             break;
         // Building type 2 has its question hidden and answered "No".
         if (tipo == 1 && !roofValue) {
@@ -264,10 +266,10 @@ void ControlDePaso(AppContext &ctx, int Paso)
         } else if (tipo == 1) {
             setFlags(adosado, {8, 9}, true);
             next = 10;
-        } else if (tipo == 2 && f.Paso07_OptionA(1).value() && !roofValue) {
+        } else if (tipo == 2 && page.answer(1).value() && !roofValue) {
             setFlags(adosadosIndep, {8, 9, 10, 11, 12}, true);
             next = 13;
-        } else if (tipo == 2 && f.Paso07_OptionA(1).value()) {
+        } else if (tipo == 2 && page.answer(1).value()) {
             setFlags(adosadosIndep, {8, 9}, true);
             setFlags(adosadosIndep, {10}, false);
             next = 10;
@@ -276,11 +278,11 @@ void ControlDePaso(AppContext &ctx, int Paso)
         }
         break;
     }
-    case 8:
+    case 8: {
         (*enAltura)[9] = true;
         f.Menu_Pasos(10).setEnabled(false);
-        if (f.FramePaso(8).visible() && wallQuestionAnswered(f.Paso08_OptionA, f.Paso08_Text01)
-            && sectionSolved(ctx, 8, f.Paso08_Option01, false)) {
+        const shell::WallPage page = shell::wallPage(f, 8);
+        if (f.FramePaso(8).visible() && wallQuestionAnswered(page) && sectionSolved(ctx, 8, page.sections, false)) {
             if (!roofValue) {
                 setFlags(enAltura, {10, 11, 12}, true);
                 next = 13;
@@ -290,11 +292,13 @@ void ControlDePaso(AppContext &ctx, int Paso)
             }
         }
         break;
+    }
     case 9: back = false; break;
     case 10: {
         f.Menu_Pasos(11).setEnabled(false);
-        const bool picked = sectionSolved(ctx, 10, f.Paso10_Option01, true);
-        if (f.FramePaso(10).visible() && wallQuestionAnswered(f.Paso10_OptionA, f.Paso10_Text01) && picked) {
+        const shell::WallPage page = shell::wallPage(f, 10);
+        const bool picked = sectionSolved(ctx, 10, page.sections, true);
+        if (f.FramePaso(10).visible() && wallQuestionAnswered(page) && picked) {
             if (tipo == 0) {
                 next = 11;
             } else if (tipo == 1) {
@@ -310,8 +314,9 @@ void ControlDePaso(AppContext &ctx, int Paso)
     case 11: {
         (*enAltura)[12] = true;
         f.Menu_Pasos(13).setEnabled(false);
-        const bool picked = sectionSolved(ctx, 11, f.Paso11_Option01, true);
-        if (f.FramePaso(11).visible() && wallQuestionAnswered(f.Paso11_OptionA, f.Paso11_Text01) && picked)
+        const shell::WallPage page = shell::wallPage(f, 11);
+        const bool picked = sectionSolved(ctx, 11, page.sections, true);
+        if (f.FramePaso(11).visible() && wallQuestionAnswered(page) && picked)
             next = 13;
         break;
     }

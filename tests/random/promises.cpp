@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -96,23 +97,11 @@ QString checkQuotes(const QString &text, const QRegularExpression &pattern, cons
     return {};
 }
 
-struct WallStep
+std::optional<shell::WallPage> wallStep(shell::Form1 &f, int paso)
 {
-    int paso;
-    ui::ControlArray<ui::OptionButton> &answer; // 0 "Sí", 1 "No"
-    ui::TextBox &depth;
-    ui::ControlArray<ui::ImageOption> &sections;
-};
-
-std::optional<WallStep> wallStep(shell::Form1 &f, int paso)
-{
-    switch (paso) {
-    case 7: return WallStep{7, f.Paso07_OptionA, f.Paso07_Text01, f.Paso07_Option01};
-    case 8: return WallStep{8, f.Paso08_OptionA, f.Paso08_Text01, f.Paso08_Option01};
-    case 10: return WallStep{10, f.Paso10_OptionA, f.Paso10_Text01, f.Paso10_Option01};
-    case 11: return WallStep{11, f.Paso11_OptionA, f.Paso11_Text01, f.Paso11_Option01};
-    default: return std::nullopt;
-    }
+    if (!shell::hasWallPage(paso))
+        return std::nullopt;
+    return shell::wallPage(f, paso);
 }
 
 template<std::size_t N>
@@ -248,7 +237,7 @@ QString misquotedNumber(AppContext &ctx)
         static const QRegularExpression ld(u"\\b[Ee]l Ld de (\\S+) dBA"_s);
         return checkQuotes(ctx.req.noiseBeyondCatalogue, ld, f.Paso00_Text01, u"el paso 0"_s);
     }
-    if (const std::optional<WallStep> w = wallStep(f, step); w && w->answer(0).value()) {
+    if (const std::optional<shell::WallPage> w = wallStep(f, step); w && w->answer(0).value()) {
         // The room of the step's own depth, as its notes name it.
         static const QRegularExpression depth(u"(?:recinto protegido de|para un recinto de|para uno de) (\\S+) m\\b"_s);
         return checkQuotes(sideNote(f), depth, w->depth, u"la nota del paso "_s + QString::number(step));
@@ -325,7 +314,7 @@ QString incompleteness(AppContext &ctx)
         return u"sin tabiquería elegida"_s;
     default: break;
     }
-    const std::optional<WallStep> w = wallStep(f, step);
+    const std::optional<shell::WallPage> w = wallStep(f, step);
     if (!w)
         return {};
     if (!w->answer(0).value() && !w->answer(1).value())

@@ -2,12 +2,14 @@
 // ranges and containers.
 
 #include "shell/form1.h"
+#include "shell/wallpage.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -186,6 +188,39 @@ TEST_F(Form1Controls, PerElementContainersFollowTheTab)
     for (const auto &[i, container] : pictures)
         EXPECT_EQ(f.DatosPort_Image01(i).container()->displayName(), QString::fromUtf8(container))
             << "DatosPort_Image01 " << i;
+}
+
+// A wall page gives the controls of its own step; a step without one is refused, not given
+// another step's page.
+TEST_F(Form1Controls, WallPagesAreTheirStepsOwn)
+{
+    const auto onPage = [](const ui::Control &c, const ui::Control &page) {
+        for (const ui::Control *p = &c; p; p = p->container())
+            if (p == &page)
+                return true;
+        return false;
+    };
+    for (int paso = -1; paso <= 20; ++paso) {
+        SCOPED_TRACE(paso);
+        const bool wall = paso == 7 || paso == 8 || paso == 10 || paso == 11;
+        EXPECT_EQ(shell::hasWallPage(paso), wall);
+        if (!wall) {
+            EXPECT_THROW(shell::wallPage(f, paso), ui::Error);
+            EXPECT_THROW(shell::wallPage(std::as_const(f), paso), ui::Error);
+            continue;
+        }
+        const shell::WallPage p = shell::wallPage(f, paso);
+        EXPECT_EQ(p.paso, paso);
+        EXPECT_EQ(&p.title, &f.TitPaso(paso));
+        const QString prefix = u"Paso%1_"_s.arg(paso, 2, 10, QChar(u'0'));
+        for (const ui::Control *c : std::initializer_list<const ui::Control *>{
+                 &p.questionFrame, &p.question, &p.answer(0), &p.answer(1), &p.depthFrame, &p.depthLabel, &p.depth,
+                 &p.heading, &p.picture, &p.sections(1), &p.sections(5)}) {
+            EXPECT_TRUE(c->name().startsWith(prefix)) << c->displayName().toStdString();
+            EXPECT_TRUE(onPage(*c, f.FramePaso(paso))) << c->displayName().toStdString();
+        }
+        EXPECT_EQ(&shell::wallPage(std::as_const(f), paso).sections, &p.sections);
+    }
 }
 
 TEST_F(Form1Controls, ImageOptionButtonsNumber483In68Arrays)
