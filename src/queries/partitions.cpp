@@ -8,7 +8,6 @@
 #include "platform/ui/picture.h"
 #include "queries/levelrules.h"
 #include "queries/struck.h"
-#include "queries/textnumber.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "shell/context.h"
@@ -24,16 +23,13 @@ namespace queries {
 
 namespace {
 
-QString num(int value)
-{
-    return QString::number(value);
-}
+using walls::num;
 
 // The class term of the step's depth box: the deeper the room, the more rows qualify; below
 // 2.5 m (or empty) none.
 QString classTerm(const QString &depthText, const QString &classColumn)
 {
-    const int clase = steps::Clase_Profundidad(leadingNumber(depthText));
+    const int clase = steps::depthClass(depthText);
     return clase == 0 ? QString() : searches::notAbove(classColumn, clase);
 }
 

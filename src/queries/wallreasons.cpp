@@ -219,7 +219,6 @@ DwellingChoices walls::dwellingsChoices(AppContext &ctx, const Step &step, bool 
     }
     if (!withYes)
         return choices;
-    static constexpr const char16_t *from[] = {u"", u"2,5", u"3", u"3,5"};
     const int c = sharedQuestionClass(ctx, dwellings);
     if (c == 1)
         choices.yes = QString(); // asked for any room the step takes
@@ -227,7 +226,7 @@ DwellingChoices walls::dwellingsChoices(AppContext &ctx, const Step &step, bool 
         choices.yes = u" (pregunta que solo se hace si ningún recinto protegido da a la separadora del paso "_s
             + shownStep(dwellings) + u")"_s;
     else if (c > 0)
-        choices.yes = u" (pregunta que solo se hace con un recinto de al menos "_s + QString::fromUtf16(from[c])
+        choices.yes = u" (pregunta que solo se hace con un recinto de al menos "_s + numberText(steps::leastDepthOfClass(c))
             + u" m de profundidad en el paso "_s + shownStep(dwellings) + u")"_s;
     return choices;
 }
@@ -602,13 +601,12 @@ private:
     {
         const double depth = leadingNumber(depthBox().text());
         if (m_clase < 4) {
-            static constexpr double from[] = {0, 2.5, 3, 3.5};
             for (int c = m_clase + 1; c <= 4; ++c) {
                 if (!opensWith(b, c, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
                     continue;
                 const QString room = u"para un recinto protegido de "_s + numberText(depth) + u" m de profundidad"_s;
                 if (c < 4) {
-                    const QString least = numberText(from[c]) + u" m"_s;
+                    const QString least = numberText(steps::leastDepthOfClass(c)) + u" m"_s;
                     return {room + u" las tablas de combinaciones no tienen ninguna separadora de ese tipo: la admiten desde "_s + least,
                             room + u" las tablas de combinaciones no tienen ninguna separadora de esos tipos: las admiten desde "_s + least,
                             {}, u"Con un recinto de al menos "_s + least + u" de profundidad"_s};

@@ -1,7 +1,6 @@
 #include "searches/combinationtables.h"
 
 #include "chooser/form3.h"
-#include "queries/textnumber.h"
 #include "searches/searches.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -197,7 +196,7 @@ std::vector<CombinationTable> tablesOfAnyWall(AppContext &ctx, int paso)
 
 int depthClassLimit(const QString &depthText)
 {
-    const int clase = steps::Clase_Profundidad(queries::leadingNumber(depthText));
+    const int clase = steps::depthClass(depthText);
     return clase == 0 ? 3 : clase;
 }
 

@@ -117,6 +117,8 @@ QString Paso17b_TextoConfiguraciones();
 // The room-depth class of a depth in metres: 3 from 3.5, 2 from 3, 1 from 2.5; 0 below 2.5,
 // where no section can be offered. 4 (no depth limits the result) is the callers' own.
 int Clase_Profundidad(double depth);
+// The least depth in metres of room-depth class 1, 2 or 3: 2.5, 3 and 3.5.
+double leastDepthOfClass(int clase);
 // The class a depth box's text gives the step's query; 0 where no section can be offered.
 int depthClass(const QString &depth);
 // The depth class a wall step's (7, 8, 10, 11) answers give: 4 unless «Sí», a protected room

@@ -10,6 +10,8 @@
 #include "shell/form1.h"
 #include "wizard/wizard.h"
 
+#include <array>
+
 namespace steps {
 
 namespace {
@@ -135,15 +137,24 @@ void Paso06_ResetPosteriores(AppContext &ctx)
     resetAfter(ctx, 7);
 }
 
+namespace {
+
+// The least depth of room-depth classes 1, 2 and 3, in metres.
+constexpr std::array<double, 3> classFrom{2.5, 3, 3.5};
+
+} // namespace
+
 int Clase_Profundidad(double depth)
 {
-    if (depth >= 3.5)
-        return 3;
-    if (depth >= 3)
-        return 2;
-    if (depth >= 2.5)
-        return 1;
+    for (int clase = 3; clase >= 1; --clase)
+        if (depth >= classFrom[std::size_t(clase - 1)])
+            return clase;
     return 0;
+}
+
+double leastDepthOfClass(int clase)
+{
+    return classFrom.at(std::size_t(clase - 1));
 }
 
 } // namespace steps

@@ -9,6 +9,7 @@
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
+#include <cmath>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,6 +41,14 @@ TEST(DepthClass, ByTheTypedDepth)
     const std::pair<double, int> cases[] = {{3.5, 3}, {12, 3}, {3.49, 2}, {3, 2}, {2.99, 1}, {2.5, 1}, {2.49, 0}, {0, 0}};
     for (const auto &[depth, clase] : cases)
         EXPECT_EQ(steps::Clase_Profundidad(depth), clase) << depth;
+
+    // The least depth of each class, as the notes name it, is where the ladder climbs to it.
+    const std::pair<int, double> least[] = {{1, 2.5}, {2, 3}, {3, 3.5}};
+    for (const auto &[clase, depth] : least) {
+        EXPECT_EQ(steps::leastDepthOfClass(clase), depth) << clase;
+        EXPECT_EQ(steps::Clase_Profundidad(depth), clase) << clase;
+        EXPECT_EQ(steps::Clase_Profundidad(std::nextafter(depth, 0.0)), clase - 1) << clase;
+    }
 }
 
 // The sections a typed depth offers are those of its class's query; below 2.5 m, none.
