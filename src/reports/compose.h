@@ -56,9 +56,10 @@ QString numberText(int value);
 // A measured value as number text, its decimals after a decimal comma (60.4 gives " 60,4",
 // 65.0 gives " 65"); "---" for a value that is no number.
 QString decimalText(double value);
-// A text box's text read as a number and printed as number text; "---" when it holds no number
-// (a leaf value before a value level was chosen).
-QString numberText(const QString &text);
+// A text box's text read as a number, rounded to a whole one (halves to the even neighbour) and
+// printed as number text ("12.5" gives " 12"); "---" when it holds no number (a leaf value before
+// a value level was chosen).
+QString wholeNumberText(const QString &text);
 // A number the user typed, as the program writes it everywhere (queries::numberText): "12.5"
 // gives "12,5", ".5" "0,5", "3." "3"; a text that is no number as it is.
 QString typedDecimalText(const QString &text);

@@ -73,7 +73,7 @@ QString typedDecimalText(const QString &text)
     return queries::numberText(t.replace(u',', u'.').toDouble());
 }
 
-QString numberText(const QString &text)
+QString wholeNumberText(const QString &text)
 {
     QString t = text.trimmed();
     if (!isTypedNumber(t))
@@ -235,7 +235,7 @@ QString PageCycle::text(const Field &field, const Scope &scope) const
             parts << TextoControl(findControl(m_ctx, p.text, index));
             break;
         case SourcePart::ControlNumber:
-            parts << numberText(TextoControl(findControl(m_ctx, p.text, index)));
+            parts << wholeNumberText(TextoControl(findControl(m_ctx, p.text, index)));
             break;
         case SourcePart::ControlDecimal:
             parts << typedDecimalText(TextoControl(findControl(m_ctx, p.text, index)));

@@ -67,7 +67,7 @@ TEST(ControlText, NumberTexts)
         {u"45 dBA"_s, u"---"_s}, {u"99999"_s, u"---"_s},
     };
     for (const auto &[text, printed] : texts)
-        EXPECT_EQ(numberText(text), printed) << text.toStdString();
+        EXPECT_EQ(wholeNumberText(text), printed) << text.toStdString();
 
     const std::vector<std::pair<int, QString>> pages = {{1, u"01"_s}, {9, u"09"_s}, {10, u"10"_s}, {123, u"123"_s}};
     for (const auto &[n, text] : pages)

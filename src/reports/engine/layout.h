@@ -36,7 +36,7 @@ struct SourcePart
     enum Kind {
         Literal,     // "text"
         Control,     // ctl:Name(i)       what the control shows (control text)
-        ControlNumber, // nctl:Name(i)    a text box's text read as a number, as number text
+        ControlNumber, // nctl:Name(i)    a text box's text as a whole number (" 13")
         ControlDecimal, // dctl:Name(i)   a number box's text as typed, with its decimal comma
         Number,      // num:Name(i)       a program-wide value as number text (" 45")
         Value,       // txt:Name(i)       a program-wide value as it is
