@@ -361,6 +361,53 @@ TEST_F(DatabaseTest, StatementsArePreparedOnceAndServeNestedReads)
     EXPECT_EQ(rows(sql), all);
 }
 
+// The columns the queries read are told: those a condition, an order or an expression names as
+// the query is prepared, and those a query returns as they are once a field of them is read, so
+// that a SELECT * tells only the fields read, however often it runs.
+TEST_F(DatabaseTest, EveryColumnTheQueriesReadIsTold)
+{
+    EXPECT_EQ(rows(u"SELECT Nombre FROM Valores WHERE ID = 1"_s).size(), 1u); // prepared before the observer
+    QStringList read;
+    conn.setColumnObserver([&read](const QString &table, const QString &column) { read << table + u'.' + column; });
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QStringList fields; // read in each row
+        QStringList told;
+    } cases[] = {
+        {"a prepared query, its condition and the field read", u"SELECT Nombre FROM Valores WHERE ID = 1"_s,
+         {u"Nombre"_s}, {u"Valores.ID"_s, u"Valores.Nombre"_s}},
+        {"every column, two fields read", u"SELECT * FROM Descripciones_Cubiertas WHERE Codigo_solucion_tipo = 'QB01'"_s,
+         {u"m"_s, u"RA"_s}, {u"Descripciones_Cubiertas.Codigo_solucion_tipo"_s, u"Descripciones_Cubiertas.m"_s,
+                             u"Descripciones_Cubiertas.RA"_s}},
+        {"every column, none read", u"SELECT * FROM Valores WHERE Nombre = 'nulo'"_s, {}, {u"Valores.Nombre"_s}},
+        {"a column in an expression, returned under another name and sorted",
+         u"SELECT max(RA) AS ra, temp FROM Descripciones_Cubiertas GROUP BY temp"_s, {u"ra"_s},
+         {u"Descripciones_Cubiertas.RA"_s, u"Descripciones_Cubiertas.temp"_s}},
+        {"a distinct column of a table whose name starts with a digit",
+         u"SELECT DISTINCT Campo2 FROM 01_AL_PL_Aviv_F2H WHERE Campo25 > 40"_s, {u"Campo2"_s},
+         {u"01_AL_PL_Aviv_F2H.Campo25"_s, u"01_AL_PL_Aviv_F2H.Campo2"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        read.clear();
+        for (int run = 0; run < 2; ++run)
+            for (db::RecordSet rs = conn.execute(c.sql); !rs.eof(); rs.moveNext())
+                for (const QString &field : c.fields)
+                    rs.field(field);
+        read.sort();
+        read.removeDuplicates();
+        QStringList told = c.told;
+        told.sort();
+        EXPECT_EQ(read, told);
+    }
+    conn.setColumnObserver({});
+    read.clear();
+    rows(u"SELECT * FROM Valores"_s);
+    EXPECT_TRUE(read.isEmpty());
+}
+
 // Each new threshold in a text is a new text: the connection keeps only the most recently run
 // statements, and one still being read when it leaves the cache reads on.
 TEST_F(DatabaseTest, TheStatementCacheKeepsTheMostRecentlyRun)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -433,6 +434,11 @@ struct RecordSet::Statement
     std::unordered_map<QString, int> index;          // lower-case name -> column
     bool inUse = false;
     bool cached = true;
+    // With a column observer: the table and column each result column returns as it is (none for
+    // an expression), and whether a read of it was told.
+    std::shared_ptr<const Connection::ColumnObserver> columnObserver;
+    std::vector<std::pair<QString, QString>> origins;
+    std::vector<bool> told;
 
     ~Statement()
     {
@@ -541,6 +547,12 @@ int RecordSet::column(const QString &name) const
         throw Error(u"El campo %1 no existe en la consulta a la base de datos."_s.arg(name), u"consulta: "_s + m_stmt->sql);
     if (m_eof)
         throw Error(u"No hay registro actual para leer el campo %1."_s.arg(name));
+    if (m_stmt->columnObserver) {
+        const auto col = std::size_t(it->second);
+        if (!m_stmt->told[col] && !m_stmt->origins[col].first.isEmpty())
+            (*m_stmt->columnObserver)(m_stmt->origins[col].first, m_stmt->origins[col].second);
+        m_stmt->told[col] = true;
+    }
     return it->second;
 }
 
@@ -732,11 +744,46 @@ FileState Connection::fileState()
     return m_movedState;
 }
 
+namespace {
+
+using ColumnName = std::pair<QString, QString>; // table, column
+
+// The columns of tables a statement reads, each as often as it is named (SELECT * names them all).
+int collectReads(void *reads, int action, const char *table, const char *column, const char *database, const char *)
+{
+    if (action == SQLITE_READ && table && column && database && std::strcmp(database, "main") == 0)
+        static_cast<std::vector<ColumnName> *>(reads)->emplace_back(QString::fromUtf8(table), QString::fromUtf8(column));
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void Connection::setColumnObserver(ColumnObserver observer)
+{
+    m_columnObserver = observer ? std::make_shared<const ColumnObserver>(std::move(observer)) : nullptr;
+    m_cache.clear();
+    m_uses.clear();
+}
+
 std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
 {
-    auto compile = [this, &sql](const QString &text) {
+    std::vector<ColumnName> reads;
+    auto compile = [this, &sql, &reads](const QString &text) {
         sqlite3_stmt *stmt = nullptr;
         const QByteArray utf8 = text.toUtf8();
+        reads.clear();
+        if (m_columnObserver)
+            sqlite3_set_authorizer(m_db, collectReads, &reads);
+        const struct Unset
+        {
+            sqlite3 *db;
+            bool set;
+            ~Unset()
+            {
+                if (set)
+                    sqlite3_set_authorizer(db, nullptr, nullptr);
+            }
+        } unset{m_db, bool(m_columnObserver)};
         if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
             != SQLITE_OK) {
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -765,6 +812,25 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         entry->names.push_back(name);
         entry->index.emplace(name.toLower(), i); // the first of equal names wins
+    }
+    if (m_columnObserver) {
+        // A column returned as it is counts once a field of it is read; the other times it is
+        // named, and the columns read in expressions, count now.
+        entry->columnObserver = m_columnObserver;
+        entry->told.assign(std::size_t(n), false);
+        for (int i = 0; i < n; ++i) {
+            const char *table = sqlite3_column_table_name(stmt, i);
+            const char *column = sqlite3_column_origin_name(stmt, i);
+            const char *database = sqlite3_column_database_name(stmt, i);
+            ColumnName origin;
+            if (table && column && database && std::strcmp(database, "main") == 0)
+                origin = {QString::fromUtf8(table), QString::fromUtf8(column)};
+            if (const auto it = std::find(reads.begin(), reads.end(), origin); !origin.first.isEmpty() && it != reads.end())
+                reads.erase(it);
+            entry->origins.push_back(std::move(origin));
+        }
+        for (const auto &[table, column] : reads)
+            (*m_columnObserver)(table, column);
     }
     return entry;
 }

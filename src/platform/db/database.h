@@ -183,6 +183,13 @@ public:
     // Called with the text of every query before it runs, as the program wrote it (for tests).
     void setQueryObserver(std::function<void(const QString &sql)> observer) { m_observer = std::move(observer); }
 
+    // Called with each column of a table that the queries read, named as the file names it (for
+    // tests): a column that a condition, an order or an expression reads, as the query is prepared;
+    // a column that a query returns as it is, once a field of it is read. Set, it prepares again the
+    // queries prepared before.
+    using ColumnObserver = std::function<void(const QString &table, const QString &column)>;
+    void setColumnObserver(ColumnObserver observer);
+
 private:
     std::shared_ptr<RecordSet::Statement> prepare(const QString &sql);
     qint64 dataVersion();
@@ -208,6 +215,7 @@ private:
     std::list<QString> m_uses;
     int m_prepared = 0;
     std::function<void(const QString &)> m_observer;
+    std::shared_ptr<const ColumnObserver> m_columnObserver;
     std::vector<std::string> m_textTests; // the names addTextTest registered
 };
 
