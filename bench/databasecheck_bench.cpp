@@ -1,8 +1,9 @@
-// The start-up check of the solutions database (every table and column the queries read, every
-// value they read as a number and every text they compare, then every code and key that must name
-// one row and every choice the chooser's lists must tell apart), on the shipped sample and on a
-// catalogue of ten times its rows: the sample's rows copied nine more times into each table, each
-// copy's codes, keys and first listed text made its own. Counter: rows checked.
+// The start-up check of the solutions database as start-up runs it (every table and column the
+// queries read, every value they read, the columns that compare with regard to case, then every
+// code and key that must name one row and every choice the chooser's lists must tell apart), on
+// the shipped sample and on a catalogue of ten times its rows: the sample's rows copied nine more
+// times into each table, each copy's codes, keys and first listed text made its own. Counter:
+// rows checked.
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
@@ -107,10 +108,7 @@ void check(benchmark::State &state, const QString &path)
     cnn.open(path);
     state.counters["rows"] = rowCount(cnn);
     for (auto _ : state) {
-        const QStringList missing = shell::missingInDatabase(cnn);
-        const QStringList wrong = shell::wrongValuesInDatabase(cnn);
-        const QStringList repeated = shell::duplicatesInDatabase(cnn);
-        if (!missing.isEmpty() || !wrong.isEmpty() || !repeated.isEmpty()) {
+        if (!shell::databaseNotice(cnn).isEmpty()) {
             state.SkipWithError("the catalogue does not pass the check");
             return;
         }

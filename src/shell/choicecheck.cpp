@@ -72,8 +72,8 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     QStringList selected;
     QStringList grouped;
     QStringList conditions{listed(u"Codigo_subtipos"_s)};
-    // The texts have no blank at either end nor a hidden character by now (wrongValuesInDatabase
-    // refuses one).
+    // A text with a blank at either end or a hidden character is told as a wrong value; here it
+    // is another text.
     for (qsizetype i = 0; i < columns.size(); ++i) {
         selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
         grouped << u"\"%1\" COLLATE NOCASE"_s.arg(columns[i]);
@@ -114,11 +114,12 @@ QString rowsListing(const QString &table, const QString &column)
     return types.isEmpty() ? QString() : u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(types.join(u", "_s));
 }
 
-QStringList sameChoiceInDatabase(db::Connection &cnn)
+QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
 {
     QStringList found;
     for (const ChoiceLists &lists : choiceLists)
-        tellSameChoice(cnn, lists, found);
+        if (!leftOut.contains(QString::fromUtf16(lists.table).toLower()))
+            tellSameChoice(cnn, lists, found);
     return found;
 }
 

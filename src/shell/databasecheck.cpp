@@ -128,6 +128,7 @@ enum class Need {
     Compared,     // a text, or nothing (Null, empty)
     Listed,       // a text in the rows whose chooser page lists it for their type, elsewhere a text or nothing
     TypeCode,     // a solution-type code of the table's families
+    Printed,      // a text or nothing, shown as written: only how it is stored matters
 };
 
 // The values a real element can have. Each range lies clear of the program's markers: 0 stands
@@ -186,6 +187,13 @@ constexpr ValueRule comparedTexts[] = {
     {u"RI_BC_Hori", u"Campo1 Campo2 Campo3", Need::Text, anyText},
     {u"RI_BC_Hori", u"Campo4", Need::Compared, anyText},
     {u"RI_BC_Hori", u"Campo5", Need::Text, anyText},
+};
+
+// The texts the program shows and prints as they are, without comparing them: the linings of a
+// covering combination of the installation rooms.
+constexpr ValueRule printedTexts[] = {
+    {u"RI_PL_Hori", u"c5 c10", Need::Printed, anyText},
+    {u"RI_BC_Hori", u"c5 c10", Need::Printed, anyText},
 };
 
 // The solution types the steps offer, by catalogue: the prefix and the numbers 1 to `last`, in two
@@ -362,7 +370,8 @@ std::vector<ColumnRule> rulesOf(const QString &table)
             rules.back().knownWords = family.last == 1 ? rules.back().known[0]
                                                        : u"%1 a %2"_s.arg(rules.back().known[0], rules.back().known.back());
         }
-    for (const auto &list : {std::span<const ValueRule>(comparedTexts), std::span<const ValueRule>(valueRules)})
+    for (const auto &list : {std::span<const ValueRule>(comparedTexts), std::span<const ValueRule>(printedTexts),
+                             std::span<const ValueRule>(valueRules)})
         for (const ValueRule &rule : list)
             if (QString::fromUtf16(rule.table) == table)
                 for (const QString &column : QString::fromUtf16(rule.columns).split(u' ', Qt::SkipEmptyParts)) {
@@ -403,7 +412,8 @@ QString between(const Range &range)
 
 bool isTextNeed(Need need)
 {
-    return need == Need::Text || need == Need::Compared || need == Need::Listed || need == Need::TypeCode;
+    return need == Need::Text || need == Need::Compared || need == Need::Listed || need == Need::TypeCode
+           || need == Need::Printed;
 }
 
 // Where a text the program compares holds nothing, what the row needs there.
@@ -419,6 +429,8 @@ QString neededText(const ColumnRule &rule, bool required)
 // The words of the problems of a value the program cannot read as stored, whatever the rest of
 // the catalogue: the notice says once what to do about each kind.
 constexpr char16_t notUtf8Words[] = u"en UTF-8, en el texto";
+constexpr char16_t utf16Words[] = u"guardado en UTF-16, no en UTF-8";
+constexpr char16_t replacementWords[] = u"que deja una conversión fallida en lugar de una letra";
 constexpr char16_t blobWords[] = u"guardado como BLOB (datos binarios)";
 
 // A value stored as a BLOB, as the notice tells it (`shown`: its bytes as shownText writes them).
@@ -427,22 +439,41 @@ QString blobProblem(const QString &shown)
     return (shown.isEmpty() ? u"tiene un valor vacío "_s : u"tiene \u00ab%1\u00bb "_s.arg(shown)) + QStringView(blobWords);
 }
 
-// What is wrong with a text the program compares, as the notice tells it; empty for nothing. The
-// value's characters are looked at here rather than in SQL, which keeps the check's queries short.
-// `listed`: the row's chooser page lists the text (Need::Listed).
-QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
+// What is wrong with how a text or BLOB is stored, as the notice tells it; empty for a text in
+// UTF-8. A list would show bytes that are not UTF-8 with the replacement character U+FFFD, a text
+// in UTF-16 with a hidden character after each letter, and a look-up would find neither; a text
+// that holds U+FFFD is one an earlier conversion already spoilt.
+QString encodingProblem(const db::StoredBytes &stored)
 {
-    const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || (rule.need == Need::Listed && listed);
-    // A list would show the bytes that are not UTF-8 as a replacement character, and a look-up
-    // would not find the text.
     if (stored.blob)
-        return blobProblem(shownText(stored.bytes).text) + u", "_s + neededText(rule, required);
+        return blobProblem(shownText(stored.bytes).text);
+    if (const QString text = utf16Text(stored.bytes); !text.isEmpty())
+        return u"tiene el texto \u00ab%1\u00bb "_s.arg(shownText(text.toUtf8()).text) + QStringView(utf16Words);
     if (const QStringList runs = bytesNotUtf8(stored.bytes); !runs.isEmpty()) {
         const bool one = runs.size() == 1 && !runs[0].contains(u' ');
         return QString(u"tiene %1 %2, que no %3 "_s + QStringView(notUtf8Words) + u" \u00ab%4\u00bb"_s).arg(
             one ? u"el byte"_s : u"los bytes"_s, listInWords(runs), one ? u"es válido"_s : u"son válidos"_s,
             shownText(stored.bytes).text);
     }
+    constexpr char replacement[] = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
+    if (const qsizetype count = stored.bytes.count(replacement); count > 0)
+        return QString(u"tiene %1 \u00ab\uFFFD\u00bb, U+FFFD, "_s + QStringView(replacementWords) + u", en el texto \u00ab%2\u00bb"_s)
+            .arg(count == 1 ? u"el carácter de sustitución"_s : u"%1 caracteres de sustitución"_s.arg(count),
+                 shownText(stored.bytes).text);
+    return {};
+}
+
+// What is wrong with a text the program reads, as the notice tells it; empty for nothing: how it is
+// stored, and for a text it compares, its characters. They are looked at here rather than in SQL,
+// which keeps the check's queries short. `listed`: the row's chooser page lists the text
+// (Need::Listed).
+QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
+{
+    const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || (rule.need == Need::Listed && listed);
+    if (const QString encoding = encodingProblem(stored); !encoding.isEmpty())
+        return stored.blob ? encoding + u", "_s + neededText(rule, required) : encoding;
+    if (rule.need == Need::Printed)
+        return {};
     const QString text = valueText(value);
     if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty())
         return hidden;
@@ -505,6 +536,7 @@ QString problemCode(const ColumnRule &rule)
     case Need::Compared:
     case Need::Listed:
     case Need::TypeCode:
+    case Need::Printed:
         return u"0"_s; // told by textProblem
     case Need::Key:
         code = u"CASE typeof(%1) WHEN 'null' THEN 1 WHEN 'integer' THEN (CASE WHEN %1%2 THEN 0 ELSE 4 END) "
@@ -536,6 +568,7 @@ QString plainlyGood(const ColumnRule &rule)
         good = u"%1 IS NOT NULL AND %2"_s.arg(c, plainText(c));
         break;
     case Need::Compared:
+    case Need::Printed:
         good = u"(%1 IS NULL OR %2)"_s.arg(c, plainText(c));
         break;
     case Need::Listed:
@@ -566,11 +599,15 @@ QString plainlyGood(const ColumnRule &rule)
     return good;
 }
 
-// The text of a problem; `shown` is the value as the notice writes it, partner and what name the
-// value a Null one goes with (code 6).
-QString problemText(int code, const ColumnRule &rule, const QString &shown, const QString &partner, const QString &what)
+// The text of a problem; `shown` is the value as the notice writes it, `encoding` what is wrong
+// with how a text is stored (encodingProblem), partner and what name the value a Null one goes
+// with (code 6).
+QString problemText(int code, const ColumnRule &rule, const QString &shown, const QString &encoding,
+                    const QString &partner, const QString &what)
 {
     const QString number = u"donde se necesita un número entero"_s;
+    if (!encoding.isEmpty() && (code == 2 || code == 5 || code == 7))
+        return encoding + u", "_s + number + (code == 5 ? u" escrito con cifras"_s : QString());
     switch (code) {
     case 1:
         return u"no tiene valor "_s + number;
@@ -589,8 +626,6 @@ QString problemText(int code, const ColumnRule &rule, const QString &shown, cons
             shown.trimmed(), QString::number(rule.range.low), QString::number(rule.range.high));
     case 6:
         return u"no tiene valor y %1 sí: %2"_s.arg(partner, what);
-    case 7:
-        return blobProblem(shown) + u", "_s + number;
     default:
         return u"tiene \u00ab%1\u00bb "_s.arg(shown) + number + u" escrito con cifras"_s;
     }
@@ -684,7 +719,7 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
                                       rules[i].need == Need::Listed && rs.field(u"q%1"_s.arg(i)).toInt32() != 0);
             } else if (const int code = rs.field(u"p%1"_s.arg(i)).toInt32(); code != 0) {
                 const bool paired = code == 6;
-                problem = problemText(code, rules[i], shownField(rs, field).text,
+                problem = problemText(code, rules[i], shownField(rs, field).text, encodingProblem(rs.storedBytes(field)),
                                       paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
                                       paired ? rs.field(u"x%1"_s.arg(i)).textOrEmpty() : QString());
             }
@@ -771,7 +806,7 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, QStringList &rep
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         QStringList parts;
         for (qsizetype i = 0; i < key.size(); ++i)
-            parts << valueText(rs.field(u"k%1"_s.arg(i)));
+            parts << shownField(rs, u"k%1"_s.arg(i)).text;
         const QString rows = rs.field(u"filas"_s).toText();
         if (key.size() == 1)
             repeated << u"la tabla %1 tiene %2 filas con el código %3 en la columna %4"_s.arg(table, rows, parts[0], key[0]);
@@ -809,7 +844,16 @@ std::span<const RequiredTable> requiredTables()
     return tables;
 }
 
-QStringList missingInDatabase(db::Connection &cnn)
+QStringList checkedColumns(const QString &table)
+{
+    QStringList columns;
+    for (const ColumnRule &rule : rulesOf(table))
+        if (!columns.contains(rule.column))
+            columns << rule.column;
+    return columns;
+}
+
+QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete)
 {
     QStringList present;
     // Views, and tables with generated columns, work out their values as their rows are read. A
@@ -831,6 +875,8 @@ QStringList missingInDatabase(db::Connection &cnn)
         const QString name = QString::fromUtf16(table.name);
         if (!presentTables.contains(name.toLower())) {
             missing << u"la tabla %1"_s.arg(name);
+            if (incomplete)
+                incomplete->insert(name.toLower());
             continue;
         }
         const QSet<QString> presentColumns = columnsOf(cnn, name);
@@ -839,6 +885,8 @@ QStringList missingInDatabase(db::Connection &cnn)
         for (const QString &column : columns)
             if (!presentColumns.contains(column.toLower()))
                 missing << u"la columna %1 de la tabla %2"_s.arg(column, name);
+        if (missing.size() != before && incomplete)
+            incomplete->insert(name.toLower());
         // A column defined with a collation SQLite does not know fails every comparison the
         // queries make on it (raising db::Error): each is compared once now.
         if (missing.size() == before) {
@@ -856,12 +904,14 @@ QStringList missingInDatabase(db::Connection &cnn)
     return missing;
 }
 
-QStringList wrongValuesInDatabase(db::Connection &cnn)
+QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
 {
     cnn.addTextTest("plain_text", plainCatalogueText);
     QStringList wrong;
     for (const RequiredTable &table : tables) {
         const QString name = QString::fromUtf16(table.name);
+        if (leftOut.contains(name.toLower()))
+            continue;
         const std::vector<ColumnRule> rules = rulesOf(name);
         if (rules.empty())
             continue;
@@ -882,30 +932,76 @@ QStringList wrongValuesInDatabase(db::Connection &cnn)
     return wrong;
 }
 
-QStringList duplicatesInDatabase(db::Connection &cnn)
+QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
 {
     QStringList repeated;
     for (const UniqueKey &unique : uniqueKeys)
-        tellRepeated(cnn, unique, repeated);
-    return repeated + sameChoiceInDatabase(cnn);
+        if (!leftOut.contains(QString::fromUtf16(unique.table).toLower()))
+            tellRepeated(cnn, unique, repeated);
+    return repeated + sameChoiceInDatabase(cnn, leftOut);
 }
 
 namespace {
 
-// The first two problems and how many more (oneMore and manyMore say it, %1 the count), then what
-// to do where the problems have that in common (`advice`, a sentence; empty for none).
-QString listNotice(const QStringList &problems, const QString &oneMore, const QString &manyMore, const QString &advice = {})
+const QString cannotRun = u"\r\nLa aplicación no se puede ejecutar."_s;
+
+// A kind of problem as a notice tells it: the first two problems and how many more (oneMore and
+// manyMore say it, %1 the count), then what to do where the problems have that in common (`advice`,
+// a sentence; empty for none). `further`: another kind was told before it. Empty for no problem.
+QString listText(const QStringList &problems, const QString &oneMore, const QString &manyMore, const QString &advice,
+                 bool further)
 {
     if (problems.isEmpty())
         return {};
-    QString what = u"En la base de datos, "_s + problems[0];
+    QString what = (further ? u"Además, "_s : u"En la base de datos, "_s) + problems[0];
     if (problems.size() == 2)
         what += u"; "_s + problems[1];
     else if (problems.size() == 3)
         what += u"; %1; %2"_s.arg(problems[1], oneMore);
     else if (problems.size() > 3)
         what += u"; %1; %2"_s.arg(problems[1], manyMore.arg(problems.size() - 2));
-    return what + u"."_s + (advice.isEmpty() ? QString() : u"\r\n"_s + advice) + u"\r\nLa aplicación no se puede ejecutar."_s;
+    return what + u"."_s + (advice.isEmpty() ? QString() : u"\r\n"_s + advice);
+}
+
+QString missingText(const QStringList &missing)
+{
+    if (missing.isEmpty())
+        return {};
+    if (missing.size() == 1)
+        return u"A la base de datos le falta "_s + missing[0] + u"."_s;
+    if (missing.size() == 2)
+        return u"A la base de datos le faltan %1 y %2."_s.arg(missing[0], missing[1]);
+    return u"A la base de datos le faltan %1, %2 y %3 más."_s.arg(missing[0], missing[1]).arg(missing.size() - 2);
+}
+
+QString caseSensitiveText(const QStringList &found, bool further)
+{
+    return listText(found, u"y hay 1 columna más así"_s, u"y hay %1 columnas más así"_s, {}, further);
+}
+
+QString wrongValuesText(const QStringList &wrong, bool further)
+{
+    // Said once for every value of the kind, the ones the count leaves out too.
+    const auto any = [&wrong](QStringView words) {
+        return std::any_of(wrong.begin(), wrong.end(), [words](const QString &w) { return w.contains(words); });
+    };
+    QStringList advice;
+    if (any(notUtf8Words) || any(utf16Words) || any(replacementWords))
+        advice << u"Guarde los textos de la base de datos en UTF-8."_s;
+    if (any(blobWords))
+        advice << u"Guarde cada valor de la base de datos como texto o como número, no como BLOB."_s;
+    return listText(wrong, u"y hay 1 valor más que no es válido"_s, u"y hay %1 valores más que no son válidos"_s,
+                    advice.join(u' '), further);
+}
+
+QString duplicatesText(const QStringList &repeated, bool further)
+{
+    return listText(repeated, u"y hay 1 valor más repetido"_s, u"y hay %1 valores más repetidos"_s, {}, further);
+}
+
+QString refusal(const QString &text)
+{
+    return text.isEmpty() ? QString() : text + cannotRun;
 }
 
 } // namespace
@@ -945,43 +1041,34 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn)
     return found;
 }
 
-QString caseSensitiveNotice(const QStringList &found)
-{
-    return listNotice(found, u"y hay 1 columna más así"_s, u"y hay %1 columnas más así"_s);
-}
-
 QString wrongValuesNotice(const QStringList &wrong)
 {
-    // Said once for every value of the kind, the ones the count leaves out too.
-    const auto any = [&wrong](QStringView words) {
-        return std::any_of(wrong.begin(), wrong.end(), [words](const QString &w) { return w.contains(words); });
-    };
-    QStringList advice;
-    if (any(notUtf8Words))
-        advice << u"Guarde los textos de la base de datos en UTF-8."_s;
-    if (any(blobWords))
-        advice << u"Guarde cada valor de la base de datos como texto o como número, no como BLOB."_s;
-    return listNotice(wrong, u"y hay 1 valor más que no es válido"_s, u"y hay %1 valores más que no son válidos"_s,
-                      advice.join(u' '));
+    return refusal(wrongValuesText(wrong, false));
 }
 
 QString duplicatesNotice(const QStringList &repeated)
 {
-    return listNotice(repeated, u"y hay 1 valor más repetido"_s, u"y hay %1 valores más repetidos"_s);
+    return refusal(duplicatesText(repeated, false));
 }
 
-QString missingNotice(const QStringList &missing)
+QString databaseNotice(db::Connection &cnn)
 {
-    if (missing.isEmpty())
-        return {};
-    QString what;
-    if (missing.size() == 1)
-        what = u"A la base de datos le falta "_s + missing[0];
-    else if (missing.size() == 2)
-        what = u"A la base de datos le faltan %1 y %2"_s.arg(missing[0], missing[1]);
-    else
-        what = u"A la base de datos le faltan %1, %2 y %3 más"_s.arg(missing[0], missing[1]).arg(missing.size() - 2);
-    return what + u".\r\nLa aplicación no se puede ejecutar."_s;
+    // A table that lacks a column is left out of the checks that read it; the others go on, so
+    // that one start tells everything there is to mend.
+    QSet<QString> incomplete;
+    QStringList told;
+    const auto add = [&told](const QString &text) {
+        if (!text.isEmpty())
+            told << text;
+    };
+    add(missingText(missingInDatabase(cnn, &incomplete)));
+    add(wrongValuesText(wrongValuesInDatabase(cnn, incomplete), !told.isEmpty()));
+    add(caseSensitiveText(caseSensitiveInDatabase(cnn), !told.isEmpty()));
+    add(duplicatesText(duplicatesInDatabase(cnn, incomplete), !told.isEmpty()));
+    if (told.size() < 2)
+        return refusal(told.join(QString()));
+    // Several kinds stand apart, each a paragraph of its own, and so does the end.
+    return refusal(told.join(u"\r\n\r\n"_s) + u"\r\n"_s);
 }
 
 } // namespace shell

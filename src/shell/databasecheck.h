@@ -4,6 +4,7 @@
 // replaced file that lacks a table or a column, or holds a value the queries cannot read, is
 // refused before the user types anything instead of failing in the middle of a design.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,63 +25,75 @@ struct RequiredTable
 // Every table and column that a query of the program reads, in the order they are checked.
 std::span<const RequiredTable> requiredTables();
 
+// The columns of a table of that list whose values wrongValuesInDatabase looks at.
+QStringList checkedColumns(const QString &table);
+
 // What the open database lacks, in list order: one entry per missing table (its columns are not
 // listed then) and per missing column, each in Spanish ("la tabla RI_Diag", "la columna RA de
 // la tabla Descripciones_Cubiertas"). Empty when nothing is missing. Names compare without
-// regard to case, as the database does. A table that SQLite cannot compare or read in any of its
-// rows (a column defined with an unknown collation, a view that fails) raises db::Error.
-QStringList missingInDatabase(db::Connection &cnn);
+// regard to case, as the database does; `incomplete` gets the tables that lack something, in
+// lower case. A table that SQLite cannot compare or read in any of its rows (a column defined
+// with an unknown collation, a view that fails) raises db::Error.
+QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete = nullptr);
 
 // The text columns that compare with regard to case (defined without COLLATE NOCASE) and hold a
 // letter: the program compares texts without it, as the lists show them. Each in Spanish naming
 // the column and the table.
 QStringList caseSensitiveInDatabase(db::Connection &cnn);
-// The notice for them, as the one for wrong values.
-QString caseSensitiveNotice(const QStringList &found);
 
-// The values that the queries could not read as they need, or that no real element has, once
-// nothing is missing: a number column whose value is a text, Null (except where the program reads
-// Null as "no value", as a missing maximum level), a number with decimals, one outside the range
-// of its quantity (an RA from 10 to 120 dBA, a mass from 5 to 2000 kg/m2, ...: no accepted value
-// can be taken for one of the program's markers), or Null beside a value it goes with (the mass
-// and the RA of one level), in the rows the queries read it; a text the program compares (a code,
-// a leaf, a support, a slab type, a key) with a blank at either end or a hidden character anywhere
+// The values that the queries could not read as they need, or that no real element has, in the
+// tables that lack nothing (`leftOut`: those that lack something, in lower case): a number column
+// whose value is a text, Null (except where the program reads Null as "no value", as a missing
+// maximum level), a number with decimals, one outside the range of its quantity (an RA from 10 to
+// 120 dBA, a mass from 5 to 2000 kg/m2, ...: no accepted value can be taken for one of the
+// program's markers), or Null beside a value it goes with (the mass and the RA of one level), in
+// the rows the queries read it; a text the program compares (a code, a leaf, a support, a slab
+// type, a key) with a blank at either end or a hidden character anywhere
 // (shell/hiddencharacters.h), which it would read as another text, or missing where the row needs
 // it (a subtype code, a solution-type code, a key, a text the row's chooser page lists); a value
-// stored as a BLOB, or a text that is not UTF-8, which the program would read as another value;
-// and a solution-type code outside the types the steps offer for that table (FC01 to FC28, ...).
-// In table order, then row and column (one problem a column in a row), each in Spanish naming the
-// column, the table, the row and the value (bytes that are not UTF-8 and hidden characters written
-// by their codes, shell/hiddencharacters.h). A row is named by its code, or its key columns, and by
-// its place as well where it has none, shares them or they hold such a code; a combination by its
-// number and its place.
-QStringList wrongValuesInDatabase(db::Connection &cnn);
+// stored as a BLOB, or a text that is not UTF-8 (bytes UTF-8 does not allow, a text in UTF-16),
+// which the program would read as another value, or that holds the replacement character U+FFFD
+// an earlier failed conversion left, in every value the program reads (the linings of the
+// covering combinations, which it only shows and prints, too); and a solution-type code outside
+// the types the steps offer for that table (FC01 to FC28, ...). In table order, then row and
+// column (one problem a column in a row), each in Spanish naming the column, the table, the row
+// and the value (bytes that are not UTF-8 and hidden characters written by their codes,
+// shell/hiddencharacters.h). A row is named by its code, or its key columns, and by its place as
+// well where it has none, shares them or they hold such a code; a combination by its number and
+// its place.
+QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
 // The notice for the wrong values: the first two and how many more, then what to do where some
-// are stored as BLOBs or are not UTF-8, then that the program cannot run. Empty for an empty list.
+// are stored as BLOBs or are not UTF-8 or hold U+FFFD, then that the program cannot run. Empty for
+// an empty list.
 QString wrongValuesNotice(const QStringList &wrong);
 
-// The values that stand for one row but name several, once the values are readable: a subtype
-// code of a catalogue, the key of an installation-room table (RI_Vert, RI_Diag), a covering
-// combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). In table order, each in
-// Spanish naming the table, the columns, the value and how many rows hold it. Then the rows of
-// sameChoiceInDatabase.
-QStringList duplicatesInDatabase(db::Connection &cnn);
+// The values that stand for one row but name several, in the tables that lack nothing (`leftOut`
+// as above): a subtype code of a catalogue, the key of an installation-room table (RI_Vert,
+// RI_Diag), a covering combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). In
+// table order, each in Spanish naming the table, the columns, the value and how many rows hold
+// it. Then the rows of sameChoiceInDatabase.
+QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
 // The rows of a catalogue whose chooser page lists the column for their solution type, as an SQL
 // condition ("1": every row); empty where no page lists it.
 QString rowsListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
-// the same texts in every list its page fills, compared as the lists compare them), once no text
-// has a blank at either end: the user could never choose which of them the design takes. In table
-// order, each in Spanish naming the table, the subtype codes, the columns and their texts.
-QStringList sameChoiceInDatabase(db::Connection &cnn);
+// the same texts in every list its page fills, compared as the lists compare them; a text with a
+// blank at either end is a wrong value of its own): the user could never choose which of them the
+// design takes. In table order, each in Spanish naming the table, the subtype codes, the columns
+// and their texts; the tables of `leftOut` left out, as above.
+QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 // The notice for them, as the one for wrong values.
 QString duplicatesNotice(const QStringList &repeated);
 
-// The notice for what is missing: the first two and how many more, then that the program cannot
-// run. Empty for an empty list.
-QString missingNotice(const QStringList &missing);
+// The notice for everything the checks above find in the open database, in one: what is missing
+// (the first two and how many more), then the wrong values, the columns that compare with regard
+// to case and the repeated values of the tables that lack nothing, each kind as its notice tells
+// it; several kinds stand in paragraphs of their own, those after the first starting with
+// "Además, ". Then that the program cannot run. Empty when nothing is found. Raises db::Error as
+// the checks do.
+QString databaseNotice(db::Connection &cnn);
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/hiddencharacters.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -231,6 +232,31 @@ QStringList bytesNotUtf8(QByteArrayView bytes)
     QStringList runs;
     readBytes(bytes, [](char32_t) {}, [&runs](QByteArrayView run) { runs << hexBytes(run); });
     return runs;
+}
+
+QString utf16Text(QByteArrayView bytes)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 != 0 || !bytes.contains('\0'))
+        return {};
+    // The 00 bytes are the high halves of the letters: after the low ones in little-endian.
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? evenZeros : oddZeros);
+    QStringDecoder::Encoding encoding = oddZeros >= evenZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+    if (bytes.startsWith("\xFF\xFE"))
+        encoding = QStringDecoder::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        encoding = QStringDecoder::Utf16BE;
+    QStringDecoder decoder(encoding); // drops the byte-order mark
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16() || text.contains(QChar::ReplacementCharacter))
+        return {};
+    const QList<char32_t> points = codePoints(text);
+    if (std::any_of(points.begin(), points.end(), isHiddenCharacter))
+        return {};
+    return text;
 }
 
 ShownText shownText(QByteArrayView bytes)

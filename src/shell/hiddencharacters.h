@@ -27,6 +27,12 @@ BlankFree blankFree(const QString &text);
 // bytes in hexadecimal ("E1", "C0 A0"), in order. Empty for a text in UTF-8.
 QStringList bytesNotUtf8(QByteArrayView bytes);
 
+// The text that a stored value's bytes spell in UTF-16 (little- or big-endian, with a byte-order
+// mark or without), where they hold a 00 byte, which no text in UTF-8 has, and spell there a text
+// without hidden characters: a text saved in UTF-16 into a column that SQLite reads as UTF-8.
+// Empty otherwise.
+QString utf16Text(QByteArrayView bytes);
+
 // A stored value's bytes as a notice writes them, so that the user can find the value: each run of
 // bytes that is not UTF-8 as its bytes in hexadecimal between brackets ("cer[E1]mica") and each
 // hidden character by its code ("TIPO[U+00A0]B"). `marked`: the text holds such a mark.

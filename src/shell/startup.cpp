@@ -86,13 +86,7 @@ bool startUp(AppContext &ctx)
     QString refusal;
     try {
         ctx.cnn.open(database);
-        refusal = missingNotice(missingInDatabase(ctx.cnn));
-        if (refusal.isEmpty())
-            refusal = wrongValuesNotice(wrongValuesInDatabase(ctx.cnn));
-        if (refusal.isEmpty())
-            refusal = caseSensitiveNotice(caseSensitiveInDatabase(ctx.cnn));
-        if (refusal.isEmpty())
-            refusal = duplicatesNotice(duplicatesInDatabase(ctx.cnn));
+        refusal = databaseNotice(ctx.cnn);
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }

@@ -9,12 +9,17 @@
 #include "shell/hiddencharacters.h"
 #include "shell/noticewindow.h"
 
+#include "app/walkrunner.h"
+#include "shell/context.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <map>
 
 #include <sqlite3.h>
 
@@ -403,7 +408,9 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          "DROP TABLE \"01_AL_PL_Aviv_F2H\"; ALTER TABLE invertida RENAME TO \"01_AL_PL_Aviv_F2H\"; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubc' || char(160) WHERE Campo1 = 1;"_s,
          in + u"Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 28, tiene un espacio de no separación, "
-              "U+00A0, al final del texto «ubc»"_s + end},
+              "U+00A0, al final del texto «ubc».\r\n\r\nAdemás, la columna Campo8 de la tabla 01_AL_PL_Aviv_F2H "
+              "distingue mayúsculas de minúsculas al comparar sus textos, que el programa compara sin distinguirlas "
+              "(COLLATE NOCASE).\r\n\r\nLa aplicación no se puede ejecutar."_s},
         {"a second leaf of a zero-width space alone, where the type lists none",
          u"UPDATE Descripciones_Part_vert SET H2 = char(8203) WHERE Codigo_subtipos = 'PV01.2';"_s,
          in + u"H2 de la tabla Descripciones_Part_vert, fila PV01.2, tiene solo un espacio de anchura cero, U+200B, "
@@ -411,10 +418,12 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
     });
 }
 
-// A text that is not UTF-8 (a catalogue saved in Latin-1, an overlong form, an encoded surrogate, a
-// sequence cut short) would be listed with a replacement character and not found once picked, and
-// a value stored as a BLOB would be read as another value: each is refused naming the bytes, and
-// the notice says once what to do.
+// A text that is not UTF-8 (a catalogue saved in Latin-1 or in UTF-16, an overlong form, an encoded
+// surrogate, a sequence cut short) would be listed with a replacement character and not found once
+// picked, a text holding the replacement character was spoilt by an earlier conversion, and a value
+// stored as a BLOB would be read as another value: in every text and number the program reads, the
+// linings it only shows and prints too, each is refused naming the bytes, and the notice says once
+// what to do.
 TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsBytes)
 {
     const QString in = u"En la base de datos, la columna "_s;
@@ -490,9 +499,66 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
         {"a word in Latin-1 where a number is needed",
          u"UPDATE Descripciones_Fachadas SET Masa_Completa_Media = 'cuarenta y tr' || CAST(x'E9' AS TEXT) || 's' WHERE "
          "Codigo_subtipos = 'FC25.1';"_s,
-         in + u"Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene el texto «cuarenta y tr[E9]s» "
-              "donde se necesita un número entero.\r\nLa aplicación no se puede ejecutar."_s},
+         in + u"Masa_Completa_Media de la tabla Descripciones_Fachadas, fila FC25.1, tiene el byte E9, que no es válido "
+              "en UTF-8, en el texto «cuarenta y tr[E9]s», donde se necesita un número entero"_s + utf8},
+        {"a degree sign in Latin-1 after a number, and a key",
+         u"UPDATE Descripciones_Cubiertas SET RA = '57' || CAST(x'BA' AS TEXT) WHERE Codigo_subtipos = 'QB01.1'; "
+         "UPDATE RI_Vert SET Campo1 = '45' || CAST(x'BA' AS TEXT) WHERE rowid = 13;"_s,
+         in + u"RA de la tabla Descripciones_Cubiertas, fila QB01.1, tiene el byte BA, que no es válido en UTF-8, en el "
+              "texto «57[BA]», donde se necesita un número entero; la columna Campo1 de la tabla RI_Vert, fila nº 13 "
+              "(45[BA] / lho / 33), tiene el byte BA, que no es válido en UTF-8, en el texto «45[BA]»"_s + utf8},
+        {"a code and a number in UTF-16, with a byte-order mark or without",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = CAST(x'4600430030003500' AS TEXT) WHERE "
+         "Codigo_subtipos = 'FC05.1'; UPDATE Descripciones_Cubiertas SET RA = CAST(x'FEFF00350037' AS TEXT) WHERE "
+         "Codigo_subtipos = 'QB01.1';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene el texto «FC05» guardado en "
+              "UTF-16, no en UTF-8; la columna RA de la tabla Descripciones_Cubiertas, fila QB01.1, tiene el texto «57» "
+              "guardado en UTF-16, no en UTF-8, donde se necesita un número entero"_s + utf8},
+        {"replacement characters an earlier conversion left in a support and in a number",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', char(65533)) "
+         "WHERE Codigo_subtipos = 'QB01.1'; UPDATE Descripciones_Part_hori SET temp = char(65533) || 'b' || "
+         "char(65533) WHERE Codigo_subtipos = 'PH01.2'; UPDATE Descripciones_Cubiertas SET m = '3' || char(65533) "
+         "WHERE Codigo_subtipos = 'QB01.3';"_s,
+         in + roofs + u"QB01.1, tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja una conversión fallida en "
+                      "lugar de una letra, en el texto «Forjado unidireccional con bovedilla cer\uFFFDmica»; la columna m "
+                      "de la tabla Descripciones_Cubiertas, fila QB01.3, tiene el carácter de sustitución «\uFFFD», "
+                      "U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «3\uFFFD», donde se "
+                      "necesita un número entero; y hay 1 valor más que no es válido"_s + utf8},
+        {"the linings of a combination of coverings in Latin-1, with a replacement character, as a BLOB",
+         u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado cer' || CAST(x'E1' AS TEXT) || 'mico ' || c5 WHERE rowid = 5; "
+         "UPDATE RI_BC_Hori SET c10 = 'Trasdosado cer' || char(65533) || 'mico ' || c10 WHERE rowid = 9; "
+         "UPDATE RI_BC_Hori SET c5 = CAST(c5 AS BLOB) WHERE rowid = 10;"_s,
+         in + u"c5 de la tabla RI_PL_Hori, fila nº 5 (lho / F1H / 40 / TIPO B), tiene el byte E1, que no es válido en "
+              "UTF-8, en el texto «Trasdosado cer[E1]mico LHGF(5-6) + AT»; la columna c10 de la tabla RI_BC_Hori, fila nº "
+              "9 (TC21 / lho / F1H / 45 / TIPO B), tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja una "
+              "conversión fallida en lugar de una letra, en el texto «Trasdosado cer\uFFFDmico No necesario»; y hay 1 "
+              "valor más que no es válido.\r\nGuarde los textos de la base de datos en UTF-8. Guarde cada valor de la "
+              "base de datos como texto o como número, no como BLOB.\r\nLa aplicación no se puede ejecutar."_s},
     });
+}
+
+// A text saved in UTF-16 is read back from its bytes, whichever their order, so that the notice
+// names it as the user wrote it; bytes that only look like UTF-16 are not.
+TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        QString text; // empty: not a text in UTF-16
+    } cases[] = {
+        {"little-endian", QByteArray("F\0C\0\x30\0\x35\0", 8), u"FC05"_s},
+        {"little-endian with an accented letter", QByteArray("c\0e\0r\0\xE1\0m\0i\0c\0a\0", 16), u"cerámica"_s},
+        {"big-endian after its byte-order mark", QByteArray("\xFE\xFF\0" "4\0" "1", 6), u"41"_s},
+        {"a text in UTF-8", QByteArray("cerámica"), QString()},
+        {"an odd number of bytes", QByteArray("F\0C", 3), QString()},
+        {"control characters once read", QByteArray("\x01\0\x02\0", 4), QString()},
+        {"a lone surrogate", QByteArray("\0\xD8" "A\0", 4), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(shell::utf16Text(c.bytes).toStdString(), c.text.toStdString());
+    }
 }
 
 // A solution-type code that no step offers for its table is a row no step can reach: refused with
@@ -692,6 +758,53 @@ TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
     });
 }
 
+// A catalogue with several kinds of problem is told them all in one notice, each kind counted as
+// alone, so that one start says everything to mend; a table that lacks a column is not read for
+// the others.
+TEST_F(DatabaseCheck, EveryKindOfProblemIsToldInOneNotice)
+{
+    // Each kind a paragraph of its own, and the end too.
+    const QString end = u".\r\n\r\nLa aplicación no se puede ejecutar."_s;
+    const QString shared = u"la tabla Descripciones_Fachadas tiene 2 filas con el código FC05.1 en la columna Codigo_subtipos"_s;
+    expectEachRefused({
+        {"a wrong value and a shared code",
+         u"UPDATE Descripciones_Cubiertas SET RA = 'x' WHERE Codigo_subtipos = 'QB01.2'; "
+         "UPDATE Descripciones_Fachadas SET Codigo_subtipos = 'FC05.1' WHERE Codigo_subtipos = 'FC05.2';"_s,
+         u"En la base de datos, la columna RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene el texto «x» "
+         "donde se necesita un número entero.\r\n\r\nAdemás, "_s + shared + end},
+        {"a shared code whose rows hold a text in Latin-1",
+         u"UPDATE Descripciones_Fachadas SET Codigo_subtipos = 'FC05.1', Hoja_Principal = 'LP' || CAST(x'B7' AS TEXT) "
+         "WHERE Codigo_subtipos IN ('FC05.1', 'FC05.2');"_s,
+         u"En la base de datos, la columna Hoja_Principal de la tabla Descripciones_Fachadas, fila nº 8 (FC05.1), tiene "
+         "el byte B7, que no es válido en UTF-8, en el texto «LP[B7]»; la columna Hoja_Principal de la tabla "
+         "Descripciones_Fachadas, fila nº 9 (FC05.1), tiene el byte B7, que no es válido en UTF-8, en el texto "
+         "«LP[B7]».\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\nAdemás, "_s + shared + end},
+        {"a missing column, a wrong value elsewhere, and a repeated key in the table that lacks the column",
+         u"ALTER TABLE RI_Diag DROP COLUMN Campo4; INSERT INTO RI_Diag VALUES ('C', 'lho', 9); "
+         "UPDATE Descripciones_Part_hori SET temp = 'ubc' || CAST(x'B7' AS TEXT) WHERE Codigo_subtipos = 'PH01.2';"_s,
+         u"A la base de datos le falta la columna Campo4 de la tabla RI_Diag.\r\n\r\nAdemás, la columna temp de la tabla "
+         "Descripciones_Part_hori, fila PH01.2, tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]».\r\n"
+         "Guarde los textos de la base de datos en UTF-8.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"every kind at once, each counted",
+         u"ALTER TABLE RI_Diag DROP COLUMN Campo4; ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA; "
+         "DROP TABLE RI_Vert; UPDATE Descripciones_Fachadas SET RA_completa_Media = 'x' WHERE Codigo_solucion_tipo = "
+         "'FC05'; CREATE TABLE copia AS SELECT * FROM Descripciones_Medianerias; DROP TABLE Descripciones_Medianerias; "
+         "ALTER TABLE copia RENAME TO Descripciones_Medianerias; "
+         "UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'PV01.1' WHERE Codigo_subtipos = 'PV01.2'; "
+         "UPDATE Descripciones_Part_hori SET Codigo_subtipos = 'PH01.1' WHERE Codigo_subtipos = 'PH01.2';"_s,
+         u"A la base de datos le faltan la columna RA de la tabla Descripciones_Cubiertas, la tabla RI_Vert y 1 más."
+         "\r\n\r\nAdemás, la columna RA_completa_Media de la tabla Descripciones_Fachadas, fila FC05.1, tiene el texto «x» "
+         "donde se necesita un número entero; la columna RA_completa_Media de la tabla Descripciones_Fachadas, fila "
+         "FC05.2, tiene el texto «x» donde se necesita un número entero; y hay 2 valores más que no son válidos."
+         "\r\n\r\nAdemás, la columna Codigo_solucion_tipo de la tabla Descripciones_Medianerias distingue mayúsculas de "
+         "minúsculas al comparar sus textos, que el programa compara sin distinguirlas (COLLATE NOCASE); la columna "
+         "Hoja_Principal de la tabla Descripciones_Medianerias distingue mayúsculas de minúsculas al comparar sus "
+         "textos, que el programa compara sin distinguirlas (COLLATE NOCASE); y hay 2 columnas más así.\r\n\r\nAdemás, "
+         "la tabla Descripciones_Part_hori tiene 2 filas con el código PH01.1 en la columna Codigo_subtipos; la tabla "
+         "Descripciones_Part_vert tiene 2 filas con el código PV01.1 en la columna Codigo_subtipos"_s + end},
+    });
+}
+
 // Rows that the chooser's lists show as one choice: the user could never choose which of them the
 // design takes, whatever a requirement keeps in the lists. Their codes are named.
 TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
@@ -810,6 +923,9 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
         {"type codes in other capitals, as the program compares them",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'fc05' WHERE Codigo_solucion_tipo = 'FC05'; "
          "UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'mt 03' WHERE Codigo_solucion_tipo = 'MT 03';"_s},
+        {"linings with accents and signs beyond Latin-1, and empty",
+         u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado cerámico ' || c5 || ' – e ≥ 5 cm'; UPDATE RI_BC_Hori SET c10 = '' "
+         "WHERE rowid = 1;"_s},
         {"blanks inside texts, and at the ends of texts the program does not compare",
          u"UPDATE Descripciones_Part_hori SET Codigo_solucion_tipo = ' PH01 '; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo4 = 'PV03 ', Campo15 = ' F2H'; "
@@ -871,37 +987,81 @@ QString keepOnlyTheList(const QString &path)
     return sql;
 }
 
-// The list is complete: on a copy of the sample that keeps only the listed tables and columns,
-// every walk of the tree runs as it does on the sample itself. A query that starts to read another
-// column fails here until the column is listed.
-TEST_F(DatabaseCheck, TheListHoldsEveryColumnTheWalksRead)
+// The check knows every column the program reads: each walk of a folder, a walk of catalogues/ on
+// the copy its lines make, runs on a copy that keeps only the listed tables and columns as it runs
+// on the sample, and every column the database layer tells that the program read after start-up
+// is listed and has its values checked. A query that starts to read another column fails here
+// until the check knows the column.
+class ColumnsRead : public DatabaseCheck
 {
-    const QDir programDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
-    const QDir walks(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../walks"_s));
-    const QStringList walkNames = walks.entryList({u"*.walk"_s}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(walkNames.isEmpty()) << walks.path().toStdString();
+protected:
+    void walkAndCheck(const QString &folder)
+    {
+        const QDir programDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
+        const QDir walks(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../walks"_s));
+        QStringList files;
+        for (const QString &name : QDir(walks.filePath(folder)).entryList({u"*.walk"_s}, QDir::Files, QDir::Name))
+            files << walks.filePath(folder + name);
+        ASSERT_GT(files.size(), 20) << walks.path().toStdString();
 
-    sampleChangedBy(QString());
-    writeDatabase(database(), keepOnlyTheList(database()));
-    // The walk program reads the database of its own folder; the pictures and the manual stay
-    // where they are.
-    const QString walk = desktop::programPath(u"walk"_s);
-    ASSERT_TRUE(QFile::copy(programDir.filePath(u"walk"_s), walk));
-    ASSERT_TRUE(QFile::link(programDir.filePath(u"Ayuda.pdf"_s), desktop::programPath(u"Ayuda.pdf"_s)));
-    if (programDir.exists(u"Imagenes"_s)) {
+        // The pictures and the manual stay where they are.
+        ASSERT_TRUE(QFile::link(programDir.filePath(u"Ayuda.pdf"_s), desktop::programPath(u"Ayuda.pdf"_s)));
         QDir(desktop::programPath(u"Imagenes"_s)).removeRecursively(); // the fixture's empty one
         ASSERT_TRUE(QFile::link(programDir.filePath(u"Imagenes"_s), desktop::programPath(u"Imagenes"_s)));
-    }
 
-    QStringList files;
-    for (const QString &name : walkNames)
-        files << walks.filePath(name);
-    QProcess run;
-    run.start(walk, files);
-    ASSERT_TRUE(run.waitForFinished(300000));
-    const QString out = QString::fromUtf8(run.readAllStandardOutput());
-    EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(u"%1 passed, 0 failed"_s.arg(walkNames.size()))) << out.toStdString();
+        std::map<std::pair<QString, QString>, QString> read; // lower-case table and column -> the first walk reading it
+        for (const QString &file : files) {
+            const QString name = walks.relativeFilePath(file);
+            SCOPED_TRACE(name.toStdString());
+            QFile walk(file);
+            ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
+            QString sql;
+            for (const QString &line : QString::fromUtf8(walk.readAll()).split(u'\n'))
+                if (line.startsWith(u"# catalogue:"_s))
+                    sql += line.mid(12).trimmed() + u'\n';
+            ASSERT_NO_FATAL_FAILURE(sampleChangedBy(sql));
+            ASSERT_NO_FATAL_FAILURE(writeDatabase(database(), keepOnlyTheList(database())));
+            const walk::Result result = walk::runFile(file, [&](AppContext &walked, int line) {
+                if (line == 0)
+                    walked.cnn.setColumnObserver([&](const QString &table, const QString &column) {
+                        read.emplace(std::pair{table.toLower(), column.toLower()}, name);
+                    });
+            });
+            EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+        }
+
+        std::map<QString, std::pair<QSet<QString>, QSet<QString>>> known; // table -> listed, checked columns
+        for (const shell::RequiredTable &table : shell::requiredTables()) {
+            const QString name = QString::fromUtf16(table.name);
+            auto &[listed, checked] = known[name.toLower()];
+            for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
+                listed.insert(column.toLower());
+            for (const QString &column : shell::checkedColumns(name))
+                checked.insert(column.toLower());
+        }
+        ASSERT_FALSE(read.empty());
+        for (const auto &[column, walk] : read) {
+            const std::string where = column.first.toStdString() + "." + column.second.toStdString() + ", read by "
+                                      + walk.toStdString();
+            const auto table = known.find(column.first);
+            if (table == known.end()) {
+                ADD_FAILURE() << "the table is not listed: " << where;
+                continue;
+            }
+            EXPECT_TRUE(table->second.first.contains(column.second)) << "the column is not listed: " << where;
+            EXPECT_TRUE(table->second.second.contains(column.second)) << "no rule checks the column's values: " << where;
+        }
+    }
+};
+
+TEST_F(ColumnsRead, TheCheckKnowsEveryColumnTheWalksRead)
+{
+    walkAndCheck(QString());
+}
+
+TEST_F(ColumnsRead, TheCheckKnowsEveryColumnTheCatalogueWalksRead)
+{
+    walkAndCheck(u"catalogues/"_s);
 }
 
 } // namespace
