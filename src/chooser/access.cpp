@@ -11,6 +11,7 @@
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,15 +21,6 @@ namespace chooser {
 namespace {
 
 using Buttons = std::vector<std::pair<ui::ImageOption *, int>>; // button, type number
-
-// The first selected button's type number, if any.
-std::optional<int> selectedType(const Buttons &buttons)
-{
-    for (const auto &[button, type] : buttons)
-        if (button->value() == 1)
-            return type;
-    return std::nullopt;
-}
 
 template<std::size_t N>
 Buttons tabButtons(const std::array<steps::TypeButtons *, N> &arrays, int tab)
@@ -47,42 +39,105 @@ Buttons wallButtons(ui::ControlArray<ui::ImageOption> &options, int first, int l
     return out;
 }
 
-struct Case
+// What the button serves on the step in view.
+struct Served
 {
-    QStringList lines; // after "Pulse aquí para", "elegir subtipo"
-    int paso;
-    int pestana;
-    Buttons buttons;
+    QStringList lines; // after "Pulse aquí para"
+    // The chooser's page and tab; a type step tells them even with no type picked, step 17b not.
+    std::optional<std::pair<int, int>> page;
+    // The type picked (value 1, so offered), or 17b's configuration: the button shows only with one.
+    std::optional<int> familia;
 };
 
-// Step 17b, tab t: the page, tab and configuration to write, or nothing when the button hides.
-struct InstallationCase
-{
-    int paso, pestana, familia;
-};
-
-std::optional<InstallationCase> installationRoomCase(const shell::Form1 &f, int t)
+// Step 17b, tab t: its page, tab and configuration, or nothing when the button hides.
+void installationRoomCase(const shell::Form1 &f, int t, Served &s)
 {
     const bool adjoins = f.Paso17b_Option03(t).value();
     const bool notAdjoins = f.Paso17b_Option04(t).value();
-    if (f.Paso17b_RI3(t).value() == 1)
-        return InstallationCase{21, t, 4};
-    if (f.Paso17b_RI4(t).value() == 1)
-        return InstallationCase{21, t, 5};
-    if (f.Paso17b_RI2(t).value() == 1) {
+    const auto take = [&s, t](int paso, int familia) {
+        s.page = {paso, t};
+        s.familia = familia;
+    };
+    if (f.Paso17b_RI3(t).value() == 1) {
+        take(21, 4);
+    } else if (f.Paso17b_RI4(t).value() == 1) {
+        take(21, 5);
+    } else if (f.Paso17b_RI2(t).value() == 1) {
         if (adjoins || notAdjoins)
-            return InstallationCase{21, t, 3};
-        return std::nullopt;
-    }
-    if (f.Paso17b_RI1(t).value() == 1) {
-        if (!adjoins && !notAdjoins)
-            return std::nullopt;
+            take(21, 3);
+    } else if (f.Paso17b_RI1(t).value() == 1 && (adjoins || notAdjoins)) {
         const bool underRoofAnswered = f.Paso17b_Option05(t).value() || f.Paso17b_Option06(t).value();
         if (f.RA_Cub_Desf >= 10000 || underRoofAnswered)
-            return InstallationCase{20, t, adjoins ? 1 : 2};
-        return std::nullopt;
+            take(20, adjoins ? 1 : 2);
+    }
+}
+
+// The button of a type step: the first picked button's type, if any.
+Served typeCase(QStringList lines, int paso, int pestana, const Buttons &buttons)
+{
+    Served s{std::move(lines), std::pair{paso, pestana}, std::nullopt};
+    for (const auto &[button, type] : buttons)
+        if (button->value() == 1) {
+            s.familia = type;
+            break;
+        }
+    return s;
+}
+
+// Nothing where the step in view has no second-level button.
+std::optional<Served> served(shell::Form1 &f)
+{
+    const auto shown = [&f](int k) { return f.FramePaso(k).visible(); };
+    const QString choose = u"elegir subtipo"_s;
+    if (shown(2) && !f.Paso02_Picture01.visible()) {
+        const int t = f.Paso02_TabStrip01.selectedIndex();
+        return typeCase({choose, u"de fachada"_s}, 2, t, tabButtons(steps::facadeTypes(f), t));
+    }
+    if (shown(3)) {
+        const int t = f.Paso03_TabStrip01.selectedIndex();
+        return typeCase({choose, u"de cubierta"_s}, 3, t, tabButtons(steps::roofTypes(f), t));
+    }
+    if (shown(4)) {
+        const int t = f.Paso04_TabStrip01.selectedIndex();
+        return typeCase({choose, u"de medianería"_s}, 4, t, tabButtons(steps::partyWallTypes(f), t));
+    }
+    if (shown(5)) {
+        const int t = f.Paso05_TabStrip01.selectedIndex();
+        return typeCase({choose, u"de muro en contacto"_s, u"con el terreno"_s}, 5, t,
+                        tabButtons(steps::groundWallTypes(f), t));
+    }
+    if (shown(6))
+        return typeCase({choose, u"de suelo en contacto"_s, u"con aire exterior"_s}, 6, 1, {{&f.Paso06_ST1(1), 1}});
+    if (shown(7) && f.Paso07_Picture01.visible())
+        return std::nullopt; // the intro picture is showing: no button, nothing written
+    for (int wall : {7, 8, 10, 11})
+        if (shown(wall))
+            return typeCase({choose, u"de separadora"_s}, wall, 0, wallButtons(shell::wallPage(f, wall).sections, 2, 5));
+    if (shown(13))
+        return typeCase({choose, u"de tabique"_s}, 13, 0, wallButtons(f.Paso13_Option01, 1, 2));
+    if (shown(14) && !f.Paso14_Picture01.visible())
+        return typeCase({choose, u"de forjado base"_s, u"sin recubrimiento"_s}, 14, 0, {{&f.Paso14_Option01(0), 1}});
+    if (shown(18) && !f.Paso17b_Image01.visible()) {
+        Served s{{u"acceder al"_s, u"segundo nivel"_s}, std::nullopt, std::nullopt};
+        installationRoomCase(f, f.Paso17b_TabStrip01.selectedIndex(), s);
+        return s;
     }
     return std::nullopt;
+}
+
+bool isLevelButton(const shell::Form1 &f, const ui::Control &c)
+{
+    return &c == &f.ANivel2_Image01 || &c == &f.TitPaso(31) || &c == &f.Ayuda_Picture1(8);
+}
+
+// The button shows, and opens the chooser, only for a type picked on the step and tab in view.
+bool opens(const AppContext &ctx, const std::optional<Served> &s)
+{
+    if (!s || !s->familia)
+        return false;
+    // A depth the step refuses is no depth to choose a wall for.
+    const auto &refused = ctx.req.numberRefused;
+    return !(s->page && s->page->first < int(refused.size()) && !refused[std::size_t(s->page->first)].isEmpty());
 }
 
 void captionStyle(shell::Form1 &f)
@@ -131,80 +186,19 @@ void AccesoANivel2(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     captionStyle(f);
-    // The chooser's page members; before the chooser window is loaded there is nothing to tell.
-    int spare = 0;
-    int &paso = ctx.form3 ? ctx.form3->Form3_Paso : spare;
-    int &pestana = ctx.form3 ? ctx.form3->Form3_Pestana : spare;
-    int &familia = ctx.form3 ? ctx.form3->Form3_Familia : spare;
-
-    const auto shown = [&f](int k) { return f.FramePaso(k).visible(); };
-    // The first separating-wall step on screen, 0 for none.
-    const auto shownWallStep = [&shown] {
-        for (int wall : {7, 8, 10, 11})
-            if (shown(wall))
-                return wall;
-        return 0;
-    };
     ui::PictureBox &box = f.Ayuda_Picture1(8);
-    ui::Label &caption = f.TitPaso(31);
-    const QStringList lead{u"Pulse aquí para"_s, u"elegir subtipo"_s};
-
-    std::optional<Case> c;
-    bool installationRooms = false;
-    if (shown(2) && !f.Paso02_Picture01.visible()) {
-        const int t = f.Paso02_TabStrip01.selectedIndex();
-        c = Case{{u"de fachada"_s}, 2, t, tabButtons(steps::facadeTypes(f), t)};
-    } else if (shown(3)) {
-        const int t = f.Paso03_TabStrip01.selectedIndex();
-        c = Case{{u"de cubierta"_s}, 3, t, tabButtons(steps::roofTypes(f), t)};
-    } else if (shown(4)) {
-        const int t = f.Paso04_TabStrip01.selectedIndex();
-        c = Case{{u"de medianería"_s}, 4, t, tabButtons(steps::partyWallTypes(f), t)};
-    } else if (shown(5)) {
-        const int t = f.Paso05_TabStrip01.selectedIndex();
-        c = Case{{u"de muro en contacto"_s, u"con el terreno"_s}, 5, t, tabButtons(steps::groundWallTypes(f), t)};
-    } else if (shown(6)) {
-        c = Case{{u"de suelo en contacto"_s, u"con aire exterior"_s}, 6, 1, {{&f.Paso06_ST1(1), 1}}};
-    } else if (shown(7) && f.Paso07_Picture01.visible()) {
-        // The intro picture is showing: no button, nothing written.
-    } else if (const int wall = shownWallStep(); wall > 0) {
-        c = Case{{u"de separadora"_s}, wall, 0, wallButtons(shell::wallPage(f, wall).sections, 2, 5)};
-    } else if (shown(13)) {
-        c = Case{{u"de tabique"_s}, 13, 0, wallButtons(f.Paso13_Option01, 1, 2)};
-    } else if (shown(14) && !f.Paso14_Picture01.visible()) {
-        c = Case{{u"de forjado base"_s, u"sin recubrimiento"_s}, 14, 0, {{&f.Paso14_Option01(0), 1}}};
-    } else if (shown(18) && !f.Paso17b_Image01.visible()) {
-        installationRooms = true;
-    }
-
-    if (c) {
-        box.setVisible(true);
-        caption.setCaption(joined(lead + c->lines));
-        paso = c->paso;
-        pestana = c->pestana;
-        // A depth the step refuses is no depth to choose a wall for.
-        const auto &refused = ctx.req.numberRefused;
-        if (const std::optional<int> type = selectedType(c->buttons))
-            familia = *type;
-        else
-            box.setVisible(false);
-        if (c->paso < int(refused.size()) && !refused[std::size_t(c->paso)].isEmpty())
-            box.setVisible(false);
-    } else if (installationRooms) {
-        box.setVisible(true);
-        caption.setCaption(joined({u"Pulse aquí para"_s, u"acceder al"_s, u"segundo nivel"_s}));
-        const int t = f.Paso17b_TabStrip01.selectedIndex();
-        if (const std::optional<InstallationCase> ic = installationRoomCase(f, t)) {
-            paso = ic->paso;
-            pestana = ic->pestana;
-            familia = ic->familia;
-        } else {
-            box.setVisible(false);
+    const std::optional<Served> s = served(f);
+    box.setVisible(opens(ctx, s));
+    if (s) {
+        f.TitPaso(31).setCaption(joined(QStringList{u"Pulse aquí para"_s} + s->lines));
+        // The chooser's page members; before the chooser window is loaded there is nothing to tell.
+        if (ctx.form3 && s->page) {
+            ctx.form3->Form3_Paso = s->page->first;
+            ctx.form3->Form3_Pestana = s->page->second;
+            if (s->familia)
+                ctx.form3->Form3_Familia = *s->familia;
         }
-    } else {
-        box.setVisible(false);
     }
-
     fitBox(f);
     layout::fitSideNote(f);
 }
@@ -264,6 +258,7 @@ void wireLevelButton(AppContext &ctx)
     f.ANivel2_Image01.onMouseLeave = rest;
     f.TitPaso(31).onMouseLeave = rest;
     f.Ayuda_Picture1(8).onMouseLeave = rest;
+    f.onTakesInput = [&ctx](const ui::Control &c) { return !isLevelButton(*ctx.form1, c) || opens(ctx, served(*ctx.form1)); };
 }
 
 void levelButtonFace(AppContext &ctx, bool lit)

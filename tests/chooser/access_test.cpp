@@ -2,6 +2,7 @@
 // and type it tells the chooser, for every step and for step 17b's rules.
 
 #include "chooser/chooser.h"
+#include "platform/ui/userinput.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -221,6 +222,59 @@ TEST_F(AccessButton, InstallationRoomRules)
         EXPECT_EQ(caption(), u"Pulse aquí para\r\nacceder al\r\nsegundo nivel"_s) << c.what;
         EXPECT_EQ(shown(), c.expected.has_value()) << c.what;
         EXPECT_EQ(members(), c.expected.value_or(Members{9, 9, 9})) << c.what;
+    }
+}
+
+// The button, its caption and its box open the chooser only for a type picked on the step and tab in
+// view: a type unpicked or struck since the button was shown, or picked on another tab, leaves
+// every part of it closed, even while the box still shows; the box hidden closes it too. Other
+// controls of the window pass the window's rule.
+TEST_F(AccessButton, OpensOnlyForATypePickedOnTheStepInView)
+{
+    struct Case
+    {
+        const char *what;
+        int frame;
+        std::function<void(shell::Form1 &)> after; // once the button was shown
+        bool opens;
+    };
+    const Case cases[] = {
+        {"facade FC05 picked", 2, [](shell::Form1 &) {}, true},
+        {"facade FC05 unpicked", 2, [](shell::Form1 &m) { m.Paso02_FC05(1).setValue(0); }, false},
+        {"facade FC05 struck", 2, [](shell::Form1 &m) { m.Paso02_FC05(1).setValue(2); }, false},
+        {"facade tab 2 in view", 2, [](shell::Form1 &m) { m.Paso02_TabStrip01.setSelectedIndex(2); }, false},
+        {"the box hidden", 2, [](shell::Form1 &m) { m.Ayuda_Picture1(8).setVisible(false); }, false},
+        {"wall PV03 picked", 7, [](shell::Form1 &) {}, true},
+        {"wall PV03 struck", 7, [](shell::Form1 &m) { m.Paso07_Option01(3).setValue(2); }, false},
+        {"wall PV03 picked, a depth refused since", 7,
+         [this](shell::Form1 &) { ctx.req.numberRefused[7] = u"profundidad rechazada"_s; }, false},
+        {"wall PV04 picked instead", 7,
+         [](shell::Form1 &m) {
+             m.Paso07_Option01(3).setValue(0);
+             m.Paso07_Option01(4).setValue(1);
+         },
+         true},
+        {"installation room C", 18, [](shell::Form1 &) {}, true},
+        {"installation room C unpicked", 18, [](shell::Form1 &m) { m.Paso17b_RI3(1).setValue(0); }, false},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        ctx.req.numberRefused = {};
+        chooser::wireLevelButton(ctx);
+        main().show();
+        step(c.frame);
+        main().Paso02_TabStrip01.setSelectedIndex(1);
+        main().Paso17b_TabStrip01.setSelectedIndex(1);
+        main().Paso02_FC05(1).setValue(1);
+        main().Paso07_Option01(3).setValue(1);
+        main().Paso17b_RI3(1).setValue(1);
+        chooser::AccesoANivel2(ctx);
+        ASSERT_TRUE(shown()) << c.what;
+        c.after(main());
+        for (const ui::Control *part : std::initializer_list<const ui::Control *>{
+                 &main().ANivel2_Image01, &main().TitPaso(31), &main().Ayuda_Picture1(8)})
+            EXPECT_EQ(ui::takesInput(*part), c.opens) << c.what << ", " << part->displayName().toStdString();
+        EXPECT_TRUE(ui::takesInput(main().PasoSiguiente)) << c.what;
     }
 }
 

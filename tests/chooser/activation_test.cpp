@@ -4,6 +4,7 @@
 #include "choosertest.h"
 
 #include "chooser/pages.h"
+#include "chooser/partitionpages.h"
 #include "platform/desktop/desktop.h"
 #include "platform/fonts/fonts.h"
 #include "shell/form2.h"
@@ -141,7 +142,8 @@ TEST_F(Activation, TheHelpIconOfTheInstallationRoomPageReturnsToPage20)
     main().Paso17b_Option03(1).setValue(true);
     open(20, 1, 1, [this] {
         modal.then([this](ui::Form &) { click(ctx->form2->fr2_Aceptar); });
-        f().Ayuda_Picture1(0).userClick();
+        chooser::Paso17b_LevelClick(*ctx, 1, 1); // a level chosen: the covering panel and its help icon show
+        click(f().Ayuda_Picture1(0));
         EXPECT_EQ(ctx->form2->Ayuda, 6);
         EXPECT_EQ(f().Form3_Paso, 20);
         EXPECT_EQ(visiblePages(), QList<int>{12});

@@ -50,10 +50,15 @@ TEST_F(ChooserCombosTest, CutItemsShowWholeAsTooltipAndListsFitTheirLongestItem)
         {f().Paso07_PV_Combo02, leaves},
         {f().Paso17b_Combo01(3), leaves},
     };
+    f().show();
     int cut = 0, whole = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.combo.displayName().toStdString());
-        // The pages' handlers need their page open; only the field is looked at here.
+        // The pages' handlers need their page open; only the field is looked at here, its frames
+        // shown as a user finds them.
+        for (ui::Control *frame = c.combo.container(); frame && frame != &f(); frame = frame->container())
+            frame->setVisible(true);
+        c.combo.setVisible(true);
         c.combo.onClick = nullptr;
         c.combo.onChange = nullptr;
         c.combo.clear();

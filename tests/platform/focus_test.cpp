@@ -2,6 +2,7 @@
 // clicks in has it until Tab leaves it or an input on another control of the window takes it, and
 // the box's LostFocus may keep it there, dropping that input. Enter reaches the box as a key press
 // of its own, and a change handler tells the user's edits from texts set in code.
+#include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/useractions.h"
@@ -229,6 +230,125 @@ TEST(UiFocus, TheWidgetsEventsMoveItTheSameWay)
             }
         }
     }
+}
+
+// What the box applies when it lets go may hide, disable or strike the control the input is on, or
+// take what it was for (the window's own rule): the input is then dropped and raises nothing, as an
+// input on such a control would. A struck button answers the click with its beep; a control that
+// still takes the input goes on.
+TEST(UiFocus, AnInputRunsOnlyOnAControlThatStillTakesItOnceTheBoxLetsGo)
+{
+    struct Input
+    {
+        const char *what;
+        ui::Control &(*target)(Window &);
+        std::function<QString(Window &)> run;
+        QString raised;
+    };
+    const Input inputs[] = {
+        {"a click on an option", [](Window &w) -> ui::Control & { return w.option; },
+         [](Window &w) { return user::click(w.option); }, u"option"_s},
+        {"a click on a button", [](Window &w) -> ui::Control & { return w.next; },
+         [](Window &w) { return user::click(w.next); }, u"next"_s},
+        {"a click on a type button", [](Window &w) -> ui::Control & { return w.type; },
+         [](Window &w) { return user::click(w.type); }, u"type"_s},
+        {"a pick", [](Window &w) -> ui::Control & { return w.combo; },
+         [](Window &w) { return user::pick(w.combo, 1); }, u"pick"_s},
+        {"a tab", [](Window &w) -> ui::Control & { return w.strip; },
+         [](Window &w) { return user::selectTab(w.strip, 2); }, u"tab"_s},
+        {"a key in another box", [](Window &w) -> ui::Control & { return w.other; },
+         [](Window &w) { return user::type(w.other, u"7"_s); }, u"other 7"_s},
+        {"a paste in another box", [](Window &w) -> ui::Control & { return w.other; },
+         [](Window &w) { return user::paste(w.other, u"7"_s); }, u"other 7"_s},
+    };
+    struct Change
+    {
+        const char *what;
+        std::function<void(Window &, ui::Control &)> apply; // when the box lets go
+        bool runs;
+    };
+    const Change changes[] = {
+        {"nothing: still valid", [](Window &, ui::Control &) {}, true},
+        {"hidden", [](Window &, ui::Control &c) { c.setVisible(false); }, false},
+        {"disabled", [](Window &, ui::Control &c) { c.setEnabled(false); }, false},
+        {"the window hidden", [](Window &w, ui::Control &) { w.form.hide(); }, false},
+        {"refused by the window's rule", [](Window &w, ui::Control &c) {
+             w.form.onTakesInput = [&c](const ui::Control &on) { return &on != &c; };
+         }, false},
+        {"the window's rule refusing another control", [](Window &w, ui::Control &c) {
+             w.form.onTakesInput = [&c](const ui::Control &on) { return &on == &c; };
+         }, true},
+    };
+    desktop::setBeepHook([] {});
+    for (const Input &input : inputs) {
+        for (const Change &change : changes) {
+            SCOPED_TRACE(std::string(input.what) + ", " + change.what);
+            Window w;
+            ASSERT_EQ(user::type(w.box, u"3"_s), QString());
+            ui::Control &target = input.target(w);
+            w.box.onLostFocus = [&w, &target, &change](bool) {
+                w.log << u"lost"_s;
+                change.apply(w, target);
+                return true;
+            };
+            w.log.clear();
+            desktop::resetBeepCount();
+            ASSERT_EQ(input.run(w), QString());
+            const QStringList raised = change.runs ? QStringList{u"lost"_s, input.raised} : QStringList{u"lost"_s};
+            EXPECT_EQ(w.log, raised);
+            EXPECT_EQ(w.option.value(), change.runs && &target == &w.option);
+            EXPECT_EQ(w.type.value(), change.runs && &target == &w.type ? 1 : 0);
+            EXPECT_EQ(w.combo.listIndex(), change.runs && &target == &w.combo ? 1 : -1);
+            EXPECT_EQ(w.strip.selectedIndex(), change.runs && &target == &w.strip ? 2 : 1);
+            EXPECT_EQ(desktop::beepCount(), 0);
+        }
+    }
+
+    // In a frame the box hides.
+    {
+        Window w;
+        ui::Frame frame(&w.form, u"Frame1"_s);
+        frame.move(200, 100, 150, 60);
+        ui::CommandButton open(&frame, u"Abrir"_s);
+        open.move(10, 10, 80, 25);
+        open.onClick = [&w] { w.log << u"open"_s; };
+        ASSERT_EQ(user::type(w.box, u"3"_s), QString());
+        w.box.onLostFocus = [&w, &frame](bool) {
+            w.log << u"lost"_s;
+            frame.setVisible(false);
+            return true;
+        };
+        w.log.clear();
+        ASSERT_EQ(user::click(open), QString());
+        EXPECT_EQ(w.log, QStringList{u"lost"_s});
+    }
+
+    // Struck, the type button only beeps, as it does for any click on it; struck before, the same.
+    for (const bool struckBefore : {false, true}) {
+        SCOPED_TRACE(struckBefore ? "struck before" : "struck when the box lets go");
+        Window w;
+        if (struckBefore)
+            w.type.setValue(2);
+        ASSERT_EQ(user::type(w.box, u"3"_s), QString());
+        w.box.onLostFocus = [&w](bool) {
+            w.log << u"lost"_s;
+            w.type.setValue(2);
+            return true;
+        };
+        w.log.clear();
+        desktop::resetBeepCount();
+        ASSERT_EQ(user::click(w.type), QString());
+        EXPECT_EQ(w.log, QStringList{u"lost"_s});
+        EXPECT_EQ(w.type.value(), 2);
+        EXPECT_EQ(desktop::beepCount(), 1);
+        // With no box to let go, a click on it beeps again and raises nothing.
+        w.log.clear();
+        ASSERT_EQ(user::click(w.type), QString());
+        EXPECT_TRUE(w.log.isEmpty());
+        EXPECT_EQ(desktop::beepCount(), 2);
+    }
+    desktop::setBeepHook({});
+    desktop::resetBeepCount();
 }
 
 // Where the window's gate refuses the box's input now, LostFocus is told that nothing can change,

@@ -250,6 +250,7 @@ TEST(UiComboBox, AChosenItemTheFieldCutsShowsSmallerWhenThatShowsItWhole)
         return w.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &w).width() - 4;
     };
     ui::Form form(u"Form3"_s);
+    form.show();
     for (const auto style : {ui::ComboBox::DropdownCombo, ui::ComboBox::DropdownList}) {
         ui::ComboBox combo(&form, u"Paso02_FC_Combo01"_s, 1, style);
         combo.setFont(ui::Font{u"Myriad Pro"_s, 9.75});

@@ -190,6 +190,10 @@ public:
     void userMouseMove(double x, double y, int button = 0);
     void userMouseLeave();
 
+    // An input on the control was dropped because the control does not take it (ui::takesInput);
+    // a control that answers such a click (a struck image option beeps) does it here.
+    virtual void inputRefused() const {}
+
 protected:
     // What a click does to the control.
     virtual void clicked() {}

@@ -1914,9 +1914,13 @@ void ImageOption::clicked()
             onClick();
             m_reclicked = false;
         }
-    } else if (m_value == 2) {
-        desktop::beep();
     }
+}
+
+void ImageOption::inputRefused() const
+{
+    if (m_value == 2)
+        desktop::beep();
 }
 
 } // namespace ui

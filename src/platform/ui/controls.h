@@ -551,6 +551,7 @@ public:
 
     std::function<void()> onClick;
     void clicked() override;
+    void inputRefused() const override; // a click at 2 only beeps
     // While onClick runs: whether the user clicked the button at 1, already selected.
     bool reclicked() const { return m_reclicked; }
     std::optional<DrawnText> drawnText() const override;

@@ -53,6 +53,10 @@ public:
 
     void clicked() override;
 
+    // The window's own part of the rule every input passes (ui::takesInput), filled in by the
+    // program: whether an input on the control can still do what the user meant. None: every one.
+    std::function<bool(const Control &)> onTakesInput;
+
     // Asked by the outermost input on the window's controls (see UserInput); none lets all pass.
     const InputGate &inputGate() const { return m_inputGate; }
     void setInputGate(InputGate gate) { m_inputGate = std::move(gate); }

@@ -1,5 +1,6 @@
 #include "platform/ui/userinput.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -20,14 +21,26 @@ UserInput::UserInput(const Control &control, unsigned long long pressed)
         number = pressed != 0 ? pressed : ++last;
 }
 
+bool takesInput(const Control &control)
+{
+    if (!control.isShownToUser() || !control.isEnabledForUser())
+        return false;
+    if (control.kind() == Kind::ImageOption && static_cast<const ImageOption &>(control).value() == 2)
+        return false;
+    const Form *form = control.form();
+    return !form || !form->onTakesInput || form->onTakesInput(control);
+}
+
 bool UserInput::takeFocus()
 {
-    Form *form = m_control.form();
-    if (!form || asking)
+    if (asking)
         return true;
-    // Letting the box go may take what enabled the control (a step left incomplete locks the menu
-    // entries after it): the input is dropped then, as a click on a disabled control is.
-    m_refused = !form->moveFocus(m_control) || !m_control.isEnabledForUser();
+    Form *form = m_control.form();
+    m_refused = form && !form->moveFocus(m_control);
+    if (!m_refused && !takesInput(m_control)) {
+        m_refused = true;
+        m_control.inputRefused();
+    }
     return !m_refused;
 }
 

@@ -26,6 +26,13 @@ struct InputGate
     std::function<void(std::exception_ptr failure)> failed;
 };
 
+// The one rule every input passes once the focus has moved to its control (UserInput::takeFocus):
+// the box that had the focus lets it go first, and what that applies may hide, disable or strike
+// the control, or take what it was for. The input runs only if the control is shown and enabled,
+// each by its own flags up to its window (a control in a frame the program hid is not shown), is
+// not a struck image option (value 2), and its window's own rule (Form::onTakesInput) lets it.
+bool takesInput(const Control &control);
+
 class UserInput
 {
 public:
@@ -39,7 +46,8 @@ public:
     // The focus moves to the control, as a click, a key or a paste on it moves it (not a key's
     // release: its press did). The box that has the focus lets it go first (TextBox::onLostFocus),
     // which finishes the number typed there: that can ask the user and apply a step. False when
-    // that box keeps the focus: the input is refused.
+    // that box keeps the focus, or when the control no longer takes the input (takesInput): the
+    // input is refused.
     bool takeFocus();
     // Asks the window's gate, unless the input was refused already; false drops the input.
     bool admit();
@@ -57,7 +65,7 @@ private:
     const Control &m_control;
     std::function<void()> m_leave;
     std::function<void(std::exception_ptr)> m_failed;
-    bool m_refused = false;  // the box that had the focus kept it, or letting it go disabled the control
+    bool m_refused = false;  // the box that had the focus kept it, or the control does not take the input
     bool m_admitted = false;
     bool m_entered = false;
 };
