@@ -67,34 +67,15 @@ double boxNumber(const ui::TextBox &box)
     return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
 }
 
-// A number as quoted to the user: digits with a decimal comma; NaN for another writing.
-double quotedNumber(const QString &text)
-{
-    static const QRegularExpression number(u"^[0-9]+(,[0-9]+)?$"_s);
-    return number.match(text).hasMatch() ? QString(text).replace(u',', u'.').toDouble() : std::nan("");
-}
-
-// Quoted with six decimals at most, a number reads as the box's.
-bool sameNumber(double quoted, double held)
-{
-    return std::abs(quoted - held) < 0.5e-6 * std::max(1.0, std::abs(held));
-}
-
-// Every number `pattern` (its first capture) finds in `text` agrees with the box; what is wrong.
+// Every number `pattern` (its first capture) finds in `text` is the box's; what is wrong.
 QString checkQuotes(const QString &text, const QRegularExpression &pattern, const ui::TextBox &box, const QString &where)
 {
     if (box.unfinished())
         return {};
-    const double held = boxNumber(box);
-    if (std::isnan(held))
+    const QString quote = wrongQuote(text, pattern, box.text());
+    if (quote.isEmpty())
         return {};
-    for (QRegularExpressionMatchIterator i = pattern.globalMatch(text); i.hasNext();) {
-        const QRegularExpressionMatch m = i.next();
-        const double quoted = quotedNumber(m.captured(1));
-        if (std::isnan(quoted) || !sameNumber(quoted, held))
-            return where + u" dice «"_s + m.captured(0) + u"» y "_s + reference(&box) + u" tiene «"_s + box.text() + u'»';
-    }
-    return {};
+    return where + u" dice «"_s + quote + u"» y "_s + reference(&box) + u" tiene «"_s + box.text() + u'»';
 }
 
 std::optional<shell::WallPage> wallStep(shell::Form1 &f, int paso)
@@ -226,16 +207,53 @@ const ui::Frame *offerPage(AppContext &ctx)
     return intro ? nullptr : &f.FramePaso(frame);
 }
 
+QString heldNumber(const QString &boxText)
+{
+    static const QRegularExpression number(u"^\\s*([0-9]*)(?:\\.([0-9]*))?"_s);
+    const QRegularExpressionMatch m = number.match(boxText);
+    QString whole = m.captured(1);
+    QString decimals = m.captured(2);
+    if (whole.isEmpty() && decimals.isEmpty())
+        return {};
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole.remove(0, 1);
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return (whole.isEmpty() ? u"0"_s : whole) + (decimals.isEmpty() ? QString() : u'.' + decimals);
+}
+
+QString quotedNumber(const QString &quote)
+{
+    static const QRegularExpression number(u"^[0-9]+(,[0-9]+)?$"_s);
+    return number.match(quote).hasMatch() ? heldNumber(QString(quote).replace(u',', u'.')) : QString();
+}
+
+QString wrongQuote(const QString &text, const QRegularExpression &pattern, const QString &boxText)
+{
+    const QString held = heldNumber(boxText);
+    for (QRegularExpressionMatchIterator i = pattern.globalMatch(text); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        const QString quoted = quotedNumber(m.captured(1));
+        if (held.isEmpty() || quoted != held)
+            return m.captured(0);
+    }
+    return {};
+}
+
 QString misquotedNumber(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    if (!offerPage(ctx) && !(f.FramePaso(0).visible() && !f.Fr_Datos.visible()))
+    const bool stepZero = f.FramePaso(0).visible() && !f.Fr_Datos.visible();
+    if (!offerPage(ctx) && !stepZero)
         return {};
     const int step = wizard::stepOnScreen(f);
-    if (step == 0 && f.Paso00_Option01(0).value()) {
-        // What step 0 tells below its answers, the Ld typed among it.
-        static const QRegularExpression ld(u"\\b[Ee]l Ld de (\\S+) dBA"_s);
-        return checkQuotes(ctx.req.noiseBeyondCatalogue, ld, f.Paso00_Text01, u"el paso 0"_s);
+    if (f.Paso00_Option01(0).value()) {
+        // The Ld typed, wherever it is named: what step 0 tells below its answers, the side notes.
+        static const QRegularExpression ld(u"\\bLd de (\\S+) dBA"_s);
+        const QString where = stepZero ? u"el paso 0"_s : u"la nota del paso "_s + QString::number(step);
+        if (const QString wrong = checkQuotes(stepZero ? shownNote(f) : sideNote(f), ld, f.Paso00_Text01, where);
+            !wrong.isEmpty())
+            return wrong;
     }
     if (const std::optional<shell::WallPage> w = wallStep(f, step); w && w->answer(0).value()) {
         // The room of the step's own depth, as its notes name it.
@@ -248,30 +266,85 @@ QString misquotedNumber(AppContext &ctx)
 QString misquotedInQuestion(AppContext &ctx, const QString &question)
 {
     static const QRegularExpression quoted(u"\\((\\S+) (%|m)\\)"_s);
-    QList<double> held;
+    QStringList held;
     const auto boxes = [&held](const auto &self, const ui::Control &c) -> void {
-        if (c.kind() == ui::Kind::TextBox && !static_cast<const ui::TextBox &>(c).unfinished()) {
-            const double n = boxNumber(static_cast<const ui::TextBox &>(c));
-            if (!std::isnan(n))
+        if (c.kind() == ui::Kind::TextBox && !static_cast<const ui::TextBox &>(c).unfinished())
+            if (const QString n = heldNumber(static_cast<const ui::TextBox &>(c).text()); !n.isEmpty())
                 held << n;
-        }
         for (const ui::Control *child : c.children())
             self(self, *child);
     };
     bool listed = false;
     for (QRegularExpressionMatchIterator i = quoted.globalMatch(question); i.hasNext();) {
         const QRegularExpressionMatch m = i.next();
-        const double n = quotedNumber(m.captured(1));
-        if (std::isnan(n))
+        const QString n = quotedNumber(m.captured(1));
+        if (n.isEmpty())
             return u"la pregunta escribe «"_s + m.captured(0) + u"» sin coma decimal"_s;
         if (!listed) {
             boxes(boxes, *ctx.form1);
             listed = true;
         }
-        if (!std::any_of(held.cbegin(), held.cend(), [n](double h) { return sameNumber(n, h); }))
+        if (!held.contains(n))
             return u"la pregunta cita «"_s + m.captured(0) + u"» y ninguna casilla tiene ese número"_s;
     }
     return {};
+}
+
+namespace {
+
+QList<const ui::TextBox *> numberBoxes(shell::Form1 &f)
+{
+    QList<const ui::TextBox *> out{&f.Paso00_Text01};
+    for (int tab = 1; tab <= 10; ++tab)
+        out << &f.Paso02_Text01(tab);
+    for (int tab = 1; tab <= 5; ++tab)
+        out << &f.Paso03_Text01(tab);
+    for (int paso : {7, 8, 10, 11})
+        out << &wallStep(f, paso)->depth;
+    return out;
+}
+
+} // namespace
+
+QString notOneNumber(AppContext &ctx)
+{
+    static const QRegularExpression one(u"^[0-9]*\\.?[0-9]*$"_s);
+    for (const ui::TextBox *box : numberBoxes(*ctx.form1))
+        if (!one.match(box->text()).hasMatch())
+            return reference(box) + u" tiene «"_s + box->text().left(120) + u"», que no es un número"_s;
+    return {};
+}
+
+QString refusedLdAsked(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const ui::TextBox &ld = f.Paso00_Text01;
+    if (!f.Paso00_Option01(0).value() || !ld.unfinished())
+        return {};
+    const double n = boxNumber(ld);
+    if (std::isnan(n) || (n >= 35 && n < 100))
+        return {};
+    return u"se pregunta antes de tomar el Ld «"_s + ld.text().left(120) + u"», que el paso 0 no admite"_s;
+}
+
+bool showsTypesOnly(shell::Form1 &f, const ui::Control &c)
+{
+    if (c.kind() != ui::Kind::OptionButton || c.index() < 1)
+        return false;
+    const int tab = c.index();
+    const auto is = [&c, tab](const ui::ControlArray<ui::OptionButton> &options) {
+        return options.exists(tab) && &options(tab) == &c;
+    };
+    return is(f.Paso02_Option01) || is(f.Paso02_Option02) || is(f.Paso02_Option03) || is(f.Paso03_Option01)
+           || is(f.Paso03_Option02) || is(f.Paso04_OptionA) || is(f.Paso04_OptionB);
+}
+
+Answers apartFrom(Answers answers, const ui::Control &holder, ui::Kind kind)
+{
+    answers.remove(nullptr);
+    for (auto i = answers.begin(); i != answers.end();)
+        i = i.key() && i.key()->kind() == kind && inside(*i.key(), &holder) ? answers.erase(i) : std::next(i);
+    return answers;
 }
 
 QString incompleteness(AppContext &ctx)
@@ -288,8 +361,8 @@ QString incompleteness(AppContext &ctx)
         if (!f.Paso00_Option02(0).value() && !f.Paso00_Option02(1).value())
             return u"sin responder si es zona de ruido de aeronaves"_s;
         const double ld = boxNumber(f.Paso00_Text01);
-        if (f.Paso00_Option01(0).value() && ld < 35)
-            return u"un Ld por debajo de 35 dBA"_s;
+        if (f.Paso00_Option01(0).value() && !(ld >= 35 && ld < 100))
+            return u"un Ld que no es el de ningún emplazamiento («"_s + f.Paso00_Text01.text().left(120) + u"»)"_s;
         return {};
     }
     case 1:
@@ -330,12 +403,14 @@ QString incompleteness(AppContext &ctx)
 QString unlocked(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    if (f.PasoSiguiente.enabled())
+    // What the user can reach: a hidden menu unlocks nothing.
+    const auto open = [](const ui::Control &c) { return c.isShownToUser() && c.isEnabledForUser(); };
+    if (open(f.PasoSiguiente))
         return u"«Siguiente» está habilitado"_s;
     const int step = wizard::stepOnScreen(f);
     const int frame = step == 20 ? 18 : step;
     for (int k = frame + 1; k <= 19; ++k)
-        if (f.Menu_Pasos.exists(k) && f.Menu_Pasos(k).enabled())
+        if (f.Menu_Pasos.exists(k) && open(f.Menu_Pasos(k)))
             return u"la entrada "_s + QString::number(k) + u" del menú de pasos está habilitada"_s;
     return {};
 }

@@ -10,9 +10,16 @@
 
 struct AppContext;
 
+class QRegularExpression;
+
+namespace shell {
+class Form1;
+} // namespace shell
+
 namespace ui {
 class Control;
 class Frame;
+enum class Kind;
 } // namespace ui
 
 namespace randomuse {
@@ -41,6 +48,15 @@ QString offerText(const Offer &offer);
 // The step page on screen whose offer a user sees (its frame; no intro picture over it), or null.
 const ui::Frame *offerPage(AppContext &ctx);
 
+// The number a box's text holds as the program reads it, written plainly ("2.5" for "02.50",
+// "3" for "3."); empty for none ("", "."). The number a quote names, digits with a decimal comma
+// ("2,5"), written alike; empty for another writing.
+QString heldNumber(const QString &boxText);
+QString quotedNumber(const QString &quote);
+// The first quote `pattern` finds in `text` (its first capture the number) that does not name the
+// number the box's text holds, exactly; a box holding no number has none to quote. Empty for none.
+QString wrongQuote(const QString &text, const QRegularExpression &pattern, const QString &boxText);
+
 // Where the step on screen quotes a number of one of its boxes other than the box holds it, or
 // writes it otherwise than with digits and a decimal comma: what is wrong, empty for nothing. A
 // box holding an unfinished number is passed by: the step keeps what it decided before it.
@@ -48,6 +64,18 @@ QString misquotedNumber(AppContext &ctx);
 // The same for the numbers a clearing question quotes (a percentage, a depth): each written with
 // a decimal comma, and the number of a box of the main window.
 QString misquotedInQuestion(AppContext &ctx, const QString &question);
+
+// A number box of the step pages (the Ld, the percentages of openings, the depths) holding more than one number (a second decimal point) or anything but digits and
+// a point: what is wrong, empty for nothing.
+QString notOneNumber(AppContext &ctx);
+// Asked while a clearing question shows: the question comes from an Ld being finished that step 0
+// takes for no site (below 35 dBA, or 100 and more), which costs nothing: what is wrong.
+QString refusedLdAsked(AppContext &ctx);
+// The options that only show one group of a tab's types or another: a click on one changes no
+// answer, so it asks nothing and keeps every answer.
+bool showsTypesOnly(shell::Form1 &f, const ui::Control &c);
+// The answers without the note and without the controls of that kind inside the holder.
+Answers apartFrom(Answers answers, const ui::Control &holder, ui::Kind kind);
 
 // Why the step on screen may not unlock the next one as it stands (what it still lacks), judged
 // from its answers as shown; empty when it looks complete, or when that cannot be told here.

@@ -5,6 +5,7 @@
 #include "promises.h"
 #include "watchdog.h"
 
+#include "app/walkrunner.h"
 #include "chooser/form3.h"
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -61,6 +63,7 @@ struct Candidate
     ui::Control *control;
     Act act;
     double weight;
+    QString given; // a scripted action's text, key, item or tab; none: drawn
 };
 
 bool isAccept(const ui::Control &c)
@@ -118,9 +121,11 @@ public:
 
 private:
     void act(bool leaving);
+    std::optional<Candidate> scripted(ui::Form &top);
+    void take(const Candidate &chosen, ui::Form *modal);
     void collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<Candidate> &out) const;
     double weight(const ui::Control &c, Act act, bool leaving) const;
-    QString perform(ui::Control &c, Act act, QString &line, int &keys);
+    QString perform(ui::Control &c, Act act, const QString &given, QString &line, int &keys);
     void onModal(ui::Form &form);
     void answer(ui::Form &form);
     void finding(const QString &what);
@@ -131,6 +136,7 @@ private:
     void lean();
     void keepPromises(const Candidate &chosen, const QString &line, const ui::TextBox *editingBefore);
     void checkOffer();
+    bool scripting() const { return !m_options.script.isEmpty(); }
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
 
@@ -155,6 +161,8 @@ private:
     QSet<QString> m_exported; // the kinds of export this session completed
     QSet<const ui::Control *> m_toChange; // answers the program gave that it leans to change
     int m_done = 0;
+    int m_line = 0;           // the next line of the script
+    QStringList m_replies;    // the script's replies waiting for their windows
     int m_presses = 0;
     bool m_stop = false;
     bool m_kept = false;
@@ -169,6 +177,9 @@ private:
     int m_asked = 0;
     int m_refused = 0;
     bool m_opened = false;
+    // A click on an option that only shows other types, with the answers before it.
+    bool m_looking = false;
+    Answers m_beforeLook;
     // "No" to a clearing question keeps the answers as they were when it was asked, or, when it
     // finishes a number waiting in its box, as they were before that box was first changed (not
     // known once something else was decided in between).
@@ -337,7 +348,7 @@ void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<
         const auto add = [&](Act act) {
             const double w = weight(c, act, leaving);
             if (w > 0)
-                out.push_back({&c, act, w});
+                out.push_back({&c, act, w, {}});
         };
         switch (c.kind()) {
         case Kind::Form:
@@ -390,7 +401,7 @@ void Session::collect(ui::Form &form, ui::Control &c, bool leaving, std::vector<
 
 // Performs the action and writes its walk line first; the text says why the user could not. Keys
 // counts the key presses of typed text.
-QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
+QString Session::perform(ui::Control &c, Act act, const QString &given, QString &line, int &keys)
 {
     keys = 1;
     const QString ref = reference(c);
@@ -409,13 +420,13 @@ QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
         m_journal.action(line);
         return ui::user::hover(c);
     case Act::Pick: {
-        const int item = below(static_cast<ui::ComboBox &>(c).listCount());
+        const int item = given.isEmpty() ? below(static_cast<ui::ComboBox &>(c).listCount()) : given.toInt();
         line = u"pick "_s + ref + u' ' + QString::number(item);
         m_journal.action(line);
         return ui::user::pick(c, item);
     }
     case Act::Tab: {
-        const int tab = 1 + below(static_cast<ui::TabStrip &>(c).tabCount());
+        const int tab = given.isEmpty() ? 1 + below(static_cast<ui::TabStrip &>(c).tabCount()) : given.toInt();
         line = u"tab "_s + ref + u' ' + QString::number(tab);
         m_journal.action(line);
         return ui::user::selectTab(c, tab);
@@ -424,7 +435,7 @@ QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
         const auto &bar = static_cast<ui::VScrollBar &>(c);
         const int lo = std::min(bar.min(), bar.max());
         const int hi = std::max(bar.min(), bar.max());
-        const int value = chance(0.2) ? (chance(0.5) ? lo : hi) : lo + below(hi - lo + 1);
+        const int value = !given.isEmpty() ? given.toInt() : chance(0.2) ? (chance(0.5) ? lo : hi) : lo + below(hi - lo + 1);
         line = u"scroll "_s + ref + u' ' + QString::number(value);
         m_journal.action(line);
         return ui::user::scroll(c, value);
@@ -432,7 +443,7 @@ QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
     case Act::Type:
     case Act::Paste: {
         const bool plausible = m_progress && chance(0.8);
-        const QString text = randomText(plausible, act == Act::Paste);
+        const QString text = given.isEmpty() ? randomText(plausible, act == Act::Paste) : given;
         line = (act == Act::Type ? u"type "_s : u"paste "_s) + ref + u' ' + text;
         if (act == Act::Type)
             keys = int(text.size());
@@ -440,7 +451,8 @@ QString Session::perform(ui::Control &c, Act act, QString &line, int &keys)
         return act == Act::Type ? ui::user::type(c, text) : ui::user::paste(c, text);
     }
     case Act::Key: {
-        const QString name = c.kind() == ui::Kind::Form ? (chance(0.5) ? u"Enter"_s : u"Escape"_s)
+        const QString name = !given.isEmpty()                ? given
+                             : c.kind() == ui::Kind::Form ? (chance(0.5) ? u"Enter"_s : u"Escape"_s)
                                                          : QString::fromLatin1(keyNames[below(std::size(keyNames))]);
         line = u"key "_s + ref + u' ' + name;
         m_journal.action(line);
@@ -454,6 +466,11 @@ void Session::act(bool leaving)
 {
     ui::Form *modal = ui::Form::modalForm();
     ui::Form &top = modal ? *modal : static_cast<ui::Form &>(*m_ctx->form1);
+    if (scripting()) {
+        if (const std::optional<Candidate> next = scripted(top))
+            take(*next, modal);
+        return;
+    }
     std::vector<Candidate> candidates;
     collect(top, top, leaving, candidates);
     while (!candidates.empty() && !m_stop) {
@@ -470,106 +487,154 @@ void Session::act(bool leaving)
             candidates.erase(candidates.begin() + std::ptrdiff_t(i));
             continue;
         }
-
-        QString line;
-        // An action on the main window itself: what it must keep is read before it.
-        const bool onMain = ++m_depth == 1 && !modal;
-        const ui::TextBox *editingBefore = m_editing;
-        if (onMain) {
-            m_asked = m_refused = 0;
-            m_opened = false;
-            m_waitingBefore = m_editing && m_editing->unfinished();
-            // An edit of another box than the one being edited starts with the answers as they are.
-            const bool edit = chosen.control->kind() == ui::Kind::TextBox
-                              && (chosen.act == Act::Type || chosen.act == Act::Paste || chosen.act == Act::Key);
-            if (edit && chosen.control != m_editing) {
-                m_editStart = answersOf(*m_ctx);
-                m_editStartValid = !m_waitingBefore;
-            }
-        }
-        QElapsedTimer timer;
-        timer.start();
-        m_nested.push_back(0);
-        QString refused;
-        int keys = 1;
-        const QStringList written = m_ctx->report.files;
-        try {
-            refused = perform(*chosen.control, chosen.act, line, keys);
-        } catch (const db::Error &e) {
-            finding(u"error de base de datos en \""_s + line + u"\": "_s + e.message());
-        } catch (const ui::Error &e) {
-            finding(u"error en \""_s + line + u"\": "_s + e.message());
-        } catch (const std::exception &e) {
-            finding(u"excepción en \""_s + line + u"\": "_s + QString::fromUtf8(e.what()));
-        }
-        m_watchdog.actionEnded();
-        --m_depth;
-        const qint64 elapsed = timer.nsecsElapsed();
-        const qint64 own = elapsed - m_nested.back();
-        m_nested.pop_back();
-        if (!m_nested.empty())
-            m_nested.back() += elapsed;
-        ++m_done;
-        ++m_summary.actions;
-
-        if (!refused.isEmpty())
-            finding(u"la acción \""_s + line + u"\" no se pudo hacer: "_s + refused);
-        // Typed text is a key press for each character, each a user action of its own.
-        const double ms = double(own) / 1e6 / keys;
-        if (ms > m_summary.slowestMs) {
-            m_summary.slowestMs = ms;
-            m_summary.slowestAction = line;
-        }
-        if (ms > m_options.slowActionMs) {
-            m_summary.slow << u"%1 ms: %2 (walk: %3)"_s.arg(qRound(ms)).arg(line, m_journal.path());
-            // Named again: the actions of the windows it opened may stand between.
-            m_journal.line(u"# acción lenta (%1 ms): %2"_s.arg(qRound(ms)).arg(line));
-            m_kept = true;
-        }
-        if (m_ctx->programEnded)
-            finding(u"el programa terminó tras \""_s + line + u'"');
-        if (std::exchange(m_ctx->clearing.unasked, 0) > 0)
-            finding(u"se borraron respuestas sin preguntar tras \""_s + line + u'"');
-        // The random user induces no fault (its save answers are folders that can be written, the
-        // page pictures are whole): an export that failed, whatever the notice that told it, is a
-        // finding.
-        if (!m_ctx->report.failure.isEmpty())
-            finding(u"la exportación falló en \""_s + line + u"\": "_s
-                    + QString(m_ctx->report.failure).replace(u"\r\n"_s, u" / "_s));
-        // An export that ended whole has files of its own and no failure (each export starts both anew).
-        if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty()) {
-            const QString kind = QFileInfo(m_ctx->report.files.first()).suffix();
-            ++m_summary.exports[kind];
-            m_exported.insert(kind);
-        }
-        const int step = wizard::stepOnScreen(*m_ctx->form1);
-        m_summary.steps.insert(step);
-        if (step != m_step) {
-            m_step = step;
-            m_linger = below(lingerUpTo + 1);
-        } else if (m_linger > 0) {
-            --m_linger;
-        }
-        if (step == 19 && m_reportAt < 0)
-            m_reportAt = m_done;
-        if (ui::Form::modalForm() == m_ctx->form3.get())
-            if (const int page = chooserPageOnScreen(*m_ctx->form3))
-                m_summary.chooserPages.insert(page);
-        if (isAccept(*chosen.control) && chosen.control->form() == m_ctx->form3.get() && !m_ctx->form3->visible())
-            ++m_accepted;
-        if (onMain && !m_stop && !ui::Form::modalForm())
-            keepPromises(chosen, line, editingBefore);
-        if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
-            std::printf("%s: %d acciones, memoria en uso %ld kB (imágenes guardadas %lld kB), residente %ld kB "
-                        "(máxima %ld kB)\n",
-                        qPrintable(m_options.name), m_summary.actions, liveHeapKb(), m_ctx->pictures.bytes() / 1024,
-                        residentKb(), peakResidentKb());
-            std::fflush(stdout);
-        }
+        take(chosen, modal);
         return;
     }
     if (!m_stop)
         finding(u"nada que hacer en la ventana "_s + top.name());
+}
+
+// The next action of the script, its replies queued; none at its end or on a line it cannot read.
+std::optional<Candidate> Session::scripted(ui::Form &top)
+{
+    const QStringList &script = m_options.script;
+    while (m_line < script.size() && script[m_line].startsWith(u"reply "_s))
+        m_replies << script[m_line++].mid(6);
+    if (m_line >= script.size()) {
+        if (ui::Form::modalForm())
+            finding(u"el guion termina con la ventana "_s + top.name() + u" abierta"_s);
+        m_stop = true;
+        return std::nullopt;
+    }
+    const QString &text = script[m_line++];
+    static const QRegularExpression pattern(u"^(\\w+) (\\S+)(?: (.*))?$"_s);
+    const QRegularExpressionMatch m = pattern.match(text);
+    static const QHash<QString, Act> acts = {{u"click"_s, Act::Click}, {u"press"_s, Act::Press}, {u"pick"_s, Act::Pick},
+                                             {u"tab"_s, Act::Tab},     {u"type"_s, Act::Type},   {u"paste"_s, Act::Paste},
+                                             {u"key"_s, Act::Key},     {u"hover"_s, Act::Hover}, {u"scroll"_s, Act::Scroll}};
+    const walk::ControlRef ref = walk::parseControlRef(m.captured(2));
+    ui::Form *form = ref.form == u"Form3"_s ? static_cast<ui::Form *>(m_ctx->form3.get())
+                     : ref.form == u"Form1"_s ? static_cast<ui::Form *>(m_ctx->form1.get())
+                                             : &top;
+    ui::Control *control = nullptr;
+    if (form && (m.captured(2) == form->name()))
+        control = form;
+    else if (form && ref.valid)
+        control = form->find(ref.name, ref.index);
+    if (!m.hasMatch() || !acts.contains(m.captured(1)) || !control) {
+        finding(u"el guion no se entiende: "_s + text);
+        return std::nullopt;
+    }
+    return Candidate{control, acts.value(m.captured(1)), 1, m.captured(3)};
+}
+
+// Does the action and checks what it must keep.
+void Session::take(const Candidate &chosen, ui::Form *modal)
+{
+    const int scriptLine = m_line - 1;
+    QString line;
+    // An action on the main window itself: what it must keep is read before it.
+    const bool onMain = ++m_depth == 1 && !modal;
+    const ui::TextBox *editingBefore = m_editing;
+    if (onMain) {
+        m_asked = m_refused = 0;
+        m_opened = false;
+        m_waitingBefore = m_editing && m_editing->unfinished();
+        // An edit of another box than the one being edited starts with the answers as they are.
+        const bool edit = chosen.control->kind() == ui::Kind::TextBox
+                          && (chosen.act == Act::Type || chosen.act == Act::Paste || chosen.act == Act::Key);
+        if (edit && chosen.control != m_editing) {
+            m_editStart = answersOf(*m_ctx);
+            m_editStartValid = !m_waitingBefore;
+        }
+        // A box with the focus finishes its number first, which may ask and change answers.
+        m_looking = chosen.act == Act::Click && showsTypesOnly(*m_ctx->form1, *chosen.control)
+                    && !static_cast<const ui::OptionButton *>(chosen.control)->value() && !m_ctx->form1->focusedBox();
+        if (m_looking)
+            m_beforeLook = answersOf(*m_ctx);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    m_nested.push_back(0);
+    QString refused;
+    int keys = 1;
+    const QStringList written = m_ctx->report.files;
+    try {
+        refused = perform(*chosen.control, chosen.act, chosen.given, line, keys);
+    } catch (const db::Error &e) {
+        finding(u"error de base de datos en \""_s + line + u"\": "_s + e.message());
+    } catch (const ui::Error &e) {
+        finding(u"error en \""_s + line + u"\": "_s + e.message());
+    } catch (const std::exception &e) {
+        finding(u"excepción en \""_s + line + u"\": "_s + QString::fromUtf8(e.what()));
+    }
+    // Within the action: a question it raises is the action's.
+    if (scripting() && m_options.meddle)
+        m_options.meddle(*m_ctx, scriptLine);
+    m_watchdog.actionEnded();
+    --m_depth;
+    const qint64 elapsed = timer.nsecsElapsed();
+    const qint64 own = elapsed - m_nested.back();
+    m_nested.pop_back();
+    if (!m_nested.empty())
+        m_nested.back() += elapsed;
+    ++m_done;
+    ++m_summary.actions;
+
+    if (!refused.isEmpty())
+        finding(u"la acción \""_s + line + u"\" no se pudo hacer: "_s + refused);
+    // Typed text is a key press for each character, each a user action of its own.
+    const double ms = double(own) / 1e6 / keys;
+    if (ms > m_summary.slowestMs) {
+        m_summary.slowestMs = ms;
+        m_summary.slowestAction = line;
+    }
+    if (ms > m_options.slowActionMs) {
+        m_summary.slow << u"%1 ms: %2 (walk: %3)"_s.arg(qRound(ms)).arg(line, m_journal.path());
+        // Named again: the actions of the windows it opened may stand between.
+        m_journal.line(u"# acción lenta (%1 ms): %2"_s.arg(qRound(ms)).arg(line));
+        m_kept = true;
+    }
+    if (m_ctx->programEnded)
+        finding(u"el programa terminó tras \""_s + line + u'"');
+    if (std::exchange(m_ctx->clearing.unasked, 0) > 0)
+        finding(u"se borraron respuestas sin preguntar tras \""_s + line + u'"');
+    // The random user induces no fault (its save answers are folders that can be written, the
+    // page pictures are whole): an export that failed, whatever the notice that told it, is a
+    // finding.
+    if (!m_ctx->report.failure.isEmpty())
+        finding(u"la exportación falló en \""_s + line + u"\": "_s
+                + QString(m_ctx->report.failure).replace(u"\r\n"_s, u" / "_s));
+    // An export that ended whole has files of its own and no failure (each export starts both anew).
+    if (m_ctx->report.files != written && !m_ctx->report.files.isEmpty() && m_ctx->report.failure.isEmpty()) {
+        const QString kind = QFileInfo(m_ctx->report.files.first()).suffix();
+        ++m_summary.exports[kind];
+        m_exported.insert(kind);
+    }
+    const int step = wizard::stepOnScreen(*m_ctx->form1);
+    m_summary.steps.insert(step);
+    if (step != m_step) {
+        m_step = step;
+        m_linger = below(lingerUpTo + 1);
+    } else if (m_linger > 0) {
+        --m_linger;
+    }
+    if (step == 19 && m_reportAt < 0)
+        m_reportAt = m_done;
+    if (ui::Form::modalForm() == m_ctx->form3.get())
+        if (const int page = chooserPageOnScreen(*m_ctx->form3))
+            m_summary.chooserPages.insert(page);
+    if (isAccept(*chosen.control) && chosen.control->form() == m_ctx->form3.get() && !m_ctx->form3->visible())
+        ++m_accepted;
+    if (onMain && !m_stop && !ui::Form::modalForm())
+        keepPromises(chosen, line, editingBefore);
+    if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
+        std::printf("%s: %d acciones, memoria en uso %ld kB (imágenes guardadas %lld kB), residente %ld kB "
+                    "(máxima %ld kB)\n",
+                    qPrintable(m_options.name), m_summary.actions, liveHeapKb(), m_ctx->pictures.bytes() / 1024,
+                    residentKb(), peakResidentKb());
+        std::fflush(stdout);
+    }
 }
 
 // What the README promises, after an action on the main window: "No" to a clearing question
@@ -582,7 +647,7 @@ void Session::keepPromises(const Candidate &chosen, const QString &line, const u
     const ui::TextBox *box = chosen.control->kind() == ui::Kind::TextBox ? static_cast<const ui::TextBox *>(chosen.control) : nullptr;
     const bool typing = chosen.act == Act::Type || chosen.act == Act::Paste || chosen.act == Act::Key;
     // Enter and Tab finish the number; the other keys go on editing it.
-    const bool finishing = chosen.act == Act::Key && (line.endsWith(u" Enter"_s) || line.endsWith(u" Tab"_s));
+    const bool finishing = box && chosen.act == Act::Key && (line.endsWith(u" Enter"_s) || line.endsWith(u" Tab"_s));
     const bool otherBox = box && typing && editingBefore && box != editingBefore;
     if (m_refused > 0 && m_asked == 1 && !m_opened && !(m_waitingBefore && (otherBox || !m_editStartValid))) {
         const QString changed = differences(m_waitingBefore ? m_editStart : m_atQuestion, answersOf(*m_ctx));
@@ -590,19 +655,30 @@ void Session::keepPromises(const Candidate &chosen, const QString &line, const u
             finding(u"tras «No» a la pregunta de \""_s + line + u"\" no todo quedó como estaba: "_s + changed);
     }
     // A box is being edited while it keeps the focus from its first change to Enter, Tab or an
-    // input elsewhere; pointing, scrolling and the window's keys leave it so.
+    // input elsewhere; what leaves it the focus (pointing, scrolling, the window's keys, a click on
+    // the bare window or on the box) leaves it so.
     const ui::TextBox *focused = f.focusedBox();
     if (box && typing && !finishing && focused == box)
         m_editing = box;
-    else if (!(chosen.act == Act::Hover || chosen.act == Act::Scroll || chosen.act == Act::Press
-               || (chosen.act == Act::Key && chosen.control->kind() == ui::Kind::Form))
-             || focused != m_editing)
+    else if (finishing || focused != m_editing)
         m_editing = nullptr;
     if (m_editing && (m_asked > 0 || m_opened))
         m_editStartValid = false;
 
+    // An option that only shows other types asks nothing and changes no answer.
+    if (m_looking) {
+        const QString what = u"«"_s + reference(*chosen.control) + u"» solo muestra otros tipos"_s;
+        if (m_asked > 0)
+            finding(u"tras \""_s + line + u"\" se preguntó «"_s + m_ctx->clearing.question + u"» y "_s + what);
+        else if (const QString changed = differences(apartFrom(m_beforeLook, *chosen.control->container(), ui::Kind::OptionButton),
+                                                     apartFrom(answersOf(*m_ctx), *chosen.control->container(), ui::Kind::OptionButton));
+                 !changed.isEmpty())
+            finding(u"tras \""_s + line + u"\" cambiaron respuestas y "_s + what + u": "_s + changed);
+    }
     checkOffer();
     if (const QString wrong = misquotedNumber(*m_ctx); !wrong.isEmpty())
+        finding(u"tras \""_s + line + u"\" "_s + wrong);
+    if (const QString wrong = notOneNumber(*m_ctx); !wrong.isEmpty())
         finding(u"tras \""_s + line + u"\" "_s + wrong);
     if (const QString missing = incompleteness(*m_ctx); !missing.isEmpty())
         if (const QString open = unlocked(*m_ctx); !open.isEmpty())
@@ -627,11 +703,23 @@ void Session::checkOffer()
                 m_left.insert(m_offerStep, {answersOf(*m_ctx, &leftPage, m_accepted), m_offer});
         }
         if (const auto left = m_left.constFind(step); page && left != m_left.cend()) {
+            // Entered again with the same answers elsewhere, the page keeps its picks and its offer.
             const Offer now = offerOf(*m_ctx, *page);
-            if (now != left->offer && answersOf(*m_ctx, page, m_accepted) == left->answers) {
-                finding(u"el paso "_s + QString::number(step) + u" ofrece otra cosa al volver a él con las mismas respuestas: "_s
-                        + offerText(now) + u"; al dejarlo: "_s + offerText(left->offer));
-                return;
+            const Answers answers = answersOf(*m_ctx, page, m_accepted);
+            const auto apart = [page](const Answers &a) { return apartFrom(a, *page, ui::Kind::ImageOption); };
+            if (apart(answers) == apart(left->answers)) {
+                Answers was = left->answers;
+                Answers is = answers;
+                was.remove(nullptr);
+                is.remove(nullptr);
+                const QString picks = differences(was, is);
+                if (!picks.isEmpty() || now != left->offer) {
+                    finding(u"el paso "_s + QString::number(step) + u" "_s
+                            + (picks.isEmpty() ? u"ofrece otra cosa"_s : u"no conserva lo elegido ("_s + picks + u')')
+                            + u" al volver a él con las mismas respuestas: "_s + offerText(now) + u"; al dejarlo: "_s
+                            + offerText(left->offer));
+                    return;
+                }
             }
         }
         m_offerStep = step;
@@ -648,7 +736,14 @@ void Session::answer(ui::Form &form)
     // "yes" to leaving the program; either answer to clearing answers.
     const QString name = form.name();
     QString reply = u"ok"_s;
-    if (name == u"Form5"_s)
+    if (scripting()) {
+        if (m_replies.isEmpty()) {
+            finding(u"el guion no tiene respuesta para la ventana "_s + name + u": «"_s + m_ctx->clearing.question + u'»');
+            form.hide();
+            return;
+        }
+        reply = m_replies.takeFirst();
+    } else if (name == u"Form5"_s)
         reply = chance(0.5) ? u"6"_s : u"7"_s;
     else if (name == u"ExitQuestion"_s)
         reply = u"no"_s;
@@ -656,12 +751,17 @@ void Session::answer(ui::Form &form)
         reply = chance(0.5) ? u"yes"_s : u"no"_s;
     m_journal.reply(u"reply "_s + reply);
     if (name == u"ClearQuestion"_s) {
+        // What a page held when left may be cleared now.
+        if (reply == u"yes"_s)
+            m_left.clear();
         if (m_depth == 1) {
             if (++m_asked == 1 && !m_waitingBefore)
                 m_atQuestion = answersOf(*m_ctx);
             m_refused += reply == u"no"_s;
         }
         if (const QString wrong = misquotedInQuestion(*m_ctx, m_ctx->clearing.question); !wrong.isEmpty())
+            finding(wrong + u": «"_s + m_ctx->clearing.question + u'»');
+        if (const QString wrong = refusedLdAsked(*m_ctx); !wrong.isEmpty())
             finding(wrong + u": «"_s + m_ctx->clearing.question + u'»');
     }
     const bool taken = form.applyReply(reply);
@@ -775,7 +875,7 @@ void Session::run()
     m_progress = m_options.progress;
     if (m_options.progress || m_legTo > m_legFrom)
         pickAnswersToChange(*ctx.form1);
-    while (!m_stop && m_done < m_budget
+    while (!m_stop && (scripting() || m_done < m_budget)
            && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport)) {
         if (!m_options.progress)
             lean();
@@ -828,6 +928,8 @@ Summary run(const Options &options)
     for (int index = 1; summary.actions < options.actions && summary.findings.isEmpty(); ++index) {
         const int length = std::min(options.sessionLength, options.actions - summary.actions);
         Session(options, summary, rng, watchdog, index, length).run();
+        if (!options.script.isEmpty())
+            break;
         // What the program's event loop does as it goes: the events Qt posted to the closed windows'
         // parts and their deferred deletions. The actions run without a loop, so that without this
         // they would pile up in the process, session after session.

@@ -13,6 +13,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+
+struct AppContext;
 
 namespace randomuse {
 
@@ -41,6 +44,13 @@ struct Options
     int actionTimeLimit = 0;
     // An action taking longer than this is reported with its walk (it does not fail the run).
     double slowActionMs = 2000;
+    // Instead of choosing, one session does these walk lines in order ("click Form1.PasoSiguiente",
+    // "type Paso00_Text01 65", "key Paso00_Text01 Enter"; "reply no" answers the next message
+    // window), its promises checked as in any session: the tests of the checks.
+    QStringList script;
+    // Called after each line of the script is done, before the checks, with its index: a test
+    // breaks a promise there as a fault of the program would.
+    std::function<void(AppContext &ctx, int line)> meddle;
 };
 
 struct Summary
