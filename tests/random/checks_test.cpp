@@ -6,6 +6,7 @@
 #include "promises.h"
 #include "randomuser.h"
 
+#include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -215,6 +216,28 @@ TEST(RandomUseChecks, AnOptionThatOnlyShowsAsksNothing)
     EXPECT_TRUE(unpicked[0].contains(u"cambiaron respuestas y «Form1.Paso02_Option02(1)» solo muestra otros tipos: "
                                      u"Form1.Paso02_FC05(1) «0» en vez de «1»"_s))
         << told(unpicked);
+}
+
+// The chooser opens for the type picked on the step's tab: not for one struck or unpicked, nor for
+// another.
+TEST(RandomUseChecks, TheChooserOpensOnlyForThePickedType)
+{
+    atEnd(facadePicked + QStringList{u"click ANivel2_Image01"_s, u"pick Paso02_FC_Combo01(1) \"LP(11,5-13)\""_s,
+                                     u"pick Paso02_FC_Combo02(1) \"LH(7-9)\""_s, u"click Paso02_FC_OptBut01_med(1)"_s,
+                                     u"click fr3_Aceptar"_s},
+          [](AppContext &ctx) {
+              ui::ImageOption &fc05 = ctx.form1->Paso02_FC05(1);
+              EXPECT_EQ(randomuse::chooserWithoutType(ctx), QString());
+              ctx.form3->Form3_Familia = 6;
+              EXPECT_EQ(randomuse::chooserWithoutType(ctx),
+                        u"el segundo nivel se abrió en el paso 2 para el tipo 6 y el elegido es Form1.Paso02_FC05(1)"_s);
+              ctx.form3->Form3_Familia = 5;
+              fc05.setValue(0);
+              EXPECT_EQ(randomuse::chooserWithoutType(ctx).left(55), u"el segundo nivel se abrió en el paso 2 sin tipo elegido"_s);
+              fc05.setValue(2);
+              EXPECT_TRUE(randomuse::chooserWithoutType(ctx).contains(u"Form1.Paso02_FC05(1) = 2"_s));
+              fc05.setValue(1);
+          });
 }
 
 // Numbers quoted to the user name the box's number exactly, written with a decimal comma; a box

@@ -327,6 +327,77 @@ QString refusedLdAsked(AppContext &ctx)
     return u"se pregunta antes de tomar el Ld «"_s + ld.text().left(120) + u"», que el paso 0 no admite"_s;
 }
 
+namespace {
+
+struct Types
+{
+    QList<const ui::ImageOption *> buttons; // in the chooser's order of families, from 1
+    int first = 1;
+};
+
+template<std::size_t N>
+Types tabTypes(const std::array<steps::TypeButtons *, N> &arrays, int tab)
+{
+    Types out;
+    for (const steps::TypeButtons *b : arrays)
+        out.buttons << &(*b)(tab);
+    return out;
+}
+
+Types arrayTypes(const ui::ControlArray<ui::ImageOption> &options, int first, int last)
+{
+    Types out{{}, first};
+    for (int i = first; i <= last; ++i)
+        out.buttons << &options(i);
+    return out;
+}
+
+} // namespace
+
+QString chooserWithoutType(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    const int step = wizard::stepOnScreen(f);
+    std::optional<Types> types;
+    switch (step) {
+    case 2: types = tabTypes(steps::facadeTypes(f), f.Paso02_TabStrip01.selectedIndex()); break;
+    case 3: types = tabTypes(steps::roofTypes(f), f.Paso03_TabStrip01.selectedIndex()); break;
+    case 4: types = tabTypes(steps::partyWallTypes(f), f.Paso04_TabStrip01.selectedIndex()); break;
+    case 5: types = tabTypes(steps::groundWallTypes(f), f.Paso05_TabStrip01.selectedIndex()); break;
+    case 6: types = arrayTypes(f.Paso06_ST1, f.Paso06_TabStrip01.selectedIndex(), f.Paso06_TabStrip01.selectedIndex()); break;
+    case 13: types = arrayTypes(f.Paso13_Option01, 1, 2); break;
+    case 14: types = arrayTypes(f.Paso14_Option01, 0, 0); break;
+    case 20: {
+        const int tab = f.Paso17b_TabStrip01.selectedIndex();
+        types = Types{{&f.Paso17b_RI1(tab), &f.Paso17b_RI2(tab), &f.Paso17b_RI3(tab), &f.Paso17b_RI4(tab)}, 1};
+        break;
+    }
+    default:
+        if (const std::optional<shell::WallPage> w = wallStep(f, step))
+            types = arrayTypes(w->sections, 2, 5);
+        break;
+    }
+    if (!types)
+        return {};
+    for (int i = 0; i < types->buttons.size(); ++i) {
+        if (types->buttons[i]->value() != 1)
+            continue;
+        // The family whose picture the chooser shows; the installation rooms' configurations, the
+        // floor and the base slab open pages of their own.
+        const int family = types->first + i;
+        if (step != 20 && step != 6 && step != 14 && ctx.form3 && ctx.form3->Form3_Familia != family)
+            return u"el segundo nivel se abrió en el paso "_s + QString::number(step) + u" para el tipo "_s
+                + QString::number(ctx.form3->Form3_Familia) + u" y el elegido es "_s + reference(types->buttons[i]);
+        return {};
+    }
+    QStringList values;
+    for (const ui::ImageOption *b : types->buttons)
+        if (b->value() != 0)
+            values << reference(b) + u" = "_s + QString::number(b->value());
+    return u"el segundo nivel se abrió en el paso "_s + (step == 20 ? u"17b"_s : QString::number(step))
+        + u" sin tipo elegido"_s + (values.isEmpty() ? QString() : u" ("_s + values.join(u", "_s) + u')');
+}
+
 bool showsTypesOnly(shell::Form1 &f, const ui::Control &c)
 {
     if (c.kind() != ui::Kind::OptionButton || c.index() < 1)

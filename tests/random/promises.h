@@ -71,6 +71,9 @@ QString notOneNumber(AppContext &ctx);
 // Asked while a clearing question shows: the question comes from an Ld being finished that step 0
 // takes for no site (below 35 dBA, or 100 and more), which costs nothing: what is wrong.
 QString refusedLdAsked(AppContext &ctx);
+// Asked as the chooser opens over the step on screen: no type (section, configuration) of the
+// step's tab is picked (struck or unpicked), or the chooser is for another one: what is wrong.
+QString chooserWithoutType(AppContext &ctx);
 // The options that only show one group of a tab's types or another: a click on one changes no
 // answer, so it asks nothing and keeps every answer.
 bool showsTypesOnly(shell::Form1 &f, const ui::Control &c);

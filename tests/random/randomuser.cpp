@@ -420,6 +420,11 @@ QString Session::perform(ui::Control &c, Act act, const QString &given, QString 
         m_journal.action(line);
         return ui::user::hover(c);
     case Act::Pick: {
+        if (given.startsWith(u'"')) {
+            line = u"pick "_s + ref + u' ' + given;
+            m_journal.action(line);
+            return ui::user::pick(c, walk::unquote(given));
+        }
         const int item = given.isEmpty() ? below(static_cast<ui::ComboBox &>(c).listCount()) : given.toInt();
         line = u"pick "_s + ref + u' ' + QString::number(item);
         m_journal.action(line);
@@ -785,6 +790,13 @@ void Session::onModal(ui::Form &form)
         answer(form);
         return;
     }
+    // The chooser opens for the type picked on the step's tab, and only then.
+    if (&form == m_ctx->form3.get() && m_depth == 1)
+        if (const QString wrong = chooserWithoutType(*m_ctx); !wrong.isEmpty()) {
+            finding(wrong);
+            form.hide();
+            return;
+        }
     m_opened = m_opened || m_depth == 1;
     const int opened = m_done;
     while (form.visible() && !m_stop) {
