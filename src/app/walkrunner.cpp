@@ -127,6 +127,26 @@ QString sameExport(const QDir &folder, const QString &name, const QString &other
     return other;
 }
 
+// What the last export stamped at (x, y) of its first page drawn over a picture, from
+// `"PICTURE" X Y`: the text ("" for nothing there; several joined by " | "); nothing when the
+// line is not written so.
+std::optional<QString> stampedAt(const reports::ExportState &report, const QString &where)
+{
+    static const QRegularExpression form(QStringLiteral("^(\"[^\"]*\")\\s+(\\d+)\\s+(\\d+)$"));
+    const QRegularExpressionMatch m = form.match(where);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString picture = unquote(m.captured(1));
+    const qsizetype page = report.pictures.indexOf(picture);
+    if (page < 0 || size_t(page) >= report.stamped.size())
+        return QStringLiteral("(ninguna página sobre %1)").arg(picture);
+    QStringList texts;
+    for (const reports::ExportState::Stamped &s : report.stamped[size_t(page)])
+        if (s.x == m.captured(2).toInt() && s.y == m.captured(3).toInt())
+            texts << s.text;
+    return texts.join(QStringLiteral(" | "));
+}
+
 std::optional<QVariant> property(ui::Control &c, const QString &prop)
 {
     const QString p = prop.toLower();
@@ -480,6 +500,13 @@ bool Runner::execute(const Line &line)
             actual = QVariant(m_ctx->report.pictures.join(QStringLiteral(", ")));
         } else if (lhs.startsWith(QLatin1String("same "), Qt::CaseInsensitive)) {
             actual = QVariant(sameExport(QDir(m_folder.path()), unquote(lhs.mid(5).trimmed()), unquote(expected)));
+        } else if (lhs.startsWith(QLatin1String("stamped "), Qt::CaseInsensitive)) {
+            const std::optional<QString> text = stampedAt(m_ctx->report, lhs.mid(8).trimmed());
+            if (!text) {
+                fail(line.number, QStringLiteral("comprobación mal escrita: stamped \"IMAGEN\" X Y"));
+                return false;
+            }
+            actual = QVariant(*text);
         } else if (lhs.startsWith(QLatin1String("file "), Qt::CaseInsensitive)) {
             actual = QVariant(QFileInfo::exists(QDir(m_folder.path()).filePath(unquote(lhs.mid(5).trimmed()))));
         } else if (lhs.startsWith(QLatin1String("state "), Qt::CaseInsensitive)) {

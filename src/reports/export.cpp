@@ -59,8 +59,19 @@ void startPages(AppContext &ctx)
 {
     ctx.report.NumPagina = 0;
     ctx.report.pictures.clear();
+    ctx.report.stamped.clear();
     ctx.report.files.clear();
     ctx.report.failure.clear();
+}
+
+// A page written, for the record of the last export.
+void recordPage(AppContext &ctx, const Page &page)
+{
+    ctx.report.pictures << page.picture;
+    std::vector<ExportState::Stamped> &texts = ctx.report.stamped.emplace_back();
+    for (const Operation &op : page.operations)
+        if (const auto *stamp = std::get_if<Stamp>(&op))
+            texts.push_back({stamp->x, stamp->y, stamp->text});
 }
 
 // "Generando página nº N" as each page is written, with a turn of the event loop to show it.
@@ -225,7 +236,7 @@ void GenerarInformeBMP(AppContext &ctx)
         if (!desktop::replaceFile(partial[size_t(index)], path, &why))
             throw WriteFailure{why};
         partial[size_t(index)].clear();
-        ctx.report.pictures << pages.pages[size_t(index)].picture;
+        recordPage(ctx, pages.pages[size_t(index)]);
         ctx.report.files << path;
         showProgress(ctx, pages.pages[size_t(index)].number);
     };
@@ -278,7 +289,7 @@ void GenerarInformeWord(AppContext &ctx)
     };
     const Commit commit = [&](int index, QByteArray) {
         jpegs[size_t(index)] = fileOf(index);
-        ctx.report.pictures << pages.pages[size_t(index)].picture;
+        recordPage(ctx, pages.pages[size_t(index)]);
         showProgress(ctx, pages.pages[size_t(index)].number);
     };
 
@@ -302,6 +313,7 @@ void GenerarInformeWord(AppContext &ctx)
     ctx.form1->setCaption(programCaption);
     if (!why.isEmpty()) {
         ctx.report.pictures.clear();
+        ctx.report.stamped.clear();
         ctx.report.failure = u"Se ha producido un error creando el documento de Word.\r\n"
                              u"Inténtelo de nuevo o exporte el informe a archivos de imagen en formato BMP.\r\n"_s
                              + why;

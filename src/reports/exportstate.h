@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class StateRegistry;
 
 namespace reports {
@@ -20,6 +22,13 @@ struct ExportState
     // The last export, as the walks and the tests read it.
     bool running = false;
     QStringList pictures; // page pictures of the pages written, in order
+    // The texts each page written stamped, where it stamped them (the corner of the field).
+    struct Stamped
+    {
+        int x = 0, y = 0;
+        QString text;
+    };
+    std::vector<std::vector<Stamped>> stamped;
     QStringList files;    // files written (the bitmaps, or the one document)
     QString failure;      // what stopped it; empty after a complete export
 };

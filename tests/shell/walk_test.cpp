@@ -118,6 +118,13 @@ TEST_F(Walk, PrintsEachFailedExpectationAndCountsWalks)
         {"an export compared with one never written differs",
          u"expect same \"Nuevo.bmp\" = \"Informe.bmp\"\n"_s,
          {u"1: expected same \"Nuevo.bmp\" = \"Informe.bmp\", got \"0 archivos frente a 0\""_s}},
+        {"a stamp of an export never written: no page",
+         u"expect stamped \"00 DBHR/DBHR002.jpg\" 813 909 = \" 62\"\n"_s,
+         {u"1: expected stamped \"00 DBHR/DBHR002.jpg\" 813 909 = \" 62\", got \"(ninguna página sobre "
+          "00 DBHR/DBHR002.jpg)\""_s}},
+        {"a stamp line without its place stops the walk",
+         u"expect stamped \"00 DBHR/DBHR002.jpg\" = \" 62\"\nexpect state PasoActual = 99\n"_s,
+         {u"1: comprobación mal escrita: stamped \"IMAGEN\" X Y"_s}},
         {"an unknown line kind",
          u"jump PasoSiguiente\nexpect state PasoActual = 99\n"_s,
          {u"1: orden desconocida: jump"_s}},
