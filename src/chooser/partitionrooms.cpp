@@ -13,6 +13,7 @@
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 #include "shell/context.h"
+#include "shell/form1.h"
 #include "shell/words.h"
 
 #include <algorithm>
@@ -168,6 +169,19 @@ std::optional<queries::StruckType> wallTypeLacks(AppContext &ctx, int tab, int p
                 + elementsInWords(underRoofElements(ctx));
             return queries::struckType(button, type, why);
         }
+        const searches::SingleLeafKey key = ctx.form1->Paso17b_Option03(tab).value()
+                                                ? searches::combinationSingleLeafKey(ctx, ctx.state.Paso17b_Tabla_Hori[t],
+                                                                                     wallKey(pv), element)
+                                                : searches::SingleLeafKey{};
+        if (key.below()) {
+            const QString covers = u" para este recinto son para cerramientos de una sola hoja de %1 dBA o más, y el más "
+                                   u"desfavorable de la envolvente tiene un RA de %2 dBA: ninguna lo cubre"_s
+                                       .arg(key.lowest)
+                                       .arg(ctx.form1->RA1H_Desf);
+            return queries::struckType(button, type,
+                                       u"las combinaciones de recubrimientos de la base de datos con esa separadora"_s + covers,
+                                       u"las combinaciones de recubrimientos de la base de datos con esas separadoras"_s + covers);
+        }
         return queries::struckType(
             button, type, u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esa separadora"_s,
             u"la base de datos no tiene ninguna combinación de recubrimientos para este recinto con esas separadoras"_s);
@@ -202,7 +216,8 @@ QString installationRoomRemedy(AppContext &ctx, int tab)
                         + queries::codesInWords(roofs) + u")"_s;
     }
     QStringList configurations;
-    if (searches::anyRow(ctx, u"RI_Vert"_s, slab))
+    // B as the room's answer to the single-leaf question asks it.
+    if (searches::anyVerticalRow(ctx, ctx.form1->Paso17b_Option03(tab).value() ? 1 : 2))
         configurations << u"B"_s;
     for (const QString &c : {u"C"_s, u"D"_s})
         if (searches::anyRow(ctx, u"RI_Diag"_s, u"Campo1 = '"_s + c + u"' AND "_s + slab))

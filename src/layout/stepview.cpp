@@ -319,6 +319,16 @@ QString floorRequirement(AppContext &ctx)
     return queries::outdoorFloorRequirement(ctx);
 }
 
+// What the installation room in view takes for the single-leaf element it adjoins while none is
+// chosen.
+QString installationRoomNote(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (!f.FramePaso(18).visible() || f.Paso17b_Picture01.visible())
+        return {};
+    return steps::singleLeafUnknown(f, f.Paso17b_TabStrip01.selectedIndex());
+}
+
 // A group of a step's types shown one at a time, and the option that shows it.
 struct TypeGroup
 {
@@ -656,6 +666,8 @@ void NotasDePaso(AppContext &ctx)
         why = typesNote(ctx);
     if (why.isEmpty())
         why = floorRequirement(ctx);
+    if (why.isEmpty())
+        why = installationRoomNote(ctx);
     if (!why.isEmpty()) {
         f.NotaLateral = why;
         showWrapped(sideNoteLeft, sideNoteTop, 138, why);

@@ -129,6 +129,7 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
     // The answers as the user gave them; an unanswered question rings nothing.
     s.flag(u"fachada_si"_s, f.Paso17b_Option03(t).value());
     s.flag(u"fachada_no"_s, f.Paso17b_Option04(t).value());
+    s.flag(u"una_hoja_desconocida"_s, !steps::singleLeafUnknown(f, t).isEmpty());
     switch (configuration) {
     case 0: {
         // The step asks whether the room is under the roof only of a project with a roof.

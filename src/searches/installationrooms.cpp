@@ -27,6 +27,33 @@ void copyNumber(const db::RecordSet &rs, const QString &column, int &value)
         value = *v;
 }
 
+// The lowest value above 0 of a column (texts that spell a number count as it) among the rows
+// of the condition; 0 when there is none.
+int lowestValue(AppContext &ctx, const QString &column, const QString &table, const QString &condition)
+{
+    int lowest = 0;
+    for (db::RecordSet rs = ctx.cnn.execute(u"SELECT DISTINCT "_s + column + u" FROM "_s + table + condition); !rs.eof();
+         rs.moveNext()) {
+        const std::optional<int> v = int16Of(rs.field(column));
+        if (v && *v > 0 && (lowest == 0 || *v < lowest))
+            lowest = *v;
+    }
+    return lowest;
+}
+
+// The single-leaf key of the rows of the condition: the largest not above the least favourable
+// single-leaf RA; with no single-leaf element chosen, none is known, and the lowest key gives
+// the least favourable rows.
+SingleLeafKey singleLeafKey(AppContext &ctx, const QString &column, const QString &table, const QString &condition)
+{
+    SingleLeafKey k;
+    const int ra = ctx.form1->RA1H_Desf;
+    k.lowest = lowestValue(ctx, column, table, condition);
+    k.unknown = ra >= shell::noEnvelopeElement;
+    k.key = k.unknown ? k.lowest : ValorMaximoHasta(ctx, column, ra, table, condition);
+    return k;
+}
+
 } // namespace
 
 void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int tab)
@@ -41,28 +68,40 @@ void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int t
     }
 }
 
-void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
+SingleLeafKey verticalSingleLeafKey(AppContext &ctx)
+{
+    // Among the rows of the slab type whose partition the project's reaches.
+    return singleLeafKey(ctx, u"Campo1"_s, u"RI_Vert"_s,
+                         u" WHERE Campo1 <> 'F2H' AND "_s + textEquals(u"Campo2"_s, ctx.state.Paso14_PH_temp)
+                             + u" AND Campo3 > 0 AND "_s + notAbove(u"Campo3"_s, ctx.state.Paso13_PV_RA));
+}
+
+namespace {
+
+// The query of configuration B's row for the answer hoja (1 single leaf, 2 not).
+QString verticalQuery(AppContext &ctx, int hoja)
 {
     // The keys are found among the rows of the slab type: the single-leaf RA (held as digits)
     // first, then the partition among the rows of that RA.
-    const QStringList slabRows{textEquals(u"Campo2"_s, ctx.state.Paso14_PH_temp)};
-    int facade = 0;
+    const QString facadeKey = hoja == 2 ? u"F2H"_s : QString::number(verticalSingleLeafKey(ctx).key);
     int partition = 0;
-    QString facadeKey;
-    if (hoja == 2) {
-        facadeKey = u"F2H"_s;
-        lookUpInOrder(ctx, u"RI_Vert"_s, {{u"Campo3"_s, ctx.state.Paso13_PV_RA, &partition}},
-                      QStringList{u"Campo1 = 'F2H'"_s} + slabRows);
-    } else {
-        lookUpInOrder(ctx, u"RI_Vert"_s,
-                      {{u"Campo1"_s, ctx.form1->RA1H_Desf, &facade}, {u"Campo3"_s, ctx.state.Paso13_PV_RA, &partition}},
-                      QStringList{u"Campo1 <> 'F2H'"_s} + slabRows);
-        facadeKey = QString::number(facade);
-    }
+    lookUpInOrder(ctx, u"RI_Vert"_s, {{u"Campo3"_s, ctx.state.Paso13_PV_RA, &partition}},
+                  {textEquals(u"Campo1"_s, facadeKey), textEquals(u"Campo2"_s, ctx.state.Paso14_PH_temp)});
+    return u"SELECT * FROM RI_Vert WHERE Campo1 = "_s + quoted(facadeKey) + u" AND Campo2 = "_s
+           + quoted(ctx.state.Paso14_PH_temp) + u" AND Campo3 = "_s + QString::number(partition);
+}
+
+} // namespace
+
+bool anyVerticalRow(AppContext &ctx, int hoja)
+{
+    return !ctx.cnn.execute(verticalQuery(ctx, hoja)).eof();
+}
+
+void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
+{
     SearchResults &r = ctx.search;
-    db::RecordSet rs = ctx.cnn.execute(u"SELECT * FROM RI_Vert WHERE Campo1 = "_s + quoted(facadeKey)
-                                       + u" AND Campo2 = "_s + quoted(ctx.state.Paso14_PH_temp)
-                                       + u" AND Campo3 = "_s + QString::number(partition));
+    db::RecordSet rs = ctx.cnn.execute(verticalQuery(ctx, hoja));
     const std::size_t t = std::size_t(tab);
     r.RI_Vert_Hallado[t] = !rs.eof();
     for (; !rs.eof(); rs.moveNext()) {
@@ -75,36 +114,59 @@ void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
 
 namespace {
 
+// The columns of the covering-combination tables: under the roof (a roof element given) the
+// table leads with the roof element.
+struct CombinationColumns
+{
+    QString kind, key, wall, slab, roofTerm;
+};
+
+CombinationColumns combinationColumns(const QString &elemConstr)
+{
+    const bool underRoof = !elemConstr.isEmpty();
+    return {underRoof ? u"Campo3"_s : u"Campo2"_s, underRoof ? u"Campo4"_s : u"Campo3"_s,
+            underRoof ? u"Campo5"_s : u"Campo4"_s, underRoof ? u"Campo2"_s : u"Campo1"_s,
+            underRoof ? u" AND Campo1 = "_s + quoted(elemConstr) : QString()};
+}
+
+// " WHERE ..." selecting the rows of the facade-leaf kind ('F2H' or 'F1H'), the project's slab
+// and the roof element; the wall type's term follows.
+QString combinationRows(AppContext &ctx, const CombinationColumns &c, const QString &kind)
+{
+    return u" WHERE "_s + c.kind + u" = '"_s + kind + u"' AND "_s + c.slab + u" = "_s + quoted(ctx.state.Paso14_PH_temp)
+           + c.roofTerm;
+}
+
+QString wallTerm(const CombinationColumns &c, const QString &tipoMuro)
+{
+    return u" AND "_s + c.wall + u" = "_s + quoted(tipoMuro);
+}
+
 // The query of the covering combinations of configuration A; empty while the tab's facade
 // question is unanswered (nothing to search).
 QString combinationQuery(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                          const QString &elemConstr)
 {
     shell::Form1 &f = *ctx.form1;
-    const QString slab = quoted(ctx.state.Paso14_PH_temp);
-    const QString wall = quoted(tipoMuro);
-    // Under the roof (a roof element given) the table leads with the roof element.
-    const bool underRoof = !elemConstr.isEmpty();
-    const QString kindColumn = underRoof ? u"Campo3"_s : u"Campo2"_s;
-    const QString keyColumn = underRoof ? u"Campo4"_s : u"Campo3"_s;
-    const QString wallColumn = underRoof ? u"Campo5"_s : u"Campo4"_s;
-    const QString slabColumn = underRoof ? u"Campo2"_s : u"Campo1"_s;
-    const QString roofTerm = underRoof ? u" AND Campo1 = "_s + quoted(elemConstr) : QString();
-
-    if (f.Paso17b_Option04(tab).value()) {
-        return u"SELECT * FROM "_s + tabla + u" WHERE "_s + kindColumn + u" = 'F2H' AND "_s + slabColumn + u" = "_s + slab
-               + roofTerm + u" AND "_s + wallColumn + u" = "_s + wall;
-    }
+    const CombinationColumns c = combinationColumns(elemConstr);
+    if (f.Paso17b_Option04(tab).value())
+        return u"SELECT * FROM "_s + tabla + combinationRows(ctx, c, u"F2H"_s) + wallTerm(c, tipoMuro);
     if (f.Paso17b_Option03(tab).value()) {
-        const QString rows = u" WHERE "_s + kindColumn + u" = 'F1H' AND "_s + slabColumn + u" = "_s + slab + roofTerm;
-        const int key = ValorMaximoHasta(ctx, keyColumn, f.RA1H_Desf, tabla, rows + u" AND "_s + wallColumn + u" = "_s + wall);
-        return u"SELECT * FROM "_s + tabla + rows + u" AND "_s + keyColumn + u" = '"_s + QString::number(key) + u"' AND "_s
-               + wallColumn + u" = "_s + wall;
+        const int key = combinationSingleLeafKey(ctx, tabla, tipoMuro, elemConstr).key;
+        return u"SELECT * FROM "_s + tabla + combinationRows(ctx, c, u"F1H"_s) + u" AND "_s + c.key + u" = '"_s
+               + QString::number(key) + u"'"_s + wallTerm(c, tipoMuro);
     }
     return {};
 }
 
 } // namespace
+
+SingleLeafKey combinationSingleLeafKey(AppContext &ctx, const QString &tabla, const QString &tipoMuro,
+                                       const QString &elemConstr)
+{
+    const CombinationColumns c = combinationColumns(elemConstr);
+    return singleLeafKey(ctx, c.key, tabla, combinationRows(ctx, c, u"F1H"_s) + wallTerm(c, tipoMuro));
+}
 
 bool anyCombination(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                               const QString &elemConstr)

@@ -54,10 +54,32 @@ UnderRoofCoverings Paso15_RecubrimientosBC(AppContext &ctx);
 // Configuration "C" or "D" of tab 1..5: the floor covering RI_Diag_ARA and RI_Diag_ALw of the
 // tab; without a row they keep their values. RI_Diag_Hallado of the tab says whether it found one.
 void Paso17b_ConsultaRIDiag(AppContext &ctx, const QString &configuracion, int tab);
-// Configuration B of tab 1..5: hoja 1 when the room adjoins a single-leaf envelope element, 2
-// when not; the floor and ceiling coverings RI_Vert_* of the tab. Without a row they keep
-// their values; RI_Vert_Hallado of the tab says whether it found one.
+// The single-leaf RA key (dBA) under which a room next to a single-leaf envelope element finds
+// its rows: the largest tabulated key not above the least favourable single-leaf RA RA1H_Desf;
+// while no single-leaf element is chosen (RA1H_Desf holds no value), the lowest key, whose rows
+// are the least favourable.
+struct SingleLeafKey
+{
+    int key = 0;          // the key taken; 0 when none is
+    int lowest = 0;       // the lowest key of the room's rows; 0 when they have none
+    bool unknown = false; // no single-leaf element chosen: the lowest key was taken
+
+    // The single-leaf RA is below every key of the room's rows: no row covers it.
+    bool below() const { return !unknown && key == 0 && lowest != 0; }
+};
+// The key of configuration B (RI_Vert) for the slab type and the partition of the project.
+SingleLeafKey verticalSingleLeafKey(AppContext &ctx);
+// The key of configuration A in tabla for the wall type tipoMuro, the slab type and, under the
+// roof, the roof element elemConstr.
+SingleLeafKey combinationSingleLeafKey(AppContext &ctx, const QString &tabla, const QString &tipoMuro,
+                                       const QString &elemConstr);
+
+// Configuration B of tab 1..5: hoja 1 when the room adjoins a single-leaf envelope element (the
+// rows of verticalSingleLeafKey), 2 when not; the floor and ceiling coverings RI_Vert_* of the
+// tab. Without a row they keep their values; RI_Vert_Hallado of the tab says whether it found one.
 void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab);
+// Whether Paso17b_ConsultaRIVert would find a row for the answer hoja; changes nothing.
+bool anyVerticalRow(AppContext &ctx, int hoja);
 // Configuration A of tab 1..5: the covering combinations of tabla ("RI_BC_Hori" or "RI_PL_Hori")
 // for the wall type tipoMuro ("TIPO B" or "TRIPLE") and, under the roof, the roof element
 // elemConstr (empty for "RI_PL_Hori"). The rows go to Paso17b_Comb[tab] and the chooser's

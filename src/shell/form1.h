@@ -32,6 +32,9 @@
 
 namespace shell {
 
+// What RA1H_Desf, RA2H_Desf and RA_Cub_Desf hold while no element of their kind is chosen.
+inline constexpr int noEnvelopeElement = 10000;
+
 class Form1 : public ui::Form,
               public form1::Window,
               public form1::Paso00Page,

@@ -51,13 +51,18 @@ void forget(AppContext &ctx, int tab)
 }
 
 // A configuration whose search found no row: what the room needs is unknown, so the step cannot
-// be completed with it.
-void tellWhenNotFound(AppContext &ctx, bool found, const QString &letter)
+// be completed with it. Next to a single-leaf element below every key of the rows, that is why.
+void tellWhenNotFound(AppContext &ctx, bool found, const QString &letter, const searches::SingleLeafKey &key = {})
 {
-    if (!found)
-        shell::showNotice(ctx, u"No hay en la base de datos ningún recubrimiento para este recinto de instalaciones "
-                               u"en la configuración %1.\r\nSin él el paso no se puede completar: revise las "
-                               u"respuestas del recinto o los pasos anteriores."_s.arg(letter));
+    if (found)
+        return;
+    const QString why = key.below() ? u": los de la base de datos son para cerramientos de una sola hoja de %1 dBA o más, "
+                                      u"y el más desfavorable de la envolvente tiene un RA de %2 dBA"_s.arg(key.lowest)
+                                          .arg(ctx.form1->RA1H_Desf)
+                                    : QString();
+    shell::showNotice(ctx, u"No hay en la base de datos ningún recubrimiento para este recinto de instalaciones "
+                           u"en la configuración %1%2.\r\nSin él el paso no se puede completar: revise las "
+                           u"respuestas del recinto o los pasos anteriores."_s.arg(letter, why));
 }
 
 void Paso17b_Option01_Click(AppContext &ctx, int tab)
@@ -151,8 +156,11 @@ void wallAnswered(AppContext &ctx, int tab, bool singleLeaf)
         f.PasoSiguiente.setEnabled(false);
         f.Menu_Pasos(19).setEnabled(false);
     }
-    if (b)
-        tellWhenNotFound(ctx, ctx.search.RI_Vert_Hallado[std::size_t(tab)], u"B"_s);
+    if (b) {
+        const bool found = ctx.search.RI_Vert_Hallado[std::size_t(tab)];
+        tellWhenNotFound(ctx, found, u"B"_s,
+                         singleLeaf && !found ? searches::verticalSingleLeafKey(ctx) : searches::SingleLeafKey{});
+    }
 }
 
 void roofAnswered(AppContext &ctx, int tab)
@@ -189,6 +197,19 @@ QString Paso17b_TextoConfiguraciones()
            u"En aquellos casos en los que haya varios recintos protegidos distintos colindantes con el recinto de instalaciones o de actividad "
            u"y que por tanto se den varias configuraciones distintas, siempre deberán seleccionarse los recubrimientos, falsos techos y trasdosados "
            u"más desfavorables que resulten del diseño de todas las configuraciones."_s;
+}
+
+QString singleLeafUnknown(const shell::Form1 &f, int tab)
+{
+    if (!f.Paso17b_Option03(tab).value() || f.RA1H_Desf < shell::noEnvelopeElement)
+        return {};
+    const QString unknown = u"No se ha elegido ningún cerramiento de una sola hoja (fachada, medianería o muro en "
+                            u"contacto con el terreno): se toman "_s;
+    if (f.Paso17b_RI1(tab).value() == 1)
+        return unknown + u"las combinaciones de recubrimientos más desfavorables de la base de datos."_s;
+    if (f.Paso17b_RI2(tab).value() == 1)
+        return unknown + u"los recubrimientos más desfavorables de la base de datos."_s;
+    return {};
 }
 
 void Paso17b_Image01_Click(AppContext &ctx)

@@ -111,6 +111,10 @@ int Paso00_LdDelArea(int index);
 QString Paso05_Pregunta(int tipo);
 // The explanation of step 17b's configurations, shown once the first question is answered "Si".
 QString Paso17b_TextoConfiguraciones();
+// What step 17b and the room's report page say of tab 1..5 in configuration A or B answered
+// "Sí" to its single-leaf question while no single-leaf element is chosen: that the least
+// favourable coverings of the catalogue are taken. Empty otherwise.
+QString singleLeafUnknown(const shell::Form1 &f, int tab);
 
 // ---- Separating walls ----------------------------------------------------------------------
 

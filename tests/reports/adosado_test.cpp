@@ -371,6 +371,7 @@ TEST_F(AdosadoReport, InstallationRoomPages)
     // answered "Si" under the roof and "No" to the facade, its chooser page never opened for these
     // answers (the stored type is still 0), a wall and a combination left from an earlier choice.
     f().RA_Cub_Desf = 55;
+    f().RA1H_Desf = 45;
     installationRoom(1, true, 1);
     ctx->state.Paso17b_Tipo_Hori[1] = 6;
     f().Paso17b_Option03(1).setValue(true);

@@ -388,6 +388,7 @@ TEST_F(IndependentReport, InstallationRoomPages)
     chooser::Form3 &f3 = form3();
     // A project without a roof, so the step never asked whether a room is under it. Tab 1:
     // configuration A next to a one-leaf facade, a PV04 wall chosen with its combination.
+    f().RA1H_Desf = 45;
     installationRoom(1, 1);
     ctx->state.Paso17b_Tipo_Hori[1] = 7;
     f().Paso17b_Option03(1).setValue(true);

@@ -357,6 +357,7 @@ TEST_F(DetachedReport, InstallationRoomPages)
     // A project with a roof. Room 1: A, under the roof, away from a single-leaf wall, a two-leaf
     // wall chosen at a value level whose leaf RA box still holds no number, and its combination.
     f().RA_Cub_Desf = 58;
+    f().RA1H_Desf = 44;
     configuration(1, 1);
     f().Paso17b_Option04(1).setValue(true);
     f().Paso17b_Option05(1).setValue(true);

@@ -270,7 +270,14 @@ TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
         }
         // Each text is stamped, in the form's ink, under flags that meet its condition and not
         // under flags that fail it.
-        const auto labels = [&](const Scope &scope) {
+        form3();
+        const auto labels = [&](Scope scope) {
+            // The tab and the values the composer gives the page's fields, whatever they are.
+            scope.tab = 1;
+            for (const Field &f : layout->fields)
+                for (const SourcePart &p : f.source)
+                    if (p.kind == SourcePart::Computed)
+                        scope.value(p.text, u"x"_s);
             Recording r;
             PageCycle pc(*ctx, r, c);
             pc.page(picture, scope);
@@ -298,7 +305,7 @@ TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
             EXPECT_FALSE(labels(fails).contains(expected)) << picture.toStdString() << ": " << expected.toStdString();
         }
     }
-    EXPECT_EQ(questions, 8) << "the configuration-A page and the installation-room page of each building type";
+    EXPECT_EQ(questions, 12) << "the installation-room page and the configuration-A and B pages of each building type";
 }
 
 // No page names a step of the program ("paso 13"), which means nothing to a reader of the report:

@@ -152,13 +152,13 @@ std::vector<TypeReportTest::At> TypeReportTest::underRoofQuestion()
     const reports::Layout *page = catalogue.forPicture(u"01 Edificios en altura/Pag 22.jpg"_s);
     std::vector<At> out;
     for (const reports::Artwork &a : page->artwork) {
-        if (!a.when.empty()) {
+        if (a.when.all.contains(u"cubierta"_s)) {
             const QPoint corner = reports::labelCorner(a);
             out.push_back({corner.x(), corner.y(), a.text});
         }
     }
     for (const reports::Mark &m : page->marks) {
-        if (!m.wordWhen.empty()) {
+        if (m.wordWhen.all.contains(u"cubierta"_s)) {
             const QPoint corner = reports::markWordCorner(m);
             out.push_back({corner.x(), corner.y(), m.word});
         }

@@ -377,6 +377,49 @@ TEST_F(TallReport, InstallationRoomPages)
                  int(first + 5));
 }
 
+// A room next to a single-leaf element took the least favourable rows of the catalogue while no
+// single-leaf element was chosen: its page says so under the values taken, and only then.
+TEST_F(TallReport, InstallationRoomPagesSayWhenNoSingleLeafElementIsKnown)
+{
+    const QString a = u"No se ha elegido ningún cerramiento de una sola hoja (fachada, medianería o muro en contacto con el "
+                      u"terreno):\r\nse toman las combinaciones de recubrimientos más desfavorables de la base de datos."_s;
+    const QString b = u"No se ha elegido ningún cerramiento de una sola hoja (fachada, medianería o muro en contacto con el "
+                      u"terreno):\r\nse toman los recubrimientos más desfavorables de la base de datos."_s;
+    struct Case
+    {
+        const char *name;
+        int configuration; // 1 A, 2 B
+        bool singleLeaf;   // the answer to the single-leaf question
+        int singleLeafRA;  // RA1H_Desf
+        bool given;        // A's solution chosen, B's coverings found
+        QString said;
+    };
+    const std::vector<Case> cases = {
+        {"A next to a single leaf, none chosen", 1, true, 10000, true, a},
+        {"A next to a single leaf of 45 dBA", 1, true, 45, true, {}},
+        {"A with no single leaf", 1, false, 10000, true, {}},
+        {"A without its solution", 1, true, 10000, false, {}},
+        {"B next to a single leaf, none chosen", 2, true, 10000, true, b},
+        {"B next to a single leaf of 42 dBA", 2, true, 42, true, {}},
+        {"B without coverings", 2, true, 10000, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.reset();
+        SetUp();
+        f().RA1H_Desf = c.singleLeafRA;
+        installationRoom(3, true, c.configuration);
+        (c.singleLeaf ? f().Paso17b_Option03(3) : f().Paso17b_Option04(3)).setValue(true);
+        if (c.configuration == 1 && c.given)
+            roomSolution(3, 300, 60, {u" 2"_s, u" 14"_s, u" 5"_s, u" 7"_s, u"LHGF(5-6) + AT"_s});
+        ctx->search.RI_Vert_Hallado[3] = c.configuration == 2 && c.given;
+        const Recording r = compose();
+        const Page &p = pageOf(r, c.configuration == 1 ? u"22"_s : u"24"_s);
+        const Stamp *said = c.configuration == 1 ? stampAt(p, 100, 1460) : stampAt(p, 100, 1030);
+        EXPECT_EQ(said ? said->text : QString(), c.said);
+    }
+}
+
 TEST_F(TallReport, CoveringPagesPrintTheBoxesAsTheyAre)
 {
     f().RA_Cub_Desf = 57;

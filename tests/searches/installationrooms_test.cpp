@@ -114,7 +114,10 @@ TEST_F(InstallationRoomTest, VerticalValues)
         {"single leaf, the keys of the slab's rows", 1, 40, 50, u"lho"_s, {54, 64, 44, 54}},
         {"two-leaf, no row of the slab", 2, 40, 10000, u"ubx"_s, {0, 0, 0, 0}},
         {"single leaf 45: key 44", 1, 40, 45, u"ubc"_s, {57, 67, 47, 57}},
-        {"single leaf unknown: the largest key", 1, 40, 10000, u"ubc"_s, {58, 68, 48, 58}},
+        // No single-leaf element chosen although the room adjoins one: the lowest key, the least
+        // favourable rows, among those whose partition the project's reaches.
+        {"single leaf unknown: the lowest key", 1, 40, 10000, u"ubc"_s, {56, 66, 46, 56}},
+        {"single leaf unknown, partition 35: the lowest key of its rows", 1, 35, 10000, u"ubc"_s, {59, 69, 49, 59}},
         {"single leaf below every key", 1, 40, 39, u"ubc"_s, {0, 0, 0, 0}},
     };
     for (const auto &c : cases) {
@@ -190,6 +193,12 @@ TEST_F(InstallationRoomTest, CombinationsOfSlabFacadeAndWallType)
         {"single leaf 45: key 44 of the slab and wall type", u"RI_PL_Hori"_s, u"lho"_s, true, 45, u"TIPO B"_s, QString(),
          {u"61"_s},
          u"SELECT * FROM RI_PL_Hori WHERE Campo2 = 'F1H' AND Campo1 = 'lho' AND Campo3 = '44' AND Campo4 = 'TIPO B'"_s},
+        // No single-leaf element chosen although the room adjoins one: the lowest key of the slab
+        // and wall type, the least favourable rows.
+        {"single leaf unknown: the lowest key", u"RI_PL_Hori"_s, u"lho"_s, true, 10000, u"TIPO B"_s, QString(), {u"60"_s},
+         u"SELECT * FROM RI_PL_Hori WHERE Campo2 = 'F1H' AND Campo1 = 'lho' AND Campo3 = '40' AND Campo4 = 'TIPO B'"_s},
+        {"single leaf below every key: no row", u"RI_PL_Hori"_s, u"lho"_s, true, 39, u"TIPO B"_s, QString(), {}, {}},
+        {"under the roof, single leaf unknown", u"RI_BC_Hori"_s, u"ubc"_s, true, 10000, u"TRIPLE"_s, u"TC41"_s, {u"81"_s}, {}},
         {"under the roof, two-leaf", u"RI_BC_Hori"_s, u"ubc"_s, false, 10000, u"TRIPLE"_s, u"TC41"_s, {u"70"_s},
          u"SELECT * FROM RI_BC_Hori WHERE Campo3 = 'F2H' AND Campo2 = 'ubc' AND Campo1 = 'TC41' AND Campo5 = 'TRIPLE'"_s},
         {"under the roof, single leaf", u"RI_BC_Hori"_s, u"ubc"_s, true, 47, u"TRIPLE"_s, u"TC41"_s, {u"81"_s},
@@ -212,6 +221,51 @@ TEST_F(InstallationRoomTest, CombinationsOfSlabFacadeAndWallType)
         if (!c.query.isEmpty()) {
             EXPECT_TRUE(queries.contains(c.query)) << queries.join(u"\n"_s).toStdString();
         }
+        TearDown();
+    }
+}
+
+// What the searches tell of the key they take: the lowest key of the room's rows, whether no
+// single-leaf element was chosen, and whether the element lies below every key.
+TEST_F(InstallationRoomTest, SingleLeafKeyOfTheRoomsRows)
+{
+    const QString vertical = uR"sql(INSERT INTO RI_Vert VALUES ('F2H', 'ubc', 38, 1, 1, 1, 1),
+        ('40', 'ubc', 38, 1, 1, 1, 1), ('44', 'ubc', 38, 1, 1, 1, 1), ('42', 'lho', 38, 1, 1, 1, 1),
+        ('36', 'ubc', 45, 1, 1, 1, 1);)sql"_s;
+    const struct
+    {
+        const char *name;
+        bool vertical;
+        QString slab;
+        QString wall;
+        int singleLeafRA;
+        int key, lowest;
+        bool unknown, below;
+    } cases[] = {
+        {"A, known RA between keys", false, u"lho"_s, u"TIPO B"_s, 47, 44, 40, false, false},
+        {"A, unknown RA", false, u"lho"_s, u"TIPO B"_s, 10000, 40, 40, true, false},
+        {"A, known RA below every key", false, u"lho"_s, u"TIPO B"_s, 39, 0, 40, false, true},
+        {"A, keys of the wall type only", false, u"lho"_s, u"TRIPLE"_s, 44, 0, 45, false, true},
+        {"A, no single-leaf row of the slab", false, u"ubc"_s, u"TIPO B"_s, 10000, 0, 0, true, false},
+        {"B, known RA", true, u"ubc"_s, {}, 45, 44, 40, false, false},
+        // The key of a row whose partition the project's (40) does not reach never counts.
+        {"B, unknown RA: rows of the partition reached", true, u"ubc"_s, {}, 10000, 40, 40, true, false},
+        {"B, known RA below every key", true, u"ubc"_s, {}, 38, 0, 40, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        rows(combinations + vertical);
+        ctx->state.Paso14_PH_temp = c.slab;
+        ctx->state.Paso13_PV_RA = 40;
+        f().RA1H_Desf = c.singleLeafRA;
+        const searches::SingleLeafKey k = c.vertical
+                                              ? searches::verticalSingleLeafKey(*ctx)
+                                              : searches::combinationSingleLeafKey(*ctx, u"RI_PL_Hori"_s, c.wall, QString());
+        EXPECT_EQ(k.key, c.key);
+        EXPECT_EQ(k.lowest, c.lowest);
+        EXPECT_EQ(k.unknown, c.unknown);
+        EXPECT_EQ(k.below(), c.below);
         TearDown();
     }
 }
