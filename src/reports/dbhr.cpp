@@ -153,6 +153,27 @@ void sharedRow(Scope &s, const QString &row, const QList<int> &rooms)
         s.value(row + u"_varios"_s, roomsInWords(rooms));
 }
 
+// The rows of installation rooms of a sheet of vertical walls print the least favourable wall of
+// the rooms at the element; with several rooms, the sheet names it and lists every room's wall.
+void roomWalls(Scope &s, const Gathered &g, size_t element)
+{
+    const auto &walls = g.roomWalls[element];
+    QList<int> tabs;
+    for (const auto &[tab, wall] : walls)
+        tabs << tab;
+    sharedRow(s, u"ri"_s, tabs);
+    if (tabs.size() < 2)
+        return;
+    s.value(u"ri_peor"_s, roomsInWords({g.leastFavourableRoom[element]}));
+    for (size_t k = 0; k < walls.size(); ++k) {
+        const QString n = u"ri_lista%1"_s.arg(k + 1);
+        const Wall &w = walls[k].second;
+        s.flag(n);
+        s.value(n, w.formula).value(n + u"_recinto"_s, u" %1"_s.arg(walls[k].first));
+        s.value(n + u"_m"_s, w.m).value(n + u"_ra"_s, w.ra);
+    }
+}
+
 // The texts of one page's slab blocks (005, 006, 011, 012): the slab and one element of the
 // coverings, the third block dashes where the type has no common zones.
 Scope slabPage(const Gathered &g, const FormType &type, int element)
@@ -281,17 +302,27 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
     }
 
     // Every room of a configuration at an element counts: the row takes the largest value any
-    // of them asks, the coverings that meet each room's combination at once. The wall is that of the lowest-numbered tab with its solution (the tabs are
-    // visited downwards). A room whose solution was never given, or whose search found nothing,
-    // has no values to give: the row names it and claims no limit.
+    // of them asks, the coverings that meet each room's combination at once, and the least
+    // favourable wall. The tabs are visited downwards, so that of equal walls the lower tab's
+    // stays. A room whose solution was never given, or whose search found nothing, has no values
+    // to give: the row names it and claims no limit.
     g.installationWall = {Wall{dash, dash, dash}, Wall{dash, dash, dash}};
     fill(g.configA);
     fill(g.configB);
+    const ProjectState &state = ctx.state;
     for (int t = f.Paso17b_Frame01.count(); t >= 1; --t) {
         if (f.Paso17b_RI1(t).value() == 1) {
             const size_t level = f.Paso17b_Option05(t).value() ? 1 : 0;
             if (installationRoomChosen(ctx, t)) {
-                g.installationWall[level] = installationWall(ctx, t);
+                const size_t i = size_t(t);
+                const int least = g.leastFavourableRoom[level];
+                const size_t l = size_t(least);
+                if (least == 0 || state.Paso17b_PV_RA[i] < state.Paso17b_PV_RA[l]
+                    || (state.Paso17b_PV_RA[i] == state.Paso17b_PV_RA[l] && state.Paso17b_PV_m[i] <= state.Paso17b_PV_m[l])) {
+                    g.installationWall[level] = installationWall(ctx, t);
+                    g.leastFavourableRoom[level] = t;
+                }
+                g.roomWalls[level].insert(g.roomWalls[level].begin(), {t, installationWall(ctx, t)});
                 g.roomA[level] = true;
                 g.valuesA[level].prepend(t);
                 const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
@@ -345,6 +376,7 @@ void compose(AppContext &ctx, PageSink &out, int buildingType)
         claimLimits(s, u"muro"_s, wall.exists() && (wall.protectedRoom || !protectedRooms));
         claimLimits(s, u"zc"_s, commonZone.exists() && (commonZone.protectedRoom || !protectedRooms));
         roomRow(s, u"ri"_s, room.exists(), g.unjustifiedA[underRoof ? 1 : 0]);
+        roomWalls(s, g, underRoof ? 1 : 0);
         pc.page(picture(code), s);
     }
     for (int code = 5; code <= 6; ++code) {

@@ -64,7 +64,13 @@ bool holds(const QString &text);
 struct Gathered
 {
     std::array<Wall, 4> walls; // steps 7, 8, 10, 11
+    // The wall of each room in configuration A at that element with its solution, by tab in
+    // order. The row prints the least favourable of them (installationWall, of the tab
+    // leastFavourableRoom): the lowest RA and, for equal RA, the lower mass; of equal walls, the
+    // lower tab's.
+    std::array<std::vector<std::pair<int, Wall>>, 2> roomWalls;
     std::array<Wall, 2> installationWall;
+    std::array<int, 2> leastFavourableRoom{};
     QString slab, slabM, slabRA, slabLnw;
     std::array<std::array<QString, 4>, 2> coverings; // floor ARA, ALw; ceiling ARA, ALw
     // Whether step 15 gave that storey its coverings: the building type has units of use above

@@ -5,6 +5,7 @@
 
 #include "reports/dbhr.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -121,7 +122,7 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
     };
     const std::vector<Case> cases = {
         {"no room", {}, {noWall, noWall}, {noA, noA}, {noB, noB}, allJustified},
-        {"tabs 2 and 4 in A, neither under the roof: the larger value of each column, tab 2's wall",
+        {"tabs 2 and 4 in A, neither under the roof: the larger value of each column, tab 2's wall of lower RA",
          {{4, {1, 0, u"LP4"_s, 140, 56, u"5 6 3 4 x 1 2 8 9 y"_s}}, {2, {1, 0, u"LP2"_s, 120, 55, u"4 7 3 2 x 0 5 9 1 y"_s}}},
          {wall(u"LP2"_s, 120, 55), noWall},
          {u"5 | 7 | 3 | 4 | 1 | 5 | 9 | 9"_s, noA},
@@ -200,6 +201,56 @@ TEST_F(DbhrGather, InstallationRoomsByTab)
                       c.unjustified)
                 << where.toStdString();
             EXPECT_TRUE(g.unjustifiedB[1].isEmpty()) << where.toStdString();
+        }
+    }
+}
+
+// Of several rooms in A at one element the row prints the least favourable wall: the lowest RA,
+// for equal RA the lower mass, of equal walls the lower tab's; each room's wall is kept by tab.
+TEST_F(DbhrGather, TheLeastFavourableWallOfSeveralRooms)
+{
+    struct Wall
+    {
+        int tab, m, ra;
+        bool accepted = true;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Wall> rooms;
+        int least;
+        QString tabs; // of the rooms' walls, in order
+    };
+    const std::vector<Case> cases = {
+        {"the lower RA, on the higher tab", {{1, 384, 66}, {2, 312, 62}}, 2, u"1 2"_s},
+        {"the lower RA, on the lower tab", {{1, 312, 62}, {2, 384, 66}}, 1, u"1 2"_s},
+        {"the lower RA, whatever the mass", {{2, 250, 63}, {4, 400, 61}}, 4, u"2 4"_s},
+        {"equal RA: the lower mass", {{2, 320, 62}, {4, 300, 62}, {5, 310, 62}}, 4, u"2 4 5"_s},
+        {"equal walls: the lower tab", {{3, 300, 62}, {5, 300, 62}}, 3, u"3 5"_s},
+        {"a room without its solution has no wall", {{1, 300, 60, false}, {2, 350, 64}}, 2, u"2"_s},
+        {"one room", {{5, 350, 64}}, 5, u"5"_s},
+    };
+    for (const Case &c : cases) {
+        for (int type : {0, 3}) {
+            ctx.reset();
+            SetUp();
+            for (const Wall &w : c.rooms)
+                installationRoom(w.tab, {1, 0, u"LP%1"_s.arg(w.tab), w.m, w.ra, u"1 2 3 4 5 6 7 8 9 10"_s, w.accepted});
+            const dbhr::Gathered g = dbhr::gather(*ctx, dbhr::formType(type));
+            const std::string where = std::string(c.name) + ", type " + std::to_string(type);
+            EXPECT_EQ(g.leastFavourableRoom[0], c.least) << where;
+            const auto least = std::find_if(c.rooms.begin(), c.rooms.end(), [&](const Wall &w) { return w.tab == c.least; });
+            EXPECT_EQ(show(g.installationWall[0]),
+                      u"ENL + LP%1 + AP + LP%1 + ENL |  %2 |  %3"_s.arg(least->tab).arg(least->m).arg(least->ra))
+                << where;
+            QStringList tabs;
+            for (const auto &[tab, wall] : g.roomWalls[0]) {
+                tabs << QString::number(tab);
+                EXPECT_EQ(wall.formula, u"ENL + LP%1 + AP + LP%1 + ENL"_s.arg(tab)) << where;
+            }
+            EXPECT_EQ(tabs.join(u' '), c.tabs) << where;
+            EXPECT_TRUE(g.roomWalls[1].empty()) << where;
+            EXPECT_EQ(g.leastFavourableRoom[1], 0) << where;
         }
     }
 }

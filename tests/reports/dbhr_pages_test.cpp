@@ -790,6 +790,7 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
     const QString noB = u"--- --- --- --- | ---/--- ---/---"_s;
     const QString largestA = u"Valores de los recintos %1:\r\ncada recubrimiento da el mayor valor\r\nde sus "
                              u"combinaciones escogidas, y así\r\ncumple la de cada recinto."_s;
+    const QString leastWall = u"Separadora más desfavorable de\r\nlos recintos %1 (véase abajo)."_s;
     const QString largestB = u"Valores de los recintos %1:\r\ncada recubrimiento da el mayor valor\r\nde los hallados "
                              u"para ellos, y así\r\ncumple lo que pide cada recinto."_s;
     const std::vector<Case> cases = {
@@ -803,13 +804,14 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
         {"two rooms in A not under the roof, each asking more of some covering",
          {{2, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
           {4, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s}}},
-         u"12 12 13 15 16 19 18 19 | 55/55 60/60 | "_s + largestA.arg(u"2 y 4"_s), noB, u"55/55"_s},
+         u"12 12 13 15 16 19 18 19 | 55/55 60/60 | "_s + largestA.arg(u"2 y 4"_s), noB, u"55/55 | "_s + leastWall.arg(u"2 y 4"_s)},
         {"three rooms in A not under the roof, one under it",
          {{1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
           {2, {1, 1, u"LP-B"_s, 150, 58, u"30 30 30 30 30 30 30 30 30 30"_s}},
           {3, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s}},
           {5, {1, 0, u"LP-B"_s, 150, 58, u"10 10 10 10 10 10 10 10 10 10"_s}}},
-         u"12 12 13 15 16 19 18 19 | 55/55 60/60 | "_s + largestA.arg(u"1, 3 y 5"_s), noB, u"55/55"_s},
+         u"12 12 13 15 16 19 18 19 | 55/55 60/60 | "_s + largestA.arg(u"1, 3 y 5"_s), noB,
+         u"55/55 | "_s + leastWall.arg(u"1, 3 y 5"_s)},
         {"two rooms in A not under the roof, the second not chosen for its answers",
          {{1, {1, 0, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s}},
           {2, {1, 0, u"LP-B"_s, 150, 58, u"12 11 13 15 15 16 19 18 19 20"_s, false}}},
@@ -864,6 +866,97 @@ TEST_F(DbhrPages, InstallationRoomRowsHoldEveryRoom)
                 EXPECT_EQ(row(p, 1434, bValues, {0, 176}), sheet(c.b)) << at << " (activity room)";
             }
             EXPECT_EQ(row(*pageWith(r, u"00 DBHR/DBHR001.jpg"_s), 883, {}, {0}), c.wall.toStdString()) << where;
+        }
+    }
+}
+
+// The sheets of vertical walls print, in the rows of the installation rooms, the least favourable
+// wall of the rooms in configuration A at their storey; with several rooms they name them and
+// list every room's wall below the rows.
+TEST_F(DbhrPages, InstallationRoomRowsNameEveryRoomsWall)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<int, Room>> rooms;
+        // The row under the roof (002 and 004) and what the sheet prints below it, line by line.
+        QString row;
+        QStringList below;
+    };
+    const Room tripleWall{1, 1, u"LP-T"_s, 384, 66, u"1 2 3 4 5 6 7 8 9 10"_s};
+    const Room tipoBWall{1, 1, u"LP-B"_s, 312, 62, u"1 2 3 4 5 6 7 8 9 10"_s};
+    const QString tripleText = u"ENL + LP-T + AP + LP-T + ENL"_s, tipoBText = u"ENL + LP-B + AP + LP-B + ENL"_s;
+    const QString heading = u"Separadoras de los recintos de instalaciones y de actividad situados bajo cubierta"_s;
+    const QString criterion = u"Las filas de los recintos de instalaciones y de actividad dan la separadora más desfavorable, la de "
+                              u"menor RA y, a igual RA, la de menor masa: la del recinto %1."_s;
+    const QString rooms12 = u"Separadora más desfavorable de\r\nlos recintos 1 y 2 (véase abajo)."_s;
+    const auto listed = [](int tab, const QString &formula, int m, int ra) {
+        return u"Recinto %1: | %2 | m (kg/m²): %3 | RA (dBA): %4"_s.arg(tab).arg(formula).arg(m).arg(ra);
+    };
+    const std::vector<Case> cases = {
+        {"the TRIPLE wall on room 1, the TIPO B wall on room 2",
+         {{1, tripleWall}, {2, tipoBWall}},
+         tipoBText + u" |  312 |  62 | 55/55 | "_s + rooms12,
+         {heading, criterion.arg(2), listed(1, tripleText, 384, 66), listed(2, tipoBText, 312, 62)}},
+        {"the other order",
+         {{1, tipoBWall}, {2, tripleWall}},
+         tipoBText + u" |  312 |  62 | 55/55 | "_s + rooms12,
+         {heading, criterion.arg(1), listed(1, tipoBText, 312, 62), listed(2, tripleText, 384, 66)}},
+        {"a third room without its solution: named, no limit claimed, the walls listed",
+         {{1, tripleWall}, {2, tipoBWall}, {4, {1, 1, u"LP-X"_s, 0, 0, {}}}},
+         tipoBText + u" |  312 |  62 | ---/--- | Sin justificar: recinto 4\r\n(solución sin elegir)"_s,
+         {heading, criterion.arg(2), listed(1, tripleText, 384, 66), listed(2, tipoBText, 312, 62)}},
+        {"one room: its wall, nothing below", {{3, tripleWall}}, tripleText + u" |  384 |  66 | 55/55"_s, {}},
+    };
+    // The row's wall, mass, RA, limits and note under the emitter.
+    const auto row = [](const Page &p, int base) {
+        QStringList out;
+        for (const auto &[x, y] : std::vector<std::pair<int, int>>{{373, base + 26}, {813, base}, {813, base + 26}}) {
+            const Stamp *v = stampAt(p, x, y);
+            out << (v ? v->text : u"(none)"_s);
+        }
+        const Stamp *a = stampAt(p, 1037, base), *b = stampAt(p, 1094, base);
+        out << (a ? a->text : u"(none)"_s) + u'/' + (b ? b->text : u"(none)"_s);
+        if (const Stamp *note = stampAt(p, 100, base + 45))
+            out << note->text;
+        return out.join(u" | "_s);
+    };
+    // What the sheet prints below the rows: the heading, the criterion and a line per room.
+    const auto below = [](const Page &p) {
+        QStringList out;
+        if (const Stamp *h = stampAt(p, 100, 1160))
+            out << h->text;
+        if (const Stamp *c = stampAt(p, 100, 1186))
+            out << c->text;
+        for (int y = 1226; y <= 1330; y += 26) {
+            QStringList line;
+            for (int x : {100, 373, 813, 980})
+                if (const Stamp *t = stampAt(p, x, y))
+                    line << t->text;
+            if (!line.isEmpty())
+                out << line.join(u" | "_s);
+        }
+        return out;
+    };
+    for (const Case &c : cases) {
+        for (int type : {0, 3}) {
+            ctx.reset();
+            SetUp();
+            for (const auto &[tab, room] : c.rooms)
+                installationRoom(tab, room);
+            const Recording r = form(type, 0);
+            for (const QString &code : {u"002"_s, u"004"_s}) {
+                const Page &p = *pageWith(r, u"00 DBHR/DBHR%1.jpg"_s.arg(code));
+                const std::string where = std::string(c.name) + ", type " + std::to_string(type) + ", " + code.toStdString();
+                QString expected = c.row;
+                if (code == u"004"_s)
+                    expected.replace(u"55/55"_s, u"45/45"_s);
+                EXPECT_EQ(row(p, 883).toStdString(), expected.toStdString()) << where;
+                EXPECT_EQ(row(p, 1008).toStdString(), expected.toStdString()) << where << " (activity room)";
+                EXPECT_EQ(below(p).join(u'\n').toStdString(), c.below.join(u'\n').toStdString()) << where;
+            }
+            // The storeys below have no room in configuration A: nothing is listed.
+            EXPECT_TRUE(below(*pageWith(r, u"00 DBHR/DBHR001.jpg"_s)).isEmpty()) << c.name;
         }
     }
 }

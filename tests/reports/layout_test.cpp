@@ -305,7 +305,8 @@ TEST_F(CompiledLayouts, AQuestionAskedUnderAConditionIsStampedNotDrawn)
             EXPECT_FALSE(labels(fails).contains(expected)) << picture.toStdString() << ": " << expected.toStdString();
         }
     }
-    EXPECT_EQ(questions, 12) << "the installation-room page and the configuration-A and B pages of each building type";
+    EXPECT_EQ(questions, 16) << "the installation-room page and the configuration-A and B pages of each building "
+                                "type, and the form's four sheets of vertical walls";
 }
 
 // No page names a step of the program ("paso 13"), which means nothing to a reader of the report:
