@@ -53,7 +53,8 @@ QString decimalText(double value)
 
 namespace {
 
-// A number as a box holds it: digits, with a decimal point or comma.
+// A value a box of the program shows (a mass, an RA): digits, perhaps signed, with decimals after
+// a point or comma. A number box's own text is read by typedDecimalText.
 bool isTypedNumber(const QString &trimmed)
 {
     static const QRegularExpression number(u"^[+-]?\\d+(?:[.,]\\d+)?$"_s);
