@@ -67,7 +67,7 @@ void installationRoomCase(const shell::Form1 &f, int t, Served &s)
             take(21, 3);
     } else if (f.Paso17b_RI1(t).value() == 1 && (adjoins || notAdjoins)) {
         const bool underRoofAnswered = f.Paso17b_Option05(t).value() || f.Paso17b_Option06(t).value();
-        if (f.RA_Cub_Desf >= 10000 || underRoofAnswered)
+        if (f.RA_Cub_Desf >= shell::noEnvelopeElement || underRoofAnswered)
             take(20, adjoins ? 1 : 2);
     }
 }
@@ -136,8 +136,7 @@ bool opens(const AppContext &ctx, const std::optional<Served> &s)
     if (!s || !s->familia)
         return false;
     // A depth the step refuses is no depth to choose a wall for.
-    const auto &refused = ctx.req.numberRefused;
-    return !(s->page && s->page->first < int(refused.size()) && !refused[std::size_t(s->page->first)].isEmpty());
+    return !(s->page && ctx.numbers.refuses(s->page->first));
 }
 
 void captionStyle(shell::Form1 &f)
@@ -258,7 +257,11 @@ void wireLevelButton(AppContext &ctx)
     f.ANivel2_Image01.onMouseLeave = rest;
     f.TitPaso(31).onMouseLeave = rest;
     f.Ayuda_Picture1(8).onMouseLeave = rest;
-    f.onTakesInput = [&ctx](const ui::Control &c) { return !isLevelButton(*ctx.form1, c) || opens(ctx, served(*ctx.form1)); };
+}
+
+bool levelButtonTakes(AppContext &ctx, const ui::Control &c)
+{
+    return !isLevelButton(*ctx.form1, c) || opens(ctx, served(*ctx.form1));
 }
 
 void levelButtonFace(AppContext &ctx, bool lit)

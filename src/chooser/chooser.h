@@ -10,6 +10,7 @@ struct AppContext;
 
 namespace ui {
 class ComboBox;
+class Control;
 class TextBox;
 } // namespace ui
 
@@ -35,6 +36,9 @@ int ANivel2_Image01_Click(AppContext &ctx);
 // The whole button opens the chooser: its box, its caption and its face, which lights up while
 // the pointer is over any of them.
 void wireLevelButton(AppContext &ctx);
+// The main window's rule for an input on a part of the button: it opens the chooser only for a type
+// picked on the step and tab in view. True for any other control.
+bool levelButtonTakes(AppContext &ctx, const ui::Control &c);
 // The button's face: orange under the pointer, grey at rest.
 void levelButtonFace(AppContext &ctx, bool lit);
 

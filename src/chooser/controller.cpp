@@ -155,7 +155,7 @@ void installationRoomSetUp(AppContext &ctx, int t)
     f.Frame_Paso17b_Opciones1(t).setValue(0);
     f.Frame_Paso17b_Opciones2(t).setValue(0);
     f.Frame_Paso17b_A2(t).setVisible(false);
-    if (main.RA_Cub_Desf >= 10000)
+    if (main.RA_Cub_Desf >= shell::noEnvelopeElement)
         s.Paso17b_Tipo_Hori[i] = 7;
     else
         s.Paso17b_Tipo_Hori[i] = main.Paso17b_Option05(t).value() ? 6 : 7;

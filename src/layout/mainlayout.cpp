@@ -8,6 +8,7 @@
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/shell.h"
+#include "wizard/wizard.h"
 
 #include <cmath>
 
@@ -19,6 +20,12 @@ void wire(AppContext &ctx)
 {
     // Start-up lays the window out directly; a later resize ends at the guard.
     ctx.form1->onResize = [&ctx] { Form_Resize(ctx); };
+    // What an input can still do: the chooser button opens only for a type picked, and a step
+    // that refuses its number is not left. Whatever an input ran, the step holds its user.
+    ctx.form1->onTakesInput = [&ctx](const ui::Control &c) {
+        return chooser::levelButtonTakes(ctx, c) && !(wizard::leavesStep(*ctx.form1, c) && wizard::numberHoldsStep(ctx));
+    };
+    ctx.form1->onInputDone = [&ctx] { holdOnRefusedNumber(ctx); };
 }
 
 void Form_Resize(AppContext &ctx)

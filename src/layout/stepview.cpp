@@ -7,11 +7,14 @@
 #include "chooser/chooser.h"
 #include "queries/queries.h"
 #include "queries/struck.h"
+#include "queries/textnumber.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/wallpage.h"
 #include "shell/words.h"
+#include "steps/numericinput.h"
 #include "steps/steps.h"
+#include "wizard/wizard.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -264,14 +267,27 @@ constexpr double sideNoteBottom = 455;
 // The smallest letters (points) a side note too long for its column takes.
 constexpr double smallestNoteSize = 7.5;
 
-// Why the step in view refuses the number in its box; empty for none.
-QString numberRefused(const AppContext &ctx)
+// The step in view with a number box, or -1.
+int numberStepInView(const shell::Form1 &f)
 {
-    const shell::Form1 &f = *ctx.form1;
     for (int paso : {0, 7, 8, 10, 11})
         if (f.FramePaso(paso).visible())
-            return ctx.req.numberRefused.at(std::size_t(paso));
-    return {};
+            return paso;
+    return -1;
+}
+
+// After the refusal of a number, the number the step holds and what the step decided for it, as
+// the note without the refusal reads: "El paso sigue con la profundidad de 2,5 m, la última
+// aceptada:" and the struck types' reasons. Empty while the step holds no number.
+QString stillDecided(const AppContext &ctx, int paso, const QString &decided)
+{
+    const QString held = ctx.numbers.held(paso);
+    if (!steps::holdsNumber(held))
+        return {};
+    const QString number = queries::numberText(queries::leadingNumber(held));
+    QString text = paso == 0 ? u"\r\n\r\nEl paso sigue con el Ld de "_s + number + u" dBA, el último aceptado"_s
+                             : u"\r\n\r\nEl paso sigue con la profundidad de "_s + number + u" m, la última aceptada"_s;
+    return text + (decided.isEmpty() ? u"."_s : u":\r\n"_s + decided);
 }
 
 // Why the page in view offers no solution type: the availability query's note for the tab (the
@@ -658,21 +674,26 @@ void NotasDePaso(AppContext &ctx)
     // Why the tab (the step) offers no solution type, or else why some type is struck through, in
     // the column on the right, above the second-level button; on step 0, below its answers, why
     // they cannot be designed for; first of all, why the step refuses the number in its box.
-    const QString refused = numberRefused(ctx);
-    QString why = f.FramePaso(0).visible() ? QString() : refused;
-    if (why.isEmpty())
+    const int numberStep = numberStepInView(f);
+    const QString refused = numberStep >= 0 ? ctx.numbers.refusal(numberStep) : QString();
+    QString why;
+    if (numberStep != 0) {
         why = nothingOffered(ctx);
-    if (why.isEmpty())
-        why = typesNote(ctx);
-    if (why.isEmpty())
-        why = floorRequirement(ctx);
-    if (why.isEmpty())
-        why = installationRoomNote(ctx);
+        if (why.isEmpty())
+            why = typesNote(ctx);
+        if (why.isEmpty())
+            why = floorRequirement(ctx);
+        if (why.isEmpty())
+            why = installationRoomNote(ctx);
+        if (!refused.isEmpty())
+            why = refused + stillDecided(ctx, numberStep, why);
+    }
+    const QString noise = ctx.req.noiseBeyondCatalogue;
     if (!why.isEmpty()) {
         f.NotaLateral = why;
         showWrapped(sideNoteLeft, sideNoteTop, 138, why);
-    } else if (f.FramePaso(0).visible() && (!refused.isEmpty() || !ctx.req.noiseBeyondCatalogue.isEmpty())) {
-        showWrapped(40, 275, 590, refused.isEmpty() ? ctx.req.noiseBeyondCatalogue : refused);
+    } else if (numberStep == 0 && (!refused.isEmpty() || !noise.isEmpty())) {
+        showWrapped(40, 275, 590, refused.isEmpty() ? noise : refused + stillDecided(ctx, 0, noise));
     } else if (f.FramePaso(2).visible() && !f.Paso02_Picture01.visible()) {
         const int t = f.Paso02_TabStrip01.selectedIndex();
         bool anyWindow = false;
@@ -725,15 +746,20 @@ void MenuDePaso(AppContext &ctx)
         }
         break;
     }
-    // A number a step refuses keeps the user on the step until it is corrected, the later steps
-    // being designed for the number the step keeps: the menu gives way, the step buttons wait.
-    const auto &refused = ctx.req.numberRefused;
-    const bool locked = std::any_of(refused.begin(), refused.end(), [](const QString &why) { return !why.isEmpty(); });
-    if (locked) {
-        f.PasoAnterior.setEnabled(false);
-        f.PasoSiguiente.setEnabled(false);
-    }
-    f.FrameMenu.setVisible(!intro && !locked);
+    f.FrameMenu.setVisible(!intro);
+    holdOnRefusedNumber(ctx);
+}
+
+void holdOnRefusedNumber(AppContext &ctx)
+{
+    // The later steps are designed for the number the step keeps: the user stays on the step until
+    // the number in its box is corrected.
+    if (!wizard::numberHoldsStep(ctx))
+        return;
+    shell::Form1 &f = *ctx.form1;
+    f.PasoAnterior.setEnabled(false);
+    f.PasoSiguiente.setEnabled(false);
+    f.FrameMenu.setVisible(false);
 }
 
 } // namespace layout

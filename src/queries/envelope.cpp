@@ -280,8 +280,8 @@ QString noiseBeyondCatalogue(AppContext &ctx)
             return {};
         d2m = otherKind[zona];
         source = u"el área acústica %1 (Ld = %2 dBA)"_s.arg(zona + 1).arg(steps::Paso00_LdDelArea(zona));
-    } else if (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text())) {
-        const double typed = leadingNumber(f.Paso00_Text01.text());
+    } else if (f.Paso00_Option01(0).value() && steps::holdsNumber(ctx.numbers.held(0))) {
+        const double typed = leadingNumber(ctx.numbers.held(0));
         d2m = d2mForLevel(typed);
         source = u"el Ld de "_s + numberText(typed) + u" dBA"_s;
     } else {
@@ -310,37 +310,37 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     return text;
 }
 
-QString outOfRange(const QString &typed, double lowest, double highest, const QString &below, const QString &above)
+bool ldSetsTheSame(AppContext &ctx, double held, double edited)
 {
-    if (!steps::holdsNumber(typed))
-        return {};
-    const double number = leadingNumber(typed);
-    if (number < lowest)
-        return below.arg(numberText(number), numberText(lowest));
-    if (number >= highest)
-        return above.arg(numberText(number), numberText(highest));
-    return {};
+    if (d2mForLevel(held) != d2mForLevel(edited))
+        return false;
+    // A facade onto a quiet zone or a courtyard is classified 10 dBA lower.
+    const shell::Form1 &f = *ctx.form1;
+    for (int tab = 1; tab <= 10; ++tab)
+        if (f.Paso02_Combo01(tab).listIndex() == 0)
+            return d2mForLevel(held - 10) == d2mForLevel(edited - 10);
+    return true;
 }
 
-QString ldRefusal(const QString &typed)
+void ldRetyped(AppContext &ctx)
 {
-    // By day the quietest rural sites are at 35 to 40 dBA, and every Ld up to 60 asks the same of
-    // the facades; the loudest sites, by airports and motorways, stay below 85 dBA. A lower level
-    // is a digit missing or a value in another unit, a level of 100 dBA or more a digit too many.
-    return outOfRange(typed, 35, 100,
-                      u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
-                      u"por debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una "
-                      u"cifra (por ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s,
-                      u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
-                      u"de %2 dBA o más, ni siquiera junto a un aeropuerto o una autopista.\r\nCorrija el Ld: compruebe "
-                      u"que no sobre una cifra (por ejemplo, «655» en lugar de «65,5») y que sea el índice de ruido día en "
-                      u"dBA."_s);
+    Requirements &r = ctx.req;
+    const QString held = ctx.numbers.held(0);
+    if (!ctx.form1->Paso00_Option01(0).value() || !steps::holdsNumber(held))
+        return;
+    const double typed = leadingNumber(held);
+    r.Paso00_Ld = toInt16Saturated(typed);
+    r.ldAsClassified = typed;
+    // The floors over outdoor air quote the Ld where no floor of the catalogue reaches theirs.
+    for (int tab = 1; tab <= 5; ++tab)
+        if (!r.struck[6][std::size_t(tab)].opening.isEmpty())
+            r.struck[6][std::size_t(tab)].opening = outdoorFloorRequirement(ctx);
 }
 
 QString ldOutsideAnySite(AppContext &ctx)
 {
     const shell::Form1 &f = *ctx.form1;
-    return f.Paso00_Option01(0).value() ? ldRefusal(f.Paso00_Text01.text()) : QString();
+    return f.Paso00_Option01(0).value() ? steps::ldRefusal(f.Paso00_Text01.text()) : QString();
 }
 
 QString typeCode(const QString &prefix, int n)
@@ -382,7 +382,7 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         }
     } else {
         // Classified on the typed value itself, however large; only the stored Ld is rounded.
-        const double typed = leadingNumber(f.Paso00_Text01.text());
+        const double typed = leadingNumber(ctx.numbers.held(0));
         r.Paso00_Ld = toInt16Saturated(typed);
         r.ldAsClassified = typed;
         d2m = d2mForLevel(tipo == 0 ? typed - 10 : typed);
@@ -463,7 +463,7 @@ void Consulta_Paso03(AppContext &ctx, int tab, int zona)
             d2m = byArea[zona];
     } else {
         // Classified on the typed value, as the facade is: 60.4 lies in the band above 60.
-        d2m = d2mForLevel(leadingNumber(f.Paso00_Text01.text()));
+        d2m = d2mForLevel(leadingNumber(ctx.numbers.held(0)));
     }
     if (f.Paso00_Option02(0).value())
         d2m += 4;

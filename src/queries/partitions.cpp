@@ -150,7 +150,7 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
 
 bool bc14Admitted(AppContext &ctx)
 {
-    const bool roof = ctx.form1->RA_Cub_Desf < 10000;
+    const bool roof = ctx.form1->RA_Cub_Desf < shell::noEnvelopeElement;
     const bool underRoof = AdmiteTabique1_Paso10(ctx);
     const bool intermediate = AdmiteTabique1_Paso07(ctx);
     return intermediate && (underRoof || !roof);

@@ -20,15 +20,14 @@ namespace queries {
 // gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
 // and while neither the Ld nor the acoustic area is answered.
 QString noiseBeyondCatalogue(AppContext &ctx);
-// A typed number outside the range a step takes: `below` for one under `lowest`, `above` for one
-// from `highest` up, with the number written as %1 and the bound as %2; empty for a number in the
-// range, and for a text with no number.
-QString outOfRange(const QString &typed, double lowest, double highest, const QString &below, const QString &above);
-// Step 0: why it refuses a typed Ld, one no outdoor site has by day: below 35 dBA (the quietest
-// rural sites; a digit missing, or another unit) or of 100 dBA and more (a digit too many). The
-// text tells the value and what to check; empty for a level a site may have, or no number.
-QString ldRefusal(const QString &typed);
-// ldRefusal of the Ld box while the Ld is the answer; empty for any other answer.
+// Whether two Ld typed ask the same of every element: the same D2m,nT,Atr band of the facades,
+// roofs and floors over outdoor air and, where a facade gives onto a quiet zone, of the Ld 10 dBA
+// lower. A change from one to the other keeps every requirement and what follows from them.
+bool ldSetsTheSame(AppContext &ctx, double held, double edited);
+// The Ld step 0 holds, retyped within its bands, becomes the design's: the value the reports print
+// and the notes that quote it.
+void ldRetyped(AppContext &ctx);
+// steps::ldRefusal of the Ld box while the Ld is the answer; empty for any other answer.
 QString ldOutsideAnySite(AppContext &ctx);
 
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
@@ -69,10 +68,6 @@ bool sharedWallQuestion(AppContext &ctx, int paso);
 // A separating-wall step answered "Sí" whose depth gives no class (none typed, or below 2.5 m):
 // every section is struck, and the step's note says why.
 void depthWanted(AppContext &ctx, int paso);
-// Why a separating-wall step refuses a typed depth, one no protected room of a dwelling has: below
-// 1 m (a digit missing) or of 20 m and more (centimetres, or a comma missing). The text tells the
-// depth and what to check; empty for a depth a room may have, or no number.
-QString depthRefusal(const QString &typed);
 // Partition type 1 of a tall building wants a PV02 on every separating-wall step reached: what to
 // choose for it ("Elija la PV02 en los pasos 7 y 8 …"), or why that cannot be done as the steps
 // stand; `remedy` empty when it cannot.

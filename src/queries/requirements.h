@@ -39,11 +39,6 @@ struct Requirements
     // Step 0: why its noise answers cannot be designed for (queries::noiseBeyondCatalogue), as its
     // answers last left it; the step is not complete while it holds a text.
     QString noiseBeyondCatalogue;
-    // Why a step refuses the number in its box (step 0 the Ld, the separating walls 7, 8, 10 and
-    // 11 the depth), by step: the note that step shows, asking for a correction. While any holds
-    // a text its step is not complete, and the user stays on it: the step view locks the step menu
-    // and the step buttons until the number is corrected.
-    std::array<QString, 12> numberRefused{};
     // Step 6, floors over outdoor air: the required D2m,nT,Atr (with the aircraft increase), that
     // of a facade not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade
     // came last.

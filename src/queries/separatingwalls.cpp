@@ -211,9 +211,9 @@ QString num(int value)
 
 Envelope envelopeOf(const shell::Form1 &f)
 {
-    if (f.RA1H_Desf < noEnvelopeValue)
+    if (f.RA1H_Desf < shell::noEnvelopeElement)
         return Envelope::SingleLeaf;
-    if (f.RA2H_Desf < noEnvelopeValue)
+    if (f.RA2H_Desf < shell::noEnvelopeElement)
         return Envelope::TwoLeafOnly;
     return Envelope::Unknown;
 }

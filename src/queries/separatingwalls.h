@@ -31,8 +31,6 @@ using ListOf = std::span<int> (*)(Requirements &);
 using ValueOf = int &(*)(Requirements &);
 using WallsOf = std::vector<TabulatedWall> &(*)(Requirements &);
 
-constexpr int noEnvelopeValue = 10000;
-
 // Which combination tables a reading uses: the tall-building ones (AL), the semi-detached ones
 // (AD), the fixed lists of independent semi-detached houses, or none (detached houses).
 enum class Group { Tall, SemiDetached, Fixed, None };

@@ -296,7 +296,7 @@ QString nothingOffered(AppContext &ctx, const Step &step, int g, int clase, cons
     const QString always = u", así que no hay sección que ofrecer con ninguna respuesta de este paso.\r\n\r\n"_s;
     const bool anyOpen = open[2] || open[3] || open[4] || open[5];
 
-    if (!roofTables(step, g, open).empty() && f.RA_Cub_Desf < noEnvelopeValue) {
+    if (!roofTables(step, g, open).empty() && f.RA_Cub_Desf < shell::noEnvelopeElement) {
         // Rows of the roof's element in the tables of the types of `o`; with reached, only those the
         // roof's RA reaches.
         const auto anyRoof = [&](const Open &o, bool reached) {
@@ -622,7 +622,7 @@ private:
             QStringList ways;
             if (bestSingleLeaf() > m_f.RA1H_Desf && opensWith(b, m_clase, bestSingleLeaf(), m_f.RA_Cub_Desf))
                 ways << u"soluciones de una hoja de más aislamiento"_s;
-            if (opensWith(b, m_clase, noEnvelopeValue, m_f.RA_Cub_Desf))
+            if (opensWith(b, m_clase, shell::noEnvelopeElement, m_f.RA_Cub_Desf))
                 ways << (ways.isEmpty() ? u"soluciones de dos hojas"_s : u"de dos hojas"_s);
             if (!ways.isEmpty()) {
                 const QString why = u"sus tablas de combinaciones no recogen un elemento de una hoja de RA tan bajo como el más "
@@ -631,7 +631,7 @@ private:
                 return {why, why, u"en esos pasos "_s + ways.join(u", o "_s), {}};
             }
         }
-        if (roofed(b) && m_f.RA_Cub_Desf < noEnvelopeValue && opensWith(b, m_clase, m_f.RA1H_Desf, noEnvelopeValue - 1)) {
+        if (roofed(b) && m_f.RA_Cub_Desf < shell::noEnvelopeElement && opensWith(b, m_clase, m_f.RA1H_Desf, shell::noEnvelopeElement - 1)) {
             const QString roof = leastFavourableRoof(m_ctx);
             const QString why = u"sus tablas de combinaciones no recogen una cubierta "_s + m_f.RA_Cub_Desf_Elem_constr
                 + u" de RA tan bajo como la más desfavorable del paso 3"_s + (roof.isEmpty() ? QString() : u", "_s + roof)
@@ -675,7 +675,7 @@ private:
     }
 
     // Whether the tables give type b walls for depth class `clase` and the single-leaf and roof
-    // values given (noEnvelopeValue: an envelope of two-leaf elements only); the requirements and
+    // values given (shell::noEnvelopeElement: an envelope of two-leaf elements only); the requirements and
     // the buttons are left as they were.
     bool opensWith(int b, int clase, int singleLeaf, int roof) const
     {
@@ -687,7 +687,7 @@ private:
         for (int i = 1; i <= 5; ++i)
             values[std::size_t(i)] = m_sections(i).value();
         m_f.RA1H_Desf = singleLeaf;
-        if (singleLeaf >= noEnvelopeValue)
+        if (singleLeaf >= shell::noEnvelopeElement)
             m_f.RA2H_Desf = 0;
         m_f.RA_Cub_Desf = roof;
         m_sections(b).setValue(0); // a kind read only while its button is open
@@ -770,19 +770,6 @@ void depthWanted(AppContext &ctx, int paso)
     else
         note = u"Las tablas de combinaciones empiezan en los recintos de 2,5 m de profundidad: para uno de "_s
             + numberText(leadingNumber(depth.text())) + u" m no tienen ninguna sección.\r\n\r\nCompruebe la profundidad."_s;
-}
-
-QString depthRefusal(const QString &typed)
-{
-    // The least favourable protected room of a dwelling is a bedroom or a living room: never less
-    // than 1 m deep, nor 20 m. Such a depth is a digit missing, a comma missing ("35" for 3,5) or
-    // centimetres ("350").
-    return outOfRange(typed, 1, 20,
-                      u"Una profundidad de %1 m no es la de ningún recinto protegido: ninguno tiene menos de %2 m.\r\n"
-                      u"Corrija la profundidad: compruebe que no falte una cifra y que esté en metros."_s,
-                      u"Una profundidad de %1 m no es la de ningún recinto protegido de una vivienda: ninguno llega a %2 "
-                      u"m.\r\nCorrija la profundidad: compruebe que esté en metros y que no falte la coma (por ejemplo, "
-                      u"«35» o «350» en lugar de «3,5»)."_s);
 }
 
 } // namespace queries

@@ -45,7 +45,7 @@ void Informe_Adosado(AppContext &ctx, PageSink &out)
     pc.page(picture(prefix, 12));
     pc.page(picture(prefix, 13));
     pc.page(picture(prefix, 14));
-    if (f.RA_Cub_Desf < 10000)
+    if (f.RA_Cub_Desf < shell::noEnvelopeElement)
         pc.page(picture(prefix, 15));
     Informe_Adosado2(ctx, pc, prefix);
 }

@@ -18,7 +18,7 @@ using namespace flow;
 
 void Informe_EnAltura2(AppContext &ctx, PageCycle &pc, const QString &prefix)
 {
-    if (ctx.form1->RA_Cub_Desf < 10000)
+    if (ctx.form1->RA_Cub_Desf < shell::noEnvelopeElement)
         pc.page(picture(prefix, 20));
     installationRoomPages(ctx, pc, prefix, 21, RoomAnswer::Asked);
     detailPages(pc);
@@ -45,7 +45,7 @@ void Informe_EnAltura(AppContext &ctx, PageSink &out)
     pc.page(picture(prefix, 16));
     pc.page(picture(prefix, 17));
     pc.page(picture(prefix, 18));
-    if (f.RA_Cub_Desf < 10000)
+    if (f.RA_Cub_Desf < shell::noEnvelopeElement)
         pc.page(picture(prefix, 19));
     Informe_EnAltura2(ctx, pc, prefix);
 }

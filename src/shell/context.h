@@ -11,6 +11,7 @@
 #include "shell/stateregistry.h"
 #include "steps/projectstate.h"
 #include "wizard/clearing.h"
+#include "wizard/stepnumbers.h"
 
 #include <memory>
 
@@ -47,6 +48,7 @@ struct AppContext
     SearchResults search;
     reports::ExportState report;
     ClearingState clearing;
+    StepNumbers numbers;
 
     // Picture files of the program folder, each decoded once per run (bounded).
     ui::PictureCache pictures;

@@ -65,9 +65,9 @@ public:
     QRgb ColorLetra1 = 0;             // colour of the step titles
     QRgb ColorLetra2 = 0;             // colour of every other text
     bool Debuger = false;             // trace switch; nothing turns it on
-    int RA1H_Desf = 0;                // least favourable single-leaf RA; 10000 = none
-    int RA2H_Desf = 0;                // least favourable two-leaf RA; 10000 = none
-    int RA_Cub_Desf = 0;              // least favourable roof RA; 10000 = none
+    int RA1H_Desf = 0;                // least favourable single-leaf RA; noEnvelopeElement = none
+    int RA2H_Desf = 0;                // least favourable two-leaf RA; noEnvelopeElement = none
+    int RA_Cub_Desf = 0;              // least favourable roof RA; noEnvelopeElement = none
     QString RA_Cub_Desf_Elem_constr;  // construction-element code of that roof
     int ImagenPortada = 0;            // cover picture in view, 0..3
     QString Texto_Flotante;           // floating tooltip text; empty = none

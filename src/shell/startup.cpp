@@ -102,9 +102,9 @@ bool startUp(AppContext &ctx)
     f.ColorLetra1 = qRgb(102, 102, 102);
     f.ColorLetra2 = qRgb(51, 51, 51);
     f.Debuger = false;
-    f.RA1H_Desf = 10000;
-    f.RA2H_Desf = 10000;
-    f.RA_Cub_Desf = 10000;
+    f.RA1H_Desf = noEnvelopeElement;
+    f.RA2H_Desf = noEnvelopeElement;
+    f.RA_Cub_Desf = noEnvelopeElement;
     parkToolTip(f);
     BloquearVentana(ctx, f, false, true, false);
     guardInputs(ctx, f);

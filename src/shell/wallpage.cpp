@@ -31,11 +31,6 @@ Page pageOf(Form &f, int paso)
 
 } // namespace
 
-bool hasWallPage(int paso)
-{
-    return paso == 7 || paso == 8 || paso == 10 || paso == 11;
-}
-
 WallPage wallPage(Form1 &f, int paso)
 {
     return pageOf<WallPage>(f, paso);

@@ -42,9 +42,6 @@ struct WallPageOf
 using WallPage = WallPageOf<false>;
 using ConstWallPage = WallPageOf<true>;
 
-// Whether a step (7, 8, 10 or 11) has a wall page.
-bool hasWallPage(int paso);
-
 // The page of step 7, 8, 10 or 11; another step has none, and asking for it throws ui::Error.
 WallPage wallPage(Form1 &f, int paso);
 ConstWallPage wallPage(const Form1 &f, int paso);

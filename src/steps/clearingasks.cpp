@@ -103,10 +103,10 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
         loss.where = u"el paso "_s + f.Menu_Pasos(paso).caption();
         loss.link = u"en"_s;
         const shell::WallPage page = shell::wallPage(f, paso);
-        const ui::TextBox &depth = page.depth;
+        // The depth the step holds: one refused in the box was never taken.
+        const QString depth = ctx.numbers.held(paso);
         add(what & Depth,
-            !holdsNumber(depth.text()) ? QString()
-                                       : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth.text())) + u" m)"_s,
+            !holdsNumber(depth) ? QString() : u"la profundidad ("_s + queries::numberText(queries::leadingNumber(depth)) + u" m)"_s,
             false);
         add(what & Chosen, type(u"PV"_s, page.chosenSection()), true);
         break;

@@ -137,6 +137,52 @@ bool isPercentage(const QString &text)
 
 namespace {
 
+// Why a number typed lies outside [lowest, highest): `below` or `above` with the number and the
+// bound written in (%1, %2); empty inside, or for a text with no number.
+QString outOfRange(const QString &typed, double lowest, double highest, const QString &below, const QString &above)
+{
+    if (!holdsNumber(typed))
+        return {};
+    const double number = queries::leadingNumber(typed);
+    if (number < lowest)
+        return below.arg(queries::numberText(number), queries::numberText(lowest));
+    if (number >= highest)
+        return above.arg(queries::numberText(number), queries::numberText(highest));
+    return {};
+}
+
+} // namespace
+
+QString ldRefusal(const QString &typed)
+{
+    // By day the quietest rural sites are at 35 to 40 dBA, and every Ld up to 60 asks the same of
+    // the facades; the loudest sites, by airports and motorways, stay below 85 dBA. A lower level
+    // is a digit missing or a value in another unit, a level of 100 dBA or more a digit too many.
+    return outOfRange(typed, 35, 100,
+                      u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
+                      u"por debajo de %2 dBA, ni siquiera en el medio rural.\r\nCorrija el Ld: compruebe que no falte una "
+                      u"cifra (por ejemplo, «7» en lugar de «72») y que sea el índice de ruido día en dBA."_s,
+                      u"El Ld de %1 dBA no es el de ningún emplazamiento: ningún exterior tiene de día un nivel de ruido "
+                      u"de %2 dBA o más, ni siquiera junto a un aeropuerto o una autopista.\r\nCorrija el Ld: compruebe "
+                      u"que no sobre una cifra (por ejemplo, «655» en lugar de «65,5») y que sea el índice de ruido día en "
+                      u"dBA."_s);
+}
+
+QString depthRefusal(const QString &typed)
+{
+    // The least favourable protected room of a dwelling is a bedroom or a living room: never less
+    // than 1 m deep, nor 20 m. Such a depth is a digit missing, a comma missing ("35" for 3,5) or
+    // centimetres ("350").
+    return outOfRange(typed, 1, 20,
+                      u"Una profundidad de %1 m no es la de ningún recinto protegido: ninguno tiene menos de %2 m.\r\n"
+                      u"Corrija la profundidad: compruebe que no falte una cifra y que esté en metros."_s,
+                      u"Una profundidad de %1 m no es la de ningún recinto protegido de una vivienda: ninguno llega a %2 "
+                      u"m.\r\nCorrija la profundidad: compruebe que esté en metros y que no falte la coma (por ejemplo, "
+                      u"«35» o «350» en lugar de «3,5»)."_s);
+}
+
+namespace {
+
 struct Selection
 {
     int start = 0, length = 0;
@@ -160,9 +206,9 @@ public:
         , m_accepted(accepted)
         , m_step(std::move(step))
         , m_shown(box.text())
-        , m_held(box.text())
         , m_finished(box.text())
     {
+        hold(box.text());
     }
 
     void keyDown()
@@ -214,7 +260,8 @@ public:
             // Set in code (a reset, an answer that empties the box): the step takes it at once,
             // and its check tells a number it refuses.
             m_box.setUnfinished(false);
-            m_held = m_finished = text;
+            hold(text);
+            m_finished = text;
             m_changing = false;
             m_refused = refused;
             if (m_step.appliesCodeChanges && m_step.apply)
@@ -238,7 +285,7 @@ public:
         }
         if (m_step.sameEffect && m_step.sameEffect(m_held, text)) {
             m_box.setUnfinished(false);
-            m_held = text;
+            hold(text);
             if (m_step.follow)
                 m_step.follow();
             if (pasted)
@@ -248,7 +295,7 @@ public:
         if (m_box.unfinished())
             return;
         if (wizard::clearingQuestion(m_ctx, m_step.first, loss()).isEmpty()) {
-            m_held = text;
+            hold(text);
             if (m_step.apply)
                 m_step.apply();
             if (pasted)
@@ -271,7 +318,7 @@ public:
                 return false;
             }
             m_box.setUnfinished(false);
-            m_held = m_box.text();
+            hold(m_box.text());
             m_step.apply();
         }
         m_finished = m_box.text();
@@ -302,7 +349,7 @@ public:
         if (m_held == m_finished)
             return;
         const bool same = m_step.sameEffect && m_step.sameEffect(m_held, m_finished);
-        m_held = m_finished;
+        hold(m_finished);
         if (same) {
             if (m_step.follow)
                 m_step.follow();
@@ -333,14 +380,24 @@ private:
         m_refusedOnTheWay = false;
     }
 
-    // The step's number back in the box, the step unchanged.
+    // The step's number back in the box, the step unchanged but for the refusal of a number met on
+    // the way, which it takes back.
     void keepHeld()
     {
         m_box.setUnfinished(false);
         show(m_held, m_finishedCaret);
         m_finished = m_held;
         m_changing = false;
-        m_refusedOnTheWay = false;
+        if (std::exchange(m_refusedOnTheWay, false) && m_step.refused)
+            m_step.refused();
+    }
+
+    // The number the step holds, where the step keeps it too.
+    void hold(const QString &text)
+    {
+        m_held = text;
+        if (m_step.number)
+            m_step.number->held = text;
     }
 
     // A number finished with its point ("3.") is written whole ("3"), the number it reads.
@@ -352,7 +409,7 @@ private:
         const QString whole = text.chopped(1);
         show(whole, {int(whole.size()), 0});
         if (m_held == text) {
-            m_held = whole;
+            hold(whole);
             if (m_step.follow)
                 m_step.follow();
         }

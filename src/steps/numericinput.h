@@ -7,6 +7,7 @@
 // comma counts as the point. A number the user is typing takes effect at once where that clears
 // nothing; where it would clear something it waits in the box until the user finishes it.
 
+#include "wizard/stepnumbers.h"
 #include "wizard/wizard.h"
 
 #include <QString>
@@ -43,9 +44,19 @@ bool isNumberText(const QString &text);
 // The same, reading from 0 to 100.
 bool isPercentage(const QString &text);
 
+// Why step 0 refuses an Ld typed, asking for a correction: one no outdoor site has by day, below
+// 35 dBA or of 100 dBA and more. Empty for a level it takes, or a text with no number.
+QString ldRefusal(const QString &typed);
+// Why a separating-wall step refuses a room depth typed: one no protected room has, below 1 m or
+// of 20 m and more. Empty for a depth it takes, or a text with no number.
+QString depthRefusal(const QString &typed);
+
 // What the step of a number box does with its number.
 struct NumberStep
 {
+    // Where the step keeps the number it holds (StepNumber::held), which the box writes as the
+    // step takes each number; none: the box keeps it to itself (the percentages).
+    StepNumber *number = nullptr;
     // The first later step a change clears (a ResetPaso index; 20 for none), and what it takes
     // from the box's own page: asked about before a finished number clears them.
     int first = 20;

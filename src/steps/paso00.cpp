@@ -40,14 +40,14 @@ constexpr AcousticArea areas[] = {
     {u"uso industrial", u"", 70},
 };
 
-// Re-checks the page as its answers stand: an Ld no site has, or noise answers the catalogue's
-// facades cannot meet, keep it incomplete, and its note says why.
+// Re-checks the page as its answers stand: an Ld in the box that no site has keeps it incomplete,
+// and so do noise answers the catalogue's facades cannot meet for the Ld the step holds; its note
+// says why.
 void checked(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    QString &refused = ctx.req.numberRefused[0];
-    refused = queries::ldOutsideAnySite(ctx);
-    ctx.req.noiseBeyondCatalogue = refused.isEmpty() ? queries::noiseBeyondCatalogue(ctx) : QString();
+    ctx.numbers.of(0)->refusal = queries::ldOutsideAnySite(ctx);
+    ctx.req.noiseBeyondCatalogue = queries::noiseBeyondCatalogue(ctx);
     f.PasoActual = 0;
     wizard::ControlDePaso(ctx, 0);
 }
@@ -85,15 +85,23 @@ void wirePaso00(AppContext &ctx)
         answered(ctx);
     };
     NumberStep ld;
+    ld.number = ctx.numbers.of(0);
     ld.first = 1;
-    // "65" and "65." are one level: the later steps keep their answers.
-    ld.sameEffect = [](const QString &held, const QString &edited) {
-        return held.isEmpty() == edited.isEmpty() && holdsNumber(held) == holdsNumber(edited)
-               && queries::leadingNumber(held) == queries::leadingNumber(edited);
+    // Levels that ask the same of every element ("65", "65." and "62", or 66 and 67) keep the
+    // later steps: the design takes the new level.
+    ld.sameEffect = [&ctx](const QString &held, const QString &edited) {
+        if (held.isEmpty() != edited.isEmpty() || holdsNumber(held) != holdsNumber(edited))
+            return false;
+        return !holdsNumber(held)
+               || queries::ldSetsTheSame(ctx, queries::leadingNumber(held), queries::leadingNumber(edited));
+    };
+    ld.follow = [&ctx] {
+        queries::ldRetyped(ctx);
+        checked(ctx);
     };
     ld.apply = [&ctx] { answered(ctx); };
     // A level no site has ("3", "655") takes nothing away: the step waits for it to be corrected.
-    ld.refuses = [](const QString &typed) { return !queries::ldRefusal(typed).isEmpty(); };
+    ld.refuses = [](const QString &typed) { return !ldRefusal(typed).isEmpty(); };
     ld.refused = [&ctx] { checked(ctx); };
     wireNumberBox(ctx, f.Paso00_Text01, std::move(ld));
 }

@@ -44,7 +44,7 @@ void resetAndRecheck(AppContext &ctx, int paso)
 void checkDepth(AppContext &ctx, int paso)
 {
     const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
-    ctx.req.numberRefused.at(std::size_t(paso)) = p.answer(0).value() ? queries::depthRefusal(p.depth.text()) : QString();
+    ctx.numbers.of(paso)->refusal = p.answer(0).value() ? depthRefusal(p.depth.text()) : QString();
 }
 
 void depthChanged(AppContext &ctx, int paso)
@@ -103,17 +103,6 @@ void sectionChosen(AppContext &ctx, int paso, int Index)
 
 } // namespace
 
-int depthClass(const QString &depth)
-{
-    return depth.isEmpty() ? 0 : Clase_Profundidad(queries::leadingNumber(depth));
-}
-
-int answeredClass(const shell::Form1 &f, int paso)
-{
-    const shell::ConstWallPage p = shell::wallPage(f, paso);
-    return p.answer(0).value() ? depthClass(p.depth.text()) : 4;
-}
-
 void offerAnsweredSections(AppContext &ctx, int paso)
 {
     const int clase = answeredClass(*ctx.form1, paso);
@@ -154,6 +143,7 @@ void wireSeparatingWalls(AppContext &ctx)
         for (int i : {0, 1})
             p.answer(i).onClick = [&ctx, paso, i] { answered(ctx, paso, i); };
         NumberStep depth;
+        depth.number = ctx.numbers.of(paso);
         depth.first = paso + 1;
         depth.ownLoss = [&ctx, paso] { return takenFromTab(ctx, paso, 0, Chosen); };
         // Depths of one class offer the same sections: 3 m retyped as 3,2 m keeps the one picked.
@@ -164,7 +154,7 @@ void wireSeparatingWalls(AppContext &ctx)
         depth.apply = [&ctx, paso] { depthChanged(ctx, paso); };
         // A depth no room has ("0", "35" for 3,5) takes nothing away: the step waits for it to
         // be corrected, keeping what it offers for the depth it holds.
-        depth.refuses = [](const QString &typed) { return !queries::depthRefusal(typed).isEmpty(); };
+        depth.refuses = [](const QString &typed) { return !depthRefusal(typed).isEmpty(); };
         depth.refused = [&ctx, paso] {
             checkDepth(ctx, paso);
             ctx.form1->PasoActual = paso;

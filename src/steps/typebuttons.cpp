@@ -137,24 +137,4 @@ void Paso06_ResetPosteriores(AppContext &ctx)
     resetAfter(ctx, 7);
 }
 
-namespace {
-
-// The least depth of room-depth classes 1, 2 and 3, in metres.
-constexpr std::array<double, 3> classFrom{2.5, 3, 3.5};
-
-} // namespace
-
-int Clase_Profundidad(double depth)
-{
-    for (int clase = 3; clase >= 1; --clase)
-        if (depth >= classFrom[std::size_t(clase - 1)])
-            return clase;
-    return 0;
-}
-
-double leastDepthOfClass(int clase)
-{
-    return classFrom.at(std::size_t(clase - 1));
-}
-
 } // namespace steps

@@ -146,7 +146,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
 
     // A number the step refuses waits in its box for a correction: the step is not complete, and
     // what its answers unlocked stays as it was, the step view keeping the user on the step.
-    if (Paso < int(ctx.req.numberRefused.size()) && !ctx.req.numberRefused[std::size_t(Paso)].isEmpty()) {
+    if (ctx.numbers.refuses(Paso)) {
         f.PasoSiguiente.setEnabled(false);
         layout::VistaDePaso(ctx);
         return;
@@ -169,7 +169,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
 
     f.PasoSiguiente.setEnabled(false);
     const int tipo = steps::TipoEdificio(f);
-    const bool roofValue = f.RA_Cub_Desf < 10000;
+    const bool roofValue = f.RA_Cub_Desf < shell::noEnvelopeElement;
     SkipFlags *const enAltura = &f.SaltarPaso_EnAltura;
     SkipFlags *const adosado = &f.SaltarPaso_Adosado;
     SkipFlags *const adosadosIndep = &f.SaltarPaso_AdosadosIndep;
@@ -179,7 +179,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
     int next = -1; // the menu entry that a complete step enables; -1 for none
     switch (Paso) {
     case 0: {
-        const bool answered = (f.Paso00_Option01(0).value() && steps::holdsNumber(f.Paso00_Text01.text()))
+        const bool answered = (f.Paso00_Option01(0).value() && steps::holdsNumber(ctx.numbers.held(0)))
                               || (f.Paso00_Option01(1).value() && f.Paso00_combo01.text() != u"Seleccione el tipo de área acústica"_s);
         if (answered && ctx.req.noiseBeyondCatalogue.isEmpty()) {
             f.PasoSiguiente.setEnabled(true);

@@ -41,9 +41,9 @@ void computeLeastFavourable(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     const ProjectState &s = ctx.state;
-    f.RA1H_Desf = 10000;
-    f.RA2H_Desf = 10000;
-    f.RA_Cub_Desf = 10000; // the roof's element code stays until a roof counts
+    f.RA1H_Desf = shell::noEnvelopeElement;
+    f.RA2H_Desf = shell::noEnvelopeElement;
+    f.RA_Cub_Desf = shell::noEnvelopeElement; // the roof's element code stays until a roof counts
     lowerBy(f, s.Paso02_FC_Familia, s.Paso02_FC_RA, {3, 4, 7, 10, 25, 28});
     lowerBy(f, s.Paso04_ME_Familia, s.Paso04_ME_RA, {3});
     lowerBy(f, s.Paso05_MT_Familia, s.Paso05_MT_RA, {1, 2});

@@ -100,6 +100,22 @@ int stepOnScreen(const shell::Form1 &f)
     return f.PasoActual;
 }
 
+bool numberHoldsStep(const AppContext &ctx)
+{
+    const shell::Form1 &f = *ctx.form1;
+    if (f.Fr_Datos.visible())
+        return false;
+    for (int paso : {0, 7, 8, 10, 11})
+        if (f.FramePaso(paso).visible())
+            return ctx.numbers.refuses(paso);
+    return false;
+}
+
+bool leavesStep(const shell::Form1 &f, const ui::Control &c)
+{
+    return &c == &f.PasoAnterior || &c == &f.PasoSiguiente || c.container() == &f.FrameMenu;
+}
+
 int nextStep(int tipo, int p, const SkipFlags &flag)
 {
     if (p == 20)

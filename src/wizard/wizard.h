@@ -14,6 +14,10 @@ namespace shell {
 class Form1;
 } // namespace shell
 
+namespace ui {
+class Control;
+} // namespace ui
+
 namespace wizard {
 
 // Wires the step menu and the step buttons of the main window.
@@ -28,6 +32,12 @@ SkipFlags *skipFlags(shell::Form1 &f, int tipo);
 // The step whose page is on screen: the index of the visible step frame, 20 for frame 18 (step
 // 17b); PasoActual when no frame is visible.
 int stepOnScreen(const shell::Form1 &f);
+// Whether the step in view refuses the number in its box (StepNumbers): until it is corrected the
+// user stays on the step, the step menu giving way and the step buttons waiting, whatever else
+// is done meanwhile.
+bool numberHoldsStep(const AppContext &ctx);
+// Whether the control leaves the step in view: a step button or an entry of the step menu.
+bool leavesStep(const shell::Form1 &f, const ui::Control &c);
 // The frame (0..19) that Next and Previous go to from step from (20 for step 17b) for building
 // type tipo (-1 none) with that type's skip flags.
 int nextStep(int tipo, int from, const SkipFlags &flags);
@@ -113,7 +123,7 @@ private:
 // ---- Least favourable envelope values ----------------------------------------------------------
 
 // Recomputes RA1H_Desf, RA2H_Desf, RA_Cub_Desf and RA_Cub_Desf_Elem_constr from the chosen
-// envelope types (10000 where nothing counts).
+// envelope types (shell::noEnvelopeElement where nothing counts).
 void computeLeastFavourable(AppContext &ctx);
 // The trace lines of that computation.
 QStringList leastFavourableTrace(AppContext &ctx);

@@ -2,6 +2,7 @@
 // and type it tells the chooser, for every step and for step 17b's rules.
 
 #include "chooser/chooser.h"
+#include "layout/layout.h"
 #include "platform/ui/userinput.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -46,6 +47,7 @@ protected:
     void step(int k)
     {
         main().FramePaso.forEach([k](int i, ui::Frame &frame) { frame.setVisible(i == k); });
+        main().Fr_Datos.setVisible(false);
     }
     void members(Members m)
     {
@@ -228,7 +230,8 @@ TEST_F(AccessButton, InstallationRoomRules)
 // The button, its caption and its box open the chooser only for a type picked on the step and tab in
 // view: a type unpicked or struck since the button was shown, or picked on another tab, leaves
 // every part of it closed, even while the box still shows; the box hidden closes it too. Other
-// controls of the window pass the window's rule.
+// controls of the window pass the window's rule, but for the step buttons of a step that refuses
+// the number in its box.
 TEST_F(AccessButton, OpensOnlyForATypePickedOnTheStepInView)
 {
     struct Case
@@ -247,7 +250,7 @@ TEST_F(AccessButton, OpensOnlyForATypePickedOnTheStepInView)
         {"wall PV03 picked", 7, [](shell::Form1 &) {}, true},
         {"wall PV03 struck", 7, [](shell::Form1 &m) { m.Paso07_Option01(3).setValue(2); }, false},
         {"wall PV03 picked, a depth refused since", 7,
-         [this](shell::Form1 &) { ctx.req.numberRefused[7] = u"profundidad rechazada"_s; }, false},
+         [this](shell::Form1 &) { ctx.numbers.of(7)->refusal = u"profundidad rechazada"_s; }, false},
         {"wall PV04 picked instead", 7,
          [](shell::Form1 &m) {
              m.Paso07_Option01(3).setValue(0);
@@ -259,8 +262,9 @@ TEST_F(AccessButton, OpensOnlyForATypePickedOnTheStepInView)
     };
     for (const Case &c : cases) {
         SetUp();
-        ctx.req.numberRefused = {};
+        ctx.numbers = {};
         chooser::wireLevelButton(ctx);
+        layout::wire(ctx);
         main().show();
         step(c.frame);
         main().Paso02_TabStrip01.setSelectedIndex(1);
@@ -274,7 +278,8 @@ TEST_F(AccessButton, OpensOnlyForATypePickedOnTheStepInView)
         for (const ui::Control *part : std::initializer_list<const ui::Control *>{
                  &main().ANivel2_Image01, &main().TitPaso(31), &main().Ayuda_Picture1(8)})
             EXPECT_EQ(ui::takesInput(*part), c.opens) << c.what << ", " << part->displayName().toStdString();
-        EXPECT_TRUE(ui::takesInput(main().PasoSiguiente)) << c.what;
+        // A step that refuses its number is not left either.
+        EXPECT_EQ(ui::takesInput(main().PasoSiguiente), !ctx.numbers.refuses(c.frame)) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "querytest.h"
 
 #include "queries/queries.h"
+#include "steps/numericinput.h"
 #include "shell/noticewindow.h"
 
 #include <functional>
@@ -27,11 +28,18 @@ class EnvelopeTest : public QueryTest
 {
 protected:
     // Step 0: a typed Ld (null: the area type is used instead) and the aircraft-zone answer.
+    // The Ld typed and taken by step 0, which holds it for its checks.
+    void typeLd(const QString &ld)
+    {
+        f().Paso00_Text01.setText(ld);
+        ctx->numbers.of(0)->held = ld;
+    }
+
     void noise(const char16_t *typedLd, bool aircraft)
     {
         if (typedLd) {
             f().Paso00_Option01(0).setValue(true);
-            f().Paso00_Text01.setText(QString::fromUtf16(typedLd));
+            typeLd(QString::fromUtf16(typedLd));
         } else {
             f().Paso00_Option01(1).setValue(true);
         }
@@ -280,7 +288,7 @@ TEST_F(EnvelopeTest, NoiseAnswersBeyondTheCatalogueAreToldWithTheirRequirement)
         database(catalogue + rows);
         if (c.typedLd) {
             f().Paso00_Option01(0).setValue(true);
-            f().Paso00_Text01.setText(QString::fromUtf16(c.typedLd));
+            typeLd(QString::fromUtf16(c.typedLd));
         } else {
             f().Paso00_Option01(1).setValue(true);
             for (int i = 0; i < 5; ++i)
@@ -322,7 +330,7 @@ TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
         SCOPED_TRACE(c.typedLd ? QString::fromUtf16(c.typedLd).toStdString() : "area");
         noise(c.typedLd, false);
         const QString told = queries::ldOutsideAnySite(*ctx);
-        EXPECT_EQ(told, c.typedLd ? queries::ldRefusal(QString::fromUtf16(c.typedLd)) : QString());
+        EXPECT_EQ(told, c.typedLd ? steps::ldRefusal(QString::fromUtf16(c.typedLd)) : QString());
         if (!c.value)
             EXPECT_EQ(told, QString());
         else
@@ -332,6 +340,32 @@ TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
     noise(u"7", false);
     f().Paso00_Option01(1).setValue(true);
     EXPECT_EQ(queries::ldOutsideAnySite(*ctx), QString());
+}
+
+// Two levels ask the same of the envelope when they lie in one D2m,nT,Atr band, and, with a
+// facade onto a quiet zone, their levels 10 dBA lower do too: 80 and 81 ask 47 dBA of every
+// element, but 37 and 42 of the quiet facade.
+TEST_F(EnvelopeTest, TwoLevelsAskTheSameWithinTheirBands)
+{
+    database(catalogue);
+    f().Paso02_Combo01(1).addItem(u"Fachada a zona tranquila o patio"_s);
+    const struct
+    {
+        double held, edited;
+        bool same, sameWithQuietFacade;
+    } cases[] = {
+        {66, 67, true, true},     {62.5, 63, true, true},  {66, 71, false, false}, {60, 60.4, false, false},
+        {35, 60, true, true},     {70, 70.01, false, false}, {80, 81, true, false}, {90, 99.99, true, true},
+        {55, 56, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.held) + " -> " + std::to_string(c.edited));
+        f().Paso02_Combo01(1).setListIndex(-1);
+        EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.held, c.edited), c.same);
+        EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.edited, c.held), c.same);
+        f().Paso02_Combo01(1).setListIndex(0);
+        EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.held, c.edited), c.sameWithQuietFacade);
+    }
 }
 
 TEST_F(EnvelopeTest, Facade47ItselfPasses)
@@ -459,7 +493,7 @@ TEST_F(EnvelopeTest, TypedLdBeyondADoubleTakesTheHighestRequirement)
 {
     database(catalogue);
     noise(u"60", false);
-    f().Paso00_Text01.setText(QString(400, u'9'));
+    typeLd(QString(400, u'9'));
     f().Paso02_Text01(1).setText(u"20"_s);
     f().Paso03_Text01(1).setText(u"20"_s);
 

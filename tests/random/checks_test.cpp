@@ -160,6 +160,13 @@ TEST(RandomUseChecks, EachPromiseBrokenIsAFinding)
              note.setCaption(note.caption().replace(u"Ld de 20 dBA"_s, u"Ld de 21 dBA"_s));
          },
          "el paso 0 dice «Ld de 21 dBA» y Form1.Paso00_Text01 tiene «20»"},
+        {"a dead end", typedLd(u"55"_s),
+         [](AppContext &ctx) {
+             ctx.form1->FrameMenu.setVisible(false);
+             ctx.form1->PasoAnterior.setEnabled(false);
+             ctx.form1->PasoSiguiente.setEnabled(false);
+         },
+         "tras \"click Form1.Paso01_Option01(0)\" el paso 1 no tiene salida"},
         {"two points in a box", facadePicked, [](AppContext &ctx) { holdText(ctx.form1->Paso02_Text01(1), u"20.5.5"_s); },
          "Form1.Paso02_Text01(1) tiene «20.5.5», que no es un número"},
     };
@@ -283,8 +290,9 @@ TEST(RandomUseChecks, AQuoteNamesTheBoxsNumber)
     });
 }
 
-// A box holds one number; an Ld that step 0 takes for no site asks nothing and unlocks nothing.
-TEST(RandomUseChecks, ABoxHoldsOneNumberAndARefusedLdCostsNothing)
+// A box holds one number; an Ld or a depth that its step takes for no site or room asks nothing
+// and unlocks nothing.
+TEST(RandomUseChecks, ABoxHoldsOneNumberAndARefusedNumberCostsNothing)
 {
     atEnd(typedLd(u"65"_s), [](AppContext &ctx) {
         ui::TextBox &ld = ctx.form1->Paso00_Text01;
@@ -309,12 +317,26 @@ TEST(RandomUseChecks, ABoxHoldsOneNumberAndARefusedLdCostsNothing)
         for (const auto &c : levels) {
             holdText(ld, QString::fromUtf8(c.text));
             ld.setUnfinished(true);
-            EXPECT_EQ(randomuse::refusedLdAsked(ctx).isEmpty(), !c.refused) << c.text;
+            EXPECT_EQ(randomuse::refusedNumberAsked(ctx).isEmpty(), !c.refused) << c.text;
         }
         // Finished, it was taken or refused as it was typed: nothing asked about it now.
         ld.setUnfinished(false);
-        EXPECT_EQ(randomuse::refusedLdAsked(ctx), QString());
+        EXPECT_EQ(randomuse::refusedNumberAsked(ctx), QString());
         holdText(ld, u"65"_s);
+
+        const struct
+        {
+            const char *text;
+            bool refused;
+        } depths[] = {{"3", false}, {"1", false}, {"19.99", false}, {"0.5", true}, {"20", true}, {"35", true}};
+        for (const auto &c : depths) {
+            holdText(depth, QString::fromUtf8(c.text));
+            depth.setUnfinished(true);
+            EXPECT_EQ(randomuse::refusedNumberAsked(ctx).isEmpty(), !c.refused) << c.text;
+        }
+        depth.setUnfinished(false);
+        EXPECT_EQ(randomuse::refusedNumberAsked(ctx), QString());
+        holdText(depth, QString());
     });
 }
 

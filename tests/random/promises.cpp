@@ -78,9 +78,26 @@ QString checkQuotes(const QString &text, const QRegularExpression &pattern, cons
     return where + u" dice «"_s + quote + u"» y "_s + reference(&box) + u" tiene «"_s + box.text() + u'»';
 }
 
+// The same for the note of step paso, whose box may hold a number the step refuses: the refusal
+// names the box's number, and what follows it the number the step holds and decided for.
+QString checkStepQuotes(AppContext &ctx, int paso, const QString &text, const QRegularExpression &pattern,
+                        const ui::TextBox &box, const QString &where)
+{
+    const QString refusal = ctx.numbers.refusal(paso);
+    if (refusal.isEmpty() || !text.startsWith(refusal))
+        return checkQuotes(text, pattern, box, where);
+    if (const QString wrong = checkQuotes(refusal, pattern, box, where); !wrong.isEmpty())
+        return wrong;
+    const QString held = ctx.numbers.held(paso);
+    const QString quote = wrongQuote(text.mid(refusal.size()), pattern, held);
+    if (quote.isEmpty())
+        return {};
+    return where + u" dice «"_s + quote + u"» tras rechazar «"_s + box.text() + u"» y el paso tiene «"_s + held + u'»';
+}
+
 std::optional<shell::WallPage> wallStep(shell::Form1 &f, int paso)
 {
-    if (!shell::hasWallPage(paso))
+    if (paso != 7 && paso != 8 && paso != 10 && paso != 11)
         return std::nullopt;
     return shell::wallPage(f, paso);
 }
@@ -251,14 +268,14 @@ QString misquotedNumber(AppContext &ctx)
         // The Ld typed, wherever it is named: what step 0 tells below its answers, the side notes.
         static const QRegularExpression ld(u"\\bLd de (\\S+) dBA"_s);
         const QString where = stepZero ? u"el paso 0"_s : u"la nota del paso "_s + QString::number(step);
-        if (const QString wrong = checkQuotes(stepZero ? shownNote(f) : sideNote(f), ld, f.Paso00_Text01, where);
+        if (const QString wrong = checkStepQuotes(ctx, 0, stepZero ? shownNote(f) : sideNote(f), ld, f.Paso00_Text01, where);
             !wrong.isEmpty())
             return wrong;
     }
     if (const std::optional<shell::WallPage> w = wallStep(f, step); w && w->answer(0).value()) {
         // The room of the step's own depth, as its notes name it.
         static const QRegularExpression depth(u"(?:recinto protegido de|para un recinto de|para uno de) (\\S+) m\\b"_s);
-        return checkQuotes(sideNote(f), depth, w->depth, u"la nota del paso "_s + QString::number(step));
+        return checkStepQuotes(ctx, step, sideNote(f), depth, w->depth, u"la nota del paso "_s + QString::number(step));
     }
     return {};
 }
@@ -282,6 +299,10 @@ QString misquotedInQuestion(AppContext &ctx, const QString &question)
             return u"la pregunta escribe «"_s + m.captured(0) + u"» sin coma decimal"_s;
         if (!listed) {
             boxes(boxes, *ctx.form1);
+            // A step that refuses the number in its box still holds its own.
+            for (int paso : {0, 7, 8, 10, 11})
+                if (ctx.numbers.refuses(paso))
+                    held << heldNumber(ctx.numbers.held(paso));
             listed = true;
         }
         if (!held.contains(n))
@@ -315,16 +336,54 @@ QString notOneNumber(AppContext &ctx)
     return {};
 }
 
-QString refusedLdAsked(AppContext &ctx)
+QString refusedNumberAsked(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
+    const auto refused = [](const ui::TextBox &box, double lowest, double highest) {
+        const double n = boxNumber(box);
+        return box.unfinished() && !std::isnan(n) && (n < lowest || n >= highest);
+    };
     const ui::TextBox &ld = f.Paso00_Text01;
-    if (!f.Paso00_Option01(0).value() || !ld.unfinished())
+    if (f.Paso00_Option01(0).value() && refused(ld, 35, 100))
+        return u"se pregunta antes de tomar el Ld «"_s + ld.text().left(120) + u"», que el paso 0 no admite"_s;
+    for (int paso : {7, 8, 10, 11}) {
+        const shell::WallPage w = shell::wallPage(f, paso);
+        if (refused(w.depth, 1, 20))
+            return u"se pregunta antes de tomar la profundidad «"_s + w.depth.text().left(120) + u"», que el paso "_s
+                + QString::number(paso) + u" no admite"_s;
+    }
+    return {};
+}
+
+QString deadEnd(AppContext &ctx)
+{
+    shell::Form1 &f = *ctx.form1;
+    if (f.Fr_Datos.visible() || !f.visible())
         return {};
-    const double n = boxNumber(ld);
-    if (std::isnan(n) || (n >= 35 && n < 100))
+    int frame = -1;
+    for (int i = 0; i <= 19 && frame < 0; ++i)
+        if (f.FramePaso.exists(i) && f.FramePaso(i).visible())
+            frame = i;
+    if (frame < 0)
         return {};
-    return u"se pregunta antes de tomar el Ld «"_s + ld.text().left(120) + u"», que el paso 0 no admite"_s;
+    const int step = frame == 18 ? 20 : frame;
+    // The box in view holds the number to correct.
+    if (ctx.numbers.refuses(step))
+        return {};
+    const auto open = [](const ui::Control &c) { return c.isShownToUser() && c.isEnabledForUser(); };
+    if (open(f.FrameMenu) || open(f.PasoAnterior))
+        return {};
+    // "Siguiente" works where it leaves an intro or leads to another step.
+    const bool intro = (frame == 2 && f.Paso02_Picture01.visible()) || (frame == 7 && f.Paso07_Picture01.visible())
+                       || (frame == 14 && f.Paso14_Picture01.visible()) || (frame == 18 && f.Paso17b_Picture01.visible());
+    const int tipo = steps::TipoEdificio(f);
+    const wizard::SkipFlags none{};
+    const wizard::SkipFlags *flags = wizard::skipFlags(f, tipo);
+    if (open(f.PasoSiguiente) && (intro || wizard::nextStep(tipo, step, flags ? *flags : none) != step))
+        return {};
+    return u"el paso "_s + (step == 20 ? u"17b"_s : QString::number(step))
+        + u" no tiene salida: sin menú de pasos, ni «Anterior» ni «Siguiente» que lleven a otro paso, y no rechaza ningún "
+          u"número de su casilla"_s;
 }
 
 namespace {

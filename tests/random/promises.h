@@ -68,9 +68,14 @@ QString misquotedInQuestion(AppContext &ctx, const QString &question);
 // A number box of the step pages (the Ld, the percentages of openings, the depths) holding more than one number (a second decimal point) or anything but digits and
 // a point: what is wrong, empty for nothing.
 QString notOneNumber(AppContext &ctx);
-// Asked while a clearing question shows: the question comes from an Ld being finished that step 0
-// takes for no site (below 35 dBA, or 100 and more), which costs nothing: what is wrong.
-QString refusedLdAsked(AppContext &ctx);
+// Asked while a clearing question shows: the question comes from a number being finished that its
+// step refuses, which costs nothing: an Ld step 0 takes for no site (below 35 dBA, or 100 and
+// more) or a depth a wall step takes for no room (below 1 m, or 20 m and more): what is wrong.
+QString refusedNumberAsked(AppContext &ctx);
+// The step on screen has no way on and no way back: no step menu, no step button that leads to
+// another step, while its own box holds no number it refuses for the user to correct: what is
+// wrong, empty for nothing.
+QString deadEnd(AppContext &ctx);
 // Asked as the chooser opens over the step on screen: no type (section, configuration) of the
 // step's tab is picked (struck or unpicked), or the chooser is for another one: what is wrong.
 QString chooserWithoutType(AppContext &ctx);

@@ -685,6 +685,8 @@ void Session::keepPromises(const Candidate &chosen, const QString &line, const u
         finding(u"tras \""_s + line + u"\" "_s + wrong);
     if (const QString wrong = notOneNumber(*m_ctx); !wrong.isEmpty())
         finding(u"tras \""_s + line + u"\" "_s + wrong);
+    if (const QString stuck = deadEnd(*m_ctx); !stuck.isEmpty())
+        finding(u"tras \""_s + line + u"\" "_s + stuck);
     if (const QString missing = incompleteness(*m_ctx); !missing.isEmpty())
         if (const QString open = unlocked(*m_ctx); !open.isEmpty())
             finding(u"tras \""_s + line + u"\" el paso "_s + QString::number(wizard::stepOnScreen(f))
@@ -766,7 +768,7 @@ void Session::answer(ui::Form &form)
         }
         if (const QString wrong = misquotedInQuestion(*m_ctx, m_ctx->clearing.question); !wrong.isEmpty())
             finding(wrong + u": «"_s + m_ctx->clearing.question + u'»');
-        if (const QString wrong = refusedLdAsked(*m_ctx); !wrong.isEmpty())
+        if (const QString wrong = refusedNumberAsked(*m_ctx); !wrong.isEmpty())
             finding(wrong + u": «"_s + m_ctx->clearing.question + u'»');
     }
     const bool taken = form.applyReply(reply);

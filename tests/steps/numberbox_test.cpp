@@ -378,4 +378,31 @@ TEST_F(NumberBoxes, ADecimalCommaIsThePointOfTheLdAndTheDepths)
         enter(depth, c);
 }
 
+// A depth no protected room of a dwelling has is refused, told by its end: under 1 m a digit
+// missing, from 20 m centimetres or a comma missing; every depth between is a room's.
+TEST(DepthRefusal, BelowOneMetreOrFromTwenty)
+{
+    const struct
+    {
+        const char16_t *typed;
+        const char16_t *starts; // null: taken
+    } cases[] = {
+        {u"0", u"Una profundidad de 0 m no es la de ningún recinto protegido: ninguno tiene menos de 1 m."},
+        {u".5", u"Una profundidad de 0,5 m no es"},
+        {u"0.99", u"Una profundidad de 0,99 m no es"},
+        {u"1", nullptr},      {u"2.4", nullptr}, {u"3.5", nullptr}, {u"19.99", nullptr},
+        {u"20", u"Una profundidad de 20 m no es la de ningún recinto protegido de una vivienda: ninguno llega a 20 m."},
+        {u"35", u"Una profundidad de 35 m no es"},
+        {u"350", u"Una profundidad de 350 m no es"},
+        {u"", nullptr},       {u".", nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString told = steps::depthRefusal(QString::fromUtf16(c.typed));
+        if (c.starts)
+            EXPECT_TRUE(told.startsWith(QString::fromUtf16(c.starts))) << told.toStdString();
+        else
+            EXPECT_EQ(told, QString()) << QString::fromUtf16(c.typed).toStdString();
+    }
+}
+
 } // namespace

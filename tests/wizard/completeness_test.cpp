@@ -218,7 +218,7 @@ TEST_F(Completeness, AnLdWithoutADigitIsNoAnswer)
         ASSERT_EQ(ld.text(), QString::fromUtf16(c.shown));
         EXPECT_EQ(f().PasoSiguiente.enabled(), c.complete);
         EXPECT_EQ(f().Menu_Pasos(1).enabled(), c.complete);
-        EXPECT_EQ(ctx->req.numberRefused[0].startsWith(u"El Ld de 0,5 dBA"_s), c.told);
+        EXPECT_EQ(ctx->numbers.refusal(0).startsWith(u"El Ld de 0,5 dBA"_s), c.told);
     }
 
     // Back from step 2, the Ld's digits typed over with a point: the later steps close again.

@@ -323,16 +323,28 @@ void Form::showModal()
     m_loop = nullptr;
 }
 
+void Form::inputDone()
+{
+    // A copy: a hook may create or close windows.
+    const std::vector<Form *> forms = allForms();
+    for (Form *form : forms)
+        if (form->onInputDone)
+            form->onInputDone();
+}
+
 void Form::userClose()
 {
     bool cancel = false;
     if (onQueryUnload)
         onQueryUnload(cancel);
-    if (cancel)
+    if (cancel) {
+        inputDone();
         return;
+    }
     if (onUnload)
         onUnload();
     hide();
+    inputDone();
 }
 
 bool Form::userKey(int keyCode)
@@ -341,6 +353,7 @@ bool Form::userKey(int keyCode)
         if (!onHelp)
             return false;
         onHelp();
+        inputDone();
         return true;
     }
     Control *target = keyCode == key::Enter ? m_defaultControl : keyCode == key::Escape ? m_cancelControl : nullptr;

@@ -57,6 +57,13 @@ public:
     // program: whether an input on the control can still do what the user meant. None: every one.
     std::function<bool(const Control &)> onTakesInput;
 
+    // Run once the user's outermost input on any window (a click, a key, a pick, a tab, F1, the
+    // close box) has been handled, whatever it ran and whichever windows it opened: the window
+    // shows what its state asks however the input got there.
+    std::function<void()> onInputDone;
+    // Runs onInputDone of every window that has one.
+    static void inputDone();
+
     // Asked by the outermost input on the window's controls (see UserInput); none lets all pass.
     const InputGate &inputGate() const { return m_inputGate; }
     void setInputGate(InputGate gate) { m_inputGate = std::move(gate); }

@@ -87,7 +87,8 @@ UserInput::~UserInput()
         --entered;
     if (m_leave)
         m_leave();
-    --depth;
+    if (--depth == 0)
+        Form::inputDone();
 }
 
 unsigned long long UserInput::current()

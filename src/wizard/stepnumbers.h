@@ -1,0 +1,31 @@
+#pragma once
+
+// The numbers a step can refuse: step 0's Ld and the room depth of the separating-wall steps 7, 8,
+// 10 and 11. Each box shows what the user typed; the step decides for the number it holds, which
+// every check of the step reads, and tells why it refuses the one in the box while it does.
+
+#include <QString>
+
+#include <array>
+
+struct StepNumber
+{
+    QString held;    // the number the step decided for, as its box held it
+    QString refusal; // why the step refuses the number its box shows; empty while it takes it
+};
+
+class StepNumbers
+{
+public:
+    // The number of step paso; null for a step without one.
+    StepNumber *of(int paso);
+    const StepNumber *of(int paso) const;
+    // Why step paso refuses the number in its box; empty for none, or a step without a number.
+    QString refusal(int paso) const;
+    bool refuses(int paso) const { return !refusal(paso).isEmpty(); }
+    // The number step paso holds; empty for none, or a step without a number.
+    QString held(int paso) const;
+
+private:
+    std::array<StepNumber, 5> m_numbers{}; // steps 0, 7, 8, 10 and 11
+};
