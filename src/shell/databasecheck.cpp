@@ -6,6 +6,7 @@
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -782,7 +783,7 @@ QStringList groupedByColumn(const QString &table, const std::vector<WrongValue> 
     std::vector<Group> groups;
     QHash<QString, size_t> index;
     for (const WrongValue &value : values) {
-        const QString key = u"%1\n%2\n%3"_s.arg(value.column).arg(int(value.row.kind)).arg(value.what);
+        const QString key = u"%1\n%2\n%3"_s.arg(value.column, QString::number(int(value.row.kind)), value.what);
         const auto known = index.constFind(key);
         const size_t at = known != index.constEnd() ? *known : groups.size();
         if (at == groups.size()) {
