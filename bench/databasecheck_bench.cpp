@@ -18,6 +18,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -27,23 +30,29 @@ bool run(sqlite3 *handle, const QString &sql)
     return sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The columns whose texts a copy of a row changes so that its code or key stays its own: the
-// subtype code of a catalogue and the first text its chooser page lists (so that the copy is a
-// choice of its own), the slab type of an installation-room table.
-QStringList ownKeyColumns(const QString &table)
+// The columns a copy of a row changes so that its code or key stays its own, each with how copy %2
+// changes the value of column %1: the subtype code of a catalogue and the first text its chooser
+// page lists (so that the copy is a choice of its own), a text key of an installation-room table
+// (not its slab type, which stays one the program knows), and the partition RA of RI_Vert, whose
+// other key columns are a facade RA and a slab type: two less a copy, in range and apart from the
+// other RA of the sample, of the other parity.
+std::vector<std::pair<QString, QString>> ownKeyColumns(const QString &table)
 {
+    const QString text = u"%1 || '/%2'"_s;
     if (table == u"Descripciones_Fachadas"_s || table == u"Descripciones_Medianerias"_s)
-        return {u"\"Codigo_subtipos\""_s, u"\"Hoja_Principal\""_s};
+        return {{u"\"Codigo_subtipos\""_s, text}, {u"\"Hoja_Principal\""_s, text}};
     if (table == u"Descripciones_Muros_Cto_Terreno"_s)
-        return {u"\"Codigo_subtipos\""_s, u"\"HP\""_s};
+        return {{u"\"Codigo_subtipos\""_s, text}, {u"\"HP\""_s, text}};
     if (table == u"Descripciones_Part_vert"_s)
-        return {u"\"Codigo_subtipos\""_s, u"\"H1\""_s};
+        return {{u"\"Codigo_subtipos\""_s, text}, {u"\"H1\""_s, text}};
     if (table.startsWith(u"Descripciones_"_s))
-        return {u"\"Codigo_subtipos\""_s, u"\"Soportes_resistentes\""_s};
-    if (table == u"RI_Vert"_s || table == u"RI_Diag"_s || table == u"RI_BC_Hori"_s)
-        return {u"\"Campo2\""_s};
+        return {{u"\"Codigo_subtipos\""_s, text}, {u"\"Soportes_resistentes\""_s, text}};
+    if (table == u"RI_Vert"_s)
+        return {{u"\"Campo3\""_s, u"%1 - 2 * %2"_s}};
+    if (table == u"RI_Diag"_s || table == u"RI_BC_Hori"_s)
+        return {{u"\"Campo1\""_s, text}};
     if (table == u"RI_PL_Hori"_s)
-        return {u"\"Campo1\""_s};
+        return {{u"\"Campo4\""_s, text}};
     return {};
 }
 
@@ -76,14 +85,14 @@ bool makeTenfold(const QString &path)
         }
         sqlite3_finalize(stmt);
         ok = ok && run(handle, u"CREATE TEMP TABLE original AS SELECT * FROM \"%1\""_s.arg(table));
-        const QStringList own = ownKeyColumns(table);
+        const auto own = ownKeyColumns(table);
         for (int copy = 1; copy <= 9; ++copy) {
             QStringList copied = columns;
             if (!key.isEmpty())
                 copied.replace(columns.indexOf(key), u"%1 + %2"_s.arg(key).arg(copy * 1000000));
-            for (const QString &column : own)
+            for (const auto &[column, change] : own)
                 if (columns.contains(column))
-                    copied.replace(columns.indexOf(column), u"%1 || '/%2'"_s.arg(column).arg(copy));
+                    copied.replace(columns.indexOf(column), change.arg(column).arg(copy));
             ok = ok && run(handle, u"INSERT INTO \"%1\" (%2) SELECT %3 FROM original"_s.arg(
                                        table, columns.join(u", "_s), copied.join(u", "_s)));
         }

@@ -4,7 +4,9 @@
 
 #include "platform/db/database.h"
 #include "searches/combinationtables.h"
+#include "searches/searches.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -128,7 +130,10 @@ enum class Need {
     Compared,     // a text, or nothing (Null, empty)
     Listed,       // a text in the rows whose chooser page lists it for their type, elsewhere a text or nothing
     TypeCode,     // a solution-type code of the table's families
-    Printed,      // a text or nothing, shown as written: only how it is stored matters
+    SlabType,     // a base slab's type the program knows (searches::slabTypeNames)
+    // A text or nothing, shown and printed as written: a blank at either end prints as nothing, a
+    // hidden character would print wrongly (a tab, a line break) or not at all (a NUL).
+    Printed,
 };
 
 // The values a real element can have. Each range lies clear of the program's markers: 0 stands
@@ -160,7 +165,8 @@ struct ValueRule
 // its subtype code, or without a key its search looks it up by, is one the program never reaches;
 // the texts a chooser page lists are there in the rows of the types it lists them for (Listed,
 // from the page's lists). The combination tables' texts, the slab type and the roof element,
-// follow from their layouts.
+// follow from their layouts. A slab type the searches do not know would drop its slabs and
+// combinations from step 12 without a word.
 constexpr ValueRule comparedTexts[] = {
     {u"Descripciones_Fachadas", u"Hoja_Principal Hoja_Secundaria temp", Need::Compared, anyText},
     {u"Descripciones_Fachadas", u"Codigo_subtipos", Need::Text, anyText},
@@ -175,16 +181,22 @@ constexpr ValueRule comparedTexts[] = {
     {u"Descripciones_Suelos_Cto_Aire_ext", u"Soportes_resistentes", Need::Compared, anyText},
     {u"Descripciones_Suelos_Cto_Aire_ext", u"Codigo_subtipos", Need::Text, anyText},
     {u"Descripciones_Part_hori", u"Soportes_resistentes", Need::Compared, anyText},
-    {u"Descripciones_Part_hori", u"Codigo_subtipos temp", Need::Text, anyText},
+    {u"Descripciones_Part_hori", u"Codigo_subtipos", Need::Text, anyText},
+    {u"Descripciones_Part_hori", u"temp", Need::SlabType, anyText},
     {u"Descripciones_Part_vert", u"H1 H2 H3", Need::Compared, anyText},
     {u"Descripciones_Part_vert", u"Codigo_subtipos", Need::Text, anyText},
-    {u"RI_Vert", u"Campo1 Campo2", Need::Text, anyText},
-    {u"RI_Diag", u"Campo1 Campo2", Need::Text, anyText},
+    {u"RI_Vert", u"Campo1", Need::Text, anyText},
+    {u"RI_Vert", u"Campo2", Need::SlabType, anyText},
+    {u"RI_Diag", u"Campo1", Need::Text, anyText},
+    {u"RI_Diag", u"Campo2", Need::SlabType, anyText},
     // The single-leaf facade key (Campo3, Campo4) is read only in the single-leaf rows.
-    {u"RI_PL_Hori", u"Campo1 Campo2", Need::Text, anyText},
+    {u"RI_PL_Hori", u"Campo1", Need::SlabType, anyText},
+    {u"RI_PL_Hori", u"Campo2", Need::Text, anyText},
     {u"RI_PL_Hori", u"Campo3", Need::Compared, anyText},
     {u"RI_PL_Hori", u"Campo4", Need::Text, anyText},
-    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3", Need::Text, anyText},
+    {u"RI_BC_Hori", u"Campo1", Need::Text, anyText},
+    {u"RI_BC_Hori", u"Campo2", Need::SlabType, anyText},
+    {u"RI_BC_Hori", u"Campo3", Need::Text, anyText},
     {u"RI_BC_Hori", u"Campo4", Need::Compared, anyText},
     {u"RI_BC_Hori", u"Campo5", Need::Text, anyText},
 };
@@ -309,9 +321,11 @@ struct ColumnRule
     // two describe (SQL expressions, Null when nothing is missing). Empty for none.
     QString partner;
     QString partnerWhat;
-    // A solution-type code: the codes of its table, and how the notice names them.
+    // A solution-type code or a slab type: the values the program knows, how the notice names
+    // them, and what a value outside them is not.
     QStringList known;
     QString knownWords;
+    QString unknownWords;
 };
 
 // Gives each Null-able rule the columns its value goes with.
@@ -357,18 +371,26 @@ std::vector<ColumnRule> rulesOf(const QString &table)
 {
     std::vector<ColumnRule> rules;
     auto add = [&rules](const QString &column, Need need, Range range, const QString &rows = {}) {
-        if (!column.isEmpty())
-            rules.push_back({column, need, range, rows, {}, {}, {}, {}});
+        if (column.isEmpty())
+            return;
+        rules.push_back({column, need, range, rows, {}, {}, {}, {}, {}});
+        if (need == Need::SlabType) {
+            const auto &types = searches::slabTypeNames();
+            rules.back().known = QStringList(types.begin(), types.end());
+            rules.back().knownWords = listInWords(rules.back().known, u" o "_s);
+            rules.back().unknownWords = u"un tipo de forjado del programa (%1)"_s.arg(rules.back().knownWords);
+        }
     };
     // The texts first: a key with a blank is told as such, not as a key the queries cannot read.
     for (const TypeFamily &family : typeFamilies)
         if (QString::fromUtf16(family.table) == table) {
             add(u"Codigo_solucion_tipo"_s, Need::TypeCode, anyText);
+            ColumnRule &rule = rules.back();
             const QString prefix = QString::fromUtf16(family.prefix);
             for (int n = 1; n <= family.last; ++n)
-                rules.back().known << prefix + QString::number(n).rightJustified(2, u'0');
-            rules.back().knownWords = family.last == 1 ? rules.back().known[0]
-                                                       : u"%1 a %2"_s.arg(rules.back().known[0], rules.back().known.back());
+                rule.known << prefix + QString::number(n).rightJustified(2, u'0');
+            rule.knownWords = family.last == 1 ? rule.known[0] : u"%1 a %2"_s.arg(rule.known[0], rule.known.back());
+            rule.unknownWords = u"un tipo de solución del programa (en esta tabla, %1)"_s.arg(rule.knownWords);
         }
     for (const auto &list : {std::span<const ValueRule>(comparedTexts), std::span<const ValueRule>(printedTexts),
                              std::span<const ValueRule>(valueRules)})
@@ -389,7 +411,7 @@ std::vector<ColumnRule> rulesOf(const QString &table)
         // as numbers in every row. A row without a slab type or roof element is one no search
         // reaches.
         const searches::CombinationTable t = searches::describeTable(table);
-        add(t.slabType, Need::Text, anyText);
+        add(t.slabType, Need::SlabType, anyText);
         add(t.roofElement, Need::Text, anyText);
         for (const QString &column : {t.wallRA, t.slabRA, t.roofRA, t.partition, t.facade})
             add(column, Need::Number, soundLevel);
@@ -413,7 +435,7 @@ QString between(const Range &range)
 bool isTextNeed(Need need)
 {
     return need == Need::Text || need == Need::Compared || need == Need::Listed || need == Need::TypeCode
-           || need == Need::Printed;
+           || need == Need::SlabType || need == Need::Printed;
 }
 
 // Where a text the program compares holds nothing, what the row needs there.
@@ -464,19 +486,20 @@ QString encodingProblem(const db::StoredBytes &stored)
 }
 
 // What is wrong with a text the program reads, as the notice tells it; empty for nothing: how it is
-// stored, and for a text it compares, its characters. They are looked at here rather than in SQL,
-// which keeps the check's queries short. `listed`: the row's chooser page lists the text
-// (Need::Listed).
+// stored, its hidden characters, and for a text it compares, its blanks and whether the program
+// knows it. They are looked at here rather than in SQL, which keeps the check's queries short.
+// `listed`: the row's chooser page lists the text (Need::Listed).
 QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
 {
-    const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || (rule.need == Need::Listed && listed);
+    const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || rule.need == Need::SlabType
+                          || (rule.need == Need::Listed && listed);
     if (const QString encoding = encodingProblem(stored); !encoding.isEmpty())
         return stored.blob ? encoding + u", "_s + neededText(rule, required) : encoding;
-    if (rule.need == Need::Printed)
-        return {};
     const QString text = valueText(value);
     if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty())
         return hidden;
+    if (rule.need == Need::Printed)
+        return {};
     const auto [from, to] = blankFree(text);
     if (from == to) {
         if (text.isEmpty())
@@ -489,10 +512,9 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, const db::St
         return u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
             count == 1 ? u"un espacio en blanco"_s : u"espacios en blanco"_s, where, text.mid(from, to - from));
     }
-    if (rule.need == Need::TypeCode
+    if (!rule.known.isEmpty()
         && std::none_of(rule.known.begin(), rule.known.end(), [&text](const QString &code) { return db::sameText(text, code); }))
-        return u"tiene el código \u00ab%1\u00bb, que no es un tipo de solución del programa (en esta tabla, %2)"_s.arg(
-            text, rule.knownWords);
+        return u"tiene el código \u00ab%1\u00bb, que no es %2"_s.arg(text, rule.unknownWords);
     return {};
 }
 
@@ -536,6 +558,7 @@ QString problemCode(const ColumnRule &rule)
     case Need::Compared:
     case Need::Listed:
     case Need::TypeCode:
+    case Need::SlabType:
     case Need::Printed:
         return u"0"_s; // told by textProblem
     case Need::Key:
@@ -575,7 +598,8 @@ QString plainlyGood(const ColumnRule &rule)
         // Required in the rows listed, told apart by textProblem.
         return u"(CASE WHEN coalesce(%1, 0) THEN %2 IS NOT NULL ELSE 1 END AND (%2 IS NULL OR %3))"_s.arg(
             rule.rows, c, plainText(c));
-    case Need::TypeCode: {
+    case Need::TypeCode:
+    case Need::SlabType: {
         // Compared as the program compares codes: the letters A to Z without regard to case.
         QStringList quoted;
         for (const QString &code : rule.known)
@@ -584,7 +608,7 @@ QString plainlyGood(const ColumnRule &rule)
         break;
     }
     case Need::Key:
-        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}}));
+        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}, {}}));
         break;
     case Need::NumberOrNull:
         good = u"(%1 IS NULL%3 OR typeof(%1) = 'integer' AND %1%2)"_s.arg(
@@ -678,11 +702,109 @@ QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStri
     return shared;
 }
 
+// A row as a notice names it: by its name (its code or key columns), by its place, by both, or a
+// combination by its number and its place.
+struct RowRef
+{
+    enum Kind { Named, Placed, NamedAndPlaced, Combination };
+    Kind kind;
+    QString name;
+    QString place;
+};
+
+// Numbers in words, each run of three or more that follow one another by its ends ("1 a 108, 110
+// y 112"); anything else as it is.
+QString runsInWords(const QStringList &numbers)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < numbers.size();) {
+        bool ok = false;
+        const qlonglong first = numbers[i].toLongLong(&ok);
+        qsizetype end = i + 1;
+        for (bool next = ok; next && end < numbers.size(); ++end)
+            if (numbers[end].toLongLong(&next) != first + (end - i) || !next)
+                break;
+        if (end - i >= 3) {
+            parts << u"%1 a %2"_s.arg(numbers[i], numbers[end - 1]);
+            i = end;
+        } else {
+            parts << numbers[i++];
+        }
+    }
+    return listInWords(parts);
+}
+
+// Rows of one kind in words: one as "fila FC05.1", several at once ("filas FC05.1 y FC05.2", "filas
+// nº 1 a 108", "combinaciones 1 a 3, filas nº 1 a 3"). Rows named by their places as well are named
+// by their places alone, and the name they all share ("filas nº 8 y 9 (FC05.1)").
+QString rowsInWords(const std::vector<RowRef> &rows)
+{
+    QStringList names;
+    QStringList places;
+    for (const RowRef &row : rows) {
+        names << row.name;
+        places << row.place;
+    }
+    const bool one = rows.size() == 1;
+    switch (rows.front().kind) {
+    case RowRef::Named:
+        return (one ? u"fila "_s : u"filas "_s) + listInWords(names);
+    case RowRef::Placed:
+        return (one ? u"fila nº "_s : u"filas nº "_s) + runsInWords(places);
+    case RowRef::NamedAndPlaced:
+        return (one ? u"fila nº "_s : u"filas nº "_s) + runsInWords(places)
+               + (names.count(names[0]) == names.size() ? u" (%1)"_s.arg(names[0]) : QString());
+    case RowRef::Combination:
+        break;
+    }
+    return one ? u"combinación %1, fila nº %2"_s.arg(names[0], places[0])
+               : u"combinaciones %1, filas nº %2"_s.arg(runsInWords(names), runsInWords(places));
+}
+
+// A wrong value of a table: its column (`order`, the place of the column's first rule), its row and
+// what is wrong with it.
+struct WrongValue
+{
+    size_t order;
+    QString column;
+    RowRef row;
+    QString what;
+};
+
+// The wrong values of a table as a notice lists them, grouped by column in rule order: each column
+// with the same problem in several rows of one kind names them at once.
+QStringList groupedByColumn(const QString &table, const std::vector<WrongValue> &values)
+{
+    struct Group
+    {
+        const WrongValue *first;
+        std::vector<RowRef> rows;
+    };
+    std::vector<Group> groups;
+    QHash<QString, size_t> index;
+    for (const WrongValue &value : values) {
+        const QString key = u"%1\n%2\n%3"_s.arg(value.column, QString::number(int(value.row.kind)), value.what);
+        const auto known = index.constFind(key);
+        const size_t at = known != index.constEnd() ? *known : groups.size();
+        if (at == groups.size()) {
+            index.insert(key, at);
+            groups.push_back({&value, {}});
+        }
+        groups[at].rows.push_back(value.row);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return a.first->order < b.first->order; });
+    QStringList entries;
+    for (const Group &group : groups)
+        entries << u"la columna %1 de la tabla %2, %3, %4"_s.arg(group.first->column, table, rowsInWords(group.rows),
+                                                                group.first->what);
+    return entries;
+}
+
 // One pass over the table: the rows with a problem come back, each with its codes, and are told
-// in `wrong`. A row is named by its naming columns; one without a name, whose name another row
-// shares or holds a mark, and a combination (its number orders the combinations, not the rows), by
-// its place in the table as stored (nº 1 the first) as well, which costs a numbering of every row:
-// false (and nothing told) when such a row is met before the places were asked for.
+// in `wrong` (groupedByColumn). A row is named by its naming columns; one without a name, whose name
+// another row shares or holds a mark, and a combination (its number orders the combinations, not
+// the rows), by its place in the table as stored (nº 1 the first) as well, which costs a numbering
+// of every row: false (and nothing told) when such a row is met before the places were asked for.
 bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vector<ColumnRule> &rules,
                      const QStringList &naming, bool withPlaces, QStringList &wrong)
 {
@@ -706,8 +828,9 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
     const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(
         selected.join(u", "_s), withPlaces ? u"ROW_NUMBER() OVER () AS lugar_de_fila, "_s : QString(), table, good.join(u" AND "_s));
     std::optional<QSet<QString>> shared; // asked for once a row is to be named
+    std::vector<WrongValue> found;
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        QStringList problems; // "column, what", a column told once a row, by its first rule that fails
+        std::vector<WrongValue> problems; // a column told once a row, by its first rule that fails
         QSet<QString> told;
         for (size_t i = 0; i < rules.size(); ++i) {
             if (told.contains(rules[i].column))
@@ -726,9 +849,11 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             if (problem.isEmpty())
                 continue;
             told.insert(rules[i].column);
-            problems << rules[i].column << problem;
+            const auto first = std::find_if(rules.begin(), rules.end(),
+                                            [&](const ColumnRule &rule) { return rule.column == rules[i].column; });
+            problems.push_back({size_t(first - rules.begin()), rules[i].column, {}, problem});
         }
-        if (problems.isEmpty())
+        if (problems.empty())
             continue;
         const ShownText name = rowName(rs, naming.size());
         const bool combination = table.front().isDigit();
@@ -740,19 +865,17 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         }
         if (byPlace && !withPlaces)
             return false;
-        QString row = u"fila "_s + name.text;
+        RowRef row{RowRef::Named, name.text, {}};
         if (byPlace) {
-            const QString place = u"fila nº "_s + rs.field(u"lugar_de_fila"_s).toText();
-            if (name.text.isEmpty())
-                row = place;
-            else if (combination)
-                row = u"combinación %1, %2"_s.arg(name.text, place);
-            else
-                row = u"%1 (%2)"_s.arg(place, name.text);
+            row.place = rs.field(u"lugar_de_fila"_s).toText();
+            row.kind = name.text.isEmpty() ? RowRef::Placed : combination ? RowRef::Combination : RowRef::NamedAndPlaced;
         }
-        for (qsizetype k = 0; k < problems.size(); k += 2)
-            wrong << u"la columna %1 de la tabla %2, %3, %4"_s.arg(problems[k], table, row, problems[k + 1]);
+        for (WrongValue &problem : problems) {
+            problem.row = row;
+            found.push_back(std::move(problem));
+        }
     }
+    wrong << groupedByColumn(table, found);
     return true;
 }
 
@@ -819,6 +942,13 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, QStringList &rep
     }
 }
 
+// "la columna RA de la tabla Descripciones_Cubiertas", "las columnas m y RA de la tabla ...".
+QString columnsInWords(const QStringList &columns, const QString &table)
+{
+    return u"%1 %2 de la tabla %3"_s.arg(columns.size() == 1 ? u"la columna"_s : u"las columnas"_s, listInWords(columns),
+                                         table);
+}
+
 QSet<QString> lowerCase(const QStringList &names)
 {
     QSet<QString> set;
@@ -881,15 +1011,17 @@ QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete)
         }
         const QSet<QString> presentColumns = columnsOf(cnn, name);
         const QStringList columns = QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts);
-        const qsizetype before = missing.size();
+        QStringList lacking;
         for (const QString &column : columns)
             if (!presentColumns.contains(column.toLower()))
-                missing << u"la columna %1 de la tabla %2"_s.arg(column, name);
-        if (missing.size() != before && incomplete)
-            incomplete->insert(name.toLower());
-        // A column defined with a collation SQLite does not know fails every comparison the
-        // queries make on it (raising db::Error): each is compared once now.
-        if (missing.size() == before) {
+                lacking << column;
+        if (!lacking.isEmpty()) {
+            missing << columnsInWords(lacking, name);
+            if (incomplete)
+                incomplete->insert(name.toLower());
+        } else {
+            // A column defined with a collation SQLite does not know fails every comparison the
+            // queries make on it (raising db::Error): each is compared once now.
             QStringList compared;
             for (const QString &column : columns)
                 compared << u"\"%1\" = \"%1\""_s.arg(column);
@@ -945,43 +1077,47 @@ namespace {
 
 const QString cannotRun = u"\r\nLa aplicación no se puede ejecutar."_s;
 
-// A kind of problem as a notice tells it: the first two problems and how many more (oneMore and
-// manyMore say it, %1 the count), then what to do where the problems have that in common (`advice`,
-// a sentence; empty for none). `further`: another kind was told before it. Empty for no problem.
-QString listText(const QStringList &problems, const QString &oneMore, const QString &manyMore, const QString &advice,
-                 bool further)
+// Every entry of a list of problems: one or two in `sentence`, more one a line after `heading`, so
+// that a long list reads down the notice.
+QString everyEntry(const QString &sentence, const QString &heading, const QStringList &entries)
+{
+    if (entries.size() <= 2)
+        return sentence;
+    QString text = heading + u":"_s;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        text += u"\r\n\u2022 "_s + entries[i] + (i + 1 < entries.size() ? u";"_s : u"."_s);
+    return text;
+}
+
+// A kind of problem as a notice tells it, every problem named (`what`, the kind as a list's heading
+// names it), then what to do where the problems have that in common (`advice`, a sentence; empty for
+// none). `further`: another kind was told before it. Empty for no problem.
+QString kindText(const QStringList &problems, const QString &what, const QString &advice, bool further)
 {
     if (problems.isEmpty())
         return {};
-    QString what = (further ? u"Además, "_s : u"En la base de datos, "_s) + problems[0];
-    if (problems.size() == 2)
-        what += u"; "_s + problems[1];
-    else if (problems.size() == 3)
-        what += u"; %1; %2"_s.arg(problems[1], oneMore);
-    else if (problems.size() > 3)
-        what += u"; %1; %2"_s.arg(problems[1], manyMore.arg(problems.size() - 2));
-    return what + u"."_s + (advice.isEmpty() ? QString() : u"\r\n"_s + advice);
+    const QString opener = further ? u"Además, "_s : u"En la base de datos, "_s;
+    return everyEntry(opener + problems.join(u"; "_s) + u"."_s, opener + what, problems)
+           + (advice.isEmpty() ? QString() : u"\r\n"_s + advice);
 }
 
 QString missingText(const QStringList &missing)
 {
     if (missing.isEmpty())
         return {};
-    if (missing.size() == 1)
-        return u"A la base de datos le falta "_s + missing[0] + u"."_s;
-    if (missing.size() == 2)
-        return u"A la base de datos le faltan %1 y %2."_s.arg(missing[0], missing[1]);
-    return u"A la base de datos le faltan %1, %2 y %3 más."_s.arg(missing[0], missing[1]).arg(missing.size() - 2);
+    const QString lacks = missing.size() == 1 && !missing[0].startsWith(u"las "_s) ? u"le falta"_s : u"le faltan"_s;
+    return everyEntry(u"A la base de datos %1 %2."_s.arg(lacks, listInWords(missing)), u"A la base de datos le faltan"_s,
+                      missing);
 }
 
 QString caseSensitiveText(const QStringList &found, bool further)
 {
-    return listText(found, u"y hay 1 columna más así"_s, u"y hay %1 columnas más así"_s, {}, further);
+    return kindText(found, u"estas columnas distinguen mayúsculas de minúsculas"_s, {}, further);
 }
 
 QString wrongValuesText(const QStringList &wrong, bool further)
 {
-    // Said once for every value of the kind, the ones the count leaves out too.
+    // Said once for every value of the kind.
     const auto any = [&wrong](QStringView words) {
         return std::any_of(wrong.begin(), wrong.end(), [words](const QString &w) { return w.contains(words); });
     };
@@ -990,13 +1126,12 @@ QString wrongValuesText(const QStringList &wrong, bool further)
         advice << u"Guarde los textos de la base de datos en UTF-8."_s;
     if (any(blobWords))
         advice << u"Guarde cada valor de la base de datos como texto o como número, no como BLOB."_s;
-    return listText(wrong, u"y hay 1 valor más que no es válido"_s, u"y hay %1 valores más que no son válidos"_s,
-                    advice.join(u' '), further);
+    return kindText(wrong, u"estos valores no son válidos"_s, advice.join(u' '), further);
 }
 
 QString duplicatesText(const QStringList &repeated, bool further)
 {
-    return listText(repeated, u"y hay 1 valor más repetido"_s, u"y hay %1 valores más repetidos"_s, {}, further);
+    return kindText(repeated, u"estos valores están repetidos"_s, {}, further);
 }
 
 QString refusal(const QString &text)
@@ -1033,10 +1168,14 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn)
                             .arg(columns[i])
                             .arg(i);
         const db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), name));
+        QStringList distinguishing;
         for (qsizetype i = 0; i < columns.size(); ++i)
             if (!rs.eof() && rs.field(u"c%1"_s.arg(i)).toInt32() == 1)
-                found << u"la columna %1 de la tabla %2 distingue mayúsculas de minúsculas al comparar sus textos, que el "
-                         u"programa compara sin distinguirlas (COLLATE NOCASE)"_s.arg(columns[i], name);
+                distinguishing << columns[i];
+        if (!distinguishing.isEmpty())
+            found << u"%1 %2 mayúsculas de minúsculas al comparar sus textos, que el programa compara sin distinguirlas "
+                     u"(COLLATE NOCASE)"_s.arg(columnsInWords(distinguishing, name),
+                                             distinguishing.size() == 1 ? u"distingue"_s : u"distinguen"_s);
     }
     return found;
 }

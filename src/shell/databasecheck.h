@@ -29,16 +29,17 @@ std::span<const RequiredTable> requiredTables();
 QStringList checkedColumns(const QString &table);
 
 // What the open database lacks, in list order: one entry per missing table (its columns are not
-// listed then) and per missing column, each in Spanish ("la tabla RI_Diag", "la columna RA de
-// la tabla Descripciones_Cubiertas"). Empty when nothing is missing. Names compare without
+// listed then) and per table that lacks columns, naming them, each in Spanish ("la tabla RI_Diag",
+// "la columna RA de la tabla Descripciones_Cubiertas", "las columnas m y RA de la tabla ...").
+// Empty when nothing is missing. Names compare without
 // regard to case, as the database does; `incomplete` gets the tables that lack something, in
 // lower case. A table that SQLite cannot compare or read in any of its rows (a column defined
 // with an unknown collation, a view that fails) raises db::Error.
 QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete = nullptr);
 
 // The text columns that compare with regard to case (defined without COLLATE NOCASE) and hold a
-// letter: the program compares texts without it, as the lists show them. Each in Spanish naming
-// the column and the table.
+// letter: the program compares texts without it, as the lists show them. One entry a table, in
+// Spanish naming the table and its columns.
 QStringList caseSensitiveInDatabase(db::Connection &cnn);
 
 // The values that the queries could not read as they need, or that no real element has, in the
@@ -48,24 +49,25 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // 120 dBA, a mass from 5 to 2000 kg/m2, ...: no accepted value can be taken for one of the
 // program's markers), or Null beside a value it goes with (the mass and the RA of one level), in
 // the rows the queries read it; a text the program compares (a code, a leaf, a support, a slab
-// type, a key) with a blank at either end or a hidden character anywhere
-// (shell/hiddencharacters.h), which it would read as another text, or missing where the row needs
-// it (a subtype code, a solution-type code, a key, a text the row's chooser page lists); a value
-// stored as a BLOB, or a text that is not UTF-8 (bytes UTF-8 does not allow, a text in UTF-16),
-// which the program would read as another value, or that holds the replacement character U+FFFD
-// an earlier failed conversion left, in every value the program reads (the linings of the
-// covering combinations, which it only shows and prints, too); and a solution-type code outside
-// the types the steps offer for that table (FC01 to FC28, ...). In table order, then row and
-// column (one problem a column in a row), each in Spanish naming the column, the table, the row
-// and the value (bytes that are not UTF-8 and hidden characters written by their codes,
-// shell/hiddencharacters.h). A row is named by its code, or its key columns, and by its place as
-// well where it has none, shares them or they hold such a code; a combination by its number and
-// its place.
+// type, a key) with a blank at either end, which it would read as another text, or missing where
+// the row needs it (a subtype code, a solution-type code, a key, a text the row's chooser page
+// lists); a value stored as a BLOB, or a text that is not UTF-8 (bytes UTF-8 does not allow, a
+// text in UTF-16), which the program would read as another value, a text with a hidden character
+// anywhere (shell/hiddencharacters.h), or one that holds the replacement character U+FFFD an
+// earlier failed conversion left, in every value the program reads (the linings of the covering
+// combinations, which it only shows and prints, too); and a solution-type code outside the types
+// the steps offer for that table (FC01 to FC28, ...), or a slab type outside those the searches
+// know (searches::slabTypeNames). In table order, then column, each in Spanish naming the column,
+// the table, the rows and the value (bytes that are not UTF-8 and hidden characters written by
+// their codes, shell/hiddencharacters.h): one problem a column in a row, the rows of a column with
+// the same problem named together ("filas nº 1 a 108"). A row is named by its code, or its key
+// columns, and by its place as well where it has none, shares them or they hold such a code; a
+// combination by its number and its place.
 QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
-// The notice for the wrong values: the first two and how many more, then what to do where some
-// are stored as BLOBs or are not UTF-8 or hold U+FFFD, then that the program cannot run. Empty for
-// an empty list.
+// The notice for the wrong values: every one, two in a sentence and more one a line, then what to
+// do where some are stored as BLOBs or are not UTF-8 or hold U+FFFD, then that the program cannot
+// run. Empty for an empty list.
 QString wrongValuesNotice(const QStringList &wrong);
 
 // The values that stand for one row but name several, in the tables that lack nothing (`leftOut`
@@ -88,12 +90,11 @@ QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftO
 // The notice for them, as the one for wrong values.
 QString duplicatesNotice(const QStringList &repeated);
 
-// The notice for everything the checks above find in the open database, in one: what is missing
-// (the first two and how many more), then the wrong values, the columns that compare with regard
-// to case and the repeated values of the tables that lack nothing, each kind as its notice tells
-// it; several kinds stand in paragraphs of their own, those after the first starting with
-// "Además, ". Then that the program cannot run. Empty when nothing is found. Raises db::Error as
-// the checks do.
+// The notice for everything the checks above find in the open database, in one: what is missing,
+// then the wrong values, the columns that compare with regard to case and the repeated values of
+// the tables that lack nothing, each kind as its notice tells it, every problem named; several
+// kinds stand in paragraphs of their own, those after the first starting with "Además, ". Then
+// that the program cannot run. Empty when nothing is found. Raises db::Error as the checks do.
 QString databaseNotice(db::Connection &cnn);
 
 } // namespace shell

@@ -74,7 +74,9 @@ shell::Form4 &form4(AppContext &ctx)
     f.setBackColor(qRgb(255, 255, 255));
     f.Avisos_Aceptar.move(97, 109 - 18, 60, 18);
     setPictureIfPresent(ctx, f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
-    f.Avisos_Label.move(97, f.Avisos_Aceptar.top() - (96 - 18 - 5) - 5, 482, 96 - 18 - 5);
+    f.Avisos_Marco.move(97, f.Avisos_Aceptar.top() - (96 - 18 - 5) - 5, 482, 96 - 18 - 5);
+    f.Avisos_Marco.setBackColor(f.backColor());
+    f.Avisos_Label.move(0, 0, 482, 96 - 18 - 5);
     f.Avisos_Label.setFont(verdana75());
     f.Avisos_Label.setForeColor(ctx.form1 ? ctx.form1->ColorLetra2 : defaultTextColour);
     f.Avisos_Label.setBackStyle(0);
@@ -92,6 +94,7 @@ shell::Form4 &form4(AppContext &ctx)
         setPictureIfPresent(ctx, f.Avisos_Aceptar, u"Imagenes/ACEPTAR_C_OFF.gif"_s);
     };
     f.Avisos_Label.onMouseMove = normalFace;
+    f.Avisos_Marco.onMouseMove = normalFace;
     f.onMouseMove = normalFace;
     f.Avisos_Aceptar.onMouseLeave = [normalFace] { normalFace(0, 0, 0, 0); };
     // No close box: only the accept button closes the notice.
@@ -100,19 +103,39 @@ shell::Form4 &form4(AppContext &ctx)
 }
 
 // The notice window at its designed size, or taller by what a longer text needs, up to the
-// height of the area it stands in: the label grows downwards and the accept button stays below it.
+// height of the area it stands in: the text's frame grows downwards and the accept button stays
+// below it. A text taller still keeps its size and scrolls in the frame, the bar beside it.
 void fitNotice(Form4 &f, const QString &text, const QRectF &area)
 {
-    constexpr int labelTop = 13, labelHeight = 73, gap = 5, below = 12;
+    constexpr int textLeft = 97, textTop = 13, textWidth = 482, textHeight = 73, gap = 5, below = 12;
+    constexpr int barWidth = 15, barGap = 4;
     f.Avisos_Label.setCaption(text);
-    f.Avisos_Label.move(97, labelTop, 482, labelHeight);
-    const ui::DrawnText drawn = *f.Avisos_Label.drawnText();
-    const double needed =
-        QFontMetricsF(drawn.font).boundingRect(QRectF(0, 0, drawn.rect.width(), 1e6), drawn.flags, drawn.text).height();
-    const int most = int(area.height() - labelTop - gap - f.Avisos_Aceptar.height() - below);
-    const int height = std::clamp(int(std::ceil(needed)), labelHeight, std::max(labelHeight, most));
-    f.Avisos_Label.setHeight(height);
-    f.Avisos_Aceptar.setTop(labelTop + height + gap);
+    const auto heightAt = [&f](int width) {
+        f.Avisos_Label.move(0, 0, width, textHeight);
+        const ui::DrawnText drawn = *f.Avisos_Label.drawnText();
+        const QFontMetricsF metrics(drawn.font);
+        return std::pair{int(std::ceil(metrics.boundingRect(QRectF(0, 0, drawn.rect.width(), 1e6), drawn.flags, drawn.text)
+                                           .height())),
+                         int(std::ceil(metrics.height()))};
+    };
+    const int most = std::max(textHeight, int(area.height() - textTop - gap - f.Avisos_Aceptar.height() - below));
+    auto [needed, line] = heightAt(textWidth);
+    const bool scrolls = needed > most;
+    const int width = scrolls ? textWidth - barWidth - barGap : textWidth;
+    if (scrolls)
+        needed = heightAt(width).first;
+    const int height = std::clamp(needed, textHeight, most);
+    f.Avisos_Marco.move(textLeft, textTop, width, height);
+    f.Avisos_Label.setHeight(std::max(needed, height));
+    ui::VScrollBar &bar = f.Avisos_Barra;
+    bar.move(textLeft + textWidth - barWidth, textTop, barWidth, height);
+    bar.setMax(std::max(0, needed - height));
+    bar.setSmallChange(line);
+    bar.setLargeChange(std::max(line, height - line));
+    bar.setValue(0);
+    f.Avisos_Label.setTop(0);
+    bar.setVisible(scrolls);
+    f.Avisos_Aceptar.setTop(textTop + height + gap);
     const int windowHeight = int(f.Avisos_Aceptar.top() + f.Avisos_Aceptar.height()) + below;
     f.setPicture(artwork::messagePanel(windowHeight));
     f.move(f.left(), f.top(), f.width(), windowHeight);

@@ -244,6 +244,14 @@ QString utf16Text(QByteArrayView bytes)
     for (qsizetype i = 0; i < bytes.size(); ++i)
         if (bytes[i] == '\0')
             ++(i % 2 == 0 ? evenZeros : oddZeros);
+    // Bytes that are UTF-8 text are read as UTF-8, a 00 among them as the character U+0000
+    // ("LP(24-28)" and a NUL), whatever their length. They are UTF-16 only where they are not UTF-8,
+    // begin with a byte-order mark (which UTF-8 never does), or hold a 00 on one side of at least half
+    // their pairs and none on the other: a text of Latin letters in UTF-16, which as UTF-8 would be a
+    // NUL beside each letter, and so no text.
+    const bool latinPairs = (evenZeros == 0 || oddZeros == 0) && 2 * (evenZeros + oddZeros) >= bytes.size() / 2;
+    if (!latinPairs && bytesNotUtf8(bytes).isEmpty())
+        return {};
     QStringDecoder::Encoding encoding = oddZeros >= evenZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
     if (bytes.startsWith("\xFF\xFE"))
         encoding = QStringDecoder::Utf16LE;

@@ -10,7 +10,9 @@ namespace shell {
 Form4::Form4()
     : ui::Form(u"Form4"_s)
     , Avisos_Aceptar(this, u"Avisos_Aceptar"_s)
-    , Avisos_Label(this, u"Avisos_Label"_s)
+    , Avisos_Marco(this, u"Avisos_Marco"_s)
+    , Avisos_Label(&Avisos_Marco, u"Avisos_Label"_s)
+    , Avisos_Barra(this, u"Avisos_Barra"_s)
 {
     setCaption(u"Aviso"_s);
     setBorderStyle(0);
@@ -19,11 +21,17 @@ Form4::Form4()
     Avisos_Aceptar.setBorderStyle(0);
     // The stored face: the notice about a missing picture folder still shows its button.
     Avisos_Aceptar.setPicture(artwork::buttonFace(u"Aceptar"_s, true));
+    Avisos_Marco.setBorderStyle(0);
     Avisos_Label.setWordWrap(true);
     // The window grows with a longer text (showNotice); one taller than the room it has keeps its
-    // font, is cut at the bottom and shows whole as the label's tooltip.
+    // font and scrolls in the frame, with the bar and the mouse wheel.
     Avisos_Label.setShrinkFloor(7.5);
-    // An address or a path it gives can be selected and copied.
+    Avisos_Barra.setVisible(false);
+    const auto follow = [this] { Avisos_Label.setTop(-Avisos_Barra.value()); };
+    Avisos_Barra.onChange = follow;
+    Avisos_Barra.onScroll = follow;
+    Avisos_Barra.takeWheelOver(Avisos_Marco);
+    // Its text, an address or a path it gives, can be selected and copied.
     Avisos_Label.setSelectable(true);
     // Enter and Esc accept the notice.
     setDefaultControl(&Avisos_Aceptar);

@@ -19,7 +19,9 @@ public:
 
     // name                           kind          container
     ui::PictureBox Avisos_Aceptar; // picture box   Form4 (the accept button)
-    ui::Label Avisos_Label;        // label         Form4 (the text)
+    ui::Frame Avisos_Marco;        // frame         Form4 (what shows of the text)
+    ui::Label Avisos_Label;        // label         Avisos_Marco (the text)
+    ui::VScrollBar Avisos_Barra;   // scroll bar    Form4 (a text taller than the frame scrolls)
 
     bool applyReply(const QString &reply) override;
     bool isInteractive() const override { return false; }

@@ -10,6 +10,7 @@
 #include "shell/noticewindow.h"
 
 #include "app/walkrunner.h"
+#include "searches/combinationtables.h"
 #include "shell/context.h"
 
 #include <QDir>
@@ -90,11 +91,16 @@ TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
         {"a table and a column", u"DROP TABLE RI_Diag; ALTER TABLE RI_BC_Hori DROP COLUMN c5;"_s,
          u"A la base de datos le faltan la tabla RI_Diag y la columna c5 de la tabla RI_BC_Hori.\r\n"
          "La aplicación no se puede ejecutar."_s},
-        {"four, in the order they are checked",
+        {"four, in the order they are checked, one a line",
          u"DROP TABLE RI_Vert; DROP TABLE \"38_AD_BC_Cviv_F1H\"; DROP TABLE Descripciones_Part_vert; "
          "ALTER TABLE Descripciones_Fachadas DROP COLUMN temp;"_s,
-         u"A la base de datos le faltan la columna temp de la tabla Descripciones_Fachadas, la tabla "
-         "Descripciones_Part_vert y 2 más.\r\nLa aplicación no se puede ejecutar."_s},
+         u"A la base de datos le faltan:\r\n• la columna temp de la tabla Descripciones_Fachadas;\r\n• la tabla "
+         "Descripciones_Part_vert;\r\n• la tabla 38_AD_BC_Cviv_F1H;\r\n• la tabla RI_Vert.\r\n"
+         "La aplicación no se puede ejecutar."_s},
+        {"two columns of a table, named together",
+         u"ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA; ALTER TABLE Descripciones_Cubiertas DROP COLUMN m;"_s,
+         u"A la base de datos le faltan las columnas m y RA de la tabla Descripciones_Cubiertas.\r\n"
+         "La aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -166,18 +172,20 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
         {"a facade key the queries would not find", u"UPDATE RI_Vert SET Campo1 = '045' WHERE rowid = 13;"_s,
          u"En la base de datos, la columna Campo1 de la tabla RI_Vert, fila 045 / lho / 33, tiene «045» donde se "
          "necesita un número entero escrito con cifras"_s + end},
-        {"three, the first two told",
+        {"three in two columns, each column once with its rows",
          u"UPDATE RI_Diag SET Campo3 = NULL WHERE Campo2 = 'lho';"_s
          "UPDATE RI_Diag SET Campo4 = NULL WHERE Campo1 = 'C' AND Campo2 = 'ubc';"_s,
-         u"En la base de datos, la columna Campo3 de la tabla RI_Diag, fila C / lho, no tiene valor donde se necesita "
-         "un número entero; la columna Campo4 de la tabla RI_Diag, fila C / ubc, no tiene valor donde se necesita un "
-         "número entero; y hay 1 valor más que no es válido"_s + end},
-        {"many, the first two told",
+         u"En la base de datos, la columna Campo3 de la tabla RI_Diag, filas C / lho y D / lho, no tiene valor donde "
+         "se necesita un número entero; la columna Campo4 de la tabla RI_Diag, fila C / ubc, no tiene valor donde se "
+         "necesita un número entero"_s + end},
+        {"many, one column a line",
          u"UPDATE Descripciones_Cubiertas SET m = NULL, RA = NULL WHERE Codigo_subtipos = 'QB01.1'; "
          "UPDATE RI_Diag SET Campo3 = NULL;"_s,
-         u"En la base de datos, la columna m de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor donde se "
-         "necesita un número entero; la columna RA de la tabla Descripciones_Cubiertas, fila QB01.1, no tiene valor "
-         "donde se necesita un número entero; y hay 6 valores más que no son válidos"_s + end},
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna m de la tabla Descripciones_Cubiertas, "
+         "fila QB01.1, no tiene valor donde se necesita un número entero;\r\n• la columna RA de la tabla "
+         "Descripciones_Cubiertas, fila QB01.1, no tiene valor donde se necesita un número entero;\r\n• la columna "
+         "Campo3 de la tabla RI_Diag, filas C / lho, C / ubc, C / ubh, D / lho, D / ubc y D / ubh, no tiene valor donde "
+         "se necesita un número entero"_s + end},
     });
 }
 
@@ -211,10 +219,9 @@ TEST_F(DatabaseCheck, ACatalogueTheProgramWouldPrintUntrulyIsRefusedNamingTheRow
         {"a slab table whose texts compare with regard to case",
          u"CREATE TABLE copia AS SELECT * FROM Descripciones_Part_hori; DROP TABLE Descripciones_Part_hori; "
          "ALTER TABLE copia RENAME TO Descripciones_Part_hori;"_s,
-         u"En la base de datos, la columna Soportes_resistentes de la tabla Descripciones_Part_hori distingue mayúsculas "
-         "de minúsculas al comparar sus textos, que el programa compara sin distinguirlas (COLLATE NOCASE); la columna "
-         "Codigo_subtipos de la tabla Descripciones_Part_hori distingue mayúsculas de minúsculas al comparar sus textos, "
-         "que el programa compara sin distinguirlas (COLLATE NOCASE); y hay 1 columna más así"_s + end},
+         u"En la base de datos, las columnas Soportes_resistentes, Codigo_subtipos y temp de la tabla "
+         "Descripciones_Part_hori distinguen mayúsculas de minúsculas al comparar sus textos, que el programa compara "
+         "sin distinguirlas (COLLATE NOCASE)"_s + end},
         {"a slab whose type is blank", u"UPDATE Descripciones_Part_hori SET temp = ' ' WHERE Codigo_subtipos = 'PH01.2';"_s,
          u"En la base de datos, la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene solo espacios "
          "en blanco, donde se necesita un texto"_s + end},
@@ -232,14 +239,15 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
     expectEachRefused({
         {"a blank after the leaves of two walls and a partition",
          u"UPDATE Descripciones_Part_vert SET H1 = H1 || ' ' WHERE Codigo_subtipos IN ('PV02.4', 'PV02.5', 'PV01.5');"_s,
-         in + u"H1 de la tabla Descripciones_Part_vert, fila PV01.5, tiene un espacio en blanco al final del texto "
-              "«BC14»; la columna H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene un espacio en blanco al "
-              "final del texto «LP(24-28)»; y hay 1 valor más que no es válido"_s + end},
-        {"a blank after a facade type code",
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna H1 de la tabla Descripciones_Part_vert, "
+         "fila PV01.5, tiene un espacio en blanco al final del texto «BC14»;\r\n• la columna H1 de la tabla "
+         "Descripciones_Part_vert, fila PV02.4, tiene un espacio en blanco al final del texto «LP(24-28)»;\r\n• la "
+         "columna H1 de la tabla Descripciones_Part_vert, fila PV02.5, tiene un espacio en blanco al final del texto "
+         "«LP(11,5-13) + LP(11,5-13)»"_s + end},
+        {"a blank after a facade type code, in every row of the type",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'FC05 ' WHERE Codigo_solucion_tipo = 'FC05';"_s,
-         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene un espacio en blanco al "
-              "final del texto «FC05»; la columna Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.2, "
-              "tiene un espacio en blanco al final del texto «FC05»; y hay 2 valores más que no son válidos"_s + end},
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, filas FC05.1, FC05.2, FC05.3 y FC05.4, tiene "
+              "un espacio en blanco al final del texto «FC05»"_s + end},
         {"a leading blank in a subtype code, which names the row without it",
          u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = ' QB13.2' WHERE Codigo_subtipos = 'QB13.2';"_s,
          in + u"Codigo_subtipos de la tabla Descripciones_Cubiertas, fila QB13.2, tiene un espacio en blanco al "
@@ -390,12 +398,27 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          u"UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo18 = 'TC41' || char(8205) WHERE Campo1 = 3; "
          "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo11 = char(917505) || 'ubc' WHERE Campo1 = 4; "
          "UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
-         in + u"Campo18 de la tabla 16_AL_BC_Bviv_F2H, combinación 3, fila nº 3, tiene un carácter de formato invisible, U+200D, al final "
-              "del texto «TC41»; la columna Campo11 de la tabla 16_AL_BC_Bviv_F2H, combinación 4, fila nº 4, tiene un carácter de formato "
-              "invisible, U+E0001, al principio del texto «ubc»; y hay 1 valor más que no es válido"_s + end},
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna Campo11 de la tabla 16_AL_BC_Bviv_F2H, "
+         "combinación 4, fila nº 4, tiene un carácter de formato invisible, U+E0001, al principio del texto «ubc»;\r\n"
+         "• la columna Campo18 de la tabla 16_AL_BC_Bviv_F2H, combinación 3, fila nº 3, tiene un carácter de formato "
+         "invisible, U+200D, al final del texto «TC41»;\r\n• la columna Campo2 de la tabla RI_Vert, fila nº 1 (F2H / "
+         "lho[U+0001] / 33), tiene un carácter de control, U+0001, al final del texto «lho»"_s + end},
         {"a control character at the end of a key", u"UPDATE RI_Vert SET Campo2 = 'lho' || char(1) WHERE rowid = 1;"_s,
          in + u"Campo2 de la tabla RI_Vert, fila nº 1 (F2H / lho[U+0001] / 33), tiene un carácter de control, U+0001, al final del "
               "texto «lho»"_s + end},
+        // "LP(24-28)" and a NUL are 10 bytes, "BC24" and a NUL 5: either is UTF-8, not UTF-16.
+        {"a NUL after a leaf, in an even number of bytes as in an odd one",
+         u"UPDATE Descripciones_Muros_Cto_Terreno SET HP = HP || char(0) WHERE Codigo_subtipos IN ('MT01.1', 'MT02.1');"_s,
+         in + u"HP de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, tiene un carácter de control, U+0000, al "
+              "final del texto «LP(24-28)»; la columna HP de la tabla Descripciones_Muros_Cto_Terreno, fila MT02.1, tiene "
+              "un carácter de control, U+0000, al final del texto «BC24»"_s + end},
+        {"NULs in an even number of bytes, inside a subtype code and after a type code",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = 'QB' || char(0) || '01.1', Codigo_solucion_tipo = "
+         "'QB01' || char(0, 0) WHERE Codigo_subtipos = 'QB01.1';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Cubiertas, fila nº 1 (QB[U+0000]01.1), tiene 2 caracteres "
+              "de control, U+0000, al final del texto «QB01»; la columna Codigo_subtipos de la tabla "
+              "Descripciones_Cubiertas, fila nº 1 (QB[U+0000]01.1), tiene un carácter de control, U+0000, entre «QB» y "
+              "«01.1»"_s + end},
         {"a no-break space in the wall type of a combination of coverings, whose key other rows share",
          u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
          in + u"Campo4 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
@@ -431,19 +454,35 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
     const QString blob = u".\r\nGuarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n"
                          "La aplicación no se puede ejecutar."_s;
     const QString roofs = u"Soportes_resistentes de la tabla Descripciones_Cubiertas, fila "_s;
+    const QString roofRows = u"Soportes_resistentes de la tabla Descripciones_Cubiertas, filas "_s;
     expectEachRefused({
         {"a roof support in Latin-1",
          u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', CAST(x'E1' AS "
          "TEXT)) WHERE Codigo_subtipos = 'QB01.1';"_s,
          in + roofs + u"QB01.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Forjado unidireccional con "
                       "bovedilla cer[E1]mica»"_s + utf8},
-        {"every accented support in Latin-1, told once with a count",
+        {"every accented support in Latin-1, each text once with its rows, what to do said once",
          u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(replace(Soportes_resistentes, 'á', "
          "CAST(x'E1' AS TEXT)), 'ó', CAST(x'F3' AS TEXT));"_s,
-         in + roofs + u"QB01.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Forjado unidireccional con "
-                      "bovedilla cer[E1]mica»; la columna "_s + roofs + u"QB01.2, tiene el byte F3, que no es válido en "
-                      "UTF-8, en el texto «Forjado unidireccional con bovedilla de hormig[F3]n»; y hay 20 valores más que "
-                      "no son válidos"_s + utf8},
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna "_s + roofRows
+             + u"QB01.1, QB02.1, QB03.1, QB04.1, QB05.1, QB07.1 y QB08.1, tiene el byte E1, que no es válido en UTF-8, "
+               "en el texto «Forjado unidireccional con bovedilla cer[E1]mica»;\r\n• la columna "_s + roofRows
+             + u"QB01.2, QB03.2 y QB07.2, tiene el byte F3, que no es válido en UTF-8, en el texto «Forjado "
+               "unidireccional con bovedilla de hormig[F3]n»;\r\n• la columna "_s + roofRows
+             + u"QB01.3, QB02.2 y QB05.2, tiene el byte F3, que no es válido en UTF-8, en el texto «Losa maciza de "
+               "hormig[F3]n armado»;\r\n• la columna "_s + roofRows
+             + u"QB09.1, QB10.1 y QB11.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Forjado inclinado "
+               "con bovedilla cer[E1]mica»;\r\n• la columna "_s + roofs
+             + u"QB09.2, tiene el byte F3, que no es válido en UTF-8, en el texto «Losa inclinada de hormig[F3]n "
+               "armado»;\r\n• la columna "_s + roofs
+             + u"QB12.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Forjado horizontal con tabiquillos y "
+               "tablero cer[E1]mico»;\r\n• la columna "_s + roofRows
+             + u"QB13.1 y QB15.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Tablero cer[E1]mico sobre "
+               "vigas de madera»;\r\n• la columna "_s + roofs
+             + u"QB13.2, tiene los bytes E1 y F3, que no son válidos en UTF-8, en el texto «Tablero cer[E1]mico sobre "
+               "viguetas de hormig[F3]n»;\r\n• la columna "_s + roofs
+             + u"QB14.1, tiene el byte E1, que no es válido en UTF-8, en el texto «Doble tablero cer[E1]mico sobre vigas "
+               "de madera»"_s + utf8},
         {"an overlong blank at the end of a leaf",
          u"UPDATE Descripciones_Fachadas SET Hoja_Principal = Hoja_Principal || CAST(x'C0A0' AS TEXT) WHERE "
          "Codigo_subtipos = 'FC05.3';"_s,
@@ -469,11 +508,9 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
         {"the solution-type code of a facade type as a BLOB",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = CAST(Codigo_solucion_tipo AS BLOB) WHERE "
          "Codigo_solucion_tipo = 'FC05';"_s,
-         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene «FC05» guardado como BLOB "
-              "(datos binarios), donde se necesita un tipo de solución (en esta tabla, FC01 a FC28); la columna "
-              "Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.2, tiene «FC05» guardado como BLOB "
-              "(datos binarios), donde se necesita un tipo de solución (en esta tabla, FC01 a FC28); y hay 2 valores "
-              "más que no son válidos"_s + blob},
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, filas FC05.1, FC05.2, FC05.3 y FC05.4, tiene "
+              "«FC05» guardado como BLOB (datos binarios), donde se necesita un tipo de solución (en esta tabla, FC01 a "
+              "FC28)"_s + blob},
         {"a leaf as a BLOB, and an empty one where a text or nothing is needed",
          u"UPDATE Descripciones_Part_vert SET H1 = CAST(H1 AS BLOB) WHERE Codigo_subtipos = 'PV01.2'; "
          "UPDATE Descripciones_Part_vert SET H2 = x'' WHERE Codigo_subtipos = 'PV01.3';"_s,
@@ -484,10 +521,11 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          u"UPDATE Descripciones_Cubiertas SET RA = CAST('41' AS BLOB) WHERE Codigo_subtipos = 'QB01.2'; "
          "UPDATE Descripciones_Cubiertas SET m = x'01B3' WHERE Codigo_subtipos = 'QB02.1'; "
          "UPDATE RI_Vert SET Campo1 = CAST('45' AS BLOB) WHERE rowid = 13;"_s,
-         in + u"RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene «41» guardado como BLOB (datos binarios), "
-              "donde se necesita un número entero; la columna m de la tabla Descripciones_Cubiertas, fila QB02.1, tiene "
-              "«[U+0001][B3]» guardado como BLOB (datos binarios), donde se necesita un número entero; y hay 1 valor "
-              "más que no es válido"_s + blob},
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna m de la tabla Descripciones_Cubiertas, "
+         "fila QB02.1, tiene «[U+0001][B3]» guardado como BLOB (datos binarios), donde se necesita un número entero;"
+         "\r\n• la columna RA de la tabla Descripciones_Cubiertas, fila QB01.2, tiene «41» guardado como BLOB (datos "
+         "binarios), donde se necesita un número entero;\r\n• la columna Campo1 de la tabla RI_Vert, fila nº 13 (45 / "
+         "lho / 33), tiene «45» guardado como BLOB (datos binarios), donde se necesita un texto"_s + blob},
         {"a BLOB and a text in Latin-1, each told what to do",
          u"UPDATE Descripciones_Cubiertas SET elem_constr = CAST(elem_constr AS BLOB) WHERE Codigo_subtipos = 'QB01.1'; "
          "UPDATE Descripciones_Part_hori SET temp = 'ubc' || CAST(x'B7' AS TEXT) WHERE Codigo_subtipos = 'PH01.2';"_s,
@@ -519,26 +557,32 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          "WHERE Codigo_subtipos = 'QB01.1'; UPDATE Descripciones_Part_hori SET temp = char(65533) || 'b' || "
          "char(65533) WHERE Codigo_subtipos = 'PH01.2'; UPDATE Descripciones_Cubiertas SET m = '3' || char(65533) "
          "WHERE Codigo_subtipos = 'QB01.3';"_s,
-         in + roofs + u"QB01.1, tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja una conversión fallida en "
-                      "lugar de una letra, en el texto «Forjado unidireccional con bovedilla cer\uFFFDmica»; la columna m "
-                      "de la tabla Descripciones_Cubiertas, fila QB01.3, tiene el carácter de sustitución «\uFFFD», "
-                      "U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «3\uFFFD», donde se "
-                      "necesita un número entero; y hay 1 valor más que no es válido"_s + utf8},
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna "_s + roofs
+             + u"QB01.1, tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja una conversión fallida en lugar de "
+               "una letra, en el texto «Forjado unidireccional con bovedilla cer\uFFFDmica»;\r\n• la columna m de la "
+               "tabla Descripciones_Cubiertas, fila QB01.3, tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja "
+               "una conversión fallida en lugar de una letra, en el texto «3\uFFFD», donde se necesita un número entero;"
+               "\r\n• la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene 2 caracteres de sustitución "
+               "«\uFFFD», U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «\uFFFDb\uFFFD»"_s
+             + utf8},
         {"the linings of a combination of coverings in Latin-1, with a replacement character, as a BLOB",
          u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado cer' || CAST(x'E1' AS TEXT) || 'mico ' || c5 WHERE rowid = 5; "
          "UPDATE RI_BC_Hori SET c10 = 'Trasdosado cer' || char(65533) || 'mico ' || c10 WHERE rowid = 9; "
          "UPDATE RI_BC_Hori SET c5 = CAST(c5 AS BLOB) WHERE rowid = 10;"_s,
-         in + u"c5 de la tabla RI_PL_Hori, fila nº 5 (lho / F1H / 40 / TIPO B), tiene el byte E1, que no es válido en "
-              "UTF-8, en el texto «Trasdosado cer[E1]mico LHGF(5-6) + AT»; la columna c10 de la tabla RI_BC_Hori, fila nº "
-              "9 (TC21 / lho / F1H / 45 / TIPO B), tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja una "
-              "conversión fallida en lugar de una letra, en el texto «Trasdosado cer\uFFFDmico No necesario»; y hay 1 "
-              "valor más que no es válido.\r\nGuarde los textos de la base de datos en UTF-8. Guarde cada valor de la "
-              "base de datos como texto o como número, no como BLOB.\r\nLa aplicación no se puede ejecutar."_s},
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna c5 de la tabla RI_PL_Hori, fila nº 5 (lho "
+         "/ F1H / 40 / TIPO B), tiene el byte E1, que no es válido en UTF-8, en el texto «Trasdosado cer[E1]mico "
+         "LHGF(5-6) + AT»;\r\n• la columna c5 de la tabla RI_BC_Hori, fila nº 10 (TC21 / lho / F1H / 45 / TIPO B), "
+         "tiene «LHGF(5-6) + AT» guardado como BLOB (datos binarios), donde se necesita un texto o nada;\r\n• la "
+         "columna c10 de la tabla RI_BC_Hori, fila nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene el carácter de "
+         "sustitución «\uFFFD», U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «Trasdosado "
+         "cer\uFFFDmico No necesario».\r\nGuarde los textos de la base de datos en UTF-8. Guarde cada valor de la "
+         "base de datos como texto o como número, no como BLOB.\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
 // A text saved in UTF-16 is read back from its bytes, whichever their order, so that the notice
-// names it as the user wrote it; bytes that only look like UTF-16 are not.
+// names it as the user wrote it; bytes that only look like UTF-16 are not, nor a text in UTF-8
+// with a NUL, whatever its length.
 TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
 {
     const struct
@@ -551,6 +595,8 @@ TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
         {"little-endian with an accented letter", QByteArray("c\0e\0r\0\xE1\0m\0i\0c\0a\0", 16), u"cerámica"_s},
         {"big-endian after its byte-order mark", QByteArray("\xFE\xFF\0" "4\0" "1", 6), u"41"_s},
         {"a text in UTF-8", QByteArray("cerámica"), QString()},
+        {"a text in UTF-8 and a NUL, in an even number of bytes", QByteArray("LP(24-28)\0", 10), QString()},
+        {"a NUL inside a text in UTF-8, in an even number of bytes", QByteArray("No\0necesario", 12), QString()},
         {"an odd number of bytes", QByteArray("F\0C", 3), QString()},
         {"control characters once read", QByteArray("\x01\0\x02\0", 4), QString()},
         {"a lone surrogate", QByteArray("\0\xD8" "A\0", 4), QString()},
@@ -592,6 +638,139 @@ TEST_F(DatabaseCheck, ASolutionTypeCodeNoStepOffersIsRefusedWithTheTableCodes)
         expectRefused(c.sql, u"En la base de datos, la columna Codigo_solucion_tipo de la tabla %1, tiene el código %2.\r\n"
                              "La aplicación no se puede ejecutar."_s.arg(c.where, c.told));
     }
+}
+
+// A slab type the searches do not know would leave its slabs and combinations out of the steps
+// without a word: in every column that holds one (the base slabs, the combination tables, the
+// installation-room tables) it is refused as an unknown type code is, naming the types the
+// program knows.
+TEST_F(DatabaseCheck, ASlabTypeTheSearchesDoNotKnowIsRefusedWithTheKnownTypes)
+{
+    const QString unknown = u", que no es un tipo de forjado del programa (lho, ubc o ubh).\r\n"
+                            "La aplicación no se puede ejecutar."_s;
+    const QString in = u"En la base de datos, la columna "_s;
+    expectEachRefused({
+        {"a base slab", u"UPDATE Descripciones_Part_hori SET temp = 'uxbc' WHERE Codigo_subtipos = 'PH01.2';"_s,
+         in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene el código «uxbc»"_s + unknown},
+        {"a combination between dwellings", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubx' WHERE Campo1 = 1;"_s,
+         in + u"Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 1, tiene el código «ubx»"_s + unknown},
+        {"a combination of a table whose slab lies further right",
+         u"UPDATE \"03_AL_PL_Bviv_F2H\" SET Campo11 = 'losa' WHERE Campo1 = 2;"_s,
+         in + u"Campo11 de la tabla 03_AL_PL_Bviv_F2H, combinación 2, fila nº 2, tiene el código «losa»"_s + unknown},
+        {"a combination with a common zone", u"UPDATE \"13_AL_PL_Czc_F1y2H\" SET Campo8 = 'lho2' WHERE Campo1 = 3;"_s,
+         in + u"Campo8 de la tabla 13_AL_PL_Czc_F1y2H, combinación 3, fila nº 3, tiene el código «lho2»"_s + unknown},
+        {"a combination under the roof", u"UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo11 = 'UB' WHERE Campo1 = 4;"_s,
+         in + u"Campo11 de la tabla 16_AL_BC_Bviv_F2H, combinación 4, fila nº 4, tiene el código «UB»"_s + unknown},
+        {"an installation room of configuration B", u"UPDATE RI_Vert SET Campo2 = 'ubhx' WHERE rowid = 5;"_s,
+         in + u"Campo2 de la tabla RI_Vert, fila F2H / ubhx / 33, tiene el código «ubhx»"_s + unknown},
+        {"an installation room of configuration C or D",
+         u"UPDATE RI_Diag SET Campo2 = 'forjado' WHERE Campo1 = 'D' AND Campo2 = 'ubh';"_s,
+         in + u"Campo2 de la tabla RI_Diag, fila D / forjado, tiene el código «forjado»"_s + unknown},
+        {"the combinations of coverings of two keys, named by their places",
+         u"UPDATE RI_PL_Hori SET Campo1 = 'ubh2' WHERE Campo1 = 'ubh' AND Campo2 = 'F2H';"_s,
+         in + u"Campo1 de la tabla RI_PL_Hori, filas nº 33 a 36, tiene el código «ubh2»"_s + unknown},
+        {"the combinations of coverings of one key, named by their places and the key",
+         u"UPDATE RI_PL_Hori SET Campo1 = 'ubh2' WHERE Campo1 = 'ubh' AND Campo2 = 'F2H' AND Campo4 = 'TRIPLE';"_s,
+         in + u"Campo1 de la tabla RI_PL_Hori, filas nº 35 y 36 (ubh2 / F2H / TRIPLE), tiene el código «ubh2»"_s + unknown},
+        {"a combination of coverings under the roof", u"UPDATE RI_BC_Hori SET Campo2 = 'LHO2' WHERE rowid = 1;"_s,
+         in + u"Campo2 de la tabla RI_BC_Hori, fila TC21 / LHO2 / F2H / TIPO B, tiene el código «LHO2»"_s + unknown},
+    });
+}
+
+// A slab type renamed in every table leaves nothing the searches find by it: each column that holds
+// it is named, with every row, in the one notice.
+TEST_F(DatabaseCheck, ASlabTypeRenamedEverywhereIsNamedInEveryColumnThatHoldsIt)
+{
+    QString sql = u"UPDATE Descripciones_Part_hori SET temp = 'uxbc' WHERE temp = 'ubc'; "
+                  "UPDATE RI_Vert SET Campo2 = 'uxbc' WHERE Campo2 = 'ubc'; "
+                  "UPDATE RI_Diag SET Campo2 = 'uxbc' WHERE Campo2 = 'ubc'; "
+                  "UPDATE RI_PL_Hori SET Campo1 = 'uxbc' WHERE Campo1 = 'ubc'; "
+                  "UPDATE RI_BC_Hori SET Campo2 = 'uxbc' WHERE Campo2 = 'ubc';"_s;
+    QStringList columns = {u"la columna temp de la tabla Descripciones_Part_hori, "_s};
+    for (const shell::RequiredTable &table : shell::requiredTables()) {
+        const QString name = QString::fromUtf16(table.name);
+        if (!name.front().isDigit())
+            continue;
+        const QString slab = searches::describeTable(name).slabType;
+        sql += u" UPDATE \"%1\" SET %2 = 'uxbc' WHERE %2 = 'ubc';"_s.arg(name, slab);
+        columns << u"la columna %1 de la tabla %2, combinaci"_s.arg(slab, name);
+    }
+    columns << u"la columna Campo2 de la tabla RI_Vert, "_s << u"la columna Campo2 de la tabla RI_Diag, "_s
+            << u"la columna Campo1 de la tabla RI_PL_Hori, "_s << u"la columna Campo2 de la tabla RI_BC_Hori, "_s;
+    ASSERT_EQ(columns.size(), 43);
+
+    sampleChangedBy(sql);
+    modal.reply(u"ok"_s);
+    EXPECT_FALSE(start());
+    ASSERT_NE(ctx->form4, nullptr);
+    const QStringList lines = ctx->form4->Avisos_Texto.split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 1 + columns.size() + 1) << ctx->form4->Avisos_Texto.toStdString();
+    EXPECT_EQ(lines.front(), u"En la base de datos, estos valores no son válidos:"_s);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(columns[i].toStdString());
+        EXPECT_TRUE(lines[i + 1].startsWith(u"• "_s + columns[i])) << lines[i + 1].toStdString();
+        EXPECT_TRUE(lines[i + 1].endsWith(u"tiene el código «uxbc», que no es un tipo de forjado del programa (lho, ubc "
+                                          "o ubh)"_s + (i + 1 < columns.size() ? u";"_s : u"."_s)))
+            << lines[i + 1].toStdString();
+    }
+    EXPECT_EQ(lines.back(), u"La aplicación no se puede ejecutar."_s);
+}
+
+// The linings of a combination of coverings are printed as they are written: a control or other
+// hidden character would print wrongly (a tab, a line break) or not at all (a NUL), and is refused
+// as in a text the program compares.
+TEST_F(DatabaseCheck, AHiddenCharacterInALiningIsRefusedNamingIt)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString in = u"En la base de datos, la columna "_s;
+    expectEachRefused({
+        {"a NUL inside a lining of the protected room",
+         u"UPDATE RI_PL_Hori SET c10 = 'No' || char(0) || ' necesario' WHERE rowid = 2;"_s,
+         in + u"c10 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO B), tiene un carácter de control, U+0000, entre "
+              "«No» y « necesario»"_s + end},
+        {"a tab after a lining under the roof", u"UPDATE RI_BC_Hori SET c5 = c5 || char(9) WHERE rowid = 5;"_s,
+         in + u"c5 de la tabla RI_BC_Hori, fila nº 5 (TC21 / lho / F1H / 40 / TIPO B), tiene un tabulador al final del "
+              "texto «LHGF(5-6) + AT»"_s + end},
+        {"a line break inside a lining",
+         u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado' || char(13, 10) || c5 WHERE rowid = 5;"_s,
+         in + u"c5 de la tabla RI_PL_Hori, fila nº 5 (lho / F1H / 40 / TIPO B), tiene un retorno de carro y un salto de "
+              "línea en el texto «TrasdosadoLHGF(5-6) + AT»"_s + end},
+        {"a no-break space inside a lining", u"UPDATE RI_BC_Hori SET c10 = 'e' || char(160) || '= 5 cm' WHERE rowid = 9;"_s,
+         in + u"c10 de la tabla RI_BC_Hori, fila nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene un espacio de no "
+              "separación, U+00A0, entre «e» y «= 5 cm»"_s + end},
+        {"a lining of a zero-width space alone", u"UPDATE RI_PL_Hori SET c10 = char(8203) WHERE rowid = 1;"_s,
+         in + u"c10 de la tabla RI_PL_Hori, fila nº 1 (lho / F2H / TIPO B), tiene solo un espacio de anchura cero, "
+              "U+200B, donde se necesita un texto o nada"_s + end},
+    });
+}
+
+// Every wrong value is named in the one notice, however many there are: grouped by table and
+// column, a column a line where there are more than two, the rows where a column has the same
+// problem named at once, a run of places or combination numbers by its ends.
+TEST_F(DatabaseCheck, EveryWrongValueIsNamedByTableAndColumn)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    expectEachRefused({
+        {"ten values in four columns of three tables",
+         u"UPDATE Descripciones_Cubiertas SET RA = 'x' WHERE Codigo_subtipos IN ('QB01.1', 'QB01.2'); "
+         "UPDATE Descripciones_Cubiertas SET m = 9999 WHERE Codigo_subtipos = 'QB02.1'; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo25 = 4 WHERE Campo1 = 1; UPDATE RI_Diag SET Campo3 = NULL;"_s,
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna m de la tabla Descripciones_Cubiertas, "
+         "fila QB02.1, tiene 9999, que no está entre 5 y 2000;\r\n• la columna RA de la tabla Descripciones_Cubiertas, "
+         "filas QB01.1 y QB01.2, tiene el texto «x» donde se necesita un número entero;\r\n• la columna Campo25 de la "
+         "tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 1, tiene 4, que no está entre 1 y 3;\r\n• la columna Campo3 "
+         "de la tabla RI_Diag, filas C / lho, C / ubc, C / ubh, D / lho, D / ubc y D / ubh, no tiene valor donde se "
+         "necesita un número entero"_s + end},
+        {"a column wrong in every combination of a table", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo25 = 4;"_s,
+         u"En la base de datos, la columna Campo25 de la tabla 01_AL_PL_Aviv_F2H, combinaciones 1 a 28, filas nº 1 a "
+         "28, tiene 4, que no está entre 1 y 3"_s + end},
+        {"the same problem in rows named by their places, apart from another problem",
+         u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = NULL WHERE rowid IN (1, 2, 3, 5, 7, 8, 9, 10); "
+         "UPDATE Descripciones_Cubiertas SET Codigo_subtipos = ' ' WHERE rowid = 4;"_s,
+         u"En la base de datos, la columna Codigo_subtipos de la tabla Descripciones_Cubiertas, filas nº 1 a 3, 5 y 7 a "
+         "10, no tiene valor donde se necesita un texto; la columna Codigo_subtipos de la tabla Descripciones_Cubiertas, "
+         "fila nº 4, tiene solo espacios en blanco, donde se necesita un texto"_s + end},
+    });
 }
 
 // Every number read from the catalogue lies in the range a real value of its quantity has, which
@@ -748,17 +927,18 @@ TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
          "FROM RI_BC_Hori WHERE rowid = 1;"_s,
          u"En la base de datos, la tabla RI_BC_Hori tiene 2 filas con la misma combinación para la clave TC21 / lho / "
          "F2H / TIPO B de las columnas Campo1, Campo2, Campo3 y Campo5"_s + end},
-        {"three, the first two told",
+        {"three, one a line",
          u"INSERT INTO RI_Diag SELECT * FROM RI_Diag WHERE Campo2 IN ('lho', 'ubc') AND Campo1 = 'C';"
          "INSERT INTO Descripciones_Cubiertas SELECT NULL, Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos, "
          "m, RA, elem_constr FROM Descripciones_Cubiertas WHERE Codigo_subtipos = 'QB13.2';"_s,
-         u"En la base de datos, la tabla Descripciones_Cubiertas tiene 2 filas con el código QB13.2 en la columna "
-         "Codigo_subtipos; la tabla RI_Diag tiene 2 filas con la clave C / lho en las columnas Campo1 y Campo2; y hay 1 "
-         "valor más repetido"_s + end},
+         u"En la base de datos, estos valores están repetidos:\r\n• la tabla Descripciones_Cubiertas tiene 2 filas con "
+         "el código QB13.2 en la columna Codigo_subtipos;\r\n• la tabla RI_Diag tiene 2 filas con la clave C / lho en "
+         "las columnas Campo1 y Campo2;\r\n• la tabla RI_Diag tiene 2 filas con la clave C / ubc en las columnas Campo1 "
+         "y Campo2"_s + end},
     });
 }
 
-// A catalogue with several kinds of problem is told them all in one notice, each kind counted as
+// A catalogue with several kinds of problem is told them all in one notice, each kind as when
 // alone, so that one start says everything to mend; a table that lacks a column is not read for
 // the others.
 TEST_F(DatabaseCheck, EveryKindOfProblemIsToldInOneNotice)
@@ -775,32 +955,31 @@ TEST_F(DatabaseCheck, EveryKindOfProblemIsToldInOneNotice)
         {"a shared code whose rows hold a text in Latin-1",
          u"UPDATE Descripciones_Fachadas SET Codigo_subtipos = 'FC05.1', Hoja_Principal = 'LP' || CAST(x'B7' AS TEXT) "
          "WHERE Codigo_subtipos IN ('FC05.1', 'FC05.2');"_s,
-         u"En la base de datos, la columna Hoja_Principal de la tabla Descripciones_Fachadas, fila nº 8 (FC05.1), tiene "
-         "el byte B7, que no es válido en UTF-8, en el texto «LP[B7]»; la columna Hoja_Principal de la tabla "
-         "Descripciones_Fachadas, fila nº 9 (FC05.1), tiene el byte B7, que no es válido en UTF-8, en el texto "
-         "«LP[B7]».\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\nAdemás, "_s + shared + end},
+         u"En la base de datos, la columna Hoja_Principal de la tabla Descripciones_Fachadas, filas nº 8 y 9 (FC05.1), "
+         "tiene el byte B7, que no es válido en UTF-8, en el texto «LP[B7]».\r\nGuarde los textos de la base "
+         "de datos en UTF-8.\r\n\r\nAdemás, "_s + shared + end},
         {"a missing column, a wrong value elsewhere, and a repeated key in the table that lacks the column",
          u"ALTER TABLE RI_Diag DROP COLUMN Campo4; INSERT INTO RI_Diag VALUES ('C', 'lho', 9); "
          "UPDATE Descripciones_Part_hori SET temp = 'ubc' || CAST(x'B7' AS TEXT) WHERE Codigo_subtipos = 'PH01.2';"_s,
          u"A la base de datos le falta la columna Campo4 de la tabla RI_Diag.\r\n\r\nAdemás, la columna temp de la tabla "
          "Descripciones_Part_hori, fila PH01.2, tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]».\r\n"
          "Guarde los textos de la base de datos en UTF-8.\r\n\r\nLa aplicación no se puede ejecutar."_s},
-        {"every kind at once, each counted",
+        {"every kind at once, each problem named",
          u"ALTER TABLE RI_Diag DROP COLUMN Campo4; ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA; "
          "DROP TABLE RI_Vert; UPDATE Descripciones_Fachadas SET RA_completa_Media = 'x' WHERE Codigo_solucion_tipo = "
          "'FC05'; CREATE TABLE copia AS SELECT * FROM Descripciones_Medianerias; DROP TABLE Descripciones_Medianerias; "
          "ALTER TABLE copia RENAME TO Descripciones_Medianerias; "
+         "UPDATE Descripciones_Medianerias SET Codigo_subtipos = 'ME01.1' WHERE Codigo_subtipos = 'ME01.2'; "
          "UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'PV01.1' WHERE Codigo_subtipos = 'PV01.2'; "
          "UPDATE Descripciones_Part_hori SET Codigo_subtipos = 'PH01.1' WHERE Codigo_subtipos = 'PH01.2';"_s,
-         u"A la base de datos le faltan la columna RA de la tabla Descripciones_Cubiertas, la tabla RI_Vert y 1 más."
-         "\r\n\r\nAdemás, la columna RA_completa_Media de la tabla Descripciones_Fachadas, fila FC05.1, tiene el texto «x» "
-         "donde se necesita un número entero; la columna RA_completa_Media de la tabla Descripciones_Fachadas, fila "
-         "FC05.2, tiene el texto «x» donde se necesita un número entero; y hay 2 valores más que no son válidos."
-         "\r\n\r\nAdemás, la columna Codigo_solucion_tipo de la tabla Descripciones_Medianerias distingue mayúsculas de "
-         "minúsculas al comparar sus textos, que el programa compara sin distinguirlas (COLLATE NOCASE); la columna "
-         "Hoja_Principal de la tabla Descripciones_Medianerias distingue mayúsculas de minúsculas al comparar sus "
-         "textos, que el programa compara sin distinguirlas (COLLATE NOCASE); y hay 2 columnas más así.\r\n\r\nAdemás, "
-         "la tabla Descripciones_Part_hori tiene 2 filas con el código PH01.1 en la columna Codigo_subtipos; la tabla "
+         u"A la base de datos le faltan:\r\n• la columna RA de la tabla Descripciones_Cubiertas;\r\n• la tabla "
+         "RI_Vert;\r\n• la columna Campo4 de la tabla RI_Diag.\r\n\r\nAdemás, la columna RA_completa_Media de la tabla "
+         "Descripciones_Fachadas, filas FC05.1, FC05.2, FC05.3 y FC05.4, tiene el texto «x» donde se necesita un número "
+         "entero.\r\n\r\nAdemás, las columnas Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria y Codigo_subtipos de "
+         "la tabla Descripciones_Medianerias distinguen mayúsculas de minúsculas al comparar sus textos, que el programa "
+         "compara sin distinguirlas (COLLATE NOCASE).\r\n\r\nAdemás, estos valores están repetidos:\r\n• la tabla "
+         "Descripciones_Medianerias tiene 2 filas con el código ME01.1 en la columna Codigo_subtipos;\r\n• la tabla "
+         "Descripciones_Part_hori tiene 2 filas con el código PH01.1 en la columna Codigo_subtipos;\r\n• la tabla "
          "Descripciones_Part_vert tiene 2 filas con el código PV01.1 en la columna Codigo_subtipos"_s + end},
     });
 }
@@ -920,6 +1099,9 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo12 = NULL WHERE Campo1 = 3; "
          "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo14 = NULL WHERE Campo1 = 1;"_s},
         {"the sample whose leaf lists hold the eight hollow-brick classes", eightClassStatements()},
+        {"slab types in other capitals, as the program compares them",
+         u"UPDATE Descripciones_Part_hori SET temp = upper(temp); UPDATE RI_Diag SET Campo2 = 'Ubc' WHERE Campo2 = 'ubc'; "
+         "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'UBH' WHERE Campo8 = 'ubh';"_s},
         {"type codes in other capitals, as the program compares them",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'fc05' WHERE Codigo_solucion_tipo = 'FC05'; "
          "UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'mt 03' WHERE Codigo_solucion_tipo = 'MT 03';"_s},

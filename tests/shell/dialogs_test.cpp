@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <vector>
@@ -40,9 +42,9 @@ TEST_F(Dialogs, NoticeShowsEachTextWithABeepAndClosesOnAccept)
     EXPECT_EQ(ctx->form4->Avisos_Texto, u"Cumplimente una pestaña por cada una de las configuraciones"_s);
 }
 
-// A short text keeps the designed window; a longer one grows it downwards, the label over the
-// text's whole height and the accept button below it, at the same width, place and font, the
-// background's frame closed at the bottom either way.
+// A short text keeps the designed window; a longer one grows it downwards, the text's frame and
+// label over its whole height and the accept button below it, at the same width, place and font,
+// the background's frame closed at the bottom either way.
 TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
 {
     QString longText;
@@ -59,11 +61,16 @@ TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
         shell::showNotice(*ctx, c.text);
         const shell::Form4 &n = *ctx->form4;
         EXPECT_DOUBLE_EQ(n.width(), 600);
+        EXPECT_DOUBLE_EQ(n.Avisos_Marco.left(), 97);
+        EXPECT_DOUBLE_EQ(n.Avisos_Marco.top(), 13);
+        EXPECT_DOUBLE_EQ(n.Avisos_Marco.width(), 482);
         EXPECT_DOUBLE_EQ(n.Avisos_Label.width(), 482);
-        EXPECT_DOUBLE_EQ(n.Avisos_Label.top(), 13);
+        EXPECT_DOUBLE_EQ(n.Avisos_Label.top(), 0);
+        EXPECT_DOUBLE_EQ(n.Avisos_Label.height(), n.Avisos_Marco.height());
+        EXPECT_FALSE(n.Avisos_Barra.visible());
         EXPECT_EQ(n.Avisos_Label.font(), (ui::Font{u"verdana"_s, 7.5}));
         EXPECT_EQ(n.Avisos_Label.foreColor(), qRgb(51, 51, 51));
-        EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), n.Avisos_Label.top() + n.Avisos_Label.height() + 5);
+        EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), n.Avisos_Marco.top() + n.Avisos_Marco.height() + 5);
         EXPECT_DOUBLE_EQ(n.height(), n.Avisos_Aceptar.top() + 18 + 12);
         // The background closes its frame on the window's bottom row, as on its top one.
         const QImage &panel = n.picture().image();
@@ -72,13 +79,79 @@ TEST_F(Dialogs, NoticeGrowsDownwardsForALongText)
             EXPECT_EQ(panel.pixel(x, panel.height() - 1), panel.pixel(x, 0)) << x;
         EXPECT_NE(panel.pixel(300, panel.height() - 2), panel.pixel(300, 0));
         if (c.grows) {
-            EXPECT_GT(n.Avisos_Label.height(), 73);
+            EXPECT_GT(n.Avisos_Marco.height(), 73);
         } else {
             EXPECT_DOUBLE_EQ(n.height(), 121);
-            EXPECT_DOUBLE_EQ(n.Avisos_Label.height(), 73);
+            EXPECT_DOUBLE_EQ(n.Avisos_Marco.height(), 73);
             EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), 91);
         }
     }
+}
+
+// A text taller than the screen keeps the letters of any other and scrolls within the window, which
+// stays on the screen: the mouse wheel over the text and the bar beside it bring every line into
+// view, and the whole text can be copied, the lines out of view too. A short text afterwards shows
+// without the bar.
+TEST_F(Dialogs, ANoticeTallerThanTheScreenScrolls)
+{
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << u"• la columna Campo3 de la tabla 01_AL_PL_Aviv_F2H, combinación %1, fila nº %1, no tiene valor donde se "
+                 "necesita un número entero;"_s.arg(i);
+    const QString text = u"En la base de datos, estos valores no son válidos:\r\n"_s + lines.join(u"\r\n"_s)
+                         + u"\r\nLa aplicación no se puede ejecutar."_s;
+    const QRectF screen = QGuiApplication::primaryScreen()->availableGeometry();
+    modal.then([&](ui::Form &form) {
+        auto &n = static_cast<shell::Form4 &>(form);
+        const ui::Frame &frame = n.Avisos_Marco;
+        ui::Label &label = n.Avisos_Label;
+        ui::VScrollBar &bar = n.Avisos_Barra;
+        EXPECT_GE(n.top(), screen.top());
+        EXPECT_LE(n.top() + n.height(), screen.bottom() + 1);
+        EXPECT_DOUBLE_EQ(n.Avisos_Aceptar.top(), frame.top() + frame.height() + 5);
+        EXPECT_EQ(label.drawnText()->font.pixelSize(), 10);
+        EXPECT_TRUE(label.widget()->toolTip().isEmpty());
+        ASSERT_TRUE(bar.visible());
+        EXPECT_LE(frame.left() + frame.width(), bar.left());
+        EXPECT_LE(bar.left() + bar.width(), 97 + 482);
+        EXPECT_DOUBLE_EQ(bar.top(), frame.top());
+        EXPECT_DOUBLE_EQ(bar.height(), frame.height());
+        EXPECT_GT(label.height(), 2 * frame.height());
+        EXPECT_EQ(bar.max(), int(label.height() - frame.height()));
+        EXPECT_DOUBLE_EQ(label.top(), 0);
+
+        EXPECT_TRUE(ui::user::wheel(label, 2).isEmpty());
+        EXPECT_GT(bar.value(), 0);
+        EXPECT_DOUBLE_EQ(label.top(), -bar.value());
+        // At the end of the bar the text's last line stands at the frame's bottom.
+        EXPECT_TRUE(ui::user::scroll(bar, bar.max()).isEmpty());
+        EXPECT_DOUBLE_EQ(label.top() + label.height(), frame.height());
+        const ui::DrawnText drawn = *label.drawnText();
+        const double textBottom =
+            QFontMetricsF(drawn.font).boundingRect(drawn.rect, drawn.flags, drawn.text).bottom();
+        EXPECT_LE(label.top() + textBottom, frame.height());
+
+        const auto key = [&label](int k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::ControlModifier);
+            QCoreApplication::sendEvent(label.widget(), &press);
+            QKeyEvent release(QEvent::KeyRelease, k, Qt::ControlModifier);
+            QCoreApplication::sendEvent(label.widget(), &release);
+        };
+        label.widget()->setFocus();
+        key(Qt::Key_A);
+        key(Qt::Key_C);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(text).replace(u"\r\n"_s, u"\n"_s));
+        form.applyReply(u"ok"_s);
+    });
+    shell::showNotice(*ctx, text);
+
+    modal.reply(u"ok"_s);
+    shell::showNotice(*ctx, u"Falta la carpeta de imágenes."_s);
+    const shell::Form4 &n = *ctx->form4;
+    EXPECT_FALSE(n.Avisos_Barra.visible());
+    EXPECT_DOUBLE_EQ(n.Avisos_Label.top(), 0);
+    EXPECT_DOUBLE_EQ(n.Avisos_Label.width(), 482);
+    EXPECT_DOUBLE_EQ(n.height(), 121);
 }
 
 // The notice and the choice stand over the main window, centred on it and never past its edges
