@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The user manual as a PDF reader sees it: an A4 document with its title; every chapter and section
+# The user manual as a PDF reader sees it: an A4 document with its title; every screen drawn at
+# its own size or larger, one picture for each the source names; every chapter and section
 # heading of its source (included files too) in the contents with a page number, and on that page;
 # every line of text on one page only, inside the page's text area (none drawn again, clipped
 # away, across a page break); no heading alone on a page, nor at a page's foot, nor a sentence that
@@ -121,6 +122,18 @@ check() {
 
 label="Ayuda.pdf: "
 check "$source" "$pdf"
+
+# Every screen is drawn at its own size or larger, a pixel of it at least a pixel of the page at
+# 100 % zoom (96 dpi), so that its texts read as the program shows them; and every picture the
+# source names is there.
+pdfimages -list "$pdf" >"$work/images" 2>/dev/null || fail "pdfimages cannot read $pdf"
+drawn=$(awk 'NR > 2 && $3 == "image"' "$work/images" | wc -l)
+named=$(grep -o '!\[[^]]*\]([^)]*)' "$source" | wc -l)
+[ "$drawn" -eq "$named" ] || fail "$drawn pictures drawn, the source names $named"
+awk 'NR > 2 && $3 == "image" && ($13 > 96.5 || $14 > 96.5) {
+       printf "the %dx%d picture on page %d is drawn at %.0f %% of its size\n", $4, $5, $1, 9600 / $13 }' \
+  "$work/images" >"$work/small"
+[ -s "$work/small" ] && fail "$(tr '\n' ';' <"$work/small")"
 
 # Written again, the file is the same.
 TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/again.pdf" "$source" "$screens" 2>/dev/null || fail "makemanual failed"

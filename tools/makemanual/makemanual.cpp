@@ -1,8 +1,10 @@
 // makemanual OUTPUT.pdf SOURCE.md [SCREENS]: writes the user manual as an A4 PDF with Qt's own writer.
 //
-// The source is Markdown. A figure is a paragraph of its own: a picture, "![Figura N](NAME.png)",
-// read from the folder SCREENS, a backslash, and on the next line its caption; the picture is drawn
-// centred, at most of the text's width. A line "@incluir PATH" takes in another text (relative to the source's
+// The source is Markdown. A figure is a paragraph of its own: a picture, "![Figura N](NAME.png)", or
+// several side by side, read from the folder SCREENS, a backslash, and on the next line its caption;
+// the pictures are drawn centred at their own size, a pixel of a picture a pixel of the page at
+// 100 % zoom (96 dpi), so that a screen reads as the program shows it; a picture wider than the
+// text is refused (the screens' walk crops it). A line "@incluir PATH" takes in another text (relative to the source's
 // folder) written in the help pages' markup: its "@..." settings and "[[...]]" marks are left out.
 // The first "# " heading and the paragraphs under it make the title page; every other level-1
 // heading starts a chapter on a new page; levels 1 and 2 make the table of contents that follows
@@ -47,10 +49,6 @@ constexpr QRgb accentColour = qRgb(255, 102, 0);
 const QString family = u"Liberation Sans"_s;
 const QString codeFamily = u"DejaVu Sans Mono"_s; // not the system's fixed font, which varies by machine
 const QString footerText = u"Arcilex · Manual de usuario"_s;
-
-// A figure's picture takes this part of the text's width: a screen's letters stay legible, and
-// two screens and some text fit on a page.
-constexpr double figureWidth = 0.8;
 
 // Page geometry in millimetres.
 constexpr double pageWidth = 210, pageHeight = 297;
@@ -117,8 +115,8 @@ constexpr int unsplittable = QTextFormat::UserProperty + 1;
 using Pictures = std::map<QString, QImage>;
 
 // Styles the blocks the Markdown reader made: fonts, colours and spacing of headings and text, and
-// the figures, their pictures as wide as the text (width, in the layout's pixels at 96 dpi).
-void style(QTextDocument &doc, double scale, const Pictures &pictures, double width)
+// the figures, their pictures at their own size (the layout's lengths are pixels at 96 dpi).
+void style(QTextDocument &doc, double scale, const Pictures &pictures)
 {
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
@@ -169,18 +167,25 @@ void style(QTextDocument &doc, double scale, const Pictures &pictures, double wi
             bf.setBottomMargin(6 * scale);
             bf.setLineHeight(118, QTextBlockFormat::ProportionalHeight);
         }
-        if (const auto figure = figureOf(b)) {
-            // The picture keeps its proportions; the caption below it is small and grey, and
-            // never cut by a page's end.
-            const QImage &picture = pictures.at(figure->name());
-            doc.addResource(QTextDocument::ImageResource, QUrl(figure->name()), picture);
-            QTextImageFormat sized = *figure;
-            sized.setWidth(width * figureWidth);
-            sized.setHeight(width * figureWidth * picture.height() / picture.width());
-            QTextCursor image(b);
-            image.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-            image.setCharFormat(sized);
-            bf.setLineHeight(100, QTextBlockFormat::SingleHeight);
+        if (figureOf(b)) {
+            // Each picture at its own size; the caption below them is small and grey, and never
+            // cut by a page's end.
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.charFormat().isImageFormat())
+                    continue;
+                QTextImageFormat sized = fragment.charFormat().toImageFormat();
+                const QImage &picture = pictures.at(sized.name());
+                doc.addResource(QTextDocument::ImageResource, QUrl(sized.name()), picture);
+                sized.setWidth(picture.width());
+                sized.setHeight(picture.height());
+                QTextCursor image(&doc);
+                image.setPosition(fragment.position());
+                image.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+                image.setCharFormat(sized);
+            }
+            // Pictures stacked with a hard break stay apart.
+            bf.setLineHeight(6 * scale, QTextBlockFormat::LineDistanceHeight);
             bf.setAlignment(Qt::AlignHCenter);
             bf.setTopMargin(4 * scale);
             bf.setBottomMargin(3 * scale);
@@ -377,7 +382,7 @@ struct FlowItem
 // break forgets those found below it, which it moves. The document is built again with each
 // break (built anew, not changed in place: the text layout then starts clean).
 std::unique_ptr<QTextDocument> layOutBody(const QString &body, const Pictures &pictures, QPaintDevice *device,
-                                          const QFont &font, QSizeF page, double scale, double toDevice)
+                                          const QFont &font, QSizeF page, double scale)
 {
     std::vector<Break> breaks;
     const std::vector<int> room = floatRoom(body);
@@ -415,7 +420,7 @@ std::unique_ptr<QTextDocument> layOutBody(const QString &body, const Pictures &p
         doc->setDocumentMargin(0);
         std::vector<TablePart> parts;
         doc->setMarkdown(cutTables(floatFigures(body, floats), cuts, parts), QTextDocument::MarkdownDialectGitHub);
-        style(*doc, scale, pictures, page.width() / toDevice);
+        style(*doc, scale, pictures);
         // The first chapter needs no break of its own: its page starts after the contents.
         QTextBlockFormat flowing;
         flowing.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
@@ -774,7 +779,8 @@ int main(int argc, char **argv)
 
     // The figures' pictures, from the folder of screens.
     Pictures pictures;
-    static const QRegularExpression picture(u"^!\\[[^\\]]*\\]\\(([^)]+)\\)"_s, QRegularExpression::MultilineOption);
+    static const QRegularExpression picture(u"!\\[[^\\]]*\\]\\(([^)]+)\\)"_s);
+    const double textWidth = bodyRect.width() / toDevice;
     for (auto it = picture.globalMatch(body); it.hasNext();) {
         const QString name = it.next().captured(1);
         const QString path = QDir(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()).filePath(name);
@@ -783,11 +789,16 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "makemanual: cannot read the picture %s\n", qPrintable(path));
             return 1;
         }
+        if (image.width() > textWidth) {
+            std::fprintf(stderr, "makemanual: the picture %s is %d pixels wide, the text %d: crop it\n", qPrintable(path),
+                         image.width(), int(textWidth));
+            return 1;
+        }
         pictures[name] = image;
     }
 
     const std::unique_ptr<QTextDocument> laidOut =
-        layOutBody(body, pictures, &writer, font, bodyRect.size(), scale, toDevice);
+        layOutBody(body, pictures, &writer, font, bodyRect.size(), scale);
     QTextDocument &doc = *laidOut;
 
     // Contents: levels 1 and 2 with the page each starts on.
