@@ -2,6 +2,7 @@
 // cells in stamping order, through the recording canvas.
 
 #include "dbhrtest.h"
+#include "envelopeelement.h"
 
 #include "reports/dbhr.h"
 #include "reports/reports.h"
@@ -968,15 +969,10 @@ TEST_F(DbhrPages, InstallationRoomRowsNameEveryRoomsWall)
 // while no single-leaf element is chosen the sheet says nothing.
 TEST_F(DbhrPages, InstallationRoomSheetsSayWhichSingleLeafRowsTheyHold)
 {
-    // A single-leaf envelope element: its step, tab, type and RA.
-    struct Element
-    {
-        int step, tab, type, ra;
-    };
     struct Case
     {
         const char *name;
-        std::vector<Element> envelope;
+        std::vector<EnvelopeElement> envelope;
         std::vector<std::pair<int, Room>> rooms;
         QString notUnderRoof, underRoof; // 007 and 013; 008 and 014
     };
@@ -1027,12 +1023,8 @@ TEST_F(DbhrPages, InstallationRoomSheetsSayWhichSingleLeafRowsTheyHold)
             ctx.reset();
             SetUp();
             slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
-            ProjectState &s = ctx->state;
-            for (const Element &e : c.envelope) {
-                const size_t t = size_t(e.tab);
-                (e.step == 2 ? s.Paso02_FC_Familia[t] : e.step == 4 ? s.Paso04_ME_Familia[t] : s.Paso05_MT_Familia[t]) = e.type;
-                (e.step == 2 ? s.Paso02_FC_RA[t] : e.step == 4 ? s.Paso04_ME_RA[t] : s.Paso05_MT_RA[t]) = e.ra;
-            }
+            for (const EnvelopeElement &e : c.envelope)
+                chooseElement(ctx->state, e);
             wizard::computeLeastFavourable(*ctx);
             for (const auto &[tab, room] : c.rooms)
                 installationRoom(tab, room);

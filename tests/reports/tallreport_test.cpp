@@ -1,6 +1,7 @@
 // The tall-building report: its page sequence for a table of projects, and what telling pages
 // stamp and ring, through the recording canvas.
 
+#include "envelopeelement.h"
 #include "reporttest.h"
 
 #include "chooser/form3.h"
@@ -418,19 +419,11 @@ TEST_F(TallReport, InstallationRoomPagesSayWhatSingleLeafRowsTheyTook)
         ctx.reset();
         SetUp();
         ProjectState &s = ctx->state;
-        if (c.envelope == OneFacade) {
-            s.Paso02_FC_Familia[2] = 25;
-            s.Paso02_FC_RA[2] = 45;
-        } else if (c.envelope == Tie) {
-            s.Paso04_ME_Familia[1] = 3;
-            s.Paso04_ME_RA[1] = 42;
-            s.Paso02_FC_Familia[6] = 25;
-            s.Paso02_FC_RA[6] = 42;
-            s.Paso02_FC_Familia[4] = 3;
-            s.Paso02_FC_RA[4] = 42;
-            s.Paso02_FC_Familia[1] = 5;
-            s.Paso02_FC_RA[1] = 38;
-        }
+        if (c.envelope == OneFacade)
+            chooseElement(s, {2, 2, 25, 45});
+        if (c.envelope == Tie)
+            for (const EnvelopeElement &e : {EnvelopeElement{4, 1, 3, 42}, {2, 6, 25, 42}, {2, 4, 3, 42}, {2, 1, 5, 38}})
+                chooseElement(s, e);
         wizard::computeLeastFavourable(*ctx);
         installationRoom(3, true, c.configuration);
         (c.singleLeaf ? f().Paso17b_Option03(3) : f().Paso17b_Option04(3)).setValue(true);

@@ -2,6 +2,7 @@
 // trace file written with the debug switch on.
 
 #include "apptest.h"
+#include "envelopeelement.h"
 
 #include "wizard/wizard.h"
 
@@ -108,14 +109,10 @@ TEST_F(LeastFavourable, SingleAndTwoLeafElementsAndRoofs)
 // first facade, then party wall, then wall against the ground, by tab.
 TEST_F(LeastFavourable, TheSingleLeafElementItKeeps)
 {
-    struct Element
-    {
-        int step, tab, type, ra;
-    };
     struct Case
     {
         const char *name;
-        std::vector<Element> chosen;
+        std::vector<EnvelopeElement> chosen;
         QString kept; // "step tab code ra", empty for none
     };
     const std::vector<Case> cases = {
@@ -134,11 +131,8 @@ TEST_F(LeastFavourable, TheSingleLeafElementItKeeps)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         s() = ProjectState{};
-        for (const Element &e : c.chosen) {
-            const std::size_t t = std::size_t(e.tab);
-            (e.step == 2 ? s().Paso02_FC_Familia[t] : e.step == 4 ? s().Paso04_ME_Familia[t] : s().Paso05_MT_Familia[t]) = e.type;
-            (e.step == 2 ? s().Paso02_FC_RA[t] : e.step == 4 ? s().Paso04_ME_RA[t] : s().Paso05_MT_RA[t]) = e.ra;
-        }
+        for (const EnvelopeElement &e : c.chosen)
+            chooseElement(s(), e);
         const Result r = compute();
         const std::optional<wizard::SingleLeafElement> kept = wizard::leastFavourableSingleLeaf(*ctx);
         EXPECT_EQ(kept ? u"%1 %2 %3 %4"_s.arg(kept->step).arg(kept->tab).arg(kept->code).arg(kept->ra) : QString(), c.kept);
