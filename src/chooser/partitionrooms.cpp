@@ -527,6 +527,7 @@ void Frame_Paso17b_Combo1_Click(AppContext &ctx, int tab)
     ProjectState::CombinationRow &chosen = ctx.state.Paso17b_c[t];
     for (int i = 1; i <= 10; ++i)
         chosen[std::size_t(i)] = (i == 5 || i == 10) ? c[std::size_t(i)] : signedNumberText(c[std::size_t(i)]);
+    ctx.state.Paso17b_c_RA1H[t] = ctx.state.Paso17b_Comb_RA1H[t];
     f.fr3_Aceptar.setEnabled(true);
     layout::F3_VistaDePaso(ctx);
 }

@@ -335,14 +335,16 @@ QString floorRequirement(AppContext &ctx)
     return queries::outdoorFloorRequirement(ctx);
 }
 
-// What the installation room in view takes for the single-leaf element it adjoins while none is
-// chosen.
+// What the installation room in view takes for the single-leaf element it adjoins: the least
+// favourable one's rows, or while none is chosen the least favourable rows.
 QString installationRoomNote(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
     if (!f.FramePaso(18).visible() || f.Paso17b_Picture01.visible())
         return {};
-    return steps::singleLeafUnknown(f, f.Paso17b_TabStrip01.selectedIndex());
+    const int t = f.Paso17b_TabStrip01.selectedIndex();
+    const QString unknown = steps::singleLeafUnknown(f, t);
+    return unknown.isEmpty() ? steps::singleLeafKnown(ctx, t, u"; "_s) : unknown;
 }
 
 // A group of a step's types shown one at a time, and the option that shows it.

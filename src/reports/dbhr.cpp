@@ -14,6 +14,7 @@
 #include "shell/form1.h"
 #include "shell/wallpage.h"
 #include "shell/words.h"
+#include "steps/steps.h"
 
 #include <algorithm>
 #include <functional>
@@ -194,10 +195,25 @@ Scope slabPage(const Gathered &g, const FormType &type, int element)
     return s;
 }
 
+// What the rows of an installation-room sheet rest on, where some do on the least favourable
+// single-leaf element: "…: fachada nº 1, FC25, RA 41 dBA; se toman las filas de 40 dBA (recintos
+// 1 y 2)".
+QString singleLeafRows(const Gathered &g, int element)
+{
+    QStringList keys;
+    for (const auto &[key, tabs] : g.singleLeafKeys[size_t(element)])
+        keys << u"de %1 dBA ("_s.arg(key) + roomsInWords(tabs).mid(1) + u")"_s;
+    if (keys.isEmpty() || g.singleLeafElement.isEmpty())
+        return {};
+    return g.singleLeafElement + u"; se toman las filas "_s + shell::listInWords(keys) + u"."_s;
+}
+
 // The texts of one installation-room page (007, 008, 013, 014).
 Scope roomPage(const Gathered &g, int element)
 {
     Scope s;
+    const QString singleLeaf = singleLeafRows(g, element);
+    s.flag(u"una_hoja"_s, !singleLeaf.isEmpty()).value(u"una_hoja"_s, singleLeaf);
     s.value(u"losa"_s, g.slab).value(u"losa_m"_s, g.slabM).value(u"losa_ra"_s, g.slabRA);
     s.value(u"losa_lnw"_s, g.slabLnw);
     roomRow(s, u"recinto_a"_s, g.slabExists() && g.roomA[size_t(element)], g.unjustifiedA[size_t(element)]);
@@ -210,6 +226,13 @@ Scope roomPage(const Gathered &g, int element)
     for (int k = 0; k < 4; ++k)
         s.value(u"b%1"_s.arg(k + 1), g.configB[size_t(element)][size_t(k)]);
     return s;
+}
+
+// A room whose values a row holds: its rows' single-leaf key, where they rest on one.
+void singleLeafRoom(AppContext &ctx, Gathered &g, size_t element, int tab)
+{
+    if (const int key = steps::singleLeafRowsKey(ctx, tab); key > 0)
+        g.singleLeafKeys[element][key].prepend(tab);
 }
 
 // One element page per answered tab: party walls, facades or roofs; more, when given, adds the
@@ -307,6 +330,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
     // stays. A room whose solution was never given, or whose search found nothing, has no values
     // to give: the row names it and claims no limit.
     g.installationWall = {Wall{dash, dash, dash}, Wall{dash, dash, dash}};
+    g.singleLeafElement = steps::singleLeafElementText(ctx);
     fill(g.configA);
     fill(g.configB);
     const ProjectState &state = ctx.state;
@@ -325,6 +349,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
                 g.roomWalls[level].insert(g.roomWalls[level].begin(), {t, installationWall(ctx, t)});
                 g.roomA[level] = true;
                 g.valuesA[level].prepend(t);
+                singleLeafRoom(ctx, g, level, t);
                 const int columns[8] = {1, 2, 3, 4, 6, 7, 8, 9};
                 for (int k = 0; k < 8; ++k)
                     keepLarger(g.configA[level][size_t(k)], ctx.state.Paso17b_c[size_t(t)][size_t(columns[k])]);
@@ -344,6 +369,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
                     keepLarger(g.configB[0][size_t(k)], numberText(values[k]));
                 g.roomB[0] = true;
                 g.valuesB[0].prepend(t);
+                singleLeafRoom(ctx, g, 0, t);
             } else {
                 g.unjustifiedB[0].prepend(t);
             }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <vector>
 
 struct AppContext;
@@ -90,6 +91,11 @@ struct Gathered
     // The tabs of the rooms whose values the row holds, in order: with more than one, a value is
     // the largest of theirs, and the sheet says so instead of naming a chosen combination.
     std::array<QList<int>, 2> valuesA, valuesB;
+    // The rooms of those rows (A at the element, B at element 0) answered "Sí" to the single-leaf
+    // question while a single-leaf element is chosen, by the single-leaf key of their rows, and
+    // that element as the rooms name it (steps::singleLeafElementText).
+    std::array<std::map<int, QList<int>>, 2> singleLeafKeys;
+    QString singleLeafElement;
 
     // Whether the project has the base slab: its formula, mass or RA holds something.
     bool slabExists() const;

@@ -130,6 +130,8 @@ void roomPages(AppContext &ctx, PageCycle &pc, const QString &prefix, int first,
     s.flag(u"fachada_si"_s, f.Paso17b_Option03(t).value());
     s.flag(u"fachada_no"_s, f.Paso17b_Option04(t).value());
     s.flag(u"una_hoja_desconocida"_s, !steps::singleLeafUnknown(f, t).isEmpty());
+    const QString singleLeaf = steps::singleLeafKnown(ctx, t, u";\r\n"_s);
+    s.flag(u"una_hoja"_s, !singleLeaf.isEmpty()).value(u"una_hoja"_s, singleLeaf);
     switch (configuration) {
     case 0: {
         // The step asks whether the room is under the roof only of a project with a roof.

@@ -78,32 +78,44 @@ SingleLeafKey verticalSingleLeafKey(AppContext &ctx)
 
 namespace {
 
+// A search's query and the single-leaf key of its rows (0 for the rows of no single-leaf element).
+struct KeyedQuery
+{
+    QString sql;
+    int singleLeafKey = 0;
+};
+
 // The query of configuration B's row for the answer hoja (1 single leaf, 2 not).
-QString verticalQuery(AppContext &ctx, int hoja)
+KeyedQuery verticalQuery(AppContext &ctx, int hoja)
 {
     // The keys are found among the rows of the slab type: the single-leaf RA (held as digits)
     // first, then the partition among the rows of that RA.
-    const QString facadeKey = hoja == 2 ? u"F2H"_s : QString::number(verticalSingleLeafKey(ctx).key);
+    const int key = hoja == 2 ? 0 : verticalSingleLeafKey(ctx).key;
+    const QString facadeKey = hoja == 2 ? u"F2H"_s : QString::number(key);
     int partition = 0;
     lookUpInOrder(ctx, u"RI_Vert"_s, {{u"Campo3"_s, ctx.state.Paso13_PV_RA, &partition}},
                   {textEquals(u"Campo1"_s, facadeKey), textEquals(u"Campo2"_s, ctx.state.Paso14_PH_temp)});
-    return u"SELECT * FROM RI_Vert WHERE Campo1 = "_s + quoted(facadeKey) + u" AND Campo2 = "_s
-           + quoted(ctx.state.Paso14_PH_temp) + u" AND Campo3 = "_s + QString::number(partition);
+    return {u"SELECT * FROM RI_Vert WHERE Campo1 = "_s + quoted(facadeKey) + u" AND Campo2 = "_s
+                + quoted(ctx.state.Paso14_PH_temp) + u" AND Campo3 = "_s + QString::number(partition),
+            key};
 }
 
 } // namespace
 
 bool anyVerticalRow(AppContext &ctx, int hoja)
 {
-    return !ctx.cnn.execute(verticalQuery(ctx, hoja)).eof();
+    return !ctx.cnn.execute(verticalQuery(ctx, hoja).sql).eof();
 }
 
 void Paso17b_ConsultaRIVert(AppContext &ctx, int hoja, int tab)
 {
     SearchResults &r = ctx.search;
-    db::RecordSet rs = ctx.cnn.execute(verticalQuery(ctx, hoja));
+    const KeyedQuery query = verticalQuery(ctx, hoja);
+    db::RecordSet rs = ctx.cnn.execute(query.sql);
     const std::size_t t = std::size_t(tab);
     r.RI_Vert_Hallado[t] = !rs.eof();
+    if (!rs.eof())
+        r.RI_Vert_RA1H[t] = query.singleLeafKey;
     for (; !rs.eof(); rs.moveNext()) {
         copyNumber(rs, u"Campo4"_s, r.RI_Vert_ARA_Suelo[t]);
         copyNumber(rs, u"Campo5"_s, r.RI_Vert_ALw_Suelo[t]);
@@ -144,17 +156,18 @@ QString wallTerm(const CombinationColumns &c, const QString &tipoMuro)
 
 // The query of the covering combinations of configuration A; empty while the tab's facade
 // question is unanswered (nothing to search).
-QString combinationQuery(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
-                         const QString &elemConstr)
+KeyedQuery combinationQuery(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
+                            const QString &elemConstr)
 {
     shell::Form1 &f = *ctx.form1;
     const CombinationColumns c = combinationColumns(elemConstr);
     if (f.Paso17b_Option04(tab).value())
-        return u"SELECT * FROM "_s + tabla + combinationRows(ctx, c, u"F2H"_s) + wallTerm(c, tipoMuro);
+        return {u"SELECT * FROM "_s + tabla + combinationRows(ctx, c, u"F2H"_s) + wallTerm(c, tipoMuro)};
     if (f.Paso17b_Option03(tab).value()) {
         const int key = combinationSingleLeafKey(ctx, tabla, tipoMuro, elemConstr).key;
-        return u"SELECT * FROM "_s + tabla + combinationRows(ctx, c, u"F1H"_s) + u" AND "_s + c.key + u" = '"_s
-               + QString::number(key) + u"'"_s + wallTerm(c, tipoMuro);
+        return {u"SELECT * FROM "_s + tabla + combinationRows(ctx, c, u"F1H"_s) + u" AND "_s + c.key + u" = '"_s
+                    + QString::number(key) + u"'"_s + wallTerm(c, tipoMuro),
+                key};
     }
     return {};
 }
@@ -171,19 +184,19 @@ SingleLeafKey combinationSingleLeafKey(AppContext &ctx, const QString &tabla, co
 bool anyCombination(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                               const QString &elemConstr)
 {
-    const QString sql = combinationQuery(ctx, tabla, tab, tipoMuro, elemConstr);
+    const QString sql = combinationQuery(ctx, tabla, tab, tipoMuro, elemConstr).sql;
     return !sql.isEmpty() && !ctx.cnn.execute(sql).eof();
 }
 
 void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const QString &tipoMuro,
                            const QString &elemConstr)
 {
-    const QString sql = combinationQuery(ctx, tabla, tab, tipoMuro, elemConstr);
-    if (sql.isEmpty())
+    const KeyedQuery query = combinationQuery(ctx, tabla, tab, tipoMuro, elemConstr);
+    if (query.sql.isEmpty())
         return;
 
     std::vector<ProjectState::CombinationRow> rows;
-    for (db::RecordSet rs = ctx.cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+    for (db::RecordSet rs = ctx.cnn.execute(query.sql); !rs.eof(); rs.moveNext()) {
         ProjectState::CombinationRow row;
         for (int c = 1; c <= 10; ++c)
             row[std::size_t(c)] = rs.field(u"c"_s + QString::number(c)).textOrEmpty();
@@ -193,6 +206,7 @@ void Paso17b_Combinaciones(AppContext &ctx, const QString &tabla, int tab, const
         return;
 
     ctx.state.Paso17b_Comb[std::size_t(tab)] = std::move(rows);
+    ctx.state.Paso17b_Comb_RA1H[std::size_t(tab)] = query.singleLeafKey;
     if (ctx.form3) {
         ui::ComboBox &list = ctx.form3->Frame_Paso17b_Combo1(tab);
         list.clear();

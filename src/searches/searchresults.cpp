@@ -13,6 +13,7 @@ void registerSearchResults(StateRegistry &registry, const SearchResults &results
     registry.bind(u"RI_Vert_ARA_Techo"_s, results.RI_Vert_ARA_Techo);
     registry.bind(u"RI_Vert_ALw_Techo"_s, results.RI_Vert_ALw_Techo);
     registry.bind(u"RI_Vert_Hallado"_s, results.RI_Vert_Hallado);
+    registry.bind(u"RI_Vert_RA1H"_s, results.RI_Vert_RA1H);
     registry.bind(u"RI_Diag_ARA"_s, results.RI_Diag_ARA);
     registry.bind(u"RI_Diag_ALw"_s, results.RI_Diag_ALw);
     registry.bind(u"RI_Diag_Hallado"_s, results.RI_Diag_Hallado);

@@ -19,6 +19,9 @@ struct SearchResults
     TabValues RI_Vert_ARA_Techo{};
     TabValues RI_Vert_ALw_Techo{};
     TabFlags RI_Vert_Hallado{};
+    // The single-leaf RA key (dBA) of the row the values were found in; 0 for a row of no
+    // single-leaf element.
+    TabValues RI_Vert_RA1H{};
     // Configurations C and D: floor covering.
     TabValues RI_Diag_ARA{};
     TabValues RI_Diag_ALw{};

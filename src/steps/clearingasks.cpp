@@ -13,6 +13,8 @@
 #include "shell/wallpage.h"
 #include "wizard/wizard.h"
 
+#include <map>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace steps {
@@ -37,10 +39,16 @@ void asks(ui::Control &control, AppContext &ctx, int first, int paso = 0, int ta
 
 } // namespace
 
+QString tabName(int paso, int tab)
+{
+    static const std::map<int, QString> kinds{{2, u"fachada"_s}, {3, u"cubierta"_s}, {4, u"medianería"_s},
+                                              {5, u"muro"_s},    {6, u"suelo"_s},    {18, u"recinto"_s}};
+    return kinds.at(paso) + u" nº "_s + QString::number(tab);
+}
+
 wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
 {
     shell::Form1 &f = *ctx.form1;
-    const QString n = QString::number(tab);
     wizard::PageLoss loss;
     const auto add = [&loss](bool named, const QString &text, bool chosen) {
         if (named && !text.isEmpty())
@@ -63,7 +71,7 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
     };
     switch (paso) {
     case 2: {
-        loss.where = u"la fachada nº "_s + n;
+        loss.where = u"la "_s + tabName(2, tab);
         const ui::ComboBox &kind = f.Paso02_Combo01(tab);
         add(what & Kind, kind.listIndex() >= 0 ? u"el tipo de fachada «"_s + kind.text() + u"»"_s : QString(), false);
         add(what & Percentage, percentage(f.Paso02_Text01(tab)), false);
@@ -73,7 +81,7 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
         break;
     }
     case 3: {
-        loss.where = u"la cubierta nº "_s + n;
+        loss.where = u"la "_s + tabName(3, tab);
         add(what & Percentage, percentage(f.Paso03_Text01(tab)), false);
         const int picked = pickedIndex(roofTypes(f), tab);
         add(what & Chosen, type(u"QB"_s, picked), true);
@@ -81,19 +89,19 @@ wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what)
         break;
     }
     case 4:
-        loss.where = u"la medianería nº "_s + n;
+        loss.where = u"la "_s + tabName(4, tab);
         add(what & Chosen, type(u"ME"_s, pickedIndex(partyWallTypes(f), tab)), true);
         break;
     case 5:
-        loss.where = u"el muro nº "_s + n;
+        loss.where = u"el "_s + tabName(5, tab);
         add(what & Chosen, type(u"MT "_s, pickedIndex(groundWallTypes(f), tab)), true);
         break;
     case 6:
-        loss.where = u"el suelo nº "_s + n;
+        loss.where = u"el "_s + tabName(6, tab);
         add(what & Chosen, type(u"SA"_s, pickedIndex(std::array<TypeButtons *, 1>{&f.Paso06_ST1}, tab)), true);
         break;
     case 18: {
-        loss.where = u"el recinto nº "_s + n;
+        loss.where = u"el "_s + tabName(18, tab);
         const std::array<TypeButtons *, 4> configurations{&f.Paso17b_RI1, &f.Paso17b_RI2, &f.Paso17b_RI3, &f.Paso17b_RI4};
         const int picked = pickedIndex(configurations, tab);
         add(what & Chosen, picked > 0 ? u"la configuración "_s + QChar(u'A' + picked - 1) + u" elegida"_s : QString(), true);

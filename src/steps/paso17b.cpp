@@ -212,6 +212,41 @@ QString singleLeafUnknown(const shell::Form1 &f, int tab)
     return {};
 }
 
+QString singleLeafElementText(AppContext &ctx)
+{
+    const int ra = ctx.form1->RA1H_Desf;
+    if (ra >= shell::noEnvelopeElement)
+        return {};
+    const std::optional<wizard::SingleLeafElement> e = wizard::leastFavourableSingleLeaf(ctx);
+    const QString named = e ? tabName(e->step, e->tab) + u", "_s + e->code + u", "_s : QString();
+    return u"Cerramiento de una sola hoja más desfavorable: "_s + named + u"RA %1 dBA"_s.arg(ra);
+}
+
+int singleLeafRowsKey(AppContext &ctx, int tab)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const std::size_t t = std::size_t(tab);
+    if (!f.Paso17b_Option03(tab).value() || f.RA1H_Desf >= shell::noEnvelopeElement)
+        return 0;
+    if (f.Paso17b_RI2(tab).value() == 1)
+        return ctx.search.RI_Vert_Hallado[t] ? ctx.search.RI_Vert_RA1H[t] : 0;
+    // Every answer of the tab forgets the combination accepted for the answers before.
+    if (f.Paso17b_RI1(tab).value() == 1 && ctx.state.Paso17b_Familia[t] != 0)
+        return ctx.state.Paso17b_c_RA1H[t];
+    return 0;
+}
+
+QString singleLeafKnown(AppContext &ctx, int tab, const QString &pause)
+{
+    const shell::Form1 &f = *ctx.form1;
+    const QString element = singleLeafElementText(ctx);
+    if (element.isEmpty() || !f.Paso17b_Option03(tab).value()
+        || (f.Paso17b_RI1(tab).value() != 1 && f.Paso17b_RI2(tab).value() != 1))
+        return {};
+    const int key = singleLeafRowsKey(ctx, tab);
+    return element + (key > 0 ? pause + u"se toman las filas de %1 dBA"_s.arg(key) : QString()) + u"."_s;
+}
+
 void Paso17b_Image01_Click(AppContext &ctx)
 {
     ctx.form1->Paso17b_Picture01.setVisible(false);

@@ -105,6 +105,8 @@ void registerProjectState(StateRegistry &r, const ProjectState &s)
     bindLevels(r, QStringLiteral("Paso17b_RA_Hoja"), s.Paso17b_RA_Hoja);
     r.bind(QStringLiteral("Paso17b_PV_m"), s.Paso17b_PV_m);
     r.bind(QStringLiteral("Paso17b_PV_RA"), s.Paso17b_PV_RA);
+    r.bind(QStringLiteral("Paso17b_Comb_RA1H"), s.Paso17b_Comb_RA1H);
+    r.bind(QStringLiteral("Paso17b_c_RA1H"), s.Paso17b_c_RA1H);
     // Paso17b_c1(t) .. Paso17b_c10(t): the chosen combination's column per tab.
     for (int c = 1; c <= 10; ++c) {
         r.add(QStringLiteral("Paso17b_c%1").arg(c), [&s, c](int tab) -> std::optional<QVariant> {

@@ -111,6 +111,10 @@ struct ProjectState
     std::array<std::vector<CombinationRow>, 6> Paso17b_Comb{};
     // Columns c1..c10 (element 0 unused) of the combination chosen for each tab.
     std::array<CombinationRow, 6> Paso17b_c{};
+    // The single-leaf RA key (dBA) of those rows and of the combination chosen from them; 0 for
+    // rows of no single-leaf element.
+    TabInts Paso17b_Comb_RA1H{};
+    TabInts Paso17b_c_RA1H{};
 
     // The solution type each chooser page was last left with its accept button for, by step
     // (numbered as the completeness check numbers them, 20 for step 17b) and tab (0 on a page

@@ -42,6 +42,9 @@ void wireClearingQuestions(AppContext &ctx);
 // openings of a facade or roof, the depth of a separating wall.
 enum TabLoss { Chosen = 1, Kind = 2, Percentage = 4, Depth = 8 };
 wizard::PageLoss takenFromTab(AppContext &ctx, int paso, int tab, int what = Chosen);
+// Tab `tab` of step paso (2 to 6, 18 for step 17b) as the steps name it: "fachada nº 1",
+// "medianería nº 2", "muro nº 1".
+QString tabName(int paso, int tab);
 
 // ---- Intro pictures, dismissed by the next-step button ------------------------------------
 
@@ -115,6 +118,19 @@ QString Paso17b_TextoConfiguraciones();
 // "Sí" to its single-leaf question while no single-leaf element is chosen: that the least
 // favourable coverings of the catalogue are taken. Empty otherwise.
 QString singleLeafUnknown(const shell::Form1 &f, int tab);
+// The least favourable single-leaf element chosen, as the rooms next to one name it:
+// "Cerramiento de una sola hoja más desfavorable: fachada nº 1, FC25, RA 41 dBA". Empty while none
+// is chosen.
+QString singleLeafElementText(AppContext &ctx);
+// The single-leaf RA key (dBA) of the rows a room of tab 1..5 answered "Sí" to its single-leaf
+// question took while a single-leaf element is chosen: configuration B's row found, or the
+// combination accepted in configuration A. 0 while it has none.
+int singleLeafRowsKey(AppContext &ctx, int tab);
+// What step 17b and the room's report page say of tab 1..5 in configuration A or B answered "Sí"
+// to its single-leaf question while a single-leaf element is chosen: the element and its RA and,
+// once the room has its rows, after `pause` ("; " or ";\r\n") the key they were taken for.
+// Empty otherwise.
+QString singleLeafKnown(AppContext &ctx, int tab, const QString &pause);
 
 // ---- Separating walls ----------------------------------------------------------------------
 

@@ -4,11 +4,13 @@
 #include "wizard/wizard.h"
 
 #include "platform/desktop/desktop.h"
+#include "queries/queries.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
+#include <span>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,20 +18,39 @@ namespace wizard {
 
 namespace {
 
-bool isOneOf(int value, std::initializer_list<int> set)
+// The envelope steps whose elements count, in the order the computation meets them: the tabs'
+// types and RA, and the types of one leaf.
+struct EnvelopeStep
 {
-    return std::find(set.begin(), set.end(), value) != set.end();
+    int step;
+    QString prefix;
+    std::span<const int> familia, ra, singleLeaf;
+};
+
+constexpr int singleLeafFacades[] = {3, 4, 7, 10, 25, 28};
+constexpr int singleLeafPartyWalls[] = {3};
+constexpr int singleLeafGroundWalls[] = {1, 2};
+
+std::array<EnvelopeStep, 3> envelopeSteps(const ProjectState &s)
+{
+    return {{{2, u"FC"_s, s.Paso02_FC_Familia, s.Paso02_FC_RA, singleLeafFacades},
+             {4, u"ME"_s, s.Paso04_ME_Familia, s.Paso04_ME_RA, singleLeafPartyWalls},
+             {5, u"MT "_s, s.Paso05_MT_Familia, s.Paso05_MT_RA, singleLeafGroundWalls}}};
+}
+
+bool isSingleLeaf(const EnvelopeStep &e, std::size_t tab)
+{
+    return std::find(e.singleLeaf.begin(), e.singleLeaf.end(), e.familia[tab]) != e.singleLeaf.end();
 }
 
 // One element's tabs: a chosen type sends its RA to the single-leaf or the two-leaf minimum.
-template<class Types, class Values>
-void lowerBy(shell::Form1 &f, const Types &familia, const Values &ra, std::initializer_list<int> singleLeaf)
+void lowerBy(shell::Form1 &f, const EnvelopeStep &e)
 {
-    for (std::size_t tab = 1; tab < familia.size(); ++tab) {
-        if (familia[tab] != 0) {
-            int &target = isOneOf(familia[tab], singleLeaf) ? f.RA1H_Desf : f.RA2H_Desf;
-            if (ra[tab] < target)
-                target = ra[tab];
+    for (std::size_t tab = 1; tab < e.familia.size(); ++tab) {
+        if (e.familia[tab] != 0) {
+            int &target = isSingleLeaf(e, tab) ? f.RA1H_Desf : f.RA2H_Desf;
+            if (e.ra[tab] < target)
+                target = e.ra[tab];
         }
         desktop::yield();
     }
@@ -40,13 +61,12 @@ void lowerBy(shell::Form1 &f, const Types &familia, const Values &ra, std::initi
 void computeLeastFavourable(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    const ProjectState &s = ctx.state;
     f.RA1H_Desf = shell::noEnvelopeElement;
     f.RA2H_Desf = shell::noEnvelopeElement;
     f.RA_Cub_Desf = shell::noEnvelopeElement; // the roof's element code stays until a roof counts
-    lowerBy(f, s.Paso02_FC_Familia, s.Paso02_FC_RA, {3, 4, 7, 10, 25, 28});
-    lowerBy(f, s.Paso04_ME_Familia, s.Paso04_ME_RA, {3});
-    lowerBy(f, s.Paso05_MT_Familia, s.Paso05_MT_RA, {1, 2});
+    for (const EnvelopeStep &e : envelopeSteps(ctx.state))
+        lowerBy(f, e);
+    const ProjectState &s = ctx.state;
     for (std::size_t tab = 1; tab <= 5; ++tab) {
         if (s.Paso03_QB_Familia[tab] != 0 && s.Paso03_QB_RA[tab] < f.RA_Cub_Desf) {
             f.RA_Cub_Desf = s.Paso03_QB_RA[tab];
@@ -54,6 +74,21 @@ void computeLeastFavourable(AppContext &ctx)
         }
         desktop::yield();
     }
+}
+
+std::optional<SingleLeafElement> leastFavourableSingleLeaf(AppContext &ctx)
+{
+    const int least = ctx.form1->RA1H_Desf;
+    if (least >= shell::noEnvelopeElement)
+        return std::nullopt;
+    for (const EnvelopeStep &e : envelopeSteps(ctx.state)) {
+        for (std::size_t tab = 1; tab < e.familia.size(); ++tab) {
+            // The computation keeps the first of equal RA.
+            if (e.familia[tab] != 0 && isSingleLeaf(e, tab) && e.ra[tab] == least)
+                return SingleLeafElement{e.step, int(tab), queries::typeCode(e.prefix, e.familia[tab]), least};
+        }
+    }
+    return std::nullopt;
 }
 
 QStringList leastFavourableTrace(AppContext &ctx)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 struct AppContext;
@@ -127,6 +128,20 @@ private:
 void computeLeastFavourable(AppContext &ctx);
 // The trace lines of that computation.
 QStringList leastFavourableTrace(AppContext &ctx);
+
+// A single-leaf envelope element: its step (2 facade, 4 party wall, 5 ground wall), tab, type code
+// ("FC25", "ME03", "MT 01") and RA.
+struct SingleLeafElement
+{
+    int step = 0;
+    int tab = 0;
+    QString code;
+    int ra = 0;
+};
+// The chosen element whose RA RA1H_Desf holds, the one its computation keeps of equal RA: the
+// first facade, then party wall, then wall against the ground, by tab. None while RA1H_Desf holds
+// no value or no chosen element has it.
+std::optional<SingleLeafElement> leastFavourableSingleLeaf(AppContext &ctx);
 
 // ---- Coverings page (step 15) ------------------------------------------------------------------
 

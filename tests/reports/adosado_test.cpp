@@ -367,12 +367,16 @@ TEST_F(AdosadoReport, InstallationRoomPages)
 {
     chooser::Form3 &f3 = form3();
     // A project with a roof. Tab 1: configuration A under the roof, a TRIPLE wall chosen at a
-    // value level with its combination, next to a single-leaf facade. Tab 2: configuration A
-    // answered "Si" under the roof and "No" to the facade, its chooser page never opened for these
-    // answers (the stored type is still 0), a wall and a combination left from an earlier choice.
+    // value level with its combination of single-leaf key 45, next to the single-leaf party wall
+    // ME03 of tab 2. Tab 2: configuration A answered "Si" under the roof and "No" to the facade,
+    // its chooser page never opened for these answers (the stored type is still 0), a wall and a
+    // combination left from an earlier choice.
     f().RA_Cub_Desf = 55;
     f().RA1H_Desf = 45;
+    ctx->state.Paso04_ME_Familia[2] = 3;
+    ctx->state.Paso04_ME_RA[2] = 45;
     installationRoom(1, true, 1);
+    ctx->state.Paso17b_c_RA1H[1] = 45;
     ctx->state.Paso17b_Tipo_Hori[1] = 6;
     f().Paso17b_Option03(1).setValue(true);
     f().Paso17b_Option05(1).setValue(true);
@@ -431,7 +435,10 @@ TEST_F(AdosadoReport, InstallationRoomPages)
                        {698, 1318, u" 7"_s},
                        {864, 1290, u" 8"_s},
                        {864, 1318, u" 9"_s},
-                       {1020, 1302, u" 10"_s}}}));
+                       {1020, 1302, u" 10"_s},
+                       {100, 1460,
+                        u"Cerramiento de una sola hoja más desfavorable: medianería nº 2, ME03, RA 45 dBA;\r\n"
+                        u"se toman las filas de 45 dBA."_s}}}));
     const Page &p18 = pageOf(r, u"18"_s);
     EXPECT_EQ(p18.number, p17.number + 1);
     expectStamps(p18, {});

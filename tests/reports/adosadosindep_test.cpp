@@ -387,9 +387,13 @@ TEST_F(IndependentReport, InstallationRoomPages)
 {
     chooser::Form3 &f3 = form3();
     // A project without a roof, so the step never asked whether a room is under it. Tab 1:
-    // configuration A next to a one-leaf facade, a PV04 wall chosen with its combination.
+    // configuration A next to a single-leaf element, the wall against the ground MT 02 of tab 1,
+    // a PV04 wall chosen with its combination of single-leaf key 45.
     f().RA1H_Desf = 45;
+    ctx->state.Paso05_MT_Familia[1] = 2;
+    ctx->state.Paso05_MT_RA[1] = 45;
     installationRoom(1, 1);
+    ctx->state.Paso17b_c_RA1H[1] = 45;
     ctx->state.Paso17b_Tipo_Hori[1] = 7;
     f().Paso17b_Option03(1).setValue(true);
     f3.Frame_Paso17b_Opciones1(1).setValue(1);
@@ -454,7 +458,10 @@ TEST_F(IndependentReport, InstallationRoomPages)
                      {698, 1318, u" 22"_s},
                      {864, 1290, u" 6"_s},
                      {864, 1318, u" 9"_s},
-                     {1020, 1302, u"LHGF(5-6) + AT"_s}});
+                     {1020, 1302, u"LHGF(5-6) + AT"_s},
+                     {100, 1460,
+                      u"Cerramiento de una sola hoja más desfavorable: muro nº 1, MT 02, RA 45 dBA;\r\n"
+                      u"se toman las filas de 45 dBA."_s}});
     EXPECT_EQ(ctx->state.Paso17b_c[1][5], u"LHGF(5-6)+AT"_s) << "the stamp changed the project";
     expectStamps(pageOf(r, u"16"_s), {});
     expectRings(pageOf(r, u"16"_s), {});

@@ -374,10 +374,13 @@ TEST_F(DetachedReport, InstallationRoomPages)
     f3.Paso17b_Text2(1).setText(u"120"_s);
     f3.Paso17b_Text3(1).setText(u"RA"_s);
     roomSolution(1, 250, 52, {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u"LHGF(5-6) + AT"_s, u" 6"_s, u" 7"_s, u" 8"_s, u" 9"_s});
-    // Room 2: B next to a single-leaf wall; room 3: C with search values; room 4: D never searched,
-    // so no value is its own.
+    // Room 2: B next to a single-leaf wall, the facade FC25 of tab 3, with the values of key 40;
+    // room 3: C with search values; room 4: D never searched, so no value is its own.
+    ctx->state.Paso02_FC_Familia[3] = 25;
+    ctx->state.Paso02_FC_RA[3] = 44;
     configuration(2, 2);
     f().Paso17b_Option03(2).setValue(true);
+    ctx->search.RI_Vert_RA1H[2] = 40;
     ctx->search.RI_Vert_ARA_Suelo[2] = 3;
     ctx->search.RI_Vert_ALw_Suelo[2] = 16;
     ctx->search.RI_Vert_ARA_Techo[2] = 2;
@@ -436,7 +439,14 @@ TEST_F(DetachedReport, InstallationRoomPages)
     const Page &p12 = *rooms[4];
     EXPECT_EQ(shortName(p12.picture), u"12"_s);
     expectRings(p12, {{966.7003, 484.1852}});
-    expectStamps(p12, {{909, 134, u"2"_s}, {348, 935, u" 3"_s}, {348, 961, u" 16"_s}, {868, 935, u" 2"_s}, {868, 961, u" 5"_s}});
+    expectStamps(p12, {{909, 134, u"2"_s},
+                       {348, 935, u" 3"_s},
+                       {348, 961, u" 16"_s},
+                       {868, 935, u" 2"_s},
+                       {868, 961, u" 5"_s},
+                       {100, 1030,
+                        u"Cerramiento de una sola hoja más desfavorable: fachada nº 3, FC25, RA 44 dBA;\r\n"
+                        u"se toman las filas de 40 dBA."_s}});
 
     const Page &p13 = *rooms[6];
     EXPECT_EQ(shortName(p13.picture), u"13"_s);

@@ -2,10 +2,12 @@
 // cells in stamping order, through the recording canvas.
 
 #include "dbhrtest.h"
+#include "envelopeelement.h"
 
 #include "reports/dbhr.h"
 #include "reports/reports.h"
 #include "steps/pages.h"
+#include "wizard/wizard.h"
 
 #include <cmath>
 #include <functional>
@@ -957,6 +959,82 @@ TEST_F(DbhrPages, InstallationRoomRowsNameEveryRoomsWall)
             }
             // The storeys below have no room in configuration A: nothing is listed.
             EXPECT_TRUE(below(*pageWith(r, u"00 DBHR/DBHR001.jpg"_s)).isEmpty()) << c.name;
+        }
+    }
+}
+
+// An installation-room sheet whose rows rest on the least favourable single-leaf element says so
+// under its heading: the element, its RA and the single-leaf key of the rows taken, with the rooms
+// that took them. Rooms answered "No", or whose rows the sheet does not hold, rest on nothing;
+// while no single-leaf element is chosen the sheet says nothing.
+TEST_F(DbhrPages, InstallationRoomSheetsSayWhichSingleLeafRowsTheyHold)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<EnvelopeElement> envelope;
+        std::vector<std::pair<int, Room>> rooms;
+        QString notUnderRoof, underRoof; // 007 and 013; 008 and 014
+    };
+    const auto a = [](int underRoof, int key, bool accepted = true) {
+        Room r{1, underRoof, u"LP-A"_s, 140, 56, u"11 12 13 14 15 16 17 18 19 20"_s};
+        r.accepted = accepted;
+        r.singleLeafKey = key;
+        return r;
+    };
+    const auto b = [](int key, bool found = true) {
+        Room r{2, 0, {}, 0, 0, {}, true, {3, 16, 2, 5}, found};
+        r.singleLeafKey = key;
+        return r;
+    };
+    const QString facade =
+        u"Cerramiento de una sola hoja más desfavorable: fachada nº 1, FC25, RA 41 dBA; se toman las filas "_s;
+    const std::vector<Case> cases = {
+        {"rooms 1 in A and 2 in B next to the facade",
+         {{2, 1, 25, 41}},
+         {{1, a(0, 40)}, {2, b(40)}},
+         facade + u"de 40 dBA (recintos 1 y 2)."_s,
+         {}},
+        {"room 1 in A under the roof, 3 in A not under it, 2 in B away from the facade",
+         {{2, 1, 25, 41}},
+         {{1, a(1, 45)}, {2, b(0)}, {3, a(0, 40)}},
+         facade + u"de 40 dBA (recinto 3)."_s,
+         facade + u"de 45 dBA (recinto 1)."_s},
+        {"rows of two keys on one sheet",
+         {{2, 1, 25, 41}},
+         {{1, a(0, 40)}, {4, a(0, 45)}, {5, b(40)}},
+         facade + u"de 40 dBA (recintos 1 y 5) y de 45 dBA (recinto 4)."_s,
+         {}},
+        {"rooms whose rows the sheet does not hold",
+         {{2, 1, 25, 41}},
+         {{1, a(0, 40, false)}, {2, b(40, false)}, {3, a(1, 0)}},
+         {},
+         {}},
+        {"the party wall below the facades, the wall against the ground lowest",
+         {{2, 1, 25, 41}, {4, 2, 3, 40}, {5, 3, 1, 39}, {5, 4, 3, 30}},
+         {{2, b(40)}},
+         u"Cerramiento de una sola hoja más desfavorable: muro nº 3, MT 01, RA 39 dBA; se toman las filas de 40 dBA "
+         u"(recinto 2)."_s,
+         {}},
+        {"no single-leaf element chosen", {{2, 1, 5, 41}}, {{1, a(0, 40)}, {2, b(40)}}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        for (int type = 0; type <= 3; ++type) {
+            ctx.reset();
+            SetUp();
+            slab(u"Unidireccional 25 cm"_s, u"320"_s, u"56"_s, 70);
+            for (const EnvelopeElement &e : c.envelope)
+                chooseElement(ctx->state, e);
+            wizard::computeLeastFavourable(*ctx);
+            for (const auto &[tab, room] : c.rooms)
+                installationRoom(tab, room);
+            const Recording r = form(type, 0);
+            for (const auto &[code, said] : std::vector<std::pair<QString, QString>>{
+                     {u"007"_s, c.notUnderRoof}, {u"013"_s, c.notUnderRoof}, {u"008"_s, c.underRoof}, {u"014"_s, c.underRoof}}) {
+                const Stamp *note = stampAt(*pageWith(r, u"00 DBHR/DBHR%1.jpg"_s.arg(code)), 100, 266);
+                EXPECT_EQ((note ? note->text : QString()).toStdString(), said.toStdString())
+                    << c.name << ", type " << type << ", " << code.toStdString();
+            }
         }
     }
 }

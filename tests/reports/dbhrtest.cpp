@@ -90,4 +90,7 @@ void DbhrTest::installationRoom(int tab, const Room &room)
     ctx->search.RI_Vert_ARA_Techo[size_t(tab)] = room.b[2];
     ctx->search.RI_Vert_ALw_Techo[size_t(tab)] = room.b[3];
     ctx->search.RI_Vert_Hallado[size_t(tab)] = room.found;
+    f().Paso17b_Option03(tab).setValue(room.singleLeafKey > 0);
+    ctx->state.Paso17b_c_RA1H[size_t(tab)] = room.configuration == 1 ? room.singleLeafKey : 0;
+    ctx->search.RI_Vert_RA1H[size_t(tab)] = room.configuration == 2 ? room.singleLeafKey : 0;
 }

@@ -44,8 +44,8 @@ public:
     // An installation-room tab: configuration 1 (A) or 2 (B), under the roof or not (or the
     // question unanswered), its wall's leaves and mass and RA (0, 0: not chosen), its
     // combination's columns c1..c10, whether the chooser's page was accepted for the tab's
-    // answers (not: what it holds is left from before), and the configuration-B values and
-    // whether its search found them.
+    // answers (not: what it holds is left from before), the configuration-B values and
+    // whether its search found them, and the single-leaf key its rows were taken for.
     struct Room
     {
         int configuration = 1;
@@ -56,6 +56,9 @@ public:
         bool accepted = true;
         int b[4] = {0, 0, 0, 0};
         bool found = true;
+        // Answered "Sí" to the single-leaf question, the single-leaf key of the rows taken; 0
+        // for the question unanswered.
+        int singleLeafKey = 0;
     };
     void installationRoom(int tab, const Room &room);
 };

@@ -1,11 +1,13 @@
 // The tall-building report: its page sequence for a table of projects, and what telling pages
 // stamp and ring, through the recording canvas.
 
+#include "envelopeelement.h"
 #include "reporttest.h"
 
 #include "chooser/form3.h"
 #include "reports/reports.h"
 #include "shell/form1.h"
+#include "wizard/wizard.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
@@ -377,46 +379,63 @@ TEST_F(TallReport, InstallationRoomPages)
                  int(first + 5));
 }
 
-// A room next to a single-leaf element took the least favourable rows of the catalogue while no
-// single-leaf element was chosen: its page says so under the values taken, and only then.
-TEST_F(TallReport, InstallationRoomPagesSayWhenNoSingleLeafElementIsKnown)
+// A room next to a single-leaf element says under the values taken what they rest on: the least
+// favourable single-leaf element chosen, its RA and the single-leaf key of the rows taken; while
+// none is chosen, that the least favourable rows of the catalogue were taken.
+TEST_F(TallReport, InstallationRoomPagesSayWhatSingleLeafRowsTheyTook)
 {
     const QString a = u"No se ha elegido ningún cerramiento de una sola hoja (fachada, medianería o muro en contacto con el "
                       u"terreno):\r\nse toman las combinaciones de recubrimientos más desfavorables de la base de datos."_s;
     const QString b = u"No se ha elegido ningún cerramiento de una sola hoja (fachada, medianería o muro en contacto con el "
                       u"terreno):\r\nse toman los recubrimientos más desfavorables de la base de datos."_s;
+    const QString known = u"Cerramiento de una sola hoja más desfavorable: %1;\r\nse toman las filas de %2 dBA."_s;
+    // The envelope: none; the facade FC25 of tab 2 at 45 dBA; or three single-leaf elements of
+    // 42 dBA, of which the facades come first and then the lower tab, and a two-leaf facade below
+    // them that does not count.
+    enum Envelope { None, OneFacade, Tie };
     struct Case
     {
         const char *name;
         int configuration; // 1 A, 2 B
         bool singleLeaf;   // the answer to the single-leaf question
-        int singleLeafRA;  // RA1H_Desf
+        Envelope envelope;
+        int key;           // the single-leaf key of the rows taken
         bool given;        // A's solution chosen, B's coverings found
         QString said;
     };
     const std::vector<Case> cases = {
-        {"A next to a single leaf, none chosen", 1, true, 10000, true, a},
-        {"A next to a single leaf of 45 dBA", 1, true, 45, true, {}},
-        {"A with no single leaf", 1, false, 10000, true, {}},
-        {"A without its solution", 1, true, 10000, false, {}},
-        {"B next to a single leaf, none chosen", 2, true, 10000, true, b},
-        {"B next to a single leaf of 42 dBA", 2, true, 42, true, {}},
-        {"B without coverings", 2, true, 10000, false, {}},
+        {"A next to a single leaf, none chosen", 1, true, None, 0, true, a},
+        {"A next to the facade of 45 dBA", 1, true, OneFacade, 45, true, known.arg(u"fachada nº 2, FC25, RA 45 dBA"_s).arg(45)},
+        {"A with no single leaf", 1, false, OneFacade, 0, true, {}},
+        {"A without its solution", 1, true, OneFacade, 45, false, {}},
+        {"A without its solution, none chosen", 1, true, None, 0, false, {}},
+        {"B next to a single leaf, none chosen", 2, true, None, 0, true, b},
+        {"B next to three of 42 dBA", 2, true, Tie, 40, true, known.arg(u"fachada nº 4, FC03, RA 42 dBA"_s).arg(40)},
+        {"B with no single leaf", 2, false, Tie, 0, true, {}},
+        {"B without coverings", 2, true, Tie, 40, false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ctx.reset();
         SetUp();
-        f().RA1H_Desf = c.singleLeafRA;
+        ProjectState &s = ctx->state;
+        if (c.envelope == OneFacade)
+            chooseElement(s, {2, 2, 25, 45});
+        if (c.envelope == Tie)
+            for (const EnvelopeElement &e : {EnvelopeElement{4, 1, 3, 42}, {2, 6, 25, 42}, {2, 4, 3, 42}, {2, 1, 5, 38}})
+                chooseElement(s, e);
+        wizard::computeLeastFavourable(*ctx);
         installationRoom(3, true, c.configuration);
         (c.singleLeaf ? f().Paso17b_Option03(3) : f().Paso17b_Option04(3)).setValue(true);
         if (c.configuration == 1 && c.given)
             roomSolution(3, 300, 60, {u" 2"_s, u" 14"_s, u" 5"_s, u" 7"_s, u"LHGF(5-6) + AT"_s});
+        s.Paso17b_c_RA1H[3] = c.configuration == 1 ? c.key : 0;
         ctx->search.RI_Vert_Hallado[3] = c.configuration == 2 && c.given;
+        ctx->search.RI_Vert_RA1H[3] = c.configuration == 2 ? c.key : 0;
         const Recording r = compose();
         const Page &p = pageOf(r, c.configuration == 1 ? u"22"_s : u"24"_s);
         const Stamp *said = c.configuration == 1 ? stampAt(p, 100, 1460) : stampAt(p, 100, 1030);
-        EXPECT_EQ(said ? said->text : QString(), c.said);
+        EXPECT_EQ((said ? said->text : QString()).toStdString(), c.said.toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 // trace file written with the debug switch on.
 
 #include "apptest.h"
+#include "envelopeelement.h"
 
 #include "wizard/wizard.h"
 
@@ -102,6 +103,47 @@ TEST_F(LeastFavourable, SingleAndTwoLeafElementsAndRoofs)
     s().Paso02_FC_Familia[10] = 4;
     s().Paso02_FC_RA[10] = 0;
     EXPECT_EQ(compute().ra1, 0);
+}
+
+// The element whose RA the single-leaf value holds, as the computation keeps it among equals: the
+// first facade, then party wall, then wall against the ground, by tab.
+TEST_F(LeastFavourable, TheSingleLeafElementItKeeps)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<EnvelopeElement> chosen;
+        QString kept; // "step tab code ra", empty for none
+    };
+    const std::vector<Case> cases = {
+        {"nothing chosen", {}, {}},
+        {"two-leaf elements only", {{2, 1, 5, 40}, {4, 1, 4, 38}, {5, 1, 3, 36}}, {}},
+        {"a facade", {{2, 7, 25, 41}}, u"2 7 FC25 41"_s},
+        {"the lower of two facades", {{2, 2, 3, 45}, {2, 9, 28, 43}}, u"2 9 FC28 43"_s},
+        {"equal facades: the lower tab", {{2, 8, 10, 44}, {2, 3, 4, 44}, {2, 5, 7, 44}}, u"2 3 FC04 44"_s},
+        {"a facade and a party wall of equal RA: the facade", {{4, 1, 3, 42}, {2, 10, 25, 42}}, u"2 10 FC25 42"_s},
+        {"a party wall below the facades", {{2, 1, 25, 42}, {4, 4, 3, 41}}, u"4 4 ME03 41"_s},
+        {"a wall against the ground below a two-leaf one", {{5, 2, 3, 30}, {5, 5, 2, 39}, {2, 1, 25, 41}}, u"5 5 MT 02 39"_s},
+        {"a party wall and a wall against the ground of equal RA: the party wall", {{5, 1, 1, 40}, {4, 3, 3, 40}},
+         u"4 3 ME03 40"_s},
+        {"a chosen type whose RA is still 0", {{2, 1, 25, 41}, {5, 2, 1, 0}}, u"5 2 MT 01 0"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s() = ProjectState{};
+        for (const EnvelopeElement &e : c.chosen)
+            chooseElement(s(), e);
+        const Result r = compute();
+        const std::optional<wizard::SingleLeafElement> kept = wizard::leastFavourableSingleLeaf(*ctx);
+        EXPECT_EQ(kept ? u"%1 %2 %3 %4"_s.arg(kept->step).arg(kept->tab).arg(kept->code).arg(kept->ra) : QString(), c.kept);
+        if (kept) {
+            EXPECT_EQ(kept->ra, r.ra1);
+        }
+    }
+
+    // A value the computation did not give (the envelope changed since): no element is named.
+    f().RA1H_Desf = 38;
+    EXPECT_FALSE(wizard::leastFavourableSingleLeaf(*ctx));
 }
 
 TEST_F(LeastFavourable, OnlyTheFirstPartitionStepRecomputes)
