@@ -1,12 +1,15 @@
 #include "reports/engine/cataloguetexts.h"
 
 #include "platform/db/database.h"
+#include "platform/fonts/fonts.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/stamp.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -43,14 +46,18 @@ constexpr Feed feeds[] = {
     {u"Paso17b_c10", u"RI_BC_Hori", u"c10", u""},
 };
 
-// A row of a table as fields print it: its name and the texts of the feed's columns.
-struct Row
+// A text of a table as fields print it (a row's leaves joined as a formula joins them), and the
+// first row that gives it.
+struct Printed
 {
-    QString name;
-    QStringList texts;
+    QString text;
+    QString row;
+    int width = -1;   // on one line, with its blanks, in the font below
+    QString measured; // the font and size it was measured in
 };
 
-std::vector<Row> readRows(db::Connection &cnn, const Feed &feed)
+// The texts of the feed's rows, each once, the longest first.
+std::vector<Printed> readTexts(db::Connection &cnn, const Feed &feed)
 {
     const QStringList columns = QString::fromUtf16(feed.columns).split(u' ');
     const QString code = QString::fromUtf16(feed.code);
@@ -59,19 +66,24 @@ std::vector<Row> readRows(db::Connection &cnn, const Feed &feed)
         selected << u"\"%1\""_s.arg(c);
     if (!code.isEmpty())
         selected << u"\"%1\""_s.arg(code);
-    std::vector<Row> rows;
+    std::vector<Printed> texts;
+    QSet<QString> seen;
     int place = 0;
     for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), QString::fromUtf16(feed.table)));
          !rs.eof(); rs.moveNext()) {
         ++place;
-        Row row;
-        const QString name = code.isEmpty() ? QString() : rs.field(code).textOrEmpty().trimmed();
-        row.name = name.isEmpty() ? u"nº %1"_s.arg(place) : name;
+        QStringList values;
         for (const QString &c : columns)
-            row.texts << rs.field(c).textOrEmpty();
-        rows.push_back(std::move(row));
+            values << rs.field(c).textOrEmpty();
+        const QString text = values.size() > 1 ? joinFormula(values) : values.front();
+        if (text.trimmed().isEmpty() || seen.contains(text))
+            continue;
+        seen.insert(text);
+        const QString name = code.isEmpty() ? QString() : rs.field(code).textOrEmpty().trimmed();
+        texts.push_back({text, name.isEmpty() ? u"nº %1"_s.arg(place) : name, -1, {}});
     }
-    return rows;
+    std::stable_sort(texts.begin(), texts.end(), [](const Printed &a, const Printed &b) { return a.text.size() > b.text.size(); });
+    return texts;
 }
 
 // Whether a field's source reads what the feed names.
@@ -90,11 +102,9 @@ bool reads(const Field &field, const QRegularExpression &names)
 // Whether the field prints the text whole in both report kinds.
 bool wholeInField(const QString &text, const Field &field)
 {
-    const QRect room = fieldRoom(field);
-    for (const char16_t *kind : {kindArcx, kindDbh})
-        if (!printsWhole(stampText(text, QString::fromUtf16(kind)), field.font, field.points, room.size()))
-            return false;
-    return true;
+    const QSize room = fieldRoom(field).size();
+    return printsWhole(stampText(text, QString::fromUtf16(kindArcx)), field.font, field.points, room)
+        && printsWhole(stampText(text, QString::fromUtf16(kindDbh)), field.font, field.points, room);
 }
 
 // The most characters of the text, from its start, that the field prints whole.
@@ -112,12 +122,33 @@ qsizetype longestWhole(const QString &text, const Field &field)
     return low;
 }
 
+// The longest text that the field cannot print whole, if any. A text one line holds at the
+// smallest size, with its blanks, is whole in either kind (squeezed, a formula is narrower).
+std::optional<Printed> longestCut(std::vector<Printed> &texts, const Field &field)
+{
+    const QRect room = fieldRoom(field);
+    const int points = std::min(field.points, smallestPoints);
+    const QFontMetrics smallest(fonts::font(field.font, points));
+    const QString font = field.font + u'/' + QString::number(points);
+    const bool oneLine = smallest.height() <= room.height();
+    for (Printed &p : texts) {
+        if (p.measured != font) {
+            p.width = smallest.horizontalAdvance(stampText(p.text, QString::fromUtf16(kindArcx)));
+            p.measured = font;
+        }
+        if ((oneLine && p.width <= room.width()) || wholeInField(p.text, field))
+            continue;
+        return p;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
 {
     std::vector<CutText> cut;
-    QHash<const Feed *, std::vector<Row>> read;
+    std::vector<std::optional<std::vector<Printed>>> read(std::size(feeds));
     QSet<QString> seen;
     std::vector<QRegularExpression> patterns;
     for (const Feed &feed : feeds)
@@ -142,29 +173,15 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
                     continue;
                 // The same field of a layout given other values (the step of a separating wall)
                 // prints the same rows.
-                const QString told = layout->name + u'/' + field.name + u'/' + QString::number(k);
+                const QString told = layout->name + u'/' + field.name + u'#' + QString::number(k);
                 if (!reads(field, patterns[k]) || seen.contains(told))
                     continue;
                 seen.insert(told);
-                if (!read.contains(&feed))
-                    read.insert(&feed, readRows(cnn, feed));
-
-                std::optional<CutText> longest;
-                QSet<QString> measured;
-                for (const Row &row : *read.constFind(&feed)) {
-                    const QString text = field.formula || row.texts.size() > 1 ? joinFormula(row.texts) : row.texts.join(QString());
-                    if (text.trimmed().isEmpty() || measured.contains(text) || (longest && longest->text.size() >= text.size()))
-                        continue;
-                    measured.insert(text);
-                    if (wholeInField(text, field))
-                        continue;
-                    longest = CutText{table, QString::fromUtf16(feed.columns).split(u' ').join(u", "_s), row.name, text,
-                                      picture, field.name};
-                }
-                if (longest) {
-                    longest->fits = longestWhole(longest->text, field);
-                    cut.push_back(*longest);
-                }
+                if (!read[k])
+                    read[k] = readTexts(cnn, feed);
+                if (const std::optional<Printed> longest = longestCut(*read[k], field))
+                    cut.push_back({table, QString::fromUtf16(feed.columns).split(u' ').join(u", "_s), longest->row,
+                                   longest->text, picture, field.name, longestWhole(longest->text, field)});
             }
         }
     }
