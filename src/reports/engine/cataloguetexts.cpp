@@ -6,7 +6,6 @@
 #include "reports/engine/stamp.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>

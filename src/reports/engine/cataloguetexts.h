@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace db {
 class Connection;
 } // namespace db
@@ -31,7 +33,7 @@ struct CutText
 
 // For every field of every layout that prints catalogue texts (leaves, supports, the fixing of a
 // cladding, linings), whichever row it prints: the longest text of each table the field cannot
-// print whole in either report kind, in the maps' order. A field that prints a layer formula
+// print whole, in one report kind or the other, in the maps' order. A field that prints a layer formula
 // is measured with the leaves or supports of each row joined, without the formula's captions,
 // which are the program's own. Tables in leftOut (lower case) are not read.
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
