@@ -21,7 +21,8 @@ namespace {
 using enum Look;
 
 // The ten value cells of a tab's covering combination, in pixels of their picture: two rows of
-// 110 x 20 cells; the later cells copy the first one's font and size.
+// 110 x 20 cells, the facade linings' cells three rows high for a maker's long lining; the later
+// cells copy the first one's font and size.
 void placeCombinationCells(chooser::Form3 &f, int tab)
 {
     const struct
@@ -29,25 +30,26 @@ void placeCombinationCells(chooser::Form3 &f, int tab)
         ui::ControlArray<ui::Label> &cell;
         double left;
         int row;
+        int rows = 1;
     } cells[] = {
-        {f.Frame_Paso17b_Label01, 4, 0},   {f.Frame_Paso17b_Label02, 4, 1},   {f.Frame_Paso17b_Label03, 108, 0},
-        {f.Frame_Paso17b_Label04, 108, 1}, {f.Frame_Paso17b_Label05, 222, 0}, {f.Frame_Paso17b_Label06, 330, 0},
-        {f.Frame_Paso17b_Label07, 330, 1}, {f.Frame_Paso17b_Label08, 440, 0}, {f.Frame_Paso17b_Label09, 440, 1},
-        {f.Frame_Paso17b_Label10, 550, 0},
+        {f.Frame_Paso17b_Label01, 4, 0},      {f.Frame_Paso17b_Label02, 4, 1},   {f.Frame_Paso17b_Label03, 108, 0},
+        {f.Frame_Paso17b_Label04, 108, 1},    {f.Frame_Paso17b_Label05, 222, 0, 3}, {f.Frame_Paso17b_Label06, 330, 0},
+        {f.Frame_Paso17b_Label07, 330, 1},    {f.Frame_Paso17b_Label08, 440, 0}, {f.Frame_Paso17b_Label09, 440, 1},
+        {f.Frame_Paso17b_Label10, 550, 0, 3},
     };
     ui::Label &first = f.Frame_Paso17b_Label01(tab);
     first.setFontName(u"verdana"_s);
     first.setFontSize(6.2);
-    first.move(4, 105, 110, 20);
+    first.move(4, 85, 110, 20);
     for (const auto &c : cells) {
         ui::Label &label = c.cell(tab);
         label.setFontName(first.font().name);
         label.setFontSize(first.font().size);
-        label.move(c.left, first.top() + first.height() * c.row, first.width(), first.height());
+        label.move(c.left, first.top() + first.height() * c.row, first.width(), first.height() * c.rows);
     }
     // Each room's heading, centred over its three columns just above them.
-    f.Frame_Paso17b_Recinto1(tab).move(4, 82, 326, 18);
-    f.Frame_Paso17b_Recinto2(tab).move(330, 82, 330, 18);
+    f.Frame_Paso17b_Recinto1(tab).move(4, 62, 326, 18);
+    f.Frame_Paso17b_Recinto2(tab).move(330, 62, 330, 18);
 }
 
 } // namespace

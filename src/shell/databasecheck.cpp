@@ -3,6 +3,7 @@
 #include "shell/words.h"
 
 #include "platform/db/database.h"
+#include "reports/engine/cataloguetexts.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 
@@ -1204,6 +1205,7 @@ QString databaseNotice(db::Connection &cnn)
     add(wrongValuesText(wrongValuesInDatabase(cnn, incomplete), !told.isEmpty()));
     add(caseSensitiveText(caseSensitiveInDatabase(cnn), !told.isEmpty()));
     add(duplicatesText(duplicatesInDatabase(cnn, incomplete), !told.isEmpty()));
+    add(reports::cutTextsText(cnn, incomplete, !told.isEmpty()));
     if (told.size() < 2)
         return refusal(told.join(QString()));
     // Several kinds stand apart, each a paragraph of its own, and so does the end.

@@ -277,7 +277,8 @@ TEST_F(InstallationRoomWallTest, WallPagesAndInstallationRoomTabsNeverQueryWithA
 namespace {
 
 // The values of a picked combination are readable: each tab's ten cells lie in two rows of
-// 110 × 20 pixels, and the three diagrams of the second page share one place.
+// 110 × 20 pixels, the facade linings' cells three rows high for a maker's long lining, and the
+// three diagrams of the second page share one place.
 TEST_F(PartitionTest, CombinationCellsAndValueDiagramsHaveTheirPlaces)
 {
     startWith();
@@ -287,17 +288,17 @@ TEST_F(PartitionTest, CombinationCellsAndValueDiagramsHaveTheirPlaces)
         const struct
         {
             const ui::Label &cell;
-            double left, top;
+            double left, top, height = 20;
         } grid[] = {
-            {w.Frame_Paso17b_Label01(tab), 4, 105},   {w.Frame_Paso17b_Label02(tab), 4, 125},
-            {w.Frame_Paso17b_Label03(tab), 108, 105}, {w.Frame_Paso17b_Label04(tab), 108, 125},
-            {w.Frame_Paso17b_Label05(tab), 222, 105}, {w.Frame_Paso17b_Label06(tab), 330, 105},
-            {w.Frame_Paso17b_Label07(tab), 330, 125}, {w.Frame_Paso17b_Label08(tab), 440, 105},
-            {w.Frame_Paso17b_Label09(tab), 440, 125}, {w.Frame_Paso17b_Label10(tab), 550, 105},
+            {w.Frame_Paso17b_Label01(tab), 4, 85},       {w.Frame_Paso17b_Label02(tab), 4, 105},
+            {w.Frame_Paso17b_Label03(tab), 108, 85},     {w.Frame_Paso17b_Label04(tab), 108, 105},
+            {w.Frame_Paso17b_Label05(tab), 222, 85, 60}, {w.Frame_Paso17b_Label06(tab), 330, 85},
+            {w.Frame_Paso17b_Label07(tab), 330, 105},    {w.Frame_Paso17b_Label08(tab), 440, 85},
+            {w.Frame_Paso17b_Label09(tab), 440, 105},    {w.Frame_Paso17b_Label10(tab), 550, 85, 60},
         };
         for (const auto &c : grid) {
             EXPECT_EQ((std::array<double, 4>{c.cell.left(), c.cell.top(), c.cell.width(), c.cell.height()}),
-                      (std::array<double, 4>{c.left, c.top, 110, 20}))
+                      (std::array<double, 4>{c.left, c.top, 110, c.height}))
                 << c.cell.displayName().toStdString();
             EXPECT_DOUBLE_EQ(c.cell.font().size, 6.2);
         }

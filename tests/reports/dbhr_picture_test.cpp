@@ -114,10 +114,13 @@ TEST_F(DbhrPicture, EveryValueInItsBox)
                     for (int x = rect.left(); x <= rect.right(); ++x)
                         printed += paper(img.pixel(x, y)) ? 0 : 1;
                 EXPECT_EQ(printed, 0) << where << ": the form prints under the value";
-                // The box's left, top and bottom sides lie close; its right side anywhere to the right
-                // (a text running past it would print over it).
-                for (const auto &[dx, dy] : {std::pair{-1, 0}, {0, -1}, {0, 1}})
+                // The box's left, top and bottom sides lie close (the bottom one below the lines a
+                // box of several holds); its right side anywhere to the right (a text running past
+                // it would print over it).
+                for (const auto &[dx, dy] : {std::pair{-1, 0}, {0, -1}})
                     EXPECT_GT(borderDistance(img, rect, dx, dy, 12), 0) << where << ": no box side at " << dx << "," << dy;
+                EXPECT_GT(borderDistance(img, rect, 0, 1, std::max(0, s.box.bottom() - rect.bottom()) + 12), 0)
+                    << where << ": no box side below";
                 EXPECT_GT(borderDistance(img, rect, 1, 0, pageWidth), 0) << where << ": no box on the right";
             }
         }

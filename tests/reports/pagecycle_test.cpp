@@ -255,8 +255,9 @@ TEST_F(PageCycleTest, TheProjectPageSaysWhereItsLdComesFrom)
 }
 
 // Long texts stay in their boxes on every page of an export, report and form: a stamp that does
-// not fit its field's box is drawn smaller, down to the floor, then cut with an ellipsis; the
-// project keeps its texts whole. A 300-character name no longer covers "Página NN".
+// not fit its field's box is drawn smaller, down to the floor, then over more lines of its box,
+// then cut with an ellipsis; the project keeps its texts whole. A 300-character name no longer
+// covers "Página NN".
 TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
 {
     const QString name = QString(u"Rehabilitación acústica del edificio de viviendas "_s).repeated(6).left(300);
@@ -316,14 +317,18 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
             }
             EXPECT_TRUE(slabPrinted) << type;
 
-            // The project page: a text somewhat too long is drawn smaller but whole.
+            // The project page: a text somewhat too long is drawn smaller but whole, on one line;
+            // one that no size holds on one line goes whole over two lines of its box.
             const Page &project = r.pages.front();
             const Stamp *date = stampAt(project, 427, 256);
             ASSERT_TRUE(date);
             EXPECT_EQ(date->text, medium);
             EXPECT_LT(date->points, 14);
             EXPECT_GT(date->points, smallestPoints);
-            EXPECT_TRUE(stampAt(project, 427, 203)->text.endsWith(u'…'));
+            const Stamp *wrapped = stampAt(project, 427, 203);
+            ASSERT_TRUE(wrapped);
+            EXPECT_EQ(stampLines(wrapped->text).size(), 2) << wrapped->text.toStdString();
+            EXPECT_EQ(QString(wrapped->text).replace(u"\r\n"_s, u" "_s).trimmed(), name.trimmed());
         }
     }
     // The stamp never changes the project.

@@ -172,8 +172,9 @@ TEST(Stamp, FormulaPiecesJoinWithOnePlus)
         EXPECT_EQ(joinFormula(pieces), joined) << pieces.join(u'|').toStdString();
 }
 
-// A text that does not fit the room of its box is drawn smaller, down to smallestPoints, and then
-// cut with an ellipsis inside the room; a text that fits is left as it is.
+// A text that does not fit the room of its box is drawn smaller, down to smallestPoints, then
+// wrapped over the room's lines, and only then cut with an ellipsis inside the room; a text that
+// fits is left as it is.
 TEST(Stamp, LongTextsStayInTheirBox)
 {
     const QString font = u"verdana"_s;
@@ -184,11 +185,12 @@ TEST(Stamp, LongTextsStayInTheirBox)
     const FittedText fits = fitText(u"Torre Sur"_s, font, 14, oneLine);
     EXPECT_EQ(fits.text, u"Torre Sur"_s);
     EXPECT_EQ(fits.points, 14);
+    EXPECT_TRUE(fits.whole);
 
     const QString longer = u"Edificio de viviendas en la calle Mayor"_s; // too wide at 14, not at 7
     ASSERT_GT(textExtent(fonts::font(font, 14), longer).width(), 250);
     const FittedText smaller = fitText(longer, font, 14, oneLine);
-    EXPECT_EQ(smaller.text, longer);
+    EXPECT_EQ(smaller.text, longer) << "one line while one line holds it";
     EXPECT_LT(smaller.points, 14);
     EXPECT_GE(smaller.points, smallestPoints);
     EXPECT_LE(extent(smaller).width(), 250);
@@ -197,8 +199,9 @@ TEST(Stamp, LongTextsStayInTheirBox)
     const QString name = QString(u"Proyecto de ejecución "_s).repeated(14); // 308 characters
     const FittedText cut = fitText(name, font, 14, oneLine);
     EXPECT_EQ(cut.points, smallestPoints);
+    EXPECT_FALSE(cut.whole);
     EXPECT_TRUE(cut.text.endsWith(u'…')) << cut.text.toStdString();
-    EXPECT_TRUE(name.startsWith(cut.text.chopped(1)));
+    EXPECT_TRUE(name.startsWith(cut.text.chopped(1).replace(u"\r\n"_s, u" "_s))) << "its first lines, wrapped";
     EXPECT_LE(extent(cut).width(), 250);
     EXPECT_LE(extent(cut).height(), oneLine.height());
 
@@ -212,4 +215,72 @@ TEST(Stamp, LongTextsStayInTheirBox)
     // A field drawn smaller than the floor keeps its size; no room, no fitting.
     EXPECT_EQ(fitText(name, font, 6, QSize(100, 20)).points, 6);
     EXPECT_EQ(fitText(name, font, 14, QSize()).text, name);
+}
+
+// A text no size prints on one line of its room goes over more lines, at the largest size whose
+// lines the room holds: broken after a blank (which goes) or a "+", a word wider than the room
+// between its letters; every character else printed, each line within the room.
+TEST(Stamp, TextsTooLongForOneLineAreWrappedWhole)
+{
+    const QString font = u"verdana"_s;
+    const QFontMetrics fm12(fonts::font(font, 12));
+    const QFontMetrics fm7(fonts::font(font, smallestPoints));
+    const QString lining = u"Trasdosado autoportante de placa de yeso laminado de 15 mm con lana mineral de 40 mm"_s;
+    struct Case
+    {
+        const char *what;
+        QString text;
+        QSize room;
+        QString printed; // with the lines joined by "|"; empty: not checked
+        int points;      // 0: not checked
+    };
+    const Case cases[] = {
+        {"a lining in a narrow box of three lines of 12 points", lining, QSize(142, fm12.height() + 2 * fm12.lineSpacing()),
+         {}, 0},
+        {"in a box of one line at 7 points, too narrow: cut", lining, QSize(142, fm7.height() + 1), {}, smallestPoints},
+        {"two words, too wide together at 7 points", u"Ladrillo perforado"_s,
+         QSize(fm7.horizontalAdvance(u"Ladrillo perforado"_s) - 1, fm12.height() + fm12.lineSpacing()),
+         u"Ladrillo|perforado"_s, 12},
+        {"a formula without blanks breaks after its \"+\"", u"ENL+LH(7-9)+AP+LM(11,5-13)+AP+LH(7-9)+ENL"_s,
+         QSize(fm7.horizontalAdvance(u"ENL+LH(7-9)+AP+LM(11,5-13)+"_s) + 1, fm7.height() + fm7.lineSpacing()),
+         u"ENL+LH(7-9)+AP+LM(11,5-13)+|AP+LH(7-9)+ENL"_s, smallestPoints},
+        {"a word wider than the room, between its letters", u"Impermeabilización"_s,
+         QSize(fm7.horizontalAdvance(u"Impermeabili"_s), fm7.height() + fm7.lineSpacing()), u"Impermeabili|zación"_s,
+         smallestPoints},
+        {"lines of its own stay, each wrapped", u"Hoja principal\r\nLadrillo perforado"_s,
+         QSize(fm7.horizontalAdvance(u"Ladrillo perforado"_s) - 1, fm12.height() + 5 * fm12.lineSpacing()),
+         u"Hoja|principal|Ladrillo|perforado"_s, 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FittedText fitted = fitText(c.text, font, 12, c.room);
+        const QSize extent = textExtent(fonts::font(font, fitted.points), fitted.text);
+        EXPECT_LE(extent.width(), c.room.width()) << fitted.text.toStdString();
+        EXPECT_LE(extent.height(), c.room.height()) << fitted.text.toStdString();
+        EXPECT_GE(fitted.points, smallestPoints);
+        if (c.points) {
+            EXPECT_EQ(fitted.points, c.points);
+        }
+        if (!c.printed.isEmpty()) {
+            EXPECT_EQ(QString(fitted.text).replace(u"\r\n"_s, u"|"_s), c.printed);
+        }
+        if (!fitted.whole) {
+            EXPECT_TRUE(fitted.text.endsWith(u'…')) << fitted.text.toStdString();
+            EXPECT_FALSE(printsWhole(c.text, font, 12, c.room));
+            continue;
+        }
+        EXPECT_TRUE(printsWhole(c.text, font, 12, c.room));
+        EXPECT_GT(stampLines(fitted.text).size(), 1) << "no size holds it on one line";
+        EXPECT_FALSE(fitted.text.contains(u'…'));
+        // Every character but the blanks at the breaks, in order.
+        QString kept = fitted.text;
+        QString all = c.text;
+        EXPECT_EQ(kept.remove(u"\r\n"_s).remove(u' '), all.remove(u"\r\n"_s).remove(u' '));
+        // The largest size whose lines the room holds.
+        if (fitted.points < 12) {
+            const QFont larger = fonts::font(font, fitted.points + 1);
+            const QSize above = textExtent(larger, wrapText(c.text, larger, c.room.width()));
+            EXPECT_TRUE(above.width() > c.room.width() || above.height() > c.room.height());
+        }
+    }
 }

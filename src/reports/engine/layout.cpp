@@ -585,6 +585,7 @@ Catalogue Catalogue::read(const QString &folder)
         QString path;
     };
     QHash<QString, Source> sources;
+    QHash<QString, std::shared_ptr<const Layout>> parsed; // by the layout's text with the page's values
     const QDir layouts(folder + u"/layouts"_s);
     for (const QString &file : layouts.entryList({u"*.layout"_s}, QDir::Files, QDir::Name)) {
         const QString path = layouts.filePath(file);
@@ -628,7 +629,10 @@ Catalogue Catalogue::read(const QString &folder)
             const QString picture = current + u'/' + t[1].text;
             if (c.m_layouts.contains(picture))
                 fail(u"página repetida: %1"_s.arg(picture));
-            c.m_layouts.insert(picture, parseLayout(name, text, sources.value(name).path));
+            auto same = parsed.constFind(text);
+            if (same == parsed.constEnd())
+                same = parsed.insert(text, std::make_shared<const Layout>(parseLayout(name, text, sources.value(name).path)));
+            c.m_layouts.insert(picture, *same);
             c.m_pictures << picture;
         }
     }
@@ -638,7 +642,7 @@ Catalogue Catalogue::read(const QString &folder)
 const Layout *Catalogue::forPicture(const QString &picture) const
 {
     const auto it = m_layouts.find(picture);
-    return it == m_layouts.end() ? nullptr : &it.value();
+    return it == m_layouts.end() ? nullptr : it.value().get();
 }
 
 } // namespace reports

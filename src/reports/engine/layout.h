@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -184,7 +185,7 @@ public:
 
 private:
     static Catalogue read(const QString &folder);
-    QHash<QString, Layout> m_layouts; // by picture
+    QHash<QString, std::shared_ptr<const Layout>> m_layouts; // by picture; pages that give a layout the same values share it
     QStringList m_pictures;
 };
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -95,23 +97,104 @@ QSize textExtent(const QFont &font, const QString &text)
     return {width, height};
 }
 
+namespace {
+
+// Where a line may break: after a blank (which goes at the break) or after a "+" of a formula
+// squeezed without its blanks.
+bool breaksAfter(QChar c)
+{
+    return c == u' ' || c == u'+';
+}
+
+// The lines of a text, each cut into pieces no wider than width at the break places (a word wider
+// than that alone between its letters), every character kept but the blanks at the breaks. Past
+// `most` lines the rest of the text is one more line, uncut: enough to tell it goes on.
+QStringList wrappedLines(const QString &text, const QFontMetrics &fm, int width, qsizetype most)
+{
+    // Every character takes some room, so no more than these fit on a line.
+    const qsizetype longest = 2 * qsizetype(std::max(width, 0)) + 2;
+    const auto fits = [&](const QString &t) { return t.size() <= longest && fm.horizontalAdvance(t) <= width; };
+    QStringList out;
+    for (const QString &line : stampLines(text)) {
+        QString rest = line;
+        while (out.size() < most && !fits(rest)) {
+            // The longest start that fits, then back to the last break place in it.
+            qsizetype fit = 0;
+            qsizetype high = std::min(rest.size(), longest);
+            while (fit < high) {
+                const qsizetype mid = (fit + high + 1) / 2;
+                if (fm.horizontalAdvance(rest.left(mid)) <= width)
+                    fit = mid;
+                else
+                    high = mid - 1;
+            }
+            qsizetype cut = fit;
+            while (cut > 0 && !breaksAfter(rest.at(cut - 1)) && !(cut < rest.size() && rest.at(cut) == u' '))
+                --cut;
+            if (cut == 0)
+                cut = std::max<qsizetype>(1, fit);
+            QString piece = rest.left(cut);
+            while (piece.endsWith(u' '))
+                piece.chop(1);
+            rest = rest.mid(cut);
+            while (rest.startsWith(u' '))
+                rest.remove(0, 1);
+            if (!piece.isEmpty())
+                out << piece;
+        }
+        if (!rest.isEmpty() || line.isEmpty())
+            out << rest;
+    }
+    return out;
+}
+
+// How many lines of a font a room's height holds.
+qsizetype linesIn(const QFontMetrics &fm, int height)
+{
+    return height < fm.height() ? 0 : 1 + (height - fm.height()) / std::max(1, fm.lineSpacing());
+}
+
+// The text wrapped to the room at a size, when the room holds its lines.
+std::optional<QString> wrappedInRoom(const QString &text, const QFont &font, const QSize &room)
+{
+    const QFontMetrics fm(font);
+    const qsizetype most = linesIn(fm, room.height());
+    if (most == 0)
+        return std::nullopt;
+    const QStringList lines = wrappedLines(text, fm, room.width(), most);
+    const QString wrapped = lines.join(u"\r\n"_s);
+    const QSize extent = textExtent(font, wrapped);
+    if (lines.size() > most || extent.width() > room.width() || extent.height() > room.height())
+        return std::nullopt;
+    return wrapped;
+}
+
+} // namespace
+
+QString wrapText(const QString &text, const QFont &font, int width)
+{
+    return wrappedLines(text, QFontMetrics(font), width, std::numeric_limits<qsizetype>::max()).join(u"\r\n"_s);
+}
+
 FittedText fitText(const QString &text, const QString &font, int points, const QSize &room)
 {
     if (room.isEmpty())
         return {text, points};
-    const auto fits = [&](int size) {
-        const QSize extent = textExtent(fonts::font(font, size), text);
-        return extent.width() <= room.width() && extent.height() <= room.height();
-    };
     const int smallest = std::min(points, smallestPoints);
-    for (int size = points; size >= smallest; --size)
-        if (fits(size))
+    for (int size = points; size >= smallest; --size) {
+        const QSize extent = textExtent(fonts::font(font, size), text);
+        if (extent.width() <= room.width() && extent.height() <= room.height())
             return {text, size};
+    }
+    // Over more lines, at the largest size whose lines the room holds.
+    for (int size = points; size >= smallest; --size)
+        if (const std::optional<QString> wrapped = wrappedInRoom(text, fonts::font(font, size), room))
+            return {*wrapped, size};
 
     // Still too large at the smallest size: cut it inside the room.
     const QFontMetrics fm(fonts::font(font, smallest));
-    const QStringList lines = stampLines(text);
-    const qsizetype roomLines = std::max<qsizetype>(1, 1 + (room.height() - fm.height()) / fm.lineSpacing());
+    const qsizetype roomLines = std::max<qsizetype>(1, linesIn(fm, room.height()));
+    const QStringList lines = wrappedLines(text, fm, room.width(), roomLines);
     const qsizetype kept = std::min(lines.size(), roomLines);
     QStringList out;
     for (qsizetype i = 0; i < kept; ++i) {
@@ -120,7 +203,17 @@ FittedText fitText(const QString &text, const QString &font, int points, const Q
             line += u'\u2026';
         out << fm.elidedText(line, Qt::ElideRight, room.width());
     }
-    return {out.join(u"\r\n"_s), smallest};
+    return {out.join(u"\r\n"_s), smallest, false};
+}
+
+bool printsWhole(const QString &text, const QString &font, int points, const QSize &room)
+{
+    if (room.isEmpty())
+        return true;
+    const QFont smallest = fonts::font(font, std::min(points, smallestPoints));
+    const QSize extent = textExtent(smallest, text);
+    return (extent.width() <= room.width() && extent.height() <= room.height())
+        || wrappedInRoom(text, smallest, room).has_value();
 }
 
 } // namespace reports

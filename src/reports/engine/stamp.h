@@ -38,20 +38,32 @@ QStringList stampLines(const QString &text);
 // width and one line's height.
 QSize textExtent(const QFont &font, const QString &text);
 
-// The smallest size a stamp is drawn at to stay in its box (a field drawn smaller than this to
-// begin with keeps its own size).
+// The smallest size a stamp is drawn at to stay in its box, the smallest a report prints legibly
+// (9 pixels on the 150 dpi page; a field drawn smaller than this to begin with keeps its own size).
 inline constexpr int smallestPoints = 7;
 
 struct FittedText
 {
     QString text;
     int points = 0;
+    bool whole = true; // false: cut with an ellipsis, the room too small even for its lines
 };
 
+// The text over as many lines as it needs to be at most width wide: each line broken after its
+// last blank or "+" that keeps it within the width (the blank goes), a word wider than the width
+// alone broken between its letters. Lines already there stay; CR LF joins the lines.
+QString wrapText(const QString &text, const QFont &font, int width);
+
 // A stamp's text in the room of its box: as it is while it fits at its size; otherwise drawn one
-// point smaller at a time, down to smallestPoints; at that size, the lines beyond the room's
-// height go and each line too wide is cut at the room's width with an ellipsis ("…"), as is the
-// last line kept when lines went. An empty room takes any text as it is.
+// point smaller at a time, down to smallestPoints; then wrapped (wrapText) at the largest size,
+// from its own down to smallestPoints, whose lines the room holds. Only a text the room cannot
+// hold even so is cut, at smallestPoints: its wrapped lines beyond the room's height go, and the
+// last line kept ends with an ellipsis ("…"), as does a line too wide. An empty room takes any
+// text as it is.
 FittedText fitText(const QString &text, const QString &font, int points, const QSize &room);
+
+// Whether fitText prints the text whole in the room: on one line or wrapped at smallestPoints
+// (or the field's own size, where smaller).
+bool printsWhole(const QString &text, const QString &font, int points, const QSize &room);
 
 } // namespace reports
