@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "reports/engine/cataloguetexts.h"
+#include "reports/engine/layout.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 
@@ -1135,6 +1136,14 @@ QString duplicatesText(const QStringList &repeated, bool further)
     return kindText(repeated, u"estos valores están repetidos"_s, {}, further);
 }
 
+// The catalogue texts that some report box cannot print whole (the tables of leftOut not read).
+QString cutTextsText(db::Connection &cnn, const QSet<QString> &leftOut, bool further)
+{
+    const std::vector<reports::CutText> cut = reports::cutCatalogueTexts(cnn, reports::Catalogue::compiled(), leftOut);
+    return kindText(reports::cutTextsInWords(cut), u"estos textos no caben enteros en su casilla del informe"_s,
+                    u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s, further);
+}
+
 QString refusal(const QString &text)
 {
     return text.isEmpty() ? QString() : text + cannotRun;
@@ -1181,16 +1190,6 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn)
     return found;
 }
 
-QString wrongValuesNotice(const QStringList &wrong)
-{
-    return refusal(wrongValuesText(wrong, false));
-}
-
-QString duplicatesNotice(const QStringList &repeated)
-{
-    return refusal(duplicatesText(repeated, false));
-}
-
 QString databaseNotice(db::Connection &cnn)
 {
     // A table that lacks a column is left out of the checks that read it; the others go on, so
@@ -1205,7 +1204,7 @@ QString databaseNotice(db::Connection &cnn)
     add(wrongValuesText(wrongValuesInDatabase(cnn, incomplete), !told.isEmpty()));
     add(caseSensitiveText(caseSensitiveInDatabase(cnn), !told.isEmpty()));
     add(duplicatesText(duplicatesInDatabase(cnn, incomplete), !told.isEmpty()));
-    add(reports::cutTextsText(cnn, incomplete, !told.isEmpty()));
+    add(cutTextsText(cnn, incomplete, !told.isEmpty()));
     if (told.size() < 2)
         return refusal(told.join(QString()));
     // Several kinds stand apart, each a paragraph of its own, and so does the end.

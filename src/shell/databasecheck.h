@@ -65,11 +65,6 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // combination by its number and its place.
 QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
-// The notice for the wrong values: every one, two in a sentence and more one a line, then what to
-// do where some are stored as BLOBs or are not UTF-8 or hold U+FFFD, then that the program cannot
-// run. Empty for an empty list.
-QString wrongValuesNotice(const QStringList &wrong);
-
 // The values that stand for one row but name several, in the tables that lack nothing (`leftOut`
 // as above): a subtype code of a catalogue, the key of an installation-room table (RI_Vert,
 // RI_Diag), a covering combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). In
@@ -87,12 +82,12 @@ QString rowsListing(const QString &table, const QString &column);
 // design takes. In table order, each in Spanish naming the table, the subtype codes, the columns
 // and their texts; the tables of `leftOut` left out, as above.
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
-// The notice for them, as the one for wrong values.
-QString duplicatesNotice(const QStringList &repeated);
 
 // The notice for everything the checks above find in the open database, in one: what is missing,
-// then the wrong values, the columns that compare with regard to case and the repeated values of
-// the tables that lack nothing, each kind as its notice tells it, every problem named; several
+// then the wrong values, the columns that compare with regard to case, the repeated values of the
+// tables that lack nothing and the catalogue texts a report box cannot print whole
+// (reports::cutCatalogueTexts); every problem named, two in a sentence and more one a line, with
+// what to do where the problems of a kind have that in common; several
 // kinds stand in paragraphs of their own, those after the first starting with "Además, ". Then
 // that the program cannot run. Empty when nothing is found. Raises db::Error as the checks do.
 QString databaseNotice(db::Connection &cnn);

@@ -8,7 +8,6 @@
 #include "platform/desktop/files.h"
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
-#include "shell/databasecheck.h"
 #include "shell/noticewindow.h"
 #include "shell/shell.h"
 
@@ -71,37 +70,38 @@ TEST(Notice, TheLongestTextsShowWhole)
         "Se han guardado las páginas 1 a 11 en la misma carpeta."_s.arg(bitmap, damaged),
         u"Se ha producido un error creando el documento de Word.\r\n"
         "Inténtelo de nuevo o exporte el informe a archivos de imagen en formato BMP.\r\nPágina 12: "_s + damaged,
-        shell::wrongValuesNotice(
-            {u"la columna Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, tiene el número "
-             "41 guardado como texto, donde se necesita un número entero"_s,
-             u"la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, tiene el texto "
-             "«cuarenta y uno» donde se necesita un número entero"_s,
-             u"la columna Masa_Pared_completa_Media de la tabla Descripciones_Part_vert, filas PV01.2, PV01.3, PV02.12 y "
-             "PV03.12, tiene el número 41 guardado como texto, donde se necesita un número entero"_s}),
-        shell::wrongValuesNotice(
-            {u"la columna Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV05.12, no tiene valor y "
-             "Masa_H2_Maxima sí: el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"_s,
-             u"la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV05.12, no tiene valor y "
-             "Masa_H2_Maxima sí: el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"_s,
-             u"la columna Campo3 de la tabla 38_AD_BC_Cviv_F1H, combinaciones 1 a 28, 30 y 32 a 108, filas nº 1 a 28, 30 y "
-             "32 a 108, tiene 10000, que no está entre 10 y 120"_s}),
-        shell::duplicatesNotice(
-            {u"la tabla Descripciones_Fachadas tiene las filas FC21.12 y FC21.13 con FC21 / LP(11,5-13) / LHGF(>=10) / "
-             "Anclado en las columnas Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria y temp: las listas las "
-             "muestran como una sola opción y la fila FC21.12 no se puede elegir"_s,
-             u"la tabla Descripciones_Part_hori tiene las filas PH01.12 y PH02.3 con Forjado unidireccional con bovedilla "
-             "de hormigón, canto 30+5 en la columna Soportes_resistentes: las listas las muestran como una sola opción y "
-             "la fila PH01.12 no se puede elegir"_s,
-             u"la tabla Descripciones_Muros_Cto_Terreno tiene las filas MT03.12 y MT03.13 con MT 03 / LP(24-28) / "
-             "LHGF(5-6) en las columnas Codigo_solucion_tipo, HP y HI: las listas las muestran como una sola opción"_s}),
-        shell::wrongValuesNotice(
-            {u"la columna Soportes_resistentes de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.12, tiene "
-             "espacios en blanco al principio y al final del texto «Forjado unidireccional con bovedilla cerámica, canto "
-             "25+5»"_s,
-             u"la columna Codigo_solucion_tipo de la tabla Descripciones_Muros_Cto_Terreno, fila MT03.12, tiene el código "
-             "«MT 04», que no es un tipo de solución del programa (en esta tabla, MT 01 a MT 03)"_s,
-             u"la columna c10 de la tabla RI_BC_Hori, filas nº 112 y 113 (TC41 / ubh / F1H / 45 / TIPO "
-             "B), tiene un carácter de control, U+0000, entre «Trasdosado cerámico» y « LHGF(5-6) + AT»"_s}),
+        u"En la base de datos, estos valores no son válidos:\r\n• la columna Masa_Pared_completa_Maximo de la"
+        " tabla Descripciones_Part_vert, fila PV01.2, tiene el número 41 guardado como texto, donde se"
+        " necesita un número entero;\r\n• la columna RA_Pared_completa_Maximo de la tabla"
+        " Descripciones_Part_vert, fila PV01.2, tiene el texto «cuarenta y uno» donde se necesita un número"
+        " entero;\r\n• la columna Masa_Pared_completa_Media de la tabla Descripciones_Part_vert, filas"
+        " PV01.2, PV01.3, PV02.12 y PV03.12, tiene el número 41 guardado como texto, donde se necesita un"
+        " número entero.\r\nLa aplicación no se puede ejecutar."_s,
+        u"En la base de datos, estos valores no son válidos:\r\n• la columna Masa_Pared_completa_Maximo de la"
+        " tabla Descripciones_Part_vert, fila PV05.12, no tiene valor y Masa_H2_Maxima sí: el nivel máximo"
+        " de un PV05 necesita la masa y el RA de la pared y de la hoja H2;\r\n• la columna"
+        " RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV05.12, no tiene valor y"
+        " Masa_H2_Maxima sí: el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja"
+        " H2;\r\n• la columna Campo3 de la tabla 38_AD_BC_Cviv_F1H, combinaciones 1 a 28, 30 y 32 a 108,"
+        " filas nº 1 a 28, 30 y 32 a 108, tiene 10000, que no está entre 10 y 120.\r\nLa aplicación no se"
+        " puede ejecutar."_s,
+        u"En la base de datos, estos valores están repetidos:\r\n• la tabla Descripciones_Fachadas tiene las"
+        " filas FC21.12 y FC21.13 con FC21 / LP(11,5-13) / LHGF(>=10) / Anclado en las columnas"
+        " Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria y temp: las listas las muestran como una"
+        " sola opción y la fila FC21.12 no se puede elegir;\r\n• la tabla Descripciones_Part_hori tiene las"
+        " filas PH01.12 y PH02.3 con Forjado unidireccional con bovedilla de hormigón, canto 30+5 en la"
+        " columna Soportes_resistentes: las listas las muestran como una sola opción y la fila PH01.12 no se"
+        " puede elegir;\r\n• la tabla Descripciones_Muros_Cto_Terreno tiene las filas MT03.12 y MT03.13 con"
+        " MT 03 / LP(24-28) / LHGF(5-6) en las columnas Codigo_solucion_tipo, HP y HI: las listas las"
+        " muestran como una sola opción.\r\nLa aplicación no se puede ejecutar."_s,
+        u"En la base de datos, estos valores no son válidos:\r\n• la columna Soportes_resistentes de la tabla"
+        " Descripciones_Suelos_Cto_Aire_ext, fila SA01.12, tiene espacios en blanco al principio y al final"
+        " del texto «Forjado unidireccional con bovedilla cerámica, canto 25+5»;\r\n• la columna"
+        " Codigo_solucion_tipo de la tabla Descripciones_Muros_Cto_Terreno, fila MT03.12, tiene el código"
+        " «MT 04», que no es un tipo de solución del programa (en esta tabla, MT 01 a MT 03);\r\n• la"
+        " columna c10 de la tabla RI_BC_Hori, filas nº 112 y 113 (TC41 / ubh / F1H / 45 / TIPO B), tiene un"
+        " carácter de control, U+0000, entre «Trasdosado cerámico» y « LHGF(5-6) + AT».\r\nLa aplicación no"
+        " se puede ejecutar."_s,
         u"No se puede leer la tabla 20_AL_BC_CvivSizcC_F2H de la base de datos: usa el orden de textos es_ES, que el "
         "programa no conoce.\r\nLa aplicación no se puede ejecutar."_s,
         u"Se ha producido un error creando el documento de Word.\r\n"

@@ -121,7 +121,6 @@ protected:
 TEST_F(CutCatalogueTexts, TheSampleAndAMakersLongTextsPrintWhole)
 {
     EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy({}), catalogue).empty());
-    EXPECT_EQ(cutTextsText(cnn, {}, false), QString());
     const std::vector<CutText> cut = cutCatalogueTexts(
         sampleChangedBy(u"UPDATE RI_BC_Hori SET c5 = '%1', c10 = '%1'; UPDATE RI_PL_Hori SET c5 = '%1', c10 = '%1'; "
                         "UPDATE Descripciones_Part_hori SET Soportes_resistentes = '%2' WHERE Codigo_subtipos = 'PH01.1'; "
@@ -182,7 +181,7 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
     }
 }
 
-// The notice names each such text, then what to do.
+// The notice names each such text.
 TEST_F(CutCatalogueTexts, TheNoticeNamesEachTextAndItsField)
 {
     const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
@@ -192,11 +191,8 @@ TEST_F(CutCatalogueTexts, TheNoticeNamesEachTextAndItsField)
     const QString one = u"la fila nº 3 de la tabla RI_PL_Hori (c5) da el texto «%1», de %2 caracteres, que la casilla c5 "
                         "de la página 01 Edificios en altura/Pag 22.jpg del informe no imprime entero: caben %3"_s
                             .arg(endless, QString::number(endless.size()), QString::number(cut[0].fits));
-    const QString advice = u".\r\nAcorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s;
-    EXPECT_EQ(cutTextsText(cut, false), u"En la base de datos, "_s + one + advice);
-    EXPECT_EQ(cutTextsText(cut, true), u"Además, "_s + one + advice);
-    EXPECT_EQ(cutTextsText(cnn, {}, false), u"En la base de datos, "_s + one + advice);
-    EXPECT_EQ(cutTextsText({}, true), QString());
+    EXPECT_EQ(cutTextsInWords(cut), QStringList{one});
+    EXPECT_EQ(cutTextsInWords({}), QStringList());
 }
 
 } // namespace

@@ -187,23 +187,15 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
     return cut;
 }
 
-QString cutTextsText(const std::vector<CutText> &cut, bool further)
+QStringList cutTextsInWords(const std::vector<CutText> &cut)
 {
-    if (cut.empty())
-        return {};
     QStringList told;
     for (const CutText &c : cut)
         told << u"la fila %1 de la tabla %2 (%3) da el texto «%4», de %5 caracteres, que la casilla %6 de la página "
                 u"%7 del informe no imprime entero: caben %8"_s.arg(c.row, c.table, c.columns, c.text,
                                                                      QString::number(c.text.size()), c.field, c.picture,
                                                                      QString::number(c.fits));
-    return (further ? u"Además, "_s : u"En la base de datos, "_s) + told.join(u"; "_s)
-        + u".\r\nAcorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s;
-}
-
-QString cutTextsText(db::Connection &cnn, const QSet<QString> &leftOut, bool further)
-{
-    return cutTextsText(cutCatalogueTexts(cnn, Catalogue::compiled(), leftOut), further);
+    return told;
 }
 
 } // namespace reports

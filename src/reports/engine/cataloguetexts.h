@@ -38,11 +38,8 @@ struct CutText
 // which are the program's own. Tables in leftOut (lower case) are not read.
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
 
-// The paragraph of the start-up notice for those texts (one sentence each, then what to do);
-// `further`: another paragraph comes before it ("Además, "). Empty for none.
-QString cutTextsText(const std::vector<CutText> &cut, bool further);
-
-// The same, for the compiled layouts.
-QString cutTextsText(db::Connection &cnn, const QSet<QString> &leftOut, bool further);
+// Those texts as the start-up notice names them, one a text: its row, table and columns, the text
+// and its length, the page and field that cannot print it, and how much of it fits.
+QStringList cutTextsInWords(const std::vector<CutText> &cut);
 
 } // namespace reports
