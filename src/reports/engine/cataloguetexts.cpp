@@ -6,6 +6,7 @@
 #include "reports/engine/stamp.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -51,12 +52,33 @@ struct Printed
 {
     QString text;
     QString row;
-    int width = -1;   // on one line, with its blanks, in the font below
-    QString measured; // the font and size it was measured in
+};
+
+// The texts of a feed, and their widths on one line, with their blanks, by font and size: most
+// fields hold the widest of them on one line, measured once.
+struct Texts
+{
+    std::vector<Printed> printed;
+    QHash<QString, std::vector<int>> widths;
+
+    const std::vector<int> &widthsIn(const QString &font, int points)
+    {
+        const QString key = font + u'/' + QString::number(points);
+        auto found = widths.find(key);
+        if (found == widths.end()) {
+            const QFontMetrics metrics(fonts::font(font, points));
+            std::vector<int> measured;
+            measured.reserve(printed.size());
+            for (const Printed &p : printed)
+                measured.push_back(metrics.horizontalAdvance(stampText(p.text, QString::fromUtf16(kindArcx))));
+            found = widths.insert(key, std::move(measured));
+        }
+        return *found;
+    }
 };
 
 // The texts of the feed's rows, each once, the longest first.
-std::vector<Printed> readTexts(db::Connection &cnn, const Feed &feed)
+Texts readTexts(db::Connection &cnn, const Feed &feed)
 {
     const QStringList columns = QString::fromUtf16(feed.columns).split(u' ');
     const QString code = QString::fromUtf16(feed.code);
@@ -79,10 +101,10 @@ std::vector<Printed> readTexts(db::Connection &cnn, const Feed &feed)
             continue;
         seen.insert(text);
         const QString name = code.isEmpty() ? QString() : rs.field(code).textOrEmpty().trimmed();
-        texts.push_back({text, name.isEmpty() ? u"nº %1"_s.arg(place) : name, -1, {}});
+        texts.push_back({text, name.isEmpty() ? u"nº %1"_s.arg(place) : name});
     }
     std::stable_sort(texts.begin(), texts.end(), [](const Printed &a, const Printed &b) { return a.text.size() > b.text.size(); });
-    return texts;
+    return {std::move(texts), {}};
 }
 
 // Whether a field's source reads what the feed names.
@@ -123,19 +145,15 @@ qsizetype longestWhole(const QString &text, const Field &field)
 
 // The longest text that the field cannot print whole, if any. A text one line holds at the
 // smallest size, with its blanks, is whole in either kind (squeezed, a formula is narrower).
-std::optional<Printed> longestCut(std::vector<Printed> &texts, const Field &field)
+std::optional<Printed> longestCut(Texts &texts, const Field &field)
 {
     const QRect room = fieldRoom(field);
     const int points = std::min(field.points, smallestPoints);
-    const QFontMetrics smallest(fonts::font(field.font, points));
-    const QString font = field.font + u'/' + QString::number(points);
-    const bool oneLine = smallest.height() <= room.height();
-    for (Printed &p : texts) {
-        if (p.measured != font) {
-            p.width = smallest.horizontalAdvance(stampText(p.text, QString::fromUtf16(kindArcx)));
-            p.measured = font;
-        }
-        if ((oneLine && p.width <= room.width()) || wholeInField(p.text, field))
+    const bool oneLine = QFontMetrics(fonts::font(field.font, points)).height() <= room.height();
+    const std::vector<int> &widths = texts.widthsIn(field.font, points);
+    for (size_t i = 0; i < texts.printed.size(); ++i) {
+        const Printed &p = texts.printed[i];
+        if ((oneLine && widths[i] <= room.width()) || wholeInField(p.text, field))
             continue;
         return p;
     }
@@ -147,7 +165,7 @@ std::optional<Printed> longestCut(std::vector<Printed> &texts, const Field &fiel
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
 {
     std::vector<CutText> cut;
-    std::vector<std::optional<std::vector<Printed>>> read(std::size(feeds));
+    std::vector<std::optional<Texts>> read(std::size(feeds));
     QSet<QString> seen;
     std::vector<QRegularExpression> patterns;
     for (const Feed &feed : feeds)
