@@ -311,31 +311,22 @@ TEST(RandomUseChecks, ABoxHoldsOneNumberAndARefusedNumberCostsNothing)
 
         const struct
         {
+            ui::TextBox *box;
             const char *text;
             bool refused;
-        } levels[] = {{"65", false}, {"35", false}, {"99.9", false}, {"3", true}, {"34.9", true}, {"100", true}, {"655", true}};
-        for (const auto &c : levels) {
-            holdText(ld, QString::fromUtf8(c.text));
-            ld.setUnfinished(true);
+        } numbers[] = {{&ld, "65", false},     {&ld, "35", false},      {&ld, "99.9", false}, {&ld, "3", true},
+                       {&ld, "34.9", true},    {&ld, "100", true},      {&ld, "655", true},   {&depth, "3", false},
+                       {&depth, "1", false},   {&depth, "19.99", false}, {&depth, "0.5", true}, {&depth, "20", true},
+                       {&depth, "35", true}};
+        for (const auto &c : numbers) {
+            holdText(*c.box, QString::fromUtf8(c.text));
+            c.box->setUnfinished(true);
             EXPECT_EQ(randomuse::refusedNumberAsked(ctx).isEmpty(), !c.refused) << c.text;
+            // Finished, it was taken or refused as it was typed: nothing asked about it now.
+            c.box->setUnfinished(false);
+            EXPECT_EQ(randomuse::refusedNumberAsked(ctx), QString()) << c.text;
         }
-        // Finished, it was taken or refused as it was typed: nothing asked about it now.
-        ld.setUnfinished(false);
-        EXPECT_EQ(randomuse::refusedNumberAsked(ctx), QString());
         holdText(ld, u"65"_s);
-
-        const struct
-        {
-            const char *text;
-            bool refused;
-        } depths[] = {{"3", false}, {"1", false}, {"19.99", false}, {"0.5", true}, {"20", true}, {"35", true}};
-        for (const auto &c : depths) {
-            holdText(depth, QString::fromUtf8(c.text));
-            depth.setUnfinished(true);
-            EXPECT_EQ(randomuse::refusedNumberAsked(ctx).isEmpty(), !c.refused) << c.text;
-        }
-        depth.setUnfinished(false);
-        EXPECT_EQ(randomuse::refusedNumberAsked(ctx), QString());
         holdText(depth, QString());
     });
 }
