@@ -267,15 +267,6 @@ constexpr double sideNoteBottom = 455;
 // The smallest letters (points) a side note too long for its column takes.
 constexpr double smallestNoteSize = 7.5;
 
-// The step in view with a number box, or -1.
-int numberStepInView(const shell::Form1 &f)
-{
-    for (int paso : {0, 7, 8, 10, 11})
-        if (f.FramePaso(paso).visible())
-            return paso;
-    return -1;
-}
-
 // After the refusal of a number, the number the step holds and what the step decided for it, as
 // the note without the refusal reads: "El paso sigue con la profundidad de 2,5 m, la última
 // aceptada:" and the struck types' reasons. Empty while the step holds no number.
@@ -676,7 +667,7 @@ void NotasDePaso(AppContext &ctx)
     // Why the tab (the step) offers no solution type, or else why some type is struck through, in
     // the column on the right, above the second-level button; on step 0, below its answers, why
     // they cannot be designed for; first of all, why the step refuses the number in its box.
-    const int numberStep = numberStepInView(f);
+    const int numberStep = wizard::numberStepInView(f);
     const QString refused = numberStep >= 0 ? ctx.numbers.refusal(numberStep) : QString();
     QString why;
     if (numberStep != 0) {

@@ -1,17 +1,13 @@
 #include "wizard/stepnumbers.h"
 
+#include <algorithm>
+
 namespace {
 
 int slot(int paso)
 {
-    switch (paso) {
-    case 0: return 0;
-    case 7: return 1;
-    case 8: return 2;
-    case 10: return 3;
-    case 11: return 4;
-    default: return -1;
-    }
+    const auto found = std::find(numberSteps.begin(), numberSteps.end(), paso);
+    return found == numberSteps.end() ? -1 : int(found - numberSteps.begin());
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 
 #include <array>
 
+// The steps with a number box, in step order.
+inline constexpr std::array<int, 5> numberSteps{0, 7, 8, 10, 11};
+
 struct StepNumber
 {
     QString held;    // the number the step decided for, as its box held it
@@ -27,5 +30,5 @@ public:
     QString held(int paso) const;
 
 private:
-    std::array<StepNumber, 5> m_numbers{}; // steps 0, 7, 8, 10 and 11
+    std::array<StepNumber, numberSteps.size()> m_numbers{}; // by the place of the step in numberSteps
 };

@@ -33,6 +33,8 @@ SkipFlags *skipFlags(shell::Form1 &f, int tipo);
 // The step whose page is on screen: the index of the visible step frame, 20 for frame 18 (step
 // 17b); PasoActual when no frame is visible.
 int stepOnScreen(const shell::Form1 &f);
+// The step in view with a number box (numberSteps), or -1.
+int numberStepInView(const shell::Form1 &f);
 // Whether the step in view refuses the number in its box (StepNumbers): until it is corrected the
 // user stays on the step, the step menu giving way and the step buttons waiting, whatever else
 // is done meanwhile.
