@@ -300,7 +300,7 @@ QString misquotedInQuestion(AppContext &ctx, const QString &question)
         if (!listed) {
             boxes(boxes, *ctx.form1);
             // A step that refuses the number in its box still holds its own.
-            for (int paso : {0, 7, 8, 10, 11})
+            for (int paso : numberSteps)
                 if (ctx.numbers.refuses(paso))
                     held << heldNumber(ctx.numbers.held(paso));
             listed = true;
