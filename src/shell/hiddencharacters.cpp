@@ -145,6 +145,16 @@ QString hexBytes(QByteArrayView run)
     return QString::fromLatin1(run.toByteArray().toHex(' ').toUpper());
 }
 
+// A character a catalogue's texts are written with: Latin letters (with their accents), digits,
+// signs and the typographer's dashes, quotes and symbols; no hidden one. Bytes that spell anything
+// else in UTF-16 (CJK ideographs, say) are no text of a catalogue.
+bool isCatalogueCharacter(char32_t c)
+{
+    if (isHiddenCharacter(c))
+        return false;
+    return c < 0x0250 || (c >= 0x2010 && c <= 0x205E) || c == 0x20AC || c == 0x2122;
+}
+
 } // namespace
 
 bool isHiddenCharacter(char32_t c)
@@ -238,21 +248,24 @@ QString utf16Text(QByteArrayView bytes)
 {
     if (bytes.size() < 2 || bytes.size() % 2 != 0 || !bytes.contains('\0'))
         return {};
-    // The 00 bytes are the high halves of the letters: after the low ones in little-endian.
-    qsizetype evenZeros = 0;
-    qsizetype oddZeros = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\0')
-            ++(i % 2 == 0 ? evenZeros : oddZeros);
-    // Bytes that are UTF-8 text are read as UTF-8, a 00 among them as the character U+0000
-    // ("LP(24-28)" and a NUL), whatever their length. They are UTF-16 only where they are not UTF-8,
-    // begin with a byte-order mark (which UTF-8 never does), or hold a 00 on one side of at least half
-    // their pairs and none on the other: a text of Latin letters in UTF-16, which as UTF-8 would be a
-    // NUL beside each letter, and so no text.
-    const bool latinPairs = (evenZeros == 0 || oddZeros == 0) && 2 * (evenZeros + oddZeros) >= bytes.size() / 2;
-    if (!latinPairs && bytesNotUtf8(bytes).isEmpty())
+    // Bytes that are UTF-8 text are read as UTF-8, a 00 among them as the character U+0000 ("C" or
+    // "lho" and a NUL), whatever their length. They are UTF-16 only where they begin with a
+    // byte-order mark (which UTF-8 never does), are not UTF-8, or hold a 00 in every pair, on the
+    // same side: a text of at least two Latin letters in UTF-16, which as UTF-8 would be a NUL
+    // after each letter. A single letter and a NUL reads either way, and a catalogue in UTF-8 is
+    // far likelier to hold a stray NUL than one value in UTF-16.
+    const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const qsizetype pairs = bytes.size() / 2;
+    qsizetype highZeros = 0; // pairs whose second byte is 00, as Latin letters in little-endian
+    qsizetype lowZeros = 0;  // pairs whose first byte is 00
+    for (qsizetype i = 0; i < pairs; ++i) {
+        highZeros += bytes[2 * i + 1] == '\0';
+        lowZeros += bytes[2 * i] == '\0';
+    }
+    const bool latinPairs = pairs >= 2 && (highZeros == pairs || lowZeros == pairs);
+    if (!bom && !latinPairs && bytesNotUtf8(bytes).isEmpty())
         return {};
-    QStringDecoder::Encoding encoding = oddZeros >= evenZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+    QStringDecoder::Encoding encoding = highZeros >= lowZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
     if (bytes.startsWith("\xFF\xFE"))
         encoding = QStringDecoder::Utf16LE;
     else if (bytes.startsWith("\xFE\xFF"))
@@ -262,7 +275,7 @@ QString utf16Text(QByteArrayView bytes)
     if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16() || text.contains(QChar::ReplacementCharacter))
         return {};
     const QList<char32_t> points = codePoints(text);
-    if (std::any_of(points.begin(), points.end(), isHiddenCharacter))
+    if (!std::all_of(points.begin(), points.end(), isCatalogueCharacter))
         return {};
     return text;
 }

@@ -28,10 +28,11 @@ BlankFree blankFree(const QString &text);
 QStringList bytesNotUtf8(QByteArrayView bytes);
 
 // The text that a stored value's bytes spell in UTF-16 (little- or big-endian, with a byte-order
-// mark or without), where they hold a 00 byte and are no UTF-8 text (bytes UTF-8 does not allow,
-// a byte-order mark, or a 00 beside each Latin letter), and spell there a text without hidden
-// characters: a text saved in UTF-16 into a column that SQLite reads as UTF-8. Empty otherwise:
-// UTF-8 with a NUL in it is a text with a control character.
+// mark or without): a text saved in UTF-16 into a column that SQLite reads as UTF-8. Only where
+// the bytes begin with a byte-order mark, are no UTF-8, or hold a 00 on the same side of every one
+// of at least two pairs (Latin letters), and spell there letters, digits and signs a catalogue is
+// written with. Empty otherwise: UTF-8 with a NUL in it ("C" and a NUL) is a text with a control
+// character.
 QString utf16Text(QByteArrayView bytes);
 
 // A stored value's bytes as a notice writes them, so that the user can find the value: each run of

@@ -412,6 +412,12 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          in + u"HP de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, tiene un carácter de control, U+0000, al "
               "final del texto «LP(24-28)»; la columna HP de la tabla Descripciones_Muros_Cto_Terreno, fila MT02.1, tiene "
               "un carácter de control, U+0000, al final del texto «BC24»"_s + end},
+        {"a NUL after a key of one letter and after a slab type, in an even number of bytes",
+         u"UPDATE RI_Diag SET Campo1 = Campo1 || char(0) WHERE rowid = 1; "
+         "UPDATE RI_BC_Hori SET Campo2 = Campo2 || char(0) WHERE rowid = 1;"_s,
+         in + u"Campo1 de la tabla RI_Diag, fila nº 1 (C[U+0000] / lho), tiene un carácter de control, U+0000, al final "
+              "del texto «C»; la columna Campo2 de la tabla RI_BC_Hori, fila nº 1 (TC21 / lho[U+0000] / F2H / TIPO B), "
+              "tiene un carácter de control, U+0000, al final del texto «lho»"_s + end},
         {"NULs in an even number of bytes, inside a subtype code and after a type code",
          u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = 'QB' || char(0) || '01.1', Codigo_solucion_tipo = "
          "'QB01' || char(0, 0) WHERE Codigo_subtipos = 'QB01.1';"_s,
@@ -597,6 +603,10 @@ TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
         {"a text in UTF-8", QByteArray("cerámica"), QString()},
         {"a text in UTF-8 and a NUL, in an even number of bytes", QByteArray("LP(24-28)\0", 10), QString()},
         {"a NUL inside a text in UTF-8, in an even number of bytes", QByteArray("No\0necesario", 12), QString()},
+        {"a letter and a NUL", QByteArray("C\0", 2), QString()},
+        {"a key and a NUL, its 00 on one side of half its pairs", QByteArray("lho\0", 4), QString()},
+        {"a code and a NUL", QByteArray("F1H\0", 4), QString()},
+        {"Latin-1 and a NUL, no UTF-8, that spells no letters in UTF-16", QByteArray("cer\xE1mica\0\0", 10), QString()},
         {"an odd number of bytes", QByteArray("F\0C", 3), QString()},
         {"control characters once read", QByteArray("\x01\0\x02\0", 4), QString()},
         {"a lone surrogate", QByteArray("\0\xD8" "A\0", 4), QString()},
