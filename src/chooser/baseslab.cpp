@@ -4,6 +4,7 @@
 
 #include "chooser/pages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "searches/searches.h"
 #include "shell/context.h"
@@ -124,14 +125,16 @@ struct Page
             u"Particiones interiores horizontales"_s,
             u"Seleccione el subtipo de su partición horizontal interior:"_s,
             u" Código"_s,
-            u"P + NM +"_s,
+            {},
             u"Soporte resistente"_s,
             u" m (kg/m²)"_s,
             u" RA (dBA)"_s,
-            u"+ RF"_s,
+            {},
         };
         for (int i = 1; i <= 10; ++i)
             f.Paso14_PH_Label(i).setCaption(captions[i]);
+        for (int i : {6, 10})
+            f.Paso14_PH_Label(i).setCaption(formulas::caption(formulas::Element::BaseSlab, 0, f.Paso14_PH_Label(i).name(), i));
         f.Paso14_PH_Text02.setText(QString());
         f.Paso14_PH_Text03.setText(QString());
         for (int i : {6, 7, 10})

@@ -4,6 +4,7 @@
 
 #include "chooser/pages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
 #include "shell/context.h"
@@ -17,49 +18,37 @@ namespace chooser {
 
 namespace {
 
-struct FacadeType
-{
-    const char16_t *label01;
-    const char16_t *label02;
-    const char16_t *description;
-};
-
-// FC01 .. FC28: formula fragments around the two leaf combos and the description.
-const std::array<FacadeType, 28> facadeTypes{{
-    {u"", u" + RC + AT + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior."},
-    {u"", u" + RC + AT + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior."},
-    {u"", u" + RC + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior."},
-    {u"", u" + RC + AT + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior."},
-    {u"RC + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el interior."},
-    {u"RC + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento continuo, sin cámara,\r\ncon aislante térmico por el interior."},
-    {u"", u" + RC + ", u"Hoja principal de 1 pie con revestimiento continuo."},
-    {u"RD + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\nsin cámara, aislante térmico por el interior."},
-    {u"RD + ", u" + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\nsin cámara, aislante térmico por el interior."},
-    {u"", u" + RD + ", u"Hoja principal de 1 pie con revestimiento discontinuo."},
-    {u"", u" + RC + C + AT + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"", u" + RC + C + AT + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"RC + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"RD + ", u" + C + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"RD + ", u" + C + AT + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior."},
-    {u"", u" + RC + AT + C + ", u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"", u" + RC + AT + C + ", u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"RC + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento continuo,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"RD + ", u" + AT + C + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"RD + ", u" + AT + C + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar."},
-    {u"", u" + CV + AT + ", u"Hoja principal vista de 1/2 pie, con cámara ventilada por el interior,\r\naislante térmico por el interior."},
-    {u"RC + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento continuo,\r\ncámara ventilada por el interior, aislante térmico por el interior."},
-    {u"", u" + RD + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el exterior."},
-    {u"RD + ", u" + CV + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el interior, aislante térmico por el interior."},
-    {u"RD + CV + ", u" + AT + ", u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el interior."},
-    {u"", u"RD + CV + ", u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior."},
+// FC01 .. FC28: the description of the type (its formula's captions are the formulas' own).
+const std::array<const char16_t *, 28> facadeDescriptions{{
+    u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior.",
+    u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\nsin cámara, aislante térmico por el interior.",
+    u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior.",
+    u"Hoja principal de 1 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el exterior.",
+    u"Hoja principal de 1/2 pie con revestimiento continuo,\r\nsin cámara, aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento continuo, sin cámara,\r\ncon aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento continuo.",
+    u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\nsin cámara, aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento discontinuo,\r\nsin cámara, aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento discontinuo.",
+    u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior.",
+    u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\ncámara sin ventilar, aislante térmico por el interior.",
+    u"Hoja principal de 1/2 pie con revestimiento continuo,\r\ncámara sin ventilar, aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento continuo,\r\ncámara sin ventilar, aislante térmico por el interior.",
+    u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara sin ventilar, aislante térmico por el interior.",
+    u"Hoja principal vista de 1/2 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar.",
+    u"Hoja principal vista de 1 pie, con revestimiento intermedio,\r\naislante térmico por el interior, cámara sin ventilar.",
+    u"Hoja principal de 1/2 pie con revestimiento continuo,\r\naislante térmico por el interior, cámara sin ventilar.",
+    u"Hoja principal de 1 pie con revestimiento continuo,\r\naislante térmico por el interior, cámara sin ventilar.",
+    u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar.",
+    u"Hoja principal de 1 pie con revestimiento discontinuo,\r\naislante térmico por el interior, cámara sin ventilar.",
+    u"Hoja principal vista de 1/2 pie, con cámara ventilada por el interior,\r\naislante térmico por el interior.",
+    u"Hoja principal de 1/2 pie con revestimiento continuo,\r\ncámara ventilada por el interior, aislante térmico por el interior.",
+    u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el exterior.",
+    u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el interior, aislante térmico por el interior.",
+    u"Hoja principal de 1/2 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior, aislante térmico por el interior.",
+    u"Hoja principal de 1 pie con revestimiento discontinuo,\r\ncámara ventilada por el exterior.",
 }};
-
-bool cladded(int n)
-{
-    return n == 8 || n == 9 || n == 10 || n == 15 || n == 16 || n == 21 || n == 22 || n == 26 || n == 27;
-}
 
 bool ventilated(int n)
 {
@@ -204,7 +193,7 @@ struct Page : TabPage
     bool lookUp(bool withCladding)
     {
         QString sql = u"SELECT *"_s + where() + u" AND Hoja_Principal = "_s;
-        if (queries::facadeSingleLeaf(n))
+        if (formulas::facadeSingleLeaf(n))
             sql += quoted(f.Paso02_FC_Combo02(t).text());
         else
             sql += quoted(f.Paso02_FC_Combo01(t).text()) + u" AND Hoja_Secundaria = "_s
@@ -232,8 +221,7 @@ struct Page : TabPage
 
     void setUp()
     {
-        const FacadeType &type = facadeTypes[std::size_t(n - 1)];
-        const bool single = queries::facadeSingleLeaf(n);
+        const bool single = formulas::facadeSingleLeaf(n);
 
         f.Paso02_FC_Text01(t).setText(QString());
         f.Paso02_FC_OptBut01_min(t).setCaption(levelCaption(0));
@@ -268,9 +256,8 @@ struct Page : TabPage
         f.Paso02_FC_RA_Exigido[std::size_t(t)] = queries::facadeTypeMinimum(ctx.req.Paso02_RA_Minimo[std::size_t(t)], n);
         fillMainLeaves(single ? combo2 : combo1);
 
-        f.Paso02_FC_Label01(t).setCaption(QString::fromUtf16(type.label01));
-        f.Paso02_FC_Label02(t).setCaption(QString::fromUtf16(type.label02));
-        f.Paso02_FC_Label03(t).setCaption(u" + ENL"_s);
+        for (ui::Label *l : {&f.Paso02_FC_Label01(t), &f.Paso02_FC_Label02(t), &f.Paso02_FC_Label03(t)})
+            l->setCaption(formulas::caption(formulas::Element::Facade, n, l->name(), l->index()));
 
         f.Paso02_FC_Label04(t).setCaption(u"Solución escogida"_s);
         f.Paso02_FC_Label05(t).setCaption(code());
@@ -285,7 +272,7 @@ struct Page : TabPage
         f.Paso02_FC_Label16(t).setCaption(u"Seleccione el modo de fijación del aplacado"_s);
         f.Paso02_FC_Label18(t).setCaption(u"Seleccione el grado de ventilación de la cámara de su fachada"_s);
         f.Paso02_FC_Label08(t).setVisible(false);
-        f.Paso02_FC_Label06(t).setCaption(QString::fromUtf16(type.description));
+        f.Paso02_FC_Label06(t).setCaption(QString::fromUtf16(facadeDescriptions[std::size_t(n - 1)]));
 
         const auto formulaColour = [this](ui::Label &l) {
             l.setBackColor(l.caption().isEmpty() ? f.codColor : f.codcolor_FondoLabels);
@@ -347,7 +334,7 @@ struct Page : TabPage
     {
         bool dead = false;
         levelsDisabled();
-        if (cladded(n)) {
+        if (formulas::facadeCladdingFixed(n)) {
             fillCladding();
             f.Paso02_FC_Label16(t).setVisible(true);
             levelsHidden();
@@ -401,7 +388,7 @@ struct Page : TabPage
         s.Paso02_FC_m[i] = s.Paso02_FC_Masa_Completa[i][l];
         s.Paso02_FC_RA[i] = s.Paso02_FC_RA_Completa[i][l];
         s.Paso02_FC_m_HojaPrincipal[i] = s.Paso02_FC_Masa_Hoja_Principal[i][l];
-        if (!queries::facadeSingleLeaf(n))
+        if (!formulas::facadeSingleLeaf(n))
             showMainLeafMass(f.Paso02_FC_Label09(t), f.Paso02_FC_Text02(t), s.Paso02_FC_m_HojaPrincipal[i]);
         if (ventilated(n)) {
             const int minimum = ctx.req.Paso02_RA_Minimo[i];

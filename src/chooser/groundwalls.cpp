@@ -3,6 +3,7 @@
 
 #include "chooser/pages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
 #include "shell/context.h"
@@ -16,17 +17,18 @@ namespace chooser {
 
 namespace {
 
+// MT 01 .. MT 03: the description of the type and the headings over its lists (its formula's
+// captions are the formulas' own).
 struct GroundWallType
 {
     const char16_t *description;
-    const char16_t *label06, *label07, *label08, *label09;
+    const char16_t *label06, *label08;
 };
 
-// MT 01 .. MT 03.
 const std::array<GroundWallType, 3> groundWallTypes{{
-    {u"1 hoja de 1 pie con impermeabilización por el interior", u"", u"CF + CD +", u"HP", u"+ I "},
-    {u"1 hoja de 1 pie con impermeabilización por el exterior", u"", u"CF + CD + I +", u"HP", u"+ EH"},
-    {u"Hoja principal de 1 pie y hoja interior con cámara ventilada", u"HP", u"+ C + ", u"HI", u""},
+    {u"1 hoja de 1 pie con impermeabilización por el interior", u"", u"HP"},
+    {u"1 hoja de 1 pie con impermeabilización por el exterior", u"", u"HP"},
+    {u"Hoja principal de 1 pie y hoja interior con cámara ventilada", u"HP", u"HI"},
 }};
 
 struct Page : TabPage
@@ -136,9 +138,9 @@ struct Page : TabPage
         const GroundWallType &type = groundWallTypes.at(std::size_t(n - 1));
         f.Paso05_MT_Label03(t).setCaption(QString::fromUtf16(type.description));
         f.Paso05_MT_Label06(t).setCaption(QString::fromUtf16(type.label06));
-        f.Paso05_MT_Label07(t).setCaption(QString::fromUtf16(type.label07));
         f.Paso05_MT_Label08(t).setCaption(QString::fromUtf16(type.label08));
-        f.Paso05_MT_Label09(t).setCaption(QString::fromUtf16(type.label09));
+        for (ui::Label *l : {&f.Paso05_MT_Label07(t), &f.Paso05_MT_Label09(t)})
+            l->setCaption(formulas::caption(formulas::Element::GroundWall, n, l->name(), l->index()));
 
         f.Paso05_MT_Label06(t).setBackColor(combo1.visible() ? f.codcolor_FondoLabels : f.codColor);
         for (ui::Label *l : {&f.Paso05_MT_Label07(t), &f.Paso05_MT_Label09(t)})

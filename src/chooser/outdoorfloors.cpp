@@ -3,6 +3,7 @@
 
 #include "chooser/pages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
 #include "shell/context.h"
@@ -54,11 +55,11 @@ struct Page : TabPage
         f.Paso06_ST_Label3(t).setCaption(u"Suelo en contacto con el aire."_s);
         f.Paso06_ST_Label4(t).setCaption(u"Seleccione el subtipo de suelo dentro del tipo de suelo elegido"_s);
         f.Paso06_ST_Label5(t).setCaption(u" Código"_s);
-        f.Paso06_ST_Label6(t).setCaption(u"P + NM +"_s);
         f.Paso06_ST_Label7(t).setCaption(u"Soporte resistente"_s);
         f.Paso06_ST_Label8(t).setCaption(u" m (kg/m²)"_s);
         f.Paso06_ST_Label9(t).setCaption(u" RA (dBA)"_s);
-        f.Paso06_ST_Label10(t).setCaption(u"+ RF"_s);
+        for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label10(t)})
+            l->setCaption(formulas::caption(formulas::Element::OutdoorFloor, n, l->name(), l->index()));
         for (ui::Label *l : {&f.Paso06_ST_Label6(t), &f.Paso06_ST_Label7(t), &f.Paso06_ST_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);

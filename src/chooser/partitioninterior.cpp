@@ -3,6 +3,7 @@
 #include "chooser/chooser.h"
 #include "chooser/partitionpages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
 #include "shell/context.h"
@@ -61,11 +62,11 @@ void F3_Paso13_InicPV(AppContext &ctx)
     L(3).setCaption(u"Tabiques"_s);
     L(4).setCaption(u"Seleccione el subtipo de tabique dentro del tipo de tabique elegido:"_s);
     L(5).setCaption(u" Código"_s);
-    for (int l : {6, 7, 8, 14})
+    for (int l : {7, 8, 14})
         L(l).setCaption(QString());
-    L(9).setCaption(u"ENL + "_s);
     L(10).setCaption(u"H1"_s);
-    L(11).setCaption(u"+ ENL"_s);
+    for (int l : {6, 9, 11})
+        L(l).setCaption(formulas::caption(formulas::Element::Partition, f.Form3_Familia == 2 ? 2 : 1, L(l).name(), l));
     L(12).setVisible(false);
     L(13).setCaption(u"Seleccione los valores de m (kg/m²) y RA (dBA) del subtipo de tabique elegido:"_s);
 

@@ -5,6 +5,7 @@
 #include "chooser/chooser.h"
 #include "chooser/partitionpages.h"
 
+#include "formulas/formulas.h"
 #include "layout/layout.h"
 #include "platform/db/database.h"
 #include "queries/levelrules.h"
@@ -105,10 +106,8 @@ void formulaCaptions(Form3 &f, int tab, int pv)
     f.Paso17b_Label02(tab).setCaption(triple ? u"H1"_s : QString());
     f.Paso17b_Label03(tab).setCaption(triple ? u"H2"_s : u"H1"_s);
     f.Paso17b_Label05(tab).setCaption(triple ? u"H3"_s : u"H2"_s);
-    f.Paso17b_Label01(tab).setCaption(u"ENL + "_s);
-    f.Paso17b_Label10(tab).setCaption(triple ? u"+ AP +"_s : QString());
-    f.Paso17b_Label04(tab).setCaption(u"+ AP +"_s);
-    f.Paso17b_Label06(tab).setCaption(u"+ ENL"_s);
+    for (ui::Label *l : {&f.Paso17b_Label01(tab), &f.Paso17b_Label10(tab), &f.Paso17b_Label04(tab), &f.Paso17b_Label06(tab)})
+        l->setCaption(formulas::caption(formulas::Element::RoomWall, pv, l->name(), l->index()));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "chooser/partitionpages.h"
 #include "chooser/partitionwallpage.h"
 
+#include "formulas/formulas.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -44,22 +45,21 @@ namespace {
 
 constexpr QRgb questionBack = ui::rgb(226, 226, 226);
 
-// Captions of the type description and the layer formula: labels 3, 6, 7, 15, 8, 9, 10, 11.
+// Captions of the type description and the headings over the leaf lists: labels 3, 7, 8, 10 (the
+// formula's captions are the formulas' own).
 struct FamilyCaptions
 {
     const char16_t *description;
-    const char16_t *l6, *l7, *l15, *l8, *l9, *l10;
+    const char16_t *l7, *l8, *l10;
 };
 
 constexpr FamilyCaptions familyCaptions[] = {
-    {u"Particiones verticales: Tabiques.", u"", u"", u"", u"", u"ENL + ", u"H1"},
-    {u"Particiones verticales de una hoja sin bandas.", u"", u"", u"", u"", u"ENL + ", u"H1"},
-    {u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen ambas hojas.", u"ENL +", u"", u"",
-     u"H1", u"+ AP +", u"H2"},
-    {u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja.", u"ENL + ", u"", u"",
-     u"H1", u"+ AP +", u"H2"},
-    {u"Particiones verticales de tres hojas con bandas elásticas perimetrales\r\nen sus dos exteriores.", u"ENL + ",
-     u"H1", u"+ AP +", u"H2", u"+ AP +", u"H3"},
+    {u"Particiones verticales: Tabiques.", u"", u"", u"H1"},
+    {u"Particiones verticales de una hoja sin bandas.", u"", u"", u"H1"},
+    {u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen ambas hojas.", u"", u"H1", u"H2"},
+    {u"Particiones verticales de dos hojas con bandas elásticas perimetrales\r\nen una hoja.", u"", u"H1", u"H2"},
+    {u"Particiones verticales de tres hojas con bandas elásticas perimetrales\r\nen sus dos exteriores.", u"H1",
+     u"H2", u"H3"},
 };
 
 // The shared-wall question is open: the page shows only its headings and the question.
@@ -165,13 +165,11 @@ void captionsAndColours(AppContext &ctx, WallPage &p, int family)
     if (family >= 1 && family <= 5) {
         const FamilyCaptions &c = familyCaptions[family - 1];
         L(3).setCaption(QString::fromUtf16(c.description));
-        L(6).setCaption(QString::fromUtf16(c.l6));
         L(7).setCaption(QString::fromUtf16(c.l7));
-        L(15).setCaption(QString::fromUtf16(c.l15));
         L(8).setCaption(QString::fromUtf16(c.l8));
-        L(9).setCaption(QString::fromUtf16(c.l9));
         L(10).setCaption(QString::fromUtf16(c.l10));
-        L(11).setCaption(u"+ ENL"_s);
+        for (int l : {6, 15, 9, 11})
+            L(l).setCaption(formulas::caption(formulas::Element::SeparatingWall, family, L(l).name(), l));
         if (family == 4 || family == 5) {
             const QString leaf = family == 4 ? u"H1"_s : u"H2"_s;
             L(12).setCaption(u" Masa de la hoja "_s + leaf);

@@ -3,6 +3,7 @@
 
 #include "chooser/pages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "shell/context.h"
 #include "shell/form1.h"
@@ -15,21 +16,15 @@ namespace chooser {
 
 namespace {
 
-struct PartyWallType
-{
-    const char16_t *description;
-    const char16_t *middle; // the formula's piece between "HP" and "HI"
-};
-
-// ME01 .. ME07.
-const std::array<PartyWallType, 7> partyWallTypes{{
-    {u"Dos hojas, hoja principal de 7 a 10 cm, sin cámara de aire,\r\naislante térmico", u"+ AT +"},
-    {u"Dos hojas, hoja principal de 1/2 pie, sin cámara de aire, aislante térmico", u"+ AT+"},
-    {u"Una hoja, hoja principal de 1 pie", u""},
-    {u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar,\r\naislante térmico interior", u"+ C + AT +"},
-    {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar,\r\naislante térmico interior", u"+ C + AT +"},
-    {u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar,\r\naislante térmico interior", u"+ AT + C +"},
-    {u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar,\r\naislante térmico interior", u"+ AT + C +"},
+// ME01 .. ME07: the description of the type (its formula's captions are the formulas' own).
+const std::array<const char16_t *, 7> partyWallDescriptions{{
+    u"Dos hojas, hoja principal de 7 a 10 cm, sin cámara de aire,\r\naislante térmico",
+    u"Dos hojas, hoja principal de 1/2 pie, sin cámara de aire, aislante térmico",
+    u"Una hoja, hoja principal de 1 pie",
+    u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar,\r\naislante térmico interior",
+    u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar,\r\naislante térmico interior",
+    u"Dos hojas, hoja principal de 7 a 10 cm, cámara sin ventilar,\r\naislante térmico interior",
+    u"Dos hojas, hoja principal de 1/2 pie, cámara sin ventilar,\r\naislante térmico interior",
 }};
 
 struct Page : TabPage
@@ -135,11 +130,10 @@ struct Page : TabPage
         f.Paso04_ME_Label12(t).setCaption(QString());
         f.Paso04_ME_Label06(t).setCaption(u"HP"_s);
         f.Paso04_ME_Label08(t).setCaption(u"HI"_s);
-        f.Paso04_ME_Label09(t).setCaption(u"+ ENL"_s);
+        for (ui::Label *l : {&f.Paso04_ME_Label07(t), &f.Paso04_ME_Label09(t)})
+            l->setCaption(formulas::caption(formulas::Element::PartyWall, n, l->name(), l->index()));
         f.Paso04_ME_Label10(t).setVisible(false);
-        const PartyWallType &type = partyWallTypes.at(std::size_t(n - 1));
-        f.Paso04_ME_Label03(t).setCaption(QString::fromUtf16(type.description));
-        f.Paso04_ME_Label07(t).setCaption(QString::fromUtf16(type.middle));
+        f.Paso04_ME_Label03(t).setCaption(QString::fromUtf16(partyWallDescriptions.at(std::size_t(n - 1))));
         if (singleLeaf()) {
             f.Paso04_ME_Label06(t).setCaption(QString());
             f.Paso04_ME_Label08(t).setCaption(u"HP"_s);

@@ -3,6 +3,7 @@
 
 #include "chooser/pages.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "queries/queries.h"
 #include "shell/context.h"
@@ -16,32 +17,23 @@ namespace chooser {
 
 namespace {
 
-struct RoofType
-{
-    const char16_t *description;
-    const char16_t *formula;
-};
-
-// QB01 .. QB15.
-const std::array<RoofType, 15> roofTypes{{
-    {u"Plana, no ventilada, convencional e invertida, con solado fijo.", u"SF + MA + (CS) + I + (CS) + AT + (B) + FP +"},
-    {u"Plana, ventilada, convencional, con solado fijo.", u"SF + MA + (CS) + I + (CS) + CR + TC + C + AT +"},
-    {u"Plana, no ventilada, invertida, con solado flotante con aislante.", u"SFL + AT + (CS) + I + (CS) + FP +"},
-    {u"Plana, no ventilada, convencional e invertida,\r\ncon solado flotante sobre soportes.",
-     u"SFL + C + (CS) + I + (CS) + AT + (B) + FP +"},
-    {u"Plana, no ventilada, convencional e invertida, con grava.", u"GR + (CS) + I + (CS) + AT + (B) + FP + "},
-    {u"Plana, no ventilada, convencional e invertida, ajardinada.", u"TV + CF + CD + (CS) + I + (CS) + AT + (B) + FP +"},
-    {u"Plana, no ventilada, convencional, autoprotegida.", u"I + AT + (B) + FP +"},
-    {u"Plana, ventilada, convencional, autoprotegida.", u"I + MA + TC + C + AT +"},
-    {u"Inclinada, con soporte resistente inclinado, no ventilada,\r\nconvencional e invertida, con tejado.",
-     u"T + (CS) + (I) + (CS) + AT + (B)+"},
-    {u"Inclinada, con soporte resistente inclinado, ventilada, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + C + AT +"},
-    {u"Inclinada, con soporte resistente inclinado, no ventilada, convencional,\r\nautoprotegida.", u"I + AT + (B) +"},
-    {u"Inclinada, con soporte resistente horizontal, ventilada, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + C + AT +"},
-    {u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nconvencional e invertida, con tejado.",
-     u"T + (CS) + (I) + (CS) + AT + (B) + CR +"},
-    {u"Inclinada, con doble tablero cerámico sobre vigas o cerchas, convencional,\r\ncon tejado.", u"T + (I) + CR + TC + AT"},
-    {u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nautoprotegida.", u"I + AT + (B) + CR +"},
+// QB01 .. QB15: the description of the type (its formula's captions are the formulas' own).
+const std::array<const char16_t *, 15> roofDescriptions{{
+    u"Plana, no ventilada, convencional e invertida, con solado fijo.",
+    u"Plana, ventilada, convencional, con solado fijo.",
+    u"Plana, no ventilada, invertida, con solado flotante con aislante.",
+    u"Plana, no ventilada, convencional e invertida,\r\ncon solado flotante sobre soportes.",
+    u"Plana, no ventilada, convencional e invertida, con grava.",
+    u"Plana, no ventilada, convencional e invertida, ajardinada.",
+    u"Plana, no ventilada, convencional, autoprotegida.",
+    u"Plana, ventilada, convencional, autoprotegida.",
+    u"Inclinada, con soporte resistente inclinado, no ventilada,\r\nconvencional e invertida, con tejado.",
+    u"Inclinada, con soporte resistente inclinado, ventilada, convencional,\r\ncon tejado.",
+    u"Inclinada, con soporte resistente inclinado, no ventilada, convencional,\r\nautoprotegida.",
+    u"Inclinada, con soporte resistente horizontal, ventilada, convencional,\r\ncon tejado.",
+    u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nconvencional e invertida, con tejado.",
+    u"Inclinada, con doble tablero cerámico sobre vigas o cerchas, convencional,\r\ncon tejado.",
+    u"Inclinada, con tablero cerámico sobre vigas o cerchas, no ventilada,\r\nautoprotegida.",
 }};
 
 struct Page : TabPage
@@ -113,10 +105,9 @@ struct Page : TabPage
         f.Paso03_QB_Label7(t).setCaption(u"Soporte resistente"_s);
         f.Paso03_QB_Label8(t).setCaption(u" m (kg/m²)"_s);
         f.Paso03_QB_Label9(t).setCaption(u" RA (dBA)"_s);
-        f.Paso03_QB_Label10(t).setCaption(u"+RF"_s);
-        const RoofType &type = roofTypes.at(std::size_t(n - 1));
-        f.Paso03_QB_Label3(t).setCaption(QString::fromUtf16(type.description));
-        f.Paso03_QB_Label6(t).setCaption(QString::fromUtf16(type.formula));
+        for (ui::Label *l : {&f.Paso03_QB_Label6(t), &f.Paso03_QB_Label10(t)})
+            l->setCaption(formulas::caption(formulas::Element::Roof, n, l->name(), l->index()));
+        f.Paso03_QB_Label3(t).setCaption(QString::fromUtf16(roofDescriptions.at(std::size_t(n - 1))));
         for (ui::Label *l : {&f.Paso03_QB_Label6(t), &f.Paso03_QB_Label7(t), &f.Paso03_QB_Label10(t)})
             l->setBackColor(f.codcolor_FondoLabels);
         areaLook(f, area(), false);

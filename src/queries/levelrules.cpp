@@ -1,5 +1,6 @@
 #include "queries/levelrules.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "queries/queries.h"
 #include "shell/context.h"
@@ -161,18 +162,13 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
 
 // ---- Facades -------------------------------------------------------------------------------
 
-bool facadeSingleLeaf(int type)
-{
-    return type == 3 || type == 4 || type == 7 || type == 10 || type == 25 || type == 28;
-}
-
 int highestSingleLeafFacadeRA(AppContext &ctx)
 {
     const std::vector<int> byType
         = highestByType(ctx, u"Descripciones_Fachadas"_s, u"FC"_s, 28, {u"RA_completa_Minima"_s, u"RA_completa_Media"_s});
     int best = 0;
     for (int n = 1; n <= 28; ++n)
-        if (facadeSingleLeaf(n))
+        if (formulas::facadeSingleLeaf(n))
             best = std::max(best, byType[std::size_t(n)]);
     return best;
 }
@@ -184,7 +180,7 @@ int facadeTypeMinimum(int tabMinimum, int type)
 
 int facadeSingleLeafMinimum(int type, int buildingType)
 {
-    if (!facadeSingleLeaf(type) || buildingType == 2 || buildingType == 3)
+    if (!formulas::facadeSingleLeaf(type) || buildingType == 2 || buildingType == 3)
         return 0;
     return type == 28 ? 48 : 47;
 }

@@ -43,8 +43,6 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
 int facadeTypeMinimum(int tabMinimum, int type);
 int facadeSingleLeafMinimum(int type, int buildingType);
 int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
-// The facade types without a second leaf.
-bool facadeSingleLeaf(int type);
 // The dBA the ventilation of the air chamber takes off a facade's catalogue RA, by the option
 // chosen for it (1 slightly ventilated, 2 very ventilated, 3 ventilated as HS1 asks; 0 none).
 int facadeVentilationLoss(int option);

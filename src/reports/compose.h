@@ -29,6 +29,7 @@
 // ringed), then the footer with the next page number, then the page goes to the sink. Nothing
 // here draws or writes: the export rasterizes and writes the pages afterwards.
 
+#include "formulas/formulas.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/page.h"
 
@@ -50,6 +51,11 @@ namespace reports {
 // is on, a text box's text, a combo box's text when it holds an item, a selected option
 // button's caption; otherwise the empty text.
 QString TextoControl(const ui::Control &control);
+
+// The layer formula a chooser page shows for an element (the page of `step`, at the tab; 0 for a
+// page without tabs), joined as the report pages join it: the controls the element's formula
+// names, in its order.
+QString formulaShown(const AppContext &ctx, formulas::Element element, int step, int tab = 0);
 
 // A value as number text: its digits after one blank, or after a minus sign (45 gives " 45").
 QString numberText(int value);

@@ -4,6 +4,7 @@
 #include "reports/dbhr.h"
 
 #include "chooser/form3.h"
+#include "formulas/formulas.h"
 #include "platform/ui/controls.h"
 #include "queries/levelrules.h"
 #include "reports/compose.h"
@@ -45,37 +46,9 @@ QString picture(int code)
     return u"00 DBHR/DBHR%1.jpg"_s.arg(code, 3, 10, QLatin1Char('0'));
 }
 
-// The layer formula the controls show, joined as the report pages join it.
-QString join(std::initializer_list<const ui::Control *> controls)
-{
-    QStringList pieces;
-    for (const ui::Control *c : controls)
-        pieces << TextoControl(*c);
-    return joinFormula(pieces);
-}
-
 Wall separatingWall(AppContext &ctx, int step)
 {
-    chooser::Form3 &f3 = *ctx.form3;
-    QString formula;
-    switch (step) {
-    case 7:
-        formula = join({&f3.Paso07_PV_Label(6), &f3.Paso07_PV_Combo01, &f3.Paso07_PV_Label(15), &f3.Paso07_PV_Combo02,
-                        &f3.Paso07_PV_Label(9), &f3.Paso07_PV_Combo03, &f3.Paso07_PV_Label(11)});
-        break;
-    case 8:
-        formula = join({&f3.Paso08_PV_Label(6), &f3.Paso08_PV_Combo01, &f3.Paso08_PV_Label(15), &f3.Paso08_PV_Combo02,
-                        &f3.Paso08_PV_Label(9), &f3.Paso08_PV_Combo03, &f3.Paso08_PV_Label(11)});
-        break;
-    case 10:
-        formula = join({&f3.Paso10_PV_Label(6), &f3.Paso10_PV_Combo01, &f3.Paso10_PV_Label(15), &f3.Paso10_PV_Combo02,
-                        &f3.Paso10_PV_Label(9), &f3.Paso10_PV_Combo03, &f3.Paso10_PV_Label(11)});
-        break;
-    default:
-        formula = join({&f3.Paso11_PV_Label(6), &f3.Paso11_PV_Combo01, &f3.Paso11_PV_Label(15), &f3.Paso11_PV_Combo02,
-                        &f3.Paso11_PV_Label(9), &f3.Paso11_PV_Combo03, &f3.Paso11_PV_Label(11)});
-        break;
-    }
+    const QString formula = formulaShown(ctx, formulas::Element::SeparatingWall, step);
     const SeparatingWallState &state = ctx.state.separatingWall(step);
     return {formula, numberText(state.PV_m), numberText(state.PV_RA)};
 }
@@ -90,10 +63,7 @@ Wall installationWall(AppContext &ctx, int tab)
 {
     if (!installationRoomChosen(ctx, tab))
         return {dash, dash, dash};
-    chooser::Form3 &f3 = *ctx.form3;
-    const QString formula = join({&f3.Paso17b_Label01(tab), &f3.Paso17b_Combo01(tab), &f3.Paso17b_Label10(tab),
-                                  &f3.Paso17b_Combo02(tab), &f3.Paso17b_Label04(tab), &f3.Paso17b_Combo03(tab),
-                                  &f3.Paso17b_Label06(tab)});
+    const QString formula = formulaShown(ctx, formulas::Element::RoomWall, 18, tab);
     return {formula, numberText(ctx.state.Paso17b_PV_m[size_t(tab)]),
             numberText(ctx.state.Paso17b_PV_RA[size_t(tab)]), true};
 }
@@ -301,7 +271,7 @@ Gathered gather(AppContext &ctx, const FormType &type, PageCycle *pc)
     }
 
     // Read whatever the chooser's slab page holds, reached or not.
-    g.slab = join({&f3.Paso14_PH_Label(6), &f3.Paso14_PH_Combo01, &f3.Paso14_PH_Label(10)});
+    g.slab = formulaShown(ctx, formulas::Element::BaseSlab, 14);
     g.slabM = TextoControl(f3.Paso14_PH_Text03);
     g.slabRA = TextoControl(f3.Paso14_PH_Text02);
     g.slabLnw = numberText(ctx.state.Paso14_PH_Lnw);

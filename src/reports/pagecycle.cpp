@@ -38,6 +38,19 @@ QString TextoControl(const ui::Control &control)
     return result;
 }
 
+QString formulaShown(const AppContext &ctx, formulas::Element element, int step, int tab)
+{
+    // Every type's formula is shown by the same controls; the captions are theirs.
+    QStringList pieces;
+    for (const formulas::Piece &p : formulas::pieces(element, formulas::types(element).front(), step)) {
+        const ui::Control *control = ctx.form3->find(p.source, p.index >= 0 ? p.index : tab > 0 ? tab : -1);
+        if (!control)
+            throw ui::Error(u"El informe lee el control %1, que no existe."_s.arg(p.source));
+        pieces << TextoControl(*control);
+    }
+    return joinFormula(pieces);
+}
+
 QString numberText(int value)
 {
     return value < 0 ? QString::number(value) : u' ' + QString::number(value);
