@@ -2,12 +2,14 @@
 
 #include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
+#include "platform/fonts/fonts.h"
 #include "platform/ui/controls.h"
 #include "queries/textnumber.h"
 #include "reports/engine/stamp.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
+#include <QFontMetrics>
 #include <QPointF>
 #include <QRegularExpression>
 
@@ -293,6 +295,9 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
         return std::any_of(dashed.begin(), dashed.end(), [&](const QPointF &p) { return frame.contains(p); });
     };
 
+    // How far down each field's text reached beyond its first line, its own move included: the
+    // fields below it go down as much.
+    QHash<QString, int> reached;
     std::vector<Operation> ops;
     for (const LayoutItem &item : layout.items) {
         if (item.kind == LayoutItem::Art) {
@@ -302,6 +307,8 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
         } else if (item.kind == LayoutItem::Stamp) {
             const size_t i = size_t(item.index);
             const Field &f = layout.fields[i];
+            const int down = f.below.isEmpty() ? 0 : reached.value(f.below);
+            reached.insert(f.name, down);
             QString printed = texts[i];
             // A box never stays empty: a field with nothing to print prints the dash, unless
             // another field prints in its box; one whose condition fails and that has no box of
@@ -313,7 +320,11 @@ std::vector<Operation> PageCycle::compose(const Layout &layout, const Scope &sco
                 printed = noValue;
                 dashed.push_back(QPointF(f.x, f.y));
             }
-            ops.push_back(fittedStamp(printed, f.font, f.points, f.grey ? fieldGrey : paperWhite, fieldRoom(f)));
+            const Stamp stamp = fittedStamp(printed, f.font, f.points, f.grey ? fieldGrey : paperWhite,
+                                            fieldRoom(f).translated(0, down));
+            const int firstLine = QFontMetrics(fonts::font(f.font, f.points)).height();
+            reached.insert(f.name, down + std::max(0, textExtent(fonts::font(stamp.font, stamp.points), stamp.text).height() - firstLine));
+            ops.push_back(stamp);
         } else if (item.kind == LayoutItem::Ring) {
             const Mark &m = layout.marks[size_t(item.index)];
             if (!m.word.isEmpty() && !m.wordWhen.empty() && m.wordWhen.holds(scope.flags))

@@ -441,10 +441,7 @@ TEST_P(CatalogueWalks, PassesAndEveryCaptionShowsWhole)
 {
     QFile walk(walkPath(GetParam()));
     ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
-    QString sql;
-    for (const QString &line : QString::fromUtf8(walk.readAll()).split(u'\n'))
-        if (line.startsWith(u"# catalogue:"_s))
-            sql += line.mid(12).trimmed() + u'\n';
+    const QString sql = catalogueChanges(QString::fromUtf8(walk.readAll()));
     ASSERT_FALSE(sql.isEmpty()) << "the walk changes nothing";
 
     QTemporaryDir dir;

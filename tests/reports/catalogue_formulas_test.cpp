@@ -10,6 +10,7 @@
 #include "platform/ui/useractions.h"
 #include "reports/compose.h"
 #include "reports/dbhr.h"
+#include "reports/engine/cataloguetexts.h"
 #include "reports/engine/stamp.h"
 #include "reports/flow.h"
 #include "shell/context.h"
@@ -327,5 +328,86 @@ TEST_F(CatalogueFormulas, PartitionTypesJoinTheirFormulasAndFitTheirBoxes)
             expectJoined({QString::fromStdString(name) + u" on the form"_s, g.walls[0].formula, leaves});
         if (c.paso == 14)
             expectJoined({QString::fromStdString(name) + u" on the form"_s, stampText(g.slab, u"arcx"_s), leaves});
+    }
+}
+
+// A facade and a wall against the ground whose leaves a maker words as his test reports do: the
+// start-up check refuses those no box prints whole and says how much fits; cut to that, or
+// accepted as they are, they print whole on the report's pages and the form's sheet, with the
+// formula's captions, in both report kinds.
+TEST_F(CatalogueFormulas, LongLeavesTheCheckAcceptsPrintWhole)
+{
+    const QString fonoblok = u"Fábrica de ladrillo perforado «Fonoblok» de ½ pie (24x11,5x10 cm), recibida con mortero "
+                             "M-7,5, con enlucido de yeso de 15 mm, según ensayo nº 12,5/2023"_s;
+    const QString hollow = u"Tabique de ladrillo hueco doble de 7 cm (24x11,5x7 cm) recibido con mortero M-5 y enlucido de yeso"_s;
+    struct Case
+    {
+        const char *what;
+        QString main, inner;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"leaves of 151 and 98 characters", fonoblok, hollow, false},
+        {"leaves of 260 and 180 characters", fonoblok + u", con bandas elásticas perimetrales de 10 mm en su "
+                                                        "encuentro con la estructura y los cerramientos de fachada"_s,
+         hollow + u", con bandas elásticas perimetrales de 10 mm y trasdosado de placa de yeso laminado"_s, true},
+    };
+    const QString tall = u"01 Edificios en altura/Pag "_s;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.reset();
+        const QString database = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
+        QFile::remove(database);
+        ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(ARCILEX_TEST_PROGRAM_DIR)).filePath(u"BaseDatos.sqlite"_s), database));
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        writeDatabase(database, u"UPDATE Descripciones_Fachadas SET Hoja_Principal = '%1', Hoja_Secundaria = '%2' "
+                                "WHERE Codigo_subtipos = 'FC05.1'; UPDATE Descripciones_Muros_Cto_Terreno SET HP = '%1', "
+                                "HI = '%2' WHERE Codigo_subtipos = 'MT03.1';"_s.arg(c.main, c.inner));
+        {
+            db::Connection cnn;
+            cnn.open(database);
+            const std::vector<CutText> cut = cutCatalogueTexts(cnn, catalogue);
+            EXPECT_EQ(!cut.empty(), c.refused);
+            QString shorter;
+            for (const CutText &t : cut)
+                for (qsizetype i = 0; i < t.columns.size(); ++i)
+                    shorter += u"UPDATE %1 SET %2 = '%3' WHERE Codigo_subtipos = '%4';"_s.arg(
+                        t.table, t.columns[i], t.texts[i].left(t.fits), t.rows.front());
+            cnn.close();
+            if (!shorter.isEmpty())
+                writeDatabase(database, shorter);
+        }
+        ctx = std::make_unique<AppContext>();
+        ASSERT_TRUE(shell::startUp(*ctx)) << "cut as told, the catalogue starts";
+        for (int i = 0; i <= 3; ++i)
+            ctx->form1->Paso01_Option01(i).setValue(i == 3 ? 1 : 0);
+        ctx->report.GrosorLinea = 3;
+        chooser::Form3 &f3 = *ctx->form3;
+
+        QStringList leaves;
+        ASSERT_TRUE(open(2, 1, 5, [&] { leaves = {pickLongest(f3.Paso02_FC_Combo01(1)), pickLongest(f3.Paso02_FC_Combo02(1))}; }));
+        ASSERT_TRUE(leaves[0].startsWith(u"Fábrica de ladrillo perforado «Fonoblok»"_s)) << leaves[0].toStdString();
+        const QString facade = u"RC + "_s + leaves[0] + u" + AT + "_s + leaves[1] + u" + ENL"_s;
+        QStringList walls;
+        ASSERT_TRUE(open(5, 1, 3, [&] { walls = {pickLongest(f3.Paso05_MT_Combo01(1)), pickLongest(f3.Paso05_MT_Combo02(1))}; }));
+        const QString ground = walls[0] + u" + C + "_s + walls[1];
+        struct Printed
+        {
+            QString picture;
+            QPoint at;
+            QString formula;
+        };
+        const QHash<QString, QString> values = flow::facadeScope(*ctx, 1).values;
+        for (const Printed &p : {Printed{tall + u"02.jpg"_s, {359, 1193}, facade}, Printed{u"00 DBHR/DBHR016.jpg"_s, {482, 384}, facade},
+                                 Printed{tall + u"06.jpg"_s, {359, 893}, ground}}) {
+            for (const QString &kind : {u"arcx"_s, u"dbh"_s}) {
+                const Page page = compose(p.picture, 1, {u"si"_s}, kind, values);
+                const Stamp *s = stampAt(page, p.at.x(), p.at.y());
+                ASSERT_TRUE(s) << p.picture.toStdString();
+                const std::string where = p.picture.toStdString() + " " + kind.toStdString() + ": " + s->text.toStdString();
+                EXPECT_FALSE(s->text.contains(u'…')) << where;
+                EXPECT_EQ(QString(s->text).remove(u"\r\n"_s).remove(u' '), QString(p.formula).remove(u' ')) << where;
+            }
+        }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST(CatalogueTexts, MakersLongTextsPrintWholeInEveryFieldThatPrintsThem)
             const QSize extent = textExtent(fonts::font(field->font, fitted.points), fitted.text);
             EXPECT_LE(extent.width(), room.width()) << where;
             EXPECT_LE(extent.height(), room.height()) << where;
-            EXPECT_GE(fitted.points, smallestPoints) << where;
+            EXPECT_GE(fitted.points, std::min(field->points, smallestPoints)) << where;
         }
     }
 }
@@ -127,11 +128,25 @@ TEST_F(CutCatalogueTexts, TheSampleAndAMakersLongTextsPrintWhole)
                         "UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%2';"_s.arg(lining, support)),
         catalogue);
     for (const CutText &c : cut)
-        ADD_FAILURE() << c.picture.toStdString() << " " << c.field.toStdString() << " " << c.text.toStdString();
+        ADD_FAILURE() << c.picture.toStdString() << " " << c.field.toStdString() << " " << c.texts.join(u" + "_s).toStdString();
 }
 
-// A text too long for every box is named with its table, columns and row, the first page and
-// field that cannot print it, and the most of its characters the field prints whole.
+// The statements that cut every text of the entries to what fits, as the notice says.
+QString cutTo(const std::vector<CutText> &cut)
+{
+    QString sql;
+    for (const CutText &c : cut)
+        for (qsizetype i = 0; i < c.columns.size(); ++i)
+            for (const QString &row : c.rows) {
+                const QString where = row.startsWith(u"nº "_s) ? u"rowid = %1"_s.arg(row.mid(3))
+                                                               : u"Codigo_subtipos = '%1'"_s.arg(row);
+                sql += u"UPDATE %1 SET %2 = '%3' WHERE %4;\n"_s.arg(c.table, c.columns[i], c.texts[i].left(c.fits), where);
+            }
+    return sql;
+}
+
+// A text too long for every box is named with its table, column and row, the boxes that cannot
+// print it in a user's words, and how many of its characters fit: cut to that, it starts.
 TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
 {
     const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
@@ -139,60 +154,189 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
     {
         const char *what;
         QString sql;
-        QString table, columns, row, picture, field;
-        QString text; // as the field prints it
+        QString table;
+        QStringList columns;
+        std::vector<QStringList> rows; // of each entry, in order
     };
     const Case cases[] = {
-        {"a lining of the rooms not under the roof",
-         u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid = 3;"_s.arg(endless), u"RI_PL_Hori"_s, u"c5"_s, u"nº 3"_s,
-         u"01 Edificios en altura/Pag 22.jpg"_s, u"c5"_s, endless},
-        {"the longest of two, in the protected room's column", u"UPDATE RI_BC_Hori SET c10 = '%1' WHERE rowid = 2; "
-                                                              "UPDATE RI_BC_Hori SET c10 = '%2' WHERE rowid = 7;"_s
-                                                                  .arg(endless.left(300), endless),
-         u"RI_BC_Hori"_s, u"c10"_s, u"nº 7"_s, u"01 Edificios en altura/Pag 22.jpg"_s, u"c10"_s, endless},
+        {"a lining of the rooms not under the roof", u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid = 3;"_s.arg(endless),
+         u"RI_PL_Hori"_s, {u"c5"_s}, {{u"nº 3"_s}}},
+        {"two linings of the protected room, each named", u"UPDATE RI_BC_Hori SET c10 = '%1' WHERE rowid = 2; "
+                                                          "UPDATE RI_BC_Hori SET c10 = '%2' WHERE rowid = 7;"_s
+                                                              .arg(endless.left(300), endless),
+         u"RI_BC_Hori"_s, {u"c10"_s}, {{u"nº 2"_s}, {u"nº 7"_s}}},
         {"a wall's leaves, joined as its formula joins them",
          u"UPDATE Descripciones_Part_vert SET H1 = '%1', H2 = '%1', H3 = '%1' WHERE Codigo_subtipos = 'PV05.3';"_s.arg(
              endless.left(150)),
-         u"Descripciones_Part_vert"_s, u"H1, H2, H3"_s, u"PV05.3"_s, u"00 DBHR/DBHR001.jpg"_s, u"muro1"_s, joinFormula({endless.left(150), endless.left(150), endless.left(150)})},
+         u"Descripciones_Part_vert"_s, {u"H1"_s, u"H2"_s, u"H3"_s}, {{u"PV05.3"_s}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(c.sql), catalogue);
-        ASSERT_FALSE(cut.empty());
-        const CutText &first = cut.front();
-        EXPECT_EQ(first.table, c.table);
-        EXPECT_EQ(first.columns, c.columns);
-        EXPECT_EQ(first.row, c.row);
-        EXPECT_EQ(first.picture, c.picture);
-        EXPECT_EQ(first.field, c.field);
-        EXPECT_EQ(first.text.toStdString(), c.text.toStdString());
-        // The field prints that much of it whole, and not a character more.
-        const Field *field = catalogue.forPicture(first.picture)->field(first.field);
-        ASSERT_TRUE(field);
-        const QSize room = fieldRoom(*field).size();
-        EXPECT_GT(first.fits, 40);
-        ASSERT_LT(first.fits, first.text.size());
-        EXPECT_TRUE(printsWhole(first.text.left(first.fits), field->font, field->points, room));
-        EXPECT_FALSE(printsWhole(first.text.left(first.fits + 1), field->font, field->points, room));
-        for (const CutText &other : cut)
-            EXPECT_EQ(other.table, c.table) << "only the table changed";
+        ASSERT_EQ(cut.size(), c.rows.size());
+        for (size_t i = 0; i < cut.size(); ++i) {
+            const CutText &entry = cut[i];
+            EXPECT_EQ(entry.table, c.table);
+            EXPECT_EQ(entry.columns, c.columns);
+            EXPECT_EQ(entry.rows, c.rows[i]);
+            EXPECT_FALSE(entry.places.isEmpty());
+            for (const QString &place : entry.places) {
+                // As a user reads the pages: the box by its label, the page by its title.
+                EXPECT_TRUE(place.startsWith(u"la casilla «"_s)) << place.toStdString();
+                EXPECT_FALSE(place.contains(u".jpg"_s) || place.contains(u'_')) << place.toStdString();
+            }
+            EXPECT_GT(entry.fits, 40);
+            for (const QString &text : entry.texts)
+                EXPECT_FALSE(text.left(entry.fits).endsWith(u' '));
+            // The field prints that much of it whole, and not a character more.
+            const Field *field = catalogue.forPicture(entry.picture)->field(entry.field);
+            ASSERT_TRUE(field);
+            if (entry.columns.size() == 1) {
+                const QSize room = fieldRoom(*field).size();
+                const QString text = entry.texts.front();
+                ASSERT_LT(entry.fits, text.size());
+                EXPECT_TRUE(printsWhole(text.left(entry.fits), field->font, field->points, room));
+                qsizetype more = entry.fits + 1;
+                while (more < text.size() && text.at(more - 1) == u' ')
+                    ++more;
+                EXPECT_FALSE(printsWhole(text.left(more), field->font, field->points, room));
+            }
+        }
+        // Cut as told, every text starts.
+        EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy(c.sql + cutTo(cut)), catalogue).empty());
         // Left out where its table lacks something.
         EXPECT_TRUE(cutCatalogueTexts(cnn, catalogue, {c.table.toLower()}).empty());
     }
 }
 
-// The notice names each such text.
-TEST_F(CutCatalogueTexts, TheNoticeNamesEachTextAndItsField)
+// A text is named once however many boxes cannot print it; every row that is too long is named.
+TEST_F(CutCatalogueTexts, EveryRowTooLongIsNamedOnceWithItsBoxes)
+{
+    const QString leaf = u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de "
+                         "cemento M-7,5 y enlucida de yeso de 15 mm por ambas caras, según ensayo nº 12,5/2023"_s;
+    QString sql;
+    for (int n = 1; n <= 3; ++n)
+        sql += u"UPDATE Descripciones_Part_vert SET H1 = '%1 (%2)', H2 = '%1', H3 = '%1' WHERE Codigo_subtipos = 'PV05.%2';"_s
+                   .arg(leaf)
+                   .arg(n);
+    const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(sql), catalogue);
+    ASSERT_EQ(cut.size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+        const CutText &c = cut[size_t(n - 1)];
+        EXPECT_EQ(c.rows, QStringList{u"PV05.%1"_s.arg(n)});
+        EXPECT_EQ(c.texts, (QStringList{u"%1 (%2)"_s.arg(leaf).arg(n), leaf, leaf}));
+        // The wall prints on the report's separating-wall pages and on the form's sheets, its
+        // list of installation-room walls among them.
+        const QString places = c.places.join(u'\n');
+        for (const QString &place :
+             {u"la casilla «Composición» de las páginas «Separadoras entre viviendas», «Separadoras con zonas comunes», "
+              "«Separadoras entre viviendas bajo cubierta», «Separadoras con zonas comunes bajo cubierta» y «Recintos de "
+              "instalaciones: configuración A» del informe (páginas 8, 10, 12, 14 y 22 en edificios en altura"_s,
+              u"la casilla «Elemento de separación» de las fichas DB HR «Elementos de separación verticales · plantas "
+              "intermedias» y «Elementos de separación verticales · planta bajo cubierta»"_s,
+              u"la casilla «Separadoras de los recintos de instalaciones y de actividad no situados bajo cubierta» de la "
+              "ficha DB HR «Elementos de separación verticales · plantas intermedias»"_s})
+            EXPECT_TRUE(places.contains(place)) << places.toStdString();
+    }
+    EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy(sql + cutTo(cut)), catalogue).empty());
+}
+
+// The notice names each such text once, with its boxes.
+TEST_F(CutCatalogueTexts, TheNoticeNamesEachTextAndItsBoxes)
 {
     const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
     const std::vector<CutText> cut = cutCatalogueTexts(
         sampleChangedBy(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid = 3;"_s.arg(endless)), catalogue);
     ASSERT_EQ(cut.size(), 1u);
-    const QString one = u"la fila nº 3 de la tabla RI_PL_Hori (c5) da el texto «%1», de %2 caracteres, que la casilla c5 "
-                        "de la página 01 Edificios en altura/Pag 22.jpg del informe no imprime entero: caben %3"_s
+    const QString one = u"la fila nº 3 de la tabla RI_PL_Hori da en c5 el texto «%1», de %2 caracteres, que no cabe "
+                        "entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del "
+                        "informe (página 22 en edificios en altura, página 17 en adosados, página 15 en adosados "
+                        "independientes y página 10 en vivienda aislada): caben %3"_s
                             .arg(endless, QString::number(endless.size()), QString::number(cut[0].fits));
-    EXPECT_EQ(cutTextsInWords(cut), QStringList{one});
+    EXPECT_EQ(cutTextsInWords(cut).join(u'\n').toStdString(), one.toStdString());
     EXPECT_EQ(cutTextsInWords({}), QStringList());
+}
+
+// Partitions whose leaves are what makers write, and a facade of a maker's test-report wording
+// cut to what the check says fits, start.
+TEST_F(CutCatalogueTexts, LeavesAsMakersWriteThemStart)
+{
+    const QString hollow = u"Ladrillo hueco doble de 7 cm con enlucido"_s;
+    const QString perforated = u"Ladrillo perforado de ½ pie, 24x11,5x10"_s;
+    const QString large = u"Ladrillo hueco gran formato de 5 cm"_s;
+    QString sql;
+    for (const QString &column : {u"H1"_s, u"H2"_s, u"H3"_s})
+        sql += u"UPDATE Descripciones_Part_vert SET %1 = CASE %1 WHEN 'LH(7-9)' THEN '%2' WHEN 'LP(11,5-13)' THEN '%3' "
+               "WHEN 'LM(11,5-13)' THEN '%3' WHEN 'LHGF(5-6)' THEN '%4' ELSE %1 END;"_s.arg(column, hollow, perforated, large);
+    const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(sql), catalogue);
+    for (const CutText &c : cut)
+        ADD_FAILURE() << c.rows.join(u", "_s).toStdString() << ": " << c.places.join(u"; "_s).toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Solution types as a reader takes them in: runs of three or more as "FC11 to FC24".
+QString typesInWords(const QStringList &codes)
+{
+    static const QRegularExpression code(u"^(\\D+)(\\d+)$"_s);
+    QStringList words;
+    for (qsizetype i = 0; i < codes.size();) {
+        const auto first = code.match(codes[i]);
+        qsizetype j = i;
+        while (j + 1 < codes.size()) {
+            const auto next = code.match(codes[j + 1]);
+            const auto here = code.match(codes[j]);
+            if (next.captured(1) != first.captured(1) || next.captured(2).toInt() != here.captured(2).toInt() + 1)
+                break;
+            ++j;
+        }
+        if (j - i >= 2) {
+            words << codes[i] + u" to "_s + codes[j];
+        } else {
+            for (qsizetype k = i; k <= j; ++k)
+                words << codes[k];
+        }
+        i = j + 1;
+    }
+    return words.join(u", "_s);
+}
+
+// README's table of how long a row's texts may be is the measurement's, row for row; and every box
+// holds a maker's texts of 90 characters each, but the three leaves of a PV05 wall, which the form's
+// rows of vertical separating elements hold to fewer.
+TEST(CatalogueTexts, TheReadmeTellsHowLongTheTextsMayBe)
+{
+    const std::vector<TextRoom> room = catalogueTextRoom(Catalogue::compiled());
+    QStringList measured;
+    for (size_t i = 0; i < room.size(); ++i) {
+        const TextRoom &r = room[i];
+        QStringList tables{u"`%1`"_s.arg(r.table)};
+        // The linings are read from both tables of installation rooms alike.
+        while (i + 1 < room.size() && room[i + 1].columns == r.columns && room[i + 1].types == r.types
+               && room[i + 1].characters == r.characters)
+            tables << u"`%1`"_s.arg(room[++i].table);
+        QStringList columns;
+        for (const QString &c : r.columns)
+            columns << u"`%1`"_s.arg(c);
+        const QString types = r.types.isEmpty() ? u"—"_s : typesInWords(r.types);
+        measured << u"| %1 | %2 | %3 | %4 |"_s.arg(tables.join(u", "_s), columns.join(u", "_s), types)
+                        .arg(r.characters);
+        if (r.types != QStringList{u"PV05"_s})
+            EXPECT_GE(r.characters, 90) << measured.back().toStdString();
+        else
+            EXPECT_GE(r.characters, 70) << measured.back().toStdString();
+    }
+    QFile readme(QStringLiteral(ARCILEX_TEST_DATA_DIR "/../README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    const qsizetype header = lines.indexOf(u"| Table | Columns | Solution types | Characters of each text |"_s);
+    ASSERT_GE(header, 0) << "README has no table of the texts' room";
+    QStringList written;
+    for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
+        written << lines[i];
+    EXPECT_EQ(written.join(u'\n').toStdString(), measured.join(u'\n').toStdString());
 }
 
 } // namespace

@@ -83,6 +83,8 @@ TEST(Layout, ErrorsNameTheLine)
         {u"box 1 2 3 4 when=si"_s, u"solo una etiqueta"_s},
         {u"question 1 2 fachadas"_s, u"pregunta desconocida: fachadas"_s},
         {u"question 1 2 \"fachada\""_s, u"pregunta desconocida"_s},
+        {u"field a 1 2 3 nobox below=b : tab"_s, u"below nombra un campo anterior: b"_s},
+        {u"field b 1 2 3 nobox : tab\nfield a 1 2 3 below=b : tab"_s, u"solo un campo sin casilla"_s},
     };
     for (const auto &[text, why] : cases) {
         try {

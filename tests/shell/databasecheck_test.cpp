@@ -1207,11 +1207,7 @@ protected:
             SCOPED_TRACE(name.toStdString());
             QFile walk(file);
             ASSERT_TRUE(walk.open(QIODevice::ReadOnly));
-            QString sql;
-            for (const QString &line : QString::fromUtf8(walk.readAll()).split(u'\n'))
-                if (line.startsWith(u"# catalogue:"_s))
-                    sql += line.mid(12).trimmed() + u'\n';
-            ASSERT_NO_FATAL_FAILURE(sampleChangedBy(sql));
+            ASSERT_NO_FATAL_FAILURE(sampleChangedBy(catalogueChanges(QString::fromUtf8(walk.readAll()))));
             ASSERT_NO_FATAL_FAILURE(writeDatabase(database(), keepOnlyTheList(database())));
             const walk::Result result = walk::runFile(file, [&](AppContext &walked, int line) {
                 if (line == 0)

@@ -503,10 +503,7 @@ TEST_P(StruckRemedies, FollowedOfferTheTypeTheyName)
     const QString &text = GetParam().walk;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QString catalogue;
-    for (const QString &line : text.split(u'\n'))
-        if (line.startsWith(u"# catalogue:"_s))
-            catalogue += line.mid(12).trimmed() + u'\n';
+    const QString catalogue = catalogueChanges(text);
     if (catalogue.isEmpty()) {
         desktop::setProgramFolder(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
     } else {

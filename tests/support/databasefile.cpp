@@ -21,6 +21,15 @@ void writeDatabase(const QString &path, const QString &sql)
     ASSERT_EQ(rc, SQLITE_OK) << why;
 }
 
+QString catalogueChanges(const QString &walkText)
+{
+    QString sql;
+    for (const QString &line : walkText.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("# catalogue:")))
+            sql += line.mid(12).trimmed() + QLatin1Char('\n');
+    return sql;
+}
+
 void makeChangedProgramFolder(const QString &folder, const QString &sql)
 {
     const QDir program(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));

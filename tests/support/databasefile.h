@@ -7,6 +7,10 @@
 // that fails fails the test with SQLite's message.
 void writeDatabase(const QString &path, const QString &sql);
 
+// The statements of a walk's "# catalogue: SQL" lines, one a line: how the walk's catalogue
+// differs from the sample.
+QString catalogueChanges(const QString &walkText);
+
 // Makes `folder` a program folder beside the built one: the built sample catalogue changed by
 // `sql`, and the built pictures and manual. A step that fails fails the test.
 void makeChangedProgramFolder(const QString &folder, const QString &sql);

@@ -1,17 +1,20 @@
 #include "reports/engine/cataloguetexts.h"
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/stamp.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <iterator>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,188 +22,635 @@ namespace reports {
 
 namespace {
 
-// Which sources of the layouts' fields print which catalogue columns: the chooser's lists of
-// leaves and supports, the values the form composer joins from them, the cladding's fixing and
-// the covering combinations' linings.
-struct Feed
+using formulas::Element;
+
+// The values the composers work out from a chooser page's formula (val:NAME, NAME without the
+// number of its row): joined as the page joins its pieces, or the one piece as the list shows it.
+struct ComposedFormula
 {
-    const char16_t *sources; // the sources' names, a pattern (without the window in front)
-    const char16_t *table;
-    const char16_t *columns; // separated by blanks, in the order a formula joins them
-    const char16_t *code;    // the column that names a row; empty: rows are named by their place
+    const char16_t *name;
+    Element element;
+    int step;
+    bool joined;
 };
 
-constexpr Feed feeds[] = {
-    {u"Paso02_FC_Combo0[12]", u"Descripciones_Fachadas", u"Hoja_Principal Hoja_Secundaria", u"Codigo_subtipos"},
-    {u"fijacion", u"Descripciones_Fachadas", u"temp", u"Codigo_subtipos"},
-    {u"Paso03_QB_Combo01", u"Descripciones_Cubiertas", u"Soportes_resistentes", u"Codigo_subtipos"},
-    {u"Paso04_ME_Combo0[12]", u"Descripciones_Medianerias", u"Hoja_Principal Hoja_Secundaria", u"Codigo_subtipos"},
-    {u"Paso05_MT_Combo0[12]", u"Descripciones_Muros_Cto_Terreno", u"HP HI", u"Codigo_subtipos"},
-    {u"Paso06_ST_Combo01", u"Descripciones_Suelos_Cto_Aire_ext", u"Soportes_resistentes", u"Codigo_subtipos"},
-    {u"Paso14_PH_Combo01|losa\\d*", u"Descripciones_Part_hori", u"Soportes_resistentes", u"Codigo_subtipos"},
-    {u"Paso\\d+_PV_Combo0[123]|Paso17b_Combo0[123]|muro|zc|ri|ri_lista\\d+", u"Descripciones_Part_vert", u"H1 H2 H3",
-     u"Codigo_subtipos"},
-    {u"Paso17b_c5", u"RI_PL_Hori", u"c5", u""},
-    {u"Paso17b_c5", u"RI_BC_Hori", u"c5", u""},
-    {u"Paso17b_c10", u"RI_PL_Hori", u"c10", u""},
-    {u"Paso17b_c10", u"RI_BC_Hori", u"c10", u""},
+constexpr ComposedFormula composedFormulas[] = {
+    {u"fijacion", Element::CladdingFixing, 2, false},
+    {u"muro", Element::SeparatingWall, 7, true},
+    {u"zc", Element::SeparatingWall, 8, true},
+    {u"ri", Element::RoomWall, 18, true},
+    {u"ri_lista", Element::RoomWall, 18, true},
+    {u"losa", Element::BaseSlab, 14, true},
 };
 
-// A text of a table as fields print it (a row's leaves joined as a formula joins them), and the
-// first row that gives it.
-struct Printed
+constexpr int literalPart = -2;
+constexpr int wholeFormula = -1;
+
+// A part of a field's text: a literal, one piece of the formula, or the formula joined.
+struct Part
 {
-    QString text;
-    QString row;
+    QString literal;
+    int piece = literalPart;
+    bool joined = true;
+    bool operator==(const Part &) const = default;
 };
 
-// The texts of a feed, and their widths on one line, with their blanks, by font and size: most
-// fields hold the widest of them on one line, measured once.
-struct Texts
+struct Place
 {
-    std::vector<Printed> printed;
-    QHash<QString, std::vector<int>> widths;
+    QString picture;
+    const Layout *layout = nullptr;
+    const Field *field = nullptr;
+};
 
-    const std::vector<int> &widthsIn(const QString &font, int points)
+// What some fields print of one element's formula, in one box: every field with the same parts
+// in a box of the same font, size and room prints the same.
+struct Print
+{
+    Element element = Element::Facade;
+    int step = 0;
+    std::vector<Part> parts;
+    bool formula = false;
+    QString font;
+    int points = 0;
+    QSize room;
+    std::vector<Place> places;
+
+    bool sameAs(const Print &o) const
     {
-        const QString key = font + u'/' + QString::number(points);
-        auto found = widths.find(key);
-        if (found == widths.end()) {
-            const QFontMetrics metrics(fonts::font(font, points));
-            std::vector<int> measured;
-            measured.reserve(printed.size());
-            for (const Printed &p : printed)
-                measured.push_back(metrics.horizontalAdvance(stampText(p.text, QString::fromUtf16(kindArcx))));
-            found = widths.insert(key, std::move(measured));
+        return element == o.element && parts == o.parts && formula == o.formula && font == o.font
+            && points == o.points && room == o.room;
+    }
+};
+
+// The piece of a formula a field's source part names, if any.
+struct Named
+{
+    Element element;
+    int step;
+    int piece;
+    bool joined = true;
+};
+
+// Every piece of every formula by the control or value that shows it.
+struct Shown
+{
+    QString source;
+    int index;
+    Named named;
+};
+
+const std::vector<Shown> &shownPieces()
+{
+    static const std::vector<Shown> all = [] {
+        std::vector<Shown> found;
+        for (const Element e : formulas::elements())
+            for (const int step : formulas::steps(e)) {
+                const std::vector<formulas::Piece> pieces = formulas::pieces(e, formulas::types(e).front(), step);
+                for (size_t k = 0; k < pieces.size(); ++k)
+                    found.push_back({pieces[k].source, pieces[k].index, {e, step, int(k)}});
+            }
+        return found;
+    }();
+    return all;
+}
+
+std::optional<Named> namedPiece(const SourcePart &part)
+{
+    const QString name = part.text.mid(part.text.indexOf(u'.') + 1);
+    if (part.kind == SourcePart::Control || part.kind == SourcePart::Value) {
+        for (const Shown &s : shownPieces())
+            if (s.source == name && (s.index == -1 || s.index == part.index))
+                return s.named;
+    }
+    if (part.kind == SourcePart::Computed) {
+        QString base = name;
+        while (!base.isEmpty() && base.back().isDigit())
+            base.chop(1);
+        for (const ComposedFormula &c : composedFormulas)
+            if (base == QStringView(c.name))
+                return Named{c.element, c.step, wholeFormula, c.joined};
+    }
+    return std::nullopt;
+}
+
+// What a field prints of the catalogue, if it prints any of it. A part that is neither a literal
+// nor the formula's (a number) takes no room.
+std::optional<Print> printOf(const Field &field)
+{
+    std::optional<Print> print;
+    std::vector<Part> parts;
+    for (const SourcePart &part : field.source) {
+        if (part.kind == SourcePart::Literal) {
+            parts.push_back({part.text});
+        } else if (part.kind == SourcePart::Tab) {
+            parts.push_back({u"1"_s});
+        } else if (const std::optional<Named> named = namedPiece(part); named && (!print || print->element == named->element)) {
+            if (!print) {
+                print.emplace();
+                print->element = named->element;
+                print->step = named->step;
+            }
+            parts.push_back({{}, named->piece, named->joined});
+        } else {
+            parts.push_back({});
         }
+    }
+    if (print) {
+        print->parts = std::move(parts);
+        print->formula = field.formula;
+        print->font = field.font;
+        print->points = field.points;
+        print->room = fieldRoom(field).size();
+    }
+    return print;
+}
+
+// A row of a table with the texts of the columns the formulas show.
+struct Row
+{
+    QString table;
+    QString name; // its code, or its place
+    QString type; // its solution-type code as stored
+    QHash<QString, QString> values;
+};
+
+using Pieces = std::vector<formulas::Piece>;
+
+class Texts
+{
+public:
+    const Pieces &pieces(Element element, int type, int step)
+    {
+        auto &found = m_pieces[{int(element), type, step}];
+        if (!found)
+            found = std::make_unique<Pieces>(formulas::pieces(element, type, step));
         return *found;
     }
+
+    // The field's text of a row of a type, the row's texts cut to `most` characters (-1: whole).
+    QString text(const Print &print, int type, const QHash<QString, QString> &values, qsizetype most = -1)
+    {
+        const Pieces &all = pieces(print.element, type, print.step);
+        const auto shown = [&](const formulas::Piece &p) {
+            if (p.column.isEmpty())
+                return p.caption;
+            const QString v = values.value(p.column);
+            return most >= 0 ? v.left(most) : v;
+        };
+        QStringList parts;
+        for (const Part &part : print.parts) {
+            if (part.piece == literalPart) {
+                parts << part.literal;
+            } else if (part.piece == wholeFormula) {
+                QStringList whole;
+                for (const formulas::Piece &p : all)
+                    whole << shown(p);
+                parts << (part.joined ? joinFormula(whole) : whole.join(QString()));
+            } else if (size_t(part.piece) < all.size()) {
+                parts << shown(all[size_t(part.piece)]);
+            }
+        }
+        return print.formula ? joinFormula(parts) : parts.join(QString());
+    }
+
+private:
+    std::map<std::tuple<int, int, int>, std::unique_ptr<Pieces>> m_pieces;
 };
 
-// The texts of the feed's rows, each once, the longest first.
-Texts readTexts(db::Connection &cnn, const Feed &feed)
+// The widths of texts on one line in a font and size, each measured once: the boxes of a formula
+// print the same texts in few fonts and sizes.
+class Widths
 {
-    const QStringList columns = QString::fromUtf16(feed.columns).split(u' ');
-    const QString code = QString::fromUtf16(feed.code);
-    QStringList selected;
-    for (const QString &c : columns)
-        selected << u"\"%1\""_s.arg(c);
-    if (!code.isEmpty())
-        selected << u"\"%1\""_s.arg(code);
-    std::vector<Printed> texts;
-    QSet<QString> seen;
-    int place = 0;
-    for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), QString::fromUtf16(feed.table)));
-         !rs.eof(); rs.moveNext()) {
-        ++place;
-        QStringList values;
-        for (const QString &c : columns)
-            values << rs.field(c).textOrEmpty();
-        const QString text = values.size() > 1 ? joinFormula(values) : values.front();
-        if (text.trimmed().isEmpty() || seen.contains(text))
-            continue;
-        seen.insert(text);
-        const QString name = code.isEmpty() ? QString() : rs.field(code).textOrEmpty().trimmed();
-        texts.push_back({text, name.isEmpty() ? u"nº %1"_s.arg(place) : name});
+public:
+    int of(const QFontMetrics &metrics, const QString &font, int points, const QString &text)
+    {
+        QHash<QString, int> &known = m_widths[font + u'/' + QString::number(points)];
+        const auto found = known.constFind(text);
+        if (found != known.cend())
+            return *found;
+        return *known.insert(text, metrics.horizontalAdvance(text));
     }
-    std::stable_sort(texts.begin(), texts.end(), [](const Printed &a, const Printed &b) { return a.text.size() > b.text.size(); });
-    return {std::move(texts), {}};
-}
 
-// Whether a field's source reads what the feed names.
-bool reads(const Field &field, const QRegularExpression &names)
+private:
+    QHash<QString, QHash<QString, int>> m_widths;
+};
+
+// Whether the print's box holds the text whole in both report kinds. A text one line holds at
+// the smallest size, with its blanks, is whole in either kind (squeezed, a formula is narrower).
+class Measure
 {
-    for (const SourcePart &part : field.source) {
-        if (part.kind != SourcePart::Control && part.kind != SourcePart::Value && part.kind != SourcePart::Computed)
-            continue;
-        const QString name = part.text.mid(part.text.indexOf(u'.') + 1);
-        if (names.match(name).hasMatch())
+public:
+    Measure(const Print &print, Widths &widths)
+        : m_print(print)
+        , m_widths(widths)
+        , m_points(std::min(print.points, smallestPoints))
+        , m_metrics(fonts::font(print.font, m_points))
+        , m_oneLine(m_metrics.height() <= print.room.height())
+        , m_blank(m_metrics.horizontalAdvance(u' '))
+    {
+    }
+
+    bool whole(const QString &text) const
+    {
+        // Most texts fit one line by far: the stamp's rules only set one blank on either side of
+        // each "+" and take blanks away, so the text as it is, with two blanks more a "+" (and a
+        // pixel or two for the pairs of letters that meet anew), is at least as wide as stamped.
+        if (m_oneLine && !text.contains(u'\n') && !text.contains(u'\r')
+            && m_widths.of(m_metrics, m_print.font, m_points, text) + (m_blank * 2 + 1) * text.count(u'+') + 2
+                   <= m_print.room.width())
             return true;
+        const QString wide = stampText(text, QString::fromUtf16(kindArcx));
+        if (m_oneLine && !wide.contains(u'\n') && !wide.contains(u'\r') && m_metrics.horizontalAdvance(wide) <= m_print.room.width())
+            return true;
+        return printsWhole(wide, m_print.font, m_print.points, m_print.room)
+            && printsWhole(stampText(text, QString::fromUtf16(kindDbh)), m_print.font, m_print.points, m_print.room);
     }
-    return false;
+
+private:
+    const Print &m_print;
+    Widths &m_widths;
+    int m_points;
+    QFontMetrics m_metrics;
+    bool m_oneLine;
+    int m_blank;
+};
+
+// Every print of the catalogue's texts in the layouts, and the boxes that print it.
+std::vector<Print> printsIn(const Catalogue &catalogue)
+{
+    std::vector<Print> prints;
+    for (const QString &picture : catalogue.pictures()) {
+        const Layout *layout = catalogue.forPicture(picture);
+        if (!layout)
+            continue;
+        for (const Field &field : layout->fields) {
+            std::optional<Print> print = printOf(field);
+            if (!print)
+                continue;
+            auto same = std::find_if(prints.begin(), prints.end(), [&](const Print &p) { return p.sameAs(*print); });
+            if (same == prints.end()) {
+                prints.push_back(std::move(*print));
+                same = prints.end() - 1;
+            }
+            same->places.push_back({picture, layout, &field});
+        }
+    }
+    return prints;
 }
 
-// Whether the field prints the text whole in both report kinds.
-bool wholeInField(const QString &text, const Field &field)
+// The rows of every table the formulas show, by table, in their order.
+QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QString> &leftOut)
 {
-    const QSize room = fieldRoom(field).size();
-    return printsWhole(stampText(text, QString::fromUtf16(kindArcx)), field.font, field.points, room)
-        && printsWhole(stampText(text, QString::fromUtf16(kindDbh)), field.font, field.points, room);
+    QHash<QString, QStringList> columns; // by table
+    QHash<QString, QStringList> keys;    // the type and code columns
+    for (const Element e : formulas::elements())
+        for (const QString &table : formulas::tables(e)) {
+            QStringList &c = columns[table];
+            for (const int type : formulas::types(e))
+                for (const QString &column : formulas::columns(e, type))
+                    if (!c.contains(column))
+                        c << column;
+            keys[table] = {formulas::typeColumn(e), formulas::codeColumn(e)};
+        }
+    QHash<QString, std::vector<Row>> rows;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        const QString &table = it.key();
+        if (leftOut.contains(table.toLower()))
+            continue;
+        const QString typeColumn = keys[table][0];
+        const QString codeColumn = keys[table][1];
+        QStringList selected;
+        for (const QString &c : it.value() + QStringList{typeColumn, codeColumn})
+            if (!c.isEmpty())
+                selected << u"\"%1\""_s.arg(c);
+        std::vector<Row> &read = rows[table];
+        int place = 0;
+        for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
+             rs.moveNext()) {
+            ++place;
+            Row row;
+            row.table = table;
+            const QString code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
+            row.name = code.isEmpty() ? u"nº %1"_s.arg(place) : code;
+            row.type = typeColumn.isEmpty() ? QString() : rs.field(typeColumn).textOrEmpty().trimmed();
+            for (const QString &c : it.value())
+                row.values.insert(c, rs.field(c).textOrEmpty());
+            read.push_back(std::move(row));
+        }
+    }
+    return rows;
 }
 
-// The most characters of the text, from its start, that the field prints whole.
-qsizetype longestWhole(const QString &text, const Field &field)
+// The types of an element by their codes (lower case), and the columns each type shows.
+struct Types
 {
+    explicit Types(Element element)
+        : typed(!formulas::typeColumn(element).isEmpty())
+    {
+        for (const int type : formulas::types(element)) {
+            byCode.insert(formulas::typeCode(element, type).toLower(), type);
+            columns.insert(type, formulas::columns(element, type));
+        }
+    }
+
+    // The type of a row: 0 for an element without types, -1 for none it is chosen in.
+    int of(const Row &row) const
+    {
+        return typed ? byCode.value(row.type.toLower(), -1) : 0;
+    }
+
+    bool typed;
+    QHash<QString, int> byCode;
+    QHash<int, QStringList> columns;
+};
+
+// The texts of some rows that print together, wherever they print.
+struct Entry
+{
+    QString table;
+    QStringList columns;
+    QStringList texts;
+    QStringList rows;
+    std::vector<std::pair<size_t, int>> printed; // print and type
+    std::vector<size_t> cut;                     // the prints that cannot print them whole
+    int order = 0;
+};
+
+// The catalogue's texts in every print, and the entries of the texts that print together.
+struct Survey
+{
+    std::vector<Print> prints;
+    std::vector<Entry> entries;
+};
+
+Survey survey(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut,
+              const std::function<void(const Print &, int type, const Row &, Entry &)> &each)
+{
+    Survey s;
+    s.prints = printsIn(catalogue);
+    const QHash<QString, std::vector<Row>> rows = readRows(cnn, leftOut);
+    QHash<QString, size_t> index; // by table, columns and texts
+    for (const Element e : formulas::elements()) {
+        std::vector<size_t> mine;
+        for (size_t p = 0; p < s.prints.size(); ++p)
+            if (s.prints[p].element == e)
+                mine.push_back(p);
+        if (mine.empty())
+            continue;
+        const Types types(e);
+        for (const QString &table : formulas::tables(e)) {
+            const auto found = rows.constFind(table);
+            if (found == rows.cend())
+                continue;
+            for (const Row &row : *found) {
+                const int type = types.of(row);
+                if (type < 0)
+                    continue;
+                const QStringList &columns = types.columns[type];
+                QStringList values;
+                for (const QString &c : columns)
+                    values << row.values.value(c);
+                if (values.join(QString()).trimmed().isEmpty())
+                    continue;
+                const QString key = table + u'\x1f' + columns.join(u'\x1f') + u'\x1e' + values.join(u'\x1f');
+                auto at = index.constFind(key);
+                if (at == index.cend()) {
+                    at = index.insert(key, s.entries.size());
+                    s.entries.push_back({table, columns, values, {}, {}, {}, int(s.entries.size())});
+                }
+                Entry &entry = s.entries[*at];
+                if (!entry.rows.contains(row.name))
+                    entry.rows << row.name;
+                for (const size_t p : mine) {
+                    if (std::find(entry.printed.begin(), entry.printed.end(), std::pair{p, type}) != entry.printed.end())
+                        continue;
+                    entry.printed.emplace_back(p, type);
+                    if (each)
+                        each(s.prints[p], type, row, entry);
+                }
+            }
+        }
+    }
+    return s;
+}
+
+// The texts of an entry as values of their columns, each cut to `most` characters.
+QHash<QString, QString> valuesOf(const Entry &entry)
+{
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i < entry.columns.size(); ++i)
+        values.insert(entry.columns[i], entry.texts[i]);
+    return values;
+}
+
+// The most characters each text of the entry may keep and still print whole everywhere it prints,
+// a blank at the cut left out: the cut texts start.
+qsizetype fitsEverywhere(const Entry &entry, const std::vector<Print> &prints, Texts &texts, Widths &widths)
+{
+    const QHash<QString, QString> values = valuesOf(entry);
+    std::vector<Measure> measures;
+    measures.reserve(entry.printed.size());
+    for (const auto &[p, type] : entry.printed)
+        measures.emplace_back(prints[p], widths);
+    const auto whole = [&](qsizetype most) {
+        for (size_t i = 0; i < entry.printed.size(); ++i) {
+            const auto &[p, type] = entry.printed[i];
+            if (!measures[i].whole(texts.text(prints[p], type, values, most)))
+                return false;
+        }
+        return true;
+    };
+    qsizetype longest = 0;
+    for (const QString &t : entry.texts)
+        longest = std::max(longest, t.size());
     qsizetype low = 0;
-    qsizetype high = text.size();
+    qsizetype high = longest;
     while (low < high) {
         const qsizetype mid = (low + high + 1) / 2;
-        if (wholeInField(text.left(mid), field))
+        if (whole(mid))
             low = mid;
         else
             high = mid - 1;
     }
+    // A text cut after a blank would end with it, which the catalogue's texts never do.
+    const auto endsInBlank = [&](qsizetype most) {
+        return std::any_of(entry.texts.begin(), entry.texts.end(),
+                           [most](const QString &t) { return t.size() > most && most > 0 && t.at(most - 1).isSpace(); });
+    };
+    while (low > 0 && (endsInBlank(low) || !whole(low)))
+        --low;
     return low;
 }
 
-// The longest text that the field cannot print whole, if any. A text one line holds at the
-// smallest size, with its blanks, is whole in either kind (squeezed, a formula is narrower).
-std::optional<Printed> longestCut(Texts &texts, const Field &field)
+// ---- The boxes in a user's words ---------------------------------------------------------------
+
+QString oneLine(QString text)
 {
-    const QRect room = fieldRoom(field);
-    const int points = std::min(field.points, smallestPoints);
-    const bool oneLine = QFontMetrics(fonts::font(field.font, points)).height() <= room.height();
-    const std::vector<int> &widths = texts.widthsIn(field.font, points);
-    for (size_t i = 0; i < texts.printed.size(); ++i) {
-        const Printed &p = texts.printed[i];
-        if ((oneLine && widths[i] <= room.width()) || wholeInField(p.text, field))
+    text.replace(u"\r\n"_s, u" "_s).replace(u'\n', u' ');
+    text = text.simplified();
+    while (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
+// The label a user reads the box by: the one that ends just before it on its line, else the
+// nearest above it over the box, else the nearest before it on its line.
+QString labelOf(const Layout &layout, const Field &field)
+{
+    const QRectF frame = fieldFrame(field);
+    const Artwork *before = nullptr, *above = nullptr, *farBefore = nullptr;
+    double aboveY = -1, farX = -1;
+    for (const Artwork &a : layout.artwork) {
+        if (a.kind != Artwork::Label)
             continue;
-        return p;
+        const QPoint corner = labelCorner(a);
+        const QSize extent = textExtent(labelStyle(a).font(), a.text);
+        const double left = corner.x();
+        const double right = corner.x() + extent.width();
+        const bool sameLine = std::abs(corner.y() - field.y) <= 6;
+        if (sameLine && right <= field.x && field.x - right <= 24)
+            before = &a;
+        if (sameLine && right <= field.x && right > farX) {
+            farBefore = &a;
+            farX = right;
+        }
+        if (corner.y() < field.y - 4 && corner.y() > aboveY && left < frame.right() && right > frame.left()) {
+            above = &a;
+            aboveY = corner.y();
+        }
     }
-    return std::nullopt;
+    const Artwork *label = before ? before : above ? above : farBefore;
+    return label ? oneLine(label->text) : QString();
+}
+
+// A page in a user's words: a form sheet by its subtitle, a report page by its title and its
+// number in the report of the first building type that prints it.
+struct PageWords
+{
+    bool form = false;
+    QString label;
+    QString page;
+    QString report; // "edificios en altura"
+    int number = 0;
+};
+
+PageWords pageWords(const Place &place)
+{
+    PageWords w;
+    w.label = labelOf(*place.layout, *place.field);
+    const auto band = std::find_if(place.layout->artwork.begin(), place.layout->artwork.end(),
+                                   [](const Artwork &a) { return a.kind == Artwork::Band; });
+    w.form = place.picture.startsWith(u"00 DBHR/"_s);
+    if (band != place.layout->artwork.end())
+        w.page = oneLine(w.form ? band->subtitle : band->text);
+    static const QRegularExpression folder(u"^\\d+ (.*)/Pag (\\d+)\\.jpg$"_s);
+    if (const auto m = folder.match(place.picture); m.hasMatch()) {
+        w.report = m.captured(1).toLower();
+        w.number = m.captured(2).toInt();
+    }
+    return w;
+}
+
+QString listed(const QStringList &items, const QString &last = u" y "_s)
+{
+    if (items.size() <= 1)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(u", "_s) + last + items.back();
+}
+
+QString quotedWords(const QStringList &items)
+{
+    QStringList q;
+    for (const QString &i : items)
+        q << u"«%1»"_s.arg(i);
+    return listed(q);
+}
+
+// The boxes of the places, grouped by the label a user reads them by, report pages first.
+QStringList placesInWords(const std::vector<Place> &places)
+{
+    struct Group
+    {
+        bool form;
+        QString label;
+        QStringList pages;
+        std::vector<std::pair<QString, int>> numbers; // report and page number
+    };
+    std::vector<Group> groups;
+    for (const Place &place : places) {
+        const PageWords w = pageWords(place);
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group &x) { return x.form == w.form && x.label == w.label; });
+        if (g == groups.end()) {
+            groups.push_back({w.form, w.label, {}, {}});
+            g = groups.end() - 1;
+        }
+        if (!g->pages.contains(w.page))
+            g->pages << w.page;
+        const std::pair<QString, int> number{w.report, w.number};
+        if (!w.form && std::find(g->numbers.begin(), g->numbers.end(), number) == g->numbers.end())
+            g->numbers.push_back(number);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return !a.form && b.form; });
+    QStringList words;
+    for (const Group &g : groups) {
+        const QString box = g.label.isEmpty() ? u"la casilla"_s : u"la casilla «%1»"_s.arg(g.label);
+        const bool several = g.pages.size() > 1;
+        if (g.form) {
+            words << u"%1 de %2 %3"_s.arg(box, several ? u"las fichas DB HR"_s : u"la ficha DB HR"_s, quotedWords(g.pages));
+            continue;
+        }
+        QStringList numbers; // by report, in order
+        QStringList reports;
+        for (const auto &[report, number] : g.numbers)
+            if (!reports.contains(report))
+                reports << report;
+        for (const QString &report : reports) {
+            QStringList n;
+            for (const auto &[r, number] : g.numbers)
+                if (r == report)
+                    n << QString::number(number);
+            numbers << u"%1 %2 en %3"_s.arg(n.size() > 1 ? u"páginas"_s : u"página"_s, listed(n), report);
+        }
+        words << u"%1 de %2 %3 del informe (%4)"_s.arg(box, several ? u"las páginas"_s : u"la página"_s,
+                                                      quotedWords(g.pages), listed(numbers));
+    }
+    return words;
 }
 
 } // namespace
 
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
 {
+    Texts texts;
+    Widths widths;
+    std::map<const Print *, std::unique_ptr<Measure>> measures;
+    Survey s = survey(cnn, catalogue, leftOut, [&](const Print &print, int type, const Row &row, Entry &entry) {
+        std::unique_ptr<Measure> &measure = measures[&print];
+        if (!measure)
+            measure = std::make_unique<Measure>(print, widths);
+        const size_t p = entry.printed.back().first;
+        if (!measure->whole(texts.text(print, type, row.values))
+            && std::find(entry.cut.begin(), entry.cut.end(), p) == entry.cut.end())
+            entry.cut.push_back(p);
+    });
+
     std::vector<CutText> cut;
-    std::vector<std::optional<Texts>> read(std::size(feeds));
-    QSet<QString> seen;
-    std::vector<QRegularExpression> patterns;
-    for (const Feed &feed : feeds)
-        patterns.emplace_back(u"^(?:%1)$"_s.arg(QString::fromUtf16(feed.sources)), QRegularExpression::CaseInsensitiveOption);
-    for (const QString &picture : catalogue.pictures()) {
-        const Layout *layout = catalogue.forPicture(picture);
-        if (!layout)
+    for (const Entry &entry : s.entries) {
+        if (entry.cut.empty())
             continue;
-        for (const Field &field : layout->fields) {
-            // A layout under several pictures prints the same in each, but for the values its
-            // page gives it: a field is told for the first picture it prints its sources on.
-            QString key = layout->name + u'/' + field.name;
-            for (const SourcePart &part : field.source)
-                key += u'/' + part.text;
-            if (seen.contains(key))
-                continue;
-            seen.insert(key);
-            for (size_t k = 0; k < std::size(feeds); ++k) {
-                const Feed &feed = feeds[k];
-                const QString table = QString::fromUtf16(feed.table);
-                if (leftOut.contains(table.toLower()))
-                    continue;
-                // The same field of a layout given other values (the step of a separating wall)
-                // prints the same rows.
-                const QString told = layout->name + u'/' + field.name + u'#' + QString::number(k);
-                if (!reads(field, patterns[k]) || seen.contains(told))
-                    continue;
-                seen.insert(told);
-                if (!read[k])
-                    read[k] = readTexts(cnn, feed);
-                if (const std::optional<Printed> longest = longestCut(*read[k], field))
-                    cut.push_back({table, QString::fromUtf16(feed.columns).split(u' ').join(u", "_s), longest->row,
-                                   longest->text, picture, field.name, longestWhole(longest->text, field)});
-            }
-        }
+        std::vector<Place> places;
+        for (const size_t p : entry.cut)
+            places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
+        CutText c;
+        c.table = entry.table;
+        c.columns = entry.columns;
+        c.texts = entry.texts;
+        c.rows = entry.rows;
+        c.places = placesInWords(places);
+        c.fits = fitsEverywhere(entry, s.prints, texts, widths);
+        c.picture = places.front().picture;
+        c.field = places.front().field->name;
+        cut.push_back(std::move(c));
     }
     return cut;
 }
@@ -208,12 +658,90 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
 QStringList cutTextsInWords(const std::vector<CutText> &cut)
 {
     QStringList told;
-    for (const CutText &c : cut)
-        told << u"la fila %1 de la tabla %2 (%3) da el texto «%4», de %5 caracteres, que la casilla %6 de la página "
-                u"%7 del informe no imprime entero: caben %8"_s.arg(c.row, c.table, c.columns, c.text,
-                                                                     QString::number(c.text.size()), c.field, c.picture,
-                                                                     QString::number(c.fits));
+    for (const CutText &c : cut) {
+        QStringList columns, texts, lengths;
+        for (qsizetype i = 0; i < c.columns.size(); ++i) {
+            if (c.texts[i].isEmpty())
+                continue;
+            columns << c.columns[i];
+            texts << u"«%1»"_s.arg(c.texts[i]);
+            lengths << QString::number(c.texts[i].size());
+        }
+        const bool one = texts.size() == 1;
+        QStringList where;
+        for (const QString &place : c.places)
+            where << u"en "_s + place;
+        const bool oneRow = c.rows.size() == 1;
+        told << (oneRow ? u"la fila "_s : u"las filas "_s) + listed(c.rows) + u" de la tabla "_s + c.table
+                    + (oneRow ? u" da en "_s : u" dan en "_s) + listed(columns) + (one ? u" el texto "_s : u" los textos "_s) + listed(texts)
+                    + u", de "_s + listed(lengths) + u" caracteres, que no "_s
+                    + (one ? u"cabe entero "_s : u"caben enteros "_s) + listed(where, u" ni "_s) + u": caben "_s
+                    + QString::number(c.fits) + (one ? QString() : u" en cada uno"_s);
+    }
     return told;
+}
+
+QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const Catalogue &catalogue)
+{
+    Texts texts;
+    QHash<QString, QSet<QString>> printed;
+    survey(cnn, catalogue, {}, [&](const Print &print, int type, const Row &row, Entry &) {
+        const QString text = texts.text(print, type, row.values);
+        for (const Place &place : print.places)
+            for (const char16_t *kind : {kindArcx, kindDbh})
+                printed[place.picture + u'\n' + place.field->name].insert(QString::fromUtf16(kind) + u'\n'
+                                                                           + stampText(text, QString::fromUtf16(kind)));
+    });
+    return printed;
+}
+
+std::vector<TextRoom> catalogueTextRoom(const Catalogue &catalogue)
+{
+    // A maker's wording of a leaf, longer than any box holds.
+    const QString wording = u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de "
+                            u"cemento M-7,5, con enlucido de yeso de 15 mm por la cara interior y bandas elásticas "
+                            u"perimetrales de 10 mm, según ensayo de laboratorio acreditado nº 12,5/2023; tabiquería "
+                            u"de ladrillo hueco doble de gran formato de 7 cm con guarnecido y enlucido de yeso"_s;
+    Texts texts;
+    Widths widths;
+    const std::vector<Print> prints = printsIn(catalogue);
+    std::vector<TextRoom> room;
+    for (const Element e : formulas::elements()) {
+        for (const int type : formulas::types(e)) {
+            const QStringList columns = formulas::columns(e, type);
+            QHash<QString, QString> values;
+            for (const QString &c : columns)
+                values.insert(c, wording);
+            qsizetype most = wording.size();
+            for (const Print &print : prints) {
+                if (print.element != e)
+                    continue;
+                const Measure measure(print, widths);
+                qsizetype low = 0, high = most;
+                while (low < high) {
+                    const qsizetype mid = (low + high + 1) / 2;
+                    if (measure.whole(texts.text(print, type, values, mid)))
+                        low = mid;
+                    else
+                        high = mid - 1;
+                }
+                most = low;
+            }
+            const QString code = formulas::typeCode(e, type);
+            for (const QString &table : formulas::tables(e)) {
+                auto same = std::find_if(room.begin(), room.end(),
+                                         [&](const TextRoom &r) { return r.table == table && r.columns == columns; });
+                if (same == room.end()) {
+                    room.push_back({table, columns, {}, most});
+                    same = room.end() - 1;
+                }
+                same->characters = std::min(same->characters, most);
+                if (!code.isEmpty() && !same->types.contains(code))
+                    same->types << code;
+            }
+        }
+    }
+    return room;
 }
 
 } // namespace reports

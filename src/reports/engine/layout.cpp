@@ -365,7 +365,7 @@ void Parser::statement(const QString &line)
         const std::vector<Token> head(tokens.begin(), colon);
         const std::vector<Token> tail(colon + 1, tokens.end());
         QHash<QString, Token> o;
-        const auto pos = split(head, o, {u"lines"_s, u"size"_s, u"font"_s, u"grey"_s, u"nobox"_s, u"when"_s});
+        const auto pos = split(head, o, {u"lines"_s, u"size"_s, u"font"_s, u"grey"_s, u"nobox"_s, u"when"_s, u"below"_s});
         if (pos.size() != 4)
             fail(u"field NOMBRE X Y ANCHO [opciones] : ORIGEN"_s);
         Field f;
@@ -382,6 +382,11 @@ void Parser::statement(const QString &line)
         f.grey = o.contains(u"grey"_s);
         f.box = !o.contains(u"nobox"_s);
         f.when = condition(o.value(u"when"_s).text);
+        f.below = o.value(u"below"_s).text;
+        if (!f.below.isEmpty() && !m_layout.field(f.below))
+            fail(u"below nombra un campo anterior: %1"_s.arg(f.below));
+        if (!f.below.isEmpty() && f.box)
+            fail(u"solo un campo sin casilla (nobox) va debajo de otro"_s);
         f.source = source(tail, f.formula);
         if (m_layout.field(f.name))
             fail(u"campo repetido: %1"_s.arg(f.name));

@@ -69,6 +69,9 @@ struct Field
     bool grey = false; // the grey of the project fields instead of white
     bool box = true;   // false: the field prints in another field's box, so none is drawn for it
     bool formula = false; // its parts are the pieces of a layer formula, joined with " + "
+    // Set: a field without a box of its own that goes down by as much as the named field, printed
+    // before it, took beyond its first line (a row of a list under a row that wrapped).
+    QString below;
     Condition when;
     std::vector<SourcePart> source;
 };

@@ -38,9 +38,10 @@ QStringList stampLines(const QString &text);
 // width and one line's height.
 QSize textExtent(const QFont &font, const QString &text);
 
-// The smallest size a stamp is drawn at to stay in its box, the smallest a report prints legibly
-// (9 pixels on the 150 dpi page; a field drawn smaller than this to begin with keeps its own size).
-inline constexpr int smallestPoints = 7;
+// The smallest size a stamp is drawn at to stay in its box before it wraps: 12 pixels of the
+// 150 dpi page, about 6 points on an A4 print, the least a form's fine print is read at. A field
+// drawn smaller than this to begin with (the form's cells, 8 points) keeps its own size.
+inline constexpr int smallestPoints = 9;
 
 struct FittedText
 {
