@@ -263,7 +263,6 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
     const QString name = QString(u"Rehabilitación acústica del edificio de viviendas "_s).repeated(6).left(300);
     const QString medium = u"Edificio de viviendas, locales comerciales y garaje en la calle Mayor número 25 de Villanueva"_s;
     const QString slab = QString(u"Forjado unidireccional con bovedilla cerámica y canto 25+5 "_s).repeated(60).left(3000);
-    const Catalogue catalogue = Catalogue::compiled();
     ASSERT_EQ(name.size(), 300);
     ASSERT_EQ(slab.size(), 3000);
     f().Datos_Text01(0).setText(name);
@@ -286,16 +285,6 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
             bool slabPrinted = false;
             for (const Page &p : r.pages) {
                 const std::string where = p.picture.toStdString() + " " + kind.toStdString();
-                // The smallest a field's stamp is drawn: the floor, or the field's own size where
-                // smaller; a printed form's text keeps its own size.
-                const Layout *layout = catalogue.forPicture(p.picture);
-                ASSERT_TRUE(layout) << where;
-                const auto floorOf = [&](const Stamp &s) {
-                    for (const Field &field : layout->fields)
-                        if (fieldRoom(field) == s.box)
-                            return std::min(field.points, smallestPoints);
-                    return std::min(s.points, smallestPoints);
-                };
                 for (const Operation &op : p.operations) {
                     const auto *s = std::get_if<Stamp>(&op);
                     if (!s)
@@ -305,11 +294,11 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
                     const QSize extent = textExtent(fonts::font(s->font, s->points), s->text);
                     EXPECT_LE(extent.width(), s->box.width()) << where << " " << s->text.toStdString();
                     EXPECT_LE(extent.height(), s->box.height()) << where << " " << s->text.toStdString();
-                    EXPECT_GE(s->points, floorOf(*s)) << where;
+                    EXPECT_GE(s->points, lastResortPoints) << where;
                     if (s->text.contains(u"bovedilla"_s)) {
                         slabPrinted = true;
                         EXPECT_TRUE(s->text.endsWith(u'…')) << where;
-                        EXPECT_EQ(s->points, floorOf(*s)) << where;
+                        EXPECT_EQ(s->points, lastResortPoints) << where;
                     }
                 }
                 // The footer: the name cut inside its box at the floor, the number whole beside it.
@@ -318,7 +307,7 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
                 const Stamp *number = stampAt(p, 1101, form ? 1681 : 1596);
                 ASSERT_TRUE(footerName && number) << where;
                 EXPECT_EQ(footerName->box, footerNameRoom(form ? Layout::FormFooter : Layout::ReportFooter));
-                EXPECT_EQ(footerName->points, smallestPoints) << where;
+                EXPECT_EQ(footerName->points, lastResortPoints) << where;
                 EXPECT_TRUE(footerName->text.endsWith(u'…')) << where;
                 EXPECT_TRUE(name.startsWith(footerName->text.chopped(1))) << where;
                 EXPECT_GT(footerName->text.size(), 100) << where;
@@ -329,7 +318,7 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
             EXPECT_TRUE(slabPrinted) << type;
 
             // The project page: a text somewhat too long is drawn smaller but whole, on one line;
-            // one that no size holds in the box's one line is cut inside it at the floor.
+            // one that no size holds on one line goes whole over two lines of its box.
             const Page &project = r.pages.front();
             const Stamp *date = stampAt(project, 427, 256);
             ASSERT_TRUE(date);
@@ -338,10 +327,8 @@ TEST_F(PageCycleTest, LongTextsStayInTheirBoxes)
             EXPECT_GT(date->points, smallestPoints);
             const Stamp *wrapped = stampAt(project, 427, 203);
             ASSERT_TRUE(wrapped);
-            EXPECT_EQ(stampLines(wrapped->text).size(), 1) << wrapped->text.toStdString();
-            EXPECT_EQ(wrapped->points, smallestPoints);
-            EXPECT_TRUE(wrapped->text.endsWith(u'…')) << wrapped->text.toStdString();
-            EXPECT_TRUE(name.startsWith(wrapped->text.chopped(1))) << wrapped->text.toStdString();
+            EXPECT_EQ(stampLines(wrapped->text).size(), 2) << wrapped->text.toStdString();
+            EXPECT_EQ(QString(wrapped->text).replace(u"\r\n"_s, u" "_s).trimmed(), name.trimmed());
         }
     }
     // The stamp never changes the project.

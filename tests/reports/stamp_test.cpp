@@ -173,8 +173,9 @@ TEST(Stamp, FormulaPiecesJoinWithOnePlus)
 }
 
 // A text that does not fit the room of its box is drawn smaller, down to smallestPoints, then
-// wrapped over the room's lines, and only then cut with an ellipsis inside the room; a text that
-// fits is left as it is.
+// wrapped over the room's lines; a text the room cannot hold so is tried alike down to
+// lastResortPoints, and only then cut with an ellipsis inside the room; a text that fits is left as
+// it is.
 TEST(Stamp, LongTextsStayInTheirBox)
 {
     const QString font = u"verdana"_s;
@@ -187,7 +188,7 @@ TEST(Stamp, LongTextsStayInTheirBox)
     EXPECT_EQ(fits.points, 14);
     EXPECT_TRUE(fits.whole);
 
-    const QString longer = u"Edificio de viviendas en la calle Mayor"_s; // too wide at 14, not at 7
+    const QString longer = u"Edificio de viviendas en la calle Mayor"_s; // too wide at 14, not at 9
     ASSERT_GT(textExtent(fonts::font(font, 14), longer).width(), 250);
     const FittedText smaller = fitText(longer, font, 14, oneLine);
     EXPECT_EQ(smaller.text, longer) << "one line while one line holds it";
@@ -196,9 +197,22 @@ TEST(Stamp, LongTextsStayInTheirBox)
     EXPECT_LE(extent(smaller).width(), 250);
     EXPECT_GT(textExtent(fonts::font(font, smaller.points + 1), longer).width(), 250) << "the largest that fits";
 
+    // Too long for the line at the legible floor: whole in smaller letters while two lines of them
+    // fit, as a long project name.
+    const QString title = QString(u"Proyecto de ejecución "_s).repeated(4).trimmed(); // 87 characters
+    ASSERT_GT(textExtent(fonts::font(font, smallestPoints), title).width(), 250);
+    const FittedText small = fitText(title, font, 14, oneLine);
+    EXPECT_TRUE(small.whole);
+    EXPECT_LT(small.points, smallestPoints);
+    EXPECT_GE(small.points, lastResortPoints);
+    EXPECT_EQ(QString(small.text).replace(u"\r\n"_s, u" "_s), title);
+    EXPECT_LE(extent(small).width(), 250);
+    EXPECT_LE(extent(small).height(), oneLine.height());
+    EXPECT_FALSE(printsWhole(title, font, 14, oneLine)) << "not legibly";
+
     const QString name = QString(u"Proyecto de ejecución "_s).repeated(14); // 308 characters
     const FittedText cut = fitText(name, font, 14, oneLine);
-    EXPECT_EQ(cut.points, smallestPoints);
+    EXPECT_EQ(cut.points, lastResortPoints);
     EXPECT_FALSE(cut.whole);
     EXPECT_TRUE(cut.text.endsWith(u'…')) << cut.text.toStdString();
     EXPECT_TRUE(name.startsWith(cut.text.chopped(1).replace(u"\r\n"_s, u" "_s))) << "its first lines, wrapped";
@@ -206,11 +220,11 @@ TEST(Stamp, LongTextsStayInTheirBox)
     EXPECT_LE(extent(cut).height(), oneLine.height());
 
     // Lines beyond the room's height go, the last one kept ends with the ellipsis.
-    const QFontMetrics fm7(fonts::font(font, smallestPoints));
-    const QSize twoSmallLines(250, fm7.height() + fm7.lineSpacing());
+    const QFontMetrics fmLast(fonts::font(font, lastResortPoints));
+    const QSize twoSmallLines(250, fmLast.height() + fmLast.lineSpacing());
     const FittedText lines = fitText(u"uno\r\ndos\r\ntres\r\ncuatro"_s, font, 14, twoSmallLines);
     EXPECT_EQ(lines.text, u"uno\r\ndos…"_s);
-    EXPECT_EQ(lines.points, smallestPoints);
+    EXPECT_EQ(lines.points, lastResortPoints);
 
     // A field drawn smaller than the floor keeps its size; no room, no fitting.
     EXPECT_EQ(fitText(name, font, 6, QSize(100, 20)).points, 6);
@@ -224,7 +238,8 @@ TEST(Stamp, TextsTooLongForOneLineAreWrappedWhole)
 {
     const QString font = u"verdana"_s;
     const QFontMetrics fm12(fonts::font(font, 12));
-    const QFontMetrics fm7(fonts::font(font, smallestPoints));
+    const QFontMetrics fm9(fonts::font(font, smallestPoints));
+    const QFontMetrics fmLast(fonts::font(font, lastResortPoints));
     const QString lining = u"Trasdosado autoportante de placa de yeso laminado de 15 mm con lana mineral de 40 mm"_s;
     struct Case
     {
@@ -237,18 +252,18 @@ TEST(Stamp, TextsTooLongForOneLineAreWrappedWhole)
     const Case cases[] = {
         {"a lining in a narrow box of three lines of 12 points", lining, QSize(142, fm12.height() + 2 * fm12.lineSpacing()),
          {}, 0},
-        {"in a box of one line at 7 points, too narrow: cut", lining, QSize(142, fm7.height() + 1), {}, smallestPoints},
+        {"in a box of one line at 7 points, too narrow: cut", lining, QSize(142, fmLast.height() + 1), {}, lastResortPoints},
         {"two words, too wide together at 7 points", u"Ladrillo perforado"_s,
-         QSize(fm7.horizontalAdvance(u"Ladrillo perforado"_s) - 1, fm12.height() + fm12.lineSpacing()),
+         QSize(fm9.horizontalAdvance(u"Ladrillo perforado"_s) - 1, fm12.height() + fm12.lineSpacing()),
          u"Ladrillo|perforado"_s, 12},
         {"a formula without blanks breaks after its \"+\"", u"ENL+LH(7-9)+AP+LM(11,5-13)+AP+LH(7-9)+ENL"_s,
-         QSize(fm7.horizontalAdvance(u"ENL+LH(7-9)+AP+LM(11,5-13)+"_s) + 1, fm7.height() + fm7.lineSpacing()),
+         QSize(fm9.horizontalAdvance(u"ENL+LH(7-9)+AP+LM(11,5-13)+"_s) + 1, fm9.height() + fm9.lineSpacing()),
          u"ENL+LH(7-9)+AP+LM(11,5-13)+|AP+LH(7-9)+ENL"_s, smallestPoints},
         {"a word wider than the room, between its letters", u"Impermeabilización"_s,
-         QSize(fm7.horizontalAdvance(u"Impermeabili"_s), fm7.height() + fm7.lineSpacing()), u"Impermeabili|zación"_s,
+         QSize(fm9.horizontalAdvance(u"Impermeabili"_s), fm9.height() + fm9.lineSpacing()), u"Impermeabili|zación"_s,
          smallestPoints},
         {"lines of its own stay, each wrapped", u"Hoja principal\r\nLadrillo perforado"_s,
-         QSize(fm7.horizontalAdvance(u"Ladrillo perforado"_s) - 1, fm12.height() + 5 * fm12.lineSpacing()),
+         QSize(fm9.horizontalAdvance(u"Ladrillo perforado"_s) - 1, fm12.height() + 5 * fm12.lineSpacing()),
          u"Hoja|principal|Ladrillo|perforado"_s, 12},
     };
     for (const Case &c : cases) {
@@ -257,7 +272,7 @@ TEST(Stamp, TextsTooLongForOneLineAreWrappedWhole)
         const QSize extent = textExtent(fonts::font(font, fitted.points), fitted.text);
         EXPECT_LE(extent.width(), c.room.width()) << fitted.text.toStdString();
         EXPECT_LE(extent.height(), c.room.height()) << fitted.text.toStdString();
-        EXPECT_GE(fitted.points, smallestPoints);
+        EXPECT_GE(fitted.points, lastResortPoints);
         if (c.points) {
             EXPECT_EQ(fitted.points, c.points);
         }
@@ -269,7 +284,7 @@ TEST(Stamp, TextsTooLongForOneLineAreWrappedWhole)
             EXPECT_FALSE(printsWhole(c.text, font, 12, c.room));
             continue;
         }
-        EXPECT_TRUE(printsWhole(c.text, font, 12, c.room));
+        EXPECT_EQ(printsWhole(c.text, font, 12, c.room), fitted.points >= smallestPoints) << "whole and legible";
         EXPECT_GT(stampLines(fitted.text).size(), 1) << "no size holds it on one line";
         EXPECT_FALSE(fitted.text.contains(u'…'));
         // Every character but the blanks at the breaks, in order.

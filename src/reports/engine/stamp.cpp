@@ -176,20 +176,38 @@ QString wrapText(const QString &text, const QFont &font, int width)
     return wrappedLines(text, QFontMetrics(font), width, std::numeric_limits<qsizetype>::max()).join(u"\r\n"_s);
 }
 
+namespace {
+
+// The text on one line, or wrapped at the largest size whose lines the room holds, from `largest`
+// down to `smallest`.
+std::optional<FittedText> fittedBetween(const QString &text, const QString &font, int largest, int smallest,
+                                        const QSize &room)
+{
+    for (int size = largest; size >= smallest; --size) {
+        const QSize extent = textExtent(fonts::font(font, size), text);
+        if (extent.width() <= room.width() && extent.height() <= room.height())
+            return FittedText{text, size};
+    }
+    for (int size = largest; size >= smallest; --size)
+        if (const std::optional<QString> wrapped = wrappedInRoom(text, fonts::font(font, size), room))
+            return FittedText{*wrapped, size};
+    return std::nullopt;
+}
+
+} // namespace
+
 FittedText fitText(const QString &text, const QString &font, int points, const QSize &room)
 {
     if (room.isEmpty())
         return {text, points};
-    const int smallest = std::min(points, smallestPoints);
-    for (int size = points; size >= smallest; --size) {
-        const QSize extent = textExtent(fonts::font(font, size), text);
-        if (extent.width() <= room.width() && extent.height() <= room.height())
-            return {text, size};
-    }
-    // Over more lines, at the largest size whose lines the room holds.
-    for (int size = points; size >= smallest; --size)
-        if (const std::optional<QString> wrapped = wrappedInRoom(text, fonts::font(font, size), room))
-            return {*wrapped, size};
+    const int legible = std::min(points, smallestPoints);
+    if (const std::optional<FittedText> fitted = fittedBetween(text, font, points, legible, room))
+        return *fitted;
+    // A text the room cannot hold legibly (a long project name, never an accepted catalogue text)
+    // is printed whole in smaller letters rather than cut, while some size holds it.
+    const int smallest = std::min(points, lastResortPoints);
+    if (const std::optional<FittedText> fitted = fittedBetween(text, font, legible - 1, smallest, room))
+        return *fitted;
 
     // Still too large at the smallest size: cut it inside the room.
     const QFontMetrics fm(fonts::font(font, smallest));

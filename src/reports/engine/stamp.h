@@ -42,6 +42,9 @@ QSize textExtent(const QFont &font, const QString &text);
 // 150 dpi page, about 6 points on an A4 print, the least a form's fine print is read at. A field
 // drawn smaller than this to begin with (the form's cells, 8 points) keeps its own size.
 inline constexpr int smallestPoints = 9;
+// Below it, only a text its box cannot hold legibly even wrapped is drawn, down to this size
+// (9 pixels of the page, about 4.5 points printed), before it is cut.
+inline constexpr int lastResortPoints = 7;
 
 struct FittedText
 {
@@ -57,14 +60,16 @@ QString wrapText(const QString &text, const QFont &font, int width);
 
 // A stamp's text in the room of its box: as it is while it fits at its size; otherwise drawn one
 // point smaller at a time, down to smallestPoints; then wrapped (wrapText) at the largest size,
-// from its own down to smallestPoints, whose lines the room holds. Only a text the room cannot
-// hold even so is cut, at smallestPoints: its wrapped lines beyond the room's height go, and the
-// last line kept ends with an ellipsis ("…"), as does a line too wide. An empty room takes any
-// text as it is.
+// from its own down to smallestPoints, whose lines the room holds. A text the room cannot hold so
+// is tried alike below smallestPoints, down to lastResortPoints; only one that does not fit even
+// then is cut, at lastResortPoints: its wrapped lines beyond the room's height go, and the last
+// line kept ends with an ellipsis ("…"), as does a line too wide. An empty room takes any text
+// as it is.
 FittedText fitText(const QString &text, const QString &font, int points, const QSize &room);
 
-// Whether fitText prints the text whole in the room: on one line or wrapped at smallestPoints
-// (or the field's own size, where smaller).
+// Whether fitText prints the text whole and legibly in the room: on one line or wrapped at
+// smallestPoints (or the field's own size, where smaller). The start-up check of the catalogue's
+// texts asks this.
 bool printsWhole(const QString &text, const QString &font, int points, const QSize &room);
 
 } // namespace reports
