@@ -337,12 +337,6 @@ void ldRetyped(AppContext &ctx)
             r.struck[6][std::size_t(tab)].opening = outdoorFloorRequirement(ctx);
 }
 
-QString ldOutsideAnySite(AppContext &ctx)
-{
-    const shell::Form1 &f = *ctx.form1;
-    return f.Paso00_Option01(0).value() ? steps::ldRefusal(f.Paso00_Text01.text()) : QString();
-}
-
 QString typeCode(const QString &prefix, int n)
 {
     return prefix + (n < 10 ? u"0"_s : QString()) + QString::number(n);

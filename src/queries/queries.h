@@ -27,8 +27,6 @@ bool ldSetsTheSame(AppContext &ctx, double held, double edited);
 // The Ld step 0 holds, retyped within its bands, becomes the design's: the value the reports print
 // and the notes that quote it.
 void ldRetyped(AppContext &ctx);
-// steps::ldRefusal of the Ld box while the Ld is the answer; empty for any other answer.
-QString ldOutsideAnySite(AppContext &ctx);
 
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
 // tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB

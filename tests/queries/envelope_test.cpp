@@ -6,6 +6,7 @@
 #include "queries/queries.h"
 #include "steps/numericinput.h"
 #include "shell/noticewindow.h"
+#include "wizard/wizard.h"
 
 #include <functional>
 
@@ -29,11 +30,7 @@ class EnvelopeTest : public QueryTest
 protected:
     // Step 0: a typed Ld (null: the area type is used instead) and the aircraft-zone answer.
     // The Ld typed and taken by step 0, which holds it for its checks.
-    void typeLd(const QString &ld)
-    {
-        f().Paso00_Text01.setText(ld);
-        ctx->numbers.of(0)->held = ld;
-    }
+    void typeLd(const QString &ld) { stepNumber(0, ld); }
 
     void noise(const char16_t *typedLd, bool aircraft)
     {
@@ -329,7 +326,7 @@ TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typedLd ? QString::fromUtf16(c.typedLd).toStdString() : "area");
         noise(c.typedLd, false);
-        const QString told = queries::ldOutsideAnySite(*ctx);
+        const QString told = wizard::boxRefusal(*ctx, 0);
         EXPECT_EQ(told, c.typedLd ? steps::ldRefusal(QString::fromUtf16(c.typedLd)) : QString());
         if (!c.value)
             EXPECT_EQ(told, QString());
@@ -339,7 +336,7 @@ TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
     // A typed 7 in the box the "No" answer closed counts no more.
     noise(u"7", false);
     f().Paso00_Option01(1).setValue(true);
-    EXPECT_EQ(queries::ldOutsideAnySite(*ctx), QString());
+    EXPECT_EQ(wizard::boxRefusal(*ctx, 0), QString());
 }
 
 // Two levels ask the same of the envelope when they lie in one D2m,nT,Atr band, and, with a
