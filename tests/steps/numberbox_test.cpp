@@ -261,10 +261,11 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(ld.text(), u"327.69"_s);
     EXPECT_EQ(desktop::beepCount(), 1);
     EXPECT_TRUE(f().Menu_Pasos(5).enabled());
+    EXPECT_EQ(ctx->numbers.held(0), u"327.69"_s);
     ld.setSelStart(1);
-    key(ld, ui::key::Delete); // the 2 goes: 37.69 is a number, and a level
+    key(ld, ui::key::Delete); // the 2 goes: 37.69 is a number, and a level the step takes
     EXPECT_EQ(ld.text(), u"37.69"_s);
-    EXPECT_FALSE(f().Menu_Pasos(5).enabled());
+    EXPECT_EQ(ctx->numbers.held(0), u"37.69"_s);
 
     // The depth boxes alike: one point, two decimals.
     f().Paso01_Option01(0).setValue(1);
