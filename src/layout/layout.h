@@ -34,9 +34,6 @@ void NotasDePaso(AppContext &ctx);
 void fitSideNote(shell::Form1 &f);
 // The step menu, hidden while an intro picture covers its page (Next then leaves the intro).
 void MenuDePaso(AppContext &ctx);
-// While the step in view refuses the number in its box (wizard::numberHoldsStep), the step menu
-// hides and the step buttons wait: run by every refresh of the view and after every input.
-void holdOnRefusedNumber(AppContext &ctx);
 
 // ---- Chooser window ----------------------------------------------------------------------
 

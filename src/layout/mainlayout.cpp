@@ -23,9 +23,9 @@ void wire(AppContext &ctx)
     // What an input can still do: the chooser button opens only for a type picked, and a step
     // that refuses its number is not left. Whatever an input ran, the step holds its user.
     ctx.form1->onTakesInput = [&ctx](const ui::Control &c) {
-        return chooser::levelButtonTakes(ctx, c) && !(wizard::leavesStep(*ctx.form1, c) && wizard::numberHoldsStep(ctx));
+        return chooser::levelButtonTakes(ctx, c) && wizard::numberLetsInput(ctx, c);
     };
-    ctx.form1->onInputDone = [&ctx] { holdOnRefusedNumber(ctx); };
+    ctx.form1->onInputDone = [&ctx] { wizard::holdOnRefusedNumber(ctx); };
 }
 
 void Form_Resize(AppContext &ctx)

@@ -740,19 +740,7 @@ void MenuDePaso(AppContext &ctx)
         break;
     }
     f.FrameMenu.setVisible(!intro);
-    holdOnRefusedNumber(ctx);
-}
-
-void holdOnRefusedNumber(AppContext &ctx)
-{
-    // The later steps are designed for the number the step keeps: the user stays on the step until
-    // the number in its box is corrected.
-    if (!wizard::numberHoldsStep(ctx))
-        return;
-    shell::Form1 &f = *ctx.form1;
-    f.PasoAnterior.setEnabled(false);
-    f.PasoSiguiente.setEnabled(false);
-    f.FrameMenu.setVisible(false);
+    wizard::holdOnRefusedNumber(ctx);
 }
 
 } // namespace layout

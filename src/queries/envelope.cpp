@@ -266,6 +266,38 @@ int bestFacadeRA(AppContext &ctx)
     return best;
 }
 
+// Whether a facade of the catalogue, the best one without openings, meets a D2m,nT,Atr.
+bool facadeReaches(int required, int best)
+{
+    const int minimum = TablaRAMinimo(required, false);
+    return minimum != 0 && minimum <= best;
+}
+
+// Which D2m,nT,Atr bands the elements of the design read: the full Ld's (a facade not onto a quiet
+// zone, a roof, a floor over outdoor air) and the quiet one's, 10 dBA lower. An element counts
+// once its tab is answered "Si" (a facade once its kind is picked too); an element added later
+// works out its requirement for the Ld then held.
+struct LdTakers
+{
+    bool full = false;
+    bool quiet = false;
+};
+
+LdTakers ldTakers(const shell::Form1 &f)
+{
+    LdTakers takers;
+    for (int tab = 1; tab <= 10; ++tab) {
+        if (!f.Paso02_OptionA(tab).value())
+            continue;
+        const int kind = f.Paso02_Combo01(tab).listIndex();
+        takers.quiet = takers.quiet || kind == 0;
+        takers.full = takers.full || kind > 0;
+    }
+    for (int tab = 1; tab <= 5; ++tab)
+        takers.full = takers.full || f.Paso03_Option04(tab).value() || f.Paso06_Option01(tab).value();
+    return takers;
+}
+
 } // namespace
 
 QString noiseBeyondCatalogue(AppContext &ctx)
@@ -290,8 +322,7 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     const bool aircraft = f.Paso00_Option02(0).value();
     const int required = d2m + (aircraft ? 4 : 0);
     const int best = bestFacadeRA(ctx);
-    const int minimum = TablaRAMinimo(required, false);
-    if (minimum != 0 && minimum <= best)
+    if (facadeReaches(required, best))
         return {};
 
     int reached = 0; // the highest requirement some facade meets
@@ -312,14 +343,19 @@ QString noiseBeyondCatalogue(AppContext &ctx)
 
 bool ldSetsTheSame(AppContext &ctx, double held, double edited)
 {
-    if (d2mForLevel(held) != d2mForLevel(edited))
-        return false;
+    const LdTakers takers = ldTakers(*ctx.form1);
     // A facade onto a quiet zone or a courtyard is classified 10 dBA lower.
-    const shell::Form1 &f = *ctx.form1;
-    for (int tab = 1; tab <= 10; ++tab)
-        if (f.Paso02_Combo01(tab).listIndex() == 0)
-            return d2mForLevel(held - 10) == d2mForLevel(edited - 10);
-    return true;
+    if (takers.quiet && d2mForLevel(held - 10) != d2mForLevel(edited - 10))
+        return false;
+    if (d2mForLevel(held) == d2mForLevel(edited))
+        return true;
+    if (takers.full)
+        return false;
+    // No element reads the full Ld's band: only step 0 does, to tell whether the catalogue's
+    // facades reach it (noiseBeyondCatalogue).
+    const int aircraft = ctx.form1->Paso00_Option02(0).value() ? 4 : 0;
+    const int best = bestFacadeRA(ctx);
+    return facadeReaches(d2mForLevel(held) + aircraft, best) == facadeReaches(d2mForLevel(edited) + aircraft, best);
 }
 
 void ldRetyped(AppContext &ctx)
@@ -331,16 +367,13 @@ void ldRetyped(AppContext &ctx)
     const double typed = leadingNumber(held);
     r.Paso00_Ld = toInt16Saturated(typed);
     r.ldAsClassified = typed;
+    // A floor over outdoor air answered later takes the requirement of the Ld held now.
+    if (r.Paso06_D2m_nT_Atr != 0)
+        r.Paso06_D2m_nT_Atr = d2mForLevel(typed) + (ctx.form1->Paso00_Option02(0).value() ? 4 : 0);
     // The floors over outdoor air quote the Ld where no floor of the catalogue reaches theirs.
     for (int tab = 1; tab <= 5; ++tab)
         if (!r.struck[6][std::size_t(tab)].opening.isEmpty())
             r.struck[6][std::size_t(tab)].opening = outdoorFloorRequirement(ctx);
-}
-
-QString ldOutsideAnySite(AppContext &ctx)
-{
-    const shell::Form1 &f = *ctx.form1;
-    return f.Paso00_Option01(0).value() ? steps::ldRefusal(f.Paso00_Text01.text()) : QString();
 }
 
 QString typeCode(const QString &prefix, int n)

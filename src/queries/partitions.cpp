@@ -25,7 +25,7 @@ namespace {
 
 using walls::num;
 
-// The class term of the step's depth box: the deeper the room, the more rows qualify; below
+// The class term of the depth the step holds: the deeper the room, the more rows qualify; below
 // 2.5 m (or empty) none.
 QString classTerm(const QString &depthText, const QString &classColumn)
 {
@@ -71,7 +71,7 @@ bool AdmiteTabique1_Paso07(AppContext &ctx)
     const Pair t = wallTables(ctx, 7);
     const QString m = num(ctx.state.Paso07.m_Consulta);
     const int R = ctx.state.Paso07.RA_Consulta;
-    const QString classLimit = classTerm(page.depth.text(), u"Campo25"_s);
+    const QString classLimit = classTerm(ctx.numbers.held(7), u"Campo25"_s);
     const QString cls = classCondition(classLimit);
     const QStringList always = rowsOf({u"Campo3 <= "_s + m, classLimit});
 
@@ -109,7 +109,7 @@ bool AdmiteTabique1_Paso10(AppContext &ctx)
     const Pair t = wallTables(ctx, 10);
     const QString m = num(ctx.state.Paso10.m_Consulta);
     const int R = ctx.state.Paso10.RA_Consulta;
-    const QString classLimit = classTerm(page.depth.text(), u"Campo29"_s);
+    const QString classLimit = classTerm(ctx.numbers.held(10), u"Campo29"_s);
     const QString cls = classCondition(classLimit);
     // The rows of the least favourable roof's element.
     const QString element = searches::textEquals(u"Campo15"_s, f.RA_Cub_Desf_Elem_constr);
@@ -217,7 +217,7 @@ PV02Everywhere pv02Everywhere(AppContext &ctx)
         // The common-zone step: its PV02 is struck by its own tables once the dwellings' wall is a
         // PV02 with «Sí», else it opens with that wall where its depth has rows.
         const walls::Step &step = common == 8 ? walls::paso08() : walls::paso11();
-        const int clase = steps::answeredClass(f, common);
+        const int clase = steps::answeredClass(ctx, common);
         if (buttons(common)(2).value() != 2 || (!(chosen && answered) && clase > 0 && walls::commonZoneWallServes(ctx, step, clase)))
             missing << shownStep(common);
         else

@@ -20,15 +20,16 @@ namespace queries {
 // gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
 // and while neither the Ld nor the acoustic area is answered.
 QString noiseBeyondCatalogue(AppContext &ctx);
-// Whether two Ld typed ask the same of every element: the same D2m,nT,Atr band of the facades,
-// roofs and floors over outdoor air and, where a facade gives onto a quiet zone, of the Ld 10 dBA
-// lower. A change from one to the other keeps every requirement and what follows from them.
+// Whether two Ld typed ask the same of every element the design has: the same D2m,nT,Atr band
+// for its facades not onto a quiet zone, roofs and floors over outdoor air, and the same band of
+// the Ld 10 dBA lower for its facades onto a quiet zone (each element answered "Si"). Without an
+// element of the full Ld, its band may move where step 0's check of the catalogue's reach does
+// not (noiseBeyondCatalogue). A change from one to the other keeps every requirement and what
+// follows from them.
 bool ldSetsTheSame(AppContext &ctx, double held, double edited);
-// The Ld step 0 holds, retyped within its bands, becomes the design's: the value the reports print
-// and the notes that quote it.
+// The Ld step 0 holds, retyped within its bands, becomes the design's: the value the reports print,
+// the notes that quote it and the requirement a floor over outdoor air answered later takes.
 void ldRetyped(AppContext &ctx);
-// steps::ldRefusal of the Ld box while the Ld is the answer; empty for any other answer.
-QString ldOutsideAnySite(AppContext &ctx);
 
 // Step 2, one facade tab (1..10): zona is the list index of Paso00_combo01, tipo that of the
 // tab's Paso02_Combo01 (0 a facade to a quiet zone or courtyard). A requirement above 47 dB

@@ -599,7 +599,7 @@ private:
     // A type the tables leave out for what the step and the earlier ones hold.
     TableCause notTabulated(int b) const
     {
-        const double depth = leadingNumber(depthBox().text());
+        const double depth = leadingNumber(m_ctx.numbers.held(m_paso));
         if (m_clase < 4) {
             for (int c = m_clase + 1; c <= 4; ++c) {
                 if (!opensWith(b, c, m_f.RA1H_Desf, m_f.RA_Cub_Desf))
@@ -651,11 +651,6 @@ private:
         const QString tail = shell::listInWords(with) + room;
         return {u"sus tablas de combinaciones no la combinan con "_s + tail, u"sus tablas de combinaciones no las combinan con "_s + tail,
                 {}, {}};
-    }
-
-    const ui::TextBox &depthBox() const
-    {
-        return shell::wallPage(m_f, m_paso).depth;
     }
 
     // Whether a kind of type b is read on this step's tables of the building's group.
@@ -761,15 +756,14 @@ void walls::keepNote(AppContext &ctx, const Step &step, int paso, int g, int cla
 void depthWanted(AppContext &ctx, int paso)
 {
     ctx.req.struck[std::size_t(paso)][0] = {};
-    const shell::Form1 &f = *ctx.form1;
-    const ui::TextBox &depth = shell::wallPage(f, paso).depth;
+    const QString depth = ctx.numbers.held(paso);
     QString &note = ctx.req.wallsNothingOffered[std::size_t(paso)];
-    if (!steps::holdsNumber(depth.text()))
+    if (!steps::holdsNumber(depth))
         note = u"Las secciones de este paso dependen de la profundidad del recinto protegido que da a la separadora: "
                u"escríbala y el paso ofrecerá las que le correspondan."_s;
     else
         note = u"Las tablas de combinaciones empiezan en los recintos de 2,5 m de profundidad: para uno de "_s
-            + numberText(leadingNumber(depth.text())) + u" m no tienen ninguna sección.\r\n\r\nCompruebe la profundidad."_s;
+            + numberText(leadingNumber(depth)) + u" m no tienen ninguna sección.\r\n\r\nCompruebe la profundidad."_s;
 }
 
 } // namespace queries

@@ -202,7 +202,7 @@ int depthClassLimit(const QString &depthText)
 
 int depthClassLimit(AppContext &ctx, int paso)
 {
-    return depthClassLimit(shell::wallPage(*ctx.form1, paso).depth.text());
+    return depthClassLimit(ctx.numbers.held(paso));
 }
 
 SearchLimits limitsForStep(AppContext &ctx, int paso, bool withSlab)

@@ -4,6 +4,7 @@
 #include "steps/steps.h"
 
 #include "queries/textnumber.h"
+#include "shell/context.h"
 #include "shell/form1.h"
 #include "shell/wallpage.h"
 
@@ -36,10 +37,9 @@ int depthClass(const QString &depth)
     return depth.isEmpty() ? 0 : Clase_Profundidad(queries::leadingNumber(depth));
 }
 
-int answeredClass(const shell::Form1 &f, int paso)
+int answeredClass(const AppContext &ctx, int paso)
 {
-    const shell::ConstWallPage p = shell::wallPage(f, paso);
-    return p.answer(0).value() ? depthClass(p.depth.text()) : 4;
+    return shell::wallPage(*ctx.form1, paso).answer(0).value() ? depthClass(ctx.numbers.held(paso)) : 4;
 }
 
 } // namespace steps

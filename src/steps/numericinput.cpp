@@ -3,6 +3,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
 #include "queries/textnumber.h"
+#include "shell/context.h"
 #include "wizard/wizard.h"
 
 #include <QRegularExpression>
@@ -188,10 +189,10 @@ struct Selection
     int start = 0, length = 0;
 };
 
-// A number box's behaviour. The step holds one text (`held`), which follows the box key by key
-// where that clears nothing; the box keeps besides its last finished number (`finished`), the one
-// the user had before beginning to change it, which "No" to the clearing question gives back with
-// all it decided.
+// A number box's behaviour. The step holds one text (StepNumber::held, the box's own for a box of
+// no step), which follows the box key by key where that clears nothing; the box keeps besides its
+// last finished number (`finished`), the one the user had before beginning to change it, which
+// "No" to the clearing question gives back with all it decided.
 //
 // A decimal comma, typed, stands for the point. Keys are judged on the text they would leave, and
 // pastes on the text their one number would leave ("65 dBA" gives 65, "1.000,5" 1000.5); an edit
@@ -205,6 +206,7 @@ public:
         , m_box(box)
         , m_accepted(accepted)
         , m_step(std::move(step))
+        , m_number(m_step.paso >= 0 ? ctx.numbers.of(m_step.paso) : &m_own)
         , m_shown(box.text())
         , m_finished(box.text())
     {
@@ -255,7 +257,7 @@ public:
         }
         m_shown = text;
         const bool pasted = std::exchange(m_pasted, false);
-        const bool refused = m_step.refuses && m_step.refuses(text);
+        const bool refused = refuses(text);
         if (!m_box.changedByUser()) {
             // Set in code (a reset, an answer that empties the box): the step takes it at once,
             // and its check tells a number it refuses.
@@ -276,14 +278,13 @@ public:
             // The step says why it refuses the number, each key of it, or takes that back.
             m_refused = refused;
             m_refusedOnTheWay = m_refusedOnTheWay || refused;
-            if (m_step.refused)
-                m_step.refused();
+            refusalChanged();
         }
         if (refused) {
             m_box.setUnfinished(false); // nothing waits to be asked: the step keeps its number
             return;
         }
-        if (m_step.sameEffect && m_step.sameEffect(m_held, text)) {
+        if (m_step.sameEffect && m_step.sameEffect(held(), text)) {
             m_box.setUnfinished(false);
             hold(text);
             if (m_step.follow)
@@ -344,11 +345,11 @@ public:
         show(m_finished, m_finishedCaret);
         m_changing = false;
         // A refusal on the way had the step read the box: it reads it again.
-        if (std::exchange(m_refusedOnTheWay, false) && m_step.refused)
-            m_step.refused();
-        if (m_held == m_finished)
+        if (std::exchange(m_refusedOnTheWay, false))
+            refusalChanged();
+        if (held() == m_finished)
             return;
-        const bool same = m_step.sameEffect && m_step.sameEffect(m_held, m_finished);
+        const bool same = m_step.sameEffect && m_step.sameEffect(held(), m_finished);
         hold(m_finished);
         if (same) {
             if (m_step.follow)
@@ -375,7 +376,7 @@ private:
     // A number pasted whole and taken by the step is one the user finished, not one on the way.
     void takenWhole()
     {
-        m_finished = m_held;
+        m_finished = held();
         m_changing = false;
         m_refusedOnTheWay = false;
     }
@@ -385,19 +386,26 @@ private:
     void keepHeld()
     {
         m_box.setUnfinished(false);
-        show(m_held, m_finishedCaret);
-        m_finished = m_held;
+        show(held(), m_finishedCaret);
+        m_finished = held();
         m_changing = false;
-        if (std::exchange(m_refusedOnTheWay, false) && m_step.refused)
-            m_step.refused();
+        if (std::exchange(m_refusedOnTheWay, false))
+            refusalChanged();
     }
 
-    // The number the step holds, where the step keeps it too.
-    void hold(const QString &text)
+    const QString &held() const { return m_number->held; }
+    void hold(const QString &text) { m_number->held = text; }
+
+    bool refuses(const QString &text) const
     {
-        m_held = text;
-        if (m_step.number)
-            m_step.number->held = text;
+        return m_step.paso >= 0 && !wizard::numberRefusal(m_step.paso, text).isEmpty();
+    }
+
+    // The step says why it refuses the number in the box, or takes that back.
+    void refusalChanged()
+    {
+        if (m_step.paso >= 0)
+            wizard::recheckNumber(m_ctx, m_step.paso);
     }
 
     // A number finished with its point ("3.") is written whole ("3"), the number it reads.
@@ -408,7 +416,7 @@ private:
             return;
         const QString whole = text.chopped(1);
         show(whole, {int(whole.size()), 0});
-        if (m_held == text) {
+        if (held() == text) {
             hold(whole);
             if (m_step.follow)
                 m_step.follow();
@@ -419,8 +427,9 @@ private:
     ui::TextBox &m_box;
     bool (*m_accepted)(const QString &);
     NumberStep m_step;
+    StepNumber m_own;         // the number of a box of no step
+    StepNumber *m_number;     // the number the step holds
     QString m_shown;          // the text the change handler saw last
-    QString m_held;           // the text the step has taken
     QString m_finished;       // the last finished number
     bool m_changing = false;  // the user has changed the finished number
     bool m_pasted = false;    // the edit under way is a paste

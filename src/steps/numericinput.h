@@ -54,9 +54,11 @@ QString depthRefusal(const QString &typed);
 // What the step of a number box does with its number.
 struct NumberStep
 {
-    // Where the step keeps the number it holds (StepNumber::held), which the box writes as the
-    // step takes each number; none: the box keeps it to itself (the percentages).
-    StepNumber *number = nullptr;
+    // The step whose number the box holds (numberSteps): the step keeps the number it takes
+    // (StepNumber::held in ctx.numbers), which the box writes and reads there, and refuses the
+    // numbers wizard::numberRefusal refuses. -1: the box keeps its number to itself, and the step
+    // takes every number the box takes (the percentages).
+    int paso = -1;
     // The first later step a change clears (a ResetPaso index; 20 for none), and what it takes
     // from the box's own page: asked about before a finished number clears them.
     int first = 20;
@@ -70,13 +72,6 @@ struct NumberStep
     // Whether a text set in code runs it too (the Ld and the depths); otherwise such a text is
     // only held (the percentages, which the handlers that set them in code empty with the rest).
     bool appliesCodeChanges = true;
-    // Whether the step refuses the number (an Ld no outdoor site has, a depth no room has). A
-    // refused number is no change: the box keeps it, nothing is asked, applied or cleared, and
-    // `refused` has the step say so and wait for a correction; once the box holds a number the
-    // step takes, `refused` takes that back and the number goes on as any other edit. None: the
-    // step takes every number the box takes.
-    std::function<bool(const QString &text)> refuses;
-    std::function<void()> refused;
 };
 
 // Wires a number box (outdoor noise level, room depths): digits, the point (or a comma, which
@@ -98,8 +93,10 @@ struct NumberStep
 //   decided, and keeps the focus there.
 // A number is finished by Enter, by the focus leaving the box, by a text set in code and by a
 // paste the step takes; one finished with its point ("3.") is written whole ("3"). A number the
-// step refuses (NumberStep::refuses) is never finished: the box keeps it, and the last finished
-// number stays the one "No" gives back.
+// step refuses is no change: nothing is asked, applied or cleared, the step says why and waits for
+// a correction (wizard::recheckNumber), and the number is never finished: the box keeps it, and
+// the last finished number stays the one "No" gives back. Once the box holds a number the step
+// takes, the step takes the refusal back and the number goes on as any other edit.
 void wireNumberBox(AppContext &ctx, ui::TextBox &box, NumberStep step);
 // Wires a percentage box alike: a comma becomes the point; a key, paste or other edit whose text
 // would not be a percentage is refused with a beep, a paste as in wireNumberBox.

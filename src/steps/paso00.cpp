@@ -45,11 +45,8 @@ constexpr AcousticArea areas[] = {
 // says why.
 void checked(AppContext &ctx)
 {
-    shell::Form1 &f = *ctx.form1;
-    ctx.numbers.of(0)->refusal = queries::ldOutsideAnySite(ctx);
     ctx.req.noiseBeyondCatalogue = queries::noiseBeyondCatalogue(ctx);
-    f.PasoActual = 0;
-    wizard::ControlDePaso(ctx, 0);
+    wizard::recheckNumber(ctx, 0);
 }
 
 // Every answer clears the later steps while the page is on screen, then re-checks the page.
@@ -85,7 +82,7 @@ void wirePaso00(AppContext &ctx)
         answered(ctx);
     };
     NumberStep ld;
-    ld.number = ctx.numbers.of(0);
+    ld.paso = 0;
     ld.first = 1;
     // Levels that ask the same of every element ("65", "65." and "62", or 66 and 67) keep the
     // later steps: the design takes the new level.
@@ -101,8 +98,6 @@ void wirePaso00(AppContext &ctx)
     };
     ld.apply = [&ctx] { answered(ctx); };
     // A level no site has ("3", "655") takes nothing away: the step waits for it to be corrected.
-    ld.refuses = [](const QString &typed) { return !ldRefusal(typed).isEmpty(); };
-    ld.refused = [&ctx] { checked(ctx); };
     wireNumberBox(ctx, f.Paso00_Text01, std::move(ld));
 }
 

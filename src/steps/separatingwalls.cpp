@@ -40,16 +40,9 @@ void resetAndRecheck(AppContext &ctx, int paso)
     wizard::ControlDePaso(ctx, paso);
 }
 
-// Whether the step refuses the depth in its box, as its answer stands.
-void checkDepth(AppContext &ctx, int paso)
-{
-    const shell::WallPage p = shell::wallPage(*ctx.form1, paso);
-    ctx.numbers.of(paso)->refusal = p.answer(0).value() ? depthRefusal(p.depth.text()) : QString();
-}
-
 void depthChanged(AppContext &ctx, int paso)
 {
-    checkDepth(ctx, paso);
+    wizard::judgeNumber(ctx, paso);
     offerAnsweredSections(ctx, paso);
     // The query refilled the requirement lists: the chooser builds its page afresh.
     ctx.state.separatingWall(paso).PV_Familia = 0;
@@ -81,7 +74,7 @@ void answered(AppContext &ctx, int paso, int Index)
     p.picture.setVisible(true);
     p.heading.setVisible(true);
     ctx.state.separatingWall(paso).PV_Familia = 0;
-    checkDepth(ctx, paso);
+    wizard::judgeNumber(ctx, paso);
     resetAndRecheck(ctx, paso);
 }
 
@@ -105,7 +98,7 @@ void sectionChosen(AppContext &ctx, int paso, int Index)
 
 void offerAnsweredSections(AppContext &ctx, int paso)
 {
-    const int clase = answeredClass(*ctx.form1, paso);
+    const int clase = answeredClass(ctx, paso);
     if (clase > 0) {
         queries::consultWallStep(ctx, paso, clase);
     } else {
@@ -143,7 +136,7 @@ void wireSeparatingWalls(AppContext &ctx)
         for (int i : {0, 1})
             p.answer(i).onClick = [&ctx, paso, i] { answered(ctx, paso, i); };
         NumberStep depth;
-        depth.number = ctx.numbers.of(paso);
+        depth.paso = paso;
         depth.first = paso + 1;
         depth.ownLoss = [&ctx, paso] { return takenFromTab(ctx, paso, 0, Chosen); };
         // Depths of one class offer the same sections: 3 m retyped as 3,2 m keeps the one picked.
@@ -154,12 +147,6 @@ void wireSeparatingWalls(AppContext &ctx)
         depth.apply = [&ctx, paso] { depthChanged(ctx, paso); };
         // A depth no room has ("0", "35" for 3,5) takes nothing away: the step waits for it to
         // be corrected, keeping what it offers for the depth it holds.
-        depth.refuses = [](const QString &typed) { return !depthRefusal(typed).isEmpty(); };
-        depth.refused = [&ctx, paso] {
-            checkDepth(ctx, paso);
-            ctx.form1->PasoActual = paso;
-            wizard::ControlDePaso(ctx, paso);
-        };
         wireNumberBox(ctx, p.depth, std::move(depth));
         p.sections.forEach([&ctx, paso](int i, ui::ImageOption &button) {
             button.onClick = [&ctx, paso, i] { sectionChosen(ctx, paso, i); };

@@ -142,8 +142,8 @@ double leastDepthOfClass(int clase);
 // The class a depth box's text gives the step's query; 0 where no section can be offered.
 int depthClass(const QString &depth);
 // The depth class a wall step's (7, 8, 10, 11) answers give: 4 unless «Sí», a protected room
-// faces the wall; with «Sí», 0 while no depth of 2.5 m or more is typed.
-int answeredClass(const shell::Form1 &f, int paso);
+// faces the wall; with «Sí», 0 while the step holds no depth of 2.5 m or more.
+int answeredClass(const AppContext &ctx, int paso);
 // Offers on a wall step what its answers offer, whatever the way in: the step's query for their
 // depth class or, while «Sí» waits for a depth, every section struck and the note asking for it.
 void offerAnsweredSections(AppContext &ctx, int paso);

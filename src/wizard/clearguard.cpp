@@ -49,11 +49,12 @@ bool anyAtOne(const Buttons &buttons, int first, int last)
 }
 
 // A separating-wall step: its reset leaves the question unanswered (or "No" where the building
-// type does not ask it), no depth and no section.
-bool wallAnswered(const shell::Form1 &f, int paso)
+// type does not ask it), no depth held and no section.
+bool wallAnswered(const AppContext &ctx, int paso)
 {
+    const shell::Form1 &f = *ctx.form1;
     const shell::ConstWallPage p = shell::wallPage(f, paso);
-    return p.answer(0).value() || (p.answer(1).value() && wallQuestionShown(f, paso)) || !p.depth.text().isEmpty()
+    return p.answer(0).value() || (p.answer(1).value() && wallQuestionShown(f, paso)) || !ctx.numbers.held(paso).isEmpty()
            || anyAtOne(p.sections, 1, 5);
 }
 
@@ -83,7 +84,7 @@ bool answered(AppContext &ctx, int p)
     case 7:
     case 8:
     case 10:
-    case 11: return wallAnswered(f, p);
+    case 11: return wallAnswered(ctx, p);
     case 13: return anyAtOne(f.Paso13_Option01, 1, 5);
     case 14: return f.Paso14_Option01(0).value() == 1;
     case 18: return installationRoomsAnswered(f);

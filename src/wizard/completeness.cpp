@@ -93,10 +93,10 @@ bool sectionSolved(AppContext &ctx, int paso, const TypeButtons &sections, bool 
 }
 
 // The protected-room question of a separating-wall step is answered: "No", or "Si" with the
-// room's depth.
-bool wallQuestionAnswered(const shell::WallPage &page)
+// room's depth held.
+bool wallQuestionAnswered(const AppContext &ctx, const shell::WallPage &page)
 {
-    return page.answer(1).value() || (page.answer(0).value() && !page.depth.text().isEmpty());
+    return page.answer(1).value() || (page.answer(0).value() && !ctx.numbers.held(page.paso).isEmpty());
 }
 
 void setFlags(SkipFlags *flags, std::initializer_list<int> steps, bool value)
@@ -257,7 +257,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
         if (f.Paso07_Picture01.visible())
             break;
         const shell::WallPage page = shell::wallPage(f, 7);
-        if (!wallQuestionAnswered(page) || !sectionSolved(ctx, 7, page.sections, false))
+        if (!wallQuestionAnswered(ctx, page) || !sectionSolved(ctx, 7, page.sections, false))
             break;
         // Building type 2 has its question hidden and answered "No".
         if (tipo == 1 && !roofValue) {
@@ -282,7 +282,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
         (*enAltura)[9] = true;
         f.Menu_Pasos(10).setEnabled(false);
         const shell::WallPage page = shell::wallPage(f, 8);
-        if (f.FramePaso(8).visible() && wallQuestionAnswered(page) && sectionSolved(ctx, 8, page.sections, false)) {
+        if (f.FramePaso(8).visible() && wallQuestionAnswered(ctx, page) && sectionSolved(ctx, 8, page.sections, false)) {
             if (!roofValue) {
                 setFlags(enAltura, {10, 11, 12}, true);
                 next = 13;
@@ -298,7 +298,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
         f.Menu_Pasos(11).setEnabled(false);
         const shell::WallPage page = shell::wallPage(f, 10);
         const bool picked = sectionSolved(ctx, 10, page.sections, true);
-        if (f.FramePaso(10).visible() && wallQuestionAnswered(page) && picked) {
+        if (f.FramePaso(10).visible() && wallQuestionAnswered(ctx, page) && picked) {
             if (tipo == 0) {
                 next = 11;
             } else if (tipo == 1) {
@@ -316,7 +316,7 @@ void ControlDePaso(AppContext &ctx, int Paso)
         f.Menu_Pasos(13).setEnabled(false);
         const shell::WallPage page = shell::wallPage(f, 11);
         const bool picked = sectionSolved(ctx, 11, page.sections, true);
-        if (f.FramePaso(11).visible() && wallQuestionAnswered(page) && picked)
+        if (f.FramePaso(11).visible() && wallQuestionAnswered(ctx, page) && picked)
             next = 13;
         break;
     }

@@ -100,28 +100,6 @@ int stepOnScreen(const shell::Form1 &f)
     return f.PasoActual;
 }
 
-int numberStepInView(const shell::Form1 &f)
-{
-    for (int paso : numberSteps)
-        if (f.FramePaso(paso).visible())
-            return paso;
-    return -1;
-}
-
-bool numberHoldsStep(const AppContext &ctx)
-{
-    const shell::Form1 &f = *ctx.form1;
-    if (f.Fr_Datos.visible())
-        return false;
-    const int paso = numberStepInView(f);
-    return paso >= 0 && ctx.numbers.refuses(paso);
-}
-
-bool leavesStep(const shell::Form1 &f, const ui::Control &c)
-{
-    return &c == &f.PasoAnterior || &c == &f.PasoSiguiente || c.container() == &f.FrameMenu;
-}
-
 int nextStep(int tipo, int p, const SkipFlags &flag)
 {
     if (p == 20)

@@ -1,8 +1,10 @@
 #pragma once
 
-// The numbers a step can refuse: step 0's Ld and the room depth of the separating-wall steps 7, 8,
-// 10 and 11. Each box shows what the user typed; the step decides for the number it holds, which
-// every check of the step reads, and tells why it refuses the one in the box while it does.
+// The numbers a step holds and can refuse: step 0's Ld and the room depth of the separating-wall
+// steps 7, 8, 10 and 11. Each box shows what the user typed; the step decides for the number it
+// holds, which every check, note, question and search of the step reads here, and tells why it
+// refuses the one in the box while it does. The number box writes `held`; the refusal is written
+// and the lock it sets is decided in wizard/numberlock.cpp.
 
 #include <QString>
 

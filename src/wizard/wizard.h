@@ -33,14 +33,6 @@ SkipFlags *skipFlags(shell::Form1 &f, int tipo);
 // The step whose page is on screen: the index of the visible step frame, 20 for frame 18 (step
 // 17b); PasoActual when no frame is visible.
 int stepOnScreen(const shell::Form1 &f);
-// The step in view with a number box (numberSteps), or -1.
-int numberStepInView(const shell::Form1 &f);
-// Whether the step in view refuses the number in its box (StepNumbers): until it is corrected the
-// user stays on the step, the step menu giving way and the step buttons waiting, whatever else
-// is done meanwhile.
-bool numberHoldsStep(const AppContext &ctx);
-// Whether the control leaves the step in view: a step button or an entry of the step menu.
-bool leavesStep(const shell::Form1 &f, const ui::Control &c);
 // The frame (0..19) that Next and Previous go to from step from (20 for step 17b) for building
 // type tipo (-1 none) with that type's skip flags.
 int nextStep(int tipo, int from, const SkipFlags &flags);
@@ -48,6 +40,37 @@ int previousStep(int tipo, int from, const SkipFlags &flags);
 
 void PasoSiguiente_Click(AppContext &ctx);
 void PasoAnterior_Click(AppContext &ctx);
+
+// ---- The number a step holds, and the lock of a refused one (numberlock.cpp) ----------------
+//
+// Step 0's Ld and the room depths of steps 7, 8, 10 and 11 (numberSteps) are held by their step
+// (ctx.numbers): the box only shows and edits the text, and every check, note, question and
+// search of the step reads the number the step holds, which the box writes as the step takes it
+// (steps::wireNumberBox). A number in the box that no site or room has is refused: the step keeps
+// what it decided for the number it holds and says why, and until the box is corrected the user
+// stays on the step: the step menu gives way, the step buttons wait (numberLetsInput, and
+// holdOnRefusedNumber after every input and refresh of the view) and so does the chooser
+// (chooser::levelButtonTakes).
+
+// Why step paso refuses a text in its number box: an Ld no outdoor site has by day, a depth no
+// protected room has. Empty for a number it takes, or a text with no number.
+QString numberRefusal(int paso, const QString &text);
+// The same for the text in the box as the step's answers stand: only the answer "Si" asks for
+// the number.
+QString boxRefusal(const AppContext &ctx, int paso);
+// Keeps boxRefusal as the step's refusal: the one writer of StepNumber::refusal.
+void judgeNumber(AppContext &ctx, int paso);
+// judgeNumber, then the step re-checked as the current step.
+void recheckNumber(AppContext &ctx, int paso);
+// The step in view with a number box (numberSteps), or -1.
+int numberStepInView(const shell::Form1 &f);
+// Whether the step in view refuses the number in its box: the lock holds.
+bool numberHoldsStep(const AppContext &ctx);
+// Whether the lock lets input on control c through: not a step button nor a step menu entry
+// while it holds.
+bool numberLetsInput(const AppContext &ctx, const ui::Control &c);
+// While the lock holds, the step menu hides and the step buttons wait.
+void holdOnRefusedNumber(AppContext &ctx);
 
 // ---- Entering a step --------------------------------------------------------------------------
 

@@ -6,7 +6,9 @@
 #include "queries/queries.h"
 #include "steps/numericinput.h"
 #include "shell/noticewindow.h"
+#include "wizard/wizard.h"
 
+#include <array>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,11 +31,7 @@ class EnvelopeTest : public QueryTest
 protected:
     // Step 0: a typed Ld (null: the area type is used instead) and the aircraft-zone answer.
     // The Ld typed and taken by step 0, which holds it for its checks.
-    void typeLd(const QString &ld)
-    {
-        f().Paso00_Text01.setText(ld);
-        ctx->numbers.of(0)->held = ld;
-    }
+    void typeLd(const QString &ld) { stepNumber(0, ld); }
 
     void noise(const char16_t *typedLd, bool aircraft)
     {
@@ -329,7 +327,7 @@ TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typedLd ? QString::fromUtf16(c.typedLd).toStdString() : "area");
         noise(c.typedLd, false);
-        const QString told = queries::ldOutsideAnySite(*ctx);
+        const QString told = wizard::boxRefusal(*ctx, 0);
         EXPECT_EQ(told, c.typedLd ? steps::ldRefusal(QString::fromUtf16(c.typedLd)) : QString());
         if (!c.value)
             EXPECT_EQ(told, QString());
@@ -339,33 +337,92 @@ TEST_F(EnvelopeTest, AnLdNoSiteHasIsTold)
     // A typed 7 in the box the "No" answer closed counts no more.
     noise(u"7", false);
     f().Paso00_Option01(1).setValue(true);
-    EXPECT_EQ(queries::ldOutsideAnySite(*ctx), QString());
+    EXPECT_EQ(wizard::boxRefusal(*ctx, 0), QString());
 }
 
-// Two levels ask the same of the envelope when they lie in one D2m,nT,Atr band, and, with a
-// facade onto a quiet zone, their levels 10 dBA lower do too: 80 and 81 ask 47 dBA of every
-// element, but 37 and 42 of the quiet facade.
+// Two levels ask the same of the envelope when every element the design has reads one D2m,nT,Atr
+// band at both: a facade not onto a quiet zone, a roof and a floor over outdoor air the band of the
+// level, a facade onto a quiet zone that of the level 10 dBA lower. 80 and 81 ask 47 dBA of the
+// first, but 37 and 42 of the last; 62 and 66 ask 32 and 37 of the first, 30 of the last. An
+// element counts once answered "Si" (a facade with its kind picked). Where no element reads the
+// level's own band, it moves only where step 0's check of the catalogue's reach does not.
 TEST_F(EnvelopeTest, TwoLevelsAskTheSameWithinTheirBands)
 {
-    database(catalogue);
-    f().Paso02_Combo01(1).addItem(u"Fachada a zona tranquila o patio"_s);
+    // The best facade without openings meets a D2m,nT,Atr of 37 dBA (44 dBA), not of 41 or more.
+    database(catalogue + u"INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 44, 44);"_s);
+    for (int tab : {1, 2}) {
+        f().Paso02_Combo01(tab).addItem(u"Fachada a zona tranquila o patio"_s);
+        f().Paso02_Combo01(tab).addItem(u"Resto de casos"_s);
+    }
+    enum Design { Facade, BothFacades, QuietFacade, Roof, Floor, Nothing, Designs };
+    const auto design = [this](int d) {
+        for (int tab : {1, 2}) {
+            f().Paso02_OptionA(tab).setValue(false);
+            f().Paso02_OptionB(tab).setValue(false);
+            f().Paso02_Combo01(tab).setListIndex(-1);
+        }
+        f().Paso03_Option04(1).setValue(false);
+        f().Paso06_Option01(1).setValue(false);
+        const auto facade = [this](int tab, int kind) {
+            f().Paso02_OptionA(tab).setValue(true);
+            f().Paso02_Combo01(tab).setListIndex(kind);
+        };
+        switch (d) {
+        case Facade: facade(1, 1); break;
+        case BothFacades: facade(1, 1); facade(2, 0); break;
+        case QuietFacade: facade(2, 0); break;
+        case Roof: f().Paso03_Option04(1).setValue(true); break;
+        case Floor: f().Paso06_Option01(1).setValue(true); break;
+        default:
+            // A facade answered "No" after its kind was picked, another "Si" still without one.
+            f().Paso02_Combo01(1).setListIndex(0);
+            f().Paso02_OptionB(1).setValue(true);
+            f().Paso02_OptionA(2).setValue(true);
+            break;
+        }
+    };
     const struct
     {
         double held, edited;
-        bool same, sameWithQuietFacade;
+        std::array<bool, Designs> same; // by Design
     } cases[] = {
-        {66, 67, true, true},     {62.5, 63, true, true},  {66, 71, false, false}, {60, 60.4, false, false},
-        {35, 60, true, true},     {70, 70.01, false, false}, {80, 81, true, false}, {90, 99.99, true, true},
-        {55, 56, true, true},
+        //                   facade both   quiet  roof   floor  nothing
+        {66, 67,            {true,  true,  true,  true,  true,  true}},
+        {62.5, 63,          {true,  true,  true,  true,  true,  true}},
+        {35, 60,            {true,  true,  true,  true,  true,  true}},
+        {55, 56,            {true,  true,  true,  true,  true,  true}},
+        {90, 99.99,         {true,  true,  true,  true,  true,  true}},
+        {62, 66,            {false, false, true,  false, false, true}},
+        {60, 60.4,          {false, false, true,  false, false, true}},
+        {61, 70,            {false, false, true,  false, false, true}},
+        {80, 81,            {true,  false, false, true,  true,  true}},
+        {66, 71,            {false, false, false, false, false, false}},
+        {70, 70.01,         {false, false, false, false, false, false}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.held) + " -> " + std::to_string(c.edited));
-        f().Paso02_Combo01(1).setListIndex(-1);
-        EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.held, c.edited), c.same);
-        EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.edited, c.held), c.same);
-        f().Paso02_Combo01(1).setListIndex(0);
-        EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.held, c.edited), c.sameWithQuietFacade);
+    for (int d = 0; d < Designs; ++d) {
+        design(d);
+        for (const auto &c : cases) {
+            SCOPED_TRACE("design " + std::to_string(d) + ": " + std::to_string(c.held) + " -> " + std::to_string(c.edited));
+            EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.held, c.edited), c.same[std::size_t(d)]);
+            EXPECT_EQ(queries::ldSetsTheSame(*ctx, c.edited, c.held), c.same[std::size_t(d)]);
+        }
     }
+
+    // With nothing on the level's own band, where the catalogue reaches one band and not the other
+    // step 0 would tell it: the level asks. Here the best facade without openings meets 34 dBA
+    // (41 dBA), not 36 nor 37.
+    SetUp();
+    database(catalogue + u"INSERT INTO Descripciones_Fachadas VALUES (1, 'FC05', 41, 41);"_s);
+    f().Paso02_Combo01(1).addItem(u"Fachada a zona tranquila o patio"_s);
+    f().Paso02_OptionA(1).setValue(true);
+    f().Paso02_Combo01(1).setListIndex(0);
+    EXPECT_TRUE(queries::ldSetsTheSame(*ctx, 58, 62));
+    EXPECT_FALSE(queries::ldSetsTheSame(*ctx, 62, 66));
+    EXPECT_TRUE(queries::ldSetsTheSame(*ctx, 66, 70));
+    // 4 dBA more in an aircraft zone: 58 asks 34 dBA, 62 asks 36.
+    f().Paso00_Option02(0).setValue(true);
+    EXPECT_TRUE(queries::ldSetsTheSame(*ctx, 55, 58));
+    EXPECT_FALSE(queries::ldSetsTheSame(*ctx, 58, 62));
 }
 
 TEST_F(EnvelopeTest, Facade47ItselfPasses)

@@ -89,7 +89,7 @@ TEST_P(Paso07Depth, TwoLeafTest)
                        u"Campo2=53 Campo3=200 Campo25=3 Campo13=40"_s, u"Campo2=48 Campo3=300 Campo25=1 Campo13=40"_s}}}));
     buildingType(0);
     paso07Wall(250, 52);
-    f().Paso07_Text01.setText(QString::fromUtf16(c.depth));
+    stepNumber(7, QString::fromUtf16(c.depth));
 
     EXPECT_EQ(queries::AdmiteTabique1_Paso07(*ctx), c.admitted);
     // The wall is found among the rows of the room's class.
@@ -121,7 +121,7 @@ TEST_P(Paso07SingleLeaf, ComesFirst)
     buildingType(0);
     envelope(45, 10000);
     paso07Wall(250, 52);
-    f().Paso07_Text01.setText(u"3.2"_s);
+    stepNumber(7, u"3.2"_s);
 
     EXPECT_EQ(queries::AdmiteTabique1_Paso07(*ctx), partition > 33);
     EXPECT_TRUE(queries.contains(u"SELECT * FROM 06_AL_PL_Cviv_F1H WHERE Campo17 = 44 AND Campo2 = 50 AND Campo3 <= 250 AND Campo25 = 2 AND Campo13 > 33"_s));
@@ -140,7 +140,7 @@ TEST_F(PartitionTest, Paso07SingleLeafKeysAreFoundAmongTheRowsThatFit)
     buildingType(0);
     envelope(45, 10000);
     paso07Wall(250, 52);
-    f().Paso07_Text01.setText(u"3.2"_s);
+    stepNumber(7, u"3.2"_s);
 
     EXPECT_TRUE(queries::AdmiteTabique1_Paso07(*ctx));
     EXPECT_TRUE(queries.contains(u"SELECT * FROM 06_AL_PL_Cviv_F1H WHERE Campo17 = 42 AND Campo2 = 50 AND Campo3 <= 250 AND Campo25 = 2 AND Campo13 > 33"_s))
@@ -229,7 +229,7 @@ TEST_F(PartitionTest, Paso10SingleLeafTest)
     buildingType(0);
     envelope(45, 10000, 50, u"TC41"_s);
     paso10Wall(250, 52);
-    f().Paso10_Text01.setText(u"3.4"_s);
+    stepNumber(10, u"3.4"_s);
 
     EXPECT_FALSE(queries::AdmiteTabique1_Paso10(*ctx));
     EXPECT_EQ(queries.last(), u"SELECT * FROM 19_AL_BC_Cviv_F1H WHERE Campo21 = 44 AND Campo13 = 50 AND Campo15 = 'TC41' AND Campo2 = 50 AND Campo3 <= 250 AND Campo29 = 2 AND Campo17 > 33"_s);

@@ -638,9 +638,9 @@ TEST_P(WallNotes, ANoteOnlyWhenNothingIsOffered)
     f().Paso07_Option01(c.dwelling).setValue(1);
     f().Paso10_Option01(c.dwelling).setValue(1);
     form3().Paso07_PV02_Resp = form3().Paso10_PV02_Resp = 6;
-    f().Paso08_Text01.setText(u"2.80"_s); // told as the number read: 2.8
-    f().Paso10_Text01.setText(u"2.6"_s);
-    f().Paso11_Text01.setText(u"3.2"_s);
+    stepNumber(8, u"2.80"_s); // told as the number read: 2.8
+    stepNumber(10, u"2.6"_s);
+    stepNumber(11, u"3.2"_s);
     const auto consult = c.paso == 7 ? queries::Consulta_Paso07 : c.paso == 8 ? queries::Consulta_Paso08
                          : c.paso == 10 ? queries::Consulta_Paso10 : queries::Consulta_Paso11;
 

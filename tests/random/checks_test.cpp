@@ -118,10 +118,11 @@ TEST(RandomUseChecks, AScriptedSessionIsAWalkOfItsLines)
 
 // "No" to a clearing question keeps every answer as it was before the box was first changed. A
 // click on the bare window or on the box, or the window's Enter, leaves the number waiting there:
-// the question that the box's Enter raises later is still about the change begun before it.
+// the question that the box's Enter raises later is still about the change begun before it (75
+// asks the facade more than 55).
 TEST(RandomUseChecks, NoKeepsEveryAnswer)
 {
-    const QStringList back = typedLd(u"55"_s) + QStringList{u"click PasoAnterior"_s};
+    const QStringList back = facadePicked + QStringList{u"click Menu_Pasos(0)"_s};
     const QStringList refused = {u"key Paso00_Text01 End"_s,       u"key Paso00_Text01 Backspace"_s,
                                  u"key Paso00_Text01 Backspace"_s, u"type Paso00_Text01 7"_s,
                                  u"click Form1"_s,                 u"key Form1 Enter"_s,

@@ -120,8 +120,7 @@ void CombinationTest::wall(int paso, int type, int ra, int mass, const QString &
     SeparatingWallState &w = ctx->state.separatingWall(paso);
     w.RA_Consulta = ra;
     w.m_Consulta = mass;
-    ui::TextBox &box = paso == 7 ? f().Paso07_Text01 : paso == 8 ? f().Paso08_Text01 : paso == 10 ? f().Paso10_Text01 : f().Paso11_Text01;
-    box.setText(depth);
+    stepNumber(paso, depth);
 }
 
 void CombinationTest::partitionAndSlab(int partitionRA, int slabRA, const QString &slabType)

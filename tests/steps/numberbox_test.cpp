@@ -5,6 +5,8 @@
 
 #include "../wizard/apptest.h"
 
+#include "queries/queries.h"
+#include "searches/combinationtables.h"
 #include "steps/numericinput.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
@@ -259,10 +261,11 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     EXPECT_EQ(ld.text(), u"327.69"_s);
     EXPECT_EQ(desktop::beepCount(), 1);
     EXPECT_TRUE(f().Menu_Pasos(5).enabled());
+    EXPECT_EQ(ctx->numbers.held(0), u"327.69"_s);
     ld.setSelStart(1);
-    key(ld, ui::key::Delete); // the 2 goes: 37.69 is a number, and a level
+    key(ld, ui::key::Delete); // the 2 goes: 37.69 is a number, and a level the step takes
     EXPECT_EQ(ld.text(), u"37.69"_s);
-    EXPECT_FALSE(f().Menu_Pasos(5).enabled());
+    EXPECT_EQ(ctx->numbers.held(0), u"37.69"_s);
 
     // The depth boxes alike: one point, two decimals.
     f().Paso01_Option01(0).setValue(1);
@@ -277,6 +280,46 @@ TEST_F(NumberBoxes, LdAndDepthTakeDigitsAndPointsWithinSixteenBits)
     type(depth, u"9"_s);
     EXPECT_EQ(depth.text(), u"3.51"_s);
     EXPECT_EQ(desktop::beepCount(), 2);
+}
+
+// A wall step's checks, notes and searches read the depth the step holds, not the box's text: a
+// depth the step refuses, or one waiting unfinished for the clearing question, is no depth of
+// the step's.
+TEST_F(NumberBoxes, TheStepReadsTheDepthItHolds)
+{
+    leaveCover();
+    f().Paso01_Option01(0).setValue(1);
+    wizard::Menu_Pasos_Click(*ctx, 7);
+    wizard::PasoSiguiente_Click(*ctx); // the intro
+    click(f().Paso07_OptionA(0));
+    ui::TextBox &depth = f().Paso07_Text01;
+    type(depth, u"3"_s); // class 2, which the tables read up to
+    key(depth, ui::key::Enter);
+    ASSERT_EQ(ctx->numbers.held(7), u"3"_s);
+
+    // 30 m is refused: the step keeps 3 m.
+    type(depth, u"0"_s);
+    ASSERT_EQ(depth.text(), u"30"_s);
+    ASSERT_TRUE(ctx->numbers.refuses(7));
+    EXPECT_EQ(searches::depthClassLimit(*ctx, 7), 2);
+    queries::depthWanted(*ctx, 7);
+    EXPECT_TRUE(ctx->req.wallsNothingOffered[7].contains(u"para uno de 3 m no tienen"_s))
+        << ctx->req.wallsNothingOffered[7].toStdString();
+    key(depth, ui::key::Backspace);
+    ASSERT_FALSE(ctx->numbers.refuses(7));
+
+    // With a later step answered, 2 m waits for the question: the step keeps 3 m meanwhile.
+    f().Menu_Pasos(8).setEnabled(true);
+    f().Paso08_OptionA(0).setValue(true);
+    depth.setSelStart(0);
+    depth.setSelLength(1);
+    type(depth, u"2"_s);
+    ASSERT_TRUE(depth.unfinished());
+    EXPECT_EQ(ctx->numbers.held(7), u"3"_s);
+    EXPECT_EQ(searches::depthClassLimit(*ctx, 7), 2);
+    modal.reply(u"no"_s);
+    key(depth, ui::key::Enter);
+    EXPECT_EQ(depth.text(), u"3"_s);
 }
 
 // The keys of an X keyboard in a number box: Delete (DEL its text) deletes, no other key's

@@ -399,11 +399,11 @@ struct NumberCase
 const NumberCase numberCases[] = {
     {"Ld",
      [](Session &s) {
-         s.onStep1();
+         s.facadeAccepted(); // a facade not onto a quiet zone: 70 asks it more than 65
          s.click(s.f().Menu_Pasos(0));
      },
      [](Session &s) -> ui::TextBox & { return s.f().Paso00_Text01; },
-     u"65,0"_s, u"70"_s, [](Session &s) { return s.f().Paso01_Option01(0).value() == 1; },
+     u"65,0"_s, u"70"_s, [](Session &s) { return s.f().Paso01_Option01(0).value() == 1 && s.f().Paso02_FC04(1).value() == 1; },
      [](Session &s) -> ui::Control & { return s.f().Paso00_Option02(1); }},
     {"FacadePercentage", [](Session &s) { s.facadeAccepted(); },
      [](Session &s) -> ui::TextBox & { return s.f().Paso02_Text01(1); }, u"25"_s, u"0"_s,

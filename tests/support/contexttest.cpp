@@ -4,6 +4,7 @@
 
 #include "chooser/form3.h"
 #include "platform/desktop/desktop.h"
+#include "shell/wallpage.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,13 @@ void ContextTest::buildingType(int type)
 {
     for (int i = 0; i <= 3; ++i)
         f().Paso01_Option01(i).setValue(i == type ? 1 : 0);
+}
+
+void ContextTest::stepNumber(int paso, const QString &text)
+{
+    ui::TextBox &box = paso == 0 ? f().Paso00_Text01 : shell::wallPage(f(), paso).depth;
+    box.setText(text);
+    ctx->numbers.of(paso)->held = text;
 }
 
 QStringList ContextTest::queriesWith(const QString &text) const

@@ -34,6 +34,9 @@ protected:
     chooser::Form3 &form3(); // created on first use
     // Building type 0..3: that button selected.
     void buildingType(int type);
+    // A number in the box of step paso (0 the Ld; 7, 8, 10, 11 the depth) that the step has taken
+    // and holds for its checks.
+    void stepNumber(int paso, const QString &text);
 
     // The queries recorded so far that name the text (all of them for an empty text).
     QStringList queriesWith(const QString &text = QString()) const;
