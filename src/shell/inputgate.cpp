@@ -132,6 +132,9 @@ bool readsNothing(const AppContext &ctx, const ui::Control &c)
     if (name == u"DatosPort_Image01"_s)
         return true;
     const Form1 &f = *ctx.form1;
+    // A click on the bare main window, which runs nothing (a number box keeps its number waiting).
+    if (&c == &f)
+        return true;
     // The chooser's accept writes what was chosen, read when it was picked.
     if (c.form() != &f)
         return name == u"fr3_Aceptar"_s || name == u"Ayuda_Picture1"_s;
