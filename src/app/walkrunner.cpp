@@ -1,5 +1,6 @@
 #include "app/walkrunner.h"
 
+#include "app/otherprogram.h"
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/controls.h"
@@ -268,6 +269,7 @@ private:
     QTemporaryDir m_folder;      // the walk's own folder: save answers and the documents folder
     Result m_result;
     AppContext *m_ctx = nullptr;
+    std::optional<OtherProgram> m_other; // for a walk with `catalogue` lines
 };
 
 void Runner::fail(int line, const QString &message)
@@ -481,6 +483,13 @@ bool Runner::execute(const Line &line)
         return withNumber(QStringLiteral("valor"), ui::user::scroll);
     if (verb == QLatin1String("wheel"))
         return withNumber(QStringLiteral("número de pasos de la rueda"), ui::user::wheel);
+    if (verb == QLatin1String("catalogue")) {
+        if (!m_other || !OtherProgram::knows(rest)) {
+            fail(line.number, QStringLiteral("catalogue lock, unlock, replace, empty, cut o restore"));
+            return false;
+        }
+        return act(m_other->act(rest));
+    }
     if (verb == QLatin1String("expect")) {
         const qsizetype eq = rest.indexOf(QLatin1Char('='));
         if (eq < 0) {
@@ -562,6 +571,12 @@ Result Runner::run()
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
         m_lines.push_back({number, trimmed});
+        if (trimmed.startsWith(QLatin1String("catalogue ")) && !m_other)
+            m_other.emplace();
+    }
+    if (m_other && !m_other->error().isEmpty()) {
+        fail(0, m_other->error());
+        return m_result;
     }
 
     AppContext ctx;
@@ -596,8 +611,17 @@ Result Runner::run()
         fail(1, QStringLiteral("error al arrancar: %1").arg(QString::fromUtf8(e.what())));
         m_aborted = true;
     }
-    if (!m_aborted)
+    if (!m_aborted) {
+        // After start-up every read of the catalogue belongs to an input that its window's gate
+        // let in: a read outside one would meet another program's lock or a changed file unasked.
+        if (m_other)
+            OtherProgram::waitBriefly(ctx);
+        ctx.cnn.setQueryObserver([this](const QString &sql) {
+            if (!m_ctx->cnn.reading())
+                fail(m_current, QStringLiteral("lectura de la base de datos fuera de una entrada admitida: %1").arg(sql));
+        });
         observe();
+    }
     while (!m_aborted && m_next < m_lines.size())
         step();
     if (!m_aborted && !m_replies.empty())

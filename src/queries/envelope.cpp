@@ -247,10 +247,13 @@ void refuseRequirement(AppContext &ctx, const QString &notice)
 
 constexpr int highestRequirement = 47;
 
-// The highest RA a facade of the catalogue offers against the thresholds of the facade query,
-// which asks the types FC23 to FC28 one more than the minimum; 0 for none.
+} // namespace
+
+// The facade query asks the types FC23 to FC28 one more than the minimum.
 int bestFacadeRA(AppContext &ctx)
 {
+    if (ctx.req.bestFacadeRA >= 0)
+        return ctx.req.bestFacadeRA;
     int best = 0;
     db::RecordSet rs = ctx.cnn.execute(
         u"SELECT Codigo_solucion_tipo, RA_completa_Minima, RA_completa_Media FROM Descripciones_Fachadas"_s);
@@ -263,8 +266,11 @@ int bestFacadeRA(AppContext &ctx)
             best = std::max(best, ra - (n >= 23 ? 1 : 0));
         }
     }
+    ctx.req.bestFacadeRA = best;
     return best;
 }
+
+namespace {
 
 // Whether a facade of the catalogue, the best one without openings, meets a D2m,nT,Atr.
 bool facadeReaches(int required, int best)

@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/control.h"
 #include "platform/ui/form.h"
+#include "platform/ui/userinput.h"
 #include "shell/form1.h"
 
 #include <QDir>
@@ -49,6 +50,9 @@ struct Gate
 {
     AppContext &ctx;
     std::function<void(const QString &)> tell;
+    // The user input (ui::UserInput::current) last refused: the rest of it (the click after the
+    // number box it left) is refused with it, without waiting or telling again.
+    unsigned long long refusedInput = 0;
 
     // Whether the file still holds the catalogue the program started with; a change is told once,
     // and each later input it drops only beeps.
@@ -75,6 +79,17 @@ struct Gate
     }
 
     bool enter()
+    {
+        const unsigned long long input = ui::UserInput::current();
+        if (input != 0 && input == refusedInput)
+            return false;
+        if (admits())
+            return true;
+        refusedInput = input;
+        return false;
+    }
+
+    bool admits()
     {
         // Looked at before the read too, so that a file emptied or overwritten is told as such and
         // not by what SQLite makes of it.
@@ -117,6 +132,9 @@ bool readsNothing(const AppContext &ctx, const ui::Control &c)
     if (name == u"DatosPort_Image01"_s)
         return true;
     const Form1 &f = *ctx.form1;
+    // A click on the bare main window, which runs nothing (a number box keeps its number waiting).
+    if (&c == &f)
+        return true;
     // The chooser's accept writes what was chosen, read when it was picked.
     if (c.form() != &f)
         return name == u"fr3_Aceptar"_s || name == u"Ayuda_Picture1"_s;

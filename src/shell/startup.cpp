@@ -7,6 +7,7 @@
 #include "pictures/pictures.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
+#include "queries/queries.h"
 #include "reports/reports.h"
 #include "shell/databasecheck.h"
 #include "shell/exitquestion.h"
@@ -87,6 +88,9 @@ bool startUp(AppContext &ctx)
     try {
         ctx.cnn.open(database);
         refusal = databaseNotice(ctx.cnn);
+        // What step 0 checks on each answer, read now: the check also runs outside any input.
+        if (refusal.isEmpty())
+            queries::bestFacadeRA(ctx);
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }

@@ -416,11 +416,10 @@ private:
             return;
         const QString whole = text.chopped(1);
         show(whole, {int(whole.size()), 0});
-        if (held() == text) {
+        // The same number: what the step decided for it stands. (The focus leaving the box runs
+        // this outside any input the gate let in, where the step may read nothing.)
+        if (held() == text)
             hold(whole);
-            if (m_step.follow)
-                m_step.follow();
-        }
     }
 
     AppContext &m_ctx;

@@ -5,6 +5,7 @@
 #include "promises.h"
 #include "watchdog.h"
 
+#include "app/otherprogram.h"
 #include "app/walkrunner.h"
 #include "chooser/form3.h"
 #include "platform/db/database.h"
@@ -104,6 +105,20 @@ int chooserPageOnScreen(const chooser::Form3 &f)
     return 0;
 }
 
+// The design as the answers hold it, apart from the boxes whose number waits to be finished (the
+// step holds the one before it), each number box by the number it holds ("3" for "3.").
+Answers designOf(AppContext &ctx, const QList<const ui::Control *> &waiting)
+{
+    Answers design = answersOf(ctx);
+    for (const ui::Control *box : waiting)
+        design.remove(box);
+    static const QRegularExpression number(u"^[0-9]*\\.?[0-9]*$"_s);
+    for (auto i = design.begin(); i != design.end(); ++i)
+        if (i.key() && i.key()->kind() == ui::Kind::TextBox && number.match(i.value()).hasMatch())
+            i.value() = heldNumber(i.value());
+    return design;
+}
+
 class Session
 {
 public:
@@ -136,6 +151,9 @@ private:
     void lean();
     void keepPromises(const Candidate &chosen, const QString &line, const ui::TextBox *editingBefore);
     void checkOffer();
+    void otherProgramActs();
+    void otherProgram(const QString &what);
+    void watchGates();
     bool scripting() const { return !m_options.script.isEmpty(); }
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
@@ -200,6 +218,16 @@ private:
     int m_offerStep = -1; // the step whose page m_offer was read from
     Offer m_offer;        // its offer after the last action, when it showed
     bool m_offerShown = false;
+
+    // Another program at work on the catalogue now and then: it holds the file locked, or writes
+    // another catalogue, nothing or half of it over it, for a span of actions, and then lets it go
+    // or puts it back. An input the windows' gates refuse, none let in, changes nothing.
+    std::optional<walk::OtherProgram> m_other;
+    int m_otherLeft = 0; // actions the other program's work lasts
+    struct GateCount
+    {
+        int refused = 0, admitted = 0, passed = 0; // the last: inputs that did not ask
+    } m_gates;
 };
 
 // An option button not selected, whose question still holds an answer the program gave that the
@@ -245,7 +273,7 @@ void Session::finding(const QString &what)
 QString Session::randomText(bool plausible, bool longRuns)
 {
     if (plausible) {
-        static const char *const numbers[] = {"20", "65", "3", "0", "45", "60.4", "70.5", "2.5", "10", "55"};
+        static const char *const numbers[] = {"20", "65", "3", "0", "45", "60.4", "70.5", "2.5", "10", "55", "65.", "3."};
         return QString::fromLatin1(numbers[below(std::size(numbers))]);
     }
     QString text;
@@ -503,8 +531,16 @@ void Session::act(bool leaving)
 std::optional<Candidate> Session::scripted(ui::Form &top)
 {
     const QStringList &script = m_options.script;
-    while (m_line < script.size() && script[m_line].startsWith(u"reply "_s))
-        m_replies << script[m_line++].mid(6);
+    while (m_line < script.size() && !m_stop
+           && (script[m_line].startsWith(u"reply "_s) || script[m_line].startsWith(u"catalogue "_s))) {
+        const QString &text = script[m_line++];
+        if (text.startsWith(u"reply "_s))
+            m_replies << text.mid(6);
+        else
+            otherProgram(text.mid(10));
+    }
+    if (m_stop)
+        return std::nullopt;
     if (m_line >= script.size()) {
         if (ui::Form::modalForm())
             finding(u"el guion termina con la ventana "_s + top.name() + u" abierta"_s);
@@ -558,6 +594,18 @@ void Session::take(const Candidate &chosen, ui::Form *modal)
         if (m_looking)
             m_beforeLook = answersOf(*m_ctx);
     }
+    // While another program works on the catalogue: an input the gates refuse, none let in,
+    // changes no answer; a number waiting in its box may go back to the one the step holds.
+    const bool otherAtWork = m_other && (m_other->locked() || m_other->changed());
+    const GateCount gatesBefore = m_gates;
+    Answers beforeRefusal;
+    QList<const ui::Control *> waiting;
+    if (otherAtWork) {
+        for (ui::Form *form : {static_cast<ui::Form *>(m_ctx->form1.get()), static_cast<ui::Form *>(m_ctx->form3.get())})
+            if (const ui::TextBox *box = form ? form->focusedBox() : nullptr; box && box->unfinished())
+                waiting << box;
+        beforeRefusal = designOf(*m_ctx, waiting);
+    }
     QElapsedTimer timer;
     timer.start();
     m_nested.push_back(0);
@@ -602,6 +650,12 @@ void Session::take(const Candidate &chosen, ui::Form *modal)
     }
     if (m_ctx->programEnded)
         finding(u"el programa terminó tras \""_s + line + u'"');
+    if (otherAtWork && m_gates.refused > gatesBefore.refused && m_gates.admitted == gatesBefore.admitted
+        && m_gates.passed == gatesBefore.passed) {
+        if (const QString changed = differences(beforeRefusal, designOf(*m_ctx, waiting)); !changed.isEmpty())
+            finding(u"\""_s + line + u"\" no se admitió porque otro programa trabaja con la base de datos, y cambió el diseño: "_s
+                    + changed);
+    }
     if (std::exchange(m_ctx->clearing.unasked, 0) > 0)
         finding(u"se borraron respuestas sin preguntar tras \""_s + line + u'"');
     // The random user induces no fault (its save answers are folders that can be written, the
@@ -814,6 +868,63 @@ void Session::onModal(ui::Form &form)
     }
 }
 
+// Counts what the inputs of the main window and the chooser meet at their windows' gates.
+void Session::watchGates()
+{
+    for (ui::Form *form : {static_cast<ui::Form *>(m_ctx->form1.get()), static_cast<ui::Form *>(m_ctx->form3.get())}) {
+        if (!form)
+            continue;
+        ui::InputGate gate = form->inputGate();
+        const auto counted = [this](std::function<bool()> ask) -> std::function<bool()> {
+            if (!ask)
+                return {};
+            return [this, ask] {
+                const bool in = ask();
+                ++(in ? m_gates.admitted : m_gates.refused);
+                return in;
+            };
+        };
+        gate.enter = counted(gate.enter);
+        gate.again = counted(gate.again);
+        gate.asks = [this, asks = gate.asks](const ui::Control &c) {
+            const bool ask = !asks || asks(c);
+            m_gates.passed += !ask;
+            return ask;
+        };
+        form->setInputGate(std::move(gate));
+    }
+}
+
+// Another program's work on the catalogue, between the user's actions on the main window (a
+// window the program opened would hold the catalogue's read lock): now and then it begins, and
+// after a span of actions it ends.
+void Session::otherProgramActs()
+{
+    if (m_stop || !m_other || scripting() || ui::Form::modalForm())
+        return;
+    if (m_other->locked() || m_other->changed()) {
+        if (--m_otherLeft <= 0)
+            otherProgram(m_other->locked() ? u"unlock"_s : u"restore"_s);
+        return;
+    }
+    // Mostly while a box holds a number not finished yet, which the next input elsewhere finishes.
+    const ui::TextBox *box = m_ctx->form1->focusedBox();
+    const bool pending = box && (box->unfinished() || box->text().endsWith(u'.'));
+    if (!chance(pending ? 1.0 / 8 : 1.0 / 200))
+        return;
+    static const char *const kinds[] = {"lock", "lock", "lock", "replace", "empty", "cut"};
+    m_otherLeft = 1 + below(20);
+    otherProgram(QString::fromLatin1(kinds[below(int(std::size(kinds)))]));
+}
+
+void Session::otherProgram(const QString &what)
+{
+    m_journal.line(u"catalogue "_s + what);
+    // Between inputs the program holds no lock of its own: another program takes the file.
+    if (const QString why = m_other->act(what); !why.isEmpty())
+        finding(u"otro programa no pudo hacer «catalogue "_s + what + u"»: "_s + why);
+}
+
 // Whether a wandering session leans towards progress now. A leg that starts after wandering
 // carries on with the building type the project has, if it has one.
 void Session::lean()
@@ -860,11 +971,23 @@ void Session::run()
         m_journal.reply(u"save "_s + name);
         return QDir(documents.path()).filePath(name);
     });
+    m_other.emplace();
+    if (!m_other->error().isEmpty())
+        finding(u"no se puede preparar la carpeta del programa: "_s + m_other->error());
     try {
-        if (!shell::startUp(ctx))
+        if (!m_stop && !shell::startUp(ctx))
             finding(u"el programa no arrancó"_s);
     } catch (const std::exception &e) {
         finding(u"error al arrancar: "_s + QString::fromUtf8(e.what()));
+    }
+    if (!m_stop) {
+        walk::OtherProgram::waitBriefly(ctx);
+        watchGates();
+        // After start-up the catalogue is read only within an input its window's gate let in.
+        ctx.cnn.setQueryObserver([this](const QString &sql) {
+            if (!m_ctx->cnn.reading())
+                finding(u"la base de datos se leyó fuera de una entrada admitida: "_s + sql);
+        });
     }
     // A wandering session mostly starts from a project carried towards the report as a progress
     // session would, and wanders from there, so that it goes back and aside on every step and not
@@ -893,6 +1016,7 @@ void Session::run()
            && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport)) {
         if (!m_options.progress)
             lean();
+        otherProgramActs();
         act(false);
     }
     if (!m_stop)
@@ -902,6 +1026,7 @@ void Session::run()
     desktop::setBeepHook({});
     desktop::setSaveDialogHook({});
     desktop::setDocumentsFolder({});
+    ctx.cnn.setQueryObserver({});
     m_ctx = nullptr;
     const bool keep = m_kept || m_options.keepWalks;
     m_journal.close(keep);

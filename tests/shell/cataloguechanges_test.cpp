@@ -145,6 +145,26 @@ protected:
         }
         ADD_FAILURE() << "the walk does not reach the report step";
     }
+    // The lines of a walk of tests/walks up to its first line `last`, that one included.
+    static QStringList walkLines(const QString &name, const QString &last)
+    {
+        QFile file(QDir(QStringLiteral(ARCILEX_TEST_WALKS_DIR)).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        QStringList out;
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            out << line;
+            if (line == last)
+                return out;
+        }
+        ADD_FAILURE() << name.toStdString() << " has no line " << last.toStdString();
+        return out;
+    }
+
     // The project's report as exported from the sample catalogue.
     Document soundReport()
     {
@@ -362,6 +382,88 @@ TEST_F(CatalogueChanges, ALockOfAnotherProcessRefusesOnlyTheInputsThatReadTheDat
     EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
     ASSERT_TRUE(before && after);
     EXPECT_TRUE(*before == *after) << "the report changed";
+}
+
+// A number left in its box when another program locks the catalogue, or writes another one over
+// it: the input that would finish it (a click elsewhere) is refused with one notice, the box shows
+// again the number its step holds (a number waiting to be asked about, one refused on the way
+// included; a point typed after it dropped), nothing else of the design changes, and the program
+// goes on: once the file is free again, the design goes on from where it was. A click that reads
+// nothing (the manual) goes on after the notice.
+TEST_F(CatalogueChanges, ANumberLeftInItsBoxWhenTheCatalogueIsLockedOrChangedGoesBackToTheStepsOwn)
+{
+    const QStringList atLd66 = {u"click PasoSiguiente"_s,  u"click PasoSiguiente"_s,      u"click PasoSiguiente"_s,
+                                u"click PasoSiguiente"_s,  u"click PasoSiguiente"_s,      u"click Paso00_Option01(0)"_s,
+                                u"type Paso00_Text01 66"_s, u"click Paso00_Option02(1)"_s, u"click PasoSiguiente"_s,
+                                u"click Paso01_Option01(0)"_s, u"click Menu_Pasos(0)"_s};
+    const QStringList ldKept = {u"expect Paso00_Text01.Text = \"66\""_s, u"expect Paso00_Option02(1).Value = true"_s,
+                                u"expect Paso01_Option01(0).Value = 1"_s, u"expect state PasoActual = 0"_s};
+    const QStringList ldGoesOn = {u"click Menu_Pasos(1)"_s, u"expect state PasoActual = 1"_s,
+                                  u"expect Paso01_Option01(0).Value = 1"_s};
+    // Step 7 at 3 m with PV03 chosen, on a tall building at Ld 66.
+    const QStringList atDepth3 = walkLines(u"refused_number_holds_its_step.walk"_s, u"expect PasoAnterior.Enabled = true"_s);
+    const QStringList depthKept = {u"expect Paso07_Text01.Text = \"3\""_s, u"expect Paso07_OptionA(0).Value = true"_s,
+                                   u"expect Paso07_Option01(3).Value = 1"_s, u"expect state PasoActual = 7"_s};
+    const QStringList depthGoesOn = {u"click Menu_Pasos(6)"_s, u"expect state PasoActual = 6"_s, u"click Menu_Pasos(7)"_s,
+                                     u"expect Paso07_Option01(3).Value = 1"_s, u"expect Menu_Pasos(8).Enabled = true"_s};
+    const QStringList eighty = {u"key Paso00_Text01 Home"_s, u"key Paso00_Text01 Shift+End"_s, u"type Paso00_Text01 8"_s,
+                                u"type Paso00_Text01 0"_s, u"expect Paso00_Text01.Text = \"80\""_s};
+    const QString clickOnStep0 = u"click Paso00_Option02(0)"_s;
+    struct Case
+    {
+        const char *what;
+        QStringList toBox;  // from the start to the number in its box
+        bool replaced;      // another catalogue written over the file, instead of the lock
+        QString input;      // the input met by the lock or the change
+        QStringList kept;   // what stays
+        QStringList goesOn; // with the file as it was
+    };
+    const Case cases[] = {
+        {"80 for 66, 8 refused on the way", atLd66 + eighty, false, clickOnStep0, ldKept, ldGoesOn},
+        {"the same, another catalogue over the file", atLd66 + eighty, true, clickOnStep0, ldKept, ldGoesOn},
+        {"80 for 66 by way of 86",
+         atLd66 + QStringList{u"key Paso00_Text01 Home"_s, u"key Paso00_Text01 Shift+Right"_s, u"type Paso00_Text01 8"_s,
+                              u"key Paso00_Text01 End"_s, u"key Paso00_Text01 Shift+Left"_s, u"type Paso00_Text01 0"_s,
+                              u"expect Paso00_Text01.Text = \"80\""_s},
+         false, clickOnStep0, ldKept, ldGoesOn},
+        {"66 with a point after it", atLd66 + QStringList{u"key Paso00_Text01 End"_s, u"type Paso00_Text01 ."_s}, false,
+         clickOnStep0, ldKept, ldGoesOn},
+        {"80 waiting, the banner's help button", atLd66 + eighty, false, u"click DatosPort_Image01(3)"_s,
+         ldKept + QStringList{u"expect opened = \"Ayuda.pdf\""_s}, ldGoesOn},
+        {"2 m for 3 m, 0 refused on the way",
+         atDepth3 + QStringList{u"key Paso07_Text01 End"_s, u"key Paso07_Text01 Shift+Home"_s, u"type Paso07_Text01 0"_s,
+                                u"type Paso07_Text01 2"_s, u"expect Paso07_Text01.Text = \"02\""_s},
+         false, u"click Paso07_OptionA(1)"_s, depthKept, depthGoesOn},
+        {"3 m with a point after it", atDepth3 + QStringList{u"key Paso07_Text01 End"_s, u"type Paso07_Text01 ."_s}, false,
+         u"click Paso07_OptionA(1)"_s, depthKept, depthGoesOn},
+    };
+    ASSERT_TRUE(QFile::link(QDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR")).filePath(u"Ayuda.pdf"_s),
+                            folder.filePath(u"Ayuda.pdf"_s)));
+    const QString lockTold = u"No se puede leer la base de datos %1: otro programa tiene la base de datos bloqueada; "
+                             "inténtelo de nuevo.\r\nEl diseño sigue como estaba."_s.arg(shownDatabase());
+    const QString other = changedCopy(u"UPDATE Descripciones_Fachadas SET RA_completa_Media = RA_completa_Media + 6;"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        lines = c.toBox;
+        actions.clear();
+        copyOver(original);
+        std::unique_ptr<OtherProcessLock> lock;
+        if (c.replaced)
+            copyAt(other);
+        else
+            then([&](AppContext &) { lock = std::make_unique<OtherProcessLock>(database); });
+        // One notice: a second would find no reply and fail the session.
+        lines << u"reply ok"_s << c.input
+              << u"expect state Avisos_Texto = \"%1\""_s.arg(escaped(c.replaced ? replacedNotice() : lockTold)) << c.kept;
+        then([&](AppContext &ctx) {
+            EXPECT_FALSE(ctx.programEnded);
+            lock.reset();
+            copyOver(original);
+        });
+        lines << c.goesOn;
+        const walk::Result result = run();
+        EXPECT_TRUE(result.passed) << result.failures.join(u'\n').toStdString();
+    }
 }
 
 // The catalogue replaced in the middle of an input, after its first query: the next query reads

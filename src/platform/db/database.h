@@ -157,6 +157,8 @@ public:
     // queries between them all read (and read one state of the file). Busy when it cannot.
     void beginRead();
     void endRead();
+    // Whether a read is open (beginRead without its endRead yet).
+    bool reading() const { return m_reading; }
 
     // What became of the file since it was opened: the watch of its content (FileWatch) and, within
     // a read, the changes another program committed to it through SQLite since.

@@ -570,13 +570,12 @@ bool TextBox::focusLeaves()
 {
     if (!onLostFocus)
         return true;
+    // An input of the box: what its handler runs, asked of the gate or not, fails as any input's
+    // handler does, told by the gate, and the box then keeps the focus.
+    UserInput input(*this);
+    const bool canChange = !m_unfinished || input.admit();
     bool leaves = false;
-    if (!m_unfinished)
-        leaves = onLostFocus(true);
-    else if (UserInput input(*this); input.admit())
-        input.run([&] { leaves = onLostFocus(true); });
-    else
-        leaves = onLostFocus(false);
+    input.run([&] { leaves = onLostFocus(canChange); });
     if (!leaves)
         setFocus();
     return leaves;
@@ -1112,7 +1111,8 @@ void ComboBox::userPick(int i)
     const bool same = i == m_listIndex && m_text == m_items.at(i);
     if (!same) {
         m_picking = true;
-        const bool may = userMayChange();
+        bool may = false;
+        input.run([&] { may = userMayChange(); });
         m_picking = false;
         if (!may) {
             syncWidget();

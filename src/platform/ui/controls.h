@@ -137,9 +137,10 @@ public:
     std::function<void(QString &text)> onPaste;
     // The focus leaves the box (Form::focusedBox): Tab or Shift+Tab in it, or an input on another
     // control of its window. False keeps the focus in the box and drops the input that would
-    // have moved it. While the box is marked unfinished it runs as an input of the box, which the
-    // window's gate is asked about first; canChange is false when the gate refuses it: the handler
-    // then changes nothing of the project.
+    // have moved it. It runs as an input of the box, whose failure the window's gate tells (the
+    // box then keeps the focus). While the box is marked unfinished the gate is asked first;
+    // canChange is false when it refuses: the handler then changes nothing of the project.
+    // Otherwise it runs before any gate is asked, and reads nothing of the database.
     std::function<bool(bool canChange)> onLostFocus;
     // An edit the program has not taken yet (a number waiting to be finished), set by its handlers.
     bool unfinished() const { return m_unfinished; }

@@ -283,6 +283,9 @@ void Form::showModal()
 {
     if (visible() && m_modal)
         throw Error(QStringLiteral("La ventana %1 ya se muestra de forma modal.").arg(name()));
+    // The windows it covers are drawn as their state asks while it shows, whatever the input
+    // that opens it has set on the way.
+    inputDone();
     clickguard::install();
     m_modal = true;
     modalStack().push_back(this);

@@ -58,8 +58,8 @@ public:
     std::function<bool(const Control &)> onTakesInput;
 
     // Run once the user's outermost input on any window (a click, a key, a pick, a tab, F1, the
-    // close box) has been handled, whatever it ran and whichever windows it opened: the window
-    // shows what its state asks however the input got there.
+    // close box) has been handled, whatever it ran and whichever windows it opened, and as a
+    // window opens modally: the window shows what its state asks however the input got there.
     std::function<void()> onInputDone;
     // Runs onInputDone of every window that has one.
     static void inputDone();

@@ -19,6 +19,8 @@ UserInput::UserInput(const Control &control, unsigned long long pressed)
 {
     if (depth++ == 0)
         number = pressed != 0 ? pressed : ++last;
+    if (const Form *form = control.form())
+        m_failed = form->inputGate().failed; // a copy: the input may close the window
 }
 
 bool takesInput(const Control &control)
@@ -54,7 +56,6 @@ bool UserInput::admit()
     if (!form || asking)
         return true;
     const InputGate &gate = form->inputGate();
-    m_failed = gate.failed; // a copy: the input may close the window
     if (gate.asks && !gate.asks(m_control))
         return true;
     if (entered > 0) {

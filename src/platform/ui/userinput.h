@@ -54,7 +54,8 @@ public:
     // Whether admit let the input in.
     explicit operator bool() const { return m_admitted; }
 
-    // Runs what the input does; a failure of it goes to the window's gate (`failed`).
+    // Runs what the input does, admitted or not; a failure of it goes to the window's gate
+    // (`failed`).
     void run(const std::function<void()> &handler) const;
 
     // The number of the outermost input being handled (from 1; 0 while none is). The inputs taken
