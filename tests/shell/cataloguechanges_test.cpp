@@ -392,12 +392,12 @@ TEST_F(CatalogueChanges, ALockOfAnotherProcessRefusesOnlyTheInputsThatReadTheDat
 // nothing (the manual) goes on after the notice.
 TEST_F(CatalogueChanges, ANumberLeftInItsBoxWhenTheCatalogueIsLockedOrChangedGoesBackToTheStepsOwn)
 {
-    const QStringList atLd66 = {u"click PasoSiguiente"_s,  u"click PasoSiguiente"_s,      u"click PasoSiguiente"_s,
-                                u"click PasoSiguiente"_s,  u"click PasoSiguiente"_s,      u"click Paso00_Option01(0)"_s,
-                                u"type Paso00_Text01 66"_s, u"click Paso00_Option02(1)"_s, u"click PasoSiguiente"_s,
-                                u"click Paso01_Option01(0)"_s, u"click Menu_Pasos(0)"_s};
+    // A tall building at Ld 66 whose first facade is answered, so that a new Ld waits to be asked.
+    const QStringList atLd66 = walkLines(u"refused_number_holds_its_step.walk"_s, u"pick Paso02_Combo01(1) 1"_s)
+                               + QStringList{u"click Menu_Pasos(0)"_s};
     const QStringList ldKept = {u"expect Paso00_Text01.Text = \"66\""_s, u"expect Paso00_Option02(1).Value = true"_s,
-                                u"expect Paso01_Option01(0).Value = 1"_s, u"expect state PasoActual = 0"_s};
+                                u"expect Paso01_Option01(0).Value = 1"_s, u"expect Paso02_Combo01(1).ListIndex = 1"_s,
+                                u"expect state PasoActual = 0"_s};
     const QStringList ldGoesOn = {u"click Menu_Pasos(1)"_s, u"expect state PasoActual = 1"_s,
                                   u"expect Paso01_Option01(0).Value = 1"_s};
     // Step 7 at 3 m with PV03 chosen, on a tall building at Ld 66.
