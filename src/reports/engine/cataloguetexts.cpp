@@ -434,7 +434,7 @@ Survey survey(db::Connection &cnn, const Catalogue &catalogue, const QSet<QStrin
     return s;
 }
 
-// The texts of an entry as values of their columns, each cut to `most` characters.
+// The texts of an entry as values of their columns.
 QHash<QString, QString> valuesOf(const Entry &entry)
 {
     QHash<QString, QString> values;
