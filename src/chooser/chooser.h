@@ -54,6 +54,9 @@ void fr3_Aceptar_Click(AppContext &ctx);
 // The solution type the page of step paso (20 for step 17b) and tab was accepted for: its last
 // opening ended with its accept button and it still holds that type's choice; 0 for none.
 int acceptedType(AppContext &ctx, int paso, int tab);
+// A type picked on the step and tab without the chooser: what the page accepted before no longer
+// counts, until its accept button is pressed again. The page keeps its choice for its type.
+void forgetAccepted(AppContext &ctx, int paso, int tab);
 // The close box: asks whether to leave the program; cancel stays true when the user says no.
 void Form_QueryUnload(AppContext &ctx, bool &cancel);
 // Shows a notice over the chooser; the chooser keeps its page when the notice closes.

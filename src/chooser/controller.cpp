@@ -488,6 +488,12 @@ int acceptedType(AppContext &ctx, int paso, int tab)
     return type != 0 && page->remembered(ctx.state, tab) == type ? type : 0;
 }
 
+void forgetAccepted(AppContext &ctx, int paso, int tab)
+{
+    if (const Page *page = pageOf(paso))
+        acceptedOf(ctx, *page, tab) = 0;
+}
+
 void Form_QueryUnload(AppContext &ctx, bool &cancel)
 {
     bool leave = false;

@@ -160,7 +160,7 @@ void Paso02_FC_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = facadeTypes(f);
-    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+    if (!newPick(ctx, (*buttons[std::size_t(n - 1)])(tab), 2, tab))
         return;
     bool otherType = false;
     for (int i = 0; i < int(buttons.size()); ++i)
@@ -177,8 +177,7 @@ void Paso02_FC_Click(AppContext &ctx, int tab, int n)
     Paso02_ResetPosteriores(ctx);
     f.Paso02_Text01(tab).setVisible(true);
     f.Paso02_Label02(tab).setVisible(true);
-    if (otherType)
-        f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, 2);
 }
 
 void Paso02_TabStrip01_Click(AppContext &ctx)

@@ -97,7 +97,7 @@ void Paso03_QB_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = roofTypes(f);
-    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+    if (!newPick(ctx, (*buttons[std::size_t(n - 1)])(tab), 3, tab))
         return;
     bool otherType = false;
     for (int i = 0; i < int(buttons.size()); ++i)
@@ -113,8 +113,7 @@ void Paso03_QB_Click(AppContext &ctx, int tab, int n)
         ctx.state.Paso03_QB_Familia[std::size_t(tab)] = 0;
     }
     Paso03_ResetPosteriores(ctx);
-    if (otherType)
-        f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, 3);
 }
 
 void Paso03_TabStrip01_Click(AppContext &ctx)

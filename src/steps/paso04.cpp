@@ -64,7 +64,7 @@ void Paso04_ME_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = partyWallTypes(f);
-    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+    if (!newPick(ctx, (*buttons[std::size_t(n - 1)])(tab), 4, tab))
         return;
     bool otherType = false;
     for (int i = 0; i < int(buttons.size()); ++i)
@@ -78,8 +78,7 @@ void Paso04_ME_Click(AppContext &ctx, int tab, int n)
         ctx.state.Paso04_ME_Familia[std::size_t(tab)] = 0;
     }
     Paso04_ResetPosteriores(ctx);
-    if (otherType)
-        f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, 4);
 }
 
 void Paso04_TabStrip01_Click(AppContext &ctx)

@@ -51,7 +51,7 @@ void Paso05_MT_Click(AppContext &ctx, int tab, int n)
 {
     shell::Form1 &f = *ctx.form1;
     const auto buttons = groundWallTypes(f);
-    if (pickedAgain(ctx, (*buttons[std::size_t(n - 1)])(tab)))
+    if (!newPick(ctx, (*buttons[std::size_t(n - 1)])(tab), 5, tab))
         return;
     bool otherType = false;
     for (int i = 1; i <= 3; ++i) {
@@ -68,8 +68,7 @@ void Paso05_MT_Click(AppContext &ctx, int tab, int n)
         ctx.state.Paso05_MT_Familia[std::size_t(tab)] = 0;
     }
     Paso05_ResetPosteriores(ctx);
-    if (otherType)
-        f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, 5);
 }
 
 void Paso05_TabStrip01_Click(AppContext &ctx)

@@ -67,8 +67,10 @@ void wirePaso06(AppContext &ctx)
         f.Paso06_Option01(tab).onClick = [&ctx, tab] { Paso06_Option01_Click(ctx, tab); };
         f.Paso06_Option02(tab).onClick = [&ctx, tab] { Paso06_Option02_Click(ctx, tab); };
         f.Paso06_ST1(tab).onClick = [&ctx, tab] {
-            if (!pickedAgain(ctx, ctx.form1->Paso06_ST1(tab)))
+            if (newPick(ctx, ctx.form1->Paso06_ST1(tab), 6, tab)) {
                 Paso06_ResetPosteriores(ctx);
+                checkPicked(ctx, 6);
+            }
         };
         for (ui::Control *c : std::initializer_list<ui::Control *>{&f.Paso06_Frame01(tab), &f.Paso06_Frame02(tab),
                                                                    &f.Paso06_Option01(tab), &f.Paso06_Option02(tab)})

@@ -17,7 +17,7 @@ namespace {
 void Paso13_Option01_Click(AppContext &ctx, int Index)
 {
     shell::Form1 &f = *ctx.form1;
-    if (pickedAgain(ctx, f.Paso13_Option01(Index)))
+    if (!newPick(ctx, f.Paso13_Option01(Index), 13, 0))
         return;
     for (int i = 1; i <= 5; ++i)
         if (i != Index && f.Paso13_Option01(i).value() != 2)
@@ -25,13 +25,13 @@ void Paso13_Option01_Click(AppContext &ctx, int Index)
     f.PasoActual = 13;
     resetFrom(ctx, 14, false);
     chooser::AccesoANivel2(ctx);
-    f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, 13);
 }
 
 void Paso14_Option01_Click(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;
-    if (pickedAgain(ctx, f.Paso14_Option01(0)))
+    if (!newPick(ctx, f.Paso14_Option01(0), 14, 0))
         return;
     resetFrom(ctx, 15, false);
     // The slab requirement depends on the separating-wall steps the project went through.
@@ -40,7 +40,7 @@ void Paso14_Option01_Click(AppContext &ctx)
     ctx.req.Paso10_Habilitado = f.Menu_Pasos(10).enabled();
     ctx.req.Paso11_Habilitado = f.Menu_Pasos(11).enabled();
     chooser::AccesoANivel2(ctx);
-    f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, 14);
 }
 
 } // namespace

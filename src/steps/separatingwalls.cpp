@@ -82,7 +82,7 @@ void sectionChosen(AppContext &ctx, int paso, int Index)
 {
     shell::Form1 &f = *ctx.form1;
     const shell::WallPage p = shell::wallPage(f, paso);
-    if (pickedAgain(ctx, p.sections(Index)))
+    if (!newPick(ctx, p.sections(Index), paso, 0))
         return;
     for (int i = 1; i <= 5; ++i)
         if (i != Index && p.sections(i).value() != 2)
@@ -91,7 +91,7 @@ void sectionChosen(AppContext &ctx, int paso, int Index)
     resetFrom(ctx, paso + 1, false);
     f.PasoActual = paso;
     chooser::AccesoANivel2(ctx);
-    f.PasoSiguiente.setEnabled(false);
+    checkPicked(ctx, paso);
 }
 
 } // namespace

@@ -83,9 +83,13 @@ inline bool sectionsStruck(const TypeButtons &sections)
 void Paso02_LimpiarOpciones(AppContext &ctx, int tab);
 void Paso03_LimpiarOpciones(AppContext &ctx, int tab);
 void Paso04_LimpiarOpciones(AppContext &ctx, int tab);
-// A solution-type button clicked while it is already picked changes nothing: no step is
-// cleared and only the second-level button is shown for it. True when that is the case.
-bool pickedAgain(AppContext &ctx, const ui::ImageOption &button);
+// A click on a solution-type or section button of step paso (tab 0 on a step without tabs). On
+// the type already picked it changes nothing: no step is cleared, only the second-level button is
+// shown for it, and it returns false. A new pick returns true: what the chooser accepted on the
+// step and tab before, for whichever type, completes nothing until it is accepted again.
+bool newPick(AppContext &ctx, const ui::ImageOption &button, int paso, int tab);
+// After a new pick: PasoActual on the step and its completeness checked as entering it checks it.
+void checkPicked(AppContext &ctx, int paso);
 // The option of a group of a tab's types (an air-chamber group, a roof kind, a party wall's
 // section): the group's drawing and its scroll bar (none for a drawing that fits) shown, the other
 // groups' hidden, then the tab's prompt. It only shows types: a type picked in another group stays

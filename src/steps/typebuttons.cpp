@@ -104,12 +104,20 @@ void showTypeGroup(AppContext &ctx, std::initializer_list<TypeGroupView> groups,
     layout::VistaDePaso(ctx);
 }
 
-bool pickedAgain(AppContext &ctx, const ui::ImageOption &button)
+bool newPick(AppContext &ctx, const ui::ImageOption &button, int paso, int tab)
 {
-    if (!button.reclicked())
+    if (button.reclicked()) {
+        chooser::AccesoANivel2(ctx);
         return false;
-    chooser::AccesoANivel2(ctx);
+    }
+    chooser::forgetAccepted(ctx, paso, tab);
     return true;
+}
+
+void checkPicked(AppContext &ctx, int paso)
+{
+    ctx.form1->PasoActual = paso;
+    wizard::ControlDePaso(ctx, paso);
 }
 
 void Paso02_ResetPosteriores(AppContext &ctx)
