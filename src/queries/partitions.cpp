@@ -375,10 +375,13 @@ void Consulta_Paso13(AppContext &ctx)
                 strike(2, false, why, why, neither);
             }
         } else {
-            const QString why = buildingType == 1
-                                    ? u"las bandas son para tabiques contra una separadora PV02, y no se eligió ninguna"_s
-                                    : u"las bandas son para tabiques contra una separadora PV02, y este edificio no tiene "
-                                      u"separadoras"_s;
+            // What keeps a PV02 out of this building: the walls chosen, the building type's walls, or
+            // no separating wall at all.
+            const QString why = u"las bandas son para tabiques contra una separadora PV02, y "_s
+                                + (buildingType == 1   ? u"no se eligió ninguna"_s
+                                   : buildingType == 2 ? u"las separadoras entre viviendas adosadas independientes son de "
+                                                         u"dos hojas, PV03 o PV04"_s
+                                                       : u"este edificio no tiene separadoras"_s);
             strike(1, true, why, why);
             offerIfAny(2, false);
         }

@@ -7,10 +7,13 @@
 #include "platform/desktop/desktop.h"
 #include "platform/ui/picture.h"
 #include "queries/queries.h"
+#include "queries/struck.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -288,7 +291,13 @@ TEST_F(Paso13Test, OtherBuildingTypesNeverOfferTypeOneAndSwapTheFaces)
 {
     database(tables({}));
     writeFaces();
-    for (int type : {1, 2, 3}) {
+    // The note says what keeps a PV02 out: the walls chosen, the building type's walls, or none.
+    const std::pair<int, QString> notes[] = {
+        {1, u"no se eligió ninguna"_s},
+        {2, u"las separadoras entre viviendas adosadas independientes son de dos hojas, PV03 o PV04"_s},
+        {3, u"este edificio no tiene separadoras"_s},
+    };
+    for (const auto &[type, why] : notes) {
         SCOPED_TRACE(type);
         buildingType(type);
         for (int i = 1; i <= 5; ++i)
@@ -304,6 +313,9 @@ TEST_F(Paso13Test, OtherBuildingTypesNeverOfferTypeOneAndSwapTheFaces)
         EXPECT_EQ(f().Paso13_Option01(2).value(), 0);
         EXPECT_EQ(faces(1), (std::vector<int>{20, 21, 22}));
         EXPECT_EQ(faces(2), (std::vector<int>{10, 11, 12}));
+        EXPECT_EQ(queries::struckNote(ctx->req.struck[13][0]),
+                  u"«Tabique sobre bandas elásticas» queda tachado: las bandas son para tabiques contra una separadora "
+                  u"PV02, y "_s + why + u"."_s);
     }
     EXPECT_TRUE(queriesWith(u"_PL_"_s).isEmpty()) << "no PV02 wall: no combination table read";
 }
