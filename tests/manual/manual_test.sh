@@ -5,9 +5,12 @@
 # every line of text on one page only, inside the page's text area (none drawn again, clipped
 # away, across a page break); no heading alone on a page, nor at a page's foot, nor a sentence that
 # introduces what follows it; no page more than a third empty but a chapter's last, and no chapter's
-# last page with a few lines alone; and the same bytes each time it is written. The page checks run
-# as well on a made-up manual whose sections of every length (paragraphs, lists, tables with the
-# sentence that introduces them) meet the page's end in every way.
+# last page with a few lines alone; the body in the source's order, each heading followed on its
+# page by its own text; each reference to a figure printing the number of the figure it names; and
+# the same bytes each time it is written. The page checks run as well on a made-up manual whose
+# sections of every length (paragraphs, lists, tables with the sentence that introduces them) meet
+# the page's end in every way; the order checks also on headings written under a figure's caption
+# without a blank line; and sources that number a figure by hand or name none are refused.
 #   manual_test.sh MAKEMANUAL SOURCE.md AYUDA.pdf SCREENS
 set -uo pipefail
 tool=$1 source=$2 pdf=$3 screens=$4
@@ -17,23 +20,34 @@ status=0
 label=
 fail() { echo "FAIL: $label$*"; status=1; }
 
-# Headings of the given levels ("#", "##", "###"…, as a pattern), in order, with the included
-# files taken in; the first is the title.
-headings() {
-  local file=$1 levels=$2 line
+# The source with the included files taken in, as the builder reads it: their "@" settings and
+# "[[...]]" marks left out.
+expanded() {
+  local file=$1 line
   while IFS= read -r line || [ -n "$line" ]; do
     case $line in
-      "@incluir "*) headings "$(dirname "$file")/${line#@incluir }" "$levels" ;;
-      \#*) [[ ${line%% *} =~ ^($levels)$ ]] && echo "${line#* }" ;;
+      "@incluir "*) expanded "$(dirname "$file")/${line#@incluir }" | grep -v -e '^@' -e '^[[:space:]]*\[\[.*\]\][[:space:]]*$' ;;
+      *) printf '%s\n' "$line" ;;
     esac
   done <"$file"
 }
 
-# check SOURCE PDF: the page checks.
-check() {
-  local source=$1 pdf=$2 info pages page low first end twice heading contents
+# Headings of the given levels ("#", "##", "###"…, as a pattern), in order, with the included
+# files taken in; the first is the title.
+headings() {
+  local levels=$2 line
+  expanded "$1" | while IFS= read -r line; do
+    [[ $line == \#* && ${line%% *} =~ ^($levels)$ ]] && echo "${line#* }"
+  done
+}
+
+# read_pdf SOURCE PDF: each page's lines of text (text-N, the footer left out), the headings of the
+# source, and the pages: pages in all, contents the last of the contents.
+read_pdf() {
+  local source=$1 pdf=$2 info page
   rm -f "$work"/text-* "$work"/words.html
-  info=$(pdfinfo "$pdf") || { fail "pdfinfo cannot read $pdf"; return; }
+  pages=0 contents=2
+  info=$(pdfinfo "$pdf") || { fail "pdfinfo cannot read $pdf"; return 1; }
   pages=$(awk '/^Pages:/ {print $2}' <<<"$info")
   [ "${pages:-0}" -gt 2 ] || fail "$pages pages"
   grep -q '^Page size:.*(A4)' <<<"$info" || fail "the pages are not A4"
@@ -44,18 +58,165 @@ check() {
   headings "$source" '#' | tail -n +2 >"$work/chapters"
   [ -s "$work/headings" ] || fail "no headings in $source"
 
-  # Each page's lines of text, the footer left out.
   for ((page = 1; page <= pages; page++)); do
     pdftotext -layout -f "$page" -l "$page" "$pdf" - | tr -d '\f' | sed 's/^ *//; s/ *$//' |
       grep -v -e '^$' -e 'Manual de usuario' >"$work/text-$page"
   done
 
-  # The contents run from page 2 to the first chapter's page; each entry is the heading, then
-  # blanks up to its page number at the right.
-  contents=2
+  # The contents run from page 2 to the first chapter's page.
   while ((contents < pages)) && ! head -n 1 "$work/text-$((contents + 1))" | grep -qxFf <(head -n 1 "$work/chapters"); do
     ((contents++))
   done
+}
+
+# The body's lines of text after read_pdf, one a line, with their page: "PAGE<tab>TEXT".
+body_lines() {
+  local page
+  for ((page = contents + 1; page <= pages; page++)); do
+    sed "s/^/$page\t/" "$work/text-$page"
+  done
+}
+
+# check_flow SOURCE, after read_pdf: the body prints in the source's order. Every heading follows
+# the one before; every paragraph, list and table prints under its own heading, before the next,
+# in its order; a figure's caption too, anywhere under its heading (a figure floats down past the
+# text that follows it, never past a heading); and the line under a heading, on its page, is its
+# own section's. So no chapter's text prints before its heading, nor a heading away from its text.
+# A block is told by its first words, or a table by its first cell's first word.
+check_flow() {
+  local source=$1
+  expanded "$source" | awk '
+    function plain(s,   out) {
+      gsub(/\*\*/, "", s); gsub(/`/, "", s); gsub(/\\/, "", s)
+      out = ""
+      while (match(s, /\[[^]]*\]\([^)]*\)/)) { # a link reads as its text
+        out = out substr(s, 1, RSTART - 1) substr(s, RSTART + 1, index(substr(s, RSTART), "]") - 2)
+        s = substr(s, RSTART + RLENGTH)
+      }
+      return out s
+    }
+    # The first words of a text, up to a reference to a figure (the build writes its number).
+    function key(s, most,   w, n, i, out) {
+      s = plain(s)
+      sub(/^[[:space:]]*([-*+]|[0-9]+\.)[[:space:]]+/, "", s)
+      n = split(s, w, /[[:space:]]+/)
+      out = ""
+      for (i = 1; i <= n && i <= most; i++) {
+        if (w[i] ~ /@/) break
+        out = out (out == "" ? "" : " ") w[i]
+      }
+      return out
+    }
+    function flush(   i, cell) {
+      if (body && lines) {
+        if (chunk[1] ~ /^!\[/) {
+          for (i = 1; i <= lines && chunk[i] ~ /^!\[/; i++);
+          if (i <= lines) print "C\t" key(chunk[i], 5)
+        } else if (chunk[1] ~ /^[[:space:]]*\|/) {
+          for (i = 1; i <= lines; i++) {
+            cell = chunk[i]
+            sub(/^[[:space:]]*\|[[:space:]]*/, "", cell); sub(/[[:space:]]*\|.*/, "", cell)
+            if (cell != "" && cell !~ /^:?-+:?$/) { print "T\t" key(cell, 1); break }
+          }
+        } else {
+          print "P\t" key(chunk[1], 5)
+        }
+      }
+      lines = 0
+    }
+    /^#+([[:space:]]|$)/ {
+      flush()
+      if ($0 ~ /^# /) body = chapters++ > 0 # the first is the title page
+      if (body) { text = $0; sub(/^#+[[:space:]]*/, "", text); print "H\t" text }
+      next
+    }
+    /^[[:space:]]*$/ { flush(); next }
+    { chunk[++lines] = $0 }
+    END { flush() }' >"$work/blocks"
+  body_lines | awk -F'\t' '{ gsub(/[[:space:]]+/, " ", $2); sub(/^([0-9]+\.|Figura [0-9]+\.) /, "", $2); print $1 "\t" $2 }' \
+    >"$work/lines"
+  awk -F'\t' '
+    NR == FNR { kind[++blocks] = $1; text[blocks] = $2; next }
+    { page[++n] = $1; line[n] = $2 }
+    END {
+      j = 0
+      for (b = 1; b <= blocks; b++) {
+        if (kind[b] != "H") continue
+        for (j++; j <= n && line[j] != text[b]; j++);
+        if (j > n) { printf "the heading \"%s\" does not print after the one before it\n", text[b]; exit }
+        at[b] = j
+      }
+      for (b = 1; b <= blocks; b++) {
+        if (kind[b] == "H") {
+          section = b; top = at[b]; last = top
+          for (following = b + 1; following <= blocks && kind[following] != "H"; following++);
+          bottom = following <= blocks ? at[following] : n + 1
+          continue
+        }
+        for (j = (kind[b] == "C" ? top : last) + 1; j < bottom && index(line[j], text[b]) != 1; j++);
+        if (j >= bottom) { printf "\"%s\" does not print under \"%s\" in its order\n", text[b], text[section]; continue }
+        if (kind[b] != "C") last = j
+        owner[j] = section
+      }
+      for (b = 1; b <= blocks; b++) {
+        if (kind[b] != "H") continue
+        j = at[b] + 1
+        own = ((j in owner) && owner[j] == b) || (b < blocks && kind[b + 1] == "H" && j == at[b + 1])
+        if (j > n || page[j] != page[at[b]] || !own)
+          printf "the heading \"%s\" is not followed on its page by its own text\n", text[b]
+      }
+    }' "$work/blocks" "$work/lines" >"$work/flow"
+  [ -s "$work/flow" ] && fail "$(head -5 "$work/flow" | tr '\n' ';')"
+}
+
+# check_figures SOURCE, after read_pdf: the captions print numbered 1, 2, … in the order of the
+# source's figures, and each reference of the text ("figura N", "figuras N y M", in any case)
+# prints the number of the figure it names by one of its pictures ("figura @NAME"), in the
+# source's order; none names a figure whose caption is not there.
+check_figures() {
+  local source=$1
+  expanded "$source" | awk '
+    /^!\[/ {
+      if (!picture) figures++
+      picture = 1
+      for (s = $0; match(s, /\]\([^)]*\)/); s = substr(s, RSTART + RLENGTH)) {
+        name = substr(s, RSTART + 2, RLENGTH - 3); sub(/.*\//, "", name); sub(/\.[^.]*$/, "", name)
+        number[name] = figures
+      }
+      next
+    }
+    { picture = 0; text = text " " $0 }
+    END {
+      for (f = 1; f <= figures; f++) print "Figura " f "."
+      for (s = text; match(s, /(^|[^A-Za-z0-9_@])@[A-Za-z0-9_]+/); s = substr(s, RSTART + RLENGTH)) {
+        name = substr(s, RSTART, RLENGTH); sub(/.*@/, "", name)
+        print "figura " (name in number ? number[name] : "@" name)
+      }
+    }' >"$work/figures-meant"
+  body_lines | cut -f 2 | awk '
+    /^Figura [0-9]+\. / { caption = $0; sub(/\. .*/, ".", caption); print caption; captions[caption] = 1; sub(/^[^.]*\./, "") }
+    { text = text " " $0 }
+    END {
+      for (s = text; match(s, /[Ff]iguras? [0-9]+( y [0-9]+)*/); s = substr(s, RSTART + RLENGTH)) {
+        refs = substr(s, RSTART, RLENGTH); sub(/^[^ ]* /, "", refs)
+        n = split(refs, numbers, / y /)
+        for (i = 1; i <= n; i++) {
+          print "figura " numbers[i]
+          if (!(("Figura " numbers[i] ".") in captions)) print "figura " numbers[i] " has no caption" >"/dev/stderr"
+        }
+      }
+    }' >"$work/figures-printed" 2>"$work/figures-missing"
+  [ -s "$work/figures-missing" ] && fail "$(tr '\n' ';' <"$work/figures-missing")"
+  cmp -s "$work/figures-meant" "$work/figures-printed" ||
+    fail "the figures and references print as $(tr '\n' ',' <"$work/figures-printed"), the source means $(tr '\n' ',' <"$work/figures-meant")"
+}
+
+# check SOURCE PDF: the page checks.
+check() {
+  local source=$1 pdf=$2 page low first end twice heading
+  read_pdf "$source" "$pdf" || return
+
+  # Each entry of the contents is the heading, then blanks up to its page number at the right.
   pdftotext -layout -f 2 -l "$contents" "$pdf" - | tr -d '\f' | sed -n 's/^ *\(.*[^ ]\)  *\([0-9][0-9]*\) *$/\1\t\2/p' >"$work/contents"
   while IFS= read -r heading; do
     page=$(awk -F'\t' -v h="$heading" '$1 == h { print $2; exit }' "$work/contents")
@@ -118,6 +279,9 @@ check() {
     awk -v low="$low" 'BEGIN { exit !(low < 239.53) }' || continue
     fail "page $page ends a chapter with a few lines alone (its text ends $low pt from the top)"
   done <"$work/lowest"
+
+  check_flow "$source"
+  check_figures "$source"
 }
 
 label="Ayuda.pdf: "
@@ -169,6 +333,61 @@ if TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/fixture.pdf" "$work/fixture.m
   check "$work/fixture.md" "$work/fixture.pdf"
 else
   fail "makemanual failed on the made-up manual"
+fi
+
+# A source that numbers a figure by hand, names one by a picture that no figure or two figures
+# show, or leaves a figure without its caption stops the build; the same source written right
+# builds, and its references print the numbers of the figures they name.
+label="figure references: "
+for wrong in none number plural caption unknown twice uncaptioned; do
+  text='Las figuras @paso07 y @nota02 muestran el paso 7 y su nota; la figura @paso07 es la primera.'
+  first=$'![Paso 7](paso07.png)\\\nEl paso 7.' second=$'![La nota](nota02.png)\\\nLa nota.'
+  case $wrong in
+    number) why="a figure numbered by hand" text='La figura 1 muestra el paso 7.' ;;
+    plural) why="figures numbered by hand" text='Las Figuras 1 y 2 muestran el paso 7 y su nota.' ;;
+    caption) why="a caption numbered by hand" first=$'![Paso 7](paso07.png)\\\nFigura 1. El paso 7.' ;;
+    unknown) why="a reference to no figure" text='La figura @paso08 muestra el paso 8.' ;;
+    twice) why="a picture in two figures" second=$'![Otra vez](paso07.png)\\\nOtra vez el paso 7.' ;;
+    uncaptioned) why="a figure without its caption" second='![La nota](nota02.png)' ;;
+  esac
+  printf '# Arcilex\nManual de prueba\n\n# Capítulo\n\n%s\n\n%s\n\n%s\n' "$text" "$first" "$second" >"$work/figures.md"
+  rm -f "$work/figures.pdf"
+  TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/figures.pdf" "$work/figures.md" "$screens" 2>"$work/figures.err"
+  built=$?
+  if [ "$wrong" = none ]; then
+    if ((built == 0)); then
+      read_pdf "$work/figures.md" "$work/figures.pdf" && check_figures "$work/figures.md"
+    else
+      fail "makemanual refuses figures named right: $(cat "$work/figures.err")"
+    fi
+  elif ((built == 0)) || [ -e "$work/figures.pdf" ] || ! [ -s "$work/figures.err" ]; then
+    fail "makemanual builds a source with $why, or does not say why not"
+  fi
+done
+
+# Headings written right under a figure's caption, without a blank line, where the figure does not
+# fit at the foot of its page: it may float down past the text under it, never past a heading, and
+# every heading keeps its text. The chapters grow by steps of about a line, so that the figures
+# meet the page's end in every way.
+mkdir -p "$work/shots"
+awk -v shots="$work/shots" -v screen="$screens/paso07.png" 'BEGIN {
+  n = split("el muro de fábrica de ladrillo cerámico cumple el aislamiento que exige la tabla del documento básico", word, " ")
+  printf "# Arcilex\nManual de prueba\n\n# Capítulo 1\n\n"
+  for (c = 1; c <= 16; c++) {
+    text = ""
+    for (w = 0; w < 360 + c * 25; w++) text = text " " word[w % n + 1] (w % 6 == 5 ? " " c "." w : "")
+    printf "Apertura %d,%s; la figura @f%d lo cierra.\n\n", c, text, c
+    printf "Segundo párrafo %d, que la figura puede dejar atrás.\n\n", c
+    system("cp \"" screen "\" \"" shots "/f" c ".png\"")
+    printf "![Cierre](f%d.png)\\\nEl cierre %d.\n%s %d\n", c, c, c % 2 ? "# Capítulo" : "## Sección", c + 1
+  }
+  printf "Final.\n"
+}' >"$work/glued.md"
+label="headings under a caption: "
+if TZ=UTC QT_QPA_PLATFORM=offscreen "$tool" "$work/glued.pdf" "$work/glued.md" "$work/shots" 2>/dev/null; then
+  read_pdf "$work/glued.md" "$work/glued.pdf" && check_flow "$work/glued.md" && check_figures "$work/glued.md"
+else
+  fail "makemanual failed"
 fi
 
 exit $status

@@ -1,10 +1,13 @@
 // makemanual OUTPUT.pdf SOURCE.md [SCREENS]: writes the user manual as an A4 PDF with Qt's own writer.
 //
-// The source is Markdown. A figure is a paragraph of its own: a picture, "![Figura N](NAME.png)", or
+// The source is Markdown. A figure is a paragraph of its own: a picture, "![TEXT](NAME.png)", or
 // several side by side, read from the folder SCREENS, a backslash, and on the next line its caption;
 // the pictures are drawn centred at their own size, a pixel of a picture a pixel of the page at
 // 100 % zoom (96 dpi), so that a screen reads as the program shows it; a picture wider than the
-// text is refused (the screens' walk crops it). A line "@incluir PATH" takes in another text (relative to the source's
+// text is refused (the screens' walk crops it). The build numbers the figures in their order
+// ("Figura N. " before the caption); the text names a figure by one of its pictures, "figura
+// @NAME", and the build writes its number there; a figure numbered by hand, or a name of no
+// figure, stops the build. A line "@incluir PATH" takes in another text (relative to the source's
 // folder) written in the help pages' markup: its "@..." settings and "[[...]]" marks are left out.
 // The first "# " heading and the paragraphs under it make the title page; every other level-1
 // heading starts a chapter on a new page; levels 1 and 2 make the table of contents that follows
@@ -89,6 +92,76 @@ bool expandSource(const QString &path, QString &out)
         }
     }
     out = lines.join(u'\n');
+    return true;
+}
+
+// A picture's mark, "![TEXT](NAME)", with NAME captured.
+const QRegularExpression &pictureMark()
+{
+    static const QRegularExpression mark(u"!\\[[^\\]]*\\]\\(([^)]+)\\)"_s);
+    return mark;
+}
+
+// A figure's chunk, or a line of its pictures.
+bool isFigure(const QString &chunk)
+{
+    return chunk.startsWith(u"!["_s);
+}
+
+// The body with its figures numbered in their order: each caption gets "Figura N. " in front, and
+// each reference "@NAME", NAME one of the figure's pictures without its extension, becomes N. The
+// text so names a figure by what it shows, and no number goes stale when a figure comes or goes.
+// False (and a message) for a figure numbered by hand, a name that no figure or two figures have,
+// or a figure without its caption.
+bool numberFigures(QString &body)
+{
+    static const QRegularExpression byHand(u"\\bfiguras?\\s+\\d+"_s, QRegularExpression::CaseInsensitiveOption
+                                                                           | QRegularExpression::UseUnicodePropertiesOption);
+    if (const auto m = byHand.match(body); m.hasMatch()) {
+        std::fprintf(stderr, "makemanual: \"%s\" numbers a figure by hand: name it by a picture of it, as in \"figura @NAME\"\n",
+                     qPrintable(m.captured()));
+        return false;
+    }
+    QStringList lines = body.split(u'\n');
+    std::map<QString, int> numbers; // of the figures, by their pictures' names
+    int figures = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!isFigure(lines[i]))
+            continue;
+        ++figures;
+        QString name;
+        for (; i < lines.size() && isFigure(lines[i]); ++i) {
+            for (auto it = pictureMark().globalMatch(lines[i]); it.hasNext();) {
+                name = QFileInfo(it.next().captured(1)).completeBaseName();
+                if (!numbers.emplace(name, figures).second) {
+                    std::fprintf(stderr, "makemanual: two figures show the picture %s\n", qPrintable(name));
+                    return false;
+                }
+            }
+        }
+        if (i == lines.size() || lines[i].trimmed().isEmpty() || !lines[i - 1].trimmed().endsWith(u'\\')) {
+            std::fprintf(stderr, "makemanual: the figure of %s has no caption: its pictures' lines end with a backslash, "
+                                 "and the caption follows them\n", qPrintable(name));
+            return false;
+        }
+        lines[i].prepend(u"Figura %1. "_s.arg(figures));
+    }
+    body = lines.join(u'\n');
+    static const QRegularExpression reference(u"(?<![\\w@])@(\\w+)"_s, QRegularExpression::UseUnicodePropertiesOption);
+    QString numbered;
+    qsizetype done = 0;
+    for (auto it = reference.globalMatch(body); it.hasNext();) {
+        const auto m = it.next();
+        const auto figure = numbers.find(m.captured(1));
+        if (figure == numbers.end()) {
+            std::fprintf(stderr, "makemanual: \"%s\" names no figure: a reference names a picture of one, without .png\n",
+                         qPrintable(m.captured()));
+            return false;
+        }
+        numbered += body.mid(done, m.capturedStart() - done) + QString::number(figure->second);
+        done = m.capturedEnd();
+    }
+    body = numbered + body.mid(done);
     return true;
 }
 
@@ -274,27 +347,33 @@ QString cutTables(const QString &body, const std::set<TablePart> &cuts, std::vec
     return out.join(u'\n');
 }
 
-// The body's chunks, the runs of lines between blank lines: a heading, a paragraph, a whole list or
-// table, a figure.
+// A heading's line. Markdown needs no blank line around a heading: the line alone makes it one.
+bool isHeading(const QString &line)
+{
+    static const QRegularExpression heading(u"^ {0,3}#{1,6}(\\s|$)"_s);
+    return heading.match(line).hasMatch();
+}
+
+// The body's chunks, the runs of lines between blank lines, each heading a chunk of its own: a
+// heading, a paragraph, a whole list or table, a figure. A figure floats as a chunk, so a heading
+// next to it without a blank line would go along.
 QStringList chunksOf(const QString &body)
 {
     QStringList chunks, lines;
     for (const QString &line : body.split(u'\n')) {
-        if (!line.trimmed().isEmpty()) {
-            lines << line;
-        } else if (!lines.isEmpty()) {
+        const bool heading = isHeading(line);
+        if ((heading || line.trimmed().isEmpty()) && !lines.isEmpty()) {
             chunks << lines.join(u'\n');
             lines.clear();
         }
+        if (heading)
+            chunks << line;
+        else if (!line.trimmed().isEmpty())
+            lines << line;
     }
     if (!lines.isEmpty())
         chunks << lines.join(u'\n');
     return chunks;
-}
-
-bool isFigure(const QString &chunk)
-{
-    return chunk.startsWith(u"!["_s);
 }
 
 // How far each figure of the body may float down, in chunks: past the paragraphs, lists and tables
@@ -307,7 +386,7 @@ std::vector<int> floatRoom(const QString &body)
         if (!isFigure(chunks[i]))
             continue;
         int n = 0;
-        while (i + 1 + n < chunks.size() && !chunks[i + 1 + n].startsWith(u'#') && !isFigure(chunks[i + 1 + n]))
+        while (i + 1 + n < chunks.size() && !isHeading(chunks[i + 1 + n]) && !isFigure(chunks[i + 1 + n]))
             ++n;
         room.push_back(n);
     }
@@ -758,7 +837,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const QStringList titleLines = source.mid(titleStart + 2, bodyStart - titleStart - 2).trimmed().split(u'\n');
-    const QString body = source.mid(bodyStart);
+    QString body = source.mid(bodyStart);
+    if (!numberFigures(body))
+        return 1;
 
     QPdfWriter writer(output + u".tmp"_s);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -779,9 +860,8 @@ int main(int argc, char **argv)
 
     // The figures' pictures, from the folder of screens.
     Pictures pictures;
-    static const QRegularExpression picture(u"!\\[[^\\]]*\\]\\(([^)]+)\\)"_s);
     const double textWidth = bodyRect.width() / toDevice;
-    for (auto it = picture.globalMatch(body); it.hasNext();) {
+    for (auto it = pictureMark().globalMatch(body); it.hasNext();) {
         const QString name = it.next().captured(1);
         const QString path = QDir(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString()).filePath(name);
         QImage image(path);
