@@ -72,7 +72,7 @@ struct Page : TabPage
     QString extraClause()
     {
         const int single = queries::facadeSingleLeafMinimum(n, buildingType(ctx));
-        return single == 0 ? QString() : eitherLevelReaches(single);
+        return single == 0 ? QString() : queries::eitherLevelReaches(single);
     }
     // What a level of the subtype must reach: the step's rule.
     bool reaches(int ra) const
@@ -80,7 +80,7 @@ struct Page : TabPage
         return ra >= queries::facadeLevelMinimum(ctx.req.Paso02_RA_Minimo[std::size_t(t)], n, buildingType(ctx));
     }
 
-    QString requirement() const { return eitherLevelReaches(threshold()); }
+    QString requirement() const { return queries::eitherLevelReaches(threshold()); }
 
     QString where() const { return u" FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
 

@@ -57,12 +57,6 @@ QString quoted(const QString &text)
     return u"'"_s + db::sqlText(text) + u"'"_s;
 }
 
-QString eitherLevelReaches(int ra)
-{
-    const QString r = QString::number(ra);
-    return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
-}
-
 // ---- Subtypes ----------------------------------------------------------------------------------
 
 bool lookUpSubtype(AppContext &ctx, const QString &sql, ui::TextBox &box,

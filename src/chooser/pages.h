@@ -65,8 +65,6 @@ void filledLook(ui::TextBox &box);
 
 // A text value between quotes in a query, its apostrophes doubled.
 QString quoted(const QString &text);
-// The query term of the catalogues with two value levels: the minimum or the mean RA reaches ra.
-QString eitherLevelReaches(int ra);
 
 // ---- Subtypes ----------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
+#include "queries/levelrules.h"
 #include "shell/context.h"
 #include "shell/form1.h"
 
@@ -34,7 +35,7 @@ struct Page : TabPage
     bool singleLeaf() const { return n == 3; }
     QString code() const { return u"ME0"_s + QString::number(n); }
     int requirement() const { return ctx.req.Paso04_RA_Minimo.at(std::size_t(t)); }
-    QString term() const { return eitherLevelReaches(requirement()); }
+    QString term() const { return queries::eitherLevelReaches(requirement()); }
     QString where() const { return u" FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = "_s + quoted(code()); }
 
     void codeLook(bool filled)

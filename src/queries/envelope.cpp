@@ -60,11 +60,6 @@ void setAvailability(AppContext &ctx, ui::ImageOption &button, const QString &sq
     button.setValue(ctx.cnn.execute(sql).eof() ? 2 : 0);
 }
 
-bool isSelected(const ui::ImageOption &button)
-{
-    return button.value() == 1;
-}
-
 QString openingsText(bool withOpenings)
 {
     return withOpenings ? u"con huecos"_s : u"sin huecos"_s;
@@ -445,19 +440,13 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
     if (const int minimum = TablaRAMinimo(d2m, openings))
         r.Paso02_RA_Minimo[std::size_t(tab)] = minimum;
 
-    // Single-leaf types must reach 47 (48 for FC28) except on independent and detached houses.
-    const bool singleLeafFree = isSelected(f.Paso01_Option01(2)) || isSelected(f.Paso01_Option01(3));
+    const int buildingType = steps::TipoEdificio(f);
     QString sql;
     for (int n = 1; n <= 28; ++n) {
-        const QString threshold = QString::number(r.Paso02_RA_Minimo[std::size_t(tab)] + (n >= 23 ? 1 : 0));
-        sql = u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = '"_s + typeCode(u"FC"_s, n)
-            + u"' AND (RA_completa_Minima >= "_s + threshold + u" OR RA_completa_Media >= "_s + threshold + u")"_s;
-        if (!singleLeafFree) {
-            if (n == 3 || n == 4 || n == 7 || n == 10 || n == 25)
-                sql += u" AND (RA_completa_Minima >= 47 OR RA_completa_Media >= 47)"_s;
-            else if (n == 28)
-                sql += u" AND (RA_completa_Minima >= 48 OR RA_completa_Media >= 48)"_s;
-        }
+        sql = u"SELECT * FROM Descripciones_Fachadas WHERE Codigo_solucion_tipo = '"_s + typeCode(u"FC"_s, n) + u"'"_s
+            + eitherLevelReaches(facadeTypeMinimum(r.Paso02_RA_Minimo[std::size_t(tab)], n));
+        if (const int singleLeaf = facadeSingleLeafMinimum(n, buildingType))
+            sql += eitherLevelReaches(singleLeaf);
         setAvailability(ctx, (f.*facadeButtons[std::size_t(n)])(tab), sql);
     }
     const StruckSummary summary = explainFacades(ctx, tab, d2m, openings);
@@ -466,15 +455,18 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
     why.clear();
     if (steps::allStruck(steps::facadeTypes(f), tab)) {
         const int minimum = r.Paso02_RA_Minimo[std::size_t(tab)];
-        // The single-leaf floor of 47 (48 for FC28) counts only while it is above what the
-        // others need; FC28 is then told apart, once.
-        const bool singleLeafFloor = !singleLeafFree && minimum < 47;
+        // The single-leaf floor (FC04's stands for every single-leaf type but FC28) counts only while
+        // it is above what the others need; FC28 is then told apart, once.
+        const int singleLeaf = facadeSingleLeafMinimum(4, buildingType);
+        const bool singleLeafFree = singleLeaf == 0;
+        const bool singleLeafFloor = minimum < singleLeaf;
         why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de "_s
             + QString::number(d2m) + u" dBA, "_s + openingsText(openings) + u"): un RA mínimo de "_s
             + QString::number(minimum) + u" dBA"_s + (singleLeafFloor ? u", "_s : u" y "_s)
             + QString::number(minimum + 1) + u" los tipos FC23 a "_s + (singleLeafFloor ? u"FC27"_s : u"FC28"_s);
         if (singleLeafFloor)
-            why += u" y, en este tipo de edificio, 47 las demás de una hoja y 48 la FC28"_s;
+            why += u" y, en este tipo de edificio, %1 las demás de una hoja y %2 la FC28"_s.arg(
+                QString::number(singleLeaf), QString::number(facadeSingleLeafMinimum(28, buildingType)));
         why += u"."_s + bestAndWithoutOpenings(summary, u"fachadas"_s, TablaRAMinimo(d2m, false));
         why += singleLeafFree ? u"\r\n\r\nCompruebe el ruido exterior del paso 0 y las respuestas de esta pestaña"_s
                               : u"\r\n\r\nCompruebe el ruido exterior del paso 0, el tipo de edificio y las respuestas "

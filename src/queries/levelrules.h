@@ -41,6 +41,9 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
 // ventilated types FC23 to FC28 one more; and, except on independent semi-detached and detached
 // houses, 47 the single-leaf types (48 FC28), which flank the separating walls.
 int facadeTypeMinimum(int tabMinimum, int type);
+// The queries' clause that a level of the row, its lowest or its mean, reaches `ra`:
+// " AND (RA_completa_Minima >= ra OR RA_completa_Media >= ra)".
+QString eitherLevelReaches(int ra);
 int facadeSingleLeafMinimum(int type, int buildingType);
 int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
 // The dBA the ventilation of the air chamber takes off a facade's catalogue RA, by the option

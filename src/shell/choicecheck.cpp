@@ -7,6 +7,11 @@
 
 #include "platform/db/database.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
@@ -60,8 +65,8 @@ QString listed(const QString &column)
     return u"\"%1\" IS NOT NULL AND \"%1\" <> ''"_s.arg(column);
 }
 
-// One pass over the rows of the lists: each set of texts that more than one row holds, told in
-// `found` with the codes of those rows.
+// One pass over the rows of the lists: each set of texts that more than one row holds, read as the
+// lists read them (db::readingKey), told in `found` with the codes of those rows.
 void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &found)
 {
     const QString table = QString::fromUtf16(lists.table);
@@ -69,33 +74,54 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     if (lists.types)
         columns.prepend(u"Codigo_solucion_tipo"_s);
 
-    QStringList selected;
-    QStringList grouped;
+    QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
     QStringList conditions{listed(u"Codigo_subtipos"_s)};
     // A text with a blank at either end or a hidden character is told as a wrong value; here it
     // is another text.
     for (qsizetype i = 0; i < columns.size(); ++i) {
         selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
-        grouped << u"\"%1\" COLLATE NOCASE"_s.arg(columns[i]);
         conditions << listed(columns[i]);
     }
     if (lists.types)
         conditions << u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(QString::fromUtf16(lists.types));
 
-    const QString where =
-        columns.size() == 1 ? u"la columna "_s + columns[0] : u"las columnas "_s + listInWords(columns);
-    // A code given to several rows is told as a repeated code.
-    const QString sql = u"SELECT %1, group_concat(DISTINCT \"Codigo_subtipos\") AS codigos FROM \"%2\" WHERE %3 "
-                        u"GROUP BY %4 HAVING count(DISTINCT \"Codigo_subtipos\") > 1 ORDER BY min(rowid)"_s.arg(
-                            selected.join(u", "_s), table, conditions.join(u" AND "_s), grouped.join(u", "_s));
+    struct Choice
+    {
+        QStringList texts; // as its first row holds them
+        QStringList codes;
+    };
+    std::vector<Choice> choices; // in the order of their first rows
+    QHash<QStringList, size_t> index;
+    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid"_s.arg(selected.join(u", "_s), table,
+                                                                             conditions.join(u" AND "_s));
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         QStringList texts;
-        for (qsizetype i = 0; i < columns.size(); ++i)
+        QStringList key;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
             texts << valueText(rs.field(u"t%1"_s.arg(i)));
-        QStringList codes = valueText(rs.field(u"codigos"_s)).split(u',');
-        codes.sort();
+            key << db::readingKey(texts.back());
+        }
+        const auto known = index.constFind(key);
+        const size_t at = known != index.constEnd() ? *known : choices.size();
+        if (at == choices.size()) {
+            index.insert(key, at);
+            choices.push_back({texts, {}});
+        }
+        // A code given to several rows is told as a repeated code.
+        const QString code = valueText(rs.field(u"codigo"_s));
+        QStringList &codes = choices[at].codes;
+        if (std::none_of(codes.begin(), codes.end(), [&code](const QString &c) { return db::sameText(c, code); }))
+            codes << code;
+    }
+
+    const QString where =
+        columns.size() == 1 ? u"la columna "_s + columns[0] : u"las columnas "_s + listInWords(columns);
+    for (Choice &choice : choices) {
+        if (choice.codes.size() < 2)
+            continue;
+        choice.codes.sort();
         found << u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s.arg(
-            table, listInWords(codes), texts.join(u" / "_s), where);
+            table, listInWords(choice.codes), choice.texts.join(u" / "_s), where);
     }
 }
 

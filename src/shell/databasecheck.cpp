@@ -488,8 +488,8 @@ QString encodingProblem(const db::StoredBytes &stored)
 }
 
 // What is wrong with a text the program reads, as the notice tells it; empty for nothing: how it is
-// stored, its hidden characters, and for a text it compares, its blanks and whether the program
-// knows it. They are looked at here rather than in SQL, which keeps the check's queries short.
+// stored, its hidden characters, and for a text it compares, its blanks, its marks written apart
+// from their letters (shell::separateMarksIn) and whether the program knows it. They are looked at here rather than in SQL, which keeps the check's queries short.
 // `listed`: the row's chooser page lists the text (Need::Listed).
 QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
 {
@@ -514,6 +514,9 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, const db::St
         return u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
             count == 1 ? u"un espacio en blanco"_s : u"espacios en blanco"_s, where, text.mid(from, to - from));
     }
+    // A text the program finds by its exact characters would not be found written otherwise.
+    if (const QString marks = separateMarksIn(text); !marks.isEmpty())
+        return marks;
     if (!rule.known.isEmpty()
         && std::none_of(rule.known.begin(), rule.known.end(), [&text](const QString &code) { return db::sameText(text, code); }))
         return u"tiene el código \u00ab%1\u00bb, que no es %2"_s.arg(text, rule.unknownWords);
@@ -1126,6 +1129,9 @@ QString wrongValuesText(const QStringList &wrong, bool further)
     QStringList advice;
     if (any(notUtf8Words) || any(utf16Words) || any(replacementWords))
         advice << u"Guarde los textos de la base de datos en UTF-8."_s;
+    if (any(separateMarkWords) || any(composedFormWords))
+        advice << u"Guarde los textos de la base de datos con las letras compuestas (forma NFC de Unicode): \u00ab\u00e1\u00bb, "
+                  u"\u00ab\u00f1\u00bb o \u00ab\u00fc\u00bb como un solo carácter, no como la letra y su signo aparte."_s;
     if (any(blobWords))
         advice << u"Guarde cada valor de la base de datos como texto o como número, no como BLOB."_s;
     return kindText(wrong, u"estos valores no son válidos"_s, advice.join(u' '), further);

@@ -53,7 +53,8 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // the row needs it (a subtype code, a solution-type code, a key, a text the row's chooser page
 // lists); a value stored as a BLOB, or a text that is not UTF-8 (bytes UTF-8 does not allow, a
 // text in UTF-16), which the program would read as another value, a text with a hidden character
-// anywhere (shell/hiddencharacters.h), or one that holds the replacement character U+FFFD an
+// anywhere (shell/hiddencharacters.h), a text it compares with an accent written apart from its
+// letter, which reads alike but is not the text written with the accented letter, or one that holds the replacement character U+FFFD an
 // earlier failed conversion left, in every value the program reads (the linings of the covering
 // combinations, which it only shows and prints, too); and a solution-type code outside the types
 // the steps offer for that table (FC01 to FC28, ...), or a slab type outside those the searches
@@ -77,7 +78,7 @@ QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftO
 QString rowsListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
-// the same texts in every list its page fills, compared as the lists compare them; a text with a
+// the same texts in every list its page fills, read as the lists read them (db::readingKey); a text with a
 // blank at either end is a wrong value of its own): the user could never choose which of them the
 // design takes. In table order, each in Spanish naming the table, the subtype codes, the columns
 // and their texts; the tables of `leftOut` left out, as above.

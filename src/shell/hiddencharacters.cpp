@@ -1,4 +1,5 @@
 #include "shell/hiddencharacters.h"
+#include "shell/words.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -19,7 +20,8 @@ struct Name
     bool withCode; // the code is told too: the name alone does not tell it apart
 };
 
-// The characters a catalogue most often brings from another program; the others by their kind.
+// The characters a catalogue most often brings from another program, and the marks; the others by
+// their kind.
 constexpr Name names[] = {
     {0x0009, u"un tabulador", u"tabuladores", false},
     {0x000A, u"un salto de línea", u"saltos de línea", false},
@@ -33,6 +35,13 @@ constexpr Name names[] = {
     {0x2028, u"un separador de línea", u"separadores de línea", true},
     {0x2029, u"un separador de párrafo", u"separadores de párrafo", true},
     {0xFEFF, u"una marca de orden de bytes", u"marcas de orden de bytes", true},
+    // The marks of the letters a catalogue's Spanish texts use, written apart from their letter.
+    {0x0301, u"una tilde escrita aparte", u"tildes escritas aparte", true},
+    {0x0300, u"un acento grave escrito aparte", u"acentos graves escritos aparte", true},
+    {0x0302, u"un acento circunflejo escrito aparte", u"acentos circunflejos escritos aparte", true},
+    {0x0303, u"una virgulilla escrita aparte", u"virgulillas escritas aparte", true},
+    {0x0308, u"una diéresis escrita aparte", u"diéresis escritas aparte", true},
+    {0x0327, u"una cedilla escrita aparte", u"cedillas escritas aparte", true},
 };
 
 QString codeOf(char32_t c)
@@ -40,30 +49,31 @@ QString codeOf(char32_t c)
     return u"U+"_s + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
-QString named(char32_t c, qsizetype count)
+// "un tabulador", "2 espacios de no separación, U+00A0": the name of `c`, its own or else its
+// `kind`'s, counted.
+QString named(char32_t c, const Name &kind, qsizetype count)
 {
-    const auto *known = std::find_if(std::begin(names), std::end(names), [c](const Name &n) { return n.c == c; });
-    QString one;
-    QString many;
-    bool withCode = true;
-    if (known != std::end(names)) {
-        one = QString::fromUtf16(known->one);
-        many = QString::fromUtf16(known->many);
-        withCode = known->withCode;
-    } else if (QChar::category(c) == QChar::Other_Control) {
-        one = u"un carácter de control"_s;
-        many = u"caracteres de control"_s;
-    } else if (QChar::category(c) == QChar::Other_Format) {
-        one = u"un carácter de formato invisible"_s;
-        many = u"caracteres de formato invisibles"_s;
-    } else {
-        one = u"un espacio distinto del normal"_s;
-        many = u"espacios distintos del normal"_s;
-    }
-    QString text = count == 1 ? one : QString::number(count) + u' ' + many;
-    if (withCode)
+    const auto *found = std::find_if(std::begin(names), std::end(names), [c](const Name &n) { return n.c == c; });
+    const Name &name = found != std::end(names) ? *found : kind;
+    QString text = count == 1 ? QString::fromUtf16(name.one) : QString::number(count) + u' ' + QString::fromUtf16(name.many);
+    if (name.withCode)
         text += u", "_s + codeOf(c);
     return text;
+}
+
+QString hiddenNamed(char32_t c, qsizetype count)
+{
+    const Name kind = QChar::category(c) == QChar::Other_Control ? Name{c, u"un carácter de control", u"caracteres de control", true}
+                      : QChar::category(c) == QChar::Other_Format
+                          ? Name{c, u"un carácter de formato invisible", u"caracteres de formato invisibles", true}
+                          : Name{c, u"un espacio distinto del normal", u"espacios distintos del normal", true};
+    return named(c, kind, count);
+}
+
+bool isMark(char32_t c)
+{
+    const QChar::Category kind = QChar::category(c);
+    return kind == QChar::Mark_NonSpacing || kind == QChar::Mark_SpacingCombining || kind == QChar::Mark_Enclosing;
 }
 
 QList<char32_t> codePoints(const QString &text)
@@ -145,16 +155,6 @@ QString hexBytes(QByteArrayView run)
     return QString::fromLatin1(run.toByteArray().toHex(' ').toUpper());
 }
 
-// A character a catalogue's texts are written with: Latin letters (with their accents), digits,
-// signs and the typographer's dashes, quotes and symbols; no hidden one. Bytes that spell anything
-// else in UTF-16 (CJK ideographs, say) are no text of a catalogue.
-bool isCatalogueCharacter(char32_t c)
-{
-    if (isHiddenCharacter(c))
-        return false;
-    return c < 0x0250 || (c >= 0x2010 && c <= 0x205E) || c == 0x20AC || c == 0x2122;
-}
-
 } // namespace
 
 bool isHiddenCharacter(char32_t c)
@@ -172,6 +172,11 @@ bool isHiddenCharacter(char32_t c)
     }
 }
 
+bool isCatalogueCharacter(char32_t c)
+{
+    return !isHiddenCharacter(c) && c != QChar::ReplacementCharacter;
+}
+
 BlankFree blankFree(const QString &text)
 {
     qsizetype from = 0;
@@ -181,6 +186,83 @@ BlankFree blankFree(const QString &text)
     while (to > from && text[to - 1] == u' ')
         --to;
     return {from, to};
+}
+
+QString separateMarksIn(const QString &text)
+{
+    if (text.normalized(QString::NormalizationForm_C) == text)
+        return {};
+    const QList<char32_t> points = codePoints(text);
+    const auto word = [&points](qsizetype at) {
+        const auto inWord = [](char32_t c) { return QChar::isLetterOrNumber(c) || isMark(c); };
+        qsizetype from = at;
+        while (from > 0 && inWord(points[from - 1]))
+            --from;
+        qsizetype to = at;
+        while (to < points.size() && inWord(points[to]))
+            ++to;
+        return fromCodePoints(points.mid(from, to - from));
+    };
+    QList<char32_t> marks; // the marks NFC puts into their letters, in the order met
+    QList<QStringList> places;
+    QStringList others; // other characters NFC writes otherwise
+    // Each letter with the marks after it, as NFC composes them.
+    for (qsizetype from = 0; from < points.size();) {
+        qsizetype to = from + 1;
+        while (to < points.size() && QChar::combiningClass(points[to]) != 0)
+            ++to;
+        const QString piece = fromCodePoints(points.mid(from, to - from));
+        const QString composed = piece.normalized(QString::NormalizationForm_C);
+        if (piece != composed) {
+            const QList<char32_t> kept = codePoints(composed);
+            bool absorbed = false;
+            for (qsizetype i = from + 1; i < to; ++i) {
+                if (!isMark(points[i]) || kept.contains(points[i]))
+                    continue;
+                absorbed = true;
+                qsizetype k = marks.indexOf(points[i]);
+                if (k < 0) {
+                    k = marks.size();
+                    marks << points[i];
+                    places << QStringList();
+                }
+                const QString letter = u"la \u00ab%1\u00bb"_s.arg(fromCodePoints({points[from]}));
+                const QString inWord = word(from);
+                places[k] << (inWord == text ? letter : u"%1 de \u00ab%2\u00bb"_s.arg(letter, inWord));
+            }
+            if (!absorbed) {
+                QStringList codes;
+                for (const char32_t c : points.mid(from, to - from))
+                    codes << codeOf(c);
+                QStringList composedCodes;
+                for (const char32_t c : kept)
+                    composedCodes << codeOf(c);
+                others << QString(u"\u00ab%1\u00bb, %2, que "_s + QStringView(composedFormWords)
+                                  + u" se escribe \u00ab%3\u00bb, %4"_s)
+                              .arg(piece, listInWords(codes), composed, listInWords(composedCodes));
+            }
+        }
+        from = to;
+    }
+    QStringList each;
+    for (qsizetype k = 0; k < marks.size(); ++k)
+        each << named(marks[k],
+                      {marks[k], u"un signo diacrítico escrito aparte", u"signos diacríticos escritos aparte", true},
+                      places[k].size())
+                    + u", tras "_s + listInWords(places[k]);
+    each << others;
+    if (each.isEmpty()) // composed across letters, as Hangul's syllables are
+        return QString(u"tiene el texto \u00ab%1\u00bb, que "_s + QStringView(composedFormWords) + u" se escribe de otro modo"_s)
+            .arg(text);
+    // A mark told at several places closes with a comma before the next ("…de «acústica», y una diéresis").
+    QString which;
+    for (qsizetype k = 0; k < each.size(); ++k) {
+        if (k > 0)
+            which += k < each.size() - 1 ? u", "_s : k - 1 < marks.size() && places[k - 1].size() > 1 ? u", y "_s : u" y "_s;
+        which += each[k];
+    }
+    // A code told last closes with a comma, as hiddenCharactersIn's do.
+    return u"tiene %1%2 en el texto \u00ab%3\u00bb"_s.arg(which, others.isEmpty() ? QString() : u","_s, text);
 }
 
 QString hiddenCharactersIn(const QString &text, const QString &needed)
@@ -208,7 +290,7 @@ QString hiddenCharactersIn(const QString &text, const QString &needed)
 
     QStringList each;
     for (qsizetype k = 0; k < seen.size(); ++k)
-        each << named(seen[k], counts[k]);
+        each << hiddenNamed(seen[k], counts[k]);
     // A code told after a name closes with a comma before the next name ("…, U+00A0, y un tabulador").
     QString which;
     for (qsizetype k = 0; k < each.size(); ++k) {
@@ -246,15 +328,8 @@ QStringList bytesNotUtf8(QByteArrayView bytes)
 
 QString utf16Text(QByteArrayView bytes)
 {
-    if (bytes.size() < 2 || bytes.size() % 2 != 0 || !bytes.contains('\0'))
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
         return {};
-    // Bytes that are UTF-8 text are read as UTF-8, a 00 among them as the character U+0000 ("C" or
-    // "lho" and a NUL), whatever their length. They are UTF-16 only where they begin with a
-    // byte-order mark (which UTF-8 never does), are not UTF-8, or hold a 00 in every pair, on the
-    // same side: a text of at least two Latin letters in UTF-16, which as UTF-8 would be a NUL
-    // after each letter. A single letter and a NUL reads either way, and a catalogue in UTF-8 is
-    // far likelier to hold a stray NUL than one value in UTF-16.
-    const bool bom = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     const qsizetype pairs = bytes.size() / 2;
     qsizetype highZeros = 0; // pairs whose second byte is 00, as Latin letters in little-endian
     qsizetype lowZeros = 0;  // pairs whose first byte is 00
@@ -262,17 +337,23 @@ QString utf16Text(QByteArrayView bytes)
         highZeros += bytes[2 * i + 1] == '\0';
         lowZeros += bytes[2 * i] == '\0';
     }
-    const bool latinPairs = pairs >= 2 && (highZeros == pairs || lowZeros == pairs);
-    if (!bom && !latinPairs && bytesNotUtf8(bytes).isEmpty())
-        return {};
     QStringDecoder::Encoding encoding = highZeros >= lowZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
-    if (bytes.startsWith("\xFF\xFE"))
+    if (bytes.startsWith("\xFF\xFE")) {
         encoding = QStringDecoder::Utf16LE;
-    else if (bytes.startsWith("\xFE\xFF"))
+    } else if (bytes.startsWith("\xFE\xFF")) {
         encoding = QStringDecoder::Utf16BE;
+    } else {
+        // Without a byte-order mark (which UTF-8 never begins with), UTF-16 shows as a 00 on one side
+        // of most pairs, beside each Latin letter, whatever the other characters. Bytes that are
+        // UTF-8 need two such pairs: a single letter or key and a NUL ("C", "lho") read either way,
+        // and a catalogue in UTF-8 is far likelier to hold a stray NUL than one value in UTF-16.
+        const qsizetype zeros = std::max(highZeros, lowZeros);
+        if (highZeros == lowZeros || zeros * 2 <= pairs || (zeros < 2 && bytesNotUtf8(bytes).isEmpty()))
+            return {};
+    }
     QStringDecoder decoder(encoding); // drops the byte-order mark
     const QString text = decoder(bytes);
-    if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16() || text.contains(QChar::ReplacementCharacter))
+    if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16())
         return {};
     const QList<char32_t> points = codePoints(text);
     if (!std::all_of(points.begin(), points.end(), isCatalogueCharacter))

@@ -269,6 +269,36 @@ TEST_F(DatabaseTest, CatalogueTextsCompareInCodeAsTheirColumnsDo)
     EXPECT_FALSE(db::sameText(u"TC41 ", u"TC41"));
 }
 
+// Texts read alike as a list shows them: an accent written apart from its letter is the accented
+// letter of one character, then the catalogue's own case rule; nothing else is taken as the same.
+TEST_F(DatabaseTest, CatalogueTextsReadAlikeInTheirComposedForm)
+{
+    const struct
+    {
+        QString a;
+        QString b;
+        bool alike;
+    } cases[] = {
+        {u"cerámica"_s, u"cera\u0301mica"_s, true},
+        {u"CERA\u0301MICA"_s, u"cerÁmica"_s, true},
+        {u"Cerámica"_s, u"cera\u0301mica"_s, true},
+        {u"cerámica"_s, u"CERáMICA"_s, true},
+        {u"AÑO"_s, u"an\u0303o"_s, false}, // the case rule keeps to A to Z: «Ñ» is not «ñ»
+        {u"Año"_s, u"An\u0303o"_s, true},
+        {u"pingüino"_s, u"pingu\u0308ino"_s, true},
+        {u"10 \u2126"_s, u"10 \u03A9"_s, true}, // the ohm sign is the Greek capital omega
+        {u"LH(7-9)"_s, u"lh(7-9)"_s, true},
+        {u"cerámica"_s, u"ceramica"_s, false},
+        {u"cerámica"_s, u"cerámica "_s, false},
+        {u"TIPO B"_s, u"TIPO\u00A0B"_s, false},
+        {u"É"_s, u"é"_s, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(db::readAlike(c.a, c.b), c.alike) << c.a.toStdString() << " / " << c.b.toStdString();
+        EXPECT_EQ(db::readAlike(c.b, c.a), c.alike) << c.b.toStdString() << " / " << c.a.toStdString();
+    }
+}
+
 // A text comes back with every character it holds, invisible ones at its start included, as the
 // queries compare it.
 TEST_F(DatabaseTest, TextsAreReadAsStored)

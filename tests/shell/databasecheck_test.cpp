@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringEncoder>
 
 #include <map>
 
@@ -447,6 +448,52 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
     });
 }
 
+// An accent written apart from its letter (as some exports write «á»: «a» and U+0301) reads as the
+// letter with its accent but is another text to every look-up: in a text the program compares it
+// is refused naming the mark and where it is, rows of one text at once, and the notice says once
+// what to do. The row is still one choice with the row that writes the letter whole.
+TEST_F(DatabaseCheck, AnAccentWrittenApartInATextTheProgramComparesIsRefusedNamingIt)
+{
+    const QString composed = u"\r\nGuarde los textos de la base de datos con las letras compuestas (forma NFC de "
+                             "Unicode): «á», «ñ» o «ü» como un solo carácter, no como la letra y su signo aparte."_s;
+    const QString end = u"\r\nLa aplicación no se puede ejecutar."_s;
+    const QString ceramica = u"cera\u0301mica"_s;
+    expectEachRefused({
+        {"a fourth roof of a type whose «cerámica» is written apart",
+         u"INSERT INTO Descripciones_Cubiertas VALUES (23, 'QB01', 'Forjado unidireccional con bovedilla cera' || "
+         "char(769) || 'mica', 'QB01.4', 380, 50, 'TC21');"_s,
+         u"En la base de datos, la columna Soportes_resistentes de la tabla Descripciones_Cubiertas, fila QB01.4, tiene "
+         "una tilde escrita aparte, U+0301, tras la «a» de «%1» en el texto «Forjado unidireccional con bovedilla %1»."_s
+                 .arg(ceramica)
+             + composed
+             + u"\r\n\r\nAdemás, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / Forjado "
+               "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes: las "
+               "listas las muestran como una sola opción.\r\n"_s
+             + end},
+        {"the roofs of four types saved apart, their rows named at once",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', 'a' || "
+         "char(769)) WHERE Codigo_solucion_tipo IN ('QB01', 'QB02', 'QB03', 'QB04');"_s,
+         u"En la base de datos, la columna Soportes_resistentes de la tabla Descripciones_Cubiertas, filas QB01.1, "
+         "QB02.1, QB03.1 y QB04.1, tiene una tilde escrita aparte, U+0301, tras la «a» de «%1» en el texto «Forjado "
+         "unidireccional con bovedilla %1»."_s.arg(ceramica)
+             + composed + end},
+        {"every mark of a leaf and of a support, and an ohm sign in a slab type",
+         u"UPDATE Descripciones_Part_vert SET H1 = 'Pin' || char(771) || 'a acu' || char(769) || 'stica' WHERE "
+         "Codigo_subtipos = 'PV01.1'; UPDATE Descripciones_Suelos_Cto_Aire_ext SET Soportes_resistentes = "
+         "'Ceràmica y cera' || char(769) || 'mica pingu' || char(776) || 'ino acu' || char(769) || 'stica' WHERE "
+         "Codigo_subtipos = 'SA01.1'; UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubc' || char(8486) WHERE Campo1 = 2;"_s,
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna Soportes_resistentes de la tabla "
+         "Descripciones_Suelos_Cto_Aire_ext, fila SA01.1, tiene 2 tildes escritas aparte, U+0301, tras la «a» de «%1» y "
+         "la «u» de «acu\u0301stica», y una diéresis escrita aparte, U+0308, tras la «u» de «pingu\u0308ino» en el "
+         "texto «Ceràmica y %1 pingu\u0308ino acu\u0301stica»;\r\n• la columna H1 de la tabla "
+         "Descripciones_Part_vert, fila PV01.1, tiene una virgulilla escrita aparte, U+0303, tras la «n» de "
+         "«Pin\u0303a» y una tilde escrita aparte, U+0301, tras la «u» de «acu\u0301stica» en el texto «Pin\u0303a "
+         "acu\u0301stica»;\r\n• la columna Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 2, fila nº 2, tiene "
+         "«\u2126», U+2126, que en forma compuesta se escribe «Ω», U+03A9, en el texto «ubc\u2126»."_s.arg(ceramica)
+             + composed + end},
+    });
+}
+
 // A text that is not UTF-8 (a catalogue saved in Latin-1 or in UTF-16, an overlong form, an encoded
 // surrogate, a sequence cut short) would be listed with a replacement character and not found once
 // picked, a text holding the replacement character was spoilt by an earlier conversion, and a value
@@ -558,6 +605,20 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene el texto «FC05» guardado en "
               "UTF-16, no en UTF-8; la columna RA de la tabla Descripciones_Cubiertas, fila QB01.1, tiene el texto «57» "
               "guardado en UTF-16, no en UTF-8, donde se necesita un número entero"_s + utf8},
+        {"signs and Greek letters in UTF-16, with a byte-order mark or without, in leaves and linings",
+         u"UPDATE Descripciones_Part_vert SET H1 = CAST(x'4C00480028006522310030002900' AS TEXT) WHERE Codigo_subtipos "
+         "= 'PV01.4'; UPDATE Descripciones_Fachadas SET Hoja_Secundaria = CAST(x'FFFE4C00480028006522310030002900' AS "
+         "TEXT) WHERE Codigo_subtipos = 'FC05.1'; UPDATE RI_PL_Hori SET c5 = CAST(x'00540072006100730064006F0073006100"
+         "64006F00200394005200410020003100320020006400420041' AS TEXT) WHERE rowid = 5; UPDATE RI_BC_Hori SET c10 = "
+         "CAST(x'FFFE4E006F0020006E0065006300650073006100720069006F002C00200094035200410020003000' AS TEXT) WHERE "
+         "rowid = 9;"_s,
+         u"En la base de datos, estos valores no son válidos:\r\n• la columna Hoja_Secundaria de la tabla "
+         "Descripciones_Fachadas, fila FC05.1, tiene el texto «LH(≥10)» guardado en UTF-16, no en UTF-8;\r\n• la "
+         "columna H1 de la tabla Descripciones_Part_vert, fila PV01.4, tiene el texto «LH(≥10)» guardado en UTF-16, no "
+         "en UTF-8;\r\n• la columna c5 de la tabla RI_PL_Hori, fila nº 5 (lho / F1H / 40 / TIPO B), tiene el texto "
+         "«Trasdosado ΔRA 12 dBA» guardado en UTF-16, no en UTF-8;\r\n• la columna c10 de la tabla RI_BC_Hori, fila "
+         "nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene el texto «No necesario, ΔRA 0» guardado en UTF-16, no en UTF-8"_s
+             + utf8},
         {"replacement characters an earlier conversion left in a support and in a number",
          u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', char(65533)) "
          "WHERE Codigo_subtipos = 'QB01.1'; UPDATE Descripciones_Part_hori SET temp = char(65533) || 'b' || "
@@ -586,11 +647,16 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
     });
 }
 
-// A text saved in UTF-16 is read back from its bytes, whichever their order, so that the notice
-// names it as the user wrote it; bytes that only look like UTF-16 are not, nor a text in UTF-8
-// with a NUL, whatever its length.
+// A text saved in UTF-16 is read back from its bytes, whichever their order and whatever characters
+// a catalogue text may hold (signs and Greek letters too), so that the notice names it as the user
+// wrote it; bytes that only look like UTF-16 are not, nor a text in UTF-8 with a NUL, whatever its
+// length.
 TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
 {
+    const auto utf16 = [](QStringEncoder::Encoding encoding, const QString &text, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+        return QByteArray(encoder(text));
+    };
     const struct
     {
         const char *what;
@@ -610,6 +676,16 @@ TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
         {"an odd number of bytes", QByteArray("F\0C", 3), QString()},
         {"control characters once read", QByteArray("\x01\0\x02\0", 4), QString()},
         {"a lone surrogate", QByteArray("\0\xD8" "A\0", 4), QString()},
+        {"a sign past Latin-1, little-endian", utf16(QStringEncoder::Utf16LE, u"LH(≥10)"_s, false), u"LH(≥10)"_s},
+        {"the same after its byte-order mark", utf16(QStringEncoder::Utf16LE, u"LH(≥10)"_s, true), u"LH(≥10)"_s},
+        {"a Greek letter in a lining, big-endian", utf16(QStringEncoder::Utf16BE, u"Trasdosado ΔRA 12 dBA"_s, false),
+         u"Trasdosado ΔRA 12 dBA"_s},
+        {"the same after its byte-order mark", utf16(QStringEncoder::Utf16BE, u"Trasdosado ΔRA 12 dBA"_s, true),
+         u"Trasdosado ΔRA 12 dBA"_s},
+        {"a Greek letter alone after a byte-order mark", utf16(QStringEncoder::Utf16LE, u"Δ"_s, true), u"Δ"_s},
+        {"an accented letter alone, no UTF-8", QByteArray("\xF1\0", 2), u"ñ"_s},
+        {"Latin-1 and a NUL, no UTF-8, in an even number of bytes", QByteArray("cer\xE1micas\0", 10), QString()},
+        {"a key and a NUL on either side", QByteArray("lh\0\0", 4), QString()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1115,6 +1191,12 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
         {"type codes in other capitals, as the program compares them",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'fc05' WHERE Codigo_solucion_tipo = 'FC05'; "
          "UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'mt 03' WHERE Codigo_solucion_tipo = 'MT 03';"_s},
+        {"linings with an accent written apart from its letter, which print alike",
+         u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado cera' || char(769) || 'mico ' || c5; "
+         "UPDATE RI_BC_Hori SET c10 = 'Aislamiento acu' || char(769) || 'stico' WHERE rowid = 1;"_s},
+        {"accents no letter of one character holds, which nothing else writes",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = 'Losa de hormigón x' || char(769) || ' q' || "
+         "char(803) WHERE Codigo_subtipos = 'QB13.2';"_s},
         {"linings with accents and signs beyond Latin-1, and empty",
          u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado cerámico ' || c5 || ' – e ≥ 5 cm'; UPDATE RI_BC_Hori SET c10 = '' "
          "WHERE rowid = 1;"_s},

@@ -412,16 +412,38 @@ QString sqlText(const QString &value)
     return out;
 }
 
+namespace {
+
+// The catalogue's case rule: the letters A to Z as their lower case, every other character as it is.
+char16_t folded(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+} // namespace
+
 bool sameText(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return false;
-    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (folded(a[i].unicode()) != folded(b[i].unicode()))
             return false;
     }
     return true;
+}
+
+QString readingKey(QStringView text)
+{
+    QString key = text.toString().normalized(QString::NormalizationForm_C);
+    for (QChar &c : key)
+        c = QChar(folded(c.unicode()));
+    return key;
+}
+
+bool readAlike(QStringView a, QStringView b)
+{
+    return readingKey(a) == readingKey(b);
 }
 
 // ---- RecordSet ---------------------------------------------------------------------------

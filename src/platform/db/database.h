@@ -229,6 +229,12 @@ QString sqlText(const QString &value);
 // The program compares a text read from the catalogue only through this, as its queries do.
 bool sameText(QStringView a, QStringView b);
 
+// A catalogue text as a list reads it, to tell texts that read alike: in Unicode's composed form
+// (NFC, so that an «á» written as «a» and a separate accent U+0301 is the «á» of one character),
+// then compared as sameText compares. Two texts read alike when their keys are equal.
+QString readingKey(QStringView text);
+bool readAlike(QStringView a, QStringView b);
+
 // The program's SQL as SQLite reads it: digit-leading names quoted outside string literals,
 // and DISTINCT or GROUP BY without ORDER BY sorted ascending by the selected or grouped columns.
 // columnCount is the number of result columns, needed for a DISTINCT list; 0 when unknown.
