@@ -3,7 +3,9 @@
 // code and key that must name one row and every choice the chooser's lists must tell apart), on
 // the shipped sample and on a catalogue of ten times its rows: the sample's rows copied nine more
 // times into each table, each copy's codes, keys and first listed text made its own. Counter:
-// rows checked.
+// rows checked. The ReadAndCheck variants time what start-up does with the file: its whole read into
+// the program's copy, then the check; their counter peak_kB is the process's peak resident memory
+// (run one alone, with --benchmark_filter, for the figure of that catalogue).
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
@@ -124,6 +126,31 @@ void check(benchmark::State &state, const QString &path)
     }
 }
 
+// The process's peak resident memory, in kB.
+long peakResidentKb()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+void readAndCheck(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        db::Connection cnn;
+        cnn.open(path);
+        if (!shell::databaseNotice(cnn).isEmpty()) {
+            state.SkipWithError("the catalogue does not pass the check");
+            return;
+        }
+    }
+    state.counters["peak_kB"] = double(peakResidentKb());
+}
+
 QString samplePath(benchmark::State &state)
 {
     const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
@@ -140,20 +167,42 @@ void BM_DatabaseCheck(benchmark::State &state)
 }
 BENCHMARK(BM_DatabaseCheck)->Unit(benchmark::kMillisecond);
 
-void BM_DatabaseCheckTenfold(benchmark::State &state)
+// The tenfold catalogue in `dir`; empty, the benchmark skipped, when it cannot be made.
+QString tenfoldPath(benchmark::State &state, const QTemporaryDir &dir)
 {
     const QString sample = samplePath(state);
     if (sample.isEmpty())
-        return;
-    QTemporaryDir dir;
+        return {};
     const QString path = QDir(dir.path()).filePath(u"BaseDatos.sqlite"_s);
     if (!QFile::copy(sample, path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)
         || !makeTenfold(path)) {
         state.SkipWithError("cannot make the tenfold catalogue");
-        return;
+        return {};
     }
-    check(state, path);
+    return path;
+}
+
+void BM_DatabaseCheckTenfold(benchmark::State &state)
+{
+    const QTemporaryDir dir;
+    if (const QString path = tenfoldPath(state, dir); !path.isEmpty())
+        check(state, path);
 }
 BENCHMARK(BM_DatabaseCheckTenfold)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseReadAndCheck(benchmark::State &state)
+{
+    if (const QString path = samplePath(state); !path.isEmpty())
+        readAndCheck(state, path);
+}
+BENCHMARK(BM_DatabaseReadAndCheck)->Unit(benchmark::kMillisecond);
+
+void BM_DatabaseReadAndCheckTenfold(benchmark::State &state)
+{
+    const QTemporaryDir dir;
+    if (const QString path = tenfoldPath(state, dir); !path.isEmpty())
+        readAndCheck(state, path);
+}
+BENCHMARK(BM_DatabaseReadAndCheckTenfold)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/otherprogram.h"
 
 #include "platform/desktop/desktop.h"
-#include "shell/context.h"
 
 #include <sqlite3.h>
 
@@ -52,21 +51,17 @@ OtherProgram::~OtherProgram()
         desktop::setProgramFolder(m_previous);
 }
 
-void OtherProgram::waitBriefly(AppContext &ctx)
-{
-    ctx.cnn.setBusyTimeout(20);
-}
-
 bool OtherProgram::knows(const QString &what)
 {
-    static const QStringList verbs = {QStringLiteral("lock"),  QStringLiteral("unlock"), QStringLiteral("replace"),
-                                      QStringLiteral("empty"), QStringLiteral("cut"),    QStringLiteral("restore")};
+    static const QStringList verbs = {QStringLiteral("lock"), QStringLiteral("unlock"), QStringLiteral("replace"),
+                                      QStringLiteral("empty"), QStringLiteral("cut"),   QStringLiteral("delete"),
+                                      QStringLiteral("restore")};
     return verbs.contains(what);
 }
 
 QString OtherProgram::overwrite(const QByteArray &bytes)
 {
-    // In place, as a copy over the file does: the program's open file sees the new bytes.
+    // In place, as a copy over the file does.
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return QStringLiteral("no se puede escribir %1").arg(m_path);
@@ -108,6 +103,13 @@ QString OtherProgram::act(const QString &what)
     if (what == QStringLiteral("cut")) {
         m_changed = true;
         return overwrite(m_original.left(m_original.size() / 2));
+    }
+    if (what == QStringLiteral("delete")) {
+        act(QStringLiteral("unlock"));
+        m_changed = true;
+        if (QFileInfo::exists(m_path) && !QFile::remove(m_path))
+            return QStringLiteral("no se puede borrar %1").arg(m_path);
+        return {};
     }
     if (what == QStringLiteral("replace")) {
         // The sample with other values: a catalogue of its own, as a manufacturer's next edition.

@@ -1,14 +1,14 @@
 #pragma once
 
 // Another program at work on the catalogue while a walk runs (the walks' `catalogue` lines): it
-// holds the file's write lock, as a catalogue editor saving its changes does, or writes over the
-// file in place (another catalogue, nothing, half of it) and puts it back. It works on a copy of
-// the program folder's catalogue, in a program folder of its own, never on the program folder's.
+// holds the file's write lock, as a catalogue editor saving its changes does, writes over the file
+// in place (another catalogue, nothing, half of it) or deletes it, and puts it back. It works on a
+// copy of the program folder's catalogue, in a program folder of its own, never on the program
+// folder's.
 
 #include <QString>
 #include <QTemporaryDir>
 
-struct AppContext;
 struct sqlite3;
 
 namespace walk {
@@ -27,14 +27,10 @@ public:
     // Empty once the folder is made; otherwise why not.
     QString error() const { return m_error; }
 
-    // Waits for the lock briefly, as the tests of a locked catalogue do, so that a refused input
-    // does not take seconds. Call once the program has started.
-    static void waitBriefly(AppContext &ctx);
-
     // "lock" and "unlock" the file's write lock; "replace" another catalogue (the sample with other
-    // values) written over it, "empty" it emptied, "cut" it cut to half its size, "restore" the
-    // catalogue the program started with written back. Empty when done, otherwise why not (the
-    // program holds its read lock, within an input that opened a window: no write lock is had).
+    // values) written over it, "empty" it emptied, "cut" it cut to half its size, "delete" it
+    // deleted, "restore" the catalogue the program started with written back. Empty when done,
+    // otherwise why not.
     QString act(const QString &what);
 
     // Whether the file is locked; whether it holds other than what the program started with.

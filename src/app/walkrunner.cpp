@@ -485,7 +485,7 @@ bool Runner::execute(const Line &line)
         return withNumber(QStringLiteral("número de pasos de la rueda"), ui::user::wheel);
     if (verb == QLatin1String("catalogue")) {
         if (!m_other || !OtherProgram::knows(rest)) {
-            fail(line.number, QStringLiteral("catalogue lock, unlock, replace, empty, cut o restore"));
+            fail(line.number, QStringLiteral("catalogue lock, unlock, replace, empty, cut, delete o restore"));
             return false;
         }
         return act(m_other->act(rest));
@@ -611,17 +611,8 @@ Result Runner::run()
         fail(1, QStringLiteral("error al arrancar: %1").arg(QString::fromUtf8(e.what())));
         m_aborted = true;
     }
-    if (!m_aborted) {
-        // After start-up every read of the catalogue belongs to an input that its window's gate
-        // let in: a read outside one would meet another program's lock or a changed file unasked.
-        if (m_other)
-            OtherProgram::waitBriefly(ctx);
-        ctx.cnn.setQueryObserver([this](const QString &sql) {
-            if (!m_ctx->cnn.reading())
-                fail(m_current, QStringLiteral("lectura de la base de datos fuera de una entrada admitida: %1").arg(sql));
-        });
+    if (!m_aborted)
         observe();
-    }
     while (!m_aborted && m_next < m_lines.size())
         step();
     if (!m_aborted && !m_replies.empty())

@@ -371,13 +371,6 @@ void loadForm3(AppContext &ctx)
     if (ctx.form3)
         return;
     ctx.form3 = std::make_unique<Form3>();
-    shell::guardInputs(ctx, *ctx.form3, [&ctx](const QString &text) {
-        noticeOverChooser(ctx, text);
-        // A catalogue changed under a page that cannot be accepted would hold the user here, the
-        // report out of reach: the chooser gives the main window back with the design as it was.
-        if (ctx.toldChange != db::FileState::Unchanged && !ctx.form3->fr3_Aceptar.enabled())
-            ctx.form3->hide();
-    });
     // The load handler: colours, looks and pictures, ending with the background painting.
     pictures::Form3_Load(ctx);
 

@@ -242,9 +242,9 @@ void refuseRequirement(AppContext &ctx, const QString &notice)
 
 constexpr int highestRequirement = 47;
 
-} // namespace
-
-// The facade query asks the types FC23 to FC28 one more than the minimum.
+// The highest RA a facade of the catalogue offers against the facade query's thresholds (0 for
+// none), which step 0's check compares with: read once a run, as the catalogue does not change. The
+// facade query asks the types FC23 to FC28 one more than the minimum.
 int bestFacadeRA(AppContext &ctx)
 {
     if (ctx.req.bestFacadeRA >= 0)
@@ -264,8 +264,6 @@ int bestFacadeRA(AppContext &ctx)
     ctx.req.bestFacadeRA = best;
     return best;
 }
-
-namespace {
 
 // Whether a facade of the catalogue, the best one without openings, meets a D2m,nT,Atr.
 bool facadeReaches(int required, int best)

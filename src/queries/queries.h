@@ -20,10 +20,6 @@ namespace queries {
 // gives the requirement, what decides it and that highest one. Empty while a facade reaches it,
 // and while neither the Ld nor the acoustic area is answered.
 QString noiseBeyondCatalogue(AppContext &ctx);
-// The highest RA a facade of the catalogue offers against the facade query's thresholds (0 for
-// none), which step 0's check compares with. Read once a run, at start-up (the catalogue does not
-// change under the program), so that the check reads nothing when it runs outside an input.
-int bestFacadeRA(AppContext &ctx);
 // Whether two Ld typed ask the same of every element the design has: the same D2m,nT,Atr band
 // for its facades not onto a quiet zone, roofs and floors over outdoor air, and the same band of
 // the Ld 10 dBA lower for its facades onto a quiet zone (each element answered "Si"). Without an

@@ -39,7 +39,7 @@ struct Requirements
     // Step 0: why its noise answers cannot be designed for (queries::noiseBeyondCatalogue), as its
     // answers last left it; the step is not complete while it holds a text.
     QString noiseBeyondCatalogue;
-    // queries::bestFacadeRA as read from the catalogue; -1 until then.
+    // The highest RA a facade of the catalogue offers (step 0's check); -1 until read.
     int bestFacadeRA = -1;
     // Step 6, floors over outdoor air: the required D2m,nT,Atr (with the aircraft increase), that
     // of a facade not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade

@@ -59,9 +59,6 @@ struct AppContext
     // Whether the catalogue opened at start-up is the shipped sample (shell::isSampleCatalogue).
     bool sampleCatalogue = false;
 
-    // The change of the database file last told to the user (shell::guardInputs tells each once).
-    db::FileState toldChange = db::FileState::Unchanged;
-
     // Set by shell::endProgram: the program has ended (main returns, a walk stops).
     bool programEnded = false;
 };

@@ -82,16 +82,6 @@ void showNotice(AppContext &ctx, const QString &text);
 void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram);
 // Opens a web address in the desktop's browser; the notice window tells when nothing opens it.
 void openAddressOrTell(AppContext &ctx, const QString &address);
-// Gates the inputs of a window whose handlers query the database (ui::UserInput): each input
-// keeps the database's read lock while it runs, so that no query of it fails half-way. An input is
-// dropped before it changes anything, and the notice says why, while another program keeps the
-// file locked past the connection's wait, and while the file no longer holds the catalogue the
-// program started with (emptied, damaged, or another one copied over it; each change is told
-// once, and later inputs only beep). A query that fails all the same is told, and the program goes
-// on. Inputs whose handlers read nothing of the database pass: the covers, the project data, the
-// help, the links, the report step's menu entry, the exports and the chooser's accept. `tell`
-// shows the gate's notices over the window (showNotice when none).
-void guardInputs(AppContext &ctx, ui::Form &form, std::function<void(const QString &)> tell = {});
 // Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
 // The arguments follow a two-button message box; the texts shown are the window's own.
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &prompt, int style, const QString &title, int value1,

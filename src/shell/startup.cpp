@@ -82,15 +82,13 @@ bool startUp(AppContext &ctx)
         return false;
     }
 
-    // A replaced database that cannot be read, or that lacks what the queries read, is refused
-    // now: later it would end the program in the middle of a design.
+    // The catalogue is read once, whole, into the program's own copy, which the check reads: a
+    // catalogue that cannot be read, or that lacks what the queries read, is refused now; later it
+    // would end the program in the middle of a design.
     QString refusal;
     try {
         ctx.cnn.open(database);
         refusal = databaseNotice(ctx.cnn);
-        // What step 0 checks on each answer, read now: the check also runs outside any input.
-        if (refusal.isEmpty())
-            queries::bestFacadeRA(ctx);
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }
@@ -111,7 +109,6 @@ bool startUp(AppContext &ctx)
     f.RA_Cub_Desf = noEnvelopeElement;
     parkToolTip(f);
     BloquearVentana(ctx, f, false, true, false);
-    guardInputs(ctx, f);
 
     wire(ctx);
     wizard::wire(ctx);

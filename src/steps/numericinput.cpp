@@ -328,14 +328,6 @@ public:
         return true;
     }
 
-    bool lostFocus(bool canChange)
-    {
-        if (canChange || m_refused)
-            return finish();
-        keepHeld(); // nothing can be taken now: the step keeps the number it holds
-        return true;
-    }
-
     // "No": the last finished number back in the box, with its caret, and the step back to it.
     // Every edit since took effect only where it decided the same (or cleared nothing), so the
     // step follows it back as it followed the edits.
@@ -381,18 +373,6 @@ private:
         m_refusedOnTheWay = false;
     }
 
-    // The step's number back in the box, the step unchanged but for the refusal of a number met on
-    // the way, which it takes back.
-    void keepHeld()
-    {
-        m_box.setUnfinished(false);
-        show(held(), m_finishedCaret);
-        m_finished = held();
-        m_changing = false;
-        if (std::exchange(m_refusedOnTheWay, false))
-            refusalChanged();
-    }
-
     const QString &held() const { return m_number->held; }
     void hold(const QString &text) { m_number->held = text; }
 
@@ -416,8 +396,7 @@ private:
             return;
         const QString whole = text.chopped(1);
         show(whole, {int(whole.size()), 0});
-        // The same number: what the step decided for it stands. (The focus leaving the box runs
-        // this outside any input the gate let in, where the step may read nothing.)
+        // The same number: what the step decided for it stands.
         if (held() == text)
             hold(whole);
     }
@@ -445,7 +424,7 @@ void wireFilteredBox(AppContext &ctx, ui::TextBox &box, bool (*accepted)(const Q
     box.onKeyPress = [handlers](int &keyAscii) { handlers->key(keyAscii); };
     box.onPaste = [handlers](QString &text) { handlers->paste(text); };
     box.onChange = [handlers] { handlers->change(); };
-    box.onLostFocus = [handlers](bool canChange) { return handlers->lostFocus(canChange); };
+    box.onLostFocus = [handlers] { return handlers->finish(); };
 }
 
 } // namespace

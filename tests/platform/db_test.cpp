@@ -511,28 +511,24 @@ TEST_F(DatabaseTest, BadQueriesRaiseAClearError)
     EXPECT_THROW(conn.execute(u"SELECT * FROM Valores"_s), db::Error);
 }
 
-// Another program's write lock: a read waits for it as long as the connection waits, then says in
-// Spanish that the file is locked, and the connection reads again once the lock is gone.
-TEST_F(DatabaseTest, AnotherProgramsLockIsWaitedForAndThenTold)
+// Another program's write lock at the open: the open waits for it as long as the connection waits,
+// then says in Spanish that the file is locked; a lock let go while it waits lets it read.
+TEST_F(DatabaseTest, AnotherProgramsLockAtTheOpenIsWaitedForAndThenTold)
 {
-    const QString told = u"No se puede leer la base de datos %1: otro programa tiene la base de datos bloqueada; "
-                         "inténtelo de nuevo."_s.arg(QDir::toNativeSeparators(path));
+    conn.close();
     conn.setBusyTimeout(20);
     {
         OtherProgramLock other(path);
-        for (const auto &read : std::initializer_list<std::function<void()>>{
-                 [this] { conn.execute(u"SELECT ID FROM Valores WHERE ID = 1"_s); }, [this] { conn.beginRead(); }}) {
-            try {
-                read();
-                ADD_FAILURE() << "read under the lock";
-            } catch (const db::Busy &e) {
-                EXPECT_EQ(e.message(), told);
-            }
+        try {
+            conn.open(path);
+            ADD_FAILURE() << "opened under the lock";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), u"No se puede leer la base de datos %1: otro programa tiene la base de datos bloqueada; "
+                                   "inténtelo de nuevo."_s.arg(QDir::toNativeSeparators(path)));
         }
+        EXPECT_FALSE(conn.isOpen());
     }
-    EXPECT_EQ(rows(u"SELECT ID FROM Valores WHERE ID = 1"_s), (std::vector<QStringList>{{u"1"_s}}));
 
-    // A lock let go while the read waits: the read goes on.
     conn.setBusyTimeout(60000);
     std::promise<void> held;
     std::thread other([&held, this] {
@@ -541,40 +537,59 @@ TEST_F(DatabaseTest, AnotherProgramsLockIsWaitedForAndThenTold)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     });
     held.get_future().wait();
-    EXPECT_NO_THROW(conn.beginRead());
+    EXPECT_NO_THROW(conn.open(path));
     EXPECT_EQ(rows(u"SELECT ID FROM Valores WHERE ID = 2"_s), (std::vector<QStringList>{{u"2"_s}}));
-    conn.endRead();
     other.join();
 }
 
-// Between beginRead and endRead the connection keeps the read lock: another program cannot take
-// the file for writing, so no query in between can find it locked.
-TEST_F(DatabaseTest, AReadKeepsItsLockUntilItEnds)
+// Once open, the connection reads its own copy and holds nothing of the file: whatever becomes of
+// the file, every query gives what it gave, and another program takes the file at once.
+TEST_F(DatabaseTest, TheCopyReadsTheSameWhateverBecomesOfTheFile)
 {
-    sqlite3 *writer = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    const auto writerLocks = [writer] {
-        const bool locked = sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (locked)
-            sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
-        return locked;
+    const auto everything = [this] {
+        return rows(u"SELECT * FROM Valores"_s).size() + rows(u"SELECT * FROM Descripciones_Cubiertas"_s).size();
     };
-    conn.beginRead();
-    conn.beginRead(); // already reading: nothing more
-    EXPECT_FALSE(writerLocks());
-    EXPECT_EQ(rows(u"SELECT count(*) FROM Valores"_s), (std::vector<QStringList>{{u"11"_s}}));
-    EXPECT_FALSE(writerLocks());
-    conn.endRead();
-    EXPECT_TRUE(writerLocks());
-    conn.endRead(); // nothing to end
-    EXPECT_TRUE(writerLocks());
-
-    // A connection closed while reading lets the file go as well.
-    conn.beginRead();
-    conn.close();
-    EXPECT_TRUE(writerLocks());
-    conn.endRead();
-    sqlite3_close(writer);
+    const std::vector<QStringList> before = rows(u"SELECT Nombre, RA FROM Valores ORDER BY ID"_s);
+    const std::size_t count = everything();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    file.close();
+    const auto overwrite = [this](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    const auto changeARow = [this] {
+        sqlite3 *writer = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(writer, "UPDATE Valores SET RA = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(writer);
+    };
+    const std::pair<const char *, std::function<void()>> changes[] = {
+        {"locked by another program", [] {}},
+        {"a row changed by another program", changeARow},
+        {"emptied", [&] { overwrite({}); }},
+        {"cut to half", [&] { overwrite(original.left(original.size() / 2)); }},
+        {"written over with text", [&] { overwrite(QByteArray("otra cosa\n").repeated(500)); }},
+        {"deleted", [this] { ASSERT_TRUE(QFile::remove(path)); }},
+        {"renamed", [this] { ASSERT_TRUE(QFile::rename(path, path + u".old"_s)); }},
+        {"replaced by a folder", [this] { ASSERT_TRUE(QFile::remove(path) && QDir().mkdir(path)); }},
+    };
+    for (const auto &[what, change] : changes) {
+        SCOPED_TRACE(what);
+        {
+            OtherProgramLock lock(path); // taken at once: the connection holds no lock
+            EXPECT_EQ(rows(u"SELECT Nombre, RA FROM Valores ORDER BY ID"_s), before);
+        }
+        change();
+        EXPECT_EQ(rows(u"SELECT Nombre, RA FROM Valores ORDER BY ID"_s), before);
+        EXPECT_EQ(everything(), count);
+        // The file back as it was, for the next change.
+        QDir(path).removeRecursively();
+        QFile::remove(path + u".old"_s);
+        overwrite(original);
+    }
 }
 
 TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)
@@ -663,10 +678,7 @@ protected:
         try {
             db::Connection conn;
             conn.open(path);
-            conn.beginRead();
-            const QString n = conn.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText();
-            conn.endRead();
-            return n.toStdString();
+            return conn.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText().toStdString();
         } catch (const db::Error &e) {
             return e.message().toStdString();
         }
@@ -676,8 +688,9 @@ protected:
     QString path;
 };
 
-// In a folder the program may write in, it leaves neither file behind, unless another program
-// still uses them or -wal holds changes, which are SQLite's to write into the file.
+// In a folder the program may write in, it leaves neither file behind once it has read the file,
+// unless another program still uses them or -wal holds changes, which are SQLite's to write into
+// the file.
 TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
 {
     const QByteArray before = digestOf(path);
@@ -685,13 +698,12 @@ TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
         db::Connection first;
         db::Connection second;
         first.open(path);
+        EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
         second.open(path);
+        EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
         EXPECT_EQ(first.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText(), u"11"_s);
-        EXPECT_EQ(filesBeside(), (QStringList{u"BaseDatos.sqlite-shm"_s, u"BaseDatos.sqlite-wal"_s})) << "SQLite's own";
-        first.close();
-        EXPECT_EQ(filesBeside().size(), 2) << "the second connection still reads through them";
         EXPECT_EQ(second.execute(u"SELECT count(*) AS n FROM Valores"_s)[u"n"_s].toText(), u"11"_s);
-    } // the second closes with the program
+    }
     EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
     EXPECT_EQ(digestOf(path), before);
 

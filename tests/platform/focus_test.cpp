@@ -56,8 +56,8 @@ struct Window
         strip.addTab(u"Fachada 2"_s);
         bar.move(300, 10, 17, 200);
         bar.setMax(100);
-        box.onLostFocus = [this](bool canChange) {
-            log << (canChange ? u"lost"_s : u"lost, nothing can change"_s);
+        box.onLostFocus = [this] {
+            log << u"lost"_s;
             return !keep;
         };
         box.onChange = [this] { log << u"change "_s + box.text(); };
@@ -286,7 +286,7 @@ TEST(UiFocus, AnInputRunsOnlyOnAControlThatStillTakesItOnceTheBoxLetsGo)
             Window w;
             ASSERT_EQ(user::type(w.box, u"3"_s), QString());
             ui::Control &target = input.target(w);
-            w.box.onLostFocus = [&w, &target, &change](bool) {
+            w.box.onLostFocus = [&w, &target, &change] {
                 w.log << u"lost"_s;
                 change.apply(w, target);
                 return true;
@@ -313,7 +313,7 @@ TEST(UiFocus, AnInputRunsOnlyOnAControlThatStillTakesItOnceTheBoxLetsGo)
         open.move(10, 10, 80, 25);
         open.onClick = [&w] { w.log << u"open"_s; };
         ASSERT_EQ(user::type(w.box, u"3"_s), QString());
-        w.box.onLostFocus = [&w, &frame](bool) {
+        w.box.onLostFocus = [&w, &frame] {
             w.log << u"lost"_s;
             frame.setVisible(false);
             return true;
@@ -330,7 +330,7 @@ TEST(UiFocus, AnInputRunsOnlyOnAControlThatStillTakesItOnceTheBoxLetsGo)
         if (struckBefore)
             w.type.setValue(2);
         ASSERT_EQ(user::type(w.box, u"3"_s), QString());
-        w.box.onLostFocus = [&w](bool) {
+        w.box.onLostFocus = [&w] {
             w.log << u"lost"_s;
             w.type.setValue(2);
             return true;
@@ -349,36 +349,6 @@ TEST(UiFocus, AnInputRunsOnlyOnAControlThatStillTakesItOnceTheBoxLetsGo)
     }
     desktop::setBeepHook({});
     desktop::resetBeepCount();
-}
-
-// Where the window's gate refuses the box's input now, LostFocus is told that nothing can change,
-// and the focus goes on.
-// A box marked unfinished loses the focus in an input of its own, which the window's gate is asked
-// about; where the gate refuses it, LostFocus is told that nothing can change, and the focus goes
-// on. Unmarked, the focus leaves it without asking the gate.
-TEST(UiFocus, AnUnfinishedBoxLosesTheFocusInAnInputTheGateIsAskedAbout)
-{
-    for (const bool open : {true, false}) {
-        for (const bool unfinished : {true, false}) {
-            SCOPED_TRACE(std::string(open ? "open" : "refused") + (unfinished ? ", unfinished" : ""));
-            Window w;
-            ASSERT_EQ(user::type(w.box, u"3"_s), QString());
-            w.box.setUnfinished(unfinished);
-            int asked = 0;
-            ui::InputGate gate;
-            gate.asks = [&w](const ui::Control &c) { return &c == &w.box; };
-            gate.enter = [&asked, open] {
-                ++asked;
-                return open;
-            };
-            w.form.setInputGate(gate);
-            w.log.clear();
-            ASSERT_EQ(user::click(w.next), QString());
-            EXPECT_EQ(asked, unfinished ? 1 : 0);
-            EXPECT_EQ(w.log, (QStringList{open || !unfinished ? u"lost"_s : u"lost, nothing can change"_s, u"next"_s}));
-            EXPECT_EQ(w.form.focusedBox(), nullptr);
-        }
-    }
 }
 
 // Enter in a box is a key press of its own (13), and edits nothing; a change handler knows the

@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop.h"
 #include "shell/context.h"
 #include "shell/form1.h"
+#include "shell/shell.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
 
@@ -181,52 +182,37 @@ TEST(RandomUseChecks, EachPromiseBrokenIsAFinding)
     }
 }
 
-// While another program locks the catalogue or writes another over it, an input refused at the
-// gate (here a click that would finish the Ld waiting in its box) changes nothing of the design: the
-// box shows again the number its step holds, and every answer stays. Also once the file is back.
-TEST(RandomUseChecks, AnInputRefusedForTheCatalogueChangesNothing)
+// While another program locks the catalogue, writes another over it, empties or deletes it, nothing
+// the user sees changes: the session done again without it opens the same windows and leaves the
+// same state after each action. A fault that reads the changed file would change the design, or
+// open a notice.
+TEST(RandomUseChecks, AnotherProgramAtWorkChangesNothingTheUserSees)
 {
-    const QStringList waiting = intoStepZero
-                                + QStringList{u"click Paso00_Option01(0)"_s, u"type Paso00_Text01 66"_s,
-                                              u"click Paso00_Option02(1)"_s, u"click PasoSiguiente"_s,
-                                              u"click Paso01_Option01(0)"_s, u"click Menu_Pasos(0)"_s,
-                                              u"key Paso00_Text01 End"_s, u"key Paso00_Text01 Backspace"_s,
-                                              u"key Paso00_Text01 Backspace"_s, u"type Paso00_Text01 8"_s,
-                                              u"type Paso00_Text01 0"_s};
-    const struct
-    {
-        const char *what, *starts, *ends;
-    } works[] = {{"locked", "lock", "unlock"}, {"another catalogue over it", "replace", "restore"}};
-    for (const auto &w : works) {
-        SCOPED_TRACE(w.what);
-        const QStringList script = waiting
-                                   + QStringList{u"catalogue "_s + QString::fromUtf8(w.starts), u"reply ok"_s,
-                                                 u"click Paso00_Option02(0)"_s, u"catalogue "_s + QString::fromUtf8(w.ends),
-                                                 u"click Menu_Pasos(1)"_s};
-        const QStringList quiet = findings(script);
-        EXPECT_TRUE(quiet.isEmpty()) << told(quiet);
-        // The refused click changed the building type, as a fault would.
-        const QStringList found = findings(script, [](AppContext &ctx) { ctx.form1->Paso01_Option01(1).setValue(1); },
-                                           int(script.indexOf(u"click Paso00_Option02(0)"_s)));
-        ASSERT_EQ(found.size(), 1);
-        EXPECT_TRUE(found[0].contains(u"\"click Form1.Paso00_Option02(0)\" no se admitió porque otro programa trabaja con "
-                                      u"la base de datos, y cambió el diseño: Form1.Paso01_Option01(1) «1» en vez de «0»"_s))
-            << told(found);
-    }
-}
-
-// After start-up the catalogue is read only within an input that its window's gate let in.
-TEST(RandomUseChecks, AReadOutsideAnAdmittedInputIsAFinding)
-{
-    const QStringList quiet = findings(facadePicked);
+    const QStringList script = intoStepZero
+                               + QStringList{u"click Paso00_Option01(0)"_s, u"catalogue lock"_s, u"type Paso00_Text01 66"_s,
+                                             u"click Paso00_Option02(1)"_s, u"catalogue unlock"_s, u"catalogue replace"_s,
+                                             u"click PasoSiguiente"_s, u"catalogue empty"_s, u"click Paso01_Option01(0)"_s,
+                                             u"catalogue delete"_s, u"click Menu_Pasos(0)"_s, u"catalogue restore"_s,
+                                             u"click Menu_Pasos(1)"_s};
+    const QStringList quiet = findings(script);
     EXPECT_TRUE(quiet.isEmpty()) << told(quiet);
-    const QStringList found = findings(facadePicked, [](AppContext &ctx) {
-        ctx.cnn.execute(u"SELECT Codigo_solucion_tipo FROM Descripciones_Fachadas"_s);
-    });
-    ASSERT_EQ(found.size(), 1);
-    EXPECT_TRUE(found[0].contains(u"la base de datos se leyó fuera de una entrada admitida: SELECT Codigo_solucion_tipo "
-                                  u"FROM Descripciones_Fachadas"_s))
-        << told(found);
+
+    const int during = int(script.indexOf(u"click Paso01_Option01(0)"_s));
+    const QStringList changed = findings(script, [](AppContext &ctx) { ctx.form1->Paso01_Option01(1).setValue(1); }, during);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_TRUE(changed[0].contains(u"con otro programa trabajando en la base de datos, «click Form1.Paso01_Option01(0)» "
+                                    u"(línea "_s))
+        << told(changed);
+    EXPECT_TRUE(changed[0].contains(u"dejó otro estado que sin él: Form1.Paso01_Option01(1) «1» en vez de «0»"_s))
+        << told(changed);
+
+    QStringList withNotice = script;
+    withNotice.insert(during, u"reply ok"_s);
+    const QStringList notice = findings(withNotice, [](AppContext &ctx) { shell::showNotice(ctx, u"La base de datos ha cambiado."_s); },
+                                        during + 1);
+    ASSERT_EQ(notice.size(), 1);
+    EXPECT_TRUE(notice[0].contains(u"sin otro programa trabajando en la base de datos, la misma sesión no es igual: "_s))
+        << told(notice);
 }
 
 // A step page entered again with the same answers elsewhere keeps what was picked on it and offers

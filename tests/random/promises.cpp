@@ -166,13 +166,16 @@ Answers answersOf(AppContext &ctx, const ui::Control *offerPage, int accepted)
     return out;
 }
 
-QString differences(const Answers &before, const Answers &now)
+namespace {
+
+template <typename Map, typename Name>
+QString differencesBy(const Map &before, const Map &now, Name name)
 {
     QStringList out;
     int count = 0;
-    const auto add = [&](const ui::Control *c, const QString &was, const QString &is) {
+    const auto add = [&](const auto &key, const QString &was, const QString &is) {
         if (++count <= 4)
-            out << reference(c) + u" «"_s + QString(is).left(120) + u"» en vez de «"_s + QString(was).left(120) + u'»';
+            out << name(key) + u" «"_s + QString(is).left(120) + u"» en vez de «"_s + QString(was).left(120) + u'»';
     };
     for (auto i = before.cbegin(); i != before.cend(); ++i) {
         const auto found = now.constFind(i.key());
@@ -187,6 +190,28 @@ QString differences(const Answers &before, const Answers &now)
     if (count > 4)
         out << u"y "_s + QString::number(count - 4) + u" más"_s;
     return out.join(u"; "_s).replace(u"\r\n"_s, u" / "_s);
+}
+
+} // namespace
+
+QString differences(const Answers &before, const Answers &now)
+{
+    return differencesBy(before, now, reference);
+}
+
+Seen seenOf(AppContext &ctx)
+{
+    Seen out;
+    const Answers answers = answersOf(ctx);
+    for (auto i = answers.cbegin(); i != answers.cend(); ++i)
+        out.insert(reference(i.key()), i.value());
+    out.insert(u"el paso en pantalla"_s, QString::number(wizard::stepOnScreen(*ctx.form1)));
+    return out;
+}
+
+QString differences(const Seen &before, const Seen &now)
+{
+    return differencesBy(before, now, [](const QString &name) { return name; });
 }
 
 Offer offerOf(AppContext &ctx, const ui::Frame &page)

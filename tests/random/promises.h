@@ -5,6 +5,7 @@
 // its notes quote and whether a step looks complete.
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,12 @@ using Answers = QHash<const ui::Control *, QString>;
 Answers answersOf(AppContext &ctx, const ui::Control *offerPage = nullptr, int accepted = -1);
 // What differs, a few items in words: "Form1.Paso02_Text01(1) «2» en vez de «20»".
 QString differences(const Answers &before, const Answers &now);
+
+// What the user sees: every answer (answersOf) by the name of its control, and the step on screen,
+// so that two runs of the program, each with its own windows, compare.
+using Seen = QMap<QString, QString>;
+Seen seenOf(AppContext &ctx);
+QString differences(const Seen &before, const Seen &now);
 
 // The offer of a step page: which of its image options are struck, and the side note.
 struct Offer

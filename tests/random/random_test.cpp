@@ -3,9 +3,8 @@
 // what the README promises holds (promises.h): "No" keeps every answer, a box holds one number and
 // a note or question quotes it, only a complete step unlocks the next, a page entered again with
 // the same answers keeps its pick and offers the same, an option that only shows other types asks
-// nothing, the chooser opens only for the type picked, an Ld step 0 refuses asks nothing, and an
-// input refused while another program locks the catalogue or writes over it changes nothing; and
-// the catalogue is read only within an input that its window's gate let in.
+// nothing, the chooser opens only for the type picked, an Ld step 0 refuses asks nothing, and
+// another program at work on the catalogue changes nothing the user sees.
 // ARCILEX_RANDOM_ACTIONS sets the actions of each seed and ARCILEX_RANDOM_SESSION those of one
 // session (./dev fuzz); ARCILEX_RANDOM_SEEDS adds seeds, ARCILEX_RANDOM_EXPORTS=0 leaves the report
 // buttons alone; ARCILEX_RANDOM_TIME_LIMIT and ARCILEX_RANDOM_ACTION_LIMIT set the seconds a seed

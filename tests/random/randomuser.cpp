@@ -105,20 +105,6 @@ int chooserPageOnScreen(const chooser::Form3 &f)
     return 0;
 }
 
-// The design as the answers hold it, apart from the boxes whose number waits to be finished (the
-// step holds the one before it), each number box by the number it holds ("3" for "3.").
-Answers designOf(AppContext &ctx, const QList<const ui::Control *> &waiting)
-{
-    Answers design = answersOf(ctx);
-    for (const ui::Control *box : waiting)
-        design.remove(box);
-    static const QRegularExpression number(u"^[0-9]*\\.?[0-9]*$"_s);
-    for (auto i = design.begin(); i != design.end(); ++i)
-        if (i.key() && i.key()->kind() == ui::Kind::TextBox && number.match(i.value()).hasMatch())
-            i.value() = heldNumber(i.value());
-    return design;
-}
-
 class Session
 {
 public:
@@ -153,7 +139,8 @@ private:
     void checkOffer();
     void otherProgramActs();
     void otherProgram(const QString &what);
-    void watchGates();
+    void live();
+    void replayWithoutOtherProgram();
     bool scripting() const { return !m_options.script.isEmpty(); }
     int below(int n) { return n <= 1 ? 0 : int(m_rng() % std::uint32_t(n)); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
@@ -183,6 +170,7 @@ private:
     QStringList m_replies;    // the script's replies waiting for their windows
     int m_presses = 0;
     bool m_stop = false;
+    bool m_found = false; // a finding ended the session
     bool m_kept = false;
     AppContext *m_ctx = nullptr;
     Journal m_journal;
@@ -219,15 +207,14 @@ private:
     Offer m_offer;        // its offer after the last action, when it showed
     bool m_offerShown = false;
 
-    // Another program at work on the catalogue now and then: it holds the file locked, or writes
-    // another catalogue, nothing or half of it over it, for a span of actions, and then lets it go
-    // or puts it back. An input the windows' gates refuse, none let in, changes nothing.
+    // Another program at work on the catalogue now and then: it holds the file locked, writes
+    // another catalogue, nothing or half of it over it, or deletes it, for a span of actions, and
+    // then lets it go or puts it back. Nothing the user sees changes: the session, done again
+    // without it, opens the same windows and leaves the same state after each action.
     std::optional<walk::OtherProgram> m_other;
-    int m_otherLeft = 0; // actions the other program's work lasts
-    struct GateCount
-    {
-        int refused = 0, admitted = 0, passed = 0; // the last: inputs that did not ask
-    } m_gates;
+    int m_otherLeft = 0;        // actions the other program's work lasts
+    bool m_otherWorked = false; // in this session
+    QMap<int, Seen> m_seen;     // after each action on the main window, by its walk's last line
 };
 
 // An option button not selected, whose question still holds an answer the program gave that the
@@ -261,9 +248,10 @@ QString Session::reference(const ui::Control &c) const
 
 void Session::finding(const QString &what)
 {
-    if (m_stop)
+    if (m_found)
         return;
     m_stop = true;
+    m_found = true;
     m_kept = true;
     const QString line = QString(what).replace(u"\r\n"_s, u" / "_s).replace(u'\n', u' ');
     m_journal.line(u"# "_s + line);
@@ -594,18 +582,6 @@ void Session::take(const Candidate &chosen, ui::Form *modal)
         if (m_looking)
             m_beforeLook = answersOf(*m_ctx);
     }
-    // While another program works on the catalogue: an input the gates refuse, none let in,
-    // changes no answer; a number waiting in its box may go back to the one the step holds.
-    const bool otherAtWork = m_other && (m_other->locked() || m_other->changed());
-    const GateCount gatesBefore = m_gates;
-    Answers beforeRefusal;
-    QList<const ui::Control *> waiting;
-    if (otherAtWork) {
-        for (ui::Form *form : {static_cast<ui::Form *>(m_ctx->form1.get()), static_cast<ui::Form *>(m_ctx->form3.get())})
-            if (const ui::TextBox *box = form ? form->focusedBox() : nullptr; box && box->unfinished())
-                waiting << box;
-        beforeRefusal = designOf(*m_ctx, waiting);
-    }
     QElapsedTimer timer;
     timer.start();
     m_nested.push_back(0);
@@ -650,12 +626,6 @@ void Session::take(const Candidate &chosen, ui::Form *modal)
     }
     if (m_ctx->programEnded)
         finding(u"el programa terminó tras \""_s + line + u'"');
-    if (otherAtWork && m_gates.refused > gatesBefore.refused && m_gates.admitted == gatesBefore.admitted
-        && m_gates.passed == gatesBefore.passed) {
-        if (const QString changed = differences(beforeRefusal, designOf(*m_ctx, waiting)); !changed.isEmpty())
-            finding(u"\""_s + line + u"\" no se admitió porque otro programa trabaja con la base de datos, y cambió el diseño: "_s
-                    + changed);
-    }
     if (std::exchange(m_ctx->clearing.unasked, 0) > 0)
         finding(u"se borraron respuestas sin preguntar tras \""_s + line + u'"');
     // The random user induces no fault (its save answers are folders that can be written, the
@@ -685,8 +655,10 @@ void Session::take(const Candidate &chosen, ui::Form *modal)
             m_summary.chooserPages.insert(page);
     if (isAccept(*chosen.control) && chosen.control->form() == m_ctx->form3.get() && !m_ctx->form3->visible())
         ++m_accepted;
-    if (onMain && !m_stop && !ui::Form::modalForm())
+    if (onMain && !m_stop && !ui::Form::modalForm()) {
         keepPromises(chosen, line, editingBefore);
+        m_seen.insert(m_journal.lastRunLine(), seenOf(*m_ctx));
+    }
     if (m_options.memoryEvery > 0 && m_summary.actions % m_options.memoryEvery == 0) {
         std::printf("%s: %d acciones, memoria en uso %ld kB (imágenes guardadas %lld kB), residente %ld kB "
                     "(máxima %ld kB)\n",
@@ -864,43 +836,16 @@ void Session::onModal(ui::Form &form)
                     + u") no se puede dejar sin terminar el programa"_s);
             break;
         }
+        otherProgramActs();
         act(leaving);
     }
 }
 
-// Counts what the inputs of the main window and the chooser meet at their windows' gates.
-void Session::watchGates()
-{
-    for (ui::Form *form : {static_cast<ui::Form *>(m_ctx->form1.get()), static_cast<ui::Form *>(m_ctx->form3.get())}) {
-        if (!form)
-            continue;
-        ui::InputGate gate = form->inputGate();
-        const auto counted = [this](std::function<bool()> ask) -> std::function<bool()> {
-            if (!ask)
-                return {};
-            return [this, ask] {
-                const bool in = ask();
-                ++(in ? m_gates.admitted : m_gates.refused);
-                return in;
-            };
-        };
-        gate.enter = counted(gate.enter);
-        gate.again = counted(gate.again);
-        gate.asks = [this, asks = gate.asks](const ui::Control &c) {
-            const bool ask = !asks || asks(c);
-            m_gates.passed += !ask;
-            return ask;
-        };
-        form->setInputGate(std::move(gate));
-    }
-}
-
-// Another program's work on the catalogue, between the user's actions on the main window (a
-// window the program opened would hold the catalogue's read lock): now and then it begins, and
-// after a span of actions it ends.
+// Another program's work on the catalogue, between the user's actions, also in a window the
+// program opened: now and then it begins, and after a span of actions it ends.
 void Session::otherProgramActs()
 {
-    if (m_stop || !m_other || scripting() || ui::Form::modalForm())
+    if (m_stop || !m_other || scripting())
         return;
     if (m_other->locked() || m_other->changed()) {
         if (--m_otherLeft <= 0)
@@ -912,7 +857,7 @@ void Session::otherProgramActs()
     const bool pending = box && (box->unfinished() || box->text().endsWith(u'.'));
     if (!chance(pending ? 1.0 / 8 : 1.0 / 200))
         return;
-    static const char *const kinds[] = {"lock", "lock", "lock", "replace", "empty", "cut"};
+    static const char *const kinds[] = {"lock", "lock", "lock", "replace", "empty", "cut", "delete"};
     m_otherLeft = 1 + below(20);
     otherProgram(QString::fromLatin1(kinds[below(int(std::size(kinds)))]));
 }
@@ -920,9 +865,50 @@ void Session::otherProgramActs()
 void Session::otherProgram(const QString &what)
 {
     m_journal.line(u"catalogue "_s + what);
-    // Between inputs the program holds no lock of its own: another program takes the file.
+    m_otherWorked = true;
     if (const QString why = m_other->act(what); !why.isEmpty())
         finding(u"otro programa no pudo hacer «catalogue "_s + what + u"»: "_s + why);
+}
+
+// The session done again as a walk, without the other program (its lines left as comments, so
+// that the lines keep their numbers), on the program folder's own catalogue: every window opens
+// as it opened, and after each action on the main window the state is the same.
+void Session::replayWithoutOtherProgram()
+{
+    QFile written(m_journal.path());
+    if (!written.open(QIODevice::ReadOnly)) {
+        finding(u"no se puede leer "_s + m_journal.path());
+        return;
+    }
+    QStringList lines = QString::fromUtf8(written.readAll()).split(u'\n');
+    for (QString &line : lines)
+        if (line.startsWith(u"catalogue "_s))
+            line.prepend(u"# "_s);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(u"sin-otro-programa.walk"_s);
+    QFile replay(path);
+    if (!replay.open(QIODevice::WriteOnly) || replay.write(lines.join(u'\n').toUtf8()) < 0) {
+        finding(u"no se puede escribir "_s + path);
+        return;
+    }
+    replay.close();
+    QMap<int, Seen> seen;
+    const walk::Result result = walk::runFile(path, [&](AppContext &ctx, int line) {
+        m_watchdog.actionEnded();
+        if (m_seen.contains(line) && ctx.form1)
+            seen.insert(line, seenOf(ctx));
+    });
+    for (auto i = m_seen.cbegin(); i != m_seen.cend(); ++i) {
+        const QString changed = differences(seen.value(i.key()), i.value());
+        if (!changed.isEmpty()) {
+            finding(u"con otro programa trabajando en la base de datos, «"_s + lines.value(i.key() - 1).trimmed()
+                    + u"» (línea "_s + QString::number(i.key()) + u") dejó otro estado que sin él: "_s + changed);
+            return;
+        }
+    }
+    if (!result.passed)
+        finding(u"sin otro programa trabajando en la base de datos, la misma sesión no es igual: "_s
+                + result.failures.join(u" / "_s).replace(path, u"línea"_s));
 }
 
 // Whether a wandering session leans towards progress now. A leg that starts after wandering
@@ -953,6 +939,20 @@ void Session::run()
         return;
     }
     m_watchdog.walk(path);
+    live();
+    m_other.reset(); // the program folder back
+    if (m_otherWorked && !m_found)
+        replayWithoutOtherProgram();
+    const bool keep = m_kept || m_options.keepWalks;
+    m_journal.close(keep);
+    if (keep)
+        m_summary.walks << path;
+    ++m_summary.sessions;
+}
+
+// The session itself, on a context of its own, gone when it returns.
+void Session::live()
+{
     AppContext ctx;
     m_ctx = &ctx;
     ui::Form::setModalHandler([this](ui::Form &form) { onModal(form); });
@@ -979,15 +979,6 @@ void Session::run()
             finding(u"el programa no arrancó"_s);
     } catch (const std::exception &e) {
         finding(u"error al arrancar: "_s + QString::fromUtf8(e.what()));
-    }
-    if (!m_stop) {
-        walk::OtherProgram::waitBriefly(ctx);
-        watchGates();
-        // After start-up the catalogue is read only within an input its window's gate let in.
-        ctx.cnn.setQueryObserver([this](const QString &sql) {
-            if (!m_ctx->cnn.reading())
-                finding(u"la base de datos se leyó fuera de una entrada admitida: "_s + sql);
-        });
     }
     // A wandering session mostly starts from a project carried towards the report as a progress
     // session would, and wanders from there, so that it goes back and aside on every step and not
@@ -1026,13 +1017,7 @@ void Session::run()
     desktop::setBeepHook({});
     desktop::setSaveDialogHook({});
     desktop::setDocumentsFolder({});
-    ctx.cnn.setQueryObserver({});
     m_ctx = nullptr;
-    const bool keep = m_kept || m_options.keepWalks;
-    m_journal.close(keep);
-    if (keep)
-        m_summary.walks << path;
-    ++m_summary.sessions;
 }
 
 long statusKb(const char *field)

@@ -2,12 +2,14 @@
 
 // A random user: from a seed, acts on whatever the shown windows offer (the modal one first),
 // through the same user actions as the walks, and answers message windows with a reply they
-// take, never the one that ends the program. Now and then, between its actions on the main
-// window, another program locks the catalogue, or writes another one, nothing or half of it over
-// it, for a span of actions (the walks' `catalogue` lines, on a copy of the catalogue). Each session is written down as a walk while it
-// runs, so that a crash or a sanitizer report leaves the walk that reproduces it; a session that
-// ends cleanly removes it, one with a finding or a slow action keeps it and says why in a comment
-// ("# acción lenta (… ms): …" after a slow action, "# " and the finding as its last line).
+// take, never the one that ends the program. Now and then, between its actions, another program
+// locks the catalogue, writes another one, nothing or half of it over it, or deletes it, for a
+// span of actions (the walks' `catalogue` lines, on a copy of the catalogue); the session is then
+// done again without it, to see that nothing the user sees changed. Each session is written down
+// as a walk while it runs, so that a crash or a sanitizer report leaves the walk that reproduces
+// it; a session that ends cleanly removes it, one with a finding or a slow action keeps it and
+// says why in a comment ("# acción lenta (… ms): …" after a slow action, "# " and the finding as
+// its last line).
 
 #include <QMap>
 #include <QSet>

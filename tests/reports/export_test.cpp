@@ -121,11 +121,10 @@ TEST_F(ExportTest, BitmapsOnePerPageNamedAfterTheChosenName)
         EXPECT_TRUE(f().Paso18_Image(i).enabled());
 }
 
-// Another program holding the database does not stop an export, which reads nothing from it.
+// Another program holding the database does not stop an export.
 TEST_F(ExportTest, ADatabaseLockedByAnotherProgramLeavesBothExportsAlone)
 {
     copyPagePictures();
-    ctx->cnn.setBusyTimeout(20);
     OtherProgramLock other(ctx->cnn.path());
     saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
     release(f(), 3);

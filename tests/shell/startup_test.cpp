@@ -12,6 +12,7 @@
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
+#include "shell/databasecheck.h"
 #include "shell/shell.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -194,15 +196,15 @@ TEST_F(StartUp, ADatabaseLockedByAnotherProgramIsWaitedForThenTold)
 }
 
 // A catalogue saved in SQLite's WAL journal mode starts the program from a program folder it may
-// write in, and leaves no file of SQLite's beside it when the program ends; and from one it may
-// not write in (a folder of the system's), where SQLite cannot make them.
+// write in, and leaves no file of SQLite's beside it once read; and from one it may not write in (a
+// folder of the system's), where SQLite cannot make them.
 TEST_F(StartUp, ACatalogueInWalModeStartsAndLeavesNothingBeside)
 {
     const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
     writeDatabase(path, u"PRAGMA journal_mode=WAL;"_s);
     const auto beside = [this] { return QDir(folder()).entryList({u"BaseDatos.sqlite-*"_s}, QDir::Files); };
     ASSERT_TRUE(start());
-    EXPECT_EQ(beside().size(), 2) << "SQLite's own, while it reads";
+    EXPECT_TRUE(beside().isEmpty()) << beside().join(u", "_s).toStdString();
     modal.reply(u"yes"_s);
     EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
     EXPECT_TRUE(ctx->programEnded);
@@ -223,6 +225,61 @@ TEST_F(StartUp, ACatalogueInWalModeStartsAndLeavesNothingBeside)
     QFile::setPermissions(folder(), readOnly | QFile::WriteOwner);
     EXPECT_TRUE(run.exited && run.status == 0) << run.status << " " << run.told.toStdString();
     EXPECT_TRUE(beside().isEmpty()) << beside().join(u", "_s).toStdString();
+}
+
+// The program's copy of the catalogue holds every table and view of the file, each with every row
+// as the file gives it: the tables and views the program reads among them. A maker's view too.
+TEST_F(StartUp, TheCopyHoldsEveryTableAndViewOfTheCatalogue)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    writeDatabase(path, u"CREATE VIEW Fachadas_Pesadas AS SELECT Codigo_subtipos, RA_completa_Media FROM "
+                        "Descripciones_Fachadas WHERE Masa_Completa_Media > 200;"_s);
+    ASSERT_TRUE(start());
+
+    // Every row of every table and view of sqlite_master, as text, read on a connection of the file.
+    using Contents = std::map<QString, QStringList>;
+    const auto rowsOf = [](const std::function<QStringList(const QString &sql)> &read) {
+        Contents contents;
+        const QStringList objects = read(u"SELECT type || ' ' || name FROM sqlite_master WHERE type IN ('table', 'view') "
+                                         "ORDER BY name"_s);
+        for (const QString &object : objects) {
+            const QString name = object.section(u' ', 1);
+            contents[object] = read(u"SELECT * FROM \"%1\""_s.arg(name));
+        }
+        contents[u"schema"_s] = read(u"SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY name"_s);
+        return contents;
+    };
+    sqlite3 *file = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const Contents inFile = rowsOf([file](const QString &sql) {
+        QStringList rows;
+        sqlite3_stmt *stmt = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(file, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(file);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList row;
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+                row << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)));
+            rows << row.join(u'|');
+        }
+        sqlite3_finalize(stmt);
+        return rows;
+    });
+    sqlite3_close(file);
+    const Contents inCopy = rowsOf([this](const QString &sql) {
+        QStringList rows;
+        for (db::RecordSet rs = ctx->cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                row << rs.field(rs.fieldName(i)).textOrEmpty();
+            rows << row.join(u'|');
+        }
+        return rows;
+    });
+    EXPECT_TRUE(inCopy == inFile);
+    EXPECT_TRUE(inCopy.count(u"view Fachadas_Pesadas"_s) && !inCopy.at(u"view Fachadas_Pesadas"_s).isEmpty());
+    for (const shell::RequiredTable &table : shell::requiredTables())
+        EXPECT_TRUE(inCopy.count(u"table "_s + QString::fromUtf16(table.name))) << QString::fromUtf16(table.name).toStdString();
 }
 
 TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)

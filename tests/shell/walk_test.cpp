@@ -134,7 +134,7 @@ TEST_F(Walk, PrintsEachFailedExpectationAndCountsWalks)
          {u"1: orden desconocida: jump"_s}},
         {"an unknown work of another program on the catalogue",
          u"catalogue jump\nexpect state PasoActual = 99\n"_s,
-         {u"1: catalogue lock, unlock, replace, empty, cut o restore"_s}},
+         {u"1: catalogue lock, unlock, replace, empty, cut, delete o restore"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,24 +157,6 @@ TEST_F(Walk, SeveralFilesEachOnAFreshStart)
     EXPECT_EQ(r.lines, (QStringList{path(u"c.walk"_s) + u":1: expected Fr_Datos.Visible = false, got true"_s,
                                     u"2 passed, 1 failed"_s}));
     EXPECT_EQ(r.exitCode, 1);
-}
-
-// After start-up the program reads its catalogue only within an input its window's gate let in: a
-// read elsewhere (here one the observer makes after a line) fails the walk at that line.
-TEST_F(Walk, AReadOfTheCatalogueOutsideAnAdmittedInputFailsTheWalk)
-{
-    QFile file(path(u"r.walk"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write((toStepZero + u"expect state PasoActual = 0\n"_s).toUtf8());
-    file.close();
-    desktop::setProgramFolder(qEnvironmentVariable("ARCILEX_PROGRAM_DIR"));
-    const walk::Result result = walk::runFile(file.fileName(), [](AppContext &ctx, int line) {
-        if (line == 3)
-            ctx.cnn.execute(u"SELECT Codigo_solucion_tipo FROM Descripciones_Fachadas"_s);
-    });
-    desktop::setProgramFolder({});
-    EXPECT_EQ(result.failures, QStringList{file.fileName() + u":3: lectura de la base de datos fuera de una entrada "
-                                                             u"admitida: SELECT Codigo_solucion_tipo FROM Descripciones_Fachadas"_s});
 }
 
 TEST_F(Walk, AMissingFileFails)

@@ -314,48 +314,28 @@ TEST_F(Facades, ScrollBarsMoveTheirDrawing)
     EXPECT_DOUBLE_EQ(w.Paso02_Picture02(1).top(), bar.top() - 100);
 }
 
-// Another program holding the database: an input whose handler would query it waits a while, is
-// told and dropped; every answer stays, and the same input once the file is free does what it does.
-TEST_F(Facades, ALockedDatabaseIsToldAndTheInputCanBeRepeated)
+// Another program holding the database, or the file gone: the inputs read the program's own copy,
+// so that each does at once what it does with the file free, and nothing is told.
+TEST_F(Facades, ALockedOrMissingDatabaseChangesNoInput)
 {
     shell::Form1 &w = f();
     click(w.Paso02_OptionA(1));
     pick(w.Paso02_Combo01(1), 1);
-    ctx->cnn.setBusyTimeout(20);
-    const QString told = u"No se puede leer la base de datos %1: otro programa tiene la base de datos bloqueada; "
-                         "inténtelo de nuevo.\r\nEl diseño sigue como estaba."_s
-                             .arg(QDir::toNativeSeparators(QFileInfo(ctx->cnn.path()).absoluteFilePath()));
     const qsizetype opened = modal.opened().size();
     {
         OtherProgramLock other(ctx->cnn.path());
-        modal.reply(u"ok"_s);
-        type(w.Paso02_Text01(1), u"3"_s); // its release asks nothing more
-        modal.reply(u"ok"_s);
-        click(w.PasoAnterior);
-        modal.reply(u"ok"_s);
+        type(w.Paso02_Text01(1), u"30"_s);
+        EXPECT_TRUE(w.Paso02_Frame02(1).visible());
         selectTab(w.Paso02_TabStrip01, 2);
-        EXPECT_EQ(modal.opened().mid(opened), QStringList(3, u"Form4"_s));
-        EXPECT_EQ(ctx->form4->Avisos_Texto, told);
-        EXPECT_EQ(w.Paso02_Text01(1).text(), QString());
-        EXPECT_FALSE(w.Paso02_Frame02(1).visible());
-        EXPECT_EQ(w.Paso02_TabStrip01.selectedIndex(), 1);
-        EXPECT_TRUE(w.FramePaso(2).visible());
-        EXPECT_EQ(w.PasoActual, 2);
-        // The answers given so far.
-        EXPECT_TRUE(w.Paso00_Option01(0).value());
-        EXPECT_EQ(w.Paso00_Text01.text(), u"65"_s);
-        EXPECT_TRUE(w.Paso00_Option02(1).value());
-        EXPECT_TRUE(w.Paso01_Option01(0).value());
-        EXPECT_TRUE(w.Paso02_OptionA(1).value());
-        EXPECT_EQ(w.Paso02_Combo01(1).listIndex(), 1);
+        EXPECT_EQ(w.Paso02_TabStrip01.selectedIndex(), 2);
     }
-    type(w.Paso02_Text01(1), u"30"_s);
-    EXPECT_TRUE(w.Paso02_Frame02(1).visible());
-    // The same answers on a tab of their own, without a lock, offer the same types.
-    selectTab(w.Paso02_TabStrip01, 2);
+    ASSERT_TRUE(QFile::rename(ctx->cnn.path(), ctx->cnn.path() + u".aparte"_s));
     click(w.Paso02_OptionA(2));
     pick(w.Paso02_Combo01(2), 1);
     type(w.Paso02_Text01(2), u"30"_s);
+    ASSERT_TRUE(QFile::rename(ctx->cnn.path() + u".aparte"_s, ctx->cnn.path()));
+    EXPECT_EQ(modal.opened().mid(opened), QStringList());
+    // The same answers on both tabs offer the same types.
     for (int n = 1; n <= int(steps::facadeTypes(w).size()); ++n)
         EXPECT_EQ(buttonValue(1, n), buttonValue(2, n)) << "type " << n;
 }

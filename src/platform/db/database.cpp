@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -204,11 +205,10 @@ QString kindOf(sqlite3 *db, const QString &name)
 // Why a query failed, in the user's words: the file and the reason where the file could not be
 // read, otherwise the table the query reads and, where the engine named it, what in it is amiss
 // (a table, column, function or collation that a view or a column definition uses).
-QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
+QString queryFailure(sqlite3 *db, const QString &file, int code, const QString &why, const QString &sql)
 {
     if (const QString reason = readFailure(code); !reason.isEmpty())
-        return u"No se puede leer la base de datos %1: %2."_s.arg(
-            QDir::toNativeSeparators(QString::fromUtf8(sqlite3_db_filename(db, "main"))), reason);
+        return u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(file), reason);
     const QStringList tables = tablesOf(sql);
     const QString table = tables.value(0);
     static const QRegularExpression named(u"^no such (table|column|function|collation sequence): (\\S+)$"_s);
@@ -243,13 +243,10 @@ QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &s
     return u"No se puede leer la tabla %1 de la base de datos: %2."_s.arg(table, uses);
 }
 
-[[noreturn]] void throwQueryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
+// `file` is the database the copy was read from.
+[[noreturn]] void throwQueryFailure(sqlite3 *db, const QString &file, int code, const QString &why, const QString &sql)
 {
-    const QString message = queryFailure(db, code, why, sql);
-    const QString detail = u"SQLite: %1; consulta: %2"_s.arg(why, sql);
-    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-        throw Busy(message, detail);
-    throw Error(message, detail);
+    throw Error(queryFailure(db, file, code, why, sql), u"SQLite: %1; consulta: %2"_s.arg(why, sql));
 }
 
 } // namespace
@@ -452,6 +449,7 @@ struct RecordSet::Statement
 {
     sqlite3_stmt *stmt = nullptr;
     QString sql;
+    QString file; // the database the copy was read from
     std::vector<QString> names;                      // as the database gives them
     std::unordered_map<QString, int> index;          // lower-case name -> column
     bool inUse = false;
@@ -521,8 +519,9 @@ void RecordSet::step()
         const int code = sqlite3_extended_errcode(db);
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         const QString sql = m_stmt->sql;
+        const QString file = m_stmt->file;
         release();
-        throwQueryFailure(db, code, why, sql);
+        throwQueryFailure(db, file, code, why, sql);
     }
 }
 
@@ -618,6 +617,49 @@ Connection::~Connection()
     close();
 }
 
+namespace {
+
+// A connection that closes itself.
+struct Handle
+{
+    sqlite3 *db = nullptr;
+    ~Handle() { sqlite3_close(db); }
+};
+
+// Why a file could not be read, from the code SQLite gave: an Error to throw.
+Error readError(sqlite3 *db, int code, const QString &path, const QString &engine)
+{
+    if ((code & 0xff) == SQLITE_NOTADB)
+        return Error(u"El archivo %1 no es una base de datos válida."_s.arg(path));
+    if (const QString reason = readFailure(code); !reason.isEmpty())
+        return Error(u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(path), reason));
+    return Error(u"El archivo %1 no es una base de datos válida."_s.arg(path),
+                 u"SQLite: "_s + (engine.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : engine));
+}
+
+// The SHA-1 of the file SQLite has open, read through its own handle: a second open of the file
+// by this process would let go of the connection's lock on it.
+QByteArray fileDigest(sqlite3 *db)
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return {};
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size; at += chunk.size()) {
+        const int n = int(std::min<sqlite3_int64>(chunk.size(), size - at));
+        if (file->pMethods->xRead(file, chunk.data(), n, at) != SQLITE_OK)
+            return {};
+        hash.addData(QByteArrayView(chunk.constData(), n));
+    }
+    return hash.result();
+}
+
+} // namespace
+
 void Connection::open(const QString &path)
 {
     close();
@@ -631,40 +673,64 @@ void Connection::open(const QString &path)
     // SQLite takes an empty file for an empty database.
     if (info.size() == 0)
         throw Error(u"El archivo %1 no es una base de datos válida (está vacío)."_s.arg(path));
-    sqlite3 *handle = nullptr;
+
     const journal::OpenName name = journal::nameToOpen(path);
-    const int rc = sqlite3_open_v2(name.name.constData(), &handle,
-                                   SQLITE_OPEN_READONLY | (name.withoutWalFiles ? SQLITE_OPEN_URI : 0), nullptr);
-    if (rc != SQLITE_OK) {
-        const int code = handle ? sqlite3_extended_errcode(handle) : rc;
-        const QString engine = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(handle);
-        const QString why = readFailure(code);
-        throw Error(why.isEmpty() ? u"No se puede abrir la base de datos %1."_s.arg(path)
-                                  : u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why),
-                    why.isEmpty() ? u"SQLite: "_s + engine : QString());
+    QByteArray digest;
+    Handle copy;
+    {
+        Handle file;
+        const int rc = sqlite3_open_v2(name.name.constData(), &file.db,
+                                       SQLITE_OPEN_READONLY | (name.withoutWalFiles ? SQLITE_OPEN_URI : 0), nullptr);
+        if (rc != SQLITE_OK) {
+            const int code = file.db ? sqlite3_extended_errcode(file.db) : rc;
+            const QString engine = file.db ? QString::fromUtf8(sqlite3_errmsg(file.db)) : QString::fromUtf8(sqlite3_errstr(rc));
+            const QString why = readFailure(code);
+            throw Error(why.isEmpty() ? u"No se puede abrir la base de datos %1."_s.arg(path)
+                                      : u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why),
+                        why.isEmpty() ? u"SQLite: "_s + engine : QString());
+        }
+        sqlite3_busy_timeout(file.db, m_busyTimeout);
+        // One read of the file, waiting for another program's lock: the transaction keeps the
+        // file's read lock until the copy is whole. SQLite reads the header lazily: this also
+        // checks that the file is a database at all.
+        char *err = nullptr;
+        if (sqlite3_exec(file.db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+            const int code = sqlite3_extended_errcode(file.db);
+            const QString why = QString::fromUtf8(err ? err : "");
+            sqlite3_free(err);
+            throw readError(file.db, code, path, why);
+        }
+        digest = fileDigest(file.db);
+        // The copy takes the file's page size, which an in-memory database cannot change later.
+        int pageSize = 0;
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(file.db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            pageSize = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        if (sqlite3_open_v2(":memory:", &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            throw Error(u"No se puede leer la base de datos %1: no hay memoria suficiente."_s.arg(QDir::toNativeSeparators(path)));
+        if (pageSize > 0)
+            sqlite3_exec(copy.db, QByteArray("PRAGMA page_size = " + QByteArray::number(pageSize)).constData(), nullptr,
+                         nullptr, nullptr);
+        sqlite3_backup *backup = sqlite3_backup_init(copy.db, "main", file.db, "main");
+        if (!backup)
+            throw readError(copy.db, sqlite3_extended_errcode(copy.db), path, {});
+        const int stepped = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE) {
+            const int code = sqlite3_extended_errcode(file.db) != SQLITE_OK ? sqlite3_extended_errcode(file.db) : stepped;
+            throw readError(file.db, code, path, QString::fromUtf8(sqlite3_errstr(stepped)));
+        }
+        sqlite3_exec(file.db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    sqlite3_busy_timeout(handle, m_busyTimeout);
-    // SQLite reads the header lazily: check now that this is a database at all.
-    char *err = nullptr;
-    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-        const int code = sqlite3_extended_errcode(handle);
-        const QString why = QString::fromUtf8(err ? err : "");
-        sqlite3_free(err);
-        sqlite3_close(handle);
-        if ((code & 0xff) == SQLITE_NOTADB)
-            throw Error(u"El archivo %1 no es una base de datos válida."_s.arg(path));
-        if (const QString reason = readFailure(code); !reason.isEmpty())
-            throw Error(u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(path), reason));
-        throw Error(u"El archivo %1 no es una base de datos válida."_s.arg(path), u"SQLite: "_s + why);
-    }
-    m_db = handle;
+    // The file's connection is closed: the -wal and -shm files it may have made can go.
+    if (name.wal && !name.withoutWalFiles)
+        journal::removeUnusedWalFiles(path);
+    // Nothing writes to the copy.
+    sqlite3_exec(copy.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    m_db = std::exchange(copy.db, nullptr);
     m_path = path;
-    m_walFiles = name.wal && !name.withoutWalFiles;
-    if (m_walFiles)
-        journal::opened(path);
-    m_watch.start(handle, path);
-    m_dataVersion = dataVersion();
+    m_digest = digest;
 }
 
 void Connection::addTextTest(const char *name, bool (*test)(QUtf8StringView text))
@@ -686,84 +752,15 @@ void Connection::addTextTest(const char *name, bool (*test)(QUtf8StringView text
 void Connection::close()
 {
     m_textTests.clear();
-    m_reading = false;
     m_cache.clear();
     m_uses.clear();
-    m_watch.stop();
-    m_movedVersion = 0;
-    m_movedState = FileState::Unchanged;
+    m_digest.clear();
     if (m_db) {
-        // A statement still held elsewhere keeps the connection, and its files, until it goes.
-        const bool closed = sqlite3_close(m_db) == SQLITE_OK;
-        if (!closed)
+        // A statement still held elsewhere keeps the copy until it goes.
+        if (sqlite3_close(m_db) != SQLITE_OK)
             sqlite3_close_v2(m_db);
         m_db = nullptr;
-        if (m_walFiles && journal::closedLast(m_path) && closed)
-            journal::removeUnusedWalFiles(m_path);
-        m_walFiles = false;
     }
-}
-
-void Connection::setBusyTimeout(int milliseconds)
-{
-    m_busyTimeout = milliseconds;
-    if (m_db)
-        sqlite3_busy_timeout(m_db, milliseconds);
-}
-
-void Connection::beginRead()
-{
-    if (!m_db || m_reading)
-        return;
-    // BEGIN takes no lock; the first read does, and the transaction keeps it.
-    char *err = nullptr;
-    if (sqlite3_exec(m_db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-        const int code = sqlite3_extended_errcode(m_db);
-        const QString why = QString::fromUtf8(err ? err : "");
-        sqlite3_free(err);
-        if (!sqlite3_get_autocommit(m_db))
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throwQueryFailure(m_db, code, why, u"BEGIN"_s);
-    }
-    m_reading = true;
-}
-
-void Connection::endRead()
-{
-    if (!m_db || !m_reading)
-        return;
-    m_reading = false;
-    // Nothing was written: a commit that fails leaves nothing to keep.
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-}
-
-qint64 Connection::dataVersion()
-{
-    sqlite3_stmt *stmt = nullptr;
-    qint64 version = -1;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr) == SQLITE_OK
-        && sqlite3_step(stmt) == SQLITE_ROW)
-        version = sqlite3_column_int64(stmt, 0);
-    sqlite3_finalize(stmt);
-    return version;
-}
-
-FileState Connection::fileState()
-{
-    if (!m_db)
-        return FileState::Unchanged;
-    if (const FileState watched = m_watch.state(); watched != FileState::Unchanged || !m_reading)
-        return watched;
-    // The read has looked at the file's header, which a commit of another program moves.
-    const qint64 version = dataVersion();
-    if (version == m_dataVersion)
-        return FileState::Unchanged;
-    if (version != m_movedVersion) {
-        m_movedVersion = version;
-        m_movedState = FileWatch::classify(m_path);
-    }
-    return m_movedState;
 }
 
 namespace {
@@ -811,7 +808,7 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
             const int code = sqlite3_extended_errcode(m_db);
             sqlite3_finalize(stmt);
-            throwQueryFailure(m_db, code, why, sql);
+            throwQueryFailure(m_db, m_path, code, why, sql);
         }
         return stmt;
     };
@@ -829,6 +826,7 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
     auto entry = std::make_shared<RecordSet::Statement>();
     entry->stmt = stmt;
     entry->sql = sql;
+    entry->file = m_path;
     const int n = sqlite3_column_count(stmt);
     for (int i = 0; i < n; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));
@@ -863,10 +861,6 @@ RecordSet Connection::execute(const QString &sql)
         throw Error(u"La base de datos no está abierta."_s, u"consulta: "_s + sql);
     if (m_observer)
         m_observer(sql);
-    // Pages read from another content would mix two catalogues, or fail as damaged.
-    if (m_watch.state() != FileState::Unchanged)
-        throw Changed(u"La base de datos %1 ha cambiado mientras el programa estaba abierto."_s.arg(
-            QDir::toNativeSeparators(m_path)));
     auto it = m_cache.find(sql);
     if (it != m_cache.end()) {
         m_uses.splice(m_uses.begin(), m_uses, it->second.use);

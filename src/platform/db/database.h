@@ -4,8 +4,6 @@
 // engine's dialect; the connection translates what SQLite reads differently (digit-leading
 // table names, the sorted results of DISTINCT and GROUP BY) and runs them.
 
-#include "platform/db/filewatch.h"
-
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -37,21 +35,6 @@ public:
 private:
     QString m_message;
     QString m_detail;
-};
-
-// The file is locked by another program (one writing to it) for longer than the connection waits.
-class Busy : public Error
-{
-public:
-    using Error::Error;
-};
-
-// The file no longer holds what it held when the connection opened it (FileWatch): nothing more
-// is read from it.
-class Changed : public Error
-{
-public:
-    using Error::Error;
 };
 
 // One field of the current row.
@@ -141,33 +124,25 @@ public:
     Connection &operator=(const Connection &) = delete;
     ~Connection();
 
-    // Opens an existing file read-only. A missing file or one that is not a database raises Error.
-    // A file in WAL journal mode is read from a folder the program cannot write in as long as its
-    // changes are all in it, and leaves no -wal or -shm file behind once closed (see journal.h).
+    // Reads an existing file whole, in one read, into the connection's own in-memory copy, and
+    // closes it: every query reads the copy, so that nothing done to the file later reaches it. A
+    // missing file, one that is not a database, or one another program keeps locked for longer than
+    // the wait below raise Error. A file in WAL journal mode is read from a folder the program cannot
+    // write in as long as its changes are all in it, and leaves no -wal or -shm file behind (see
+    // journal.h).
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
 
-    // How long a read waits for another program's lock on the file before it raises Busy.
+    // How long open waits for another program's lock on the file.
     static constexpr int defaultBusyTimeout = 3000; // ms
-    void setBusyTimeout(int milliseconds);
+    void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
 
-    // Takes the file's read lock now, waiting as above, and keeps it until endRead, so that the
-    // queries between them all read (and read one state of the file). Busy when it cannot.
-    void beginRead();
-    void endRead();
-    // Whether a read is open (beginRead without its endRead yet).
-    bool reading() const { return m_reading; }
+    // The SHA-1 of the file's content as it was read; empty when closed.
+    QByteArray openedDigest() const { return m_digest; }
 
-    // What became of the file since it was opened: the watch of its content (FileWatch) and, within
-    // a read, the changes another program committed to it through SQLite since.
-    FileState fileState();
-    // The SHA-1 of the file's content as it was opened; empty when closed or not readable.
-    QByteArray openedDigest() const { return m_watch.startDigest(); }
-
-    // Runs a query written in the program's dialect. Errors name the query; a file that changed
-    // since it was opened raises Changed instead of being read.
+    // Runs a query written in the program's dialect on the copy. Errors name the query.
     RecordSet execute(const QString &sql);
 
     // The number of statements prepared so far. A text is prepared once while it stays among
@@ -194,18 +169,11 @@ public:
 
 private:
     std::shared_ptr<RecordSet::Statement> prepare(const QString &sql);
-    qint64 dataVersion();
 
-    sqlite3 *m_db = nullptr;
+    sqlite3 *m_db = nullptr; // the in-memory copy
     QString m_path;
-    bool m_walFiles = false; // read in WAL mode, through the -wal and -shm files beside it
+    QByteArray m_digest;
     int m_busyTimeout = defaultBusyTimeout;
-    bool m_reading = false;
-    FileWatch m_watch;
-    qint64 m_dataVersion = 0;
-    // What the file held at the last data version found moved.
-    qint64 m_movedVersion = 0;
-    FileState m_movedState = FileState::Unchanged;
     // The statements kept, by their text, and their texts from the most recently run on. A
     // threshold written into a text makes every new value a new text, so the cache is bounded.
     struct Cached

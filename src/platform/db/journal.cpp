@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 #include <QUrl>
 
 #include <fcntl.h>
@@ -26,23 +24,6 @@ constexpr off_t usedLockByte = 128;
 bool folderIsWritable(const QString &folder)
 {
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
-}
-
-QMutex &countsMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-QHash<QString, int> &counts()
-{
-    static QHash<QString, int> open;
-    return open;
-}
-
-QString key(const QString &path)
-{
-    return QFileInfo(path).absoluteFilePath();
 }
 
 // Whether the file's header asks for WAL mode.
@@ -95,9 +76,8 @@ void removeUnusedWalFiles(const QString &path)
         fd = ::open(shm.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return;
-    // A lock of this open file, not of the program: it meets every connection's lock, this
-    // program's included. Closing the file drops this program's own locks on it, which is why
-    // only the last connection comes here.
+    // A lock of this open file, not of the program: it meets every connection's lock. Closing the
+    // file drops this program's own locks on it, which is why no connection of it may be open.
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
@@ -121,24 +101,6 @@ void removeUnusedWalFiles(const QString &path)
 #else
     Q_UNUSED(path);
 #endif
-}
-
-void opened(const QString &path)
-{
-    QMutexLocker locker(&countsMutex());
-    ++counts()[key(path)];
-}
-
-bool closedLast(const QString &path)
-{
-    QMutexLocker locker(&countsMutex());
-    const auto it = counts().find(key(path));
-    if (it == counts().end())
-        return false;
-    if (--*it > 0)
-        return false;
-    counts().erase(it);
-    return true;
 }
 
 } // namespace db::journal

@@ -25,11 +25,7 @@ struct OpenName
 OpenName nameToOpen(const QString &path);
 
 // Removes the -wal and -shm files beside a WAL file when -wal holds nothing and no program uses
-// them. Call it once this program's last connection to the file is closed.
+// them. Call it once this program's connection to the file is closed.
 void removeUnusedWalFiles(const QString &path);
-
-// Counts this program's connections to a file, so that only the last one removes the files.
-void opened(const QString &path);
-bool closedLast(const QString &path);
 
 } // namespace db::journal

@@ -345,8 +345,8 @@ bool Control::userMayChange() const
 
 void Control::userClick()
 {
-    if (UserInput input(*this); input.takeFocus() && input.admit())
-        input.run([this] { clicked(); });
+    if (UserInput input(*this); input.takeFocus())
+        clicked();
 }
 
 void Control::userMouseMove(double x, double y, int button)

@@ -185,7 +185,7 @@ public:
     bool userMayChange() const;
 
     // Simulated user input: the same code paths that the widget's events run. A click is a
-    // user input (UserInput): refused by the window's gate, it does nothing.
+    // user input (UserInput): refused, it does nothing.
     void userClick();
     void userMouseMove(double x, double y, int button = 0);
     void userMouseLeave();

@@ -570,12 +570,9 @@ bool TextBox::focusLeaves()
 {
     if (!onLostFocus)
         return true;
-    // An input of the box: what its handler runs, asked of the gate or not, fails as any input's
-    // handler does, told by the gate, and the box then keeps the focus.
-    UserInput input(*this);
-    const bool canChange = !m_unfinished || input.admit();
-    bool leaves = false;
-    input.run([&] { leaves = onLostFocus(canChange); });
+    // An input of the box.
+    const UserInput input(*this);
+    const bool leaves = onLostFocus();
     if (!leaves)
         setFocus();
     return leaves;
@@ -1104,15 +1101,14 @@ void ComboBox::userPick(int i)
     if (i < 0 || i >= m_items.size())
         throw Error(QStringLiteral("Índice de lista no válido (%1) en %2.").arg(i).arg(displayName()));
     UserInput input(*this);
-    if (!input.takeFocus() || !input.admit()) {
+    if (!input.takeFocus()) {
         syncWidget(); // the list shows the pick refused
         return;
     }
     const bool same = i == m_listIndex && m_text == m_items.at(i);
     if (!same) {
         m_picking = true;
-        bool may = false;
-        input.run([&] { may = userMayChange(); });
+        const bool may = userMayChange();
         m_picking = false;
         if (!may) {
             syncWidget();
@@ -1127,7 +1123,7 @@ void ComboBox::userPick(int i)
         m_editing->setSelection(int(m_text.size()), 0); // all of it, shown from its start
     if (onClick) {
         m_repicked = same;
-        input.run(onClick);
+        onClick();
         m_repicked = false;
     }
 }
@@ -1800,14 +1796,14 @@ bool TabStrip::userSelect(int tab)
     if (tab < 1 || tab > m_captions.size())
         throw Error(QStringLiteral("No existe la pestaña %1 de %2.").arg(tab).arg(displayName()));
     UserInput input(*this);
-    if (!input.takeFocus() || !input.admit()) {
+    if (!input.takeFocus()) {
         sync(); // the strip shows the tab refused
         return false;
     }
     m_selected = tab;
     sync();
     if (onClick)
-        input.run(onClick);
+        onClick();
     return true;
 }
 

@@ -137,11 +137,8 @@ public:
     std::function<void(QString &text)> onPaste;
     // The focus leaves the box (Form::focusedBox): Tab or Shift+Tab in it, or an input on another
     // control of its window. False keeps the focus in the box and drops the input that would
-    // have moved it. It runs as an input of the box, whose failure the window's gate tells (the
-    // box then keeps the focus). While the box is marked unfinished the gate is asked first;
-    // canChange is false when it refuses: the handler then changes nothing of the project.
-    // Otherwise it runs before any gate is asked, and reads nothing of the database.
-    std::function<bool(bool canChange)> onLostFocus;
+    // have moved it. It runs as an input of the box.
+    std::function<bool()> onLostFocus;
     // An edit the program has not taken yet (a number waiting to be finished), set by its handlers.
     bool unfinished() const { return m_unfinished; }
     void setUnfinished(bool unfinished) { m_unfinished = unfinished; }
@@ -516,14 +513,14 @@ public:
     void setSelectedIndex(int tab); // raises Click when it changes
 
     std::function<void()> onClick;
-    // Raises Click, also on the selected tab; false when the window's input gate refused it.
+    // Raises Click, also on the selected tab; false when the input was refused (UserInput).
     bool userSelect(int tab);
 
 private:
     void sync();
     QStringList m_captions;
     int m_selected = 0;
-    int m_refusedTab = 0; // a click the input gate refused: the bar moving there is undone
+    int m_refusedTab = 0; // a click refused: the bar moving there is undone
 };
 
 // The image option button: faces for unselected (0), selected (1) and disabled (2).

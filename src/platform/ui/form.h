@@ -64,10 +64,6 @@ public:
     // Runs onInputDone of every window that has one.
     static void inputDone();
 
-    // Asked by the outermost input on the window's controls (see UserInput); none lets all pass.
-    const InputGate &inputGate() const { return m_inputGate; }
-    void setInputGate(InputGate gate) { m_inputGate = std::move(gate); }
-
     // The close box: QueryUnload may cancel; otherwise Unload runs and the window hides.
     void userClose();
     // The window system moved the window (the user dragged it): Left and Top follow, raising nothing.
@@ -137,7 +133,6 @@ private:
     QWidget *m_client = nullptr;
     Picture m_picture;
     QHash<QString, std::vector<Control *>> m_registry;
-    InputGate m_inputGate;
     TextBox *m_focusedBox = nullptr;
 };
 

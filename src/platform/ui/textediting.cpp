@@ -301,12 +301,9 @@ void TextEditing::replaceSelection(const QString &insert)
 bool TextEditing::keyPress(QKeyEvent *e)
 {
     UserInput input(m_owner);
-    m_pressRefused = !input.takeFocus() || !input.admit();
+    m_pressRefused = !input.takeFocus();
     m_pressInput = UserInput::current();
-    bool handled = true;
-    if (input)
-        input.run([&] { handled = edit(e); });
-    return handled;
+    return m_pressRefused || edit(e);
 }
 
 bool TextEditing::edit(QKeyEvent *e)
@@ -413,23 +410,21 @@ void TextEditing::keyRelease(QKeyEvent *e)
         return;
     if (std::exchange(m_pressRefused, false))
         return;
-    if (UserInput input(m_owner, std::exchange(m_pressInput, 0)); input.admit() && m_hooks.keyUp)
-        input.run([&] { m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers())); });
+    if (const UserInput input(m_owner, std::exchange(m_pressInput, 0)); m_hooks.keyUp)
+        m_hooks.keyUp(vbKeyCode(e), vbShiftState(e->modifiers()));
 }
 
 void TextEditing::paste(QString text)
 {
     UserInput input(m_owner);
-    if (!input.takeFocus() || !input.admit())
+    if (!input.takeFocus())
         return;
     text = oneLine(text);
-    input.run([&] {
-        if (m_hooks.paste)
-            m_hooks.paste(text);
-        if (text.isEmpty() || locked)
-            return;
-        replaceSelection(text);
-    });
+    if (m_hooks.paste)
+        m_hooks.paste(text);
+    if (text.isEmpty() || locked)
+        return;
+    replaceSelection(text);
 }
 
 void TextEditing::typeText(const QString &text)
