@@ -111,7 +111,7 @@ QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut
 // The notice for everything the checks above find in the open database, in one: what is missing,
 // then the wrong values, the columns that compare with regard to case, the repeated values of the
 // tables that lack nothing and the catalogue texts a report box cannot print whole
-// (reports::cutCatalogueTexts); every problem named, two in a sentence and more one a line, with
+// (cutTextsInDatabase); every problem named, two in a sentence and more one a line, with
 // what to do where the problems of a kind have that in common; several
 // kinds stand in paragraphs of their own, those after the first starting with "Además, ". Then
 // that the program cannot run. Empty when nothing is found. Raises db::Error as the checks do.
