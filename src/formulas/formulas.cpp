@@ -323,6 +323,11 @@ QString caption(Element element, int type, const QString &source, int index)
     return {};
 }
 
+QString roofLayers(int type)
+{
+    return type >= 1 && size_t(type) <= roofCaptions.size() ? QString::fromUtf16(roofCaptions[size_t(type - 1)]) : QString();
+}
+
 bool facadeSingleLeaf(int type)
 {
     return type == 3 || type == 4 || type == 7 || type == 10 || type == 25 || type == 28;

@@ -69,6 +69,10 @@ QStringList columns(Element element, int type);
 // the tab's control is that of every index.
 QString caption(Element element, int type, const QString &source, int index = -1);
 
+// The layers of a roof type above its supporting structure, as its page captions them ("SF + MA +
+// (CS) + I + (CS) + AT + (B) + FP +"); empty for no roof type.
+QString roofLayers(int type);
+
 // Facades of one leaf (their main leaf in the second list) and facades with a cladding whose
 // fixing is chosen.
 bool facadeSingleLeaf(int type);

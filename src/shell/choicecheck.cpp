@@ -65,25 +65,34 @@ QString listed(const QString &column)
     return u"\"%1\" IS NOT NULL AND \"%1\" <> ''"_s.arg(column);
 }
 
+ChooserList chooserList(const ChoiceLists &lists)
+{
+    ChooserList list{QString::fromUtf16(lists.table), split(lists.chain), {}};
+    if (lists.types)
+        list.columns.prepend(u"Codigo_solucion_tipo"_s);
+    QStringList conditions{listed(u"Codigo_subtipos"_s)};
+    for (const QString &column : list.columns)
+        conditions << listed(column);
+    if (lists.types)
+        conditions << u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(QString::fromUtf16(lists.types));
+    list.rows = conditions.join(u" AND "_s);
+    return list;
+}
+
 // One pass over the rows of the lists: each set of texts that more than one row holds, read as the
 // lists read them (db::readingKey), told in `found` with the codes of those rows.
 void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &found)
 {
-    const QString table = QString::fromUtf16(lists.table);
-    QStringList columns = split(lists.chain);
-    if (lists.types)
-        columns.prepend(u"Codigo_solucion_tipo"_s);
+    const ChooserList list = chooserList(lists);
+    const QString &table = list.table;
+    const QStringList &columns = list.columns;
 
     QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
-    QStringList conditions{listed(u"Codigo_subtipos"_s)};
     // A text with a blank at either end or a hidden character is told as a wrong value; here it
     // is another text.
     for (qsizetype i = 0; i < columns.size(); ++i) {
         selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
-        conditions << listed(columns[i]);
     }
-    if (lists.types)
-        conditions << u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(QString::fromUtf16(lists.types));
 
     struct Choice
     {
@@ -92,8 +101,7 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     };
     std::vector<Choice> choices; // in the order of their first rows
     QHash<QStringList, size_t> index;
-    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid"_s.arg(selected.join(u", "_s), table,
-                                                                             conditions.join(u" AND "_s));
+    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid"_s.arg(selected.join(u", "_s), table, list.rows);
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         QStringList texts;
         QStringList key;
@@ -138,6 +146,15 @@ QString rowsListing(const QString &table, const QString &column)
         types << QString::fromUtf16(lists.types);
     }
     return types.isEmpty() ? QString() : u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(types.join(u", "_s));
+}
+
+std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut)
+{
+    std::vector<ChooserList> all;
+    for (const ChoiceLists &lists : choiceLists)
+        if (!leftOut.contains(QString::fromUtf16(lists.table).toLower()))
+            all.push_back(chooserList(lists));
+    return all;
 }
 
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)

@@ -3,8 +3,6 @@
 #include "shell/words.h"
 
 #include "platform/db/database.h"
-#include "reports/engine/cataloguetexts.h"
-#include "reports/engine/layout.h"
 #include "searches/combinationtables.h"
 #include "searches/searches.h"
 
@@ -717,28 +715,6 @@ struct RowRef
     QString place;
 };
 
-// Numbers in words, each run of three or more that follow one another by its ends ("1 a 108, 110
-// y 112"); anything else as it is.
-QString runsInWords(const QStringList &numbers)
-{
-    QStringList parts;
-    for (qsizetype i = 0; i < numbers.size();) {
-        bool ok = false;
-        const qlonglong first = numbers[i].toLongLong(&ok);
-        qsizetype end = i + 1;
-        for (bool next = ok; next && end < numbers.size(); ++end)
-            if (numbers[end].toLongLong(&next) != first + (end - i) || !next)
-                break;
-        if (end - i >= 3) {
-            parts << u"%1 a %2"_s.arg(numbers[i], numbers[end - 1]);
-            i = end;
-        } else {
-            parts << numbers[i++];
-        }
-    }
-    return listInWords(parts);
-}
-
 // Rows of one kind in words: one as "fila FC05.1", several at once ("filas FC05.1 y FC05.2", "filas
 // nº 1 a 108", "combinaciones 1 a 3, filas nº 1 a 3"). Rows named by their places as well are named
 // by their places alone, and the name they all share ("filas nº 8 y 9 (FC05.1)").
@@ -1145,9 +1121,13 @@ QString duplicatesText(const QStringList &repeated, bool further)
 // The catalogue texts that some report box cannot print whole (the tables of leftOut not read).
 QString cutTextsText(db::Connection &cnn, const QSet<QString> &leftOut, bool further)
 {
-    const std::vector<reports::CutText> cut = reports::cutCatalogueTexts(cnn, reports::Catalogue::compiled(), leftOut);
-    return kindText(reports::cutTextsInWords(cut), u"estos textos no caben enteros en su casilla del informe"_s,
-                    u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s, further);
+    bool alike = false;
+    const QStringList cut = cutTextsInDatabase(cnn, leftOut, &alike);
+    return kindText(cut, u"estos textos no caben enteros en su casilla del informe"_s,
+                    alike ? u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros, y las filas que "
+                            u"se leerían igual, de modo que se sigan distinguiendo."_s
+                          : u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s,
+                    further);
 }
 
 QString refusal(const QString &text)

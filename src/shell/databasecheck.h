@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <span>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -84,10 +85,30 @@ QString rowsListing(const QString &table, const QString &column);
 // and their texts; the tables of `leftOut` left out, as above.
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
+// The lists of a catalogue's chooser page that must tell its rows apart: the rows they take (an SQL
+// condition) and the columns they compare, the solution type first where the page lists only some.
+struct ChooserList
+{
+    QString table;
+    QStringList columns;
+    QString rows;
+};
+// Every such list but those of the tables in `leftOut` (lower case), in table order.
+std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut = {});
+
+// The catalogue texts a report box cannot print whole (reports::cutCatalogueTexts), as the notice
+// tells them: each text once, with the rows that hold it (those without a code by their places, in
+// runs: "filas nº 1 a 4 y 13"), its length, the boxes that cannot print it and how many of its
+// characters they all print, every text cut so at once; then, where cutting at the end would leave
+// rows of one chooser list reading alike (db::readAlike), those rows together and the character their
+// texts begin to differ at. Quoted with « » unless the text holds one, then with “ ”. Tables in
+// `leftOut` (lower case) are not read. `alike` is set when some rows would read alike.
+QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {}, bool *alike = nullptr);
+
 // The notice for everything the checks above find in the open database, in one: what is missing,
 // then the wrong values, the columns that compare with regard to case, the repeated values of the
 // tables that lack nothing and the catalogue texts a report box cannot print whole
-// (reports::cutCatalogueTexts); every problem named, two in a sentence and more one a line, with
+// (cutTextsInDatabase); every problem named, two in a sentence and more one a line, with
 // what to do where the problems of a kind have that in common; several
 // kinds stand in paragraphs of their own, those after the first starting with "Además, ". Then
 // that the program cannot run. Empty when nothing is found. Raises db::Error as the checks do.

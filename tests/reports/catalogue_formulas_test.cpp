@@ -2,6 +2,7 @@
 // leaves and supports, as the report and the form print it: one " + " between the pieces of its
 // layer formula whatever the captions end with, and every text in its box at the box's size.
 
+#include "cutastold.h"
 #include "databasefile.h"
 
 #include "chooser/chooser.h"
@@ -368,11 +369,7 @@ TEST_F(CatalogueFormulas, LongLeavesTheCheckAcceptsPrintWhole)
             cnn.open(database);
             const std::vector<CutText> cut = cutCatalogueTexts(cnn, catalogue);
             EXPECT_EQ(!cut.empty(), c.refused);
-            QString shorter;
-            for (const CutText &t : cut)
-                for (qsizetype i = 0; i < t.columns.size(); ++i)
-                    shorter += u"UPDATE %1 SET %2 = '%3' WHERE Codigo_subtipos = '%4';"_s.arg(
-                        t.table, t.columns[i], t.texts[i].left(t.fits), t.rows.front());
+            const QString shorter = cutAsTold(cut);
             cnn.close();
             if (!shorter.isEmpty())
                 writeDatabase(database, shorter);

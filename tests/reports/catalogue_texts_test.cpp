@@ -2,6 +2,7 @@
 // a cladding's fixing or a lining prints a maker's long texts whole, and the texts no field could
 // print whole are named, before any input, with the field and how much of them it holds.
 
+#include "cutastold.h"
 #include "databasefile.h"
 
 #include "platform/db/database.h"
@@ -128,21 +129,7 @@ TEST_F(CutCatalogueTexts, TheSampleAndAMakersLongTextsPrintWhole)
                         "UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%2';"_s.arg(lining, support)),
         catalogue);
     for (const CutText &c : cut)
-        ADD_FAILURE() << c.picture.toStdString() << " " << c.field.toStdString() << " " << c.texts.join(u" + "_s).toStdString();
-}
-
-// The statements that cut every text of the entries to what fits, as the notice says.
-QString cutTo(const std::vector<CutText> &cut)
-{
-    QString sql;
-    for (const CutText &c : cut)
-        for (qsizetype i = 0; i < c.columns.size(); ++i)
-            for (const QString &row : c.rows) {
-                const QString where = row.startsWith(u"nº "_s) ? u"rowid = %1"_s.arg(row.mid(3))
-                                                               : u"Codigo_subtipos = '%1'"_s.arg(row);
-                sql += u"UPDATE %1 SET %2 = '%3' WHERE %4;\n"_s.arg(c.table, c.columns[i], c.texts[i].left(c.fits), where);
-            }
-    return sql;
+        ADD_FAILURE() << c.picture.toStdString() << " " << c.field.toStdString() << " " << c.text.toStdString();
 }
 
 // A text too long for every box is named with its table, column and row, the boxes that cannot
@@ -156,7 +143,7 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
         QString sql;
         QString table;
         QStringList columns;
-        std::vector<QStringList> rows; // of each entry, in order
+        std::vector<QStringList> rows; // of each text, in order
     };
     const Case cases[] = {
         {"a lining of the rooms not under the roof", u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid = 3;"_s.arg(endless),
@@ -165,7 +152,7 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
                                                           "UPDATE RI_BC_Hori SET c10 = '%2' WHERE rowid = 7;"_s
                                                               .arg(endless.left(300), endless),
          u"RI_BC_Hori"_s, {u"c10"_s}, {{u"nº 2"_s}, {u"nº 7"_s}}},
-        {"a wall's leaves, joined as its formula joins them",
+        {"a wall's leaves, joined as its formula joins them, one text in three columns",
          u"UPDATE Descripciones_Part_vert SET H1 = '%1', H2 = '%1', H3 = '%1' WHERE Codigo_subtipos = 'PV05.3';"_s.arg(
              endless.left(150)),
          u"Descripciones_Part_vert"_s, {u"H1"_s, u"H2"_s, u"H3"_s}, {{u"PV05.3"_s}}},
@@ -178,7 +165,7 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
             const CutText &entry = cut[i];
             EXPECT_EQ(entry.table, c.table);
             EXPECT_EQ(entry.columns, c.columns);
-            EXPECT_EQ(entry.rows, c.rows[i]);
+            EXPECT_EQ(rowNames(entry.rows), c.rows[i]);
             EXPECT_FALSE(entry.places.isEmpty());
             for (const QString &place : entry.places) {
                 // As a user reads the pages: the box by its label, the page by its title.
@@ -186,14 +173,13 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
                 EXPECT_FALSE(place.contains(u".jpg"_s) || place.contains(u'_')) << place.toStdString();
             }
             EXPECT_GT(entry.fits, 40);
-            for (const QString &text : entry.texts)
-                EXPECT_FALSE(text.left(entry.fits).endsWith(u' '));
+            EXPECT_FALSE(entry.text.left(entry.fits).endsWith(u' '));
             // The field prints that much of it whole, and not a character more.
             const Field *field = catalogue.forPicture(entry.picture)->field(entry.field);
             ASSERT_TRUE(field);
             if (entry.columns.size() == 1) {
                 const QSize room = fieldRoom(*field).size();
-                const QString text = entry.texts.front();
+                const QString &text = entry.text;
                 ASSERT_LT(entry.fits, text.size());
                 EXPECT_TRUE(printsWhole(text.left(entry.fits), field->font, field->points, room));
                 qsizetype more = entry.fits + 1;
@@ -203,14 +189,15 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
             }
         }
         // Cut as told, every text starts.
-        EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy(c.sql + cutTo(cut)), catalogue).empty());
+        EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy(c.sql + cutAsTold(cut)), catalogue).empty());
         // Left out where its table lacks something.
         EXPECT_TRUE(cutCatalogueTexts(cnn, catalogue, {c.table.toLower()}).empty());
     }
 }
 
-// A text is named once however many boxes cannot print it; every row that is too long is named.
-TEST_F(CutCatalogueTexts, EveryRowTooLongIsNamedOnceWithItsBoxes)
+// A text is named once however many boxes and rows print it, with every row that holds it; each
+// text of a row too long is named.
+TEST_F(CutCatalogueTexts, EachTextTooLongIsNamedOnceWithItsRowsAndBoxes)
 {
     const QString leaf = u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de "
                          "cemento M-7,5 y enlucida de yeso de 15 mm por ambas caras, según ensayo nº 12,5/2023"_s;
@@ -220,41 +207,35 @@ TEST_F(CutCatalogueTexts, EveryRowTooLongIsNamedOnceWithItsBoxes)
                    .arg(leaf)
                    .arg(n);
     const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(sql), catalogue);
-    ASSERT_EQ(cut.size(), 3u);
-    for (int n = 1; n <= 3; ++n) {
-        const CutText &c = cut[size_t(n - 1)];
-        EXPECT_EQ(c.rows, QStringList{u"PV05.%1"_s.arg(n)});
-        EXPECT_EQ(c.texts, (QStringList{u"%1 (%2)"_s.arg(leaf).arg(n), leaf, leaf}));
+    ASSERT_EQ(cut.size(), 4u);
+    // In the order of the rows and their columns: the first row's own leaf, the leaf the three
+    // rows share in two columns, then the others' own.
+    const QString own = u"%1 (%2)"_s.arg(leaf);
+    EXPECT_EQ(cut[0].text, own.arg(1));
+    EXPECT_EQ(cut[1].text, leaf);
+    EXPECT_EQ(cut[2].text, own.arg(2));
+    EXPECT_EQ(cut[3].text, own.arg(3));
+    EXPECT_EQ(rowNames(cut[0].rows), QStringList{u"PV05.1"_s});
+    EXPECT_EQ(rowNames(cut[1].rows), (QStringList{u"PV05.1"_s, u"PV05.2"_s, u"PV05.3"_s}));
+    EXPECT_EQ(cut[0].columns, QStringList{u"H1"_s});
+    EXPECT_EQ(cut[1].columns, (QStringList{u"H2"_s, u"H3"_s}));
+    for (const CutText &c : cut) {
         // The wall prints on the report's separating-wall pages and on the form's sheets, its
         // list of installation-room walls among them.
         const QString places = c.places.join(u'\n');
         for (const QString &place :
              {u"la casilla «Composición» de las páginas «Separadoras entre viviendas», «Separadoras con zonas comunes», "
-              "«Separadoras entre viviendas bajo cubierta», «Separadoras con zonas comunes bajo cubierta» y «Recintos de "
-              "instalaciones: configuración A» del informe (páginas 8, 10, 12, 14 y 22 en edificios en altura"_s,
+              "«Separadoras entre viviendas bajo cubierta» y «Separadoras con zonas comunes bajo cubierta» (tras la página "
+              "del suelo en contacto con el aire exterior) y «Recintos de instalaciones: configuración A» (tras las "
+              "páginas de los recubrimientos de suelo y techo en edificios en altura y adosados; tras la página de los "
+              "forjados en adosados independientes y vivienda aislada) del informe"_s,
               u"la casilla «Elemento de separación» de las fichas DB HR «Elementos de separación verticales · plantas "
               "intermedias» y «Elementos de separación verticales · planta bajo cubierta»"_s,
               u"la casilla «Separadoras de los recintos de instalaciones y de actividad no situados bajo cubierta» de la "
               "ficha DB HR «Elementos de separación verticales · plantas intermedias»"_s})
             EXPECT_TRUE(places.contains(place)) << places.toStdString();
     }
-    EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy(sql + cutTo(cut)), catalogue).empty());
-}
-
-// The notice names each such text once, with its boxes.
-TEST_F(CutCatalogueTexts, TheNoticeNamesEachTextAndItsBoxes)
-{
-    const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
-    const std::vector<CutText> cut = cutCatalogueTexts(
-        sampleChangedBy(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid = 3;"_s.arg(endless)), catalogue);
-    ASSERT_EQ(cut.size(), 1u);
-    const QString one = u"la fila nº 3 de la tabla RI_PL_Hori da en c5 el texto «%1», de %2 caracteres, que no cabe "
-                        "entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del "
-                        "informe (página 22 en edificios en altura, página 17 en adosados, página 15 en adosados "
-                        "independientes y página 10 en vivienda aislada): caben %3"_s
-                            .arg(endless, QString::number(endless.size()), QString::number(cut[0].fits));
-    EXPECT_EQ(cutTextsInWords(cut).join(u'\n').toStdString(), one.toStdString());
-    EXPECT_EQ(cutTextsInWords({}), QStringList());
+    EXPECT_TRUE(cutCatalogueTexts(sampleChangedBy(sql + cutAsTold(cut)), catalogue).empty());
 }
 
 // Partitions whose leaves are what makers write, and a facade of a maker's test-report wording
@@ -270,7 +251,7 @@ TEST_F(CutCatalogueTexts, LeavesAsMakersWriteThemStart)
                "WHEN 'LM(11,5-13)' THEN '%3' WHEN 'LHGF(5-6)' THEN '%4' ELSE %1 END;"_s.arg(column, hollow, perforated, large);
     const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(sql), catalogue);
     for (const CutText &c : cut)
-        ADD_FAILURE() << c.rows.join(u", "_s).toStdString() << ": " << c.places.join(u"; "_s).toStdString();
+        ADD_FAILURE() << rowNames(c.rows).join(u", "_s).toStdString() << ": " << c.places.join(u"; "_s).toStdString();
 }
 
 } // namespace

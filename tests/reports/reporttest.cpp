@@ -146,6 +146,25 @@ void TypeReportTest::roomSolution(int tab, int m, int ra, const QStringList &col
         ctx->state.Paso17b_c[t][size_t(c)] = columns.value(c - 1);
 }
 
+reports::Recording TypeReportTest::everyPart(int type, int facades)
+{
+    ctx.reset();
+    SetUp();
+    buildingType(type);
+    for (int t = 1; t <= facades; ++t)
+        f().Paso02_OptionA(t).setValue(true);
+    f().Paso03_Option05(1).setValue(true);
+    f().Paso04_Option02(1).setValue(true);
+    f().Paso05_Option02(1).setValue(true);
+    f().Paso06_Option02(1).setValue(true);
+    for (int step = 1; step <= 19; ++step)
+        f().Menu_Pasos(step).setEnabled(true);
+    f().RA_Cub_Desf = 9999;
+    for (int tab = 1; tab <= 4; ++tab)
+        installationRoom(tab, true, tab);
+    return compose();
+}
+
 std::vector<TypeReportTest::At> TypeReportTest::underRoofQuestion()
 {
     const reports::Catalogue catalogue = reports::Catalogue::compiled();

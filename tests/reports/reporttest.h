@@ -67,6 +67,12 @@ public:
     // combination's columns c1..c10.
     void roomSolution(int tab, int m, int ra, const QStringList &columns);
 
+    // The report of a project of the building type (0 to 3) that prints a page of every layout its
+    // report has: `facades` facades, a roof, a party wall, a wall against the ground and the floor
+    // over outdoor air, every separating-wall step reached, a roof value (the coverings under the
+    // roof) and four installation rooms, one in each configuration. The context starts afresh.
+    reports::Recording everyPart(int type, int facades);
+
 protected:
     explicit TypeReportTest(QString folder);
 

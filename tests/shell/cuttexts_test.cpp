@@ -14,34 +14,51 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using CutTextsAtStart = ShellTest;
+class CutTextsAtStart : public ShellTest
+{
+protected:
+    QString database() const { return QDir(folder()).filePath(u"BaseDatos.sqlite"_s); }
+
+    // The notice that refuses the sample changed by the statements at start-up, before any input.
+    QString refusal(const QString &sql)
+    {
+        writeDatabase(database(), sql);
+        ctx = std::make_unique<AppContext>();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        EXPECT_EQ(ctx->form1, nullptr);
+        return ctx->form4 ? ctx->form4->Avisos_Texto : QString();
+    }
+
+    // Whether the program starts once the statements changed the catalogue further.
+    bool startsWith(const QString &sql)
+    {
+        writeDatabase(database(), sql);
+        ctx = std::make_unique<AppContext>();
+        const bool started = start();
+        EXPECT_TRUE(started) << (ctx->form4 ? ctx->form4->Avisos_Texto.toStdString() : std::string());
+        return started;
+    }
+};
 
 TEST_F(CutTextsAtStart, ALiningNoBoxHoldsIsToldBeforeAnyInput)
 {
     const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
-    writeDatabase(QDir(folder()).filePath(u"BaseDatos.sqlite"_s),
-                  u"UPDATE RI_BC_Hori SET c5 = '%1' WHERE rowid = 4;"_s.arg(endless));
-    ctx = std::make_unique<AppContext>();
-    modal.reply(u"ok"_s);
-    EXPECT_FALSE(start());
-    ASSERT_NE(ctx->form4, nullptr);
-    const QString notice = ctx->form4->Avisos_Texto;
+    const QString notice = refusal(u"UPDATE RI_BC_Hori SET c5 = '%1' WHERE rowid = 4;"_s.arg(endless));
     EXPECT_TRUE(notice.startsWith(u"En la base de datos, la fila nº 4 de la tabla RI_BC_Hori da en c5 el texto «%1», de %2 "
                                   "caracteres, que no cabe entero en la casilla «Trasdosado» de la página «Recintos de "
-                                  "instalaciones: configuración A» del informe (página 22 en edificios en altura"_s
+                                  "instalaciones: configuración A» del informe (tras las páginas de los recubrimientos de "
+                                  "suelo y techo en edificios en altura y adosados; tras la página de los forjados en "
+                                  "adosados independientes y vivienda aislada)"_s
                                       .arg(endless, QString::number(endless.size()))))
         << notice.toStdString();
     EXPECT_TRUE(notice.endsWith(u"\r\nLa aplicación no se puede ejecutar."_s)) << notice.toStdString();
-    EXPECT_EQ(ctx->form1, nullptr);
 }
 
 TEST_F(CutTextsAtStart, AMakersLongLiningStarts)
 {
-    writeDatabase(QDir(folder()).filePath(u"BaseDatos.sqlite"_s),
-                  u"UPDATE RI_BC_Hori SET c5 = 'Trasdosado autoportante de placa de yeso laminado de 15 mm con lana "
-                  "mineral de 40 mm';"_s);
-    ctx = std::make_unique<AppContext>();
-    EXPECT_TRUE(start());
+    EXPECT_TRUE(startsWith(u"UPDATE RI_BC_Hori SET c5 = 'Trasdosado autoportante de placa de yeso laminado de 15 mm con "
+                           "lana mineral de 40 mm';"_s));
     EXPECT_NE(ctx->form1, nullptr);
 }
 
@@ -53,14 +70,9 @@ TEST_F(CutTextsAtStart, EveryRowTooLongIsToldOnceAndStartsCutAsTold)
     QString sql;
     for (int n = 1; n <= 3; ++n)
         sql += u"UPDATE Descripciones_Part_vert SET H2 = 'Hoja nº %2: %1' WHERE Codigo_subtipos = 'PV05.%2';"_s.arg(leaf).arg(n);
-    const QString database = QDir(folder()).filePath(u"BaseDatos.sqlite"_s);
-    writeDatabase(database, sql);
-    modal.reply(u"ok"_s);
-    EXPECT_FALSE(start());
-    ASSERT_NE(ctx->form4, nullptr);
-    const QString notice = ctx->form4->Avisos_Texto;
-    static const QRegularExpression told(u"\u2022 la fila (PV05\\.\\d) de la tabla Descripciones_Part_vert da en H1, H2 y H3 "
-                                         "los textos «[^»]*», «([^»]*)» y «[^»]*», de [^:]*: caben (\\d+) en cada uno"_s);
+    const QString notice = refusal(sql);
+    static const QRegularExpression told(u"\u2022 la fila (PV05\\.\\d) de la tabla Descripciones_Part_vert da en H2 el "
+                                         "texto «([^»]*)», de \\d+ caracteres, que no cabe entero .*?: caben (\\d+)[;.]"_s);
     QStringList rows;
     QString cut;
     for (auto m = told.globalMatch(notice); m.hasNext();) {
@@ -71,10 +83,105 @@ TEST_F(CutTextsAtStart, EveryRowTooLongIsToldOnceAndStartsCutAsTold)
     }
     EXPECT_EQ(rows, (QStringList{u"PV05.1"_s, u"PV05.2"_s, u"PV05.3"_s})) << notice.toStdString();
     EXPECT_EQ(notice.count(u"PV05.1"_s), 1) << notice.toStdString();
+    EXPECT_TRUE(startsWith(cut));
+}
 
-    writeDatabase(database, cut);
-    ctx = std::make_unique<AppContext>();
-    EXPECT_TRUE(start()) << (ctx->form4 ? ctx->form4->Avisos_Texto.toStdString() : std::string());
+// The notice of one lining too long: the text, its row, its length, its box and page as a user finds
+// them, and how much of it fits.
+TEST_F(CutTextsAtStart, TheNoticeNamesTheTextItsBoxAndHowMuchFits)
+{
+    const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
+    const QString notice = refusal(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid = 3;"_s.arg(endless));
+    static const QRegularExpression fits(u": caben (\\d+)\\.\r\n"_s);
+    const auto m = fits.match(notice);
+    ASSERT_TRUE(m.hasMatch()) << notice.toStdString();
+    EXPECT_EQ(notice.toStdString(),
+              u"En la base de datos, la fila nº 3 de la tabla RI_PL_Hori da en c5 el texto «%1», de %2 caracteres, que no "
+              "cabe entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del informe "
+              "(tras las páginas de los recubrimientos de suelo y techo en edificios en altura y adosados; tras la página "
+              "de los forjados en adosados independientes y vivienda aislada): caben %3.\r\nAcorte esos textos hasta lo "
+              "que cabe, para que el informe los imprima enteros.\r\nLa aplicación no se puede ejecutar."_s
+                  .arg(endless, QString::number(endless.size()), m.captured(1))
+                  .toStdString());
+}
+
+// Three slabs whose long texts differ only at their ends would read alike cut to what fits: the first
+// notice names them together, with the character they begin to differ at.
+TEST_F(CutTextsAtStart, RowsThatCutAtTheEndWouldReadAlikeAreNamedTogether)
+{
+    const QString slab = u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, "
+                         "con capa de compresión de hormigón armado de 5 cm, mallazo electrosoldado y recrecido de "
+                         "mortero, canto total "_s;
+    QString sql;
+    const QStringList edges{u"22+4 cm"_s, u"25+5 cm"_s, u"30+5 cm"_s};
+    for (qsizetype n = 0; n < edges.size(); ++n)
+        sql += u"UPDATE Descripciones_Part_hori SET Soportes_resistentes = '%1%2' WHERE Codigo_subtipos = 'PH01.%3';"_s.arg(
+            slab, edges[n], QString::number(n + 1));
+    const QString notice = refusal(sql);
+    static const QRegularExpression told(u"\u2022 la fila PH01\\.\\d de la tabla Descripciones_Part_hori da en "
+                                         "Soportes_resistentes el texto «[^»]*», de \\d+ caracteres, .*?: caben (\\d+);"_s);
+    QStringList fits;
+    for (auto m = told.globalMatch(notice); m.hasNext();)
+        fits << m.next().captured(1);
+    ASSERT_EQ(fits.size(), 3) << notice.toStdString();
+    ASSERT_LT(fits[0].toInt(), slab.size()) << "cut, they would read alike";
+    EXPECT_TRUE(notice.contains(
+        u"\u2022 cortados a lo que cabe, las filas PH01.1, PH01.2 y PH01.3 de la tabla Descripciones_Part_hori se leerían "
+        "igual, y las listas las mostrarían como una sola opción: sus textos de Soportes_resistentes solo se distinguen a "
+        "partir del carácter %1, y caben %2; abrévielos de modo que se distingan en sus %2 primeros caracteres"_s.arg(
+            QString::number(slab.size() + 1), fits[0])))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(u"\r\nAcorte esos textos hasta lo que cabe, para que el informe los imprima enteros, y las "
+                                "filas que se leerían igual, de modo que se sigan distinguiendo.\r\n"_s))
+        << notice.toStdString();
+}
+
+// A leaf that seven walls share, in all three columns, is told once, with one length: cut to it
+// wherever it stands, the program starts.
+TEST_F(CutTextsAtStart, ALeafRowsShareIsToldOnceAndStartsCutToItsLength)
+{
+    const QString leaf = u"Fábrica de ladrillo hueco doble de 7 cm (24x11,5x7 cm) recibida con mortero de cemento M-5, "
+                         "con guarnecido y enlucido de yeso de 15 mm por ambas caras y bandas elásticas perimetrales de "
+                         "10 mm en su encuentro con forjados y pilares, según ensayo de laboratorio nº 12/2023"_s;
+    ASSERT_GE(leaf.size(), 230);
+    QString sql;
+    for (const QString &column : {u"H1"_s, u"H2"_s, u"H3"_s})
+        sql += u"UPDATE Descripciones_Part_vert SET %1 = '%2' WHERE %1 = 'LH(7-9)';"_s.arg(column, leaf);
+    const QString notice = refusal(sql);
+    EXPECT_EQ(notice.count(leaf), 1) << notice.toStdString();
+    const QRegularExpression told(u"las filas PV01\\.2, PV03\\.2, PV03\\.3, PV04\\.2, PV04\\.3, PV05\\.2 y PV05\\.3 de la "
+                                  "tabla Descripciones_Part_vert dan en H1, H2 y H3 el texto «%1», de %2 caracteres, que no "
+                                  "cabe entero .*?: caben (\\d+)[;.]"_s.arg(QRegularExpression::escape(leaf)).arg(leaf.size()));
+    const auto m = told.match(notice);
+    ASSERT_TRUE(m.hasMatch()) << notice.toStdString();
+
+    sql.clear();
+    for (const QString &column : {u"H1"_s, u"H2"_s, u"H3"_s})
+        sql += u"UPDATE Descripciones_Part_vert SET %1 = '%2' WHERE %1 = '%3';"_s.arg(column, leaf.left(m.captured(1).toInt()), leaf);
+    EXPECT_TRUE(startsWith(sql));
+}
+
+// Rows without a code are named by their places, a run of three or more from its first to its last.
+TEST_F(CutTextsAtStart, RowsWithoutACodeAreNamedInRuns)
+{
+    const QString lining = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(4).trimmed();
+    const QString notice = refusal(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid IN (1, 2, 3, 4, 13);"_s.arg(lining));
+    EXPECT_TRUE(notice.startsWith(
+        u"En la base de datos, las filas nº 1 a 4 y 13 de la tabla RI_PL_Hori dan en c5 el texto «%1», "_s.arg(lining)))
+        << notice.toStdString();
+}
+
+// A text that holds « or » is quoted with “ ”, so that a reader sees where it ends.
+TEST_F(CutTextsAtStart, ATextHoldingGuillemetsIsQuotedOtherwise)
+{
+    const QString support = u"Forjado unidireccional «Fonoforjado» de viguetas pretensadas de hormigón y bovedillas "
+                            "cerámicas aligeradas, con capa de compresión de 5 cm y mallazo electrosoldado"_s;
+    const QString notice = refusal(
+        u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'QB01.1';"_s.arg(support));
+    EXPECT_TRUE(notice.startsWith(u"En la base de datos, la fila QB01.1 de la tabla Descripciones_Cubiertas da en "
+                                  "Soportes_resistentes el texto \u201c%1\u201d, de %2 caracteres, "_s.arg(
+                                      support, QString::number(support.size()))))
+        << notice.toStdString();
 }
 
 } // namespace

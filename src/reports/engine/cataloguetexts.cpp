@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
 #include "reports/engine/layout.h"
+#include "reports/engine/reportplaces.h"
 #include "reports/engine/stamp.h"
 
 #include <QFontMetrics>
@@ -168,8 +169,7 @@ std::optional<Print> printOf(const Field &field)
 // A row of a table with the texts of the columns the formulas show.
 struct Row
 {
-    QString table;
-    QString name; // its code, or its place
+    TextRow name;
     QString type; // its solution-type code as stored
     QHash<QString, QString> values;
 };
@@ -327,11 +327,9 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
         int place = 0;
         for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
              rs.moveNext()) {
-            ++place;
             Row row;
-            row.table = table;
-            const QString code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
-            row.name = code.isEmpty() ? u"nº %1"_s.arg(place) : code;
+            row.name.code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
+            row.name.place = ++place;
             row.type = typeColumn.isEmpty() ? QString() : rs.field(typeColumn).textOrEmpty().trimmed();
             for (const QString &c : it.value())
                 row.values.insert(c, rs.field(c).textOrEmpty());
@@ -370,10 +368,9 @@ struct Entry
     QString table;
     QStringList columns;
     QStringList texts;
-    QStringList rows;
+    std::vector<TextRow> rows;
     std::vector<std::pair<size_t, int>> printed; // print and type
     std::vector<size_t> cut;                     // the prints that cannot print them whole
-    int order = 0;
 };
 
 // The catalogue's texts in every print, and the entries of the texts that print together.
@@ -416,11 +413,10 @@ Survey survey(db::Connection &cnn, const Catalogue &catalogue, const QSet<QStrin
                 auto at = index.constFind(key);
                 if (at == index.cend()) {
                     at = index.insert(key, s.entries.size());
-                    s.entries.push_back({table, columns, values, {}, {}, {}, int(s.entries.size())});
+                    s.entries.push_back({table, columns, values, {}, {}, {}});
                 }
                 Entry &entry = s.entries[*at];
-                if (!entry.rows.contains(row.name))
-                    entry.rows << row.name;
+                entry.rows.push_back(row.name);
                 for (const size_t p : mine) {
                     if (std::find(entry.printed.begin(), entry.printed.end(), std::pair{p, type}) != entry.printed.end())
                         continue;
@@ -434,53 +430,135 @@ Survey survey(db::Connection &cnn, const Catalogue &catalogue, const QSet<QStrin
     return s;
 }
 
-// The texts of an entry as values of their columns.
-QHash<QString, QString> valuesOf(const Entry &entry)
+// The texts told too long and how much of each is kept, so that every entry prints whole in every
+// box that prints it: a text shared by rows is kept alike in all of them, so the least that any
+// of its entries keeps of it. Measured until nothing changes, as cutting one text may leave another
+// entry that holds it too long still (the squeeze of long formulas is not monotonic).
+class Cutting
 {
-    QHash<QString, QString> values;
-    for (qsizetype i = 0; i < entry.columns.size(); ++i)
-        values.insert(entry.columns[i], entry.texts[i]);
-    return values;
-}
-
-// The most characters each text of the entry may keep and still print whole everywhere it prints,
-// a blank at the cut left out: the cut texts start.
-qsizetype fitsEverywhere(const Entry &entry, const std::vector<Print> &prints, Texts &texts, Widths &widths)
-{
-    const QHash<QString, QString> values = valuesOf(entry);
-    std::vector<Measure> measures;
-    measures.reserve(entry.printed.size());
-    for (const auto &[p, type] : entry.printed)
-        measures.emplace_back(prints[p], widths);
-    const auto whole = [&](qsizetype most) {
-        for (size_t i = 0; i < entry.printed.size(); ++i) {
-            const auto &[p, type] = entry.printed[i];
-            if (!measures[i].whole(texts.text(prints[p], type, values, most)))
-                return false;
+public:
+    Cutting(Survey &survey, Texts &texts, Widths &widths)
+        : m_survey(survey)
+        , m_texts(texts)
+        , m_widths(widths)
+    {
+        for (size_t e = 0; e < survey.entries.size(); ++e) {
+            const Entry &entry = survey.entries[e];
+            for (qsizetype i = 0; i < entry.texts.size(); ++i)
+                if (std::vector<size_t> &holders = m_holders[keyOf(entry, i)]; holders.empty() || holders.back() != e)
+                    holders.push_back(e);
         }
-        return true;
-    };
-    qsizetype longest = 0;
-    for (const QString &t : entry.texts)
-        longest = std::max(longest, t.size());
-    qsizetype low = 0;
-    qsizetype high = longest;
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (whole(mid))
-            low = mid;
-        else
-            high = mid - 1;
     }
-    // A text cut after a blank would end with it, which the catalogue's texts never do.
-    const auto endsInBlank = [&](qsizetype most) {
-        return std::any_of(entry.texts.begin(), entry.texts.end(),
-                           [most](const QString &t) { return t.size() > most && most > 0 && t.at(most - 1).isSpace(); });
+
+    // Cuts the texts of the entries until each prints whole.
+    void run(std::vector<size_t> pending)
+    {
+        while (!pending.empty()) {
+            std::vector<size_t> next;
+            for (const size_t e : pending)
+                cutEntry(e, next);
+            std::sort(next.begin(), next.end());
+            next.erase(std::unique(next.begin(), next.end()), next.end());
+            pending = std::move(next);
+        }
+    }
+
+    struct Told
+    {
+        qsizetype keep = 0;
+        std::vector<size_t> prints; // that do not print it whole
     };
-    while (low > 0 && (endsInBlank(low) || !whole(low)))
-        --low;
-    return low;
-}
+    const QHash<QString, Told> &told() const { return m_told; }
+    const std::vector<size_t> &holders(const QString &key) const { return m_holders.find(key)->second; }
+
+    static QString keyOf(const Entry &entry, qsizetype i) { return entry.table + u'\x1f' + entry.texts[i]; }
+
+private:
+    qsizetype kept(const Entry &entry, qsizetype i) const
+    {
+        const auto found = m_told.constFind(keyOf(entry, i));
+        return found == m_told.cend() ? entry.texts[i].size() : found->keep;
+    }
+
+    const Measure &measure(size_t print)
+    {
+        std::unique_ptr<Measure> &m = m_measures[print];
+        if (!m)
+            m = std::make_unique<Measure>(m_survey.prints[print], m_widths);
+        return *m;
+    }
+
+    // The prints of the entry that do not hold its texts as kept and at most `most` characters each;
+    // with `all`, every one, else the first.
+    std::vector<size_t> notWhole(const Entry &entry, qsizetype most, bool all)
+    {
+        QHash<QString, QString> values;
+        for (qsizetype i = 0; i < entry.columns.size(); ++i)
+            values.insert(entry.columns[i], entry.texts[i].left(std::min(kept(entry, i), most)));
+        std::vector<size_t> found;
+        for (const auto &[p, type] : entry.printed)
+            if (!measure(p).whole(m_texts.text(m_survey.prints[p], type, values))) {
+                found.push_back(p);
+                if (!all)
+                    break;
+            }
+        return found;
+    }
+
+    // A cut after `most` characters at most, that leaves no blank at its end nor half a character.
+    static qsizetype cutAt(const QString &text, qsizetype most)
+    {
+        qsizetype at = std::min(most, text.size());
+        while (at > 0 && (text.at(at - 1).isSpace() || text.at(at - 1).isHighSurrogate()))
+            --at;
+        return at;
+    }
+
+    void cutEntry(size_t e, std::vector<size_t> &again)
+    {
+        const Entry &entry = m_survey.entries[e];
+        qsizetype longest = 0;
+        for (qsizetype i = 0; i < entry.texts.size(); ++i)
+            longest = std::max(longest, kept(entry, i));
+        const std::vector<size_t> cut = notWhole(entry, longest, true);
+        if (cut.empty())
+            return;
+        qsizetype low = 0;
+        qsizetype high = longest;
+        while (low < high) {
+            const qsizetype mid = (low + high + 1) / 2;
+            if (notWhole(entry, mid, false).empty())
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        for (qsizetype i = 0; i < entry.texts.size(); ++i) {
+            if (kept(entry, i) <= low)
+                continue;
+            const QString key = keyOf(entry, i);
+            auto found = m_told.find(key);
+            if (found == m_told.end())
+                found = m_told.insert(key, {entry.texts[i].size(), {}});
+            found->keep = std::min(found->keep, cutAt(entry.texts[i], low));
+            // The boxes that do not print the entry whole as the catalogue has it, and those that
+            // still do not with the other texts cut.
+            Told &t = *found;
+            for (const std::vector<size_t> &prints : {entry.cut, cut})
+                for (const size_t p : prints)
+                    if (std::find(t.prints.begin(), t.prints.end(), p) == t.prints.end())
+                        t.prints.push_back(p);
+            const std::vector<size_t> &h = holders(key);
+            again.insert(again.end(), h.begin(), h.end());
+        }
+    }
+
+    Survey &m_survey;
+    Texts &m_texts;
+    Widths &m_widths;
+    std::map<size_t, std::unique_ptr<Measure>> m_measures;
+    std::map<QString, std::vector<size_t>> m_holders; // by text key, the entries that hold it, in order
+    QHash<QString, Told> m_told;                       // by text key
+};
 
 // ---- The boxes in a user's words ---------------------------------------------------------------
 
@@ -523,18 +601,18 @@ QString labelOf(const Layout &layout, const Field &field)
     return label ? oneLine(label->text) : QString();
 }
 
-// A page in a user's words: a form sheet by its subtitle, a report page by its title and its
-// number in the report of the first building type that prints it.
+// A page in a user's words: a form sheet by its subtitle, a report page by its title and where it
+// prints in the report of its building type.
 struct PageWords
 {
     bool form = false;
     QString label;
     QString page;
     QString report; // "edificios en altura"
-    int number = 0;
+    QString place;  // "tras las páginas de las fachadas"
 };
 
-PageWords pageWords(const Place &place)
+PageWords pageWords(const Catalogue &catalogue, const Place &place)
 {
     PageWords w;
     w.label = labelOf(*place.layout, *place.field);
@@ -543,11 +621,11 @@ PageWords pageWords(const Place &place)
     w.form = place.picture.startsWith(u"00 DBHR/"_s);
     if (band != place.layout->artwork.end())
         w.page = oneLine(w.form ? band->subtitle : band->text);
-    static const QRegularExpression folder(u"^\\d+ (.*)/Pag (\\d+)\\.jpg$"_s);
-    if (const auto m = folder.match(place.picture); m.hasMatch()) {
+    static const QRegularExpression folder(u"^\\d+ (.*)/"_s);
+    if (const auto m = folder.match(place.picture); m.hasMatch())
         w.report = m.captured(1).toLower();
-        w.number = m.captured(2).toInt();
-    }
+    if (const std::optional<PagePlace> p = pagePlace(catalogue, place.picture))
+        w.place = p->words;
     return w;
 }
 
@@ -566,53 +644,81 @@ QString quotedWords(const QStringList &items)
     return listed(q);
 }
 
-// The boxes of the places, grouped by the label a user reads them by, report pages first.
-QStringList placesInWords(const std::vector<Place> &places)
+// The boxes of the places, grouped by the label a user reads them by, report pages first: each
+// report page by its title and where it prints, the same for every building type or each for
+// those it holds for.
+QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &places)
 {
+    struct Page
+    {
+        QString title;
+        std::vector<std::pair<QString, QStringList>> places; // where it prints and the reports
+    };
     struct Group
     {
         bool form;
         QString label;
-        QStringList pages;
-        std::vector<std::pair<QString, int>> numbers; // report and page number
+        QStringList sheets;
+        std::vector<Page> pages;
     };
     std::vector<Group> groups;
     for (const Place &place : places) {
-        const PageWords w = pageWords(place);
+        const PageWords w = pageWords(catalogue, place);
         auto g = std::find_if(groups.begin(), groups.end(), [&](const Group &x) { return x.form == w.form && x.label == w.label; });
         if (g == groups.end()) {
             groups.push_back({w.form, w.label, {}, {}});
             g = groups.end() - 1;
         }
-        if (!g->pages.contains(w.page))
-            g->pages << w.page;
-        const std::pair<QString, int> number{w.report, w.number};
-        if (!w.form && std::find(g->numbers.begin(), g->numbers.end(), number) == g->numbers.end())
-            g->numbers.push_back(number);
+        if (w.form) {
+            if (!g->sheets.contains(w.page))
+                g->sheets << w.page;
+            continue;
+        }
+        auto page = std::find_if(g->pages.begin(), g->pages.end(), [&](const Page &p) { return p.title == w.page; });
+        if (page == g->pages.end()) {
+            g->pages.push_back({w.page, {}});
+            page = g->pages.end() - 1;
+        }
+        auto where = std::find_if(page->places.begin(), page->places.end(), [&](const auto &p) { return p.first == w.place; });
+        if (where == page->places.end()) {
+            page->places.push_back({w.place, {}});
+            where = page->places.end() - 1;
+        }
+        if (!where->second.contains(w.report))
+            where->second << w.report;
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return !a.form && b.form; });
     QStringList words;
     for (const Group &g : groups) {
         const QString box = g.label.isEmpty() ? u"la casilla"_s : u"la casilla «%1»"_s.arg(g.label);
-        const bool several = g.pages.size() > 1;
         if (g.form) {
-            words << u"%1 de %2 %3"_s.arg(box, several ? u"las fichas DB HR"_s : u"la ficha DB HR"_s, quotedWords(g.pages));
+            words << u"%1 de %2 %3"_s.arg(box, g.sheets.size() > 1 ? u"las fichas DB HR"_s : u"la ficha DB HR"_s,
+                                          quotedWords(g.sheets));
             continue;
         }
-        QStringList numbers; // by report, in order
-        QStringList reports;
-        for (const auto &[report, number] : g.numbers)
-            if (!reports.contains(report))
-                reports << report;
-        for (const QString &report : reports) {
-            QStringList n;
-            for (const auto &[r, number] : g.numbers)
-                if (r == report)
-                    n << QString::number(number);
-            numbers << u"%1 %2 en %3"_s.arg(n.size() > 1 ? u"páginas"_s : u"página"_s, listed(n), report);
+        // The titles by where they print, in order.
+        std::vector<std::pair<QString, QStringList>> titles;
+        for (const Page &page : g.pages) {
+            QStringList each;
+            for (const auto &[where, reports] : page.places)
+                each << (page.places.size() == 1 ? where : where + u" en "_s + listed(reports));
+            const QString where = each.join(u"; "_s);
+            auto same = std::find_if(titles.begin(), titles.end(), [&](const auto &t) { return t.first == where; });
+            if (same == titles.end()) {
+                titles.push_back({where, {}});
+                same = titles.end() - 1;
+            }
+            same->second << page.title;
         }
-        words << u"%1 de %2 %3 del informe (%4)"_s.arg(box, several ? u"las páginas"_s : u"la página"_s,
-                                                      quotedWords(g.pages), listed(numbers));
+        const QString pages = g.pages.size() > 1 ? u"las páginas"_s : u"la página"_s;
+        if (titles.size() == 1) {
+            words << u"%1 de %2 %3 del informe (%4)"_s.arg(box, pages, quotedWords(titles[0].second), titles[0].first);
+            continue;
+        }
+        QStringList each;
+        for (const auto &[where, those] : titles)
+            each << u"%1 (%2)"_s.arg(quotedWords(those), where);
+        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, listed(each));
     }
     return words;
 }
@@ -633,52 +739,62 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
             && std::find(entry.cut.begin(), entry.cut.end(), p) == entry.cut.end())
             entry.cut.push_back(p);
     });
+    std::vector<size_t> failing;
+    for (size_t e = 0; e < s.entries.size(); ++e)
+        if (!s.entries[e].cut.empty())
+            failing.push_back(e);
+    if (failing.empty())
+        return {};
+    Cutting cutting(s, texts, widths);
+    cutting.run(failing);
+
+    // Each text once, where the first entry that holds it stands.
+    struct First
+    {
+        size_t entry;
+        qsizetype column;
+        QString key;
+    };
+    std::vector<First> order;
+    for (auto it = cutting.told().cbegin(); it != cutting.told().cend(); ++it) {
+        const size_t e = cutting.holders(it.key()).front();
+        const Entry &entry = s.entries[e];
+        qsizetype column = 0;
+        while (Cutting::keyOf(entry, column) != it.key())
+            ++column;
+        order.push_back({e, column, it.key()});
+    }
+    std::sort(order.begin(), order.end(),
+              [](const First &a, const First &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
 
     std::vector<CutText> cut;
-    for (const Entry &entry : s.entries) {
-        if (entry.cut.empty())
-            continue;
-        std::vector<Place> places;
-        for (const size_t p : entry.cut)
-            places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
+    for (const First &first : order) {
+        const Cutting::Told &told = cutting.told()[first.key];
         CutText c;
-        c.table = entry.table;
-        c.columns = entry.columns;
-        c.texts = entry.texts;
-        c.rows = entry.rows;
-        c.places = placesInWords(places);
-        c.fits = fitsEverywhere(entry, s.prints, texts, widths);
+        c.table = s.entries[first.entry].table;
+        c.text = s.entries[first.entry].texts[first.column];
+        c.fits = told.keep;
+        for (const size_t e : cutting.holders(first.key)) {
+            const Entry &entry = s.entries[e];
+            for (qsizetype i = 0; i < entry.texts.size(); ++i)
+                if (entry.texts[i] == c.text && !c.columns.contains(entry.columns[i]))
+                    c.columns << entry.columns[i];
+            c.rows.insert(c.rows.end(), entry.rows.begin(), entry.rows.end());
+        }
+        std::sort(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place < b.place; });
+        c.rows.erase(std::unique(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place == b.place; }),
+                     c.rows.end());
+        std::vector<size_t> prints = told.prints;
+        std::sort(prints.begin(), prints.end());
+        std::vector<Place> places;
+        for (const size_t p : prints)
+            places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
+        c.places = placesInWords(catalogue, places);
         c.picture = places.front().picture;
         c.field = places.front().field->name;
         cut.push_back(std::move(c));
     }
     return cut;
-}
-
-QStringList cutTextsInWords(const std::vector<CutText> &cut)
-{
-    QStringList told;
-    for (const CutText &c : cut) {
-        QStringList columns, texts, lengths;
-        for (qsizetype i = 0; i < c.columns.size(); ++i) {
-            if (c.texts[i].isEmpty())
-                continue;
-            columns << c.columns[i];
-            texts << u"«%1»"_s.arg(c.texts[i]);
-            lengths << QString::number(c.texts[i].size());
-        }
-        const bool one = texts.size() == 1;
-        QStringList where;
-        for (const QString &place : c.places)
-            where << u"en "_s + place;
-        const bool oneRow = c.rows.size() == 1;
-        told << (oneRow ? u"la fila "_s : u"las filas "_s) + listed(c.rows) + u" de la tabla "_s + c.table
-                    + (oneRow ? u" da en "_s : u" dan en "_s) + listed(columns) + (one ? u" el texto "_s : u" los textos "_s) + listed(texts)
-                    + u", de "_s + listed(lengths) + u" caracteres, que no "_s
-                    + (one ? u"cabe entero "_s : u"caben enteros "_s) + listed(where, u" ni "_s) + u": caben "_s
-                    + QString::number(c.fits) + (one ? QString() : u" en cada uno"_s);
-    }
-    return told;
 }
 
 QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const Catalogue &catalogue)

@@ -22,19 +22,28 @@ namespace reports {
 
 class Catalogue;
 
-// Catalogue texts some report box cannot print whole: the texts of one or more rows of a table
-// that print together (a wall's leaves), named once whatever the boxes that print them.
+// A row of a catalogue table: its code (empty where the table or the row has none) and its place
+// in the table as stored, from 1.
+struct TextRow
+{
+    QString code;
+    int place = 0;
+    bool operator==(const TextRow &) const = default;
+};
+
+// A catalogue text some report box cannot print whole, named once for all the rows that hold it in
+// a column the pages print, whatever the boxes that print it.
 struct CutText
 {
     QString table;
-    QStringList columns; // the columns of the texts, in the order the page joins them
-    QStringList texts;   // the texts, one a column
-    QStringList rows;    // the rows that hold them: by code ("PV05.3"), or by place from 1 ("nº 12")
-    QStringList places;  // the boxes that cannot print them whole, as a user finds them on the pages
-    // Cut to this many characters each (a blank at the cut left out), the texts print whole in
-    // every box that prints them.
+    QString text;
+    QStringList columns;       // the columns that hold it, in the order the pages join them
+    std::vector<TextRow> rows; // the rows that hold it, in their order
+    QStringList places;        // the boxes that cannot print it whole, as a user finds them on the pages
+    // Cut to its first `fits` characters (no blank at the cut), and every other text told cut to its
+    // own, it prints whole in every box that prints it, in every row that holds it.
     qsizetype fits = 0;
-    QString picture; // the first page picture and field that cannot print them
+    QString picture; // the first page picture and field that cannot print it
     QString field;
 };
 
@@ -42,10 +51,6 @@ struct CutText
 // other, table by table in the order of formulas::elements(), rows in their order. Tables in
 // leftOut (lower case) are not read.
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
-
-// Those texts as the start-up notice names them, one an entry: the rows and table, the texts and
-// their lengths, the boxes and pages that cannot print them, and how much of each fits.
-QStringList cutTextsInWords(const std::vector<CutText> &cut);
 
 // Every text the catalogue gives a field, as the stamp prints it before fitting it into the box:
 // by "picture\nfield", the texts as "kind\ntext". These are the texts the check measures.

@@ -1,12 +1,12 @@
 #include "reports/engine/stamp.h"
 
+#include "formulas/formulas.h"
 #include "platform/fonts/fonts.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <optional>
 
@@ -16,23 +16,18 @@ namespace reports {
 
 namespace {
 
-// Roof formulas printed in full however long the text that holds them.
-constexpr std::array<const char16_t *, 14> fullFormulas = {
-    u"SF + MA + (CS) + I + (CS) + CR + TC + C + AT",
-    u"SF + MA + (CS) + I + (CS) + AT + (B) + FP",
-    u"SFL + AT + (CS) + I + (CS) + FP",
-    u"SFL + C + (CS) + I + (CS) + AT + (B) + FP",
-    u"GR + (CS) + I + (CS) + AT + (B) + FP",
-    u"TV + CF + CD + (CS) + I + (CS) + AT + (B) + FP",
-    u"I + AT + (B) + FP",
-    u"I + MA + TC + C + AT",
-    u"T + (CS) + (I) + (CS) + AT + (B)",
-    u"T + (I) + CR + TC + C + AT",
-    u"I + AT + (B)",
-    u"T + (CS) + (I) + (CS) + AT + (B) + CR",
-    u"T + (I) + CR + TC + AT",
-    u"I + AT + (B) + CR",
-};
+// The layers of the roof formulas, joined as the stamp joins them: a long formula that holds one
+// is printed in full.
+const QStringList &fullFormulas()
+{
+    static const QStringList all = [] {
+        QStringList found;
+        for (const int type : formulas::types(formulas::Element::Roof))
+            found << joinFormula(formulas::roofLayers(type).split(u'+'));
+        return found;
+    }();
+    return all;
+}
 
 constexpr qsizetype longText = 55;
 
@@ -56,9 +51,9 @@ QString stampText(const QString &text, const QString &kind)
     out.replace(u"++"_s, u"+"_s);
     out.replace(u"+"_s, u" + "_s);
     if (kind != QStringView(kindArcx) && out.size() >= longText) {
-        const bool full = std::any_of(fullFormulas.begin(), fullFormulas.end(),
-                                      [&](const char16_t *f) { return out.contains(QStringView(f)); });
-        if (!full)
+        const QStringList &full = fullFormulas();
+        const bool whole = std::any_of(full.begin(), full.end(), [&](const QString &f) { return out.contains(f); });
+        if (!whole)
             out.replace(u" + "_s, u"+"_s);
     }
     return out;

@@ -1,0 +1,203 @@
+// The catalogue texts a report box cannot print whole, as the start-up notice tells them: each
+// text once, cut to a length that holds in every box that prints it, and the rows that cutting at
+// the end would leave reading alike in a chooser's list, which no cut can tell apart.
+
+#include "shell/databasecheck.h"
+#include "shell/words.h"
+
+#include "platform/db/database.h"
+#include "reports/engine/cataloguetexts.h"
+#include "reports/engine/layout.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace shell {
+
+namespace {
+
+// The rows that hold a text: by their codes, those without one by their places.
+QString rowsInWords(const std::vector<reports::TextRow> &rows)
+{
+    QStringList codes;
+    QStringList places;
+    for (const reports::TextRow &row : rows) {
+        if (row.code.isEmpty())
+            places << QString::number(row.place);
+        else
+            codes << row.code;
+    }
+    if (!places.isEmpty())
+        codes << u"nº "_s + runsInWords(places);
+    return (rows.size() == 1 ? u"la fila "_s : u"las filas "_s) + listInWords(codes);
+}
+
+QString textInWords(const reports::CutText &c)
+{
+    QStringList where;
+    for (const QString &place : c.places)
+        where << u"en "_s + place;
+    return u"%1 de la tabla %2 %3 en %4 el texto %5, de %6 caracteres, que no cabe entero %7: caben %8"_s.arg(
+        rowsInWords(c.rows), c.table, c.rows.size() == 1 ? u"da"_s : u"dan"_s, listInWords(c.columns),
+        quotedText(c.text), QString::number(c.text.size()), listInWords(where, u" ni "_s), QString::number(c.fits));
+}
+
+// How many characters of each text told too long are kept: by table and column, then by text.
+using Cuts = QHash<QString, QHash<QString, qsizetype>>;
+
+QString columnKey(const QString &table, const QString &column)
+{
+    return table.toLower() + u'\x1f' + column.toLower();
+}
+
+struct ListedRow
+{
+    QString code;
+    QStringList texts; // as stored, a column of the list each
+    QStringList cut;   // cut as told
+};
+
+bool allAlike(const QStringList &a, const QStringList &b)
+{
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!db::readAlike(a[i], b[i]))
+            return false;
+    return true;
+}
+
+// The characters the texts of the rows begin with that read alike in all of them.
+qsizetype alikeFor(const std::vector<const ListedRow *> &rows, qsizetype column)
+{
+    const QString &first = rows.front()->texts[column];
+    const auto alike = [&](qsizetype n) {
+        return std::all_of(rows.begin(), rows.end(),
+                           [&](const ListedRow *r) { return db::readAlike(r->texts[column].left(n), first.left(n)); });
+    };
+    qsizetype low = 0;
+    qsizetype high = first.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (alike(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return low;
+}
+
+// What keeps rows apart that would read alike once cut: in each column whose texts differ, the
+// character they begin to differ at, and how much of them is kept.
+QString apartInWords(const ChooserList &list, const std::vector<const ListedRow *> &rows)
+{
+    QStringList each;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < list.columns.size(); ++i) {
+        const bool differ = std::any_of(rows.begin(), rows.end(),
+                                        [&](const ListedRow *r) { return !db::readAlike(r->texts[i], rows.front()->texts[i]); });
+        if (!differ)
+            continue;
+        kept = rows.front()->cut[i].size();
+        for (const ListedRow *r : rows)
+            kept = std::min(kept, r->cut[i].size());
+        const QString from = QString::number(alikeFor(rows, i) + 1);
+        each << (each.isEmpty() ? u"sus textos de %1 solo se distinguen a partir del carácter %2, y caben %3"_s
+                                : u"los de %1, a partir del carácter %2, y caben %3"_s)
+                    .arg(list.columns[i], from, QString::number(kept));
+    }
+    return each.join(u", y "_s) + u"; abrévielos de modo que se distingan en "_s
+           + (each.size() == 1 ? u"sus %1 primeros caracteres"_s.arg(kept) : u"lo que cabe de cada uno"_s);
+}
+
+// The rows of one list that would read alike with the texts cut as told, and did not before: each
+// set of them told in `told`.
+void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &cuts, QStringList &told)
+{
+    std::vector<const QHash<QString, qsizetype> *> cutIn; // by column
+    bool any = false;
+    for (const QString &column : list.columns) {
+        const auto found = cuts.constFind(columnKey(list.table, column));
+        cutIn.push_back(found == cuts.cend() ? nullptr : &*found);
+        any = any || found != cuts.cend();
+    }
+    if (!any)
+        return;
+    QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
+    for (qsizetype i = 0; i < list.columns.size(); ++i)
+        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
+    std::vector<ListedRow> rows;
+    std::vector<size_t> changed; // the rows a cut changes
+    for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\" WHERE %3"_s.arg(selected.join(u", "_s), list.table, list.rows));
+         !rs.eof(); rs.moveNext()) {
+        ListedRow row{rs.field(u"codigo"_s).textOrEmpty(), {}, {}};
+        for (qsizetype i = 0; i < list.columns.size(); ++i) {
+            const QString text = rs.field(u"t%1"_s.arg(i)).textOrEmpty();
+            row.texts << text;
+            const qsizetype keep = cutIn[size_t(i)] ? cutIn[size_t(i)]->value(text, text.size()) : text.size();
+            row.cut << text.left(keep);
+        }
+        if (row.cut != row.texts)
+            changed.push_back(rows.size());
+        rows.push_back(std::move(row));
+    }
+    std::vector<bool> named(rows.size(), false);
+    for (const size_t r : changed) {
+        if (named[r])
+            continue;
+        std::vector<const ListedRow *> alike;
+        bool apart = false; // some of them read apart before the cut
+        for (size_t s = 0; s < rows.size(); ++s) {
+            if (s != r && !allAlike(rows[s].cut, rows[r].cut))
+                continue;
+            alike.push_back(&rows[s]);
+            named[s] = true;
+            apart = apart || !allAlike(rows[s].texts, rows[r].texts);
+        }
+        if (!apart)
+            continue;
+        QStringList codes;
+        for (const ListedRow *row : alike)
+            codes << row->code;
+        told << u"cortados a lo que cabe, las filas %1 de la tabla %2 se leerían igual, y las listas las mostrarían como "
+                u"una sola opción: %3"_s.arg(listInWords(codes), list.table, apartInWords(list, alike));
+    }
+}
+
+} // namespace
+
+QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, bool *alike)
+{
+    if (alike)
+        *alike = false;
+    const std::vector<reports::CutText> cut = reports::cutCatalogueTexts(cnn, reports::Catalogue::compiled(), leftOut);
+    if (cut.empty())
+        return {};
+    // By table, in the order the texts are told: each table's texts, then its rows that would read alike.
+    std::vector<std::pair<QString, QStringList>> tables;
+    Cuts cuts;
+    for (const reports::CutText &c : cut) {
+        auto table = std::find_if(tables.begin(), tables.end(), [&](const auto &t) { return t.first == c.table; });
+        if (table == tables.end()) {
+            tables.push_back({c.table, {}});
+            table = tables.end() - 1;
+        }
+        table->second << textInWords(c);
+        for (const QString &column : c.columns)
+            cuts[columnKey(c.table, column)].insert(c.text, c.fits);
+    }
+    for (const ChooserList &list : chooserLists(leftOut)) {
+        const auto table = std::find_if(tables.begin(), tables.end(), [&](const auto &t) { return t.first == list.table; });
+        if (table == tables.end())
+            continue;
+        const qsizetype before = table->second.size();
+        tellAlikeOnceCut(cnn, list, cuts, table->second);
+        if (alike && table->second.size() > before)
+            *alike = true;
+    }
+    QStringList told;
+    for (const auto &[table, entries] : tables)
+        told << entries;
+    return told;
+}
+
+} // namespace shell
