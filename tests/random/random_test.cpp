@@ -143,8 +143,10 @@ TEST_P(RandomUse, FindsNothing)
     const randomuse::Summary s = randomuse::run(options);
 
     const char *name = seed.name.c_str();
-    std::printf("%s: %d acciones en %d sesiones; la más lenta %.1f ms (%s); memoria residente máxima %ld kB\n",
-                name, s.actions, s.sessions, s.slowestMs, qPrintable(s.slowestAction), randomuse::peakResidentKb());
+    std::printf("%s: %d acciones en %d sesiones (%d con otro programa trabajando en la base de datos, repetidas sin "
+                "él); la más lenta %.1f ms (%s); memoria residente máxima %ld kB\n",
+                name, s.actions, s.sessions, s.replayed, s.slowestMs, qPrintable(s.slowestAction),
+                randomuse::peakResidentKb());
     QStringList exports;
     for (auto i = s.exports.cbegin(); i != s.exports.cend(); ++i)
         exports << i.key() + u' ' + QString::number(i.value());

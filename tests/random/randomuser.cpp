@@ -941,8 +941,10 @@ void Session::run()
     m_watchdog.walk(path);
     live();
     m_other.reset(); // the program folder back
-    if (m_otherWorked && !m_found)
+    if (m_otherWorked && !m_found) {
         replayWithoutOtherProgram();
+        ++m_summary.replayed;
+    }
     const bool keep = m_kept || m_options.keepWalks;
     m_journal.close(keep);
     if (keep)

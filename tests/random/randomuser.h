@@ -61,6 +61,7 @@ struct Summary
 {
     int actions = 0;
     int sessions = 0;
+    int replayed = 0; // sessions in which another program worked on the catalogue, done again without it
     QStringList findings;   // each with the walk that reproduces it
     QStringList slow;       // actions slower than the limit, each with its walk
     double slowestMs = 0;   // the slowest single action, its own time (windows it opened apart)
