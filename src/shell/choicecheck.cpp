@@ -79,21 +79,11 @@ ChooserList chooserList(const ChoiceLists &lists)
     return list;
 }
 
-// One pass over the rows of the lists: each set of texts that more than one row holds, read as the
+// One pass over the rows of a list: each set of texts that more than one row holds, read as the
 // lists read them (db::readingKey), told in `found` with the codes of those rows.
-void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &found)
+void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &found)
 {
-    const ChooserList list = chooserList(lists);
-    const QString &table = list.table;
     const QStringList &columns = list.columns;
-
-    QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
-    // A text with a blank at either end or a hidden character is told as a wrong value; here it
-    // is another text.
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        selected << u"\"%1\" AS t%2"_s.arg(columns[i]).arg(i);
-    }
-
     struct Choice
     {
         QStringList texts; // as its first row holds them
@@ -101,10 +91,11 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
     };
     std::vector<Choice> choices; // in the order of their first rows
     QHash<QStringList, size_t> index;
-    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid"_s.arg(selected.join(u", "_s), table, list.rows);
-    for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+    for (db::RecordSet rs = cnn.execute(listRowsQuery(list)); !rs.eof(); rs.moveNext()) {
         QStringList texts;
         QStringList key;
+        // A text with a blank at either end or a hidden character is told as a wrong value; here it
+        // is another text.
         for (qsizetype i = 0; i < columns.size(); ++i) {
             texts << valueText(rs.field(u"t%1"_s.arg(i)));
             key << db::readingKey(texts.back());
@@ -129,7 +120,7 @@ void tellSameChoice(db::Connection &cnn, const ChoiceLists &lists, QStringList &
             continue;
         choice.codes.sort();
         found << u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s.arg(
-            table, listInWords(choice.codes), choice.texts.join(u" / "_s), where);
+            list.table, listInWords(choice.codes), choice.texts.join(u" / "_s), where);
     }
 }
 
@@ -157,12 +148,19 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut)
     return all;
 }
 
+QString listRowsQuery(const ChooserList &list)
+{
+    QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
+    for (qsizetype i = 0; i < list.columns.size(); ++i)
+        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
+    return u"SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid"_s.arg(selected.join(u", "_s), list.table, list.rows);
+}
+
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
 {
     QStringList found;
-    for (const ChoiceLists &lists : choiceLists)
-        if (!leftOut.contains(QString::fromUtf16(lists.table).toLower()))
-            tellSameChoice(cnn, lists, found);
+    for (const ChooserList &list : chooserLists(leftOut))
+        tellSameChoice(cnn, list, found);
     return found;
 }
 

@@ -122,13 +122,9 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
     }
     if (!any)
         return;
-    QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
-    for (qsizetype i = 0; i < list.columns.size(); ++i)
-        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
     std::vector<ListedRow> rows;
     std::vector<size_t> changed; // the rows a cut changes
-    for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\" WHERE %3"_s.arg(selected.join(u", "_s), list.table, list.rows));
-         !rs.eof(); rs.moveNext()) {
+    for (db::RecordSet rs = cnn.execute(listRowsQuery(list)); !rs.eof(); rs.moveNext()) {
         ListedRow row{rs.field(u"codigo"_s).textOrEmpty(), {}, {}};
         for (qsizetype i = 0; i < list.columns.size(); ++i) {
             const QString text = rs.field(u"t%1"_s.arg(i)).textOrEmpty();

@@ -487,7 +487,8 @@ QString encodingProblem(const db::StoredBytes &stored)
 
 // What is wrong with a text the program reads, as the notice tells it; empty for nothing: how it is
 // stored, its hidden characters, and for a text it compares, its blanks, its marks written apart
-// from their letters (shell::separateMarksIn) and whether the program knows it. They are looked at here rather than in SQL, which keeps the check's queries short.
+// from their letters (shell::separateMarksIn) and whether the program knows it. They are looked at
+// here rather than in SQL, which keeps the check's queries short.
 // `listed`: the row's chooser page lists the text (Need::Listed).
 QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
 {

@@ -55,9 +55,10 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // lists); a value stored as a BLOB, or a text that is not UTF-8 (bytes UTF-8 does not allow, a
 // text in UTF-16), which the program would read as another value, a text with a hidden character
 // anywhere (shell/hiddencharacters.h), a text it compares with an accent written apart from its
-// letter, which reads alike but is not the text written with the accented letter, or one that holds the replacement character U+FFFD an
-// earlier failed conversion left, in every value the program reads (the linings of the covering
-// combinations, which it only shows and prints, too); and a solution-type code outside the types
+// letter, which reads alike but is not the text written with the accented letter, or one that
+// holds the replacement character U+FFFD an earlier failed conversion left, in every value the
+// program reads (the linings of the covering combinations, which it only shows and prints, too);
+// and a solution-type code outside the types
 // the steps offer for that table (FC01 to FC28, ...), or a slab type outside those the searches
 // know (searches::slabTypeNames). In table order, then column, each in Spanish naming the column,
 // the table, the rows and the value (bytes that are not UTF-8 and hidden characters written by
@@ -79,9 +80,9 @@ QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftO
 QString rowsListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
-// the same texts in every list its page fills, read as the lists read them (db::readingKey); a text with a
-// blank at either end is a wrong value of its own): the user could never choose which of them the
-// design takes. In table order, each in Spanish naming the table, the subtype codes, the columns
+// the same texts in every list its page fills, read as the lists read them (db::readingKey); a
+// text with a blank at either end is a wrong value of its own): the user could never choose which
+// of them the design takes. In table order, each in Spanish naming the table, the subtype codes, the columns
 // and their texts; the tables of `leftOut` left out, as above.
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
@@ -95,6 +96,9 @@ struct ChooserList
 };
 // Every such list but those of the tables in `leftOut` (lower case), in table order.
 std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut = {});
+// The query of a list's rows in table order: the subtype code as "codigo", the texts of its columns
+// as "t0", "t1", ...
+QString listRowsQuery(const ChooserList &list);
 
 // The catalogue texts a report box cannot print whole (reports::cutCatalogueTexts), as the notice
 // tells them: each text once, with the rows that hold it (those without a code by their places, in

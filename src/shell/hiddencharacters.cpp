@@ -254,13 +254,10 @@ QString separateMarksIn(const QString &text)
     if (each.isEmpty()) // composed across letters, as Hangul's syllables are
         return QString(u"tiene el texto \u00ab%1\u00bb, que "_s + QStringView(composedFormWords) + u" se escribe de otro modo"_s)
             .arg(text);
-    // A mark told at several places closes with a comma before the next ("…de «acústica», y una diéresis").
-    QString which;
-    for (qsizetype k = 0; k < each.size(); ++k) {
-        if (k > 0)
-            which += k < each.size() - 1 ? u", "_s : k - 1 < marks.size() && places[k - 1].size() > 1 ? u", y "_s : u" y "_s;
-        which += each[k];
-    }
+    // A mark told at several places closes with a comma before the last ("…de «acústica», y una diéresis").
+    const qsizetype beforeLast = each.size() - 2;
+    const QString which = listInWords(
+        each, beforeLast >= 0 && beforeLast < marks.size() && places[beforeLast].size() > 1 ? u", y "_s : u" y "_s);
     // A code told last closes with a comma, as hiddenCharactersIn's do.
     return u"tiene %1%2 en el texto \u00ab%3\u00bb"_s.arg(which, others.isEmpty() ? QString() : u","_s, text);
 }
@@ -291,13 +288,8 @@ QString hiddenCharactersIn(const QString &text, const QString &needed)
     QStringList each;
     for (qsizetype k = 0; k < seen.size(); ++k)
         each << hiddenNamed(seen[k], counts[k]);
-    // A code told after a name closes with a comma before the next name ("…, U+00A0, y un tabulador").
-    QString which;
-    for (qsizetype k = 0; k < each.size(); ++k) {
-        if (k > 0)
-            which += k == each.size() - 1 ? (each[k - 1].contains(u"U+"_s) ? u", y "_s : u" y "_s) : u", "_s;
-        which += each[k];
-    }
+    // A code told after a name closes with a comma before the last name ("…, U+00A0, y un tabulador").
+    const QString which = listInWords(each, each.size() > 1 && each[each.size() - 2].contains(u"U+"_s) ? u", y "_s : u" y "_s);
     const QString rest = fromCodePoints(kept);
     if (rest.trimmed().isEmpty())
         return u"tiene solo %1%2, %3"_s.arg(which, rest.isEmpty() ? QString() : u" y espacios en blanco"_s, needed);

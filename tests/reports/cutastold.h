@@ -2,6 +2,7 @@
 
 // What a maker does with the texts the start-up check tells too long.
 
+#include "platform/db/database.h"
 #include "reports/engine/cataloguetexts.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ inline QString cutAsTold(const std::vector<reports::CutText> &cut)
     for (const reports::CutText &c : cut)
         for (const QString &column : c.columns)
             sql += QStringLiteral("UPDATE \"%1\" SET \"%2\" = '%3' WHERE \"%2\" = '%4';\n")
-                       .arg(c.table, column, c.text.left(c.fits), c.text);
+                       .arg(c.table, column, db::sqlText(c.text.left(c.fits)), db::sqlText(c.text));
     return sql;
 }
 

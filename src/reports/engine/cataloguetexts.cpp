@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +25,14 @@ namespace reports {
 namespace {
 
 using formulas::Element;
+
+// The element of `v` that `same` finds, `made` added at the end where none is.
+template<typename T, typename Same>
+T &findOrAdd(std::vector<T> &v, Same same, std::type_identity_t<T> made)
+{
+    const auto found = std::find_if(v.begin(), v.end(), same);
+    return found != v.end() ? *found : v.emplace_back(std::move(made));
+}
 
 // The values the composers work out from a chooser page's formula (val:NAME, NAME without the
 // number of its row): joined as the page joins its pieces, or the one piece as the list shows it.
@@ -664,28 +673,17 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
     std::vector<Group> groups;
     for (const Place &place : places) {
         const PageWords w = pageWords(catalogue, place);
-        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group &x) { return x.form == w.form && x.label == w.label; });
-        if (g == groups.end()) {
-            groups.push_back({w.form, w.label, {}, {}});
-            g = groups.end() - 1;
-        }
+        Group &g = findOrAdd(groups, [&](const Group &x) { return x.form == w.form && x.label == w.label; },
+                             {w.form, w.label, {}, {}});
         if (w.form) {
-            if (!g->sheets.contains(w.page))
-                g->sheets << w.page;
+            if (!g.sheets.contains(w.page))
+                g.sheets << w.page;
             continue;
         }
-        auto page = std::find_if(g->pages.begin(), g->pages.end(), [&](const Page &p) { return p.title == w.page; });
-        if (page == g->pages.end()) {
-            g->pages.push_back({w.page, {}});
-            page = g->pages.end() - 1;
-        }
-        auto where = std::find_if(page->places.begin(), page->places.end(), [&](const auto &p) { return p.first == w.place; });
-        if (where == page->places.end()) {
-            page->places.push_back({w.place, {}});
-            where = page->places.end() - 1;
-        }
-        if (!where->second.contains(w.report))
-            where->second << w.report;
+        Page &page = findOrAdd(g.pages, [&](const Page &p) { return p.title == w.page; }, {w.page, {}});
+        QStringList &reports = findOrAdd(page.places, [&](const auto &p) { return p.first == w.place; }, {w.place, {}}).second;
+        if (!reports.contains(w.report))
+            reports << w.report;
     }
     std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return !a.form && b.form; });
     QStringList words;
@@ -703,12 +701,7 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
             for (const auto &[where, reports] : page.places)
                 each << (page.places.size() == 1 ? where : where + u" en "_s + listed(reports));
             const QString where = each.join(u"; "_s);
-            auto same = std::find_if(titles.begin(), titles.end(), [&](const auto &t) { return t.first == where; });
-            if (same == titles.end()) {
-                titles.push_back({where, {}});
-                same = titles.end() - 1;
-            }
-            same->second << page.title;
+            findOrAdd(titles, [&](const auto &t) { return t.first == where; }, {where, {}}).second << page.title;
         }
         const QString pages = g.pages.size() > 1 ? u"las páginas"_s : u"la página"_s;
         if (titles.size() == 1) {
@@ -845,15 +838,11 @@ std::vector<TextRoom> catalogueTextRoom(const Catalogue &catalogue)
             }
             const QString code = formulas::typeCode(e, type);
             for (const QString &table : formulas::tables(e)) {
-                auto same = std::find_if(room.begin(), room.end(),
-                                         [&](const TextRoom &r) { return r.table == table && r.columns == columns; });
-                if (same == room.end()) {
-                    room.push_back({table, columns, {}, most});
-                    same = room.end() - 1;
-                }
-                same->characters = std::min(same->characters, most);
-                if (!code.isEmpty() && !same->types.contains(code))
-                    same->types << code;
+                TextRoom &same = findOrAdd(room, [&](const TextRoom &r) { return r.table == table && r.columns == columns; },
+                                           {table, columns, {}, most});
+                same.characters = std::min(same.characters, most);
+                if (!code.isEmpty() && !same.types.contains(code))
+                    same.types << code;
             }
         }
     }
