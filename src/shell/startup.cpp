@@ -72,7 +72,7 @@ bool startUp(AppContext &ctx)
     desktop::ignoreFileSizeSignal();
 
     const QString database = desktop::programPath(u"BaseDatos.sqlite"_s);
-    if (const QFileInfo info(database); !info.isFile()) {
+    if (const QFileInfo info(database); !info.isFile() && !db::readDenied(database)) {
         QString what = u"No existe la base de datos."_s;
         if (info.isDir())
             what = u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s;

@@ -10,13 +10,22 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <future>
 #include <optional>
 #include <ostream>
 #include <thread>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -744,27 +753,37 @@ TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
 
 // In a folder the program may not write in (a program folder under the system's, a read-only
 // disk), SQLite cannot make the files: a file that holds all its data is read without them; one
-// whose changes wait in -wal is read through the files when both are there, and is otherwise
-// refused with what stops it.
+// whose changes wait in -wal is read through the files when both are there, and otherwise from a
+// private copy of the two. A link to the file reads as the file, from a folder that may be
+// written in or not. Nothing is left beside the file.
 TEST_F(DatabaseWal, AReadOnlyFolderReadsWhatTheFileHolds)
 {
-    const auto asUser = [this] {
-        const ChildRun run = asOrdinaryUser([this](QByteArray &told) {
-            told = QByteArray::fromStdString(countRows(path));
+    QTemporaryDir links;
+    ASSERT_TRUE(links.isValid());
+    // The link's folder the user may write in: what counts is the folder of the file it leads to.
+    ASSERT_TRUE(QFile::setPermissions(links.path(), QFile::permissions(links.path()) | QFile::ReadOther | QFile::WriteOther
+                                                        | QFile::ExeOther));
+    const QString link = links.filePath(u"BaseDatos.sqlite"_s);
+    ASSERT_TRUE(QFile::link(path, link));
+    const auto asUser = [](const QString &file) {
+        const ChildRun run = asOrdinaryUser([&file](QByteArray &told) {
+            told = QByteArray::fromStdString(countRows(file));
             return 0;
         });
         EXPECT_TRUE(run.exited && run.status == 0) << run.status;
         return run.told.toStdString();
     };
     setFolderWritable(false);
-    EXPECT_EQ(asUser(), "11");
+    EXPECT_EQ(asUser(path), "11");
+    EXPECT_EQ(asUser(link), "11");
     EXPECT_TRUE(filesBeside().isEmpty()) << filesBeside().join(u", "_s).toStdString();
 
     // An empty -wal left beside it: nothing waits there.
     setFolderWritable(true);
     QFile(wal()).open(QIODevice::WriteOnly);
     setFolderWritable(false);
-    EXPECT_EQ(asUser(), "11");
+    EXPECT_EQ(asUser(path), "11");
+    EXPECT_EQ(asUser(link), "11");
 
     // A change waiting in -wal, with its -shm: read through them.
     setFolderWritable(true);
@@ -773,19 +792,343 @@ TEST_F(DatabaseWal, AReadOnlyFolderReadsWhatTheFileHolds)
     for (const QString &file : {wal(), shm()})
         QFile::setPermissions(file, QFile::permissions(file) | QFile::ReadOther);
     setFolderWritable(false);
-    EXPECT_EQ(asUser(), "12");
+    EXPECT_EQ(asUser(path), "12");
+    EXPECT_EQ(asUser(link), "12");
 
-    // Without its -shm, which SQLite cannot make there: refused, with why.
+    // Without its -shm, which SQLite cannot make there: read from a copy of the two elsewhere.
     setFolderWritable(true);
     QFile::remove(shm());
+    const QByteArray before = digestOf(path);
+    const QByteArray waiting = digestOf(wal());
     setFolderWritable(false);
-    EXPECT_EQ(asUser(), u"No se puede leer la base de datos %1: está guardada en el modo WAL de SQLite, con cambios en el "
-                        "archivo BaseDatos.sqlite-wal que solo se pueden leer escribiendo el archivo BaseDatos.sqlite-shm "
-                        "en la carpeta %2, y en esa carpeta no se puede escribir. Dé permiso de escritura en la carpeta, o "
-                        "use una base de datos guardada sin el modo WAL."_s.arg(QDir::toNativeSeparators(path),
-                                                                                 QDir::toNativeSeparators(dir.path()))
-                            .toStdString());
+    EXPECT_EQ(asUser(path), "12");
+    EXPECT_EQ(asUser(link), "12");
     EXPECT_EQ(filesBeside(), QStringList{u"BaseDatos.sqlite-wal"_s});
+    EXPECT_EQ(digestOf(path), before);
+    EXPECT_EQ(digestOf(wal()), waiting);
+    // So too where SQLite could make -shm: the program makes nothing beside the file.
+    setFolderWritable(true);
+    EXPECT_EQ(countRows(path), "12");
+    EXPECT_EQ(filesBeside(), QStringList{u"BaseDatos.sqlite-wal"_s});
+}
+
+// ---- The read of the file -------------------------------------------------------------------
+
+// The values the queries read of the fixture, or the notice that refuses the file.
+std::string valuesIn(const QString &path, QByteArray *digest = nullptr)
+{
+    try {
+        db::Connection conn;
+        conn.open(path);
+        if (digest)
+            *digest = conn.openedDigest();
+        QStringList values;
+        for (db::RecordSet rs = conn.execute(u"SELECT Nombre, RA FROM Valores WHERE ID <= 3 ORDER BY ID"_s); !rs.eof();
+             rs.moveNext())
+            values << rs[u"Nombre"_s].toText() + u'=' + rs[u"RA"_s].textOrEmpty();
+        values << u"cubiertas=%1"_s.arg(conn.execute(u"SELECT sum(m) AS m FROM Descripciones_Cubiertas"_s)[u"m"_s].toText());
+        return values.join(u' ').toStdString();
+    } catch (const db::Error &e) {
+        return e.message().toStdString();
+    }
+}
+
+QByteArray sha1Of(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+
+// The fixture's page `page` (from 1) overwritten with zeros, as a disk fault or a copy cut short
+// leaves one.
+void zeroPage(const QString &path, int page)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr);
+    sqlite3_step(stmt);
+    const int size = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    ASSERT_TRUE(f.seek(qint64(page - 1) * size));
+    ASSERT_EQ(f.write(QByteArray(size, '\0')), size);
+}
+
+int rootPage(const QString &path, const char *name)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_STATIC);
+    const int page = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return page;
+}
+
+class DatabaseRead : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // Open to others: a test may read it as another user.
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+        path = dir.filePath(u"BaseDatos.sqlite"_s);
+        writeDatabase(path, QString::fromUtf8(fixtureSql) + u"CREATE INDEX Cubiertas_RA ON Descripciones_Cubiertas(RA);"_s);
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther);
+    }
+    void TearDown() override { QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::WriteOwner); }
+
+    QString damagedMessage() const
+    {
+        return u"No se puede leer la base de datos %1: el archivo está dañado."_s.arg(QDir::toNativeSeparators(path));
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    const std::string asWritten = "entero=45 dos y medio=2.5 tres y medio=3.5 cubiertas=1990";
+};
+
+// The copy is checked page by page as it is read: a damaged page is told at the open, wherever it
+// lies, even where no query of the open reads it.
+TEST_F(DatabaseRead, ADamagedPageIsToldAtTheOpen)
+{
+    EXPECT_EQ(valuesIn(path), asWritten);
+    QFile original(path);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray whole = original.readAll();
+    original.close();
+    // An index in an order of texts a maker's program defines, which SQLite cannot check here: the
+    // other tables are checked one by one.
+    const auto addMakersIndex = [this] {
+        sqlite3 *maker = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &maker, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_create_collation(maker, "es_ES", SQLITE_UTF8, nullptr, [](void *, int n1, const void *a, int n2, const void *b) {
+            const int c = std::memcmp(a, b, std::size_t(std::min(n1, n2)));
+            return c != 0 ? c : n1 - n2;
+        });
+        EXPECT_EQ(sqlite3_exec(maker, "CREATE INDEX Cubiertas_Elemento ON Descripciones_Cubiertas(elem_constr COLLATE es_ES)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(maker);
+    };
+    scratch::writeFile(dir, u"BaseDatos.sqlite"_s, whole);
+    addMakersIndex();
+    EXPECT_EQ(valuesIn(path), asWritten);
+
+    const std::tuple<const char *, const char *, bool> cases[] = {
+        {"the root page of an index", "Cubiertas_RA", false},
+        {"the root page of a table", "Valores", false},
+        {"the root page of a table, beside a maker's index", "Valores", true},
+    };
+    for (const auto &[what, object, makers] : cases) {
+        SCOPED_TRACE(what);
+        scratch::writeFile(dir, u"BaseDatos.sqlite"_s, whole);
+        if (makers)
+            addMakersIndex();
+        zeroPage(path, rootPage(path, object));
+        const auto before = folderState(dir.path());
+        db::Connection conn;
+        try {
+            conn.open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), damagedMessage());
+        }
+        EXPECT_FALSE(conn.isOpen());
+        EXPECT_EQ(folderState(dir.path()), before);
+    }
+}
+
+// A program that ended in the middle of saving a change left it in the file and its undo beside it:
+// the file reads as it was before the change, as SQLite reads it, with the digest of that content,
+// and neither the file, its undo nor its folder is written, whoever reads it from wherever.
+TEST_F(DatabaseRead, AHalfSavedChangeReadsAsTheFileWasBeforeIt)
+{
+    const QByteArray whole = sha1Of(path);
+    leaveAHalfSavedChange(path, "UPDATE Valores SET RA = 99; UPDATE Descripciones_Cubiertas SET m = m + 1;");
+    QFile::setPermissions(path + u"-journal"_s, QFile::permissions(path + u"-journal"_s) | QFile::ReadOther);
+    const auto before = folderState(dir.path());
+    QByteArray digest;
+    EXPECT_EQ(valuesIn(path, &digest), asWritten);
+    EXPECT_EQ(digest, whole);
+    EXPECT_EQ(folderState(dir.path()), before);
+
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const auto readOnly = folderState(dir.path());
+    const ChildRun run = asOrdinaryUser([this](QByteArray &told) {
+        told = QByteArray::fromStdString(valuesIn(path));
+        return 0;
+    });
+    EXPECT_TRUE(run.exited && run.status == 0) << run.status;
+    EXPECT_EQ(run.told.toStdString(), asWritten);
+    EXPECT_EQ(folderState(dir.path()), readOnly);
+}
+
+// A file the user may not read, or that lies in a folder the user may not enter, is told as such,
+// not as one that cannot be opened or does not exist. Rights hold for an ordinary user only.
+TEST_F(DatabaseRead, AFileTheUserMayNotReadIsToldSo)
+{
+    QTemporaryDir closed;
+    ASSERT_TRUE(closed.isValid());
+    const QString inside = closed.filePath(u"BaseDatos.sqlite"_s);
+    ASSERT_TRUE(QFile::copy(path, inside));
+    ASSERT_TRUE(QFile::setPermissions(inside, QFile::ReadOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(closed.path(), QFile::WriteOwner));
+    const struct Reopen
+    {
+        QString folder;
+        ~Reopen() { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    } reopen{closed.path()};
+    const QString link = dir.filePath(u"Enlace.sqlite"_s);
+    ASSERT_TRUE(QFile::link(inside, link));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    for (const QString &file : {path, link}) {
+        SCOPED_TRACE(file.toStdString());
+        const ChildRun run = asOrdinaryUser([&file](QByteArray &told) {
+            told = QByteArray::fromStdString(valuesIn(file));
+            return 0;
+        });
+        if (run.exited && run.status == 125)
+            GTEST_SKIP() << "the test cannot run as a user the file's rights apply to";
+        EXPECT_TRUE(run.exited && run.status == 0) << run.status;
+        EXPECT_EQ(run.told.toStdString(),
+                  u"No se puede leer la base de datos %1: su usuario no tiene permiso para leer el archivo. Dele permiso de "
+                  "lectura, a él y a las carpetas donde está, o pídalo a quien administra el equipo."_s
+                      .arg(QDir::toNativeSeparators(file))
+                      .toStdString());
+    }
+}
+
+// Two catalogues of several hundred kilobytes, each with its own RA in Valores: the one written over
+// the other without a lock, as a plain copy does.
+std::pair<QByteArray, QByteArray> twoCatalogues(const QTemporaryDir &dir)
+{
+    std::pair<QByteArray, QByteArray> bytes;
+    for (int which : {0, 1}) {
+        const QString file = dir.filePath(u"catalogo%1.sqlite"_s.arg(which));
+        writeDatabase(file, QString::fromUtf8(fixtureSql)
+                                + u"UPDATE Valores SET RA = %1 WHERE ID = 1; CREATE TABLE Relleno (ID INTEGER PRIMARY KEY, "
+                                  "Texto TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                  "%2) INSERT INTO Relleno SELECT i, printf('%3-%.60d', i) FROM n;"_s
+                                      .arg(45 + which)
+                                      .arg(4000 + 1000 * which)
+                                      .arg(which ? u"otro"_s : u"uno"_s));
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        (which ? bytes.second : bytes.first) = f.readAll();
+    }
+    return bytes;
+}
+
+// Writes `catalogues` over `path` in turn, in pieces of `piece` bytes with `pause` microseconds
+// between them and `rest` between two catalogues, until `stop` is written to; a process of its own.
+pid_t keepWriting(const QString &path, std::vector<QByteArray> catalogues, int piece, int pause, int rest, int stop)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    ::fcntl(stop, F_SETFL, O_NONBLOCK);
+    const QByteArray name = QFile::encodeName(path);
+    for (std::size_t turn = 0;; ++turn) {
+        char c = 0;
+        if (::read(stop, &c, 1) >= 0)
+            _exit(0);
+        const QByteArray &bytes = catalogues[turn % catalogues.size()];
+        const int fd = ::open(name.constData(), O_WRONLY | O_TRUNC);
+        for (qsizetype at = 0; fd >= 0 && at < bytes.size(); at += piece) {
+            (void)!::write(fd, bytes.constData() + at, size_t(std::min<qsizetype>(piece, bytes.size() - at)));
+            if (pause > 0)
+                ::usleep(useconds_t(pause));
+        }
+        ::close(fd);
+        if (rest > 0)
+            ::usleep(useconds_t(rest));
+    }
+}
+
+// A catalogue copied over the file while it is read: each read gives one catalogue whole, with its
+// own digest, or says that another program is writing the file; none is read torn, told damaged or
+// fails a query later.
+TEST(DatabaseReadWhileWritten, EachReadIsOneCatalogueWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto [one, other] = twoCatalogues(dir);
+    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+    scratch::writeFile(dir, u"BaseDatos.sqlite"_s, one);
+    const QByteArray digests[] = {QCryptographicHash::hash(one, QCryptographicHash::Sha1),
+                                  QCryptographicHash::hash(other, QCryptographicHash::Sha1)};
+    int stop[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    const pid_t writer = keepWriting(path, {one, other}, 1 << 16, 0, 2000, stop[0]);
+    ASSERT_GT(writer, 0);
+    int whole = 0;
+    int told = 0;
+    for (int i = 0; i < 60; ++i) {
+        db::Connection conn;
+        try {
+            conn.open(path);
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.message(), u"No se puede leer la base de datos %1: otro programa está escribiendo el archivo; "
+                                   "inténtelo de nuevo."_s.arg(QDir::toNativeSeparators(path)));
+            ++told;
+            continue;
+        }
+        const int which = conn.openedDigest() == digests[1] ? 1 : 0;
+        EXPECT_EQ(conn.openedDigest(), digests[which]) << "read " << i;
+        try {
+            EXPECT_EQ(conn.execute(u"SELECT RA FROM Valores WHERE ID = 1"_s)[u"RA"_s].toInt16(), 45 + which) << "read " << i;
+            EXPECT_EQ(conn.execute(u"SELECT count(*) AS n, sum(length(Texto)) AS t FROM Relleno"_s)[u"n"_s].toInt32(),
+                      4000 + 1000 * which)
+                << "read " << i;
+        } catch (const db::Error &e) {
+            ADD_FAILURE() << "read " << i << ": " << e.message().toStdString();
+        }
+        ++whole;
+    }
+    (void)!::write(stop[1], "x", 1);
+    waitpid(writer, nullptr, 0);
+    ::close(stop[0]);
+    ::close(stop[1]);
+    EXPECT_GT(whole, 0);
+    std::printf("%d reads whole, %d told as written\n", whole, told);
+}
+
+// A file another program goes on writing, never whole for as long as a read takes, is told as
+// such once the wait is over: not as damaged, cut short or not a database.
+TEST(DatabaseReadWhileWritten, AFileThatKeepsChangingIsToldAsWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto [one, other] = twoCatalogues(dir);
+    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+    scratch::writeFile(dir, u"BaseDatos.sqlite"_s, one);
+    int stop[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    const pid_t writer = keepWriting(path, {one}, 4096, 30, 0, stop[0]);
+    ASSERT_GT(writer, 0);
+    db::Connection conn;
+    conn.setBusyTimeout(400);
+    std::string told = "read";
+    try {
+        conn.open(path);
+    } catch (const db::Error &e) {
+        told = e.message().toStdString();
+    }
+    (void)!::write(stop[1], "x", 1);
+    waitpid(writer, nullptr, 0);
+    ::close(stop[0]);
+    ::close(stop[1]);
+    EXPECT_EQ(told, u"No se puede leer la base de datos %1: otro programa está escribiendo el archivo; inténtelo de "
+                    "nuevo."_s.arg(QDir::toNativeSeparators(path))
+                        .toStdString());
 }
 
 TEST(DatabaseDialect, TranslationQuotesNamesAndSortsDistinctAndGroups)

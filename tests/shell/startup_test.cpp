@@ -17,6 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <csignal>
@@ -28,6 +31,41 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using StartUp = ShellTest;
+
+// The catalogue with an index on the RA of each table, each index's root page then zeroed, as a disk
+// fault or a copy cut short leaves one; the tables' own pages whole.
+QByteArray withIndexesZeroed(const QByteArray &catalogue, const QStringList &tables)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(catalogue) == catalogue.size());
+    file.close();
+    QString sql;
+    for (const QString &table : tables)
+        sql += u"CREATE INDEX %1_RA ON %1(RA);"_s.arg(table);
+    writeDatabase(path, sql);
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<int> roots;
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND name LIKE '%_RA'", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        roots.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr);
+    sqlite3_step(stmt);
+    const int pageSize = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    EXPECT_EQ(roots.size(), std::size_t(tables.size()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    for (int root : roots)
+        bytes.replace(qsizetype(root - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
+    return bytes;
+}
+
 
 TEST_F(StartUp, WithoutTheDatabaseOnlyTheNoticeShowsAndTheProgramEnds)
 {
@@ -158,6 +196,9 @@ TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
     const std::pair<const char *, QByteArray> cases[] = {
         {"cut short", sample.left(sample.size() / 2)},
         {"pages overwritten", overwritten},
+        // Read by no query until the roof and the slab steps.
+        {"the root pages of a maker's indexes zeroed",
+         withIndexesZeroed(sample, {u"Descripciones_Cubiertas"_s, u"Descripciones_Part_hori"_s})},
     };
     for (const auto &[what, content] : cases) {
         SCOPED_TRACE(what);
@@ -280,6 +321,101 @@ TEST_F(StartUp, TheCopyHoldsEveryTableAndViewOfTheCatalogue)
     EXPECT_TRUE(inCopy.count(u"view Fachadas_Pesadas"_s) && !inCopy.at(u"view Fachadas_Pesadas"_s).isEmpty());
     for (const shell::RequiredTable &table : shell::requiredTables())
         EXPECT_TRUE(inCopy.count(u"table "_s + QString::fromUtf16(table.name))) << QString::fromUtf16(table.name).toStdString();
+}
+
+// A catalogue editor that ended in the middle of saving left its change in the file and the undo
+// beside it: the program starts on the catalogue as it was before the change, as any SQLite program
+// reads it, and writes neither the file, the undo nor the folder. The sample so left is still the
+// sample.
+TEST_F(StartUp, AHalfSavedCatalogueStartsAsItWasBeforeTheChange)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    leaveAHalfSavedChange(path, "UPDATE Descripciones_Fachadas SET RA_completa_Media = 10, Hoja_Principal = 'a medio guardar'");
+    const auto before = folderState(folder());
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(ctx->sampleCatalogue);
+    EXPECT_EQ(ctx->cnn.execute(u"SELECT count(*) AS n FROM Descripciones_Fachadas WHERE RA_completa_Media = 10 OR "
+                               "Hoja_Principal = 'a medio guardar'"_s)[u"n"_s]
+                  .toInt32(),
+              0);
+    modal.reply(u"yes"_s);
+    EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
+    EXPECT_EQ(folderState(folder()), before);
+}
+
+// A catalogue the user may not read, or that lies in a folder the user may not enter, is told as
+// such and with what to do. Rights hold for an ordinary user only.
+TEST_F(StartUp, ACatalogueTheUserMayNotReadIsToldSo)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    QTemporaryDir closed;
+    ASSERT_TRUE(closed.isValid());
+    ASSERT_TRUE(QFile::copy(path, closed.filePath(u"BaseDatos.sqlite"_s)));
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"without the right to read it", [&path] { QFile::setPermissions(path, QFile::WriteOwner); }},
+        {"a link into a folder the user may not enter",
+         [&] {
+             QFile::remove(path);
+             QFile::link(closed.filePath(u"BaseDatos.sqlite"_s), path);
+             QFile::setPermissions(closed.path(), QFile::WriteOwner);
+         }},
+    };
+    QFile::setPermissions(folder(), QFile::permissions(folder()) | QFile::ReadOther | QFile::ExeOther);
+    for (const auto &[what, deny] : cases) {
+        SCOPED_TRACE(what);
+        deny();
+        const ChildRun run = asOrdinaryUser([this](QByteArray &told) {
+            ui::Form::setModalHandler([&told](ui::Form &form) {
+                if (auto *notice = dynamic_cast<shell::Form4 *>(&form))
+                    told += notice->Avisos_Texto.toUtf8();
+                form.hide();
+            });
+            return start() ? 1 : 0;
+        });
+        QFile::setPermissions(closed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (run.exited && run.status == 125)
+            GTEST_SKIP() << "the test cannot run as a user the file's rights apply to";
+        EXPECT_TRUE(run.exited && run.status == 0) << run.status;
+        EXPECT_EQ(QString::fromUtf8(run.told).toStdString(),
+                  u"No se puede leer la base de datos %1: su usuario no tiene permiso para leer el archivo. Dele permiso de "
+                  "lectura, a él y a las carpetas donde está, o pídalo a quien administra el equipo.\r\nLa aplicación no "
+                  "se puede ejecutar."_s.arg(QDir::toNativeSeparators(path))
+                      .toStdString());
+    }
+}
+
+// A link, in a folder the user may write in, to a catalogue in SQLite's WAL mode, nothing waiting in
+// its -wal, in a folder the user may not write in: the program starts on it and leaves nothing
+// beside it.
+TEST_F(StartUp, ALinkToAWalCatalogueInAReadOnlyFolderStarts)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.filePath(u"BaseDatos.sqlite"_s);
+    ASSERT_TRUE(QFile::rename(path, target) || (QFile::copy(path, target) && QFile::remove(path)));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    writeDatabase(target, u"PRAGMA journal_mode=WAL;"_s);
+    ASSERT_TRUE(QFile::link(target, path));
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(elsewhere.path(), readOnly));
+    QFile::setPermissions(folder(), QFile::permissions(folder()) | QFile::ReadOther | QFile::ExeOther);
+    // The link's folder the user may write in: what counts is the folder of the file it leads to.
+    QFile::setPermissions(folder(), QFile::permissions(folder()) | QFile::WriteOther);
+    const auto before = folderState(elsewhere.path());
+    const ChildRun run = asOrdinaryUser([this](QByteArray &told) {
+        ui::Form::setModalHandler([&told](ui::Form &form) {
+            if (auto *notice = dynamic_cast<shell::Form4 *>(&form))
+                told += notice->Avisos_Texto.toUtf8();
+            form.hide();
+        });
+        return start() && told.isEmpty() ? 0 : 1;
+    });
+    const auto after = folderState(elsewhere.path());
+    QFile::setPermissions(elsewhere.path(), readOnly | QFile::WriteOwner);
+    EXPECT_TRUE(run.exited && run.status == 0) << run.status << " " << run.told.toStdString();
+    EXPECT_TRUE(after == before);
 }
 
 TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)

@@ -1,10 +1,14 @@
 #include "databasefile.h"
 
+#include "childprocess.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -106,4 +110,41 @@ QString eightClassStatements()
         }
     }
     return sql;
+}
+
+void leaveAHalfSavedChange(const QString &path, const char *sql)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const ChildRun run = runInChild([] {}, [&path, sql](QByteArray &told) {
+        sqlite3 *writer = nullptr;
+        sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+        // A small cache, and more pages than it holds, write the changed pages into the file.
+        char *err = nullptr;
+        const QByteArray statements = QByteArray("PRAGMA cache_size = 1; BEGIN; ") + sql
+                                      + "; CREATE TABLE Relleno_A_Medio AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                        "SELECT i + 1 FROM n WHERE i < 5000) SELECT i, printf('%.100d', i) AS t FROM n;";
+        const int rc = sqlite3_exec(writer, statements.constData(), nullptr, nullptr, &err);
+        told = err ? err : "";
+        return rc == SQLITE_OK ? 0 : 1; // ends without COMMIT or close
+    });
+    ASSERT_TRUE(run.exited && run.status == 0) << run.told.toStdString();
+    ASSERT_GT(QFileInfo(path + QStringLiteral("-journal")).size(), 0);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_NE(file.readAll(), before) << "the change is not in the file";
+}
+
+std::map<QString, QByteArray> folderState(const QString &folder)
+{
+    std::map<QString, QByteArray> state;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QFile f(file.filePath());
+        state[file.fileName()] = file.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("carpeta");
+    }
+    const QFileInfo self(folder);
+    state[QStringLiteral(".")] = QByteArray::number(self.lastModified().toMSecsSinceEpoch()) + ' '
+                                 + QByteArray::number(self.metadataChangeTime().toMSecsSinceEpoch());
+    return state;
 }

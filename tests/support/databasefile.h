@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <map>
 
 // Runs the SQL statements on the database file, creating it when it does not exist; a statement
 // that fails fails the test with SQLite's message.
@@ -27,3 +30,12 @@ const QStringList &hollowBrickClasses();
 // the other seven classes in that leaf, under a code of its own, unless a row of the type already
 // has those leaves.
 QString eightClassStatements();
+
+// What a catalogue editor leaves when it ends in the middle of saving: the pages of a change it had
+// begun (`sql`) already in the file, and their undo in -journal beside it. A step that fails fails
+// the test.
+void leaveAHalfSavedChange(const QString &path, const char *sql);
+
+// A folder's files, each with its bytes, and the folder's own times: what a read that writes
+// nothing leaves as it was.
+std::map<QString, QByteArray> folderState(const QString &folder);

@@ -1,10 +1,10 @@
 #include "platform/db/database.h"
 
-#include "platform/db/journal.h"
+#include "platform/db/fileread.h"
 
 #include <sqlite3.h>
 
-#include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,6 +14,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -159,33 +163,6 @@ QVariant Value::toVariant() const
 
 namespace {
 
-// Why SQLite could not read the file, in the user's words where the user can do something about
-// it (replace a damaged file, free the file, give permission); empty for the rest, where only
-// SQLite's own text says what happened.
-QString readFailure(int code)
-{
-    switch (code & 0xff) {
-    case SQLITE_CORRUPT:
-        return u"el archivo está dañado"_s;
-    case SQLITE_NOTADB:
-        return u"el archivo no es una base de datos"_s;
-    case SQLITE_IOERR:
-        return u"el disco no ha dejado leer el archivo"_s;
-    case SQLITE_CANTOPEN:
-        return u"no se puede abrir el archivo"_s;
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return u"no hay permiso para leer el archivo"_s;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo"_s;
-    case SQLITE_NOMEM:
-        return u"no hay memoria suficiente"_s;
-    default:
-        return {};
-    }
-}
-
 // What the database holds under a name: "table", "view", or empty when nothing.
 QString kindOf(sqlite3 *db, const QString &name)
 {
@@ -207,7 +184,7 @@ QString kindOf(sqlite3 *db, const QString &name)
 // (a table, column, function or collation that a view or a column definition uses).
 QString queryFailure(sqlite3 *db, const QString &file, int code, const QString &why, const QString &sql)
 {
-    if (const QString reason = readFailure(code); !reason.isEmpty())
+    if (const QString reason = fileread::readFailure(code); !reason.isEmpty())
         return u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(file), reason);
     const QStringList tables = tablesOf(sql);
     const QString table = tables.value(0);
@@ -617,120 +594,36 @@ Connection::~Connection()
     close();
 }
 
-namespace {
-
-// A connection that closes itself.
-struct Handle
-{
-    sqlite3 *db = nullptr;
-    ~Handle() { sqlite3_close(db); }
-};
-
-// Why a file could not be read, from the code SQLite gave: an Error to throw.
-Error readError(sqlite3 *db, int code, const QString &path, const QString &engine)
-{
-    if ((code & 0xff) == SQLITE_NOTADB)
-        return Error(u"El archivo %1 no es una base de datos válida."_s.arg(path));
-    if (const QString reason = readFailure(code); !reason.isEmpty())
-        return Error(u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(path), reason));
-    return Error(u"El archivo %1 no es una base de datos válida."_s.arg(path),
-                 u"SQLite: "_s + (engine.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : engine));
-}
-
-// The SHA-1 of the file SQLite has open, read through its own handle: a second open of the file
-// by this process would let go of the connection's lock on it.
-QByteArray fileDigest(sqlite3 *db)
-{
-    sqlite3_file *file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
-        return {};
-    sqlite3_int64 size = 0;
-    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (sqlite3_int64 at = 0; at < size; at += chunk.size()) {
-        const int n = int(std::min<sqlite3_int64>(chunk.size(), size - at));
-        if (file->pMethods->xRead(file, chunk.data(), n, at) != SQLITE_OK)
-            return {};
-        hash.addData(QByteArrayView(chunk.constData(), n));
-    }
-    return hash.result();
-}
-
-} // namespace
-
 void Connection::open(const QString &path)
 {
     close();
     const QFileInfo info(path);
+    if (readDenied(path))
+        throw Error(u"No se puede leer la base de datos %1: su usuario no tiene permiso para leer el archivo. Dele permiso "
+                    "de lectura, a él y a las carpetas donde está, o pídalo a quien administra el equipo."_s
+                        .arg(QDir::toNativeSeparators(path)));
     if (info.isDir())
         throw Error(u"La base de datos %1 es una carpeta, no un archivo."_s.arg(QDir::toNativeSeparators(path)));
     if (info.exists() && !info.isFile())
         throw Error(u"La base de datos %1 no es un archivo."_s.arg(QDir::toNativeSeparators(path)));
     if (!info.exists())
         throw Error(u"No existe la base de datos %1."_s.arg(path));
-    // SQLite takes an empty file for an empty database.
-    if (info.size() == 0)
-        throw Error(u"El archivo %1 no es una base de datos válida (está vacío)."_s.arg(path));
 
-    const journal::OpenName name = journal::nameToOpen(path);
-    QByteArray digest;
-    Handle copy;
-    {
-        Handle file;
-        const int rc = sqlite3_open_v2(name.name.constData(), &file.db,
-                                       SQLITE_OPEN_READONLY | (name.withoutWalFiles ? SQLITE_OPEN_URI : 0), nullptr);
-        if (rc != SQLITE_OK) {
-            const int code = file.db ? sqlite3_extended_errcode(file.db) : rc;
-            const QString engine = file.db ? QString::fromUtf8(sqlite3_errmsg(file.db)) : QString::fromUtf8(sqlite3_errstr(rc));
-            const QString why = readFailure(code);
-            throw Error(why.isEmpty() ? u"No se puede abrir la base de datos %1."_s.arg(path)
-                                      : u"No se puede abrir la base de datos %1 (%2)."_s.arg(path, why),
-                        why.isEmpty() ? u"SQLite: "_s + engine : QString());
-        }
-        sqlite3_busy_timeout(file.db, m_busyTimeout);
-        // One read of the file, waiting for another program's lock: the transaction keeps the
-        // file's read lock until the copy is whole. SQLite reads the header lazily: this also
-        // checks that the file is a database at all.
-        char *err = nullptr;
-        if (sqlite3_exec(file.db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
-            const int code = sqlite3_extended_errcode(file.db);
-            const QString why = QString::fromUtf8(err ? err : "");
-            sqlite3_free(err);
-            throw readError(file.db, code, path, why);
-        }
-        digest = fileDigest(file.db);
-        // The copy takes the file's page size, which an in-memory database cannot change later.
-        int pageSize = 0;
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(file.db, "PRAGMA page_size", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            pageSize = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        if (sqlite3_open_v2(":memory:", &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            throw Error(u"No se puede leer la base de datos %1: no hay memoria suficiente."_s.arg(QDir::toNativeSeparators(path)));
-        if (pageSize > 0)
-            sqlite3_exec(copy.db, QByteArray("PRAGMA page_size = " + QByteArray::number(pageSize)).constData(), nullptr,
-                         nullptr, nullptr);
-        sqlite3_backup *backup = sqlite3_backup_init(copy.db, "main", file.db, "main");
-        if (!backup)
-            throw readError(copy.db, sqlite3_extended_errcode(copy.db), path, {});
-        const int stepped = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (stepped != SQLITE_DONE) {
-            const int code = sqlite3_extended_errcode(file.db) != SQLITE_OK ? sqlite3_extended_errcode(file.db) : stepped;
-            throw readError(file.db, code, path, QString::fromUtf8(sqlite3_errstr(stepped)));
-        }
-        sqlite3_exec(file.db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    // The file's connection is closed: the -wal and -shm files it may have made can go.
-    if (name.wal && !name.withoutWalFiles)
-        journal::removeUnusedWalFiles(path);
+    fileread::Image image = fileread::read(path, m_busyTimeout);
     // Nothing writes to the copy.
-    sqlite3_exec(copy.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-    m_db = std::exchange(copy.db, nullptr);
+    sqlite3_exec(image.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    m_db = image.db;
     m_path = path;
-    m_digest = digest;
+    m_digest = image.digest;
+}
+
+bool readDenied(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st = {};
+    if (::stat(name.constData(), &st) != 0)
+        return errno == EACCES;
+    return S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 void Connection::addTextTest(const char *name, bool (*test)(QUtf8StringView text))

@@ -125,11 +125,10 @@ public:
     ~Connection();
 
     // Reads an existing file whole, in one read, into the connection's own in-memory copy, and
-    // closes it: every query reads the copy, so that nothing done to the file later reaches it. A
-    // missing file, one that is not a database, or one another program keeps locked for longer than
-    // the wait below raise Error. A file in WAL journal mode is read from a folder the program cannot
-    // write in as long as its changes are all in it, and leaves no -wal or -shm file behind (see
-    // journal.h).
+    // closes it: every query reads the copy, so that nothing done to the file later reaches it (see
+    // fileread.h). A missing file, one the user may not read, one that is not a database or is
+    // damaged, or one another program keeps locked or goes on writing for longer than the wait below
+    // raise Error.
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
@@ -188,6 +187,9 @@ private:
     std::shared_ptr<const ColumnObserver> m_columnObserver;
     std::vector<std::string> m_textTests; // the names addTextTest registered
 };
+
+// Whether the file at `path` is there but the user may not read it (the file, or a folder on its way).
+bool readDenied(const QString &path);
 
 // A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).
 QString sqlText(const QString &value);
