@@ -100,7 +100,7 @@ struct Page : TabPage
 
     void setUp()
     {
-        ctx.req.Paso04_RA_Minimo.at(std::size_t(t)) = 47;
+        ctx.req.Paso04_RA_Minimo.at(std::size_t(t)) = queries::partyWallMinimum;
         ui::ComboBox &combo1 = f.Paso04_ME_Combo01(t);
         ui::ComboBox &combo2 = f.Paso04_ME_Combo02(t);
         combo1.clear();

@@ -258,7 +258,7 @@ int bestFacadeRA(AppContext &ctx)
             if (code.compare(typeCode(u"FC"_s, n), Qt::CaseInsensitive) != 0)
                 continue;
             const int ra = std::max(rs[u"RA_completa_Minima"_s].toInt32(), rs[u"RA_completa_Media"_s].toInt32());
-            best = std::max(best, ra - (n >= 23 ? 1 : 0));
+            best = std::max(best, ra - facadeTypeMinimum(0, n));
         }
     }
     ctx.req.bestFacadeRA = best;
@@ -582,8 +582,9 @@ void Consulta_Paso04(AppContext &ctx, int tab)
     shell::Form1 &f = *ctx.form1;
     QString sql;
     for (int n = 1; n <= 7; ++n) {
-        sql = u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = '"_s + typeCode(u"ME"_s, n)
-            + u"' AND (RA_completa_Minima >= 47  OR RA_completa_Media >= 47)"_s;
+        // This query writes two blanks before OR.
+        sql = u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = '"_s + typeCode(u"ME"_s, n) + u"'"_s
+            + eitherLevelReaches(partyWallMinimum, u"  ");
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
     // The requirement stands on the answer of the tab: without habitable rooms there is none.
@@ -594,14 +595,14 @@ void Consulta_Paso04(AppContext &ctx, int tab)
                   {u"RA_completa_Minima"_s, u"RA_completa_Media"_s}, u"medianerías"_s,
                   [&](int, const ui::ImageOption &button, const QString &code, int reach) {
                       summary.reached(reach, dBA(reach));
-                      return shortOf(button, code, u"una medianería con recintos habitables necesita un RA de 47 dBA"_s, reach,
+                      return shortOf(button, code, u"una medianería con recintos habitables necesita un RA de "_s + dBA(partyWallMinimum), reach,
                                      {}, withoutRooms);
                   });
     QString &why = ctx.req.partyWallsNothingOffered[std::size_t(tab)];
     why.clear();
     if (steps::allStruck(steps::partyWallTypes(f), tab))
-        why = u"Ninguna medianería de la base de datos alcanza el RA de 47 dBA que se exige a una medianería con "
-              u"recintos habitables"_s
+        why = u"Ninguna medianería de la base de datos alcanza el RA de "_s + dBA(partyWallMinimum)
+            + u" que se exige a una medianería con recintos habitables"_s
             + (summary.best < 0 ? u": la base de datos no tiene medianerías."_s
                                 : QString(u": la mejor llega a "_s + summary.bestText + u"."_s))
             + u"\r\n\r\n"_s + withoutRooms

@@ -178,10 +178,10 @@ int facadeTypeMinimum(int tabMinimum, int type)
     return tabMinimum + (type >= 23 ? 1 : 0);
 }
 
-QString eitherLevelReaches(int ra)
+QString eitherLevelReaches(int ra, QStringView beforeOr)
 {
     const QString r = QString::number(ra);
-    return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
+    return u" AND (RA_completa_Minima >= "_s + r + beforeOr + u"OR RA_completa_Media >= "_s + r + u")"_s;
 }
 
 int facadeSingleLeafMinimum(int type, int buildingType)

@@ -42,8 +42,8 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
 // houses, 47 the single-leaf types (48 FC28), which flank the separating walls.
 int facadeTypeMinimum(int tabMinimum, int type);
 // The queries' clause that a level of the row, its lowest or its mean, reaches `ra`:
-// " AND (RA_completa_Minima >= ra OR RA_completa_Media >= ra)".
-QString eitherLevelReaches(int ra);
+// " AND (RA_completa_Minima >= ra OR RA_completa_Media >= ra)", `beforeOr` before OR.
+QString eitherLevelReaches(int ra, QStringView beforeOr = u" ");
 int facadeSingleLeafMinimum(int type, int buildingType);
 int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
 // The dBA the ventilation of the air chamber takes off a facade's catalogue RA, by the option
@@ -51,6 +51,11 @@ int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
 int facadeVentilationLoss(int option);
 // The highest RA the catalogue gives a facade of those types; 0 for none.
 int highestSingleLeafFacadeRA(AppContext &ctx);
+
+// ---- Party walls (step 4) --------------------------------------------------------------------
+
+// What a party wall with habitable rooms beside it must reach, on every building type.
+constexpr int partyWallMinimum = 47;
 
 // ---- Walls against the ground (step 5) -------------------------------------------------------
 
