@@ -120,7 +120,7 @@ TEST(RandomUseChecks, AScriptedSessionIsAWalkOfItsLines)
 // "No" to a clearing question keeps every answer as it was before the box was first changed. A
 // click on the bare window or on the box, or the window's Enter, leaves the number waiting there:
 // the question that the box's Enter raises later is still about the change begun before it (75
-// asks the facade more than 55).
+// asks the facade more than 55). So does a number its step refuses, however the box is left.
 TEST(RandomUseChecks, NoKeepsEveryAnswer)
 {
     const QStringList back = facadePicked + QStringList{u"click Menu_Pasos(0)"_s};
@@ -138,6 +138,20 @@ TEST(RandomUseChecks, NoKeepsEveryAnswer)
     ASSERT_EQ(broken.size(), 1);
     EXPECT_TRUE(broken[0].contains(u"tras «No» a la pregunta de \"key Form1.Paso00_Text01 Enter\" no todo quedó como estaba"_s))
         << told(broken);
+
+    // A number refused is never finished, not even by a click on another answer that asks for
+    // itself: "No" to the question of emptying the box gives back 55, not the refused 5.
+    const QStringList leftRefused = {u"key Paso00_Text01 End"_s,       u"key Paso00_Text01 Backspace"_s,
+                                     u"reply no"_s,                    u"click Paso00_Option02(0)"_s,
+                                     u"key Paso00_Text01 Backspace"_s, u"reply no"_s,
+                                     u"click Form1.Banner"_s};
+    const QStringList quiet = findings(back + leftRefused);
+    EXPECT_TRUE(quiet.isEmpty()) << told(quiet);
+    const QStringList givenBackRefused = findings(back + leftRefused, [](AppContext &ctx) {
+        holdText(ctx.form1->Paso00_Text01, u"5"_s);
+    });
+    ASSERT_EQ(givenBackRefused.size(), 1) << told(givenBackRefused);
+    EXPECT_TRUE(givenBackRefused[0].contains(u"Form1.Paso00_Text01 «5» en vez de «55»"_s)) << told(givenBackRefused);
 }
 
 // Whatever an action did, these break a promise as they stand after it.

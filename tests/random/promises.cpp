@@ -361,6 +361,15 @@ QString notOneNumber(AppContext &ctx)
     return {};
 }
 
+bool holdsRefusedNumber(AppContext &ctx, const ui::TextBox &box)
+{
+    shell::Form1 &f = *ctx.form1;
+    for (int paso : numberSteps)
+        if (&box == (paso == 0 ? &f.Paso00_Text01 : &shell::wallPage(f, paso).depth))
+            return ctx.numbers.refuses(paso);
+    return false;
+}
+
 QString refusedNumberAsked(AppContext &ctx)
 {
     shell::Form1 &f = *ctx.form1;

@@ -19,6 +19,7 @@ class Form1;
 
 namespace ui {
 class Control;
+class TextBox;
 class Frame;
 enum class Kind;
 } // namespace ui
@@ -75,6 +76,9 @@ QString misquotedInQuestion(AppContext &ctx, const QString &question);
 // A number box of the step pages (the Ld, the percentages of openings, the depths) holding more than one number (a second decimal point) or anything but digits and
 // a point: what is wrong, empty for nothing.
 QString notOneNumber(AppContext &ctx);
+// Whether the box is a step's number box (the Ld, a depth) holding a number its step refuses: the
+// program never finishes such a number, so that the edit that led to it goes on.
+bool holdsRefusedNumber(AppContext &ctx, const ui::TextBox &box);
 // Asked while a clearing question shows: the question comes from a number being finished that its
 // step refuses, which costs nothing: an Ld step 0 takes for no site (below 35 dBA, or 100 and
 // more) or a depth a wall step takes for no room (below 1 m, or 20 m and more): what is wrong.

@@ -188,9 +188,11 @@ private:
     Answers m_beforeLook;
     // "No" to a clearing question keeps the answers as they were when it was asked, or, when it
     // finishes a number waiting in its box, as they were before that box was first changed (not
-    // known once something else was decided in between).
+    // known once something else was decided in between); a number its step refused on the way
+    // changes nothing of that.
     Answers m_atQuestion;
     Answers m_editStart;
+    const ui::TextBox *m_editStartBox = nullptr; // the box m_editStart was read for
     bool m_editStartValid = false;
     bool m_waitingBefore = false; // the box being edited held a number waiting as the action began
     const ui::TextBox *m_editing = nullptr;
@@ -573,8 +575,19 @@ void Session::take(const Candidate &chosen, ui::Form *modal)
         const bool edit = chosen.control->kind() == ui::Kind::TextBox
                           && (chosen.act == Act::Type || chosen.act == Act::Paste || chosen.act == Act::Key);
         if (edit && chosen.control != m_editing) {
-            m_editStart = answersOf(*m_ctx);
-            m_editStartValid = !m_waitingBefore;
+            const auto &box = static_cast<const ui::TextBox &>(*chosen.control);
+            const Answers now = answersOf(*m_ctx);
+            if (holdsRefusedNumber(*m_ctx, box)) {
+                // A number its step refuses is never finished, however the box was left: the edit
+                // that led to it goes on, while nothing else was decided since it began.
+                const auto others = [&box](const Answers &a) { return apartFrom(a, box, ui::Kind::TextBox); };
+                m_editStartValid = m_editStartValid && m_editStartBox == &box
+                                   && differences(others(m_editStart), others(now)).isEmpty();
+            } else {
+                m_editStart = now;
+                m_editStartValid = !m_waitingBefore;
+            }
+            m_editStartBox = &box;
         }
         // A box with the focus finishes its number first, which may ask and change answers.
         m_looking = chosen.act == Act::Click && showsTypesOnly(*m_ctx->form1, *chosen.control)
