@@ -637,18 +637,32 @@ TEST(DatabaseOpen, FilesThatAreNotTheDatabaseAreRefused)
     EXPECT_FALSE(QFile::exists(dir.filePath(u"NoEsta.sqlite"_s)));
 }
 
+// The fixture, changed by `more`, in a folder of its own; both open to others: a test may read it as
+// another user.
+class OpenFolderTest : public ::testing::Test
+{
+protected:
+    void writeFixture(const QString &more)
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+        path = dir.filePath(u"BaseDatos.sqlite"_s);
+        writeDatabase(path, QString::fromUtf8(fixtureSql) + more);
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
 // A catalogue in SQLite's WAL journal mode: SQLite reads it through a -wal and a -shm file beside
 // it, which it makes even to read.
-class DatabaseWal : public ::testing::Test
+class DatabaseWal : public OpenFolderTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        // Open to others: a test may read it as another user.
-        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
-        path = dir.filePath(u"BaseDatos.sqlite"_s);
-        writeDatabase(path, QString::fromUtf8(fixtureSql) + u"PRAGMA journal_mode=WAL;"_s);
+        writeFixture(u"PRAGMA journal_mode=WAL;"_s);
         ASSERT_FALSE(QFile::exists(wal())) << "the writer's close took its files";
     }
     void TearDown() override { setFolderWritable(true); }
@@ -692,9 +706,6 @@ protected:
             return e.message().toStdString();
         }
     }
-
-    QTemporaryDir dir;
-    QString path;
 };
 
 // In a folder the program may write in, it leaves neither file behind once it has read the file,
@@ -871,18 +882,10 @@ int rootPage(const QString &path, const char *name)
     return page;
 }
 
-class DatabaseRead : public ::testing::Test
+class DatabaseRead : public OpenFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        // Open to others: a test may read it as another user.
-        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
-        path = dir.filePath(u"BaseDatos.sqlite"_s);
-        writeDatabase(path, QString::fromUtf8(fixtureSql) + u"CREATE INDEX Cubiertas_RA ON Descripciones_Cubiertas(RA);"_s);
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther);
-    }
+    void SetUp() override { writeFixture(u"CREATE INDEX Cubiertas_RA ON Descripciones_Cubiertas(RA);"_s); }
     void TearDown() override { QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::WriteOwner); }
 
     QString damagedMessage() const
@@ -890,8 +893,6 @@ protected:
         return u"No se puede leer la base de datos %1: el archivo está dañado."_s.arg(QDir::toNativeSeparators(path));
     }
 
-    QTemporaryDir dir;
-    QString path;
     const std::string asWritten = "entero=45 dos y medio=2.5 tres y medio=3.5 cubiertas=1990";
 };
 
@@ -1006,69 +1007,98 @@ TEST_F(DatabaseRead, AFileTheUserMayNotReadIsToldSo)
     }
 }
 
-// Two catalogues of several hundred kilobytes, each with its own RA in Valores: the one written over
-// the other without a lock, as a plain copy does.
-std::pair<QByteArray, QByteArray> twoCatalogues(const QTemporaryDir &dir)
+// Two catalogues of several hundred kilobytes, each with its own RA in Valores, and the file, the
+// first of them, that a test writes the one over the other without a lock, as a plain copy does.
+class DatabaseReadWhileWritten : public ::testing::Test
 {
-    std::pair<QByteArray, QByteArray> bytes;
-    for (int which : {0, 1}) {
-        const QString file = dir.filePath(u"catalogo%1.sqlite"_s.arg(which));
-        writeDatabase(file, QString::fromUtf8(fixtureSql)
-                                + u"UPDATE Valores SET RA = %1 WHERE ID = 1; CREATE TABLE Relleno (ID INTEGER PRIMARY KEY, "
-                                  "Texto TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                                  "%2) INSERT INTO Relleno SELECT i, printf('%3-%.60d', i) FROM n;"_s
-                                      .arg(45 + which)
-                                      .arg(4000 + 1000 * which)
-                                      .arg(which ? u"otro"_s : u"uno"_s));
-        QFile f(file);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        (which ? bytes.second : bytes.first) = f.readAll();
-    }
-    return bytes;
-}
-
-// Writes `catalogues` over `path` in turn, in pieces of `piece` bytes with `pause` microseconds
-// between them and `rest` between two catalogues, until `stop` is written to; a process of its own.
-pid_t keepWriting(const QString &path, std::vector<QByteArray> catalogues, int piece, int pause, int rest, int stop)
-{
-    const pid_t child = fork();
-    if (child != 0)
-        return child;
-    ::fcntl(stop, F_SETFL, O_NONBLOCK);
-    const QByteArray name = QFile::encodeName(path);
-    for (std::size_t turn = 0;; ++turn) {
-        char c = 0;
-        if (::read(stop, &c, 1) >= 0)
-            _exit(0);
-        const QByteArray &bytes = catalogues[turn % catalogues.size()];
-        const int fd = ::open(name.constData(), O_WRONLY | O_TRUNC);
-        for (qsizetype at = 0; fd >= 0 && at < bytes.size(); at += piece) {
-            (void)!::write(fd, bytes.constData() + at, size_t(std::min<qsizetype>(piece, bytes.size() - at)));
-            if (pause > 0)
-                ::usleep(useconds_t(pause));
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (int which : {0, 1}) {
+            const QString file = dir.filePath(u"catalogo%1.sqlite"_s.arg(which));
+            writeDatabase(file, QString::fromUtf8(fixtureSql)
+                                    + u"UPDATE Valores SET RA = %1 WHERE ID = 1; CREATE TABLE Relleno (ID INTEGER PRIMARY "
+                                      "KEY, Texto TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < %2) INSERT INTO Relleno SELECT i, printf('%3-%.60d', i) FROM n;"_s
+                                          .arg(45 + which)
+                                          .arg(4000 + 1000 * which)
+                                          .arg(which ? u"otro"_s : u"uno"_s));
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            (which ? other : one) = f.readAll();
         }
-        ::close(fd);
-        if (rest > 0)
-            ::usleep(useconds_t(rest));
+        path = scratch::writeFile(dir, u"BaseDatos.sqlite"_s, one);
     }
-}
+
+    QTemporaryDir dir;
+    QByteArray one;
+    QByteArray other;
+    QString path;
+};
+
+// Another program, a process of its own, that writes `catalogues` over `path` in turn without a
+// lock, in pieces of `piece` bytes with `pause` microseconds between them and `rest` between two
+// catalogues, from its construction, once it has begun the first, until its destruction.
+class PlainCopies
+{
+public:
+    PlainCopies(const QString &path, std::vector<QByteArray> catalogues, int piece, int pause, int rest)
+    {
+        int begun[2];
+        if (::pipe(m_stop) != 0 || ::pipe(begun) != 0)
+            return;
+        m_child = fork();
+        if (m_child == 0) {
+            ::fcntl(m_stop[0], F_SETFL, O_NONBLOCK);
+            const QByteArray name = QFile::encodeName(path);
+            for (std::size_t turn = 0;; ++turn) {
+                char c = 0;
+                if (::read(m_stop[0], &c, 1) >= 0)
+                    _exit(0);
+                const QByteArray &bytes = catalogues[turn % catalogues.size()];
+                const int fd = ::open(name.constData(), O_WRONLY | O_TRUNC);
+                if (turn == 0)
+                    (void)!::write(begun[1], "x", 1);
+                for (qsizetype at = 0; fd >= 0 && at < bytes.size(); at += piece) {
+                    (void)!::write(fd, bytes.constData() + at, size_t(std::min<qsizetype>(piece, bytes.size() - at)));
+                    if (pause > 0)
+                        ::usleep(useconds_t(pause));
+                }
+                ::close(fd);
+                if (rest > 0)
+                    ::usleep(useconds_t(rest));
+            }
+        }
+        char c = 0;
+        EXPECT_EQ(::read(begun[0], &c, 1), 1);
+        ::close(begun[0]);
+        ::close(begun[1]);
+    }
+    ~PlainCopies()
+    {
+        (void)!::write(m_stop[1], "x", 1);
+        if (m_child > 0)
+            waitpid(m_child, nullptr, 0);
+        ::close(m_stop[0]);
+        ::close(m_stop[1]);
+    }
+    PlainCopies(const PlainCopies &) = delete;
+    PlainCopies &operator=(const PlainCopies &) = delete;
+
+private:
+    int m_stop[2] = {-1, -1};
+    pid_t m_child = -1;
+};
 
 // A catalogue copied over the file while it is read: each read gives one catalogue whole, with its
 // own digest, or says that another program is writing the file; none is read torn, told damaged or
 // fails a query later.
-TEST(DatabaseReadWhileWritten, EachReadIsOneCatalogueWhole)
+TEST_F(DatabaseReadWhileWritten, EachReadIsOneCatalogueWhole)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto [one, other] = twoCatalogues(dir);
-    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
-    scratch::writeFile(dir, u"BaseDatos.sqlite"_s, one);
     const QByteArray digests[] = {QCryptographicHash::hash(one, QCryptographicHash::Sha1),
                                   QCryptographicHash::hash(other, QCryptographicHash::Sha1)};
-    int stop[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    const pid_t writer = keepWriting(path, {one, other}, 1 << 16, 0, 2000, stop[0]);
-    ASSERT_GT(writer, 0);
+    std::optional<PlainCopies> writer(std::in_place, path, std::vector<QByteArray>{one, other}, 1 << 16, 0, 2000);
     int whole = 0;
     int told = 0;
     for (int i = 0; i < 60; ++i) {
@@ -1093,27 +1123,16 @@ TEST(DatabaseReadWhileWritten, EachReadIsOneCatalogueWhole)
         }
         ++whole;
     }
-    (void)!::write(stop[1], "x", 1);
-    waitpid(writer, nullptr, 0);
-    ::close(stop[0]);
-    ::close(stop[1]);
+    writer.reset();
     EXPECT_GT(whole, 0);
     std::printf("%d reads whole, %d told as written\n", whole, told);
 }
 
 // A file another program goes on writing, never whole for as long as a read takes, is told as
 // such once the wait is over: not as damaged, cut short or not a database.
-TEST(DatabaseReadWhileWritten, AFileThatKeepsChangingIsToldAsWritten)
+TEST_F(DatabaseReadWhileWritten, AFileThatKeepsChangingIsToldAsWritten)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const auto [one, other] = twoCatalogues(dir);
-    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
-    scratch::writeFile(dir, u"BaseDatos.sqlite"_s, one);
-    int stop[2];
-    ASSERT_EQ(::pipe(stop), 0);
-    const pid_t writer = keepWriting(path, {one}, 4096, 30, 0, stop[0]);
-    ASSERT_GT(writer, 0);
+    std::optional<PlainCopies> writer(std::in_place, path, std::vector<QByteArray>{one}, 4096, 30, 0);
     db::Connection conn;
     conn.setBusyTimeout(400);
     std::string told = "read";
@@ -1122,10 +1141,7 @@ TEST(DatabaseReadWhileWritten, AFileThatKeepsChangingIsToldAsWritten)
     } catch (const db::Error &e) {
         told = e.message().toStdString();
     }
-    (void)!::write(stop[1], "x", 1);
-    waitpid(writer, nullptr, 0);
-    ::close(stop[0]);
-    ::close(stop[1]);
+    writer.reset();
     EXPECT_EQ(told, u"No se puede leer la base de datos %1: otro programa está escribiendo el archivo; inténtelo de "
                     "nuevo."_s.arg(QDir::toNativeSeparators(path))
                         .toStdString());

@@ -294,7 +294,7 @@ public:
                 // program writes bit by bit can be the same at both ends of one read, and read as a
                 // file cut short or damaged: such a file changes again a moment later.
                 if (stampOf(file) == before) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(settleMs, msLeft())));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
                     if (stampOf(file) == before)
                         throw;
                 }
