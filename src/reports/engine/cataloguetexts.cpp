@@ -3,6 +3,7 @@
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
+#include "platform/text/words.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/reportplaces.h"
 #include "reports/engine/stamp.h"
@@ -638,19 +639,12 @@ PageWords pageWords(const Catalogue &catalogue, const Place &place)
     return w;
 }
 
-QString listed(const QStringList &items, const QString &last = u" y "_s)
-{
-    if (items.size() <= 1)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(u", "_s) + last + items.back();
-}
-
 QString quotedWords(const QStringList &items)
 {
     QStringList q;
     for (const QString &i : items)
         q << u"«%1»"_s.arg(i);
-    return listed(q);
+    return text::listInWords(q);
 }
 
 // The boxes of the places, grouped by the label a user reads them by, report pages first: each
@@ -699,7 +693,7 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
         for (const Page &page : g.pages) {
             QStringList each;
             for (const auto &[where, reports] : page.places)
-                each << (page.places.size() == 1 ? where : where + u" en "_s + listed(reports));
+                each << (page.places.size() == 1 ? where : where + u" en "_s + text::listInWords(reports));
             const QString where = each.join(u"; "_s);
             findOrAdd(titles, [&](const auto &t) { return t.first == where; }, {where, {}}).second << page.title;
         }
@@ -711,7 +705,7 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
         QStringList each;
         for (const auto &[where, those] : titles)
             each << u"%1 (%2)"_s.arg(quotedWords(those), where);
-        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, listed(each));
+        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, text::listInWords(each));
     }
     return words;
 }
