@@ -806,9 +806,11 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             selected << rules[i].partner + u" AS w%1"_s.arg(i) << rules[i].partnerWhat + u" AS x%1"_s.arg(i);
         good << plainlyGood(rules[i]);
     }
-    // Numbered before the filter; without the numbering SQLite reads the table straight.
-    const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(
-        selected.join(u", "_s), withPlaces ? u"ROW_NUMBER() OVER () AS lugar_de_fila, "_s : QString(), table, good.join(u" AND "_s));
+    // Numbered before the filter, in the order the rows are stored; without the numbering SQLite
+    // reads the table straight.
+    const QString numbered = withPlaces ? u"ROW_NUMBER() OVER (%1) AS lugar_de_fila, "_s.arg(db::storedOrder(cnn, table)) : QString();
+    const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(selected.join(u", "_s), numbered, table,
+                                                                                      good.join(u" AND "_s));
     std::optional<QSet<QString>> shared; // asked for once a row is to be named
     std::vector<WrongValue> found;
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {

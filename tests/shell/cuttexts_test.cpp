@@ -161,14 +161,18 @@ TEST_F(CutTextsAtStart, ALeafRowsShareIsToldOnceAndStartsCutToItsLength)
     EXPECT_TRUE(startsWith(sql));
 }
 
-// Rows without a code are named by their places, a run of three or more from its first to its last.
+// Rows without a code are named by their places as stored, a run of three or more from its first to
+// its last, whatever index a maker added over the columns read.
 TEST_F(CutTextsAtStart, RowsWithoutACodeAreNamedInRuns)
 {
     const QString lining = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(4).trimmed();
-    const QString notice = refusal(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid IN (1, 2, 3, 4, 13);"_s.arg(lining));
-    EXPECT_TRUE(notice.startsWith(
-        u"En la base de datos, las filas nº 1 a 4 y 13 de la tabla RI_PL_Hori dan en c5 el texto «%1», "_s.arg(lining)))
-        << notice.toStdString();
+    for (const QString &index : {QString(), u"CREATE INDEX forros ON RI_PL_Hori (c5, c10);"_s}) {
+        SCOPED_TRACE(index.toStdString());
+        const QString notice = refusal(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid IN (1, 2, 3, 4, 13);"_s.arg(lining) + index);
+        EXPECT_TRUE(notice.startsWith(
+            u"En la base de datos, las filas nº 1 a 4 y 13 de la tabla RI_PL_Hori dan en c5 el texto «%1», "_s.arg(lining)))
+            << notice.toStdString();
+    }
 }
 
 // A text that holds « or » is quoted with “ ”, so that a reader sees where it ends.

@@ -308,7 +308,7 @@ std::vector<Print> printsIn(const Catalogue &catalogue)
     return prints;
 }
 
-// The rows of every table the formulas show, by table, in their order.
+// The rows of every table the formulas show, by table, in the order they are stored.
 QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QString> &leftOut)
 {
     QHash<QString, QStringList> columns; // by table
@@ -335,8 +335,8 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
                 selected << u"\"%1\""_s.arg(c);
         std::vector<Row> &read = rows[table];
         int place = 0;
-        for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
-             rs.moveNext()) {
+        const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(selected.join(u", "_s), table, db::storedOrder(cnn, table));
+        for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
             Row row;
             row.name.code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
             row.name.place = ++place;
