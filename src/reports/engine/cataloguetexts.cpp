@@ -763,14 +763,23 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
         c.fits = told.keep;
         for (const size_t e : cutting.holders(first.key)) {
             const Entry &entry = s.entries[e];
-            for (qsizetype i = 0; i < entry.texts.size(); ++i)
-                if (entry.texts[i] == c.text && !c.columns.contains(entry.columns[i]))
+            QStringList held;
+            for (qsizetype i = 0; i < entry.texts.size(); ++i) {
+                if (entry.texts[i] != c.text)
+                    continue;
+                held << entry.columns[i];
+                if (!c.columns.contains(entry.columns[i]))
                     c.columns << entry.columns[i];
-            c.rows.insert(c.rows.end(), entry.rows.begin(), entry.rows.end());
+            }
+            // A row of the linings' tables is in an entry of each lining.
+            for (const TextRow &row : entry.rows) {
+                TextRow &r = findOrAdd(c.rows, [&](const TextRow &known) { return known.place == row.place; }, row);
+                for (const QString &column : held)
+                    if (!r.columns.contains(column))
+                        r.columns << column;
+            }
         }
         std::sort(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place < b.place; });
-        c.rows.erase(std::unique(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place == b.place; }),
-                     c.rows.end());
         std::vector<size_t> prints = told.prints;
         std::sort(prints.begin(), prints.end());
         std::vector<Place> places;

@@ -23,11 +23,13 @@ namespace reports {
 class Catalogue;
 
 // A row of a catalogue table: its code (empty where the table or the row has none) and its place
-// in the table as stored, from 1.
+// in the table as stored, from 1; in a CutText, the columns of the row that hold its text, in the
+// order the pages join them.
 struct TextRow
 {
     QString code;
     int place = 0;
+    QStringList columns;
     bool operator==(const TextRow &) const = default;
 };
 
@@ -38,7 +40,7 @@ struct CutText
     QString table;
     QString text;
     QStringList columns;       // the columns that hold it, in the order the pages join them
-    std::vector<TextRow> rows; // the rows that hold it, in their order
+    std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
     QStringList places;        // the boxes that cannot print it whole, as a user finds them on the pages
     // Cut to its first `fits` characters (no blank at the cut), and every other text told cut to its
     // own, it prints whole in every box that prints it, in every row that holds it.
