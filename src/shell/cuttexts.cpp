@@ -7,6 +7,7 @@
 #include "shell/words.h"
 
 #include "platform/db/database.h"
+#include "platform/text/storedtext.h"
 #include "reports/engine/cataloguetexts.h"
 #include "reports/engine/layout.h"
 
@@ -66,7 +67,7 @@ QString columnKey(const QString &table, const QString &column)
 struct ListedRow
 {
     QString code;
-    QStringList texts; // as stored, a column of the list each
+    QStringList texts; // as saved (text::savedText), a column of the list each
     QStringList cut;   // cut as told
 };
 
@@ -139,10 +140,11 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
     for (db::RecordSet rs = cnn.execute(listRowsQuery(list)); !rs.eof(); rs.moveNext()) {
         ListedRow row{rs.field(u"codigo"_s).textOrEmpty(), {}, {}};
         for (qsizetype i = 0; i < list.columns.size(); ++i) {
-            const QString text = rs.field(u"t%1"_s.arg(i)).textOrEmpty();
-            row.texts << text;
-            const qsizetype keep = cutIn[size_t(i)] ? cutIn[size_t(i)]->value(text, text.size()) : text.size();
-            row.cut << text.left(keep);
+            // As the cuts were told: of the texts saved as the notice asks.
+            const QString saved = text::savedField(rs, u"t%1"_s.arg(i));
+            row.texts << saved;
+            const qsizetype keep = cutIn[size_t(i)] ? cutIn[size_t(i)]->value(saved, saved.size()) : saved.size();
+            row.cut << saved.left(keep);
         }
         if (row.cut != row.texts)
             changed.push_back(rows.size());

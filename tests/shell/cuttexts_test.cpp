@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -185,6 +186,65 @@ TEST_F(CutTextsAtStart, RowsWithoutACodeAreNamedInRuns)
         EXPECT_TRUE(notice.startsWith(
             u"En la base de datos, las filas nº 1 a 4 y 13 de la tabla RI_PL_Hori dan en c5 el texto «%1», "_s.arg(lining)))
             << notice.toStdString();
+    }
+}
+
+// A roof text too long and saved otherwise than the program reads it: the notice asks first to save it
+// as it should be, and tells its length and how much of it fits as it will then be. A maker who does
+// what the notice says, in its order, gets a catalogue that starts after one round.
+TEST_F(CutTextsAtStart, ATextAlsoSavedOtherwiseStartsAfterOneRoundAsTold)
+{
+    const QString roof = u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, con "
+                         "capa de compresión de 5 cm, mallazo electrosoldado y recrecido de mortero de regularización, "
+                         "canto total 25+5 cm, con falso techo"_s;
+    const QString shortRoof = u"Forjado unidireccional de viguetas pretensadas y bovedilla cerámica, canto total 25+5 cm"_s;
+    const auto utf16 = [](const QString &text) {
+        return u"CAST(x'%1' AS TEXT)"_s.arg(QString::fromLatin1(QStringEncoder(QStringEncoder::Utf16LE)(text).operator QByteArray().toHex()));
+    };
+    QString hyphenated = roof;
+    for (const QString &word : {u"unidireccional"_s, u"pretensadas"_s, u"bovedillas"_s, u"aligeradas"_s, u"compresión"_s,
+                                u"electrosoldado"_s, u"recrecido"_s, u"regularización"_s})
+        hyphenated.replace(word, word.left(4) + QChar(0x00AD) + word.mid(4));
+    const QString set = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = %1 WHERE Codigo_subtipos = 'QB01.1';"_s;
+    // What the notice tells of the value first, and the text to save there as it says.
+    const QString row = u"la columna Soportes_resistentes de la tabla Descripciones_Cubiertas, fila QB01\\.1, "_s;
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString wrong;  // the wrong value as told, its text captured
+        bool composed;  // the notice asks to save it with composed letters
+        QString length; // the length told of the text too long; empty: none is told
+    } cases[] = {
+        {"accents written apart", set.arg(u"'%1'"_s.arg(roof.normalized(QString::NormalizationForm_D))),
+         row + u"tiene 4 tildes escritas aparte, U\\+0301, tras .* en el texto «([^»]*)»"_s, true, QString::number(roof.size())},
+        {"UTF-16", set.arg(utf16(roof)), row + u"tiene el texto «([^»]*)» guardado en UTF-16, no en UTF-8"_s, false,
+         QString::number(roof.size())},
+        {"a text that fits, in UTF-16", set.arg(utf16(shortRoof)),
+         row + u"tiene el texto «([^»]*)» guardado en UTF-16, no en UTF-8"_s, false, QString()},
+        {"soft hyphens", set.arg(u"'%1'"_s.arg(hyphenated)),
+         row + u"tiene 8 guiones opcionales, U\\+00AD, en el texto «([^»]*)»"_s, false, QString::number(roof.size())},
+    };
+    static const QRegularExpression cut(u"la fila QB01\\.1 de la tabla Descripciones_Cubiertas da en Soportes_resistentes el "
+                                        "texto «([^»]*)», de (\\d+) caracteres, que no cabe entero .*?: caben (\\d+)"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSample();
+        const QString notice = refusal(c.sql);
+        const auto wrong = QRegularExpression(c.wrong).match(notice);
+        ASSERT_TRUE(wrong.hasMatch()) << notice.toStdString();
+        const auto tooLong = cut.match(notice);
+        EXPECT_EQ((tooLong.hasMatch() ? tooLong.captured(2) : QString()).toStdString(), c.length.toStdString())
+            << notice.toStdString();
+        // The value first, as the notice tells it to be; then the text cut to what fits.
+        const QString saved = c.composed ? wrong.captured(1).normalized(QString::NormalizationForm_C) : wrong.captured(1);
+        QString sql = set.arg(u"'%1'"_s.arg(saved));
+        if (tooLong.hasMatch()) {
+            EXPECT_LT(wrong.capturedStart(), tooLong.capturedStart());
+            EXPECT_EQ(tooLong.captured(1).toStdString(), saved.toStdString());
+            sql += set.arg(u"'%1'"_s.arg(tooLong.captured(1).left(tooLong.captured(3).toInt())));
+        }
+        EXPECT_TRUE(startsWith(sql));
     }
 }
 

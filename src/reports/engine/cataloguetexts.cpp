@@ -3,6 +3,7 @@
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
+#include "platform/text/storedtext.h"
 #include "platform/text/words.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/reportplaces.h"
@@ -341,8 +342,9 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
             row.name.code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
             row.name.place = ++place;
             row.type = typeColumn.isEmpty() ? QString() : rs.field(typeColumn).textOrEmpty().trimmed();
+            // Measured as the maker will have them once the notice's other requests are done.
             for (const QString &c : it.value())
-                row.values.insert(c, rs.field(c).textOrEmpty());
+                row.values.insert(c, text::savedField(rs, c));
             read.push_back(std::move(row));
         }
     }
