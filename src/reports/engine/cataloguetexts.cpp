@@ -811,35 +811,63 @@ QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const C
 
 std::vector<TextRoom> catalogueTextRoom(const Catalogue &catalogue)
 {
-    // A maker's wording of a leaf, longer than any box holds.
-    const QString wording = u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de "
-                            u"cemento M-7,5, con enlucido de yeso de 15 mm por la cara interior y bandas elásticas "
-                            u"perimetrales de 10 mm, según ensayo de laboratorio acreditado nº 12,5/2023; tabiquería "
-                            u"de ladrillo hueco doble de gran formato de 7 cm con guarnecido y enlucido de yeso"_s;
-    Texts texts;
+    // Makers' wordings of a leaf, a slab, a lining and an insulation, each longer than any box holds.
+    // Where a box's lines break changes how much of a text it holds, so each is read from every one
+    // of its words on, and a row's room is the least any of them leaves.
+    const QStringList wordings = {
+        u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de cemento M-7,5, con "
+        u"enlucido de yeso de 15 mm por la cara interior y bandas elásticas perimetrales de 10 mm, según ensayo de "
+        u"laboratorio acreditado nº 12,5/2023; tabiquería de ladrillo hueco doble de gran formato de 7 cm con guarnecido "
+        u"y enlucido de yeso"_s,
+        u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, con capa de "
+        u"compresión de hormigón armado de 5 cm, mallazo electrosoldado ME 15x15 Ø5-5 B500T y recrecido de mortero, canto "
+        u"total 25+5 cm, según ensayo acústico nº 1234/2023 del laboratorio acreditado"_s,
+        u"Trasdosado autoportante de placa de yeso laminado de 15 mm sobre perfilería metálica de 48 mm con lana mineral "
+        u"de 40 mm en la cámara, anclado al forjado con bandas elásticas perimetrales, según ensayo acústico nº 5678/2022 "
+        u"del laboratorio acreditado de la empresa"_s,
+        u"Aislamiento de poliestireno extruido XPS de 60 mm (λ = 0,034 W/mK) bajo mortero de cemento M-5, con lámina "
+        u"impermeable de PVC-P de 1,2 mm y geotextil de 150 g/m², sistema SATE según DITE 08/0271 y norma UNE-EN 13163"_s,
+    };
+    QStringList texts; // every wording from each of its words, each longer than any box holds
+    for (const QString &wording : wordings)
+        for (qsizetype from = 0; from >= 0; from = wording.indexOf(u' ', from + 1))
+            texts << wording.mid(from).trimmed() + u' ' + wording + u' ' + wording;
+    Texts joined;
     Widths widths;
     const std::vector<Print> prints = printsIn(catalogue);
+    std::map<const Print *, QHash<QString, bool>> measured;
     std::vector<TextRoom> room;
     for (const Element e : formulas::elements()) {
         for (const int type : formulas::types(e)) {
             const QStringList columns = formulas::columns(e, type);
-            QHash<QString, QString> values;
-            for (const QString &c : columns)
-                values.insert(c, wording);
-            qsizetype most = wording.size();
+            qsizetype most = texts.front().size();
             for (const Print &print : prints) {
                 if (print.element != e)
                     continue;
                 const Measure measure(print, widths);
-                qsizetype low = 0, high = most;
-                while (low < high) {
-                    const qsizetype mid = (low + high + 1) / 2;
-                    if (measure.whole(texts.text(print, type, values, mid)))
-                        low = mid;
-                    else
-                        high = mid - 1;
+                // Types whose formulas caption alike print the same texts: each measured once.
+                QHash<QString, bool> &known = measured[&print];
+                const auto whole = [&](const QString &text) {
+                    const auto found = known.constFind(text);
+                    return found != known.cend() ? *found : *known.insert(text, measure.whole(text));
+                };
+                for (const QString &text : texts) {
+                    QHash<QString, QString> values;
+                    for (const QString &c : columns)
+                        values.insert(c, text);
+                    // Most hold as much as another wording left: measured further only where not.
+                    qsizetype low = 0, high = most;
+                    if (whole(joined.text(print, type, values, most)))
+                        continue;
+                    while (low < high) {
+                        const qsizetype mid = (low + high + 1) / 2;
+                        if (whole(joined.text(print, type, values, mid)))
+                            low = mid;
+                        else
+                            high = mid - 1;
+                    }
+                    most = low;
                 }
-                most = low;
             }
             const QString code = formulas::typeCode(e, type);
             for (const QString &table : formulas::tables(e)) {
