@@ -50,8 +50,9 @@ struct CutText
 };
 
 // Every catalogue text some box of the pages cannot print whole, in one report kind or the
-// other, table by table in the order of formulas::elements(), rows in their order. Tables in
-// leftOut (lower case) are not read.
+// other, table by table in the order of formulas::elements(), rows in the order they are stored.
+// Each text is measured as the maker will have it once the start-up notice's other requests are
+// done (text::savedText). Tables in leftOut (lower case) are not read.
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
 
 // Every text the catalogue gives a field, as the stamp prints it before fitting it into the box:
@@ -60,7 +61,8 @@ QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const C
 
 // How long the texts of a catalogue row may be and print whole in every box that prints them:
 // the most characters each text of `columns` may have, all of them that long, for the solution
-// types `types` (their codes; none for a table without types), measured with a maker's wording.
+// types `types` (their codes; none for a table without types), measured with makers' wordings,
+// wherever the lines of a box break.
 struct TextRoom
 {
     QString table;
