@@ -3,13 +3,16 @@
 // the end would leave reading alike in a chooser's list, which no cut can tell apart.
 
 #include "shell/databasecheck.h"
+#include "shell/rownames.h"
 #include "shell/words.h"
 
 #include "platform/db/database.h"
+#include "platform/text/storedtext.h"
 #include "reports/engine/cataloguetexts.h"
 #include "reports/engine/layout.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,30 +20,40 @@ namespace shell {
 
 namespace {
 
-// The rows that hold a text: by their codes, those without one by their places.
-QString rowsInWords(const std::vector<reports::TextRow> &rows)
+// "la fila PV05.1", "las filas nº 1 a 4 y 13": rows as the subject of a sentence.
+QString theRows(const std::vector<RowRef> &rows)
 {
-    QStringList codes;
-    QStringList places;
-    for (const reports::TextRow &row : rows) {
-        if (row.code.isEmpty())
-            places << QString::number(row.place);
-        else
-            codes << row.code;
-    }
-    if (!places.isEmpty())
-        codes << u"nº "_s + runsInWords(places);
-    return (rows.size() == 1 ? u"la fila "_s : u"las filas "_s) + listInWords(codes);
+    return (rows.size() == 1 ? u"la "_s : u"las "_s) + rowsInWords(rows);
 }
 
-QString textInWords(const reports::CutText &c)
+// A text told too long, with the rows that hold it (`named`, as the notices name c.rows) and the
+// columns each holds it in: rows that hold it in the same columns are named together.
+QString textInWords(const reports::CutText &c, const std::vector<RowRef> &named)
 {
+    std::vector<std::pair<QStringList, std::vector<RowRef>>> byColumns; // in the order of their first rows
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+        auto same = std::find_if(byColumns.begin(), byColumns.end(), [&](const auto &g) { return g.first == c.rows[i].columns; });
+        if (same == byColumns.end())
+            same = byColumns.insert(byColumns.end(), {c.rows[i].columns, {}});
+        same->second.push_back(named[i]);
+    }
+    QString held;
+    if (byColumns.size() == 1) {
+        const std::vector<RowRef> &rows = byColumns.front().second;
+        held = u"%1 de la tabla %2 %3 en %4"_s.arg(theRows(rows), c.table, rows.size() == 1 ? u"da"_s : u"dan"_s,
+                                                  listInWords(byColumns.front().first));
+    } else {
+        QStringList each;
+        for (const auto &[columns, rows] : byColumns)
+            each << u"en %1 de %2"_s.arg(listInWords(columns), theRows(rows));
+        // The columns of a row are joined with "y" as well.
+        held = u"la tabla %1 da %2"_s.arg(c.table, listInWords(each, each.size() > 2 ? u", y "_s : u" y "_s));
+    }
     QStringList where;
     for (const QString &place : c.places)
         where << u"en "_s + place;
-    return u"%1 de la tabla %2 %3 en %4 el texto %5, de %6 caracteres, que no cabe entero %7: caben %8"_s.arg(
-        rowsInWords(c.rows), c.table, c.rows.size() == 1 ? u"da"_s : u"dan"_s, listInWords(c.columns),
-        quotedText(c.text), QString::number(c.text.size()), listInWords(where, u" ni "_s), QString::number(c.fits));
+    return u"%1 el texto %2, de %3 caracteres, que no cabe entero %4: caben %5"_s.arg(
+        held, quotedText(c.text), QString::number(c.text.size()), listInWords(where, u" ni "_s), QString::number(c.fits));
 }
 
 // How many characters of each text told too long are kept: by table and column, then by text.
@@ -54,7 +67,7 @@ QString columnKey(const QString &table, const QString &column)
 struct ListedRow
 {
     QString code;
-    QStringList texts; // as stored, a column of the list each
+    QStringList texts; // as saved (text::savedText), a column of the list each
     QStringList cut;   // cut as told
 };
 
@@ -127,10 +140,11 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
     for (db::RecordSet rs = cnn.execute(listRowsQuery(list)); !rs.eof(); rs.moveNext()) {
         ListedRow row{rs.field(u"codigo"_s).textOrEmpty(), {}, {}};
         for (qsizetype i = 0; i < list.columns.size(); ++i) {
-            const QString text = rs.field(u"t%1"_s.arg(i)).textOrEmpty();
-            row.texts << text;
-            const qsizetype keep = cutIn[size_t(i)] ? cutIn[size_t(i)]->value(text, text.size()) : text.size();
-            row.cut << text.left(keep);
+            // As the cuts were told: of the texts saved as the notice asks.
+            const QString saved = text::savedField(rs, u"t%1"_s.arg(i));
+            row.texts << saved;
+            const qsizetype keep = cutIn[size_t(i)] ? cutIn[size_t(i)]->value(saved, saved.size()) : saved.size();
+            row.cut << saved.left(keep);
         }
         if (row.cut != row.texts)
             changed.push_back(rows.size());
@@ -151,11 +165,11 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
         }
         if (!apart)
             continue;
-        QStringList codes;
+        std::vector<RowRef> codes;
         for (const ListedRow *row : alike)
-            codes << row->code;
-        told << u"cortados a lo que cabe, las filas %1 de la tabla %2 se leerían igual, y las listas las mostrarían como "
-                u"una sola opción: %3"_s.arg(listInWords(codes), list.table, apartInWords(list, alike));
+            codes.push_back({RowRef::Named, row->code, {}});
+        told << u"cortados a lo que cabe, %1 de la tabla %2 se leerían igual, y las listas las mostrarían como una sola "
+                u"opción: %3"_s.arg(theRows(codes), list.table, apartInWords(list, alike));
     }
 }
 
@@ -170,6 +184,7 @@ QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut
         return {};
     // By table, in the order the texts are told: each table's texts, then its rows that would read alike.
     std::vector<std::pair<QString, QStringList>> tables;
+    std::map<QString, PlacedRows> named; // by table
     Cuts cuts;
     for (const reports::CutText &c : cut) {
         auto table = std::find_if(tables.begin(), tables.end(), [&](const auto &t) { return t.first == c.table; });
@@ -177,7 +192,13 @@ QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut
             tables.push_back({c.table, {}});
             table = tables.end() - 1;
         }
-        table->second << textInWords(c);
+        auto placed = named.find(c.table);
+        if (placed == named.end())
+            placed = named.emplace(c.table, PlacedRows(cnn, c.table)).first;
+        std::vector<RowRef> rows;
+        for (const reports::TextRow &row : c.rows)
+            rows.push_back(placed->second.at(row.place));
+        table->second << textInWords(c, rows);
         for (const QString &column : c.columns)
             cuts[columnKey(c.table, column)].insert(c.text, c.fits);
     }

@@ -1,5 +1,6 @@
 #include "shell/databasecheck.h"
 #include "shell/hiddencharacters.h"
+#include "shell/rownames.h"
 #include "shell/words.h"
 
 #include "platform/db/database.h"
@@ -294,22 +295,6 @@ constexpr TogetherRule togetherRules[] = {
      u"coalesce(Codigo_solucion_tipo = 'PV05', 0)",
      u"el nivel máximo de un PV05 necesita la masa y el RA de la pared y de la hoja H2"},
 };
-
-// The columns that name a row in a notice: its code, or its key columns where a table has no code.
-QStringList rowNameColumns(const QString &table)
-{
-    if (table.startsWith(u"Descripciones_"_s))
-        return {u"Codigo_subtipos"_s};
-    if (table == u"RI_Vert"_s)
-        return {u"Campo1"_s, u"Campo2"_s, u"Campo3"_s};
-    if (table == u"RI_Diag"_s)
-        return {u"Campo1"_s, u"Campo2"_s};
-    if (table == u"RI_PL_Hori"_s)
-        return {u"Campo1"_s, u"Campo2"_s, u"Campo3"_s, u"Campo4"_s};
-    if (table == u"RI_BC_Hori"_s)
-        return {u"Campo1"_s, u"Campo2"_s, u"Campo3"_s, u"Campo4"_s, u"Campo5"_s};
-    return {u"Campo1"_s}; // the combination number
-}
 
 struct ColumnRule
 {
@@ -659,90 +644,6 @@ QString problemText(int code, const ColumnRule &rule, const QString &shown, cons
     }
 }
 
-// A field as a notice writes it: a text or BLOB as shownText does (marked: it holds a mark, or is a
-// BLOB), a number in its shortest form.
-ShownText shownField(const db::RecordSet &rs, const QString &field)
-{
-    const db::Value value = rs.field(field);
-    if (value.type() != db::Value::Type::Text)
-        return {valueText(value), false};
-    const db::StoredBytes stored = rs.storedBytes(field);
-    ShownText shown = shownText(stored.bytes);
-    shown.marked = shown.marked || stored.blob;
-    return shown;
-}
-
-// A row's name: its naming values as a notice shows them, without the blanks at their ends; marked
-// where one holds a hidden character or bytes that are not UTF-8, which no search for what the
-// user reads finds.
-ShownText rowName(const db::RecordSet &rs, qsizetype count)
-{
-    QStringList parts;
-    bool marked = false;
-    for (qsizetype i = 0; i < count; ++i) {
-        const ShownText part = shownField(rs, u"r%1"_s.arg(i));
-        marked = marked || part.marked;
-        if (const auto [from, to] = blankFree(part.text); from < to)
-            parts << part.text.mid(from, to - from);
-    }
-    return {parts.join(u" / "_s), marked};
-}
-
-// The names that more than one row of the table has.
-QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStringList &naming)
-{
-    QStringList selected;
-    for (qsizetype i = 0; i < naming.size(); ++i)
-        selected << u"\"%1\" AS r%2"_s.arg(naming[i]).arg(i);
-    QSet<QString> seen;
-    QSet<QString> shared;
-    for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
-         rs.moveNext()) {
-        const QString name = rowName(rs, naming.size()).text;
-        if (seen.contains(name))
-            shared.insert(name);
-        seen.insert(name);
-    }
-    return shared;
-}
-
-// A row as a notice names it: by its name (its code or key columns), by its place, by both, or a
-// combination by its number and its place.
-struct RowRef
-{
-    enum Kind { Named, Placed, NamedAndPlaced, Combination };
-    Kind kind;
-    QString name;
-    QString place;
-};
-
-// Rows of one kind in words: one as "fila FC05.1", several at once ("filas FC05.1 y FC05.2", "filas
-// nº 1 a 108", "combinaciones 1 a 3, filas nº 1 a 3"). Rows named by their places as well are named
-// by their places alone, and the name they all share ("filas nº 8 y 9 (FC05.1)").
-QString rowsInWords(const std::vector<RowRef> &rows)
-{
-    QStringList names;
-    QStringList places;
-    for (const RowRef &row : rows) {
-        names << row.name;
-        places << row.place;
-    }
-    const bool one = rows.size() == 1;
-    switch (rows.front().kind) {
-    case RowRef::Named:
-        return (one ? u"fila "_s : u"filas "_s) + listInWords(names);
-    case RowRef::Placed:
-        return (one ? u"fila nº "_s : u"filas nº "_s) + runsInWords(places);
-    case RowRef::NamedAndPlaced:
-        return (one ? u"fila nº "_s : u"filas nº "_s) + runsInWords(places)
-               + (names.count(names[0]) == names.size() ? u" (%1)"_s.arg(names[0]) : QString());
-    case RowRef::Combination:
-        break;
-    }
-    return one ? u"combinación %1, fila nº %2"_s.arg(names[0], places[0])
-               : u"combinaciones %1, filas nº %2"_s.arg(runsInWords(names), runsInWords(places));
-}
-
 // A wrong value of a table: its column (`order`, the place of the column's first rule), its row and
 // what is wrong with it.
 struct WrongValue
@@ -806,9 +707,11 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             selected << rules[i].partner + u" AS w%1"_s.arg(i) << rules[i].partnerWhat + u" AS x%1"_s.arg(i);
         good << plainlyGood(rules[i]);
     }
-    // Numbered before the filter; without the numbering SQLite reads the table straight.
-    const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(
-        selected.join(u", "_s), withPlaces ? u"ROW_NUMBER() OVER () AS lugar_de_fila, "_s : QString(), table, good.join(u" AND "_s));
+    // Numbered before the filter, in the order the rows are stored; without the numbering SQLite
+    // reads the table straight.
+    const QString numbered = withPlaces ? u"ROW_NUMBER() OVER (%1) AS lugar_de_fila, "_s.arg(db::storedOrder(cnn, table)) : QString();
+    const QString sql = u"SELECT %1 FROM (SELECT %2* FROM \"%3\") WHERE NOT (%4)"_s.arg(selected.join(u", "_s), numbered, table,
+                                                                                      good.join(u" AND "_s));
     std::optional<QSet<QString>> shared; // asked for once a row is to be named
     std::vector<WrongValue> found;
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
@@ -838,20 +741,14 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         if (problems.empty())
             continue;
         const ShownText name = rowName(rs, naming.size());
-        const bool combination = table.front().isDigit();
-        bool byPlace = combination || name.text.isEmpty() || name.marked;
-        if (!byPlace) {
+        const bool byPlace = namedByPlace(table, name, [&] {
             if (!shared)
                 shared = sharedNames(cnn, table, naming);
-            byPlace = shared->contains(name.text);
-        }
+            return shared->contains(name.text);
+        });
         if (byPlace && !withPlaces)
             return false;
-        RowRef row{RowRef::Named, name.text, {}};
-        if (byPlace) {
-            row.place = rs.field(u"lugar_de_fila"_s).toText();
-            row.kind = name.text.isEmpty() ? RowRef::Placed : combination ? RowRef::Combination : RowRef::NamedAndPlaced;
-        }
+        const RowRef row = rowRef(table, name, byPlace, byPlace ? rs.field(u"lugar_de_fila"_s).toText() : QString());
         for (WrongValue &problem : problems) {
             problem.row = row;
             found.push_back(std::move(problem));
@@ -939,16 +836,6 @@ QSet<QString> lowerCase(const QStringList &names)
     return set;
 }
 
-// The table's column names in lower case, as the database matches them.
-QSet<QString> columnsOf(db::Connection &cnn, const QString &table)
-{
-    const db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\" WHERE 0 = 1"_s.arg(table));
-    QStringList fields;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        fields << rs.fieldName(i);
-    return lowerCase(fields);
-}
-
 } // namespace
 
 std::span<const RequiredTable> requiredTables()
@@ -1030,11 +917,7 @@ QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &left
         if (rules.empty())
             continue;
         // The naming columns are not required: a catalogue without them names rows by their place.
-        const QSet<QString> present = columnsOf(cnn, name);
-        QStringList naming;
-        for (const QString &column : rowNameColumns(name))
-            if (present.contains(column.toLower()))
-                naming << column;
+        const QStringList naming = namingColumns(cnn, name);
 
         QStringList found;
         if (!tellWrongValues(cnn, name, rules, naming, false, found)) {

@@ -101,11 +101,12 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut = {});
 QString listRowsQuery(const ChooserList &list);
 
 // The catalogue texts a report box cannot print whole (reports::cutCatalogueTexts), as the notice
-// tells them: each text once, with the rows that hold it (those without a code by their places, in
-// runs: "filas nº 1 a 4 y 13"), its length, the boxes that cannot print it and how many of its
-// characters they all print, every text cut so at once; then, where cutting at the end would leave
-// rows of one chooser list reading alike (db::readAlike), those rows together and the character their
-// texts begin to differ at. Quoted with « » unless the text holds one, then with “ ”. Tables in
+// tells them: each text once, as it will be saved once the notice's other requests are done
+// (text::savedText), with the rows that hold it, each with the columns it holds it in (rows named as
+// the wrong values name them, those by their places in runs: "filas nº 1 a 4 y 13"), its length, the
+// boxes that cannot print it and how many of its characters they all print, every text cut so at
+// once; then, where cutting at the end would leave rows of one chooser list reading alike
+// (db::readAlike), those rows together and the character their texts begin to differ at. Quoted with « » unless the text holds one, then with “ ”. Tables in
 // `leftOut` (lower case) are not read. `alike` is set when some rows would read alike.
 QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {}, bool *alike = nullptr);
 

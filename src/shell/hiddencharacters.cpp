@@ -2,7 +2,6 @@
 #include "shell/words.h"
 
 #include <QList>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -76,106 +75,12 @@ bool isMark(char32_t c)
     return kind == QChar::Mark_NonSpacing || kind == QChar::Mark_SpacingCombining || kind == QChar::Mark_Enclosing;
 }
 
-QList<char32_t> codePoints(const QString &text)
-{
-    QList<char32_t> points;
-    for (const uint c : text.toUcs4())
-        points << char32_t(c);
-    return points;
-}
-
 QString fromCodePoints(const QList<char32_t> &points)
 {
     return QString::fromUcs4(points.constData(), points.size());
 }
 
-// The length of the UTF-8 sequence that starts at b[i] (RFC 3629), or 0 where no valid one does:
-// a byte no sequence starts with, a sequence cut short, an overlong form, an encoded surrogate or
-// a code past U+10FFFF.
-qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i)
-{
-    const unsigned char c = b[i];
-    if (c < 0x80)
-        return 1;
-    qsizetype length = 0;
-    unsigned char low = 0x80; // the range of the second byte
-    unsigned char high = 0xbf;
-    if (c >= 0xc2 && c <= 0xdf) {
-        length = 2;
-    } else if (c >= 0xe0 && c <= 0xef) {
-        length = 3;
-        low = c == 0xe0 ? 0xa0 : 0x80;
-        high = c == 0xed ? 0x9f : 0xbf;
-    } else if (c >= 0xf0 && c <= 0xf4) {
-        length = 4;
-        low = c == 0xf0 ? 0x90 : 0x80;
-        high = c == 0xf4 ? 0x8f : 0xbf;
-    } else {
-        return 0;
-    }
-    if (i + length > n || b[i + 1] < low || b[i + 1] > high)
-        return 0;
-    for (qsizetype k = 2; k < length; ++k)
-        if (b[i + k] < 0x80 || b[i + k] > 0xbf)
-            return 0;
-    return length;
-}
-
-// The bytes in order: each character, and each run of bytes that are not UTF-8 as one piece.
-template<typename OnCharacter, typename OnRun>
-void readBytes(QByteArrayView bytes, OnCharacter character, OnRun run)
-{
-    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype runStart = -1;
-    for (qsizetype i = 0; i < n;) {
-        const qsizetype length = sequenceAt(b, n, i);
-        if (length == 0) {
-            if (runStart < 0)
-                runStart = i;
-            ++i;
-            continue;
-        }
-        if (runStart >= 0) {
-            run(bytes.sliced(runStart, i - runStart));
-            runStart = -1;
-        }
-        char32_t c = length == 1 ? b[i] : length == 2 ? b[i] & 0x1f : length == 3 ? b[i] & 0x0f : b[i] & 0x07;
-        for (qsizetype k = 1; k < length; ++k)
-            c = (c << 6) | (b[i + k] & 0x3f);
-        character(c);
-        i += length;
-    }
-    if (runStart >= 0)
-        run(bytes.sliced(runStart));
-}
-
-QString hexBytes(QByteArrayView run)
-{
-    return QString::fromLatin1(run.toByteArray().toHex(' ').toUpper());
-}
-
 } // namespace
-
-bool isHiddenCharacter(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    case QChar::Separator_Space:
-        return c != U' ';
-    default:
-        return false;
-    }
-}
-
-bool isCatalogueCharacter(char32_t c)
-{
-    return !isHiddenCharacter(c) && c != QChar::ReplacementCharacter;
-}
 
 BlankFree blankFree(const QString &text)
 {
@@ -311,52 +216,10 @@ QString hiddenCharactersIn(const QString &text, const QString &needed)
     return u"tiene %1%2 en el texto \u00ab%3\u00bb"_s.arg(which, comma, rest);
 }
 
-QStringList bytesNotUtf8(QByteArrayView bytes)
-{
-    QStringList runs;
-    readBytes(bytes, [](char32_t) {}, [&runs](QByteArrayView run) { runs << hexBytes(run); });
-    return runs;
-}
-
-QString utf16Text(QByteArrayView bytes)
-{
-    if (bytes.size() < 2 || bytes.size() % 2 != 0)
-        return {};
-    const qsizetype pairs = bytes.size() / 2;
-    qsizetype highZeros = 0; // pairs whose second byte is 00, as Latin letters in little-endian
-    qsizetype lowZeros = 0;  // pairs whose first byte is 00
-    for (qsizetype i = 0; i < pairs; ++i) {
-        highZeros += bytes[2 * i + 1] == '\0';
-        lowZeros += bytes[2 * i] == '\0';
-    }
-    QStringDecoder::Encoding encoding = highZeros >= lowZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
-    if (bytes.startsWith("\xFF\xFE")) {
-        encoding = QStringDecoder::Utf16LE;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        encoding = QStringDecoder::Utf16BE;
-    } else {
-        // Without a byte-order mark (which UTF-8 never begins with), UTF-16 shows as a 00 on one side
-        // of most pairs, beside each Latin letter, whatever the other characters. Bytes that are
-        // UTF-8 need two such pairs: a single letter or key and a NUL ("C", "lho") read either way,
-        // and a catalogue in UTF-8 is far likelier to hold a stray NUL than one value in UTF-16.
-        const qsizetype zeros = std::max(highZeros, lowZeros);
-        if (highZeros == lowZeros || zeros * 2 <= pairs || (zeros < 2 && bytesNotUtf8(bytes).isEmpty()))
-            return {};
-    }
-    QStringDecoder decoder(encoding); // drops the byte-order mark
-    const QString text = decoder(bytes);
-    if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16())
-        return {};
-    const QList<char32_t> points = codePoints(text);
-    if (!std::all_of(points.begin(), points.end(), isCatalogueCharacter))
-        return {};
-    return text;
-}
-
 ShownText shownText(QByteArrayView bytes)
 {
     ShownText shown;
-    readBytes(
+    text::readBytes(
         bytes,
         [&shown](char32_t c) {
             if (isHiddenCharacter(c)) {
@@ -367,7 +230,7 @@ ShownText shownText(QByteArrayView bytes)
             }
         },
         [&shown](QByteArrayView run) {
-            shown.text += u'[' + hexBytes(run) + u']';
+            shown.text += u'[' + text::hexBytes(run) + u']';
             shown.marked = true;
         });
     return shown;

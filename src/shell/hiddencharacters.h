@@ -1,9 +1,10 @@
 #pragma once
 
-// Characters a catalogue text may not hold anywhere: a list shows them as nothing or as a plain
-// blank, so two texts that read alike would be two choices, and a text the program looks for
-// would not be found. They are the control and format characters, the line and paragraph
-// separators, and every space but the plain blank (U+0020).
+// How the start-up notice words what a catalogue text holds that it may not: the hidden
+// characters (platform/text/storedtext.h), the marks written apart from their letters, and bytes
+// that are not UTF-8.
+
+#include "platform/text/storedtext.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -11,13 +12,11 @@
 
 namespace shell {
 
-bool isHiddenCharacter(char32_t c);
-
-// A character a catalogue text may hold: any but the hidden ones and the replacement character
-// U+FFFD, which a failed conversion leaves in place of a letter. A text in UTF-8 with another is
-// refused naming it (hiddenCharactersIn, the replacement character); utf16Text reads bytes as a
-// text in UTF-16 only where they spell these.
-bool isCatalogueCharacter(char32_t c);
+using text::bytesNotUtf8;
+using text::codePoints;
+using text::isCatalogueCharacter;
+using text::isHiddenCharacter;
+using text::utf16Text;
 
 // Where the text lies between the plain blanks at its ends: from its first other character to
 // just past its last one (from == to for a text of blanks or an empty one).
@@ -27,19 +26,6 @@ struct BlankFree
     qsizetype to;
 };
 BlankFree blankFree(const QString &text);
-
-// The runs of a stored value's bytes that are not UTF-8 (RFC 3629: a byte no sequence starts with,
-// a sequence cut short, an overlong form, an encoded surrogate, a code past U+10FFFF), each as its
-// bytes in hexadecimal ("E1", "C0 A0"), in order. Empty for a text in UTF-8.
-QStringList bytesNotUtf8(QByteArrayView bytes);
-
-// The text that a stored value's bytes spell in UTF-16 (little- or big-endian, with a byte-order
-// mark or without): a text saved in UTF-16 into a column that SQLite reads as UTF-8. Only where the
-// bytes begin with a byte-order mark, or hold a 00 on one side of most of their pairs (beside each
-// Latin letter) and of at least two, or of one in bytes that are no UTF-8; and spell there a text of
-// catalogue characters (isCatalogueCharacter), whatever they are. Empty otherwise: UTF-8 with a NUL
-// in it ("C" and a NUL) is a text with a control character.
-QString utf16Text(QByteArrayView bytes);
 
 // A stored value's bytes as a notice writes them, so that the user can find the value: each run of
 // bytes that is not UTF-8 as its bytes in hexadecimal between brackets ("cer[E1]mica") and each

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -241,6 +242,68 @@ TEST(Notice, TheAddressItGivesCanBeSelectedAndCopied)
     });
     shell::showNotice(ctx, u"El informe se ha guardado en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un "
                            u"procesador de textos."_s.arg(path));
+}
+
+// A catalogue text a notice quotes, copied out of it, is the text the catalogue holds: the no-break
+// space that keeps a formula's "+" with the word before it is for drawing only. Whatever is copied,
+// the whole notice or a drag over the quote.
+TEST(Notice, AQuotedTextCopiesAsTheCatalogueHoldsIt)
+{
+    const QString quoted = u"LP(11,5-13) + LP(11,5-13) + LH(7-9)"_s;
+    const QString text = u"En la base de datos, la fila PV02.5 de la tabla Descripciones_Part_vert da en H1 el texto «%1», de "
+                         "35 caracteres, que no cabe entero.\r\nLa aplicación no se puede ejecutar."_s.arg(quoted);
+    AppContext ctx;
+    ui::user::ModalScript modal;
+    modal.then([&](ui::Form &form) {
+        auto &notice = static_cast<shell::Form4 &>(form);
+        QWidget *label = notice.Avisos_Label.widget();
+        ASSERT_TRUE(notice.Avisos_Label.drawnText()->text.contains(u"\u00a0+"_s));
+        const auto key = [&](int k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::ControlModifier);
+            QCoreApplication::sendEvent(label, &press);
+        };
+        label->setFocus();
+        key(Qt::Key_A);
+        key(Qt::Key_C);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), QString(text).replace(u"\r\n"_s, u"\n"_s).toStdString());
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(quoted));
+        // A drag from the quote's first letter to its last.
+        const ui::DrawnText drawn = *notice.Avisos_Label.drawnText();
+        const QFontMetricsF metrics(drawn.font);
+        const auto at = [&](qsizetype character) {
+            // The drawn caption laid out as drawn: the position of a character of its first lines.
+            QTextLayout layout(drawn.text, drawn.font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            double y = 0;
+            QPointF point;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(drawn.rect.width());
+                line.setPosition(QPointF(0, y));
+                if (character >= line.textStart() && character <= line.textStart() + line.textLength())
+                    point = QPointF(line.cursorToX(int(character)), y + line.height() / 2);
+                y += line.height();
+            }
+            layout.endLayout();
+            return point + QPointF(drawn.rect.topLeft());
+        };
+        const qsizetype from = text.indexOf(quoted);
+        const auto mouse = [&](QEvent::Type type, QPointF point) {
+            QMouseEvent event(type, point, label->mapToGlobal(point), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &event);
+        };
+        mouse(QEvent::MouseButtonPress, at(from));
+        mouse(QEvent::MouseMove, at(from + quoted.size()));
+        mouse(QEvent::MouseButtonRelease, at(from + quoted.size()));
+        EXPECT_EQ(notice.Avisos_Label.selectedText().toStdString(), quoted.toStdString());
+        key(Qt::Key_C);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), quoted.toStdString());
+        form.applyReply(u"ok"_s);
+    });
+    shell::showNotice(ctx, text);
 }
 
 } // namespace

@@ -316,6 +316,31 @@ TEST_F(DatabaseTest, TextsAreReadAsStored)
               (std::vector<QStringList>{{u"\uFEFFLP"_s, u"LP\u200B"_s, u"\uFEFF"_s, u"\ta\u00A0"_s}}));
 }
 
+// The stored order reads a table's rows as the file stores them, the order a database browser lists
+// them in, whatever index would serve the query first; a table WITHOUT ROWID by its key, a view as
+// it gives them.
+TEST_F(DatabaseTest, TheStoredOrderIsTheFilesWhateverTheIndexes)
+{
+    conn.close();
+    writeDatabase(path, u"CREATE TABLE Filas (Texto TEXT, Otro TEXT); INSERT INTO Filas VALUES ('z', '1'), ('a', '2'), "
+                      "('m', '3'); CREATE INDEX Textos ON Filas (Texto, Otro); "
+                      "CREATE TABLE Numeradas (rowid TEXT, Texto TEXT); INSERT INTO Numeradas VALUES ('2', 'z'), ('1', 'a'); "
+                      "CREATE TABLE Claves (Clave INTEGER PRIMARY KEY, Texto TEXT) WITHOUT ROWID; "
+                      "INSERT INTO Claves VALUES (2, 'z'), (1, 'a'); CREATE VIEW Vista AS SELECT Texto FROM Filas;"_s);
+    conn.open(path);
+    const auto texts = [this](const QString &table) {
+        QStringList read;
+        for (const QStringList &row : rows(u"SELECT Texto FROM \"%1\" %2"_s.arg(table, db::storedOrder(conn, table))))
+            read << row[0];
+        return read;
+    };
+    EXPECT_EQ(texts(u"Filas"_s), (QStringList{u"z"_s, u"a"_s, u"m"_s}));
+    EXPECT_EQ(texts(u"numeradas"_s), (QStringList{u"z"_s, u"a"_s}));
+    EXPECT_EQ(texts(u"Claves"_s), (QStringList{u"a"_s, u"z"_s}));
+    EXPECT_EQ(db::storedOrder(conn, u"Vista"_s), QString());
+    EXPECT_EQ(texts(u"Vista"_s).size(), 3);
+}
+
 // A text test of the program's own is a function of the queries, handed each value as UTF-8 text:
 // numbers as SQLite writes them, Null never.
 TEST_F(DatabaseTest, TextTestsAreFunctionsOfTheQueries)

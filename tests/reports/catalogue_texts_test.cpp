@@ -284,12 +284,19 @@ QString typesInWords(const QStringList &codes)
     return words.join(u", "_s);
 }
 
+// How long a row's texts may be, measured once for the tests that read it.
+const std::vector<TextRoom> &textRoom()
+{
+    static const std::vector<TextRoom> room = catalogueTextRoom(Catalogue::compiled());
+    return room;
+}
+
 // README's table of how long a row's texts may be is the measurement's, row for row; and every box
-// holds a maker's texts of 90 characters each, but the three leaves of a PV05 wall, which the form's
+// holds a maker's texts of 80 characters each, but the three leaves of a PV05 wall, which the form's
 // rows of vertical separating elements hold to fewer.
 TEST(CatalogueTexts, TheReadmeTellsHowLongTheTextsMayBe)
 {
-    const std::vector<TextRoom> room = catalogueTextRoom(Catalogue::compiled());
+    const std::vector<TextRoom> &room = textRoom();
     QStringList measured;
     for (size_t i = 0; i < room.size(); ++i) {
         const TextRoom &r = room[i];
@@ -305,9 +312,9 @@ TEST(CatalogueTexts, TheReadmeTellsHowLongTheTextsMayBe)
         measured << u"| %1 | %2 | %3 | %4 |"_s.arg(tables.join(u", "_s), columns.join(u", "_s), types)
                         .arg(r.characters);
         if (r.types != QStringList{u"PV05"_s})
-            EXPECT_GE(r.characters, 90) << measured.back().toStdString();
+            EXPECT_GE(r.characters, 80) << measured.back().toStdString();
         else
-            EXPECT_GE(r.characters, 70) << measured.back().toStdString();
+            EXPECT_GE(r.characters, 65) << measured.back().toStdString();
     }
     QFile readme(QStringLiteral(ARCILEX_TEST_DATA_DIR "/../README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
@@ -318,6 +325,41 @@ TEST(CatalogueTexts, TheReadmeTellsHowLongTheTextsMayBe)
     for (qsizetype i = header + 2; i < lines.size() && lines[i].startsWith(u'|'); ++i)
         written << lines[i];
     EXPECT_EQ(written.join(u'\n').toStdString(), measured.join(u'\n').toStdString());
+}
+
+// A text as long as the table allows prints whole, in every row and column of it at once, written as
+// makers write other texts than those the table was measured with: a slab, a lining, a block wall,
+// a sandwich panel. Each the catalogue would refuse with the lengths the table gave before.
+TEST_F(CutCatalogueTexts, TextsAsLongAsTheTableAllowsPrintWhole)
+{
+    const QStringList wordings = {
+        u"Losa maciza de hormigón armado HA-25/B/20/IIa de 25 cm de canto, con armadura inferior y superior de acero "
+        "B500S, acabado fratasado y lámina anti-impacto de polietileno reticulado de 10 mm bajo el solado cerámico"_s,
+        u"Trasdosado directo de placa de yeso laminado tipo A de 12,5 mm adherida con pasta de agarre, con aislamiento "
+        "de lana de roca de 50 mm y densidad 70 kg/m³, juntas tratadas con cinta y pasta de juntas"_s,
+        u"Bloque de hormigón aligerado de 20 cm, con juntas horizontales y verticales de mortero M-7,5 y revestimiento "
+        "continuo de mortero de cal por ambas caras, según ensayo de laboratorio"_s,
+        u"Panel sándwich de chapa de acero prelacado con núcleo de lana mineral de 80 mm, fijado mecánicamente a correas "
+        "metálicas, con remates de chapa plegada y juntas selladas con masilla"_s,
+    };
+    for (const QString &wording : wordings) {
+        SCOPED_TRACE(wording.toStdString());
+        const QString text = QStringList{wording, wording, wording}.join(u' ');
+        QString sql;
+        for (const TextRoom &r : textRoom()) {
+            QStringList set;
+            for (const QString &column : r.columns)
+                set << u"\"%1\" = '%2'"_s.arg(column, db::sqlText(text.left(r.characters)));
+            QStringList types;
+            for (const QString &type : r.types)
+                types << u"'%1'"_s.arg(type);
+            sql += u"UPDATE \"%1\" SET %2%3;\n"_s.arg(
+                r.table, set.join(u", "_s), types.isEmpty() ? QString() : u" WHERE Codigo_solucion_tipo IN (%1)"_s.arg(types.join(u", "_s)));
+        }
+        for (const CutText &c : cutCatalogueTexts(sampleChangedBy(sql), catalogue))
+            ADD_FAILURE() << c.table.toStdString() << " " << c.columns.join(u", "_s).toStdString() << ": "
+                          << c.text.size() << " characters, " << c.fits << " fit";
+    }
 }
 
 } // namespace

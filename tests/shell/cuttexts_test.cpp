@@ -8,7 +8,9 @@
 #include "shell/noticewindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +20,14 @@ class CutTextsAtStart : public ShellTest
 {
 protected:
     QString database() const { return QDir(folder()).filePath(u"BaseDatos.sqlite"_s); }
+
+    // The sample as the build wrote it, the changes of earlier statements gone.
+    void freshSample()
+    {
+        QFile::remove(database());
+        ASSERT_TRUE(QFile::copy(QDir(qEnvironmentVariable("ARCILEX_PROGRAM_DIR")).filePath(u"BaseDatos.sqlite"_s), database()));
+        QFile::setPermissions(database(), QFile::ReadOwner | QFile::WriteOwner);
+    }
 
     // The notice that refuses the sample changed by the statements at start-up, before any input.
     QString refusal(const QString &sql)
@@ -45,7 +55,8 @@ TEST_F(CutTextsAtStart, ALiningNoBoxHoldsIsToldBeforeAnyInput)
 {
     const QString endless = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(8).trimmed();
     const QString notice = refusal(u"UPDATE RI_BC_Hori SET c5 = '%1' WHERE rowid = 4;"_s.arg(endless));
-    EXPECT_TRUE(notice.startsWith(u"En la base de datos, la fila nº 4 de la tabla RI_BC_Hori da en c5 el texto «%1», de %2 "
+    EXPECT_TRUE(notice.startsWith(u"En la base de datos, la fila nº 4 (TC21 / lho / F2H / TRIPLE) de la tabla RI_BC_Hori da en "
+                                  "c5 el texto «%1», de %2 "
                                   "caracteres, que no cabe entero en la casilla «Trasdosado» de la página «Recintos de "
                                   "instalaciones: configuración A» del informe (tras las páginas de los recubrimientos de "
                                   "suelo y techo en edificios en altura y adosados; tras la página de los forjados en "
@@ -96,8 +107,8 @@ TEST_F(CutTextsAtStart, TheNoticeNamesTheTextItsBoxAndHowMuchFits)
     const auto m = fits.match(notice);
     ASSERT_TRUE(m.hasMatch()) << notice.toStdString();
     EXPECT_EQ(notice.toStdString(),
-              u"En la base de datos, la fila nº 3 de la tabla RI_PL_Hori da en c5 el texto «%1», de %2 caracteres, que no "
-              "cabe entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del informe "
+              u"En la base de datos, la fila nº 3 (lho / F2H / TRIPLE) de la tabla RI_PL_Hori da en c5 el texto «%1», de %2 "
+              "caracteres, que no cabe entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del informe "
               "(tras las páginas de los recubrimientos de suelo y techo en edificios en altura y adosados; tras la página "
               "de los forjados en adosados independientes y vivienda aislada): caben %3.\r\nAcorte esos textos hasta lo "
               "que cabe, para que el informe los imprima enteros.\r\nLa aplicación no se puede ejecutar."_s
@@ -149,9 +160,12 @@ TEST_F(CutTextsAtStart, ALeafRowsShareIsToldOnceAndStartsCutToItsLength)
         sql += u"UPDATE Descripciones_Part_vert SET %1 = '%2' WHERE %1 = 'LH(7-9)';"_s.arg(column, leaf);
     const QString notice = refusal(sql);
     EXPECT_EQ(notice.count(leaf), 1) << notice.toStdString();
-    const QRegularExpression told(u"las filas PV01\\.2, PV03\\.2, PV03\\.3, PV04\\.2, PV04\\.3, PV05\\.2 y PV05\\.3 de la "
-                                  "tabla Descripciones_Part_vert dan en H1, H2 y H3 el texto «%1», de %2 caracteres, que no "
-                                  "cabe entero .*?: caben (\\d+)[;.]"_s.arg(QRegularExpression::escape(leaf)).arg(leaf.size()));
+    // Each row with the columns it holds the leaf in.
+    const QRegularExpression told(u"la tabla Descripciones_Part_vert da en H1 de la fila PV01\\.2, en H1 y H2 de la fila "
+                                  "PV03\\.2, en H2 de las filas PV03\\.3, PV04\\.2 y PV04\\.3, y en H1 y H3 de las filas PV05\\.2 "
+                                  "y PV05\\.3 el texto «%1», de %2 caracteres, que no cabe entero .*?: caben (\\d+)[;.]"_s
+                                      .arg(QRegularExpression::escape(leaf))
+                                      .arg(leaf.size()));
     const auto m = told.match(notice);
     ASSERT_TRUE(m.hasMatch()) << notice.toStdString();
 
@@ -161,14 +175,116 @@ TEST_F(CutTextsAtStart, ALeafRowsShareIsToldOnceAndStartsCutToItsLength)
     EXPECT_TRUE(startsWith(sql));
 }
 
-// Rows without a code are named by their places, a run of three or more from its first to its last.
+// Rows without a code are named by their places as stored, a run of three or more from its first to
+// its last, whatever index a maker added over the columns read.
 TEST_F(CutTextsAtStart, RowsWithoutACodeAreNamedInRuns)
 {
     const QString lining = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(4).trimmed();
-    const QString notice = refusal(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid IN (1, 2, 3, 4, 13);"_s.arg(lining));
-    EXPECT_TRUE(notice.startsWith(
-        u"En la base de datos, las filas nº 1 a 4 y 13 de la tabla RI_PL_Hori dan en c5 el texto «%1», "_s.arg(lining)))
-        << notice.toStdString();
+    for (const QString &index : {QString(), u"CREATE INDEX forros ON RI_PL_Hori (c5, c10);"_s}) {
+        SCOPED_TRACE(index.toStdString());
+        const QString notice = refusal(u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid IN (1, 2, 3, 4, 13);"_s.arg(lining) + index);
+        EXPECT_TRUE(notice.startsWith(
+            u"En la base de datos, las filas nº 1 a 4 y 13 de la tabla RI_PL_Hori dan en c5 el texto «%1», "_s.arg(lining)))
+            << notice.toStdString();
+    }
+}
+
+// A roof text too long and saved otherwise than the program reads it: the notice asks first to save it
+// as it should be, and tells its length and how much of it fits as it will then be. A maker who does
+// what the notice says, in its order, gets a catalogue that starts after one round.
+TEST_F(CutTextsAtStart, ATextAlsoSavedOtherwiseStartsAfterOneRoundAsTold)
+{
+    const QString roof = u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, con "
+                         "capa de compresión de 5 cm, mallazo electrosoldado y recrecido de mortero de regularización, "
+                         "canto total 25+5 cm, con falso techo"_s;
+    const QString shortRoof = u"Forjado unidireccional de viguetas pretensadas y bovedilla cerámica, canto total 25+5 cm"_s;
+    const auto utf16 = [](const QString &text) {
+        return u"CAST(x'%1' AS TEXT)"_s.arg(QString::fromLatin1(QStringEncoder(QStringEncoder::Utf16LE)(text).operator QByteArray().toHex()));
+    };
+    QString hyphenated = roof;
+    for (const QString &word : {u"unidireccional"_s, u"pretensadas"_s, u"bovedillas"_s, u"aligeradas"_s, u"compresión"_s,
+                                u"electrosoldado"_s, u"recrecido"_s, u"regularización"_s})
+        hyphenated.replace(word, word.left(4) + QChar(0x00AD) + word.mid(4));
+    const QString set = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = %1 WHERE Codigo_subtipos = 'QB01.1';"_s;
+    // What the notice tells of the value first, and the text to save there as it says.
+    const QString row = u"la columna Soportes_resistentes de la tabla Descripciones_Cubiertas, fila QB01\\.1, "_s;
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString wrong;  // the wrong value as told, its text captured
+        bool composed;  // the notice asks to save it with composed letters
+        QString length; // the length told of the text too long; empty: none is told
+    } cases[] = {
+        {"accents written apart", set.arg(u"'%1'"_s.arg(roof.normalized(QString::NormalizationForm_D))),
+         row + u"tiene 4 tildes escritas aparte, U\\+0301, tras .* en el texto «([^»]*)»"_s, true, QString::number(roof.size())},
+        {"UTF-16", set.arg(utf16(roof)), row + u"tiene el texto «([^»]*)» guardado en UTF-16, no en UTF-8"_s, false,
+         QString::number(roof.size())},
+        {"a text that fits, in UTF-16", set.arg(utf16(shortRoof)),
+         row + u"tiene el texto «([^»]*)» guardado en UTF-16, no en UTF-8"_s, false, QString()},
+        {"soft hyphens", set.arg(u"'%1'"_s.arg(hyphenated)),
+         row + u"tiene 8 guiones opcionales, U\\+00AD, en el texto «([^»]*)»"_s, false, QString::number(roof.size())},
+    };
+    static const QRegularExpression cut(u"la fila QB01\\.1 de la tabla Descripciones_Cubiertas da en Soportes_resistentes el "
+                                        "texto «([^»]*)», de (\\d+) caracteres, que no cabe entero .*?: caben (\\d+)"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSample();
+        const QString notice = refusal(c.sql);
+        const auto wrong = QRegularExpression(c.wrong).match(notice);
+        ASSERT_TRUE(wrong.hasMatch()) << notice.toStdString();
+        const auto tooLong = cut.match(notice);
+        EXPECT_EQ((tooLong.hasMatch() ? tooLong.captured(2) : QString()).toStdString(), c.length.toStdString())
+            << notice.toStdString();
+        // The value first, as the notice tells it to be; then the text cut to what fits.
+        const QString saved = c.composed ? wrong.captured(1).normalized(QString::NormalizationForm_C) : wrong.captured(1);
+        QString sql = set.arg(u"'%1'"_s.arg(saved));
+        if (tooLong.hasMatch()) {
+            EXPECT_LT(wrong.capturedStart(), tooLong.capturedStart());
+            EXPECT_EQ(tooLong.captured(1).toStdString(), saved.toStdString());
+            sql += set.arg(u"'%1'"_s.arg(tooLong.captured(1).left(tooLong.captured(3).toInt())));
+        }
+        EXPECT_TRUE(startsWith(sql));
+    }
+}
+
+// Every row a notice names holds the text in every column named with it: rows that hold it in
+// other columns are named apart, with their own, whatever index a maker added over the columns.
+TEST_F(CutTextsAtStart, EachRowIsNamedWithTheColumnsThatHoldTheText)
+{
+    const QString leaf = QString(u"Fábrica de ladrillo perforado acústico de ½ pie, recibida con mortero M-7,5; "_s).repeated(3).trimmed();
+    const QString lining = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(6).trimmed();
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString told;
+    } cases[] = {
+        {"two walls that hold a leaf in one column each",
+         u"UPDATE Descripciones_Part_vert SET H1 = '%1' WHERE Codigo_subtipos = 'PV03.1'; "
+         "UPDATE Descripciones_Part_vert SET H3 = '%1' WHERE Codigo_subtipos = 'PV05.1';"_s.arg(leaf),
+         u"la tabla Descripciones_Part_vert da en H1 de la fila PV03.1 y en H3 de la fila PV05.1 el texto «%1», "_s.arg(leaf)},
+        {"a wall that holds it in two columns and one that holds it in one",
+         u"UPDATE Descripciones_Part_vert SET H1 = '%1', H2 = '%1' WHERE Codigo_subtipos = 'PV04.1'; "
+         "UPDATE Descripciones_Part_vert SET H2 = '%1' WHERE Codigo_subtipos = 'PV04.2';"_s.arg(leaf),
+         u"la tabla Descripciones_Part_vert da en H1 y H2 de la fila PV04.1 y en H2 de la fila PV04.2 el texto «%1», "_s.arg(leaf)},
+        {"a lining in one column of some rows and the other of another",
+         u"UPDATE RI_PL_Hori SET c5 = '%1' WHERE rowid IN (1, 2); UPDATE RI_PL_Hori SET c10 = '%1' WHERE rowid = 13;"_s.arg(lining),
+         u"la tabla RI_PL_Hori da en c5 de las filas nº 1 y 2 (lho / F2H / TIPO B) y en c10 de la fila nº 13 (lho / F1H / 50 / "
+         "TIPO B) el texto «%1», "_s.arg(lining)},
+        {"a lining in both columns of a row and in one of another",
+         u"UPDATE RI_PL_Hori SET c5 = '%1', c10 = '%1' WHERE rowid = 5; UPDATE RI_PL_Hori SET c10 = '%1' WHERE rowid = 7;"_s.arg(lining),
+         u"la tabla RI_PL_Hori da en c5 y c10 de la fila nº 5 (lho / F1H / 40 / TIPO B) y en c10 de la fila nº 7 (lho / F1H / "
+         "40 / TRIPLE) el texto «%1», "_s.arg(lining)},
+    };
+    for (const auto &c : cases)
+        for (const QString &index : {QString(), u"CREATE INDEX forros ON RI_PL_Hori (c5, c10); "
+                                              "CREATE INDEX hojas ON Descripciones_Part_vert (H3, H2, H1, Codigo_subtipos);"_s}) {
+            SCOPED_TRACE(std::string(c.what) + " " + index.toStdString());
+            freshSample();
+            const QString notice = refusal(c.sql + index);
+            EXPECT_TRUE(notice.startsWith(u"En la base de datos, "_s + c.told)) << notice.toStdString();
+        }
 }
 
 // A text that holds « or » is quoted with “ ”, so that a reader sees where it ends.

@@ -830,6 +830,21 @@ TEST_F(DatabaseCheck, AHiddenCharacterInALiningIsRefusedNamingIt)
     });
 }
 
+// A row named by its place is numbered as the table stores its rows, whatever index a maker added
+// over the columns read, one that covers all of them included.
+TEST_F(DatabaseCheck, RowsAreNumberedAsStoredWhateverTheIndexes)
+{
+    const QString tabs = u"UPDATE RI_PL_Hori SET c5 = c5 || char(9) WHERE rowid IN (1, 2, 3, 4, 13);"_s;
+    const QString told = u"En la base de datos, la columna c5 de la tabla RI_PL_Hori, filas nº 1 a 4 y 13, tiene un "
+                         "tabulador al final del texto «No necesario».\r\nLa aplicación no se puede ejecutar."_s;
+    expectEachRefused({
+        {"without an index", tabs, told},
+        {"with an index over the linings", tabs + u"CREATE INDEX forros ON RI_PL_Hori (c5, c10);"_s, told},
+        {"with an index over every column", tabs + u"CREATE INDEX todo ON RI_PL_Hori (c5, c10, Campo1, Campo2, Campo3, "
+                                                   "Campo4, c1, c2, c3, c4, c6, c7, c8, c9);"_s, told},
+    });
+}
+
 // Every wrong value is named in the one notice, however many there are: grouped by table and
 // column, a column a line where there are more than two, the rows where a column has the same
 // problem named at once, a run of places or combination numbers by its ends.
@@ -1207,6 +1222,15 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
         {"names in other cases",
          u"ALTER TABLE RI_Diag RENAME TO tmp; ALTER TABLE tmp RENAME TO ri_diag; "
          "ALTER TABLE RI_Vert RENAME COLUMN Campo3 TO CAMPO3;"_s},
+        // Rows named by their places are numbered as stored: neither has a row number.
+        {"a table stored WITHOUT ROWID, by a key of its own",
+         u"CREATE TABLE copia (Clave INTEGER PRIMARY KEY, Campo1 TEXT COLLATE NOCASE, Campo2 TEXT COLLATE NOCASE, "
+         "Campo3 TEXT COLLATE NOCASE, Campo4 TEXT COLLATE NOCASE, c1 INTEGER, c2 INTEGER, c3 INTEGER, c4 INTEGER, "
+         "c5 TEXT COLLATE NOCASE, c6 INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 TEXT COLLATE NOCASE) WITHOUT ROWID; "
+         "INSERT INTO copia SELECT rowid, * FROM RI_PL_Hori; DROP TABLE RI_PL_Hori; ALTER TABLE copia RENAME TO RI_PL_Hori;"_s},
+        {"a table read through a view, and an index of a maker's",
+         u"ALTER TABLE RI_BC_Hori RENAME TO RI_BC_Hori_filas; CREATE VIEW RI_BC_Hori AS SELECT * FROM RI_BC_Hori_filas; "
+         "CREATE INDEX forros ON RI_BC_Hori_filas (c5, c10);"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

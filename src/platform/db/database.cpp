@@ -379,6 +379,31 @@ QStringList tablesOf(const QString &sql)
     return tables;
 }
 
+QString storedOrder(Connection &cnn, const QString &table)
+{
+    const QString name = sqlText(table);
+    RecordSet kind = cnn.execute(
+        u"SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = '%1' COLLATE NOCASE"_s.arg(name));
+    if (kind.eof() || kind.field(u"type"_s).textOrEmpty() != u"table"_s)
+        return {};
+    const bool withoutRowid = kind.field(u"wr"_s).toInt32() != 0;
+    QStringList columns;
+    QStringList key;
+    for (RecordSet rs = cnn.execute(u"SELECT name, pk FROM pragma_table_info('%1') ORDER BY pk"_s.arg(name)); !rs.eof();
+         rs.moveNext()) {
+        columns << rs.field(u"name"_s).textOrEmpty().toLower();
+        if (rs.field(u"pk"_s).toInt32() > 0)
+            key << u"\"%1\""_s.arg(rs.field(u"name"_s).textOrEmpty());
+    }
+    if (withoutRowid)
+        return u"ORDER BY "_s + key.join(u", "_s);
+    // A column may take the name of the row number: another of its names reads it.
+    for (const QString &rowid : {u"rowid"_s, u"_rowid_"_s, u"oid"_s})
+        if (!columns.contains(rowid))
+            return u"ORDER BY "_s + rowid;
+    return {};
+}
+
 QString sqlText(const QString &value)
 {
     QString out = value;

@@ -213,4 +213,9 @@ QString translateSql(const QString &sql, int columnCount = 0);
 // The tables a query reads: the names after FROM and JOIN, without their quotes, in order.
 QStringList tablesOf(const QString &sql);
 
+// The ORDER BY clause that reads a table's rows in the order they are stored, the order a database
+// browser lists them in unsorted, whatever index a maker added ("ORDER BY rowid"; a table WITHOUT
+// ROWID by its primary key). Empty for a view, read as it gives its rows.
+QString storedOrder(Connection &cnn, const QString &table);
+
 } // namespace db

@@ -411,8 +411,10 @@ void Label::setSelectable(bool selectable)
 
 QString Label::selectedText() const
 {
+    // The caption as set: the no-break space before a formula's "+" is for drawing only, and the
+    // drawn caption has it where the caption has a blank, so the places are the same.
     const int from = std::min(m_anchor, m_cursor), to = std::max(m_anchor, m_cursor);
-    return m_drawnCaption.mid(from, to - from);
+    return displayText(m_caption).mid(from, to - from);
 }
 
 void Label::setAlignment(int alignment)

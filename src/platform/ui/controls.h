@@ -58,6 +58,7 @@ public:
     // for its line) and copied with Ctrl+C; Ctrl+A selects it whole. It looks the same until a part
     // is selected, which shows highlighted.
     void setSelectable(bool selectable);
+    // What is selected, as the caption holds it (its line breaks as LF), whatever drawing changed.
     QString selectedText() const;
 
     std::function<void()> onClick;

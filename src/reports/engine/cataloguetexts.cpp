@@ -3,6 +3,8 @@
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
+#include "platform/text/storedtext.h"
+#include "platform/text/words.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/reportplaces.h"
 #include "reports/engine/stamp.h"
@@ -307,7 +309,7 @@ std::vector<Print> printsIn(const Catalogue &catalogue)
     return prints;
 }
 
-// The rows of every table the formulas show, by table, in their order.
+// The rows of every table the formulas show, by table, in the order they are stored.
 QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QString> &leftOut)
 {
     QHash<QString, QStringList> columns; // by table
@@ -334,14 +336,15 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
                 selected << u"\"%1\""_s.arg(c);
         std::vector<Row> &read = rows[table];
         int place = 0;
-        for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), table)); !rs.eof();
-             rs.moveNext()) {
+        const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(selected.join(u", "_s), table, db::storedOrder(cnn, table));
+        for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
             Row row;
             row.name.code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
             row.name.place = ++place;
             row.type = typeColumn.isEmpty() ? QString() : rs.field(typeColumn).textOrEmpty().trimmed();
+            // Measured as the maker will have them once the notice's other requests are done.
             for (const QString &c : it.value())
-                row.values.insert(c, rs.field(c).textOrEmpty());
+                row.values.insert(c, text::savedField(rs, c));
             read.push_back(std::move(row));
         }
     }
@@ -638,19 +641,12 @@ PageWords pageWords(const Catalogue &catalogue, const Place &place)
     return w;
 }
 
-QString listed(const QStringList &items, const QString &last = u" y "_s)
-{
-    if (items.size() <= 1)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(u", "_s) + last + items.back();
-}
-
 QString quotedWords(const QStringList &items)
 {
     QStringList q;
     for (const QString &i : items)
         q << u"«%1»"_s.arg(i);
-    return listed(q);
+    return text::listInWords(q);
 }
 
 // The boxes of the places, grouped by the label a user reads them by, report pages first: each
@@ -699,7 +695,7 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
         for (const Page &page : g.pages) {
             QStringList each;
             for (const auto &[where, reports] : page.places)
-                each << (page.places.size() == 1 ? where : where + u" en "_s + listed(reports));
+                each << (page.places.size() == 1 ? where : where + u" en "_s + text::listInWords(reports));
             const QString where = each.join(u"; "_s);
             findOrAdd(titles, [&](const auto &t) { return t.first == where; }, {where, {}}).second << page.title;
         }
@@ -711,7 +707,7 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
         QStringList each;
         for (const auto &[where, those] : titles)
             each << u"%1 (%2)"_s.arg(quotedWords(those), where);
-        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, listed(each));
+        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, text::listInWords(each));
     }
     return words;
 }
@@ -769,14 +765,23 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
         c.fits = told.keep;
         for (const size_t e : cutting.holders(first.key)) {
             const Entry &entry = s.entries[e];
-            for (qsizetype i = 0; i < entry.texts.size(); ++i)
-                if (entry.texts[i] == c.text && !c.columns.contains(entry.columns[i]))
+            QStringList held;
+            for (qsizetype i = 0; i < entry.texts.size(); ++i) {
+                if (entry.texts[i] != c.text)
+                    continue;
+                held << entry.columns[i];
+                if (!c.columns.contains(entry.columns[i]))
                     c.columns << entry.columns[i];
-            c.rows.insert(c.rows.end(), entry.rows.begin(), entry.rows.end());
+            }
+            // A row of the linings' tables is in an entry of each lining.
+            for (const TextRow &row : entry.rows) {
+                TextRow &r = findOrAdd(c.rows, [&](const TextRow &known) { return known.place == row.place; }, row);
+                for (const QString &column : held)
+                    if (!r.columns.contains(column))
+                        r.columns << column;
+            }
         }
         std::sort(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place < b.place; });
-        c.rows.erase(std::unique(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place == b.place; }),
-                     c.rows.end());
         std::vector<size_t> prints = told.prints;
         std::sort(prints.begin(), prints.end());
         std::vector<Place> places;
@@ -806,35 +811,63 @@ QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const C
 
 std::vector<TextRoom> catalogueTextRoom(const Catalogue &catalogue)
 {
-    // A maker's wording of a leaf, longer than any box holds.
-    const QString wording = u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de "
-                            u"cemento M-7,5, con enlucido de yeso de 15 mm por la cara interior y bandas elásticas "
-                            u"perimetrales de 10 mm, según ensayo de laboratorio acreditado nº 12,5/2023; tabiquería "
-                            u"de ladrillo hueco doble de gran formato de 7 cm con guarnecido y enlucido de yeso"_s;
-    Texts texts;
+    // Makers' wordings of a leaf, a slab, a lining and an insulation, each longer than any box holds.
+    // Where a box's lines break changes how much of a text it holds, so each is read from every one
+    // of its words on, and a row's room is the least any of them leaves.
+    const QStringList wordings = {
+        u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de cemento M-7,5, con "
+        u"enlucido de yeso de 15 mm por la cara interior y bandas elásticas perimetrales de 10 mm, según ensayo de "
+        u"laboratorio acreditado nº 12,5/2023; tabiquería de ladrillo hueco doble de gran formato de 7 cm con guarnecido "
+        u"y enlucido de yeso"_s,
+        u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, con capa de "
+        u"compresión de hormigón armado de 5 cm, mallazo electrosoldado ME 15x15 Ø5-5 B500T y recrecido de mortero, canto "
+        u"total 25+5 cm, según ensayo acústico nº 1234/2023 del laboratorio acreditado"_s,
+        u"Trasdosado autoportante de placa de yeso laminado de 15 mm sobre perfilería metálica de 48 mm con lana mineral "
+        u"de 40 mm en la cámara, anclado al forjado con bandas elásticas perimetrales, según ensayo acústico nº 5678/2022 "
+        u"del laboratorio acreditado de la empresa"_s,
+        u"Aislamiento de poliestireno extruido XPS de 60 mm (λ = 0,034 W/mK) bajo mortero de cemento M-5, con lámina "
+        u"impermeable de PVC-P de 1,2 mm y geotextil de 150 g/m², sistema SATE según DITE 08/0271 y norma UNE-EN 13163"_s,
+    };
+    QStringList texts; // every wording from each of its words, each longer than any box holds
+    for (const QString &wording : wordings)
+        for (qsizetype from = 0; from >= 0; from = wording.indexOf(u' ', from + 1))
+            texts << wording.mid(from).trimmed() + u' ' + wording + u' ' + wording;
+    Texts joined;
     Widths widths;
     const std::vector<Print> prints = printsIn(catalogue);
+    std::map<const Print *, QHash<QString, bool>> measured;
     std::vector<TextRoom> room;
     for (const Element e : formulas::elements()) {
         for (const int type : formulas::types(e)) {
             const QStringList columns = formulas::columns(e, type);
-            QHash<QString, QString> values;
-            for (const QString &c : columns)
-                values.insert(c, wording);
-            qsizetype most = wording.size();
+            qsizetype most = texts.front().size();
             for (const Print &print : prints) {
                 if (print.element != e)
                     continue;
                 const Measure measure(print, widths);
-                qsizetype low = 0, high = most;
-                while (low < high) {
-                    const qsizetype mid = (low + high + 1) / 2;
-                    if (measure.whole(texts.text(print, type, values, mid)))
-                        low = mid;
-                    else
-                        high = mid - 1;
+                // Types whose formulas caption alike print the same texts: each measured once.
+                QHash<QString, bool> &known = measured[&print];
+                const auto whole = [&](const QString &text) {
+                    const auto found = known.constFind(text);
+                    return found != known.cend() ? *found : *known.insert(text, measure.whole(text));
+                };
+                for (const QString &text : texts) {
+                    QHash<QString, QString> values;
+                    for (const QString &c : columns)
+                        values.insert(c, text);
+                    // Most hold as much as another wording left: measured further only where not.
+                    qsizetype low = 0, high = most;
+                    if (whole(joined.text(print, type, values, most)))
+                        continue;
+                    while (low < high) {
+                        const qsizetype mid = (low + high + 1) / 2;
+                        if (whole(joined.text(print, type, values, mid)))
+                            low = mid;
+                        else
+                            high = mid - 1;
+                    }
+                    most = low;
                 }
-                most = low;
             }
             const QString code = formulas::typeCode(e, type);
             for (const QString &table : formulas::tables(e)) {

@@ -23,11 +23,13 @@ namespace reports {
 class Catalogue;
 
 // A row of a catalogue table: its code (empty where the table or the row has none) and its place
-// in the table as stored, from 1.
+// in the table as stored, from 1; in a CutText, the columns of the row that hold its text, in the
+// order the pages join them.
 struct TextRow
 {
     QString code;
     int place = 0;
+    QStringList columns;
     bool operator==(const TextRow &) const = default;
 };
 
@@ -38,7 +40,7 @@ struct CutText
     QString table;
     QString text;
     QStringList columns;       // the columns that hold it, in the order the pages join them
-    std::vector<TextRow> rows; // the rows that hold it, in their order
+    std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
     QStringList places;        // the boxes that cannot print it whole, as a user finds them on the pages
     // Cut to its first `fits` characters (no blank at the cut), and every other text told cut to its
     // own, it prints whole in every box that prints it, in every row that holds it.
@@ -48,8 +50,9 @@ struct CutText
 };
 
 // Every catalogue text some box of the pages cannot print whole, in one report kind or the
-// other, table by table in the order of formulas::elements(), rows in their order. Tables in
-// leftOut (lower case) are not read.
+// other, table by table in the order of formulas::elements(), rows in the order they are stored.
+// Each text is measured as the maker will have it once the start-up notice's other requests are
+// done (text::savedText). Tables in leftOut (lower case) are not read.
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
 
 // Every text the catalogue gives a field, as the stamp prints it before fitting it into the box:
@@ -58,7 +61,8 @@ QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const C
 
 // How long the texts of a catalogue row may be and print whole in every box that prints them:
 // the most characters each text of `columns` may have, all of them that long, for the solution
-// types `types` (their codes; none for a table without types), measured with a maker's wording.
+// types `types` (their codes; none for a table without types), measured with makers' wordings,
+// wherever the lines of a box break.
 struct TextRoom
 {
     QString table;

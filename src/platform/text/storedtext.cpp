@@ -1,0 +1,163 @@
+#include "platform/text/storedtext.h"
+
+#include "platform/db/database.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace text {
+
+namespace {
+
+// Whether a text read as UTF-8 is one a maker saves as it is: of printable ASCII characters and
+// the letters and signs below the marks (U+0300) but U+00A0 and the soft hyphen, which NFC leaves
+// alone, without a blank at either end.
+bool savedAsRead(QStringView text)
+{
+    if (!text.isEmpty() && (text.front() == u' ' || text.back() == u' '))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar q) {
+        const char16_t c = q.unicode();
+        return (c >= 0x20 && c < 0x7f) || (c > 0xa0 && c < 0x300 && c != 0xad);
+    });
+}
+
+} // namespace
+
+QList<char32_t> codePoints(const QString &text)
+{
+    QList<char32_t> points;
+    for (const uint c : text.toUcs4())
+        points << char32_t(c);
+    return points;
+}
+
+bool isHiddenCharacter(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return false;
+    }
+}
+
+bool isCatalogueCharacter(char32_t c)
+{
+    return !isHiddenCharacter(c) && c != QChar::ReplacementCharacter;
+}
+
+qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i)
+{
+    const unsigned char c = b[i];
+    if (c < 0x80)
+        return 1;
+    qsizetype length = 0;
+    unsigned char low = 0x80; // the range of the second byte
+    unsigned char high = 0xbf;
+    if (c >= 0xc2 && c <= 0xdf) {
+        length = 2;
+    } else if (c >= 0xe0 && c <= 0xef) {
+        length = 3;
+        low = c == 0xe0 ? 0xa0 : 0x80;
+        high = c == 0xed ? 0x9f : 0xbf;
+    } else if (c >= 0xf0 && c <= 0xf4) {
+        length = 4;
+        low = c == 0xf0 ? 0x90 : 0x80;
+        high = c == 0xf4 ? 0x8f : 0xbf;
+    } else {
+        return 0;
+    }
+    if (i + length > n || b[i + 1] < low || b[i + 1] > high)
+        return 0;
+    for (qsizetype k = 2; k < length; ++k)
+        if (b[i + k] < 0x80 || b[i + k] > 0xbf)
+            return 0;
+    return length;
+}
+
+QString hexBytes(QByteArrayView bytes)
+{
+    return QString::fromLatin1(bytes.toByteArray().toHex(' ').toUpper());
+}
+
+QStringList bytesNotUtf8(QByteArrayView bytes)
+{
+    QStringList runs;
+    readBytes(bytes, [](char32_t) {}, [&runs](QByteArrayView run) { runs << hexBytes(run); });
+    return runs;
+}
+
+QString utf16Text(QByteArrayView bytes)
+{
+    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+        return {};
+    const qsizetype pairs = bytes.size() / 2;
+    qsizetype highZeros = 0; // pairs whose second byte is 00, as Latin letters in little-endian
+    qsizetype lowZeros = 0;  // pairs whose first byte is 00
+    for (qsizetype i = 0; i < pairs; ++i) {
+        highZeros += bytes[2 * i + 1] == '\0';
+        lowZeros += bytes[2 * i] == '\0';
+    }
+    QStringDecoder::Encoding encoding = highZeros >= lowZeros ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+    if (bytes.startsWith("\xFF\xFE")) {
+        encoding = QStringDecoder::Utf16LE;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringDecoder::Utf16BE;
+    } else {
+        // Without a byte-order mark (which UTF-8 never begins with), UTF-16 shows as a 00 on one side
+        // of most pairs, beside each Latin letter, whatever the other characters. Bytes that are
+        // UTF-8 need two such pairs: a single letter or key and a NUL ("C", "lho") read either way,
+        // and a catalogue in UTF-8 is far likelier to hold a stray NUL than one value in UTF-16.
+        const qsizetype zeros = std::max(highZeros, lowZeros);
+        if (highZeros == lowZeros || zeros * 2 <= pairs || (zeros < 2 && bytesNotUtf8(bytes).isEmpty()))
+            return {};
+    }
+    QStringDecoder decoder(encoding); // drops the byte-order mark
+    const QString text = decoder(bytes);
+    if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16())
+        return {};
+    const QList<char32_t> points = codePoints(text);
+    if (!std::all_of(points.begin(), points.end(), isCatalogueCharacter))
+        return {};
+    return text;
+}
+
+QString savedText(QByteArrayView bytes)
+{
+    QString read = utf16Text(bytes);
+    if (read.isEmpty())
+        readBytes(
+            bytes, [&read](char32_t c) { read += QString::fromUcs4(&c, 1); },
+            [&read](QByteArrayView run) { read += QString::fromLatin1(run); });
+    QString kept;
+    kept.reserve(read.size());
+    for (const char32_t c : codePoints(read))
+        if (!isHiddenCharacter(c))
+            kept += QString::fromUcs4(&c, 1);
+    kept = kept.normalized(QString::NormalizationForm_C);
+    qsizetype from = 0;
+    qsizetype to = kept.size();
+    while (from < to && kept[from] == u' ')
+        ++from;
+    while (to > from && kept[to - 1] == u' ')
+        --to;
+    return kept.mid(from, to - from);
+}
+
+QString savedField(const db::RecordSet &rs, const QString &field)
+{
+    const db::Value value = rs.field(field);
+    QString read = value.textOrEmpty();
+    if (value.type() != db::Value::Type::Text || savedAsRead(read))
+        return read;
+    return savedText(rs.storedBytes(field).bytes);
+}
+
+} // namespace text
