@@ -1,5 +1,7 @@
 // The benchmark program: one application object on main's stack, made before any benchmark runs
 // and destroyed before Qt's own statics.
+#include "platform/db/filestate.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Catalogues are written a moment before they are read: they need not wait to be quiet.
+    db::read::setDefaultClock(db::read::systemClockAhead(24LL * 3600 * 1'000'000'000));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

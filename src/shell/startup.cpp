@@ -14,6 +14,7 @@
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
+#include "shell/readnotice.h"
 #include "shell/samplecatalogue.h"
 #include "steps/steps.h"
 #include "wizard/wizard.h"
@@ -72,15 +73,6 @@ bool startUp(AppContext &ctx)
     desktop::ignoreFileSizeSignal();
 
     const QString database = desktop::programPath(u"BaseDatos.sqlite"_s);
-    if (const QFileInfo info(database); !info.isFile() && !db::readDenied(database)) {
-        QString what = u"No existe la base de datos."_s;
-        if (info.isDir())
-            what = u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s;
-        else if (info.exists())
-            what = u"No existe la base de datos: BaseDatos.sqlite no es un archivo."_s;
-        showNotice(ctx, what + u"\r\nLa aplicación no se puede ejecutar."_s);
-        return false;
-    }
 
     // The catalogue is read once, whole, into the program's own copy, which the check reads: a
     // catalogue that cannot be read, or that lacks what the queries read, is refused now; later it
@@ -89,6 +81,8 @@ bool startUp(AppContext &ctx)
     try {
         ctx.cnn.open(database);
         refusal = databaseNotice(ctx.cnn);
+    } catch (const db::ReadError &e) {
+        refusal = readNotice(e.failure()) + u"\r\nLa aplicación no se puede ejecutar."_s;
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;
     }

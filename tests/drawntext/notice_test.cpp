@@ -116,11 +116,9 @@ TEST(Notice, TheLongestTextsShowWhole)
              u"La imagen Imagenes/bot/fachadas/pi/01.jpg está vacía."_s, u"La imagen Imagenes/bot/fachadas/pi/02.jpg está vacía."_s,
              u"La imagen Imagenes/bot/fachadas/pi/03.jpg está vacía."_s, u"La imagen Imagenes/bot/fachadas/pi/04.jpg está vacía."_s,
              u"La imagen Imagenes/bot/fachadas/pi/05.jpg está vacía."_s}),
-        u"No se puede leer la base de datos /usr/local/lib/arcilex/BaseDatos.sqlite: está guardada en el modo WAL de "
-        "SQLite, con cambios en el archivo BaseDatos.sqlite-wal que solo se pueden leer escribiendo el archivo "
-        "BaseDatos.sqlite-shm en la carpeta /usr/local/lib/arcilex, y en esa carpeta no se puede escribir. Dé permiso de "
-        "escritura en la carpeta, o use una base de datos guardada sin el modo WAL.\r\nLa aplicación no se puede "
-        "ejecutar."_s,
+        u"No se puede leer la base de datos /usr/local/lib/arcilex/BaseDatos.sqlite: su usuario no tiene permiso para "
+        "leer BaseDatos.sqlite-wal, el archivo donde SQLite guarda los cambios que aún no ha pasado a la base de datos. "
+        "Dele permiso de lectura, o pídalo a quien administra el equipo.\r\nLa aplicación no se puede ejecutar."_s,
         u"La base de datos /usr/local/lib/arcilex/BaseDatos.sqlite ha cambiado mientras el programa estaba abierto: "
         "ahora es otra base de datos.\r\nLo último que ha hecho no se ha completado; el resto del diseño sigue como "
         "estaba. El informe se puede exportar. Para que el diseño y el informe no mezclen dos catálogos, el programa no "

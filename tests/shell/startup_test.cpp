@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <tuple>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -155,11 +156,12 @@ TEST_F(StartUp, AFileSizeLimitCannotEndTheProgram)
 // the program ends before any window but the notice exists.
 TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsRefusedInTheNotice)
 {
-    const std::pair<const char *, QByteArray> cases[] = {
-        {"empty file", QByteArray()},
-        {"not a database", QByteArrayLiteral("Esto no es una base de datos.\r\n")},
+    const std::tuple<const char *, QByteArray, QString> cases[] = {
+        {"empty file", QByteArray(), u"el archivo está vacío. Copie de nuevo el catálogo."_s},
+        {"not a database", QByteArrayLiteral("Esto no es una base de datos.\r\n"),
+         u"el archivo no es una base de datos de SQLite. Copie en su lugar el catálogo."_s},
     };
-    for (const auto &[what, content] : cases) {
+    for (const auto &[what, content, told] : cases) {
         SCOPED_TRACE(what);
         ctx = std::make_unique<AppContext>();
         QFile file(desktop::programPath(u"BaseDatos.sqlite"_s));
@@ -169,10 +171,10 @@ TEST_F(StartUp, ADatabaseThatCannotBeOpenedIsRefusedInTheNotice)
         modal.reply(u"ok"_s);
         EXPECT_FALSE(start());
         ASSERT_NE(ctx->form4, nullptr);
-        const QString text = ctx->form4->Avisos_Texto;
-        EXPECT_TRUE(text.startsWith(u"El archivo %1 no es una base de datos válida"_s.arg(file.fileName())))
-            << text.toStdString();
-        EXPECT_TRUE(text.endsWith(u".\r\nLa aplicación no se puede ejecutar."_s)) << text.toStdString();
+        EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+                  u"No se puede leer la base de datos %1: %2\r\nLa aplicación no se puede ejecutar."_s
+                      .arg(QDir::toNativeSeparators(file.fileName()), told)
+                      .toStdString());
         EXPECT_EQ(ctx->form1, nullptr);
         EXPECT_EQ(ctx->form3, nullptr);
         EXPECT_FALSE(ctx->cnn.isOpen());
@@ -193,14 +195,17 @@ TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
     QByteArray overwritten = sample;
     for (qsizetype at = 8 * 4096; at < 40 * 4096 && at < overwritten.size(); ++at)
         overwritten[at] = char(at * 7919 % 251);
-    const std::pair<const char *, QByteArray> cases[] = {
-        {"cut short", sample.left(sample.size() / 2)},
-        {"pages overwritten", overwritten},
+    const QString damaged = u"el archivo está dañado. Copie de nuevo el catálogo."_s;
+    const std::tuple<const char *, QByteArray, QString> cases[] = {
+        {"cut short", sample.left(40960),
+         u"el archivo está incompleto: tiene 40.960 bytes y debería tener %1. Se cortó al copiarlo o al guardarlo: "
+         "cópielo de nuevo entero."_s.arg(QString::number(sample.size()).insert(QString::number(sample.size()).size() - 3, u'.'))},
+        {"pages overwritten", overwritten, damaged},
         // Read by no query until the roof and the slab steps.
         {"the root pages of a maker's indexes zeroed",
-         withIndexesZeroed(sample, {u"Descripciones_Cubiertas"_s, u"Descripciones_Part_hori"_s})},
+         withIndexesZeroed(sample, {u"Descripciones_Cubiertas"_s, u"Descripciones_Part_hori"_s}), damaged},
     };
-    for (const auto &[what, content] : cases) {
+    for (const auto &[what, content, told] : cases) {
         SCOPED_TRACE(what);
         ctx = std::make_unique<AppContext>();
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -210,8 +215,8 @@ TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
         EXPECT_FALSE(start());
         ASSERT_NE(ctx->form4, nullptr);
         EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
-                  u"No se puede leer la base de datos %1: el archivo está dañado.\r\nLa aplicación no se puede ejecutar."_s
-                      .arg(QDir::toNativeSeparators(file.fileName()))
+                  u"No se puede leer la base de datos %1: %2\r\nLa aplicación no se puede ejecutar."_s
+                      .arg(QDir::toNativeSeparators(file.fileName()), told)
                       .toStdString());
         EXPECT_EQ(ctx->form1, nullptr);
         EXPECT_FALSE(ctx->cnn.isOpen());

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <utility>
 
 void writeDatabase(const QString &path, const QString &sql)
@@ -138,13 +140,23 @@ void leaveAHalfSavedChange(const QString &path, const char *sql)
 
 std::map<QString, QByteArray> folderState(const QString &folder)
 {
+    // Bytes, and times to the nanosecond: a read that only looks changes neither.
+    const auto times = [](const QString &path) -> QByteArray {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return QByteArray("ninguno");
+        return QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
+               + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec)) + ' '
+               + QByteArray::number(uint(st.st_mode), 8) + ' ' + QByteArray::number(uint(st.st_uid));
+    };
     std::map<QString, QByteArray> state;
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
         QFile f(file.filePath());
-        state[file.fileName()] = file.isFile() && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("carpeta");
+        const QByteArray bytes = file.isFile() && !file.isSymLink() && f.open(QIODevice::ReadOnly) ? f.readAll()
+                                 : file.isSymLink()                                                ? file.symLinkTarget().toUtf8()
+                                                                                                   : QByteArray("otro");
+        state[file.fileName()] = bytes + "\n@" + times(file.filePath());
     }
-    const QFileInfo self(folder);
-    state[QStringLiteral(".")] = QByteArray::number(self.lastModified().toMSecsSinceEpoch()) + ' '
-                                 + QByteArray::number(self.metadataChangeTime().toMSecsSinceEpoch());
+    state[QStringLiteral(".")] = times(folder);
     return state;
 }

@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/db/fileread.h"
+#include "platform/db/readfailure.h"
 
 #include <sqlite3.h>
 
@@ -30,6 +31,39 @@ Error::Error(const QString &message, const QString &detail)
 {
     if (!detail.isEmpty())
         std::fprintf(stderr, "%s\n  %s\n", qPrintable(message), qPrintable(detail));
+}
+
+ReadError::ReadError(ReadFailure failure)
+    : Error(QString(), u"%1: %2%3%4"_s.arg(QString::fromLatin1(nameOf(failure.what)), failure.file,
+                                          failure.systemError ? u" (%1)"_s.arg(QString::fromLocal8Bit(std::strerror(failure.systemError))) : QString(),
+                                          failure.detail.isEmpty() ? QString() : u"; "_s + failure.detail))
+    , m_failure(std::move(failure))
+{
+}
+
+const char *nameOf(ReadFailure::What what)
+{
+    using What = ReadFailure::What;
+    switch (what) {
+    case What::Missing: return "Missing";
+    case What::Folder: return "Folder";
+    case What::NotAFile: return "NotAFile";
+    case What::NoPermission: return "NoPermission";
+    case What::Empty: return "Empty";
+    case What::NotADatabase: return "NotADatabase";
+    case What::CutShort: return "CutShort";
+    case What::Damaged: return "Damaged";
+    case What::Locked: return "Locked";
+    case What::BeingWritten: return "BeingWritten";
+    case What::DiskError: return "DiskError";
+    case What::NoMemory: return "NoMemory";
+    case What::Unreadable: return "Unreadable";
+    case What::SideNotAFile: return "SideNotAFile";
+    case What::SideNoPermission: return "SideNoPermission";
+    case What::SideNotSQLite: return "SideNotSQLite";
+    case What::SideDamaged: return "SideDamaged";
+    }
+    return "?";
 }
 
 // ---- Value -------------------------------------------------------------------------------
@@ -182,10 +216,8 @@ QString kindOf(sqlite3 *db, const QString &name)
 // Why a query failed, in the user's words: the file and the reason where the file could not be
 // read, otherwise the table the query reads and, where the engine named it, what in it is amiss
 // (a table, column, function or collation that a view or a column definition uses).
-QString queryFailure(sqlite3 *db, const QString &file, int code, const QString &why, const QString &sql)
+QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
 {
-    if (const QString reason = fileread::readFailure(code); !reason.isEmpty())
-        return u"No se puede leer la base de datos %1: %2."_s.arg(QDir::toNativeSeparators(file), reason);
     const QStringList tables = tablesOf(sql);
     const QString table = tables.value(0);
     static const QRegularExpression named(u"^no such (table|column|function|collation sequence): (\\S+)$"_s);
@@ -213,6 +245,9 @@ QString queryFailure(sqlite3 *db, const QString &file, int code, const QString &
     }
     if (table.isEmpty())
         return u"No se puede leer la base de datos."_s;
+    // The copy is in memory and was checked whole when it was read: only memory can fail it.
+    if ((code & 0xff) == SQLITE_NOMEM)
+        return u"No hay memoria suficiente para leer la tabla %1 de la base de datos."_s.arg(table);
     if (uses.isEmpty() && kindOf(db, table) == u"view"_s)
         uses = u"es una vista que da un error al leerla"_s;
     if (uses.isEmpty())
@@ -220,10 +255,9 @@ QString queryFailure(sqlite3 *db, const QString &file, int code, const QString &
     return u"No se puede leer la tabla %1 de la base de datos: %2."_s.arg(table, uses);
 }
 
-// `file` is the database the copy was read from.
-[[noreturn]] void throwQueryFailure(sqlite3 *db, const QString &file, int code, const QString &why, const QString &sql)
+[[noreturn]] void throwQueryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
 {
-    throw Error(queryFailure(db, file, code, why, sql), u"SQLite: %1; consulta: %2"_s.arg(why, sql));
+    throw Error(queryFailure(db, code, why, sql), u"SQLite: %1; consulta: %2"_s.arg(why, sql));
 }
 
 } // namespace
@@ -451,7 +485,6 @@ struct RecordSet::Statement
 {
     sqlite3_stmt *stmt = nullptr;
     QString sql;
-    QString file; // the database the copy was read from
     std::vector<QString> names;                      // as the database gives them
     std::unordered_map<QString, int> index;          // lower-case name -> column
     bool inUse = false;
@@ -521,9 +554,8 @@ void RecordSet::step()
         const int code = sqlite3_extended_errcode(db);
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         const QString sql = m_stmt->sql;
-        const QString file = m_stmt->file;
         release();
-        throwQueryFailure(db, file, code, why, sql);
+        throwQueryFailure(db, code, why, sql);
     }
 }
 
@@ -622,33 +654,14 @@ Connection::~Connection()
 void Connection::open(const QString &path)
 {
     close();
-    const QFileInfo info(path);
-    if (readDenied(path))
-        throw Error(u"No se puede leer la base de datos %1: su usuario no tiene permiso para leer el archivo. Dele permiso "
-                    "de lectura, a él y a las carpetas donde está, o pídalo a quien administra el equipo."_s
-                        .arg(QDir::toNativeSeparators(path)));
-    if (info.isDir())
-        throw Error(u"La base de datos %1 es una carpeta, no un archivo."_s.arg(QDir::toNativeSeparators(path)));
-    if (info.exists() && !info.isFile())
-        throw Error(u"La base de datos %1 no es un archivo."_s.arg(QDir::toNativeSeparators(path)));
-    if (!info.exists())
-        throw Error(u"No existe la base de datos %1."_s.arg(path));
-
-    fileread::Image image = fileread::read(path, m_busyTimeout);
+    read::Rules rules;
+    rules.waitNs = qint64(m_busyTimeout) * 1'000'000;
+    fileread::Image image = fileread::read(path, rules, *m_clock);
     // Nothing writes to the copy.
     sqlite3_exec(image.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
     m_db = image.db;
     m_path = path;
     m_digest = image.digest;
-}
-
-bool readDenied(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st = {};
-    if (::stat(name.constData(), &st) != 0)
-        return errno == EACCES;
-    return S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 void Connection::addTextTest(const char *name, bool (*test)(QUtf8StringView text))
@@ -726,7 +739,7 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
             const int code = sqlite3_extended_errcode(m_db);
             sqlite3_finalize(stmt);
-            throwQueryFailure(m_db, m_path, code, why, sql);
+            throwQueryFailure(m_db, code, why, sql);
         }
         return stmt;
     };
@@ -744,7 +757,6 @@ std::shared_ptr<RecordSet::Statement> Connection::prepare(const QString &sql)
     auto entry = std::make_shared<RecordSet::Statement>();
     entry->stmt = stmt;
     entry->sql = sql;
-    entry->file = m_path;
     const int n = sqlite3_column_count(stmt);
     for (int i = 0; i < n; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, i));

@@ -22,6 +22,11 @@ struct sqlite3_stmt;
 
 namespace db {
 
+namespace read {
+class Clock;
+std::shared_ptr<Clock> defaultClock();
+} // namespace read
+
 // A failure of the database layer; message() is a Spanish text fit for the user. detail() holds
 // what the engine said and the query, which tell the user nothing: they go to the standard error
 // when the failure is raised.
@@ -126,17 +131,20 @@ public:
 
     // Reads an existing file whole, in one read, into the connection's own in-memory copy, and
     // closes it: every query reads the copy, so that nothing done to the file later reaches it (see
-    // fileread.h). A missing file, one the user may not read, one that is not a database or is
-    // damaged, or one another program keeps locked or goes on writing for longer than the wait below
-    // raise Error.
+    // fileread.h). What keeps the file from being read (missing, not readable, not a database, cut
+    // short or damaged, locked or written by another program for longer than the wait below)
+    // raises ReadError (readfailure.h), for the caller to word.
     void open(const QString &path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }
 
-    // How long open waits for another program's lock on the file.
+    // How long open waits for another program's lock on the file, or for the file to stay
+    // unchanged for a moment (read/readpolicy.h).
     static constexpr int defaultBusyTimeout = 3000; // ms
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
+    // The clock open judges those waits by; read::defaultClock() unless set.
+    void setClock(std::shared_ptr<read::Clock> clock) { m_clock = std::move(clock); }
 
     // The SHA-1 of the file's content as it was read; empty when closed.
     QByteArray openedDigest() const { return m_digest; }
@@ -173,6 +181,7 @@ private:
     QString m_path;
     QByteArray m_digest;
     int m_busyTimeout = defaultBusyTimeout;
+    std::shared_ptr<read::Clock> m_clock = read::defaultClock();
     // The statements kept, by their text, and their texts from the most recently run on. A
     // threshold written into a text makes every new value a new text, so the cache is bounded.
     struct Cached
@@ -187,9 +196,6 @@ private:
     std::shared_ptr<const ColumnObserver> m_columnObserver;
     std::vector<std::string> m_textTests; // the names addTextTest registered
 };
-
-// Whether the file at `path` is there but the user may not read it (the file, or a folder on its way).
-bool readDenied(const QString &path);
 
 // A text value for an SQL literal: apostrophes doubled (the caller writes the quotes).
 QString sqlText(const QString &value);

@@ -1,0 +1,721 @@
+#include "platform/db/privatefiles.h"
+
+#include <sqlite3.h>
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace db::read {
+
+namespace {
+
+using What = ReadFailure::What;
+
+constexpr qint64 blockSize = 4096;
+
+enum class Kind { Catalogue, Journal, Wal, Other };
+
+Kind kindOf(int flags)
+{
+    if (flags & SQLITE_OPEN_MAIN_DB)
+        return Kind::Catalogue;
+    if (flags & SQLITE_OPEN_MAIN_JOURNAL)
+        return Kind::Journal;
+    if (flags & SQLITE_OPEN_WAL)
+        return Kind::Wal;
+    return Kind::Other;
+}
+
+// A file as SQLite sees it: the disk's bytes below `visible`, under the blocks SQLite wrote.
+struct Content
+{
+    bool onDisk = false;
+    bool deleted = false;
+    qint64 visible = 0; // the disk's bytes SQLite still sees: it may have cut the file shorter
+    qint64 size = 0;
+    std::map<qint64, std::vector<char>> blocks; // what SQLite wrote, by block number
+};
+
+struct State;
+
+// What SQLite holds of an open file: the pointer to its state follows SQLite's own part.
+struct File
+{
+    sqlite3_file base;
+    State *state;
+};
+
+quint32 bigEndian32(const unsigned char *b)
+{
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+}
+
+// Whether the first bytes of a -wal are SQLite's: its magic number, version, page size and the
+// checksum of its header, as SQLite checks them when it reads the file.
+bool walHeaderIsSQLites(const unsigned char *h)
+{
+    const quint32 magic = bigEndian32(h);
+    const quint32 pageSize = bigEndian32(h + 8);
+    if ((magic & 0xFFFFFFFE) != 0x377f0682 || bigEndian32(h + 4) != 3007000 || pageSize < 512 || pageSize > 65536
+        || (pageSize & (pageSize - 1)) != 0)
+        return false;
+    const bool bigEndianWords = magic & 1;
+    quint32 s1 = 0;
+    quint32 s2 = 0;
+    for (int i = 0; i < 24; i += 8) {
+        const auto word = [&](int at) {
+            const unsigned char *b = h + at;
+            return bigEndianWords ? bigEndian32(b) : quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0];
+        };
+        s1 += word(i) + s2;
+        s2 += word(i + 4) + s1;
+    }
+    return s1 == bigEndian32(h + 24) && s2 == bigEndian32(h + 28);
+}
+
+} // namespace
+
+struct PrivateFiles::Vfs
+{
+    sqlite3_vfs vfs{};
+    sqlite3_vfs *system = nullptr;
+    std::string name;
+    QString shown;
+    std::map<std::string, std::shared_ptr<Content>> contents;
+    std::optional<ReadFailure> failure;
+    bool walRead = false;
+    bool journalRead = false;
+    QString journalPath;
+    State *catalogue = nullptr;
+
+    void fail(What what, const QString &file, int error = 0, const QString &detail = {})
+    {
+        if (!failure)
+            failure = ReadFailure{what, file, error, detail};
+    }
+};
+
+namespace {
+
+struct State
+{
+    PrivateFiles::Vfs *vfs = nullptr;
+    Kind kind = Kind::Other;
+    QString path;
+    std::shared_ptr<Content> content;
+    // The file on disk, read-only: the catalogue through the system's VFS, which keeps SQLite's
+    // locks on it; a side file by a plain handle (the system's VFS gives a side file it opens the
+    // catalogue's owner, which changes the file when the user is the administrator).
+    sqlite3_file *disk = nullptr;
+    int fd = -1;
+    bool sharedOnDisk = false;
+    std::vector<void *> shm;
+
+    // `size` bytes from `offset` on disk: SQLITE_OK, SQLITE_IOERR_SHORT_READ past its end (the
+    // rest zeros), or SQLITE_IOERR_READ.
+    int readDisk(char *out, qint64 size, qint64 offset)
+    {
+        if (disk)
+            return disk->pMethods->xRead(disk, out, int(size), offset);
+        qint64 done = 0;
+        while (fd >= 0 && done < size) {
+            const ssize_t got = ::pread(fd, out + done, std::size_t(size - done), off_t(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return SQLITE_IOERR_READ;
+            if (got == 0)
+                break;
+            done += got;
+        }
+        if (done < size) {
+            std::memset(out + done, 0, std::size_t(size - done));
+            return SQLITE_IOERR_SHORT_READ;
+        }
+        return SQLITE_OK;
+    }
+
+    ~State()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (disk) {
+            if (disk->pMethods) {
+                if (sharedOnDisk)
+                    disk->pMethods->xUnlock(disk, SQLITE_LOCK_NONE);
+                disk->pMethods->xClose(disk);
+            }
+            sqlite3_free(disk);
+        }
+        for (void *region : shm)
+            sqlite3_free(region);
+    }
+};
+
+State &stateOf(sqlite3_file *f)
+{
+    return *reinterpret_cast<File *>(f)->state;
+}
+
+enum class Got { All, PastEnd, Hole, DiskError };
+
+// `amount` bytes from `offset` as SQLite sees them; what is held by nobody reads as zeros.
+Got fill(State &s, char *out, qint64 amount, qint64 offset)
+{
+    const Content &c = *s.content;
+    Got got = Got::All;
+    for (qint64 at = offset; at < offset + amount;) {
+        const qint64 block = at / blockSize;
+        const qint64 end = std::min(offset + amount, (block + 1) * blockSize);
+        char *to = out + (at - offset);
+        const qint64 held = std::clamp<qint64>(std::min(end, c.size) - at, 0, end - at);
+        if (const auto written = c.blocks.find(block); written != c.blocks.end()) {
+            std::memcpy(to, written->second.data() + (at - block * blockSize), std::size_t(held));
+        } else {
+            const qint64 fromDisk = std::clamp<qint64>(c.visible - at, 0, held);
+            if (fromDisk > 0) {
+                const int rc = s.readDisk(to, fromDisk, at);
+                if (rc == SQLITE_IOERR_SHORT_READ)
+                    got = got == Got::All ? Got::Hole : got;
+                else if (rc != SQLITE_OK)
+                    return Got::DiskError;
+            }
+            if (fromDisk < held) {
+                std::memset(to + fromDisk, 0, std::size_t(held - fromDisk));
+                got = got == Got::All ? Got::Hole : got;
+            }
+        }
+        if (held < end - at) {
+            std::memset(to + held, 0, std::size_t(end - at - held));
+            got = Got::PastEnd;
+        }
+        at = end;
+    }
+    return got;
+}
+
+// A read of the catalogue that the files do not hold whole: the file is cut short, or an undone
+// change made it longer than its -journal can fill.
+void catalogueNotHeld(State &s, Got got)
+{
+    PrivateFiles::Vfs &vfs = *s.vfs;
+    if (got == Got::DiskError)
+        vfs.fail(What::DiskError, vfs.shown);
+    else if (vfs.journalRead && s.content->size > s.content->visible)
+        vfs.fail(What::SideDamaged, vfs.journalPath);
+    else
+        vfs.fail(What::CutShort, vfs.shown);
+}
+
+int fileClose(sqlite3_file *f)
+{
+    State *s = reinterpret_cast<File *>(f)->state;
+    if (s->vfs->catalogue == s)
+        s->vfs->catalogue = nullptr;
+    delete s;
+    return SQLITE_OK;
+}
+
+int fileRead(sqlite3_file *f, void *out, int amount, sqlite3_int64 offset)
+{
+    State &s = stateOf(f);
+    const Got got = fill(s, static_cast<char *>(out), amount, offset);
+    if (s.kind == Kind::Catalogue && got != Got::All) {
+        catalogueNotHeld(s, got);
+        return SQLITE_CORRUPT;
+    }
+    switch (got) {
+    case Got::All:
+    case Got::Hole: return SQLITE_OK;
+    case Got::PastEnd: return SQLITE_IOERR_SHORT_READ;
+    case Got::DiskError: break;
+    }
+    s.vfs->fail(What::DiskError, s.path);
+    return SQLITE_IOERR_READ;
+}
+
+int fileWrite(sqlite3_file *f, const void *in, int amount, sqlite3_int64 offset)
+{
+    State &s = stateOf(f);
+    Content &c = *s.content;
+    const char *from = static_cast<const char *>(in);
+    for (qint64 at = offset; at < offset + amount;) {
+        const qint64 block = at / blockSize;
+        const qint64 end = std::min<qint64>(offset + amount, (block + 1) * blockSize);
+        std::vector<char> &bytes = c.blocks[block];
+        if (bytes.empty()) {
+            bytes.assign(std::size_t(blockSize), 0);
+            const qint64 start = block * blockSize;
+            const qint64 fromDisk = std::clamp<qint64>(std::min(c.visible, c.size) - start, 0, blockSize);
+            if (fromDisk > 0) {
+                const int rc = s.readDisk(bytes.data(), fromDisk, start);
+                if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) {
+                    c.blocks.erase(block);
+                    return SQLITE_IOERR_WRITE;
+                }
+            }
+        }
+        std::memcpy(bytes.data() + (at - block * blockSize), from + (at - offset), std::size_t(end - at));
+        at = end;
+    }
+    c.size = std::max<qint64>(c.size, offset + amount);
+    return SQLITE_OK;
+}
+
+int fileTruncate(sqlite3_file *f, sqlite3_int64 size)
+{
+    Content &c = *stateOf(f).content;
+    c.size = size;
+    c.visible = std::min<qint64>(c.visible, size);
+    c.blocks.erase(c.blocks.lower_bound((size + blockSize - 1) / blockSize), c.blocks.end());
+    if (const auto last = c.blocks.find(size / blockSize); last != c.blocks.end())
+        std::fill(last->second.begin() + (size % blockSize), last->second.end(), 0);
+    return SQLITE_OK;
+}
+
+int fileSync(sqlite3_file *, int)
+{
+    return SQLITE_OK;
+}
+
+int fileSize(sqlite3_file *f, sqlite3_int64 *size)
+{
+    *size = stateOf(f).content->size;
+    return SQLITE_OK;
+}
+
+// The catalogue's lock on disk goes no further than SQLite's shared lock, which keeps a program
+// that respects it from writing while the file is read. What SQLite takes beyond it, to undo a
+// change, guards only what it writes here.
+int fileLock(sqlite3_file *f, int level)
+{
+    State &s = stateOf(f);
+    if (s.kind == Kind::Catalogue && s.disk && level >= SQLITE_LOCK_SHARED && !s.sharedOnDisk) {
+        if (const int rc = s.disk->pMethods->xLock(s.disk, SQLITE_LOCK_SHARED); rc != SQLITE_OK)
+            return rc;
+        s.sharedOnDisk = true;
+    }
+    return SQLITE_OK;
+}
+
+int fileUnlock(sqlite3_file *f, int level)
+{
+    State &s = stateOf(f);
+    if (level == SQLITE_LOCK_NONE && s.sharedOnDisk) {
+        s.disk->pMethods->xUnlock(s.disk, SQLITE_LOCK_NONE);
+        s.sharedOnDisk = false;
+    }
+    return SQLITE_OK;
+}
+
+int fileCheckReservedLock(sqlite3_file *f, int *reserved)
+{
+    State &s = stateOf(f);
+    if (s.kind == Kind::Catalogue && s.disk)
+        return s.disk->pMethods->xCheckReservedLock(s.disk, reserved);
+    *reserved = 0;
+    return SQLITE_OK;
+}
+
+int fileControl(sqlite3_file *, int, void *)
+{
+    return SQLITE_NOTFOUND;
+}
+
+int fileSectorSize(sqlite3_file *)
+{
+    return 4096;
+}
+
+int fileDeviceCharacteristics(sqlite3_file *f)
+{
+    State &s = stateOf(f);
+    return s.disk ? s.disk->pMethods->xDeviceCharacteristics(s.disk) : 0;
+}
+
+// The index of -wal, in this process's memory: SQLite builds it from -wal, as when no -shm is there.
+int shmMap(sqlite3_file *f, int region, int regionSize, int extend, void volatile **out)
+{
+    State &s = stateOf(f);
+    if (std::size_t(region) >= s.shm.size()) {
+        if (!extend) {
+            *out = nullptr;
+            return SQLITE_OK;
+        }
+        while (s.shm.size() <= std::size_t(region)) {
+            void *bytes = sqlite3_malloc(regionSize);
+            if (!bytes)
+                return SQLITE_NOMEM;
+            std::memset(bytes, 0, std::size_t(regionSize));
+            s.shm.push_back(bytes);
+        }
+    }
+    *out = s.shm[std::size_t(region)];
+    return SQLITE_OK;
+}
+
+int shmLock(sqlite3_file *, int, int, int)
+{
+    return SQLITE_OK;
+}
+
+void shmBarrier(sqlite3_file *)
+{
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+}
+
+int shmUnmap(sqlite3_file *f, int)
+{
+    State &s = stateOf(f);
+    for (void *region : s.shm)
+        sqlite3_free(region);
+    s.shm.clear();
+    return SQLITE_OK;
+}
+
+const sqlite3_io_methods methods = {
+    2,
+    fileClose,
+    fileRead,
+    fileWrite,
+    fileTruncate,
+    fileSync,
+    fileSize,
+    fileLock,
+    fileUnlock,
+    fileCheckReservedLock,
+    fileControl,
+    fileSectorSize,
+    fileDeviceCharacteristics,
+    shmMap,
+    shmLock,
+    shmBarrier,
+    shmUnmap,
+    nullptr,
+    nullptr,
+};
+
+PrivateFiles::Vfs &vfsOf(sqlite3_vfs *vfs)
+{
+    return *static_cast<PrivateFiles::Vfs *>(vfs->pAppData);
+}
+
+What refusal(Kind kind, What catalogue, What side)
+{
+    return kind == Kind::Catalogue ? catalogue : side;
+}
+
+// The content of a file SQLite opens for the first time: the file on disk, when there is one that
+// can be read, or a new one in memory. Null, with the failure kept, for one that cannot be read.
+std::shared_ptr<Content> firstSight(PrivateFiles::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
+{
+    struct stat st = {};
+    if (::stat(name, &st) != 0) {
+        if (errno == ENOENT && (flags & SQLITE_OPEN_CREATE) && kind != Kind::Catalogue)
+            return std::make_shared<Content>();
+        if (errno == EACCES)
+            vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
+        else if (errno != ENOENT)
+            vfs.fail(What::DiskError, path, errno);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        vfs.fail(refusal(kind, What::NotAFile, What::SideNotAFile), path);
+        return nullptr;
+    }
+    if (::faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) != 0) {
+        vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
+        return nullptr;
+    }
+    auto content = std::make_shared<Content>();
+    content->onDisk = true;
+    content->visible = content->size = st.st_size;
+    return content;
+}
+
+// Whether a side file SQLite is to read is SQLite's: a -journal whose first byte is not 0 (SQLite
+// reads one that starts with 0 as nothing) begins with SQLite's mark, and a -wal that holds
+// anything begins with SQLite's header.
+bool sideFileIsSQLites(State &s)
+{
+    const qint64 size = s.content->size;
+    if (size == 0 || (s.kind != Kind::Journal && s.kind != Kind::Wal))
+        return true;
+    unsigned char head[32] = {};
+    const int want = int(std::min<qint64>(size, sizeof head));
+    if (const int rc = s.readDisk(reinterpret_cast<char *>(head), want, 0); rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return true; // told where SQLite reads it
+    if (s.kind == Kind::Journal) {
+        static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+        return head[0] == 0 || (size >= 8 && std::memcmp(head, magic, 8) == 0);
+    }
+    return size >= 32 && walHeaderIsSQLites(head);
+}
+
+int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+{
+    PrivateFiles::Vfs &vfs = vfsOf(v);
+    f->pMethods = nullptr;
+    auto state = std::make_unique<State>();
+    state->vfs = &vfs;
+    state->kind = kindOf(flags);
+    constexpr int onDiskKinds = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL | SQLITE_OPEN_SUPER_JOURNAL;
+    if (!name || !(flags & onDiskKinds)) {
+        state->content = std::make_shared<Content>();
+    } else {
+        state->path = QFile::decodeName(name);
+        std::shared_ptr<Content> &slot = vfs.contents[name];
+        if (slot && slot->deleted) {
+            if (!(flags & SQLITE_OPEN_CREATE))
+                return SQLITE_CANTOPEN;
+            slot = std::make_shared<Content>(); // made anew, here
+        } else if (!slot) {
+            slot = firstSight(vfs, state->kind, name, state->path, flags);
+            if (!slot) {
+                vfs.contents.erase(name);
+                return SQLITE_CANTOPEN;
+            }
+        }
+        state->content = slot;
+        if (slot->onDisk && state->kind != Kind::Catalogue) {
+            state->fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            struct stat st = {};
+            if (state->fd < 0 || ::fstat(state->fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                if (state->fd >= 0)
+                    vfs.fail(What::SideNotAFile, state->path);
+                else
+                    vfs.fail(errno == EACCES ? What::SideNoPermission : What::DiskError, state->path, errno);
+                return SQLITE_CANTOPEN;
+            }
+        } else if (slot->onDisk) {
+            state->disk = static_cast<sqlite3_file *>(sqlite3_malloc(vfs.system->szOsFile));
+            if (!state->disk)
+                return SQLITE_NOMEM;
+            std::memset(state->disk, 0, std::size_t(vfs.system->szOsFile));
+            int opened = 0;
+            if (const int rc = vfs.system->xOpen(vfs.system, name, state->disk, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &opened);
+                rc != SQLITE_OK) {
+                vfs.fail(What::DiskError, state->path, errno);
+                return rc;
+            }
+        }
+        if (slot->onDisk) {
+            if (!sideFileIsSQLites(*state)) {
+                vfs.fail(What::SideNotSQLite, state->path);
+                return SQLITE_CANTOPEN;
+            }
+            if (state->kind == Kind::Journal) {
+                vfs.journalRead = true;
+                vfs.journalPath = state->path;
+            }
+            if (state->kind == Kind::Wal && slot->size > 0)
+                vfs.walRead = true;
+        }
+    }
+    if (state->kind == Kind::Catalogue)
+        vfs.catalogue = state.get();
+    reinterpret_cast<File *>(f)->state = state.release();
+    f->pMethods = &methods;
+    if (outFlags)
+        *outFlags = flags;
+    return SQLITE_OK;
+}
+
+int vfsDelete(sqlite3_vfs *v, const char *name, int)
+{
+    std::shared_ptr<Content> &slot = vfsOf(v).contents[name];
+    slot = std::make_shared<Content>();
+    slot->deleted = true;
+    return SQLITE_OK;
+}
+
+int vfsAccess(sqlite3_vfs *v, const char *name, int flags, int *result)
+{
+    PrivateFiles::Vfs &vfs = vfsOf(v);
+    if (const auto known = vfs.contents.find(name); known != vfs.contents.end()) {
+        *result = !known->second->deleted;
+        return SQLITE_OK;
+    }
+    // Whatever is on disk SQLite may write: here.
+    return vfs.system->xAccess(vfs.system, name, flags == SQLITE_ACCESS_READWRITE ? SQLITE_ACCESS_EXISTS : flags, result);
+}
+
+int vfsFullPathname(sqlite3_vfs *v, const char *name, int size, char *out)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xFullPathname(system, name, size, out);
+}
+
+void *vfsDlOpen(sqlite3_vfs *v, const char *name)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xDlOpen(system, name);
+}
+
+void vfsDlError(sqlite3_vfs *v, int size, char *out)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    system->xDlError(system, size, out);
+}
+
+void (*vfsDlSym(sqlite3_vfs *v, void *library, const char *symbol))(void)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xDlSym(system, library, symbol);
+}
+
+void vfsDlClose(sqlite3_vfs *v, void *library)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    system->xDlClose(system, library);
+}
+
+int vfsRandomness(sqlite3_vfs *v, int size, char *out)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xRandomness(system, size, out);
+}
+
+int vfsSleep(sqlite3_vfs *v, int microseconds)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xSleep(system, microseconds);
+}
+
+int vfsCurrentTime(sqlite3_vfs *v, double *now)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xCurrentTime(system, now);
+}
+
+int vfsGetLastError(sqlite3_vfs *v, int size, char *out)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    return system->xGetLastError ? system->xGetLastError(system, size, out) : 0;
+}
+
+int vfsCurrentTimeInt64(sqlite3_vfs *v, sqlite3_int64 *now)
+{
+    sqlite3_vfs *system = vfsOf(v).system;
+    if (system->iVersion >= 2 && system->xCurrentTimeInt64)
+        return system->xCurrentTimeInt64(system, now);
+    double days = 0;
+    const int rc = system->xCurrentTime(system, &days);
+    *now = sqlite3_int64(days * 86400000.0);
+    return rc;
+}
+
+std::atomic<int> instances{0};
+
+} // namespace
+
+PrivateFiles::PrivateFiles(const QString &shown)
+    : m_vfs(std::make_unique<Vfs>())
+{
+    Vfs &v = *m_vfs;
+    v.system = sqlite3_vfs_find(nullptr);
+    v.name = "arcilex-privado-" + std::to_string(++instances);
+    v.shown = shown;
+    sqlite3_vfs &s = v.vfs;
+    s.iVersion = 2;
+    s.szOsFile = int(sizeof(File));
+    s.mxPathname = v.system->mxPathname;
+    s.zName = v.name.c_str();
+    s.pAppData = &v;
+    s.xOpen = vfsOpen;
+    s.xDelete = vfsDelete;
+    s.xAccess = vfsAccess;
+    s.xFullPathname = vfsFullPathname;
+    s.xDlOpen = vfsDlOpen;
+    s.xDlError = vfsDlError;
+    s.xDlSym = vfsDlSym;
+    s.xDlClose = vfsDlClose;
+    s.xRandomness = vfsRandomness;
+    s.xSleep = vfsSleep;
+    s.xCurrentTime = vfsCurrentTime;
+    s.xGetLastError = vfsGetLastError;
+    s.xCurrentTimeInt64 = vfsCurrentTimeInt64;
+    sqlite3_vfs_register(&s, 0);
+}
+
+PrivateFiles::~PrivateFiles()
+{
+    sqlite3_vfs_unregister(&m_vfs->vfs);
+}
+
+const char *PrivateFiles::vfsName() const
+{
+    return m_vfs->name.c_str();
+}
+
+const std::optional<ReadFailure> &PrivateFiles::failure() const
+{
+    return m_vfs->failure;
+}
+
+bool PrivateFiles::walRead() const
+{
+    return m_vfs->walRead;
+}
+
+bool PrivateFiles::readCatalogue(qint64 offset, char *out, qint64 size)
+{
+    State *s = m_vfs->catalogue;
+    if (!s) {
+        m_vfs->fail(What::Unreadable, m_vfs->shown);
+        return false;
+    }
+    constexpr qint64 chunk = 1 << 20;
+    for (qint64 at = 0; at < size; at += chunk) {
+        if (const Got got = fill(*s, out + at, std::min(chunk, size - at), offset + at); got != Got::All) {
+            catalogueNotHeld(*s, got);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PrivateFiles::catalogueHeld()
+{
+    State *s = m_vfs->catalogue;
+    if (!s || s->content->size <= s->content->visible)
+        return true;
+    const Content &c = *s->content;
+    // The page of SQLite's locks, at 1 GiB, is never written.
+    constexpr qint64 lockPage = qint64(1) << 30;
+    qint64 held = c.visible;
+    for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
+        const qint64 start = it->first * blockSize;
+        if (start > held && !(held >= lockPage && start <= lockPage + 65536))
+            break;
+        held = std::max(held, start + blockSize);
+    }
+    if (held >= c.size)
+        return true;
+    catalogueNotHeld(*s, Got::Hole);
+    return false;
+}
+
+QByteArray PrivateFiles::headerOnDisk()
+{
+    State *s = m_vfs->catalogue;
+    QByteArray header(100, '\0');
+    if (!s || !s->disk || s->disk->pMethods->xRead(s->disk, header.data(), int(header.size()), 0) != SQLITE_OK)
+        return {};
+    return header;
+}
+
+} // namespace db::read

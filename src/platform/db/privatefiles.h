@@ -1,0 +1,62 @@
+#pragma once
+
+// SQLite's files as this process alone sees them: a VFS that reads the catalogue and the files
+// SQLite keeps beside it from disk, and keeps whatever SQLite writes in memory. Through it SQLite
+// undoes a change left half-saved in -journal and reads the changes waiting in -wal as it always
+// does, with its own rules, while nothing on disk is written, made or deleted: the catalogue, its
+// -journal, -wal and -shm (which is never opened: the index of -wal is built in memory) and its
+// folder stay as they were.
+//
+// What SQLite cannot tell is kept as a ReadFailure: a side file that is not a regular file, that
+// the user may not read or that is not SQLite's, and a page of the catalogue that neither the file
+// nor an undone change holds (a file cut short, or a -journal that claims more than it holds).
+
+#include "platform/db/readfailure.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace db::read {
+
+class PrivateFiles
+{
+public:
+    // Registers a VFS of its own, under a name no other instance has. `shown` is the catalogue's
+    // path as failures name it.
+    explicit PrivateFiles(const QString &shown);
+    // The connections opened through it must be closed first.
+    ~PrivateFiles();
+    PrivateFiles(const PrivateFiles &) = delete;
+    PrivateFiles &operator=(const PrivateFiles &) = delete;
+
+    const char *vfsName() const;
+
+    // The first failure SQLite could not tell.
+    const std::optional<ReadFailure> &failure() const;
+
+    // Whether SQLite opened a -wal that holds something: the catalogue then reads through it.
+    bool walRead() const;
+
+    // Whether every byte of the catalogue as SQLite sees it is held by the file or by what SQLite
+    // wrote over it: a -journal that claims the catalogue had pages it does not hold (SQLite
+    // makes them a hole it never reads) is damaged. False, with failure() set, where not.
+    bool catalogueHeld();
+
+    // `size` bytes of the catalogue from `offset`, as SQLite sees them now (what it wrote over the
+    // file's own bytes). False, with failure() set, where neither holds them all.
+    bool readCatalogue(qint64 offset, char *out, qint64 size);
+
+    // The catalogue's first 100 bytes on disk, read through SQLite's handle of it (a second handle
+    // in this process would let go of its lock); empty when it has none.
+    QByteArray headerOnDisk();
+
+    struct Vfs;
+
+private:
+    std::unique_ptr<Vfs> m_vfs;
+};
+
+} // namespace db::read

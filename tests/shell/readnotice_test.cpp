@@ -1,0 +1,56 @@
+// The start-up notice of a catalogue that could not be read: each reason in its own words, naming
+// the file it concerns and what to do.
+#include "shell/readnotice.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace Qt::Literals::StringLiterals;
+using What = db::ReadFailure::What;
+
+TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
+{
+    const QString file = u"/opt/arcilex/BaseDatos.sqlite"_s;
+    const QString cannot = u"No se puede leer la base de datos /opt/arcilex/BaseDatos.sqlite: "_s;
+    db::ReadFailure cut(What::CutShort, file);
+    cut.bytes = 40960;
+    cut.needed = 1318912;
+    const std::pair<db::ReadFailure, QString> cases[] = {
+        {{What::Missing, file}, u"No existe la base de datos."_s},
+        {{What::Folder, file}, u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s},
+        {{What::NotAFile, file}, u"No existe la base de datos: BaseDatos.sqlite no es un archivo."_s},
+        {{What::NoPermission, file, EACCES},
+         cannot + u"su usuario no tiene permiso para leer el archivo. Dele permiso de lectura, a él y a las carpetas donde "
+                  "está, o pídalo a quien administra el equipo."_s},
+        {{What::Empty, file}, cannot + u"el archivo está vacío. Copie de nuevo el catálogo."_s},
+        {{What::NotADatabase, file}, cannot + u"el archivo no es una base de datos de SQLite. Copie en su lugar el catálogo."_s},
+        {cut, cannot + u"el archivo está incompleto: tiene 40.960 bytes y debería tener 1.318.912. Se cortó al copiarlo o "
+                        "al guardarlo: cópielo de nuevo entero."_s},
+        {{What::Damaged, file, 0, u"Page 4: btreeInitPage() returns error code 11"_s},
+         cannot + u"el archivo está dañado. Copie de nuevo el catálogo."_s},
+        {{What::Locked, file}, cannot + u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo."_s},
+        {{What::BeingWritten, file}, cannot + u"otro programa está escribiendo el archivo; inténtelo de nuevo."_s},
+        {{What::NoMemory, file}, cannot + u"no hay memoria suficiente para leerla. Cierre otros programas e inténtelo de nuevo."_s},
+        {{What::Unreadable, file, 0, u"unsupported file format"_s}, u"No se puede leer la base de datos /opt/arcilex/BaseDatos.sqlite."_s},
+        {{What::SideNotAFile, file + u"-journal"_s},
+         cannot + u"junto a ella, BaseDatos.sqlite-journal, el archivo donde SQLite guarda cómo deshacer un cambio que un "
+                  "programa dejó a medio guardar, no es un archivo. Quítelo de la carpeta."_s},
+        {{What::SideNoPermission, file + u"-wal"_s, EACCES},
+         cannot + u"su usuario no tiene permiso para leer BaseDatos.sqlite-wal, el archivo donde SQLite guarda los cambios "
+                  "que aún no ha pasado a la base de datos. Dele permiso de lectura, o pídalo a quien administra el equipo."_s},
+        {{What::SideNotSQLite, file + u"-wal"_s},
+         cannot + u"junto a ella hay un archivo BaseDatos.sqlite-wal que no es de SQLite, aunque SQLite lee con ese nombre "
+                  "el archivo donde guarda los cambios que aún no ha pasado a la base de datos. Quítelo de la carpeta."_s},
+        {{What::SideDamaged, file + u"-journal"_s},
+         cannot + u"BaseDatos.sqlite-journal, el archivo donde SQLite guarda cómo deshacer un cambio que un programa dejó "
+                  "a medio guardar, está dañado: dice que la base de datos tenía páginas que no guarda. Copie de nuevo el "
+                  "catálogo y quite ese archivo de la carpeta."_s},
+    };
+    for (const auto &[failure, expected] : cases) {
+        SCOPED_TRACE(db::nameOf(failure.what));
+        EXPECT_EQ(shell::readNotice(failure).toStdString(), expected.toStdString());
+    }
+    // The changes waiting in -wal were saved: never told as half-saved.
+    EXPECT_FALSE(shell::readNotice({What::SideNoPermission, file + u"-wal"_s}).contains(u"medio guardar"_s));
+}
