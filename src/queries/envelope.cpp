@@ -161,8 +161,9 @@ StruckSummary explainFacades(AppContext &ctx, int tab, int d2m, bool openings)
                                + dBA(singleLeaf) + u","_s,
                            reach, {}, remedy);
         }
+        const int margin = facadeTypeMargin(n);
         const QString needs = u"la fachada necesita un RA de "_s + dBA(typeMinimum) + u" (D2m,nT,Atr de "_s + dBA(d2m) + u", "_s
-            + openingsText(openings) + (n >= 23 ? u", y 1 más por ser de cámara ventilada)"_s : u")"_s);
+            + openingsText(openings) + (margin > 0 ? u", y %1 más por ser de cámara ventilada)"_s.arg(margin) : u")"_s);
         return shortOf(button, code, needs, reach, {}, remedy);
     };
     explainStruck(ctx, ctx.req.struck[2][std::size_t(tab)], facadeButtons, tab, u"Descripciones_Fachadas"_s, u"FC"_s,
@@ -242,13 +243,13 @@ void refuseRequirement(AppContext &ctx, const QString &notice)
 
 constexpr int highestRequirement = 47;
 
-// The highest RA a facade of the catalogue offers against the facade query's thresholds (0 for
-// none), which step 0's check compares with: read once a run, as the catalogue does not change. The
-// facade query asks the types FC23 to FC28 one more than the minimum.
-int bestFacadeRA(AppContext &ctx)
+// The highest minimum RA of a facade tab that some facade of the catalogue meets (0 for none): its
+// RA less its type's margin. Step 0's check compares the minimum of its noise with it; read once a
+// run, as the catalogue does not change.
+int highestFacadeMinimumMet(AppContext &ctx)
 {
-    if (ctx.req.bestFacadeRA >= 0)
-        return ctx.req.bestFacadeRA;
+    if (ctx.req.highestFacadeMinimumMet >= 0)
+        return ctx.req.highestFacadeMinimumMet;
     int best = 0;
     db::RecordSet rs = ctx.cnn.execute(
         u"SELECT Codigo_solucion_tipo, RA_completa_Minima, RA_completa_Media FROM Descripciones_Fachadas"_s);
@@ -258,18 +259,19 @@ int bestFacadeRA(AppContext &ctx)
             if (code.compare(typeCode(u"FC"_s, n), Qt::CaseInsensitive) != 0)
                 continue;
             const int ra = std::max(rs[u"RA_completa_Minima"_s].toInt32(), rs[u"RA_completa_Media"_s].toInt32());
-            best = std::max(best, ra - facadeTypeMinimum(0, n));
+            best = std::max(best, ra - facadeTypeMargin(n));
         }
     }
-    ctx.req.bestFacadeRA = best;
+    ctx.req.highestFacadeMinimumMet = best;
     return best;
 }
 
-// Whether a facade of the catalogue, the best one without openings, meets a D2m,nT,Atr.
-bool facadeReaches(int required, int best)
+// Whether a facade of the catalogue, the best one without openings, meets a D2m,nT,Atr, by the
+// highest minimum RA met.
+bool facadeReaches(int required, int minimumMet)
 {
     const int minimum = TablaRAMinimo(required, false);
-    return minimum != 0 && minimum <= best;
+    return minimum != 0 && minimum <= minimumMet;
 }
 
 // Which D2m,nT,Atr bands the elements of the design read: the full Ld's (a facade not onto a quiet
@@ -320,13 +322,13 @@ QString noiseBeyondCatalogue(AppContext &ctx)
     }
     const bool aircraft = f.Paso00_Option02(0).value();
     const int required = d2m + (aircraft ? 4 : 0);
-    const int best = bestFacadeRA(ctx);
-    if (facadeReaches(required, best))
+    const int minimumMet = highestFacadeMinimumMet(ctx);
+    if (facadeReaches(required, minimumMet))
         return {};
 
     int reached = 0; // the highest requirement some facade meets
     for (int row : {30, 32, 34, 36, 37, 41, 42, 46, 47})
-        if (TablaRAMinimo(row, false) <= best)
+        if (TablaRAMinimo(row, false) <= minimumMet)
             reached = row;
     QString text = u"Con estas respuestas, las fachadas que no dan a una zona tranquila ni a un patio deben aislar "
                    u"D2m,nT,Atr = "_s
@@ -353,8 +355,8 @@ bool ldSetsTheSame(AppContext &ctx, double held, double edited)
     // No element reads the full Ld's band: only step 0 does, to tell whether the catalogue's
     // facades reach it (noiseBeyondCatalogue).
     const int aircraft = ctx.form1->Paso00_Option02(0).value() ? 4 : 0;
-    const int best = bestFacadeRA(ctx);
-    return facadeReaches(d2mForLevel(held) + aircraft, best) == facadeReaches(d2mForLevel(edited) + aircraft, best);
+    const int minimumMet = highestFacadeMinimumMet(ctx);
+    return facadeReaches(d2mForLevel(held) + aircraft, minimumMet) == facadeReaches(d2mForLevel(edited) + aircraft, minimumMet);
 }
 
 void ldRetyped(AppContext &ctx)
@@ -461,7 +463,8 @@ void Consulta_Paso02(AppContext &ctx, int tab, int zona, int tipo)
         why = u"Ninguna fachada de la base de datos cumple lo que exige esta fachada (D2m,nT,Atr de "_s
             + QString::number(d2m) + u" dBA, "_s + openingsText(openings) + u"): un RA mínimo de "_s
             + QString::number(minimum) + u" dBA"_s + (singleLeafFloor ? u", "_s : u" y "_s)
-            + QString::number(minimum + 1) + u" los tipos FC23 a "_s + (singleLeafFloor ? u"FC27"_s : u"FC28"_s);
+            + QString::number(facadeTypeMinimum(minimum, firstVentilatedFacade)) + u" los tipos "_s
+            + typeCode(u"FC"_s, firstVentilatedFacade) + u" a "_s + (singleLeafFloor ? u"FC27"_s : u"FC28"_s);
         if (singleLeafFloor)
             why += u" y, en este tipo de edificio, %1 las demás de una hoja y %2 la FC28"_s.arg(
                 QString::number(singleLeaf), QString::number(facadeSingleLeafMinimum(28, buildingType)));
@@ -583,8 +586,9 @@ void Consulta_Paso04(AppContext &ctx, int tab)
     QString sql;
     for (int n = 1; n <= 7; ++n) {
         // This query writes two blanks before OR.
-        sql = u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = '"_s + typeCode(u"ME"_s, n) + u"'"_s
-            + eitherLevelReaches(partyWallMinimum, u"  ");
+        const QString ra = QString::number(partyWallMinimum);
+        sql = u"SELECT * FROM Descripciones_Medianerias WHERE Codigo_solucion_tipo = '"_s + typeCode(u"ME"_s, n)
+            + u"' AND (RA_completa_Minima >= "_s + ra + u"  OR RA_completa_Media >= "_s + ra + u")"_s;
         setAvailability(ctx, (f.*partyWallButtons[std::size_t(n)])(tab), sql);
     }
     // The requirement stands on the answer of the tab: without habitable rooms there is none.

@@ -173,15 +173,20 @@ int highestSingleLeafFacadeRA(AppContext &ctx)
     return best;
 }
 
-int facadeTypeMinimum(int tabMinimum, int type)
+int facadeTypeMargin(int type)
 {
-    return tabMinimum + (type >= 23 ? 1 : 0);
+    return type >= firstVentilatedFacade ? 1 : 0;
 }
 
-QString eitherLevelReaches(int ra, QStringView beforeOr)
+int facadeTypeMinimum(int tabMinimum, int type)
+{
+    return tabMinimum + facadeTypeMargin(type);
+}
+
+QString eitherLevelReaches(int ra)
 {
     const QString r = QString::number(ra);
-    return u" AND (RA_completa_Minima >= "_s + r + beforeOr + u"OR RA_completa_Media >= "_s + r + u")"_s;
+    return u" AND (RA_completa_Minima >= "_s + r + u" OR RA_completa_Media >= "_s + r + u")"_s;
 }
 
 int facadeSingleLeafMinimum(int type, int buildingType)

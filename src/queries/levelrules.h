@@ -37,14 +37,20 @@ std::vector<int> highestByType(AppContext &ctx, const QString &table, const QStr
 
 // ---- Facades (step 2) ------------------------------------------------------------------------
 
-// What a facade of type n (1..28) must reach on a tab whose minimum RA is tabMinimum: the
-// ventilated types FC23 to FC28 one more; and, except on independent semi-detached and detached
-// houses, 47 the single-leaf types (48 FC28), which flank the separating walls.
+// The facade types from FC23 on, with a ventilated air chamber, must reach one dBA more than
+// their tab's minimum RA.
+constexpr int firstVentilatedFacade = 23;
+// How much more than the tab's minimum RA a facade of type n (1..28) must reach.
+int facadeTypeMargin(int type);
+// What a facade of type n must reach on a tab whose minimum RA is tabMinimum, by its margin.
 int facadeTypeMinimum(int tabMinimum, int type);
 // The queries' clause that a level of the row, its lowest or its mean, reaches `ra`:
-// " AND (RA_completa_Minima >= ra OR RA_completa_Media >= ra)", `beforeOr` before OR.
-QString eitherLevelReaches(int ra, QStringView beforeOr = u" ");
+// " AND (RA_completa_Minima >= ra OR RA_completa_Media >= ra)".
+QString eitherLevelReaches(int ra);
+// What a single-leaf facade must reach, as it flanks the separating walls: 47 dBA (48 FC28),
+// except on independent semi-detached and detached houses; 0 for the others.
 int facadeSingleLeafMinimum(int type, int buildingType);
+// What a facade of type n must reach: the higher of its type's minimum and the single-leaf floor.
 int facadeLevelMinimum(int tabMinimum, int type, int buildingType);
 // The dBA the ventilation of the air chamber takes off a facade's catalogue RA, by the option
 // chosen for it (1 slightly ventilated, 2 very ventilated, 3 ventilated as HS1 asks; 0 none).

@@ -39,8 +39,9 @@ struct Requirements
     // Step 0: why its noise answers cannot be designed for (queries::noiseBeyondCatalogue), as its
     // answers last left it; the step is not complete while it holds a text.
     QString noiseBeyondCatalogue;
-    // The highest RA a facade of the catalogue offers (step 0's check); -1 until read.
-    int bestFacadeRA = -1;
+    // The highest minimum RA of a facade tab that some facade of the catalogue meets (step 0's
+    // check); -1 until read.
+    int highestFacadeMinimumMet = -1;
     // Step 6, floors over outdoor air: the required D2m,nT,Atr (with the aircraft increase), that
     // of a facade not onto a quiet zone for the site's Ld (the bedrooms' value), whichever facade
     // came last.

@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -165,7 +167,7 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
             const CutText &entry = cut[i];
             EXPECT_EQ(entry.table, c.table);
             EXPECT_EQ(entry.columns, c.columns);
-            EXPECT_EQ(rowNames(entry.rows), c.rows[i]);
+            EXPECT_EQ(rowNames(cnn, entry), c.rows[i]);
             EXPECT_FALSE(entry.places.isEmpty());
             for (const QString &place : entry.places) {
                 // As a user reads the pages: the box by its label, the page by its title.
@@ -215,8 +217,8 @@ TEST_F(CutCatalogueTexts, EachTextTooLongIsNamedOnceWithItsRowsAndBoxes)
     EXPECT_EQ(cut[1].text, leaf);
     EXPECT_EQ(cut[2].text, own.arg(2));
     EXPECT_EQ(cut[3].text, own.arg(3));
-    EXPECT_EQ(rowNames(cut[0].rows), QStringList{u"PV05.1"_s});
-    EXPECT_EQ(rowNames(cut[1].rows), (QStringList{u"PV05.1"_s, u"PV05.2"_s, u"PV05.3"_s}));
+    EXPECT_EQ(rowNames(cnn, cut[0]), QStringList{u"PV05.1"_s});
+    EXPECT_EQ(rowNames(cnn, cut[1]), (QStringList{u"PV05.1"_s, u"PV05.2"_s, u"PV05.3"_s}));
     EXPECT_EQ(cut[0].columns, QStringList{u"H1"_s});
     EXPECT_EQ(cut[1].columns, (QStringList{u"H2"_s, u"H3"_s}));
     for (const CutText &c : cut) {
@@ -251,7 +253,7 @@ TEST_F(CutCatalogueTexts, LeavesAsMakersWriteThemStart)
                "WHEN 'LM(11,5-13)' THEN '%3' WHEN 'LHGF(5-6)' THEN '%4' ELSE %1 END;"_s.arg(column, hollow, perforated, large);
     const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(sql), catalogue);
     for (const CutText &c : cut)
-        ADD_FAILURE() << rowNames(c.rows).join(u", "_s).toStdString() << ": " << c.places.join(u"; "_s).toStdString();
+        ADD_FAILURE() << rowNames(cnn, c).join(u", "_s).toStdString() << ": " << c.places.join(u"; "_s).toStdString();
 }
 
 } // namespace
@@ -284,10 +286,87 @@ QString typesInWords(const QStringList &codes)
     return words.join(u", "_s);
 }
 
+// How long the texts of a catalogue row may be and print whole in every box that prints them: the
+// most characters each text of `columns` may have, all of them that long, for the solution types
+// `types` (their codes; none for a table without types).
+struct TextRoom
+{
+    QString table;
+    QStringList columns;
+    QStringList types;
+    qsizetype characters = 0;
+};
+
+// The room of every row, measured with makers' wordings wherever the lines of a box break.
+std::vector<TextRoom> measureTextRoom(const Catalogue &catalogue)
+{
+    // Makers' wordings of a leaf, a slab, a lining and an insulation, each longer than any box holds.
+    // Where a box's lines break changes how much of a text it holds, so each is read from every one
+    // of its words on, and a row's room is the least any of them leaves.
+    const QStringList wordings = {
+        u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de cemento M-7,5, con "
+        u"enlucido de yeso de 15 mm por la cara interior y bandas elásticas perimetrales de 10 mm, según ensayo de "
+        u"laboratorio acreditado nº 12,5/2023; tabiquería de ladrillo hueco doble de gran formato de 7 cm con guarnecido "
+        u"y enlucido de yeso"_s,
+        u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, con capa de "
+        u"compresión de hormigón armado de 5 cm, mallazo electrosoldado ME 15x15 Ø5-5 B500T y recrecido de mortero, canto "
+        u"total 25+5 cm, según ensayo acústico nº 1234/2023 del laboratorio acreditado"_s,
+        u"Trasdosado autoportante de placa de yeso laminado de 15 mm sobre perfilería metálica de 48 mm con lana mineral "
+        u"de 40 mm en la cámara, anclado al forjado con bandas elásticas perimetrales, según ensayo acústico nº 5678/2022 "
+        u"del laboratorio acreditado de la empresa"_s,
+        u"Aislamiento de poliestireno extruido XPS de 60 mm (λ = 0,034 W/mK) bajo mortero de cemento M-5, con lámina "
+        u"impermeable de PVC-P de 1,2 mm y geotextil de 150 g/m², sistema SATE según DITE 08/0271 y norma UNE-EN 13163"_s,
+    };
+    QStringList texts; // every wording from each of its words, each longer than any box holds
+    for (const QString &wording : wordings)
+        for (qsizetype from = 0; from >= 0; from = wording.indexOf(u' ', from + 1))
+            texts << wording.mid(from).trimmed() + u' ' + wording + u' ' + wording;
+    TextBoxes boxes(catalogue);
+    std::vector<TextRoom> room;
+    for (const formulas::Element e : formulas::elements()) {
+        for (const int type : formulas::types(e)) {
+            const QStringList columns = formulas::columns(e, type);
+            qsizetype most = texts.front().size();
+            for (size_t box = 0; box < boxes.size(); ++box) {
+                if (boxes.element(box) != e)
+                    continue;
+                for (const QString &text : texts) {
+                    QHash<QString, QString> values;
+                    for (const QString &c : columns)
+                        values.insert(c, text);
+                    // Most hold as much as another wording left: measured further only where not.
+                    if (boxes.holds(box, type, values, most))
+                        continue;
+                    qsizetype low = 0, high = most;
+                    while (low < high) {
+                        const qsizetype mid = (low + high + 1) / 2;
+                        if (boxes.holds(box, type, values, mid))
+                            low = mid;
+                        else
+                            high = mid - 1;
+                    }
+                    most = low;
+                }
+            }
+            const QString code = formulas::typeCode(e, type);
+            for (const QString &table : formulas::tables(e)) {
+                auto same = std::find_if(room.begin(), room.end(),
+                                         [&](const TextRoom &r) { return r.table == table && r.columns == columns; });
+                if (same == room.end())
+                    same = room.insert(room.end(), {table, columns, {}, most});
+                same->characters = std::min(same->characters, most);
+                if (!code.isEmpty() && !same->types.contains(code))
+                    same->types << code;
+            }
+        }
+    }
+    return room;
+}
+
 // How long a row's texts may be, measured once for the tests that read it.
 const std::vector<TextRoom> &textRoom()
 {
-    static const std::vector<TextRoom> room = catalogueTextRoom(Catalogue::compiled());
+    static const std::vector<TextRoom> room = measureTextRoom(Catalogue::compiled());
     return room;
 }
 

@@ -2,6 +2,7 @@
 
 // What a maker does with the texts the start-up check tells too long.
 
+#include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "reports/engine/cataloguetexts.h"
 
@@ -22,11 +23,24 @@ inline QString cutAsTold(const std::vector<reports::CutText> &cut)
     return sql;
 }
 
-// The rows of a text as the tests name them: by code, or "nº 3" by place.
-inline QStringList rowNames(const std::vector<reports::TextRow> &rows)
+// The rows of a text as the tests name them: by their code, or "nº 3" by their place as stored
+// where the table has no code.
+inline QStringList rowNames(db::Connection &cnn, const reports::CutText &cut)
 {
+    QString codeColumn;
+    for (const formulas::Element e : formulas::elements())
+        if (formulas::tables(e).contains(cut.table))
+            codeColumn = formulas::codeColumn(e);
+    QStringList codes; // by place, from 1
+    if (!codeColumn.isEmpty())
+        for (db::RecordSet rs = cnn.execute(QStringLiteral("SELECT \"%1\" FROM \"%2\" %3")
+                                                .arg(codeColumn, cut.table, db::storedOrder(cnn, cut.table)));
+             !rs.eof(); rs.moveNext())
+            codes << rs.field(codeColumn).textOrEmpty().trimmed();
     QStringList names;
-    for (const reports::TextRow &row : rows)
-        names << (row.code.isEmpty() ? QStringLiteral("nº %1").arg(row.place) : row.code);
+    for (const reports::TextRow &row : cut.rows) {
+        const QString code = row.place <= codes.size() ? codes[row.place - 1] : QString();
+        names << (code.isEmpty() ? QStringLiteral("nº %1").arg(row.place) : code);
+    }
     return names;
 }

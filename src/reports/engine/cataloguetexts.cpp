@@ -312,8 +312,8 @@ std::vector<Print> printsIn(const Catalogue &catalogue)
 // The rows of every table the formulas show, by table, in the order they are stored.
 QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QString> &leftOut)
 {
-    QHash<QString, QStringList> columns; // by table
-    QHash<QString, QStringList> keys;    // the type and code columns
+    QHash<QString, QStringList> columns;   // by table
+    QHash<QString, QString> typeColumns; // by table
     for (const Element e : formulas::elements())
         for (const QString &table : formulas::tables(e)) {
             QStringList &c = columns[table];
@@ -321,17 +321,16 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
                 for (const QString &column : formulas::columns(e, type))
                     if (!c.contains(column))
                         c << column;
-            keys[table] = {formulas::typeColumn(e), formulas::codeColumn(e)};
+            typeColumns[table] = formulas::typeColumn(e);
         }
     QHash<QString, std::vector<Row>> rows;
     for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
         const QString &table = it.key();
         if (leftOut.contains(table.toLower()))
             continue;
-        const QString typeColumn = keys[table][0];
-        const QString codeColumn = keys[table][1];
+        const QString typeColumn = typeColumns[table];
         QStringList selected;
-        for (const QString &c : it.value() + QStringList{typeColumn, codeColumn})
+        for (const QString &c : it.value() + QStringList{typeColumn})
             if (!c.isEmpty())
                 selected << u"\"%1\""_s.arg(c);
         std::vector<Row> &read = rows[table];
@@ -339,7 +338,6 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
         const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(selected.join(u", "_s), table, db::storedOrder(cnn, table));
         for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
             Row row;
-            row.name.code = codeColumn.isEmpty() ? QString() : rs.field(codeColumn).textOrEmpty().trimmed();
             row.name.place = ++place;
             row.type = typeColumn.isEmpty() ? QString() : rs.field(typeColumn).textOrEmpty().trimmed();
             // Measured as the maker will have them once the notice's other requests are done.
@@ -809,77 +807,43 @@ QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const C
     return printed;
 }
 
-std::vector<TextRoom> catalogueTextRoom(const Catalogue &catalogue)
+struct TextBoxes::Data
 {
-    // Makers' wordings of a leaf, a slab, a lining and an insulation, each longer than any box holds.
-    // Where a box's lines break changes how much of a text it holds, so each is read from every one
-    // of its words on, and a row's room is the least any of them leaves.
-    const QStringList wordings = {
-        u"Fábrica de ladrillo perforado acústico de ½ pie (24x11,5x10 cm) recibida con mortero de cemento M-7,5, con "
-        u"enlucido de yeso de 15 mm por la cara interior y bandas elásticas perimetrales de 10 mm, según ensayo de "
-        u"laboratorio acreditado nº 12,5/2023; tabiquería de ladrillo hueco doble de gran formato de 7 cm con guarnecido "
-        u"y enlucido de yeso"_s,
-        u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, con capa de "
-        u"compresión de hormigón armado de 5 cm, mallazo electrosoldado ME 15x15 Ø5-5 B500T y recrecido de mortero, canto "
-        u"total 25+5 cm, según ensayo acústico nº 1234/2023 del laboratorio acreditado"_s,
-        u"Trasdosado autoportante de placa de yeso laminado de 15 mm sobre perfilería metálica de 48 mm con lana mineral "
-        u"de 40 mm en la cámara, anclado al forjado con bandas elásticas perimetrales, según ensayo acústico nº 5678/2022 "
-        u"del laboratorio acreditado de la empresa"_s,
-        u"Aislamiento de poliestireno extruido XPS de 60 mm (λ = 0,034 W/mK) bajo mortero de cemento M-5, con lámina "
-        u"impermeable de PVC-P de 1,2 mm y geotextil de 150 g/m², sistema SATE según DITE 08/0271 y norma UNE-EN 13163"_s,
-    };
-    QStringList texts; // every wording from each of its words, each longer than any box holds
-    for (const QString &wording : wordings)
-        for (qsizetype from = 0; from >= 0; from = wording.indexOf(u' ', from + 1))
-            texts << wording.mid(from).trimmed() + u' ' + wording + u' ' + wording;
-    Texts joined;
+    std::vector<Print> prints;
+    Texts texts;
     Widths widths;
-    const std::vector<Print> prints = printsIn(catalogue);
-    std::map<const Print *, QHash<QString, bool>> measured;
-    std::vector<TextRoom> room;
-    for (const Element e : formulas::elements()) {
-        for (const int type : formulas::types(e)) {
-            const QStringList columns = formulas::columns(e, type);
-            qsizetype most = texts.front().size();
-            for (const Print &print : prints) {
-                if (print.element != e)
-                    continue;
-                const Measure measure(print, widths);
-                // Types whose formulas caption alike print the same texts: each measured once.
-                QHash<QString, bool> &known = measured[&print];
-                const auto whole = [&](const QString &text) {
-                    const auto found = known.constFind(text);
-                    return found != known.cend() ? *found : *known.insert(text, measure.whole(text));
-                };
-                for (const QString &text : texts) {
-                    QHash<QString, QString> values;
-                    for (const QString &c : columns)
-                        values.insert(c, text);
-                    // Most hold as much as another wording left: measured further only where not.
-                    qsizetype low = 0, high = most;
-                    if (whole(joined.text(print, type, values, most)))
-                        continue;
-                    while (low < high) {
-                        const qsizetype mid = (low + high + 1) / 2;
-                        if (whole(joined.text(print, type, values, mid)))
-                            low = mid;
-                        else
-                            high = mid - 1;
-                    }
-                    most = low;
-                }
-            }
-            const QString code = formulas::typeCode(e, type);
-            for (const QString &table : formulas::tables(e)) {
-                TextRoom &same = findOrAdd(room, [&](const TextRoom &r) { return r.table == table && r.columns == columns; },
-                                           {table, columns, {}, most});
-                same.characters = std::min(same.characters, most);
-                if (!code.isEmpty() && !same.types.contains(code))
-                    same.types << code;
-            }
-        }
-    }
-    return room;
+    std::vector<std::unique_ptr<Measure>> measures;
+    std::vector<QHash<QString, bool>> measured; // by box, what each text measured
+};
+
+TextBoxes::TextBoxes(const Catalogue &catalogue)
+    : d(std::make_unique<Data>())
+{
+    d->prints = printsIn(catalogue);
+    for (const Print &print : d->prints)
+        d->measures.push_back(std::make_unique<Measure>(print, d->widths));
+    d->measured.resize(d->prints.size());
+}
+
+TextBoxes::~TextBoxes() = default;
+
+std::size_t TextBoxes::size() const
+{
+    return d->prints.size();
+}
+
+formulas::Element TextBoxes::element(std::size_t box) const
+{
+    return d->prints[box].element;
+}
+
+bool TextBoxes::holds(std::size_t box, int type, const QHash<QString, QString> &values, qsizetype most)
+{
+    // Types whose formulas caption alike print the same texts: each measured once.
+    const QString text = d->texts.text(d->prints[box], type, values, most);
+    QHash<QString, bool> &known = d->measured[box];
+    const auto found = known.constFind(text);
+    return found != known.cend() ? *found : *known.insert(text, d->measures[box]->whole(text));
 }
 
 } // namespace reports

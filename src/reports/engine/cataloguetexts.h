@@ -7,11 +7,14 @@
 // shows for the row's solution type (formulas), the joins of a formula and the stamp's rules of
 // both report kinds, measured in the field's font, size and box.
 
+#include "formulas/formulas.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -22,12 +25,10 @@ namespace reports {
 
 class Catalogue;
 
-// A row of a catalogue table: its code (empty where the table or the row has none) and its place
-// in the table as stored, from 1; in a CutText, the columns of the row that hold its text, in the
-// order the pages join them.
+// A row of a catalogue table: its place in the table as stored, from 1; in a CutText, the columns
+// of the row that hold its text, in the order the pages join them.
 struct TextRow
 {
-    QString code;
     int place = 0;
     QStringList columns;
     bool operator==(const TextRow &) const = default;
@@ -59,17 +60,27 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
 // by "picture\nfield", the texts as "kind\ntext". These are the texts the check measures.
 QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const Catalogue &catalogue);
 
-// How long the texts of a catalogue row may be and print whole in every box that prints them:
-// the most characters each text of `columns` may have, all of them that long, for the solution
-// types `types` (their codes; none for a table without types), measured with makers' wordings,
-// wherever the lines of a box break.
-struct TextRoom
+// The boxes of the report pages that print catalogue texts, measured as the check measures them:
+// for those who measure how long a maker's texts may be. Boxes that print the same parts of a row
+// in the same font, size and room are one.
+class TextBoxes
 {
-    QString table;
-    QStringList columns;
-    QStringList types;
-    qsizetype characters = 0;
+public:
+    explicit TextBoxes(const Catalogue &catalogue);
+    ~TextBoxes();
+    TextBoxes(const TextBoxes &) = delete;
+    TextBoxes &operator=(const TextBoxes &) = delete;
+
+    std::size_t size() const;
+    // The element whose rows the box prints.
+    formulas::Element element(std::size_t box) const;
+    // Whether the box prints whole, in both report kinds, a row of the solution type whose columns
+    // hold `values`, each cut to its first `most` characters (-1: whole).
+    bool holds(std::size_t box, int type, const QHash<QString, QString> &values, qsizetype most = -1);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
 };
-std::vector<TextRoom> catalogueTextRoom(const Catalogue &catalogue);
 
 } // namespace reports
