@@ -29,7 +29,9 @@ Error::Error(const QString &message, const QString &detail)
     , m_message(message)
     , m_detail(detail)
 {
-    if (!detail.isEmpty())
+    if (!detail.isEmpty() && message.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(detail));
+    else if (!detail.isEmpty())
         std::fprintf(stderr, "%s\n  %s\n", qPrintable(message), qPrintable(detail));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/fileread.h"
 
+#include "platform/db/handle.h"
 #include "platform/db/privatefiles.h"
 #include "platform/db/wholecheck.h"
 
@@ -29,21 +30,12 @@ namespace db::fileread {
 namespace {
 
 using What = ReadFailure::What;
+using read::Handle;
 
 [[noreturn]] void fail(What what, const QString &file, int error = 0, const QString &detail = {})
 {
     throw ReadError(ReadFailure{what, file, error, detail});
 }
-
-// A connection, or the copy, that closes itself.
-struct Handle
-{
-    sqlite3 *db = nullptr;
-    Handle() = default;
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    ~Handle() { sqlite3_close(db); }
-};
 
 // SQLite's bytes for a database image, freed unless given away.
 struct Bytes

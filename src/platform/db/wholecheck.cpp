@@ -1,5 +1,7 @@
 #include "platform/db/wholecheck.h"
 
+#include "platform/db/handle.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -15,15 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace db::read {
 
 namespace {
-
-struct Handle
-{
-    sqlite3 *db = nullptr;
-    Handle() = default;
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-    ~Handle() { sqlite3_close(db); }
-};
 
 // The orders of texts and the functions the check met that this program does not know, each
 // stood in for: their names, in lower case as SQLite compares them.
