@@ -144,8 +144,10 @@ int rootPage(const QString &path, const char *name)
     return page;
 }
 
-// Files that are not a catalogue are told at once, each as what it is, and stay as they were.
-TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldAtOnce)
+// Files that are not a catalogue are told each as what it is, and stay as they were: at once, or,
+// where a truncation under way could show the file so (empty, or shorter than its header says),
+// once it was watched unchanged for a moment.
+TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -163,25 +165,26 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldAtOnce)
         {dir.filePath(u"carpeta.sqlite"_s), "Folder carpeta.sqlite"},
         {pipe, "NotAFile tuberia.sqlite"},
         {write(u"texto.sqlite"_s, QByteArray("Esto no es una base de datos.\n").repeated(100)), "NotADatabase texto.sqlite"},
-        {write(u"vacio.sqlite"_s, {}), "Empty vacio.sqlite"},
+        {write(u"vacio.sqlite"_s, {}), "Empty vacio.sqlite tras esperar"},
         {write(u"unbyte.sqlite"_s, whole.left(1)), "NotADatabase unbyte.sqlite"},
         {write(u"cabecera.sqlite"_s, whole.left(99)), "NotADatabase cabecera.sqlite"},
-        {write(u"pagina.sqlite"_s, whole.left(4096)), "CutShort pagina.sqlite"},
-        {write(u"menos1.sqlite"_s, whole.chopped(1)), "CutShort menos1.sqlite"},
-        {write(u"menos2.sqlite"_s, whole.chopped(2)), "CutShort menos2.sqlite"},
-        {write(u"menos3.sqlite"_s, whole.chopped(3)), "CutShort menos3.sqlite"},
-        {write(u"antiguo.sqlite"_s, untrusted.chopped(1)), "CutShort antiguo.sqlite"},
+        {write(u"pagina.sqlite"_s, whole.left(4096)), "CutShort pagina.sqlite tras esperar"},
+        {write(u"menos1.sqlite"_s, whole.chopped(1)), "CutShort menos1.sqlite tras esperar"},
+        {write(u"menos2.sqlite"_s, whole.chopped(2)), "CutShort menos2.sqlite tras esperar"},
+        {write(u"menos3.sqlite"_s, whole.chopped(3)), "CutShort menos3.sqlite tras esperar"},
+        {write(u"antiguo.sqlite"_s, untrusted.chopped(1)), "CutShort antiguo.sqlite tras esperar"},
     };
     const auto before = folderState(dir.path());
     for (const auto &[file, expected] : cases) {
         SCOPED_TRACE(expected);
         const ChildRun run = boundedInChild([&file](QByteArray &out) {
             const auto clock = std::make_shared<CountingClock>();
-            out = QByteArray::fromStdString(valuesIn(file, nullptr, clock) + " esperas=" + std::to_string(clock->sleeps));
+            const std::string told = valuesIn(file, nullptr, clock);
+            out = QByteArray::fromStdString(told + (clock->sleeps ? " tras esperar" : ""));
             return 0;
         });
         ASSERT_TRUE(run.exited) << "the read did not end";
-        EXPECT_EQ(run.told.toStdString(), expected + " esperas=0");
+        EXPECT_EQ(run.told.toStdString(), expected);
     }
     EXPECT_EQ(folderState(dir.path()), before);
     // What lies past the pages the header gives is not read: a hole of a gigabyte after them, or
@@ -793,7 +796,15 @@ protected:
             EXPECT_EQ(r.outcome.find("rows of"), std::string::npos) << "rows of one catalogue under the other's digest";
             EXPECT_EQ(r.outcome.find("a query failed"), std::string::npos);
             if (r.outcome != "whole" && r.outcome != "BeingWritten") {
-                EXPECT_TRUE(stalledDuring(r.began - 4 * second, r.ended)) << "a file being written was used or refused";
+                std::string around;
+                for (const PlainCopies::Write &w : writes) {
+                    if (w.ended >= r.began - 5 * second && w.began <= r.ended + second)
+                        around += "\n  abs " + std::to_string(w.began / 1'000'000) + " copy " + std::to_string(w.copy) + " " + std::to_string((w.began - r.began) / 1'000'000)
+                                  + ".." + std::to_string((w.ended - r.began) / 1'000'000) + " ms";
+                }
+                EXPECT_TRUE(stalledDuring(r.began - 4 * second, r.ended))
+                    << "a file being written was used or refused; the read took " << (r.ended - r.began) / 1'000'000
+                    << " ms; writes from its start:" << around;
             }
         }
         db::Connection conn;

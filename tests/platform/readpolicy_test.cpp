@@ -190,19 +190,49 @@ TEST(ReadPolicy, AFileStillChangingWhenTheWaitIsOverIsToldAsBeingWritten)
 }
 
 // What a read of a quiet file that did not change finds is told at once: a file of one byte is not
-// a database, whatever is left of the wait.
-TEST(ReadPolicy, AFailureOfAFileThatDidNotChangeIsToldAtOnce)
+// a database, whatever is left of the wait. A file that looks empty or cut short is told once it
+// was watched unchanged for the quiet time: a truncation under way shows it so, its change time not
+// moved yet.
+TEST(ReadPolicy, AFailureOfAFileThatDidNotChangeIsToldAtOnceOrOnceWatched)
 {
-    for (const ReadFailure::What what : {ReadFailure::What::NotADatabase, ReadFailure::What::Empty,
-                                         ReadFailure::What::CutShort, ReadFailure::What::Damaged}) {
+    const std::pair<ReadFailure::What, qint64> cases[] = {
+        {ReadFailure::What::NotADatabase, 0},
+        {ReadFailure::What::Damaged, 0},
+        {ReadFailure::What::Empty, 1 * s},
+        {ReadFailure::What::CutShort, 1 * s},
+    };
+    for (const auto &[what, watched] : cases) {
         SCOPED_TRACE(db::nameOf(what));
         TestClock clock;
         TestFile file(clock, 3600 * s);
         const Outcome out = run(clock, file, [what](Schedule &, int) -> bool { failWith(what); });
         EXPECT_EQ(out.told, what);
-        EXPECT_EQ(out.attempts, 1);
-        EXPECT_EQ(clock.slept, 0);
+        EXPECT_EQ(out.attempts, watched ? 2 : 1);
+        EXPECT_GE(clock.slept, watched);
+        EXPECT_LT(clock.slept, watched + Rules().pollNs);
     }
+}
+
+// A copy that empties the file first: for a moment the file is empty and its change time old. The
+// read waits for it, and gets the catalogue the copy writes.
+TEST(ReadPolicy, ATruncationUnderWayIsNeverToldAsAnEmptyFile)
+{
+    TestClock clock;
+    TestFile file(clock, 3600 * s);
+    file.state.file.size = 0; // emptied; the times follow later
+    clock.meanwhile = [&] {
+        if (clock.steady >= 300 * ms && clock.steady < 320 * ms) {
+            file.write();
+            file.state.file.size = 400'000;
+        }
+    };
+    const Outcome out = run(clock, file, [&](Schedule &, int) -> bool {
+        if (file.state.file.size == 0)
+            failWith(ReadFailure::What::Empty);
+        return true;
+    });
+    EXPECT_FALSE(out.told.has_value()) << db::nameOf(*out.told);
+    EXPECT_GE(out.attemptedAt.back(), 1300 * ms);
 }
 
 // Another program's lock, held for the whole wait, is told as the lock, whether or not it writes
