@@ -842,6 +842,15 @@ TEST_F(DatabaseCheck, RowsAreNumberedAsStoredWhateverTheIndexes)
         {"with an index over the linings", tabs + u"CREATE INDEX forros ON RI_PL_Hori (c5, c10);"_s, told},
         {"with an index over every column", tabs + u"CREATE INDEX todo ON RI_PL_Hori (c5, c10, Campo1, Campo2, Campo3, "
                                                    "Campo4, c1, c2, c3, c4, c6, c7, c8, c9);"_s, told},
+        // Stored last by the key, rowid 1 to 4 and 13 are nº 45 to 48 and 36.
+        {"stored WITHOUT ROWID by a descending key",
+         u"CREATE TABLE copia (Orden INTEGER, Campo1 TEXT COLLATE NOCASE, Campo2 TEXT COLLATE NOCASE, Campo3 TEXT COLLATE "
+         "NOCASE, Campo4 TEXT COLLATE NOCASE, c1 INTEGER, c2 INTEGER, c3 INTEGER, c4 INTEGER, c5 TEXT COLLATE NOCASE, c6 "
+         "INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 TEXT COLLATE NOCASE, PRIMARY KEY (Orden DESC)) WITHOUT ROWID; "
+         "INSERT INTO copia SELECT rowid, * FROM RI_PL_Hori; DROP TABLE RI_PL_Hori; ALTER TABLE copia RENAME TO "
+         "RI_PL_Hori; UPDATE RI_PL_Hori SET c5 = c5 || char(9) WHERE Orden IN (1, 2, 3, 4, 13);"_s,
+         u"En la base de datos, la columna c5 de la tabla RI_PL_Hori, filas nº 36 y 45 a 48, tiene un tabulador al final "
+         "del texto «No necesario».\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
