@@ -148,8 +148,7 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
             const QString saved = text::savedField(rs, u"t%1"_s.arg(i));
             row.texts << saved;
             const QHash<QString, qsizetype> *cut = cutIn[size_t(i)];
-            const auto keep = cut ? cut->constFind(saved) : QHash<QString, qsizetype>::const_iterator();
-            row.cut << (cut && keep != cut->cend() ? text::firstCharacters(saved, *keep) : saved);
+            row.cut << (cut && cut->contains(saved) ? text::firstCharacters(saved, cut->value(saved)) : saved);
         }
         if (row.cut != row.texts)
             changed.push_back(rows.size());
