@@ -6,6 +6,7 @@
 #include "shell/words.h"
 
 #include "platform/db/database.h"
+#include "platform/text/storedtext.h"
 
 #include <QHash>
 
@@ -80,32 +81,40 @@ ChooserList chooserList(const ChoiceLists &lists)
 }
 
 // One pass over the rows of a list: each set of texts that more than one row holds, read as the
-// lists read them (db::readingKey), told in `found` with the codes of those rows.
+// lists read them (db::readingKey) once saved as the notice asks (text::savedField), told in `found`
+// with the codes of those rows.
 void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &found)
 {
     const QStringList &columns = list.columns;
     struct Choice
     {
-        QStringList texts; // as its first row holds them
+        QStringList texts;    // as its first row holds them, saved as the notice asks
+        QStringList read;     // the same as stored, as the lists read them
+        bool apart = false;   // some rows read apart as stored: alike only once saved
         QStringList codes;
     };
     std::vector<Choice> choices; // in the order of their first rows
     QHash<QStringList, size_t> index;
-    for (db::RecordSet rs = cnn.execute(listRowsQuery(list)); !rs.eof(); rs.moveNext()) {
+    for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list)); !rs.eof(); rs.moveNext()) {
         QStringList texts;
         QStringList key;
-        // A text with a blank at either end or a hidden character is told as a wrong value; here it
-        // is another text.
+        QStringList read;
+        // A text with a blank at either end or a hidden character is told as a wrong value too; the
+        // rows it would read alike with once mended are told here at once.
         for (qsizetype i = 0; i < columns.size(); ++i) {
-            texts << valueText(rs.field(u"t%1"_s.arg(i)));
+            const QString field = u"t%1"_s.arg(i);
+            texts << text::savedField(rs, field);
             key << db::readingKey(texts.back());
+            const QString stored = valueText(rs.field(field));
+            read << (stored == texts.back() ? key.back() : db::readingKey(stored));
         }
         const auto known = index.constFind(key);
         const size_t at = known != index.constEnd() ? *known : choices.size();
         if (at == choices.size()) {
             index.insert(key, at);
-            choices.push_back({texts, {}});
+            choices.push_back({texts, read, false, {}});
         }
+        choices[at].apart = choices[at].apart || read != choices[at].read;
         // A code given to several rows is told as a repeated code.
         const QString code = valueText(rs.field(u"codigo"_s));
         QStringList &codes = choices[at].codes;
@@ -119,8 +128,10 @@ void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &f
         if (choice.codes.size() < 2)
             continue;
         choice.codes.sort();
-        found << u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s.arg(
-            list.table, listInWords(choice.codes), choice.texts.join(u" / "_s), where);
+        found << (choice.apart ? u"la tabla %1 tiene las filas %2 con %3 en %4 una vez guardadas como pide este aviso: las "
+                                 u"listas las mostrarían como una sola opción"_s
+                               : u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s)
+                     .arg(list.table, listInWords(choice.codes), choice.texts.join(u" / "_s), where);
     }
 }
 
@@ -148,12 +159,13 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut)
     return all;
 }
 
-QString listRowsQuery(const ChooserList &list)
+QString listRowsQuery(db::Connection &cnn, const ChooserList &list)
 {
     QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
     for (qsizetype i = 0; i < list.columns.size(); ++i)
         selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
-    return u"SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid"_s.arg(selected.join(u", "_s), list.table, list.rows);
+    return u"SELECT %1 FROM \"%2\" WHERE %3 %4"_s.arg(selected.join(u", "_s), list.table, list.rows,
+                                                       db::storedOrder(cnn, list.table));
 }
 
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)

@@ -53,10 +53,12 @@ QString textInWords(const reports::CutText &c, const std::vector<RowRef> &named)
     for (const QString &place : c.places)
         where << u"en "_s + place;
     return u"%1 el texto %2, de %3 caracteres, que no cabe entero %4: caben %5"_s.arg(
-        held, quotedText(c.text), QString::number(c.text.size()), listInWords(where, u" ni "_s), QString::number(c.fits));
+        held, quotedText(c.text), QString::number(text::characterCount(c.text)), listInWords(where, u" ni "_s),
+        QString::number(c.fits));
 }
 
-// How many characters of each text told too long are kept: by table and column, then by text.
+// How many characters of each text told too long are kept (text::characterCount): by table and
+// column, then by text.
 using Cuts = QHash<QString, QHash<QString, qsizetype>>;
 
 QString columnKey(const QString &table, const QString &column)
@@ -79,7 +81,7 @@ bool allAlike(const QStringList &a, const QStringList &b)
     return true;
 }
 
-// The characters the texts of the rows begin with that read alike in all of them.
+// The characters the texts of the rows begin with that read alike in all of them, in UTF-16 units.
 qsizetype alikeFor(const std::vector<const ListedRow *> &rows, qsizetype column)
 {
     const QString &first = rows.front()->texts[column];
@@ -96,6 +98,8 @@ qsizetype alikeFor(const std::vector<const ListedRow *> &rows, qsizetype column)
         else
             high = mid - 1;
     }
+    if (low > 0 && first[low - 1].isHighSurrogate()) // half a character reads alike with another's half
+        --low;
     return low;
 }
 
@@ -110,10 +114,10 @@ QString apartInWords(const ChooserList &list, const std::vector<const ListedRow 
                                         [&](const ListedRow *r) { return !db::readAlike(r->texts[i], rows.front()->texts[i]); });
         if (!differ)
             continue;
-        kept = rows.front()->cut[i].size();
+        kept = text::characterCount(rows.front()->cut[i]);
         for (const ListedRow *r : rows)
-            kept = std::min(kept, r->cut[i].size());
-        const QString from = QString::number(alikeFor(rows, i) + 1);
+            kept = std::min(kept, text::characterCount(r->cut[i]));
+        const QString from = QString::number(text::characterCount(rows.front()->texts[i].left(alikeFor(rows, i))) + 1);
         each << (each.isEmpty() ? u"sus textos de %1 solo se distinguen a partir del carácter %2, y caben %3"_s
                                 : u"los de %1, a partir del carácter %2, y caben %3"_s)
                     .arg(list.columns[i], from, QString::number(kept));
@@ -137,14 +141,14 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
         return;
     std::vector<ListedRow> rows;
     std::vector<size_t> changed; // the rows a cut changes
-    for (db::RecordSet rs = cnn.execute(listRowsQuery(list)); !rs.eof(); rs.moveNext()) {
+    for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list)); !rs.eof(); rs.moveNext()) {
         ListedRow row{rs.field(u"codigo"_s).textOrEmpty(), {}, {}};
         for (qsizetype i = 0; i < list.columns.size(); ++i) {
             // As the cuts were told: of the texts saved as the notice asks.
             const QString saved = text::savedField(rs, u"t%1"_s.arg(i));
             row.texts << saved;
-            const qsizetype keep = cutIn[size_t(i)] ? cutIn[size_t(i)]->value(saved, saved.size()) : saved.size();
-            row.cut << saved.left(keep);
+            const QHash<QString, qsizetype> *cut = cutIn[size_t(i)];
+            row.cut << (cut && cut->contains(saved) ? text::firstCharacters(saved, cut->value(saved)) : saved);
         }
         if (row.cut != row.texts)
             changed.push_back(rows.size());

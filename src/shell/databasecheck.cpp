@@ -470,22 +470,47 @@ QString encodingProblem(const db::StoredBytes &stored)
     return {};
 }
 
+// Problems of one value in one entry, each about the text as the maker has it once the ones before
+// are mended: "tiene A, y B" ("tiene el texto «…» guardado en UTF-16, no en UTF-8, y un guion
+// opcional, U+00AD, entre …").
+QString oneEntry(const QStringList &told)
+{
+    QStringList parts;
+    for (const QString &problem : told)
+        parts << (parts.isEmpty() || !problem.startsWith(u"tiene "_s) ? problem : problem.mid(6));
+    return listInWords(parts, u", y "_s);
+}
+
 // What is wrong with a text the program reads, as the notice tells it; empty for nothing: how it is
 // stored, its hidden characters, and for a text it compares, its blanks, its marks written apart
 // from their letters (shell::separateMarksIn) and whether the program knows it. They are looked at
-// here rather than in SQL, which keeps the check's queries short.
+// here rather than in SQL, which keeps the check's queries short. Each is told of the text as the
+// earlier requests leave it (a text in UTF-16 as it spells there, without its hidden characters),
+// so that one notice asks all that a catalogue needs.
 // `listed`: the row's chooser page lists the text (Need::Listed).
 QString textProblem(const ColumnRule &rule, const db::Value &value, const db::StoredBytes &stored, bool listed)
 {
     const bool required = rule.need == Need::Text || rule.need == Need::TypeCode || rule.need == Need::SlabType
                           || (rule.need == Need::Listed && listed);
-    if (const QString encoding = encodingProblem(stored); !encoding.isEmpty())
-        return stored.blob ? encoding + u", "_s + neededText(rule, required) : encoding;
-    const QString text = valueText(value);
-    if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty())
-        return hidden;
+    QStringList told;
+    QString text = valueText(value);
+    if (const QString encoding = encodingProblem(stored); !encoding.isEmpty()) {
+        if (stored.blob)
+            return encoding + u", "_s + neededText(rule, required);
+        // Bytes that are not UTF-8 read as the letters the maker meant only once saved again.
+        text = utf16Text(stored.bytes);
+        if (text.isEmpty())
+            return encoding;
+        told << encoding;
+    }
+    if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty()) {
+        told << hidden;
+        text = text::withoutHiddenCharacters(text);
+        if (text.trimmed().isEmpty()) // told as holding nothing else
+            return oneEntry(told);
+    }
     if (rule.need == Need::Printed)
-        return {};
+        return oneEntry(told);
     const auto [from, to] = blankFree(text);
     if (from == to) {
         if (text.isEmpty())
@@ -495,16 +520,19 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, const db::St
     if (from > 0 || to < text.size()) {
         const qsizetype count = from > 0 && to < text.size() ? 2 : from + text.size() - to;
         const QString where = from == 0 ? u"al final"_s : to == text.size() ? u"al principio"_s : u"al principio y al final"_s;
-        return u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
+        told << u"tiene %1 %2 del texto \u00ab%3\u00bb"_s.arg(
             count == 1 ? u"un espacio en blanco"_s : u"espacios en blanco"_s, where, text.mid(from, to - from));
+        text = text.mid(from, to - from);
     }
     // A text the program finds by its exact characters would not be found written otherwise.
-    if (const QString marks = separateMarksIn(text); !marks.isEmpty())
-        return marks;
+    if (const QString marks = separateMarksIn(text); !marks.isEmpty()) {
+        told << marks;
+        text = text.normalized(QString::NormalizationForm_C);
+    }
     if (!rule.known.isEmpty()
         && std::none_of(rule.known.begin(), rule.known.end(), [&text](const QString &code) { return db::sameText(text, code); }))
-        return u"tiene el código \u00ab%1\u00bb, que no es %2"_s.arg(text, rule.unknownWords);
-    return {};
+        told << u"tiene el código \u00ab%1\u00bb, que no es %2"_s.arg(text, rule.unknownWords);
+    return oneEntry(told);
 }
 
 // A quick test for the usual text, in UTF-8: one of printable ASCII characters and plain blanks, or

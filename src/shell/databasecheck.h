@@ -62,8 +62,10 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // the steps offer for that table (FC01 to FC28, ...), or a slab type outside those the searches
 // know (searches::slabTypeNames). In table order, then column, each in Spanish naming the column,
 // the table, the rows and the value (bytes that are not UTF-8 and hidden characters written by
-// their codes, shell/hiddencharacters.h): one problem a column in a row, the rows of a column with
-// the same problem named together ("filas nº 1 a 108"). A row is named by its code, or its key
+// their codes, shell/hiddencharacters.h): one entry a column in a row, telling each of its problems
+// as the text is once the ones before are mended (a text in UTF-16 as it spells there, then without
+// its hidden characters, then without its end blanks), the rows of a column with the same problem
+// named together ("filas nº 1 a 108"). A row is named by its code, or its key
 // columns, and by its place as well where it has none, shares them or they hold such a code; a
 // combination by its number and its place.
 QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
@@ -80,10 +82,11 @@ QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftO
 QString rowsListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
-// the same texts in every list its page fills, read as the lists read them (db::readingKey); a
-// text with a blank at either end is a wrong value of its own): the user could never choose which
-// of them the design takes. In table order, each in Spanish naming the table, the subtype codes, the columns
-// and their texts; the tables of `leftOut` left out, as above.
+// the same texts in every list its page fills, read as the lists read them (db::readingKey)), or
+// will once saved as the notice asks (text::savedField: rows whose texts differ only by a hidden
+// character, a blank at an end or their encoding, each told as a wrong value too): the user could
+// never choose which of them the design takes. In table order, each in Spanish naming the table, the
+// subtype codes, the columns and their texts; the tables of `leftOut` left out, as above.
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
 // The lists of a catalogue's chooser page that must tell its rows apart: the rows they take (an SQL
@@ -96,9 +99,9 @@ struct ChooserList
 };
 // Every such list but those of the tables in `leftOut` (lower case), in table order.
 std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut = {});
-// The query of a list's rows in table order: the subtype code as "codigo", the texts of its columns
-// as "t0", "t1", ...
-QString listRowsQuery(const ChooserList &list);
+// The query of a list's rows in the order the table stores them (db::storedOrder): the subtype code
+// as "codigo", the texts of its columns as "t0", "t1", ...
+QString listRowsQuery(db::Connection &cnn, const ChooserList &list);
 
 // The catalogue texts a report box cannot print whole (reports::cutCatalogueTexts), as the notice
 // tells them: each text once, as it will be saved once the notice's other requests are done

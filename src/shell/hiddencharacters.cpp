@@ -171,14 +171,11 @@ QString hiddenCharactersIn(const QString &text, const QString &needed)
 {
     const QList<char32_t> points = codePoints(text);
     QList<qsizetype> at; // where the hidden characters are
-    QList<char32_t> kept;
     QList<char32_t> seen; // in the order met
     QList<qsizetype> counts;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        if (!isHiddenCharacter(points[i])) {
-            kept << points[i];
+        if (!isHiddenCharacter(points[i]))
             continue;
-        }
         at << i;
         if (const qsizetype k = seen.indexOf(points[i]); k >= 0) {
             ++counts[k];
@@ -195,25 +192,34 @@ QString hiddenCharactersIn(const QString &text, const QString &needed)
         each << hiddenNamed(seen[k], counts[k]);
     // A code told after a name closes with a comma before the last name ("…, U+00A0, y un tabulador").
     const QString which = listInWords(each, each.size() > 1 && each[each.size() - 2].contains(u"U+"_s) ? u", y "_s : u" y "_s);
-    const QString rest = fromCodePoints(kept);
+    // As the maker saves it: a blank where one separated two words (text::withoutHiddenCharacters).
+    const QString rest = text::withoutHiddenCharacters(text);
     if (rest.trimmed().isEmpty())
         return u"tiene solo %1%2, %3"_s.arg(which, rest.isEmpty() ? QString() : u" y espacios en blanco"_s, needed);
 
-    // A hidden character is at the start (or end) when only hidden ones come before (after) it.
-    const qsizetype leading = std::find_if_not(points.begin(), points.end(), isHiddenCharacter) - points.begin();
-    const qsizetype trailing = std::find_if_not(points.rbegin(), points.rend(), isHiddenCharacter) - points.rbegin();
-    const bool atStart = leading > 0;
-    const bool atEnd = trailing > 0;
-    const bool inside = at.size() > leading + trailing;
+    // A hidden character is at the start (or end) when only blanks and hidden ones come before (after) it.
+    const auto blankOrHidden = [](char32_t c) { return c == U' ' || isHiddenCharacter(c); };
+    const qsizetype first = std::find_if_not(points.begin(), points.end(), blankOrHidden) - points.begin();
+    const qsizetype last = points.size() - (std::find_if_not(points.rbegin(), points.rend(), blankOrHidden) - points.rbegin());
+    const bool atStart = at.front() < first;
+    const bool atEnd = at.back() >= last;
+    QList<qsizetype> inside;
+    for (const qsizetype i : at)
+        if (i > first && i < last)
+            inside << i;
     const QString comma = each.back().contains(u"U+"_s) ? u","_s : QString();
-    if (!inside)
+    if (inside.isEmpty())
         return u"tiene %1%2 %3 del texto \u00ab%4\u00bb"_s.arg(
             which, comma, atStart && atEnd ? u"al principio y al final"_s : atStart ? u"al principio"_s : u"al final"_s,
             rest);
-    if (at.size() == 1)
-        return u"tiene %1%2 entre \u00ab%3\u00bb y \u00ab%4\u00bb"_s.arg(
-            which, comma, fromCodePoints(points.mid(0, at[0])), fromCodePoints(points.mid(at[0] + 1)));
-    return u"tiene %1%2 en el texto \u00ab%3\u00bb"_s.arg(which, comma, rest);
+    const bool blank = std::any_of(inside.begin(), inside.end(), [&points](qsizetype i) { return readsAsBlank(points[i]); });
+    // One run of them, a line break written as a carriage return and a line feed too, is told by what it stands between.
+    if (inside.size() == at.size() && at.back() - at.front() + 1 == at.size())
+        return u"tiene %1%2 entre \u00ab%3\u00bb y \u00ab%4\u00bb%5"_s.arg(
+            which, comma, fromCodePoints(points.mid(0, at.front())), fromCodePoints(points.mid(at.back() + 1)),
+            blank ? u", en lugar de un espacio en blanco"_s : QString());
+    return u"tiene %1%2 en el texto \u00ab%3\u00bb%4"_s.arg(
+        which, comma, rest, blank ? u", con un espacio en blanco en su lugar entre palabras"_s : QString());
 }
 
 ShownText shownText(QByteArrayView bytes)

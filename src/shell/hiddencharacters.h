@@ -16,6 +16,7 @@ using text::bytesNotUtf8;
 using text::codePoints;
 using text::isCatalogueCharacter;
 using text::isHiddenCharacter;
+using text::readsAsBlank;
 using text::utf16Text;
 
 // Where the text lies between the plain blanks at its ends: from its first other character to
@@ -48,9 +49,11 @@ constexpr char16_t separateMarkWords[] = u" aparte, U+";
 constexpr char16_t composedFormWords[] = u"en forma compuesta";
 
 // What a notice says of the text's hidden characters, naming each and where it is ("tiene un
-// tabulador al final del texto «LH(7-9)»", "tiene un espacio de no separación, U+00A0, entre «MT»
-// y «01»"); `needed` ends it where the text holds nothing else ("donde se necesita un texto").
-// Empty when the text has none.
+// tabulador al final del texto «LH(7-9)»", "tiene un guion opcional, U+00AD, entre «TC» y «21»"),
+// and that one reading as a blank between two words stands for a blank ("tiene un espacio de no
+// separación, U+00A0, entre «MT» y «01», en lugar de un espacio en blanco"): the text is quoted as
+// the maker saves it (text::withoutHiddenCharacters). `needed` ends it where the text holds
+// nothing else ("donde se necesita un texto"). Empty when the text has none.
 QString hiddenCharactersIn(const QString &text, const QString &needed);
 
 } // namespace shell

@@ -38,34 +38,35 @@ QString namingSelect(const QStringList &naming)
 
 QString rowsInWords(const std::vector<RowRef> &rows)
 {
-    const bool one = rows.size() == 1;
-    if (rows.front().kind == RowRef::Combination) {
-        QStringList numbers;
-        QStringList places;
-        for (const RowRef &row : rows) {
-            numbers << row.name;
-            places << row.place;
-        }
-        return one ? u"combinación %1, fila nº %2"_s.arg(numbers[0], places[0])
-                   : u"combinaciones %1, filas nº %2"_s.arg(runsInWords(numbers), runsInWords(places));
-    }
+    QStringList numbers;    // of the combinations
+    QStringList numbered;   // their places
     QStringList names;      // of the rows named by their names alone
     QStringList places;     // of the others
     QStringList placeNames; // of those named by their places as well
     for (const RowRef &row : rows) {
-        if (row.kind == RowRef::Named) {
+        if (row.kind == RowRef::Combination) {
+            numbers << row.name;
+            numbered << row.place;
+        } else if (row.kind == RowRef::Named) {
             names << row.name;
-            continue;
+        } else {
+            places << row.place;
+            if (row.kind == RowRef::NamedAndPlaced)
+                placeNames << row.name;
         }
-        places << row.place;
-        if (row.kind == RowRef::NamedAndPlaced)
-            placeNames << row.name;
     }
+    QStringList parts;
+    if (!numbers.isEmpty())
+        parts << (numbers.size() == 1 ? u"combinación %1, fila nº %2"_s.arg(numbers[0], numbered[0])
+                                      : u"combinaciones %1, filas nº %2"_s.arg(runsInWords(numbers), runsInWords(numbered)));
     if (!places.isEmpty()) {
         const bool oneName = placeNames.size() == places.size() && placeNames.count(placeNames[0]) == placeNames.size();
         names << u"nº "_s + runsInWords(places) + (oneName ? u" (%1)"_s.arg(placeNames[0]) : QString());
     }
-    return (one ? u"fila "_s : u"filas "_s) + listInWords(names);
+    if (!names.isEmpty())
+        parts << (rows.size() - numbers.size() == 1 ? u"fila "_s : u"filas "_s) + listInWords(names);
+    // A combination's place is told after a comma: the rows after it stand apart.
+    return listInWords(parts, u", y "_s);
 }
 
 QSet<QString> columnsOf(db::Connection &cnn, const QString &table)

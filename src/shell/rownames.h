@@ -33,7 +33,8 @@ struct RowRef
 // Rows in words: one as "fila FC05.1", several at once ("filas FC05.1 y FC05.2", "filas nº 1 a
 // 108", "combinaciones 1 a 3, filas nº 1 a 3"). Rows named by their places as well are named by
 // their places alone, and the name they all share ("filas nº 8 y 9 (FC05.1)"); rows named the two
-// ways, by their names first ("filas PV01.1 y nº 5").
+// ways, by their names first ("filas PV01.1 y nº 5"); combinations before other rows
+// ("combinación 5, fila nº 3, y fila nº 7"). Empty for no row.
 QString rowsInWords(const std::vector<RowRef> &rows);
 
 // The table's column names in lower case, as the database matches them.

@@ -278,8 +278,8 @@ TEST_F(DatabaseTest, TextsAreReadAsStored)
 }
 
 // The stored order reads a table's rows as the file stores them, the order a database browser lists
-// them in, whatever index would serve the query first; a table WITHOUT ROWID by its key, a view as
-// it gives them.
+// them in, whatever index would serve the query first; a table WITHOUT ROWID by its key as declared
+// (descending, by another collation), a view as it gives them.
 TEST_F(DatabaseTest, TheStoredOrderIsTheFilesWhateverTheIndexes)
 {
     conn.close();
@@ -287,7 +287,11 @@ TEST_F(DatabaseTest, TheStoredOrderIsTheFilesWhateverTheIndexes)
                       "('m', '3'); CREATE INDEX Textos ON Filas (Texto, Otro); "
                       "CREATE TABLE Numeradas (rowid TEXT, Texto TEXT); INSERT INTO Numeradas VALUES ('2', 'z'), ('1', 'a'); "
                       "CREATE TABLE Claves (Clave INTEGER PRIMARY KEY, Texto TEXT) WITHOUT ROWID; "
-                      "INSERT INTO Claves VALUES (2, 'z'), (1, 'a'); CREATE VIEW Vista AS SELECT Texto FROM Filas;"_s);
+                      "INSERT INTO Claves VALUES (2, 'z'), (1, 'a'); CREATE VIEW Vista AS SELECT Texto FROM Filas; "
+                      "CREATE TABLE Bajando (Clave INTEGER, Texto TEXT, PRIMARY KEY (Clave DESC)) WITHOUT ROWID; "
+                      "INSERT INTO Bajando VALUES (1, 'a'), (3, 'z'), (2, 'm'); "
+                      "CREATE TABLE Letras (Clave TEXT, Otra INTEGER, Texto TEXT, PRIMARY KEY (Clave COLLATE NOCASE DESC, Otra)) "
+                      "WITHOUT ROWID; INSERT INTO Letras VALUES ('B', 2, 'b2'), ('a', 1, 'a1'), ('C', 1, 'c1'), ('B', 1, 'b1');"_s);
     conn.open(path);
     const auto texts = [this](const QString &table) {
         QStringList read;
@@ -298,6 +302,8 @@ TEST_F(DatabaseTest, TheStoredOrderIsTheFilesWhateverTheIndexes)
     EXPECT_EQ(texts(u"Filas"_s), (QStringList{u"z"_s, u"a"_s, u"m"_s}));
     EXPECT_EQ(texts(u"numeradas"_s), (QStringList{u"z"_s, u"a"_s}));
     EXPECT_EQ(texts(u"Claves"_s), (QStringList{u"a"_s, u"z"_s}));
+    EXPECT_EQ(texts(u"Bajando"_s), (QStringList{u"z"_s, u"m"_s, u"a"_s}));
+    EXPECT_EQ(texts(u"Letras"_s), (QStringList{u"c1"_s, u"b1"_s, u"b2"_s, u"a1"_s}));
     EXPECT_EQ(db::storedOrder(conn, u"Vista"_s), QString());
     EXPECT_EQ(texts(u"Vista"_s).size(), 3);
 }

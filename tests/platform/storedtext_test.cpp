@@ -33,13 +33,42 @@ TEST(StoredText, TheTextIsAsTheMakerSavesItDoingWhatTheNoticeAsks)
         {"bytes of Latin-1, its letters", QByteArray("Bovedilla cer\xE1mica"), u"Bovedilla cerámica"_s},
         {"soft hyphens and a zero-width space taken out",
          u"Forja\u00ADdo de hormi\u00ADgón\u200B con bovedilla"_s.toUtf8(), u"Forjado de hormigón con bovedilla"_s},
-        {"a no-break space and a tab taken out", u"TIPO\u00A0B\t"_s.toUtf8(), u"TIPOB"_s},
+        {"a no-break space between words a blank, a tab at the end out", u"TIPO\u00A0B\t"_s.toUtf8(), u"TIPO B"_s},
+        {"a tab, a line break, a no-break space and a blank between two words, one blank",
+         u"LHGF(5-6)\t\r\nplaca \u00A0de 15\u202Fmm\u2028y"_s.toUtf8(), u"LHGF(5-6) placa de 15 mm y"_s},
+        {"a soft hyphen between blanks taken out, the blanks kept", u"placa \u00AD de"_s.toUtf8(), u"placa  de"_s},
+        {"UTF-16 with a soft hyphen, a no-break space and a tab, little-endian without a byte-order mark",
+         encoded(QStringEncoder::Utf16LE, u"ma\u00ADsa\u00A0≥ 480\tΔρ λ"_s), u"masa ≥ 480 Δρ λ"_s},
+        {"the same, big-endian after its byte-order mark",
+         encoded(QStringEncoder::Utf16BE, u"ma\u00ADsa\u00A0≥ 480\tΔρ λ"_s, true), u"masa ≥ 480 Δρ λ"_s},
         {"blanks at its ends, which print as nothing", u"  LH(7-9) "_s.toUtf8(), u"LH(7-9)"_s},
         {"a mark after a hidden character, composed with its letter", u"ceta\u00AD\u0301"_s.toUtf8(), u"cetá"_s},
         {"nothing", QByteArray(), QString()},
     };
     for (const auto &c : cases)
         EXPECT_EQ(text::savedText(c.bytes).toStdString(), c.saved.toStdString()) << c.what;
+}
+
+// Characters as a reader and a text editor count them: an emoji or a mathematical letter is one,
+// though UTF-16 writes it in two units.
+TEST(StoredText, CharactersAreCountedAsAReaderCountsThem)
+{
+    const struct
+    {
+        QString text;
+        qsizetype count;
+        QString firstTwo;
+    } cases[] = {
+        {u"cerámica"_s, 8, u"ce"_s},
+        {u"\U0001F9F1\U0001F3E0 ladrillo"_s, 11, u"\U0001F9F1\U0001F3E0"_s},
+        {u"\U0001D400=\U0001D401"_s, 3, u"\U0001D400="_s},
+        {u"a"_s, 1, u"a"_s},
+        {QString(), 0, QString()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(text::characterCount(c.text), c.count) << c.text.toStdString();
+        EXPECT_EQ(text::firstCharacters(c.text, 2).toStdString(), c.firstTwo.toStdString());
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "databasefile.h"
 
+#include "platform/text/storedtext.h"
 #include "shell/noticewindow.h"
 
 #include <QDir>
@@ -15,6 +16,18 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A value saved in UTF-16 as SQLite stores it in a column read as UTF-8: the bytes, as a text.
+QString utf16Value(const QString &text, QStringEncoder::Encoding encoding = QStringEncoder::Utf16LE, bool mark = false)
+{
+    QStringEncoder encoder(encoding, mark ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+    return u"CAST(x'%1' AS TEXT)"_s.arg(QString::fromLatin1(QByteArray(encoder(text)).toHex()));
+}
+
+QString sqlQuoted(QString text)
+{
+    return u"'"_s + text.replace(u'\'', u"''"_s) + u"'"_s;
+}
 
 class CutTextsAtStart : public ShellTest
 {
@@ -38,6 +51,36 @@ protected:
         EXPECT_FALSE(start());
         EXPECT_EQ(ctx->form1, nullptr);
         return ctx->form4 ? ctx->form4->Avisos_Texto : QString();
+    }
+
+    // What the notice tells of each text too long, in the order told: the text as quoted, its length
+    // and how many of its characters fit.
+    struct TooLong
+    {
+        QString text;
+        qsizetype length;
+        qsizetype fits;
+    };
+    static std::vector<TooLong> tooLong(const QString &notice)
+    {
+        static const QRegularExpression told(u"el texto [«“]([^»”]*)[»”], de (\\d+) caracteres, que no cabe entero .*?: caben (\\d+)"_s);
+        std::vector<TooLong> found;
+        for (auto m = told.globalMatch(notice); m.hasNext();) {
+            const auto t = m.next();
+            found.push_back({t.captured(1), t.captured(2).toLongLong(), t.captured(3).toLongLong()});
+        }
+        return found;
+    }
+
+    // Statements that cut each text told too long to what fits, wherever `columns` of `table` hold it.
+    static QString cutAsTold(const std::vector<TooLong> &told, const QString &table, const QStringList &columns)
+    {
+        QString sql;
+        for (const TooLong &t : told)
+            for (const QString &column : columns)
+                sql += u"UPDATE %1 SET %2 = %3 WHERE %2 = %4;"_s.arg(table, column, sqlQuoted(text::firstCharacters(t.text, t.fits)),
+                                                                     sqlQuoted(t.text));
+        return sql;
     }
 
     // Whether the program starts once the statements changed the catalogue further.
@@ -198,9 +241,7 @@ TEST_F(CutTextsAtStart, ATextAlsoSavedOtherwiseStartsAfterOneRoundAsTold)
                          "capa de compresión de 5 cm, mallazo electrosoldado y recrecido de mortero de regularización, "
                          "canto total 25+5 cm, con falso techo"_s;
     const QString shortRoof = u"Forjado unidireccional de viguetas pretensadas y bovedilla cerámica, canto total 25+5 cm"_s;
-    const auto utf16 = [](const QString &text) {
-        return u"CAST(x'%1' AS TEXT)"_s.arg(QString::fromLatin1(QStringEncoder(QStringEncoder::Utf16LE)(text).operator QByteArray().toHex()));
-    };
+    const auto utf16 = [](const QString &text) { return utf16Value(text); };
     QString hyphenated = roof;
     for (const QString &word : {u"unidireccional"_s, u"pretensadas"_s, u"bovedillas"_s, u"aligeradas"_s, u"compresión"_s,
                                 u"electrosoldado"_s, u"recrecido"_s, u"regularización"_s})
@@ -297,6 +338,153 @@ TEST_F(CutTextsAtStart, ATextHoldingGuillemetsIsQuotedOtherwise)
     EXPECT_TRUE(notice.startsWith(u"En la base de datos, la fila QB01.1 de la tabla Descripciones_Cubiertas da en "
                                   "Soportes_resistentes el texto \u201c%1\u201d, de %2 caracteres, "_s.arg(
                                       support, QString::number(support.size()))))
+        << notice.toStdString();
+}
+
+// A text too long saved in UTF-16 with a hidden character in it: the notice tells it as UTF-16 and
+// names its hidden characters, and tells its length and what fits as it reads once saved as asked.
+// Saved again so, each text cut to what fits, the program starts: both byte orders, with a
+// byte-order mark or without, signs and Greek letters too.
+TEST_F(CutTextsAtStart, ATextInUtf16WithHiddenCharactersStartsAfterOneRoundAsTold)
+{
+    const QString roof = u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas ali\u00ADgeradas, con "
+                         "capa de compresión de 5 cm, mallazo electro\u00ADsoldado y recrecido de mortero, canto total 25+5 cm"_s;
+    const QString lining = u"Trasdosado de placa de yeso laminado sobre perfilería, ΔRA ≥ 12 dBA, ρ = 40 kg/m³, λ = 0,035 W/mK, "
+                           "masa ≥ 480 kg/m², ais\u00ADlamiento"_s;
+    const QString roofs = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = %1 WHERE Codigo_subtipos = 'QB01.1';"_s;
+    const QString linings = u"UPDATE RI_PL_Hori SET c10 = %1 WHERE rowid = 5;"_s;
+    const struct
+    {
+        const char *what;
+        QString set;
+        QString text;
+        QStringEncoder::Encoding encoding;
+        bool mark;
+        QString table;
+        QString column;
+    } cases[] = {
+        {"a roof, little-endian", roofs, roof, QStringEncoder::Utf16LE, false, u"Descripciones_Cubiertas"_s, u"Soportes_resistentes"_s},
+        {"a roof, little-endian with a byte-order mark", roofs, roof, QStringEncoder::Utf16LE, true,
+         u"Descripciones_Cubiertas"_s, u"Soportes_resistentes"_s},
+        {"a roof, big-endian", roofs, roof, QStringEncoder::Utf16BE, false, u"Descripciones_Cubiertas"_s, u"Soportes_resistentes"_s},
+        {"a roof, big-endian with a byte-order mark", roofs, roof, QStringEncoder::Utf16BE, true,
+         u"Descripciones_Cubiertas"_s, u"Soportes_resistentes"_s},
+        {"a lining with signs and Greek letters, little-endian", linings, lining, QStringEncoder::Utf16LE, false,
+         u"RI_PL_Hori"_s, u"c10"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSample();
+        const QString notice = refusal(c.set.arg(utf16Value(c.text, c.encoding, c.mark)));
+        static const QRegularExpression utf16(u"tiene el texto «[^»]*» guardado en UTF-16, no en UTF-8, y (un guion opcional|"
+                                              "\\d guiones opcionales), U\\+00AD, "_s);
+        EXPECT_TRUE(utf16.match(notice).hasMatch()) << notice.toStdString();
+        // Saved in UTF-8 without the soft hyphens, as the notice asks.
+        QString saved = c.text;
+        saved.remove(QChar(0x00AD));
+        const std::vector<TooLong> told = tooLong(notice);
+        ASSERT_EQ(told.size(), 1u) << notice.toStdString();
+        EXPECT_EQ(told[0].text.toStdString(), saved.toStdString());
+        EXPECT_EQ(told[0].length, saved.size());
+        EXPECT_TRUE(startsWith(c.set.arg(sqlQuoted(saved)) + cutAsTold(told, c.table, {c.column})));
+    }
+}
+
+// Leaves with a tab after the leaf's code and no-break spaces inside: the notice asks for a blank in
+// their place, and quotes, counts and measures each leaf so. Saved as it asks and cut to what fits,
+// the walls start.
+TEST_F(CutTextsAtStart, ALeafWithTabsAndNoBreakSpacesStartsWithBlanksInTheirPlace)
+{
+    const QString leaf = u"%1\tplaca de yeso laminado de 15\u00A0mm con lana mineral de 40\u00A0mm y perfilería"_s;
+    const QStringList columns{u"H1"_s, u"H2"_s, u"H3"_s};
+    QString sql;
+    QString mend;
+    for (const QString &row : {u"PV05.1"_s, u"PV05.2"_s, u"PV05.3"_s})
+        for (const QString &column : columns) {
+            sql += u"UPDATE Descripciones_Part_vert SET %1 = %1 || '%2' WHERE Codigo_subtipos = '%3';"_s.arg(
+                column, leaf.arg(QString()), row);
+            mend += u"UPDATE Descripciones_Part_vert SET %1 = replace(replace(%1, char(9), ' '), char(160), ' ') WHERE "
+                    "Codigo_subtipos = '%2';"_s.arg(column, row);
+        }
+    const QString notice = refusal(sql);
+    EXPECT_TRUE(notice.contains(u"• la columna H1 de la tabla Descripciones_Part_vert, fila PV05.1, tiene un tabulador y 2 "
+                                "espacios de no separación, U+00A0, en el texto «%1», con un espacio en blanco en su lugar "
+                                "entre palabras;"_s.arg(leaf.arg(u"LHGF(5-6)"_s).replace(u'\t', u' ').replace(QChar(0x00A0), u' '))))
+        << notice.toStdString();
+    const std::vector<TooLong> told = tooLong(notice);
+    ASSERT_FALSE(told.empty()) << notice.toStdString();
+    for (const TooLong &t : told) {
+        EXPECT_FALSE(t.text.contains(u'\t') || t.text.contains(QChar(0x00A0))) << t.text.toStdString();
+        EXPECT_TRUE(t.text.contains(u") placa de yeso laminado de 15 mm con"_s)) << t.text.toStdString();
+        EXPECT_EQ(t.length, t.text.size());
+    }
+    EXPECT_TRUE(startsWith(mend + cutAsTold(told, u"Descripciones_Part_vert"_s, columns)));
+}
+
+// Two slabs too long whose texts differ only by a soft hyphen are one text once it is out: the first
+// notice says that the lists would show them as one choice, so the second start asks nothing new.
+TEST_F(CutTextsAtStart, SlabsThatDifferOnlyByASoftHyphenAreToldAsOneChoiceAtOnce)
+{
+    const QString slab = u"Forjado unidireccional de viguetas pretensadas de hormigón y bovedillas cerámicas aligeradas, "
+                         "con capa de compresión de hormigón armado de 5 cm, mallazo electrosoldado, canto total 25+5 cm"_s;
+    QString hyphenated = slab;
+    hyphenated.replace(u"pretensadas"_s, u"preten\u00ADsadas"_s);
+    const QString notice = refusal(
+        u"UPDATE Descripciones_Part_hori SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'PH01.1';"
+        "UPDATE Descripciones_Part_hori SET Soportes_resistentes = '%2' WHERE Codigo_subtipos = 'PH01.2';"_s.arg(slab, hyphenated));
+    EXPECT_TRUE(notice.contains(u"la columna Soportes_resistentes de la tabla Descripciones_Part_hori, fila PH01.2, tiene un "
+                                "guion opcional, U+00AD, entre"_s))
+        << notice.toStdString();
+    const QString oneChoice = u"la tabla Descripciones_Part_hori tiene las filas PH01.1 y PH01.2 con %1 en la columna "
+                              "Soportes_resistentes una vez guardadas como pide este aviso: las listas las mostrarían como "
+                              "una sola opción"_s.arg(slab);
+    EXPECT_TRUE(notice.contains(oneChoice)) << notice.toStdString();
+    const std::vector<TooLong> told = tooLong(notice);
+    ASSERT_EQ(told.size(), 1u) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(u"las filas PH01.1 y PH01.2 de la tabla Descripciones_Part_hori dan en Soportes_resistentes el "
+                                "texto «%1»"_s.arg(slab)))
+        << notice.toStdString();
+
+    // Done as told, the next start asks only what the first already said.
+    writeDatabase(database(), u"UPDATE Descripciones_Part_hori SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'PH01.2';"_s.arg(slab)
+                                  + cutAsTold(told, u"Descripciones_Part_hori"_s, {u"Soportes_resistentes"_s}));
+    const QString cut = text::firstCharacters(slab, told[0].fits);
+    EXPECT_EQ(refusal(QString()).toStdString(),
+              u"En la base de datos, la tabla Descripciones_Part_hori tiene las filas PH01.1 y PH01.2 con %1 en la columna "
+              "Soportes_resistentes: las listas las muestran como una sola opción.\r\nLa aplicación no se puede ejecutar."_s
+                  .arg(cut)
+                  .toStdString());
+}
+
+// A text with emoji and mathematical letters is counted as a reader and a text editor count it, one
+// character each, and cut to that many characters it starts.
+TEST_F(CutTextsAtStart, ATextWithEmojiIsCountedAsAReaderCountsIt)
+{
+    const QString roof = u"Forjado \U0001F9F1 unidireccional de viguetas pretensadas \u26A0\uFE0F de hormigón y bovedillas "
+                         "cerámicas aligeradas, \U0001D400 = \U0001D401 + 5 cm, mallazo electrosoldado \U0001F3E0\U0001F3E0 y "
+                         "recrecido de mortero, canto total 25+5 cm \U0001F44D"_s;
+    const QString set = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'QB01.1';"_s;
+    const std::vector<TooLong> told = tooLong(refusal(set.arg(roof)));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text.toStdString(), roof.toStdString());
+    EXPECT_EQ(told[0].length, text::characterCount(roof));
+    EXPECT_LT(told[0].length, roof.size());
+    EXPECT_TRUE(startsWith(cutAsTold(told, u"Descripciones_Cubiertas"_s, {u"Soportes_resistentes"_s})));
+}
+
+// A table stored WITHOUT ROWID by a descending key names its rows as it stores them: the last three
+// as stored are nº 46 to 48, and each holds the text told.
+TEST_F(CutTextsAtStart, ATableStoredByADescendingKeyIsNumberedAsStored)
+{
+    const QString lining = QString(u"Trasdosado de placa de yeso laminado con lana mineral "_s).repeated(4).trimmed();
+    const QString notice = refusal(
+        u"CREATE TABLE copia (Orden INTEGER, Campo1 TEXT COLLATE NOCASE, Campo2 TEXT COLLATE NOCASE, Campo3 TEXT COLLATE "
+        "NOCASE, Campo4 TEXT COLLATE NOCASE, c1 INTEGER, c2 INTEGER, c3 INTEGER, c4 INTEGER, c5 TEXT COLLATE NOCASE, c6 "
+        "INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 TEXT COLLATE NOCASE, PRIMARY KEY (Orden DESC)) WITHOUT ROWID; "
+        "INSERT INTO copia SELECT 100 - rowid, * FROM RI_PL_Hori; DROP TABLE RI_PL_Hori; ALTER TABLE copia RENAME TO "
+        "RI_PL_Hori; UPDATE RI_PL_Hori SET c10 = '%1' WHERE Orden IN (52, 53, 54);"_s.arg(lining));
+    EXPECT_TRUE(notice.startsWith(
+        u"En la base de datos, las filas nº 46 a 48 de la tabla RI_PL_Hori dan en c10 el texto «%1», "_s.arg(lining)))
         << notice.toStdString();
 }
 

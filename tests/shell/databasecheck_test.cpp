@@ -278,8 +278,11 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
          "'FC04.3', Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
          "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = "
          "'FC04.1';"_s,
+         // Once the blank is out, the two rows are one choice: told at once.
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.3, tiene un espacio en blanco al final del "
-              "texto «LP(24-28)»"_s + end},
+              "texto «LP(24-28)».\r\n\r\nAdemás, la tabla Descripciones_Fachadas tiene las filas FC04.1 y FC04.3 con "
+              "FC04 / LP(24-28) en las columnas Codigo_solucion_tipo y Hoja_Principal una vez guardadas como pide este "
+              "aviso: las listas las mostrarían como una sola opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -357,7 +360,10 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = "
          "'FC05.1';"_s,
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.9, tiene una marca de orden de bytes, "
-              "U+FEFF, al principio del texto «LP(11,5-13)»"_s + end},
+              "U+FEFF, al principio del texto «LP(11,5-13)».\r\n\r\nAdemás, la tabla Descripciones_Fachadas tiene las "
+              "filas FC05.3 y FC05.9 con FC05 / LP(11,5-13) / LH(>=10) en las columnas Codigo_solucion_tipo, "
+              "Hoja_Principal y Hoja_Secundaria una vez guardadas como pide este aviso: las listas las mostrarían como "
+              "una sola opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
         {"a zero-width space after a leaf", u"UPDATE Descripciones_Fachadas SET Hoja_Principal = Hoja_Principal || "
                                             "char(8203) WHERE Codigo_subtipos = 'FC05.3';"_s,
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.3, tiene un espacio de anchura cero, U+200B, "
@@ -366,7 +372,7 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          u"UPDATE Descripciones_Muros_Cto_Terreno SET Codigo_solucion_tipo = 'MT' || char(160) || '01' WHERE "
          "Codigo_subtipos = 'MT01.1';"_s,
          in + u"Codigo_solucion_tipo de la tabla Descripciones_Muros_Cto_Terreno, fila MT01.1, tiene un espacio de no "
-              "separación, U+00A0, entre «MT» y «01»"_s + end},
+              "separación, U+00A0, entre «MT» y «01», en lugar de un espacio en blanco"_s + end},
         {"a tab after a support", u"UPDATE Descripciones_Suelos_Cto_Aire_ext SET Soportes_resistentes = "
                                   "Soportes_resistentes || char(9) WHERE Codigo_subtipos = 'SA01.1';"_s,
          in + u"Soportes_resistentes de la tabla Descripciones_Suelos_Cto_Aire_ext, fila SA01.1, tiene un tabulador al "
@@ -380,8 +386,18 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
         {"tabs and a line break in several places of a slab type",
          u"UPDATE Descripciones_Part_hori SET temp = char(9) || 'ub' || char(9) || 'c' || char(10) WHERE "
          "Codigo_subtipos = 'PH01.2';"_s,
+         // The tab between two letters stands for a blank, which leaves a type the program does not know.
          in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene 2 tabuladores y un salto de línea en el "
-              "texto «ubc»"_s + end},
+              "texto «ub c», con un espacio en blanco en su lugar entre palabras, y el código «ub c», que no es un tipo "
+              "de forjado del programa (lho, ubc o ubh)"_s + end},
+        // Each as the text is once the ones before are mended: one notice asks all the value needs.
+        {"a tab after a blank at the end of a type code, and a tab and a blank between the words of a leaf",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'FC05 ' || char(9) WHERE Codigo_subtipos = 'FC05.2'; "
+         "UPDATE Descripciones_Part_vert SET H1 = 'LH' || char(9) || ' (7-9)' WHERE Codigo_subtipos = 'PV01.2';"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.2, tiene un tabulador al final del "
+              "texto «FC05 », y un espacio en blanco al final del texto «FC05»; la columna H1 de la tabla "
+              "Descripciones_Part_vert, fila PV01.2, tiene un tabulador entre «LH» y « (7-9)», en lugar de un espacio en "
+              "blanco"_s + end},
         {"a soft hyphen inside a roof element", u"UPDATE Descripciones_Cubiertas SET elem_constr = 'TC' || char(173) || "
                                                 "'21' WHERE Codigo_subtipos = 'QB01.1';"_s,
          in + u"elem_constr de la tabla Descripciones_Cubiertas, fila QB01.1, tiene un guion opcional, U+00AD, entre "
@@ -429,10 +445,10 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
         {"a no-break space in the wall type of a combination of coverings, whose key other rows share",
          u"UPDATE RI_PL_Hori SET Campo4 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
          in + u"Campo4 de la tabla RI_PL_Hori, fila nº 2 (lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
-              "separación, U+00A0, entre «TIPO» y «B»"_s + end},
+              "separación, U+00A0, entre «TIPO» y «B», en lugar de un espacio en blanco"_s + end},
         {"the same under the roof", u"UPDATE RI_BC_Hori SET Campo5 = 'TIPO' || char(160) || 'B' WHERE rowid = 2;"_s,
          in + u"Campo5 de la tabla RI_BC_Hori, fila nº 2 (TC21 / lho / F2H / TIPO[U+00A0]B), tiene un espacio de no "
-              "separación, U+00A0, entre «TIPO» y «B»"_s + end},
+              "separación, U+00A0, entre «TIPO» y «B», en lugar de un espacio en blanco"_s + end},
         {"a combination of a table stored in reverse order, named by its number and its place",
          u"CREATE TABLE invertida AS SELECT * FROM \"01_AL_PL_Aviv_F2H\" ORDER BY Campo1 DESC; "
          "DROP TABLE \"01_AL_PL_Aviv_F2H\"; ALTER TABLE invertida RENAME TO \"01_AL_PL_Aviv_F2H\"; "
@@ -489,7 +505,8 @@ TEST_F(DatabaseCheck, AnAccentWrittenApartInATextTheProgramComparesIsRefusedNami
          "Descripciones_Part_vert, fila PV01.1, tiene una virgulilla escrita aparte, U+0303, tras la «n» de "
          "«Pin\u0303a» y una tilde escrita aparte, U+0301, tras la «u» de «acu\u0301stica» en el texto «Pin\u0303a "
          "acu\u0301stica»;\r\n• la columna Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 2, fila nº 2, tiene "
-         "«\u2126», U+2126, que en forma compuesta se escribe «Ω», U+03A9, en el texto «ubc\u2126»."_s.arg(ceramica)
+         "«\u2126», U+2126, que en forma compuesta se escribe «Ω», U+03A9, en el texto «ubc\u2126», y el código «ubcΩ», "
+         "que no es un tipo de forjado del programa (lho, ubc o ubh)."_s.arg(ceramica)
              + composed + end},
     });
 }
@@ -619,6 +636,16 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          "«Trasdosado ΔRA 12 dBA» guardado en UTF-16, no en UTF-8;\r\n• la columna c10 de la tabla RI_BC_Hori, fila "
          "nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene el texto «No necesario, ΔRA 0» guardado en UTF-16, no en UTF-8"_s
              + utf8},
+        // Told as UTF-16, and what the text holds that it may not, as the maker saves it in UTF-8.
+        {"a type code and a lining in UTF-16 with hidden characters",
+         u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = CAST(x'46004300300035000900' AS TEXT) WHERE "
+         "Codigo_subtipos = 'FC05.1'; UPDATE RI_BC_Hori SET c10 = CAST(x'6500A0003D0020003500200063006D002C0020006D006100"
+         "AD0073006100200065222000340038003000' AS TEXT) WHERE rowid = 9;"_s,
+         in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, fila FC05.1, tiene el texto «FC05[U+0009]» "
+              "guardado en UTF-16, no en UTF-8, y un tabulador al final del texto «FC05»; la columna c10 de la tabla "
+              "RI_BC_Hori, fila nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene el texto «e[U+00A0]= 5 cm, ma[U+00AD]sa ≥ "
+              "480» guardado en UTF-16, no en UTF-8, y un espacio de no separación, U+00A0, y un guion opcional, U+00AD, "
+              "en el texto «e = 5 cm, masa ≥ 480», con un espacio en blanco en su lugar entre palabras"_s + utf8},
         {"replacement characters an earlier conversion left in a support and in a number",
          u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', char(65533)) "
          "WHERE Codigo_subtipos = 'QB01.1'; UPDATE Descripciones_Part_hori SET temp = char(65533) || 'b' || "
@@ -683,6 +710,11 @@ TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
         {"the same after its byte-order mark", utf16(QStringEncoder::Utf16BE, u"Trasdosado ΔRA 12 dBA"_s, true),
          u"Trasdosado ΔRA 12 dBA"_s},
         {"a Greek letter alone after a byte-order mark", utf16(QStringEncoder::Utf16LE, u"Δ"_s, true), u"Δ"_s},
+        {"a soft hyphen, a no-break space and a tab with signs, little-endian",
+         utf16(QStringEncoder::Utf16LE, u"ma\u00ADsa\u00A0≥ 480\tλ"_s, false), u"ma\u00ADsa\u00A0≥ 480\tλ"_s},
+        {"a line break and a zero-width space, big-endian after its byte-order mark",
+         utf16(QStringEncoder::Utf16BE, u"Trasdosado\r\nΔRA\u200B 12"_s, true), u"Trasdosado\r\nΔRA\u200B 12"_s},
+        {"a tab and control characters that read as no blank", QByteArray("A\0\t\0\x01\0", 6), QString()},
         {"an accented letter alone, no UTF-8", QByteArray("\xF1\0", 2), u"ñ"_s},
         {"Latin-1 and a NUL, no UTF-8, in an even number of bytes", QByteArray("cer\xE1micas\0", 10), QString()},
         {"a key and a NUL on either side", QByteArray("lh\0\0", 4), QString()},
@@ -820,10 +852,10 @@ TEST_F(DatabaseCheck, AHiddenCharacterInALiningIsRefusedNamingIt)
         {"a line break inside a lining",
          u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado' || char(13, 10) || c5 WHERE rowid = 5;"_s,
          in + u"c5 de la tabla RI_PL_Hori, fila nº 5 (lho / F1H / 40 / TIPO B), tiene un retorno de carro y un salto de "
-              "línea en el texto «TrasdosadoLHGF(5-6) + AT»"_s + end},
+              "línea entre «Trasdosado» y «LHGF(5-6) + AT», en lugar de un espacio en blanco"_s + end},
         {"a no-break space inside a lining", u"UPDATE RI_BC_Hori SET c10 = 'e' || char(160) || '= 5 cm' WHERE rowid = 9;"_s,
          in + u"c10 de la tabla RI_BC_Hori, fila nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene un espacio de no "
-              "separación, U+00A0, entre «e» y «= 5 cm»"_s + end},
+              "separación, U+00A0, entre «e» y «= 5 cm», en lugar de un espacio en blanco"_s + end},
         {"a lining of a zero-width space alone", u"UPDATE RI_PL_Hori SET c10 = char(8203) WHERE rowid = 1;"_s,
          in + u"c10 de la tabla RI_PL_Hori, fila nº 1 (lho / F2H / TIPO B), tiene solo un espacio de anchura cero, "
               "U+200B, donde se necesita un texto o nada"_s + end},
@@ -842,6 +874,15 @@ TEST_F(DatabaseCheck, RowsAreNumberedAsStoredWhateverTheIndexes)
         {"with an index over the linings", tabs + u"CREATE INDEX forros ON RI_PL_Hori (c5, c10);"_s, told},
         {"with an index over every column", tabs + u"CREATE INDEX todo ON RI_PL_Hori (c5, c10, Campo1, Campo2, Campo3, "
                                                    "Campo4, c1, c2, c3, c4, c6, c7, c8, c9);"_s, told},
+        // Stored last by the key, rowid 1 to 4 and 13 are nº 45 to 48 and 36.
+        {"stored WITHOUT ROWID by a descending key",
+         u"CREATE TABLE copia (Orden INTEGER, Campo1 TEXT COLLATE NOCASE, Campo2 TEXT COLLATE NOCASE, Campo3 TEXT COLLATE "
+         "NOCASE, Campo4 TEXT COLLATE NOCASE, c1 INTEGER, c2 INTEGER, c3 INTEGER, c4 INTEGER, c5 TEXT COLLATE NOCASE, c6 "
+         "INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 TEXT COLLATE NOCASE, PRIMARY KEY (Orden DESC)) WITHOUT ROWID; "
+         "INSERT INTO copia SELECT rowid, * FROM RI_PL_Hori; DROP TABLE RI_PL_Hori; ALTER TABLE copia RENAME TO "
+         "RI_PL_Hori; UPDATE RI_PL_Hori SET c5 = c5 || char(9) WHERE Orden IN (1, 2, 3, 4, 13);"_s,
+         u"En la base de datos, la columna c5 de la tabla RI_PL_Hori, filas nº 36 y 45 a 48, tiene un tabulador al final "
+         "del texto «No necesario».\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -1228,6 +1269,11 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          "Campo3 TEXT COLLATE NOCASE, Campo4 TEXT COLLATE NOCASE, c1 INTEGER, c2 INTEGER, c3 INTEGER, c4 INTEGER, "
          "c5 TEXT COLLATE NOCASE, c6 INTEGER, c7 INTEGER, c8 INTEGER, c9 INTEGER, c10 TEXT COLLATE NOCASE) WITHOUT ROWID; "
          "INSERT INTO copia SELECT rowid, * FROM RI_PL_Hori; DROP TABLE RI_PL_Hori; ALTER TABLE copia RENAME TO RI_PL_Hori;"_s},
+        {"a catalogue whose chooser lists are read, stored WITHOUT ROWID",
+         u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, Soportes_resistentes TEXT "
+         "COLLATE NOCASE, Codigo_subtipos TEXT COLLATE NOCASE, m INTEGER, RA INTEGER, Lnw INTEGER, temp TEXT COLLATE "
+         "NOCASE) WITHOUT ROWID; INSERT INTO copia SELECT * FROM Descripciones_Part_hori; DROP TABLE "
+         "Descripciones_Part_hori; ALTER TABLE copia RENAME TO Descripciones_Part_hori;"_s},
         {"a table read through a view, and an index of a maker's",
          u"ALTER TABLE RI_BC_Hori RENAME TO RI_BC_Hori_filas; CREATE VIEW RI_BC_Hori AS SELECT * FROM RI_BC_Hori_filas; "
          "CREATE INDEX forros ON RI_BC_Hori_filas (c5, c10);"_s},

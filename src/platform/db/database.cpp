@@ -422,17 +422,23 @@ QString storedOrder(Connection &cnn, const QString &table)
         u"SELECT type, wr FROM pragma_table_list WHERE schema = 'main' AND name = '%1' COLLATE NOCASE"_s.arg(name));
     if (kind.eof() || kind.field(u"type"_s).textOrEmpty() != u"table"_s)
         return {};
-    const bool withoutRowid = kind.field(u"wr"_s).toInt32() != 0;
-    QStringList columns;
-    QStringList key;
-    for (RecordSet rs = cnn.execute(u"SELECT name, pk FROM pragma_table_info('%1') ORDER BY pk"_s.arg(name)); !rs.eof();
-         rs.moveNext()) {
-        columns << rs.field(u"name"_s).textOrEmpty().toLower();
-        if (rs.field(u"pk"_s).toInt32() > 0)
-            key << u"\"%1\""_s.arg(rs.field(u"name"_s).textOrEmpty());
+    if (kind.field(u"wr"_s).toInt32() != 0) {
+        // Stored in the order of its primary key, each column descending or not and by its collation as
+        // the key declares it.
+        QStringList key;
+        for (RecordSet rs = cnn.execute(u"SELECT x.name, x.\"desc\" AS descending, x.coll FROM pragma_index_list('%1') l, "
+                                        u"pragma_index_xinfo(l.name) x WHERE l.origin = 'pk' AND x.key = 1 ORDER BY x.seqno"_s
+                                            .arg(name));
+             !rs.eof(); rs.moveNext()) {
+            const auto quoted = [](QString id) { return u"\"%1\""_s.arg(id.replace(u'"', u"\"\""_s)); };
+            key << quoted(rs.field(u"name"_s).textOrEmpty()) + u" COLLATE "_s + quoted(rs.field(u"coll"_s).textOrEmpty())
+                       + (rs.field(u"descending"_s).toInt32() != 0 ? u" DESC"_s : QString());
+        }
+        return key.isEmpty() ? QString() : u"ORDER BY "_s + key.join(u", "_s);
     }
-    if (withoutRowid)
-        return u"ORDER BY "_s + key.join(u", "_s);
+    QStringList columns;
+    for (RecordSet rs = cnn.execute(u"SELECT name FROM pragma_table_info('%1')"_s.arg(name)); !rs.eof(); rs.moveNext())
+        columns << rs.field(u"name"_s).textOrEmpty().toLower();
     // A column may take the name of the row number: another of its names reads it.
     for (const QString &rowid : {u"rowid"_s, u"_rowid_"_s, u"oid"_s})
         if (!columns.contains(rowid))

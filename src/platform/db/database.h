@@ -221,7 +221,8 @@ QStringList tablesOf(const QString &sql);
 
 // The ORDER BY clause that reads a table's rows in the order they are stored, the order a database
 // browser lists them in unsorted, whatever index a maker added ("ORDER BY rowid"; a table WITHOUT
-// ROWID by its primary key). Empty for a view, read as it gives its rows.
+// ROWID by its primary key as declared, DESC and collations included). Empty for a view, read as it
+// gives its rows.
 QString storedOrder(Connection &cnn, const QString &table);
 
 } // namespace db

@@ -53,6 +53,53 @@ bool isCatalogueCharacter(char32_t c)
     return !isHiddenCharacter(c) && c != QChar::ReplacementCharacter;
 }
 
+bool readsAsBlank(char32_t c)
+{
+    return c != U' ' && QChar::isSpace(c);
+}
+
+QString withoutHiddenCharacters(const QString &text)
+{
+    const QList<char32_t> points = codePoints(text);
+    const auto inRun = [](char32_t c) { return c == U' ' || isHiddenCharacter(c); };
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < points.size();) {
+        if (!inRun(points[i])) {
+            kept += QString::fromUcs4(&points[i++], 1);
+            continue;
+        }
+        qsizetype end = i;
+        bool blank = false;
+        for (; end < points.size() && inRun(points[end]); ++end)
+            blank = blank || readsAsBlank(points[end]);
+        if (blank && i > 0 && end < points.size())
+            kept += u' ';
+        else
+            kept += QString(std::count(points.begin() + i, points.begin() + end, U' '), u' ');
+        i = end;
+    }
+    return kept;
+}
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
+}
+
+QString firstCharacters(const QString &text, qsizetype count)
+{
+    qsizetype i = 0;
+    for (; i < text.size() && count > 0; ++i, --count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return text.left(i);
+}
+
 qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i)
 {
     const unsigned char c = b[i];
@@ -123,8 +170,13 @@ QString utf16Text(QByteArrayView bytes)
     const QString text = decoder(bytes);
     if (decoder.hasError() || text.isEmpty() || !text.isValidUtf16())
         return {};
+    // A hidden character is what a maker's text may hold; a control character but those that read
+    // as a blank is what other bytes spell in UTF-16.
     const QList<char32_t> points = codePoints(text);
-    if (!std::all_of(points.begin(), points.end(), isCatalogueCharacter))
+    if (!std::all_of(points.begin(), points.end(), [](char32_t c) {
+            return isCatalogueCharacter(c) || readsAsBlank(c)
+                   || (isHiddenCharacter(c) && QChar::category(c) != QChar::Other_Control);
+        }))
         return {};
     return text;
 }
@@ -136,12 +188,7 @@ QString savedText(QByteArrayView bytes)
         readBytes(
             bytes, [&read](char32_t c) { read += QString::fromUcs4(&c, 1); },
             [&read](QByteArrayView run) { read += QString::fromLatin1(run); });
-    QString kept;
-    kept.reserve(read.size());
-    for (const char32_t c : codePoints(read))
-        if (!isHiddenCharacter(c))
-            kept += QString::fromUcs4(&c, 1);
-    kept = kept.normalized(QString::NormalizationForm_C);
+    const QString kept = withoutHiddenCharacters(read).normalized(QString::NormalizationForm_C);
     qsizetype from = 0;
     qsizetype to = kept.size();
     while (from < to && kept[from] == u' ')

@@ -22,9 +22,26 @@ namespace text {
 bool isHiddenCharacter(char32_t c);
 
 // A character a catalogue text may hold: any but the hidden ones and the replacement character
-// U+FFFD, which a failed conversion leaves in place of a letter. A text in UTF-8 with another is
-// refused naming it; utf16Text reads bytes as a text in UTF-16 only where they spell these.
+// U+FFFD, which a failed conversion leaves in place of a letter. A text with another is refused
+// naming it.
 bool isCatalogueCharacter(char32_t c);
+
+// A hidden character that a reader takes for a blank: a tab, a line break, a space other than the
+// plain blank, a line or paragraph separator. The others (a soft hyphen, U+200B, U+FEFF, other
+// control characters) read as nothing.
+bool readsAsBlank(char32_t c);
+
+// The text as a maker saves it without its hidden characters, doing what the notice asks: each run
+// of blanks and hidden characters between two other characters that holds one reading as a blank
+// (readsAsBlank) as one blank, every other hidden character out. Plain blanks elsewhere are kept.
+QString withoutHiddenCharacters(const QString &text);
+
+// How many characters a reader, and a text editor, counts in a text: its code points (an emoji or
+// a mathematical letter is one, as a letter is; a letter and its accent written apart are two,
+// one once composed).
+qsizetype characterCount(QStringView text);
+// The first `count` characters of a text as characterCount counts them.
+QString firstCharacters(const QString &text, qsizetype count);
 
 // The characters of a text, as Unicode numbers them.
 QList<char32_t> codePoints(const QString &text);
@@ -74,14 +91,16 @@ QStringList bytesNotUtf8(QByteArrayView bytes);
 // mark or without): a text saved in UTF-16 into a column that SQLite reads as UTF-8. Only where the
 // bytes begin with a byte-order mark, or hold a 00 on one side of most of their pairs (beside each
 // Latin letter) and of at least two, or of one in bytes that are no UTF-8; and spell there a text of
-// catalogue characters (isCatalogueCharacter), whatever they are. Empty otherwise: UTF-8 with a NUL
-// in it ("C" and a NUL) is a text with a control character.
+// catalogue characters (isCatalogueCharacter), whatever they are, and hidden characters but the
+// control characters that do not read as a blank (NUL among them). Empty otherwise: UTF-8 with a
+// NUL in it ("C" and a NUL) is a text with a control character.
 QString utf16Text(QByteArrayView bytes);
 
 // The text a maker saves of a stored value (a text's bytes, or a BLOB's) doing what the start-up
 // notice asks of it: saved in UTF-8 (a text in UTF-16 as it spells there, bytes that are not UTF-8
-// as the Latin-1 letters they are), with composed letters (NFC), without its hidden characters,
-// which the notice quotes it without, and without blanks at its ends, which print as nothing.
+// as the Latin-1 letters they are), with composed letters (NFC), without its hidden characters and
+// with a blank where one separated two words (withoutHiddenCharacters), as the notice quotes it,
+// and without blanks at its ends, which print as nothing.
 QString savedText(QByteArrayView bytes);
 
 // A text field of the current row as savedText gives it (a number in its decimal form, Null as

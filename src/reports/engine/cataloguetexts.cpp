@@ -760,7 +760,7 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
         CutText c;
         c.table = s.entries[first.entry].table;
         c.text = s.entries[first.entry].texts[first.column];
-        c.fits = told.keep;
+        c.fits = text::characterCount(QStringView(c.text).left(told.keep));
         for (const size_t e : cutting.holders(first.key)) {
             const Entry &entry = s.entries[e];
             QStringList held;

@@ -43,8 +43,9 @@ struct CutText
     QStringList columns;       // the columns that hold it, in the order the pages join them
     std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
     QStringList places;        // the boxes that cannot print it whole, as a user finds them on the pages
-    // Cut to its first `fits` characters (no blank at the cut), and every other text told cut to its
-    // own, it prints whole in every box that prints it, in every row that holds it.
+    // Cut to its first `fits` characters as a reader counts them (text::characterCount; no blank at
+    // the cut), and every other text told cut to its own, it prints whole in every box that prints
+    // it, in every row that holds it.
     qsizetype fits = 0;
     QString picture; // the first page picture and field that cannot print it
     QString field;
