@@ -60,7 +60,8 @@ QString readNotice(const db::ReadFailure &failure)
     case What::CutShort:
         return cannot(u"el archivo está incompleto: tiene %1 bytes y debería tener %2. Se cortó al copiarlo o al "
                       "guardarlo: cópielo de nuevo entero."_s.arg(bytes(failure.bytes), bytes(failure.needed)));
-    case What::Damaged: return cannot(u"el archivo está dañado. Copie de nuevo el catálogo."_s);
+    case What::Damaged:
+        return cannot(u"el archivo está dañado. Copie de nuevo el catálogo, o pida uno sin daños a quien se lo dio."_s);
     case What::Locked: return cannot(u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo."_s);
     case What::BeingWritten: return cannot(u"otro programa está escribiendo el archivo; inténtelo de nuevo."_s);
     case What::DiskError:
@@ -70,16 +71,19 @@ QString readNotice(const db::ReadFailure &failure)
     case What::NoMemory: return cannot(u"no hay memoria suficiente para leerla. Cierre otros programas e inténtelo de nuevo."_s);
     case What::Unreadable: return u"No se puede leer la base de datos %1."_s.arg(path);
     case What::SideNotAFile:
-        return cannotBeside(u"junto a ella, %1, %2, no es un archivo. Quítelo de la carpeta."_s.arg(name, keptIn(name)));
+        return cannotBeside(u"junto a ella hay algo con el nombre %1 que no es un archivo (una tubería o una carpeta, "
+                            "por ejemplo); con ese nombre SQLite lee %2. Quítelo de la carpeta."_s
+                                .arg(name, keptIn(name).replace(u"SQLite guarda"_s, u"guarda"_s)));
     case What::SideNoPermission:
-        return cannotBeside(u"su usuario no tiene permiso para leer %1, %2. Dele permiso de lectura, o pídalo a quien "
-                            "administra el equipo."_s.arg(name, keptIn(name)));
+        return cannotBeside(u"su usuario no tiene permiso para leer %1, %2. Dé a su usuario permiso de lectura sobre "
+                            "ese archivo, o pídaselo a quien administra el equipo."_s.arg(name, keptIn(name)));
     case What::SideNotSQLite:
         return cannotBeside(u"junto a ella hay un archivo %1 que no es de SQLite, aunque SQLite lee con ese nombre %2. "
                             "Quítelo de la carpeta."_s.arg(name, keptIn(name).replace(u"SQLite guarda"_s, u"guarda"_s)));
     case What::SideDamaged:
-        return cannotBeside(u"%1, %2, está dañado: dice que la base de datos tenía páginas que no guarda. Copie de nuevo "
-                            "el catálogo y quite ese archivo de la carpeta."_s.arg(name, keptIn(name)));
+        return cannotBeside(u"%1, %2, está dañado: dice que la base de datos tenía más páginas de las que guardan él y "
+                            "la base de datos. Copie de nuevo el catálogo y quite ese archivo de la carpeta."_s
+                                .arg(name, keptIn(name)));
     }
     return u"No se puede leer la base de datos %1."_s.arg(path);
 }

@@ -118,7 +118,8 @@ TEST(Notice, TheLongestTextsShowWhole)
              u"La imagen Imagenes/bot/fachadas/pi/05.jpg está vacía."_s}),
         u"No se puede leer la base de datos /usr/local/lib/arcilex/BaseDatos.sqlite: su usuario no tiene permiso para "
         "leer BaseDatos.sqlite-wal, el archivo donde SQLite guarda los cambios que aún no ha pasado a la base de datos. "
-        "Dele permiso de lectura, o pídalo a quien administra el equipo.\r\nLa aplicación no se puede ejecutar."_s,
+        "Dé a su usuario permiso de lectura sobre ese archivo, o pídaselo a quien administra el equipo.\r\nLa aplicación "
+        "no se puede ejecutar."_s,
         u"La base de datos /usr/local/lib/arcilex/BaseDatos.sqlite ha cambiado mientras el programa estaba abierto: "
         "ahora es otra base de datos.\r\nLo último que ha hecho no se ha completado; el resto del diseño sigue como "
         "estaba. El informe se puede exportar. Para que el diseño y el informe no mezclen dos catálogos, el programa no "

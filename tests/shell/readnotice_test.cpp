@@ -28,24 +28,26 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
         {cut, cannot + u"el archivo está incompleto: tiene 40.960 bytes y debería tener 1.318.912. Se cortó al copiarlo o "
                         "al guardarlo: cópielo de nuevo entero."_s},
         {{What::Damaged, file, 0, u"Page 4: btreeInitPage() returns error code 11"_s},
-         cannot + u"el archivo está dañado. Copie de nuevo el catálogo."_s},
+         cannot + u"el archivo está dañado. Copie de nuevo el catálogo, o pida uno sin daños a quien se lo dio."_s},
         {{What::Locked, file}, cannot + u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo."_s},
         {{What::BeingWritten, file}, cannot + u"otro programa está escribiendo el archivo; inténtelo de nuevo."_s},
         {{What::NoMemory, file}, cannot + u"no hay memoria suficiente para leerla. Cierre otros programas e inténtelo de nuevo."_s},
         {{What::Unreadable, file, 0, u"unsupported file format"_s}, u"No se puede leer la base de datos /opt/arcilex/BaseDatos.sqlite."_s},
         {{What::SideNotAFile, file + u"-journal"_s},
-         cannot + u"junto a ella, BaseDatos.sqlite-journal, el archivo donde SQLite guarda cómo deshacer un cambio que un "
-                  "programa dejó a medio guardar, no es un archivo. Quítelo de la carpeta."_s},
+         cannot + u"junto a ella hay algo con el nombre BaseDatos.sqlite-journal que no es un archivo (una tubería o una "
+                  "carpeta, por ejemplo); con ese nombre SQLite lee el archivo donde guarda cómo deshacer un cambio que un "
+                  "programa dejó a medio guardar. Quítelo de la carpeta."_s},
         {{What::SideNoPermission, file + u"-wal"_s, EACCES},
          cannot + u"su usuario no tiene permiso para leer BaseDatos.sqlite-wal, el archivo donde SQLite guarda los cambios "
-                  "que aún no ha pasado a la base de datos. Dele permiso de lectura, o pídalo a quien administra el equipo."_s},
+                  "que aún no ha pasado a la base de datos. Dé a su usuario permiso de lectura sobre ese archivo, o pídaselo "
+                  "a quien administra el equipo."_s},
         {{What::SideNotSQLite, file + u"-wal"_s},
          cannot + u"junto a ella hay un archivo BaseDatos.sqlite-wal que no es de SQLite, aunque SQLite lee con ese nombre "
                   "el archivo donde guarda los cambios que aún no ha pasado a la base de datos. Quítelo de la carpeta."_s},
         {{What::SideDamaged, file + u"-journal"_s},
          cannot + u"BaseDatos.sqlite-journal, el archivo donde SQLite guarda cómo deshacer un cambio que un programa dejó "
-                  "a medio guardar, está dañado: dice que la base de datos tenía páginas que no guarda. Copie de nuevo el "
-                  "catálogo y quite ese archivo de la carpeta."_s},
+                  "a medio guardar, está dañado: dice que la base de datos tenía más páginas de las que guardan él y la base "
+                  "de datos. Copie de nuevo el catálogo y quite ese archivo de la carpeta."_s},
     };
     for (const auto &[failure, expected] : cases) {
         SCOPED_TRACE(db::nameOf(failure.what));

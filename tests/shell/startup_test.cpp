@@ -195,7 +195,7 @@ TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
     QByteArray overwritten = sample;
     for (qsizetype at = 8 * 4096; at < 40 * 4096 && at < overwritten.size(); ++at)
         overwritten[at] = char(at * 7919 % 251);
-    const QString damaged = u"el archivo está dañado. Copie de nuevo el catálogo."_s;
+    const QString damaged = u"el archivo está dañado. Copie de nuevo el catálogo, o pida uno sin daños a quien se lo dio."_s;
     const std::tuple<const char *, QByteArray, QString> cases[] = {
         {"cut short", sample.left(40960),
          u"el archivo está incompleto: tiene 40.960 bytes y debería tener %1. Se cortó al copiarlo o al guardarlo: "

@@ -149,11 +149,15 @@ Run runCheck(sqlite3 *db, const QByteArray &sql, StandIns &standIns)
     const QSet<QString> unjudged = unjudgedIndexes(db, standIns);
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const QString told = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
-        if (!run.damage && tellsDamage(told, unjudged))
-            run.damage = told;
+        if (tellsDamage(told, unjudged)) {
+            // The first lines say enough: a page count far past the file's can give one a page.
+            const QStringList lines = told.split(u'\n');
+            run.damage = lines.mid(0, 4).join(u'\n') + (lines.size() > 4 ? u"\n…"_s : QString());
+            break;
+        }
     }
     const int code = sqlite3_extended_errcode(db) & 0xff;
-    if (rc != SQLITE_DONE && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && !run.damage)
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && !run.damage)
         run.damage = QString::fromUtf8(sqlite3_errmsg(db));
     run.completed = rc == SQLITE_DONE;
     sqlite3_finalize(stmt);
