@@ -4,6 +4,8 @@
 // engine's dialect; the connection translates what SQLite reads differently (digit-leading
 // table names, the sorted results of DISTINCT and GROUP BY) and runs them.
 
+#include "platform/db/filestate.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
@@ -21,11 +23,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
-
-namespace read {
-class Clock;
-std::shared_ptr<Clock> defaultClock();
-} // namespace read
 
 // A failure of the database layer; message() is a Spanish text fit for the user. detail() holds
 // what the engine said and the query, which tell the user nothing: they go to the standard error

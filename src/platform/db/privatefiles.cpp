@@ -553,70 +553,19 @@ int vfsAccess(sqlite3_vfs *v, const char *name, int flags, int *result)
     return vfs.system->xAccess(vfs.system, name, flags == SQLITE_ACCESS_READWRITE ? SQLITE_ACCESS_EXISTS : flags, result);
 }
 
-int vfsFullPathname(sqlite3_vfs *v, const char *name, int size, char *out)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xFullPathname(system, name, size, out);
-}
+// What the VFS leaves to the system's: a call of one of its methods, on it.
+template<auto Method>
+struct Forward;
 
-void *vfsDlOpen(sqlite3_vfs *v, const char *name)
+template<typename Result, typename... Arguments, Result (*sqlite3_vfs::*Method)(sqlite3_vfs *, Arguments...)>
+struct Forward<Method>
 {
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xDlOpen(system, name);
-}
-
-void vfsDlError(sqlite3_vfs *v, int size, char *out)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    system->xDlError(system, size, out);
-}
-
-void (*vfsDlSym(sqlite3_vfs *v, void *library, const char *symbol))(void)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xDlSym(system, library, symbol);
-}
-
-void vfsDlClose(sqlite3_vfs *v, void *library)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    system->xDlClose(system, library);
-}
-
-int vfsRandomness(sqlite3_vfs *v, int size, char *out)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xRandomness(system, size, out);
-}
-
-int vfsSleep(sqlite3_vfs *v, int microseconds)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xSleep(system, microseconds);
-}
-
-int vfsCurrentTime(sqlite3_vfs *v, double *now)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xCurrentTime(system, now);
-}
-
-int vfsGetLastError(sqlite3_vfs *v, int size, char *out)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    return system->xGetLastError ? system->xGetLastError(system, size, out) : 0;
-}
-
-int vfsCurrentTimeInt64(sqlite3_vfs *v, sqlite3_int64 *now)
-{
-    sqlite3_vfs *system = vfsOf(v).system;
-    if (system->iVersion >= 2 && system->xCurrentTimeInt64)
-        return system->xCurrentTimeInt64(system, now);
-    double days = 0;
-    const int rc = system->xCurrentTime(system, &days);
-    *now = sqlite3_int64(days * 86400000.0);
-    return rc;
-}
+    static Result call(sqlite3_vfs *v, Arguments... arguments)
+    {
+        sqlite3_vfs *system = vfsOf(v).system;
+        return (system->*Method)(system, arguments...);
+    }
+};
 
 std::atomic<int> instances{0};
 
@@ -638,16 +587,16 @@ PrivateFiles::PrivateFiles(const QString &shown)
     s.xOpen = vfsOpen;
     s.xDelete = vfsDelete;
     s.xAccess = vfsAccess;
-    s.xFullPathname = vfsFullPathname;
-    s.xDlOpen = vfsDlOpen;
-    s.xDlError = vfsDlError;
-    s.xDlSym = vfsDlSym;
-    s.xDlClose = vfsDlClose;
-    s.xRandomness = vfsRandomness;
-    s.xSleep = vfsSleep;
-    s.xCurrentTime = vfsCurrentTime;
-    s.xGetLastError = vfsGetLastError;
-    s.xCurrentTimeInt64 = vfsCurrentTimeInt64;
+    s.xFullPathname = Forward<&sqlite3_vfs::xFullPathname>::call;
+    s.xDlOpen = Forward<&sqlite3_vfs::xDlOpen>::call;
+    s.xDlError = Forward<&sqlite3_vfs::xDlError>::call;
+    s.xDlSym = Forward<&sqlite3_vfs::xDlSym>::call;
+    s.xDlClose = Forward<&sqlite3_vfs::xDlClose>::call;
+    s.xRandomness = Forward<&sqlite3_vfs::xRandomness>::call;
+    s.xSleep = Forward<&sqlite3_vfs::xSleep>::call;
+    s.xCurrentTime = Forward<&sqlite3_vfs::xCurrentTime>::call;
+    s.xGetLastError = Forward<&sqlite3_vfs::xGetLastError>::call;
+    s.xCurrentTimeInt64 = Forward<&sqlite3_vfs::xCurrentTimeInt64>::call; // the system's is of version 2 or later
     sqlite3_vfs_register(&s, 0);
 }
 
