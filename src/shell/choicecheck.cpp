@@ -193,6 +193,15 @@ void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &f
 
 } // namespace
 
+QStringList typesListing(const QString &table, const QString &column)
+{
+    QStringList types;
+    for (const ChoiceLists &lists : choiceLists)
+        if (lists.types && QString::fromUtf16(lists.table) == table && split(lists.chain).contains(column))
+            types << chooserList(lists).types;
+    return types;
+}
+
 QString rowsListing(const QString &table, const QString &column)
 {
     QStringList types;

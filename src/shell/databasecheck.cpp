@@ -302,6 +302,7 @@ struct ColumnRule
     Need need;
     Range range;
     QString rows;
+    QStringList listingTypes; // Need::Listed: the solution types whose rows need the text
     // Where the value is Null: the name of a column that holds a value it goes with, and what the
     // two describe (SQL expressions, Null when nothing is missing). Empty for none.
     QString partner;
@@ -358,7 +359,7 @@ std::vector<ColumnRule> rulesOf(const QString &table)
     auto add = [&rules](const QString &column, Need need, Range range, const QString &rows = {}) {
         if (column.isEmpty())
             return;
-        rules.push_back({column, need, range, rows, {}, {}, {}, {}, {}});
+        rules.push_back({column, need, range, rows, {}, {}, {}, {}, {}, {}});
         if (need == Need::SlabType) {
             const auto &types = searches::slabTypeNames();
             rules.back().known = QStringList(types.begin(), types.end());
@@ -386,8 +387,10 @@ std::vector<ColumnRule> rulesOf(const QString &table)
                     const QString listing = rule.need == Need::Compared ? rowsListing(table, column) : QString();
                     if (listing == u"1"_s)
                         add(column, Need::Text, anyText);
-                    else if (!listing.isEmpty())
+                    else if (!listing.isEmpty()) {
                         add(column, Need::Listed, anyText, listing);
+                        rules.back().listingTypes = typesListing(table, column);
+                    }
                     else
                         add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
                 }
@@ -630,7 +633,7 @@ QString plainlyGood(const ColumnRule &rule)
         break;
     }
     case Need::Key:
-        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}, {}}));
+        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}, {}, {}}));
         break;
     case Need::NumberOrNull:
         good = u"(%1 IS NULL%3 OR typeof(%1) = 'integer' AND %1%2)"_s.arg(
@@ -747,6 +750,8 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
                                                                                       good.join(u" AND "_s));
     std::optional<QSet<QString>> shared; // asked for once a row is to be named
     std::vector<WrongValue> found;
+    const auto typeRule = std::find_if(rules.begin(), rules.end(), [](const ColumnRule &r) { return r.need == Need::TypeCode; });
+    const QString typeField = typeRule == rules.end() ? QString() : u"v%1"_s.arg(typeRule - rules.begin());
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         std::vector<WrongValue> problems; // a column told once a row, by its first rule that fails
         QSet<QString> told;
@@ -756,8 +761,18 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             const QString field = u"v%1"_s.arg(i);
             QString problem;
             if (isTextNeed(rules[i].need)) {
+                // A row whose solution type reads as one of those only once saved as the notice asks
+                // needs the text as well.
+                const auto listedOnceSaved = [&] {
+                    if (typeField.isEmpty())
+                        return false;
+                    const QString type = text::savedField(rs, typeField);
+                    return std::any_of(rules[i].listingTypes.begin(), rules[i].listingTypes.end(),
+                                       [&](const QString &t) { return db::sameText(t, type); });
+                };
                 problem = textProblem(rules[i], rs.field(field), rs.storedBytes(field),
-                                      rules[i].need == Need::Listed && rs.field(u"q%1"_s.arg(i)).toInt32() != 0);
+                                      rules[i].need == Need::Listed
+                                          && (rs.field(u"q%1"_s.arg(i)).toInt32() != 0 || listedOnceSaved()));
             } else if (const int code = rs.field(u"p%1"_s.arg(i)).toInt32(); code != 0) {
                 const bool paired = code == 6;
                 problem = problemText(code, rules[i], shownField(rs, field).text, encodingProblem(rs.storedBytes(field)),

@@ -82,6 +82,9 @@ QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftO
 // The rows of a catalogue whose chooser page lists the column for their solution type, as an SQL
 // condition ("1": every row); empty where no page lists it.
 QString rowsListing(const QString &table, const QString &column);
+// The solution types whose rows the chooser page lists the column for; empty where it lists it for
+// every row or for none.
+QStringList typesListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
 // the same texts in every list its page fills, read as the lists read them (db::readingKey)), or

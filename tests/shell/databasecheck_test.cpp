@@ -1290,6 +1290,11 @@ TEST_F(DatabaseCheck, EveryRowIsCheckedAsItWillBeOnceMended)
          u"UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'pv02.4', H1 = 'LP(11,5-13) + LP(11,5-13)' || char(9) "
          "WHERE Codigo_subtipos = 'PV02.5';"_s,
          {u"la columna H1 de la tabla Descripciones_Part_vert, fila nº 10 (pv02.4), tiene un tabulador al final"_s}},
+        {"a leaf missing in a row whose type code has a soft hyphen, where its type lists it",
+         u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = 'PV' || char(173) || '01', H1 = NULL WHERE "
+         "Codigo_subtipos = 'PV01.1';"_s,
+         {u"la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, no tiene valor donde se necesita un texto para "
+          "las listas de su tipo de solución"_s}},
         {"a leaf too long in a row whose type code has a soft hyphen",
          u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = 'PV' || char(173) || '01', H1 = '%1' WHERE "
          "Codigo_subtipos = 'PV01.1';"_s.arg(longLeaf),
