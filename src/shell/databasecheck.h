@@ -65,8 +65,9 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // know (searches::slabTypeNames). In table order, then column, each in Spanish naming the column,
 // the table, the rows and the value (bytes that are not UTF-8 and hidden characters written by
 // their codes, shell/hiddencharacters.h): one entry a column in a row, telling each of its problems
-// as the text is once the ones before are mended (a text in UTF-16 as it spells there, then without
-// its hidden characters, then without its end blanks), the rows of a column with the same problem
+// as the text is once the ones before are mended (text::readText: a text or BLOB in UTF-16 as it
+// spells there, bytes that are not UTF-8 as Windows wrote them; then without its hidden characters,
+// then without its end blanks), the rows of a column with the same problem
 // named together ("filas nº 1 a 108"). A row is named by its code, or its key
 // columns, and by its place as well where it has none, shares them or they hold such a code; a
 // combination by its number and its place.
