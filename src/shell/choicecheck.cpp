@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -62,80 +63,144 @@ QStringList split(const char16_t *columns)
 
 QString listed(const QString &column)
 {
-    // A list leaves out an empty text, and a look-up passes over a row without a code.
+    // A list leaves out an empty text.
     return u"\"%1\" IS NOT NULL AND \"%1\" <> ''"_s.arg(column);
 }
 
 ChooserList chooserList(const ChoiceLists &lists)
 {
     ChooserList list{QString::fromUtf16(lists.table), split(lists.chain), {}};
-    if (lists.types)
+    if (lists.types) {
         list.columns.prepend(u"Codigo_solucion_tipo"_s);
-    QStringList conditions{listed(u"Codigo_subtipos"_s)};
-    for (const QString &column : list.columns)
-        conditions << listed(column);
-    if (lists.types)
-        conditions << u"\"Codigo_solucion_tipo\" IN (%1)"_s.arg(QString::fromUtf16(lists.types));
-    list.rows = conditions.join(u" AND "_s);
+        for (QString type : QString::fromUtf16(lists.types).split(u", "_s))
+            list.types << type.remove(u'\'');
+    }
     return list;
+}
+
+// The solution types of the table's lists, as an SQL list.
+QString tableTypes(const QString &table)
+{
+    QStringList types;
+    for (const ChoiceLists &lists : choiceLists)
+        if (lists.types && QString::fromUtf16(lists.table) == table)
+            types << QString::fromUtf16(lists.types);
+    return types.join(u", "_s);
+}
+
+// The query of a list's rows in the order the table stores them: the subtype code as "r0", the
+// solution type as "tipo", the texts of its columns as "t0", "t1", ...; with `places`, each row's
+// place as "lugar_de_fila". Besides the rows of its types, those whose type is none the table's lists
+// know as stored (a code with a hidden character, in UTF-16, ...), for listedRows to read as saved.
+QString listRowsQuery(db::Connection &cnn, const ChooserList &list, bool places)
+{
+    QStringList selected{u"\"Codigo_subtipos\" AS r0"_s};
+    QStringList conditions;
+    for (qsizetype i = 0; i < list.columns.size(); ++i) {
+        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
+        if (!list.types.isEmpty() && i == 0)
+            continue;
+        conditions << listed(list.columns[i]);
+    }
+    if (!list.types.isEmpty()) {
+        selected << u"\"Codigo_solucion_tipo\" AS tipo"_s;
+        QStringList quoted;
+        for (const QString &type : list.types)
+            quoted << u"'"_s + type + u"'"_s;
+        conditions << u"(\"Codigo_solucion_tipo\" IN (%1) OR NOT coalesce(\"Codigo_solucion_tipo\" IN (%2), 0))"_s.arg(
+            quoted.join(u", "_s), tableTypes(list.table));
+    }
+    const QString order = db::storedOrder(cnn, list.table);
+    if (!places)
+        return u"SELECT %1 FROM \"%2\" WHERE %3 %4"_s.arg(selected.join(u", "_s), list.table, conditions.join(u" AND "_s), order);
+    return u"SELECT lugar_de_fila, %1 FROM (SELECT ROW_NUMBER() OVER (%4) AS lugar_de_fila, * FROM \"%2\") WHERE %3 "
+           u"ORDER BY lugar_de_fila"_s.arg(selected.join(u", "_s), list.table, conditions.join(u" AND "_s), order);
+}
+
+// Whether the list takes the row of the query's current place once it is saved as the notice asks;
+// `mended`: only then.
+bool takes(const ChooserList &list, const db::RecordSet &rs, bool &mended)
+{
+    mended = rs.field(u"r0"_s).textOrEmpty().isEmpty();
+    if (list.types.isEmpty())
+        return true;
+    const QString stored = rs.field(u"tipo"_s).textOrEmpty();
+    if (std::any_of(list.types.begin(), list.types.end(), [&](const QString &t) { return db::sameText(t, stored); }))
+        return true;
+    mended = true;
+    const QString saved = text::savedField(rs, u"tipo"_s);
+    return std::any_of(list.types.begin(), list.types.end(), [&](const QString &t) { return db::sameText(t, saved); });
 }
 
 // One pass over the rows of a list: each set of texts that more than one row holds, read as the
 // lists read them (db::readingKey) once saved as the notice asks (text::savedField), told in `found`
-// with the codes of those rows.
+// with those rows.
 void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &found)
 {
     const QStringList &columns = list.columns;
     struct Choice
     {
-        QStringList texts;    // as its first row holds them, saved as the notice asks
-        QStringList read;     // the same as stored, as the lists read them
-        bool apart = false;   // some rows read apart as stored: alike only once saved
-        QStringList codes;
+        std::vector<size_t> rows;
+        bool apart = false; // some rows read apart as stored: alike only once saved
     };
+    const std::vector<ListedRow> rows = listedRows(cnn, list);
     std::vector<Choice> choices; // in the order of their first rows
     QHash<QStringList, size_t> index;
-    for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list)); !rs.eof(); rs.moveNext()) {
-        QStringList texts;
+    for (size_t r = 0; r < rows.size(); ++r) {
         QStringList key;
-        QStringList read;
-        // A text with a blank at either end or a hidden character is told as a wrong value too; the
-        // rows it would read alike with once mended are told here at once.
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            const QString field = u"t%1"_s.arg(i);
-            texts << text::savedField(rs, field);
-            key << db::readingKey(texts.back());
-            const QString stored = valueText(rs.field(field));
-            read << (stored == texts.back() ? key.back() : db::readingKey(stored));
-        }
+        for (const QString &text : rows[r].texts)
+            key << db::readingKey(text);
         const auto known = index.constFind(key);
         const size_t at = known != index.constEnd() ? *known : choices.size();
         if (at == choices.size()) {
             index.insert(key, at);
-            choices.push_back({texts, read, false, {}});
+            choices.push_back({});
         }
-        choices[at].apart = choices[at].apart || read != choices[at].read;
-        // A code given to several rows is told as a repeated code.
-        const QString code = valueText(rs.field(u"codigo"_s));
-        QStringList &codes = choices[at].codes;
-        if (std::none_of(codes.begin(), codes.end(), [&code](const QString &c) { return db::sameText(c, code); }))
-            codes << code;
+        choices[at].rows.push_back(r);
+        const ListedRow &first = rows[choices[at].rows.front()];
+        choices[at].apart = choices[at].apart || first.mended || rows[r].mended || rows[r].read != first.read;
     }
 
     const QString where =
         columns.size() == 1 ? u"la columna "_s + columns[0] : u"las columnas "_s + listInWords(columns);
-    for (Choice &choice : choices) {
-        if (choice.codes.size() < 2)
+    QStringList places; // read once a row is named by its place
+    for (const Choice &choice : choices) {
+        // A code given to several rows is told as a repeated code.
+        std::vector<size_t> named;
+        for (const size_t r : choice.rows)
+            if (rows[r].name.text.isEmpty() || rows[r].name.marked
+                || std::none_of(named.begin(), named.end(),
+                                [&](size_t n) { return db::sameText(rows[n].name.text, rows[r].name.text); }))
+                named.push_back(r);
+        if (named.size() < 2)
             continue;
-        choice.codes.sort();
-        found << (choice.apart ? u"la tabla %1 tiene las filas %2 con %3 en %4 una vez guardadas como pide este aviso: las "
-                                 u"listas las mostrarían como una sola opción"_s
-                               : u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s)
-                     .arg(list.table, listInWords(choice.codes), choice.texts.join(u" / "_s), where);
+        // By code, the rows without one last, by place.
+        std::stable_sort(named.begin(), named.end(), [&](size_t a, size_t b) {
+            const QString &x = rows[a].name.text;
+            const QString &y = rows[b].name.text;
+            return x.isEmpty() != y.isEmpty() ? y.isEmpty() : x < y;
+        });
+        const QString texts = rows[choice.rows.front()].texts.join(u" / "_s);
+        const QString those = rowsInWords(listedRowRefs(cnn, list, rows, named, places));
+        const QString rowsWords = those.startsWith(u"fila "_s) ? those.mid(5) : those.mid(6);
+        found << (choice.apart
+                      ? u"la tabla %1 tiene las filas %2 con %3 en %4 una vez guardadas como pide este aviso: las "
+                        u"listas las mostrarían como una sola opción"_s
+                      : u"la tabla %1 tiene las filas %2 con %3 en %4: las listas las muestran como una sola opción"_s)
+                     .arg(list.table, rowsWords, texts, where);
     }
 }
 
 } // namespace
+
+QStringList typesListing(const QString &table, const QString &column)
+{
+    QStringList types;
+    for (const ChoiceLists &lists : choiceLists)
+        if (lists.types && QString::fromUtf16(lists.table) == table && split(lists.chain).contains(column))
+            types << chooserList(lists).types;
+    return types;
+}
 
 QString rowsListing(const QString &table, const QString &column)
 {
@@ -159,13 +224,52 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut)
     return all;
 }
 
-QString listRowsQuery(db::Connection &cnn, const ChooserList &list)
+std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list)
 {
-    QStringList selected{u"\"Codigo_subtipos\" AS codigo"_s};
-    for (qsizetype i = 0; i < list.columns.size(); ++i)
-        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
-    return u"SELECT %1 FROM \"%2\" WHERE %3 %4"_s.arg(selected.join(u", "_s), list.table, list.rows,
-                                                       db::storedOrder(cnn, list.table));
+    std::vector<ListedRow> rows;
+    for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list, false)); !rs.eof(); rs.moveNext()) {
+        ListedRow row;
+        if (!takes(list, rs, row.mended))
+            continue;
+        row.name = rowName(rs, 1);
+        for (qsizetype i = 0; i < list.columns.size(); ++i) {
+            const QString field = u"t%1"_s.arg(i);
+            row.texts << text::savedField(rs, field);
+            const QString stored = valueText(rs.field(field));
+            row.read << db::readingKey(stored == row.texts.back() ? row.texts.back() : stored);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QStringList listedPlaces(db::Connection &cnn, const ChooserList &list)
+{
+    QStringList places;
+    bool mended = false;
+    for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list, true)); !rs.eof(); rs.moveNext())
+        if (takes(list, rs, mended))
+            places << rs.field(u"lugar_de_fila"_s).toText();
+    return places;
+}
+
+std::vector<RowRef> listedRowRefs(db::Connection &cnn, const ChooserList &list, const std::vector<ListedRow> &rows,
+                                  const std::vector<size_t> &which, QStringList &places)
+{
+    std::optional<QSet<QString>> shared;
+    std::vector<RowRef> refs;
+    for (const size_t r : which) {
+        const ShownText &name = rows[r].name;
+        const bool byPlace = namedByPlace(list.table, name, [&] {
+            if (!shared)
+                shared = sharedNames(cnn, list.table, namingColumns(cnn, list.table));
+            return shared->contains(db::readingKey(name.text));
+        });
+        if (byPlace && places.isEmpty())
+            places = listedPlaces(cnn, list);
+        refs.push_back(rowRef(list.table, name, byPlace, byPlace ? places.value(qsizetype(r)) : QString()));
+    }
+    return refs;
 }
 
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)

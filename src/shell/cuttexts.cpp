@@ -26,29 +26,33 @@ QString theRows(const std::vector<RowRef> &rows)
     return (rows.size() == 1 ? u"la "_s : u"las "_s) + rowsInWords(rows);
 }
 
-// A text told too long, with the rows that hold it (`named`, as the notices name c.rows) and the
-// columns each holds it in: rows that hold it in the same columns are named together.
-QString textInWords(const reports::CutText &c, const std::vector<RowRef> &named)
+// The rows that hold a text (`named`, as the notices name `rows`) and the columns each holds it in,
+// as the subject of a sentence: rows that hold it in the same columns are named together.
+QString heldInWords(const QString &table, const std::vector<reports::TextRow> &rows, const std::vector<RowRef> &named)
 {
     std::vector<std::pair<QStringList, std::vector<RowRef>>> byColumns; // in the order of their first rows
-    for (size_t i = 0; i < c.rows.size(); ++i) {
-        auto same = std::find_if(byColumns.begin(), byColumns.end(), [&](const auto &g) { return g.first == c.rows[i].columns; });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto same = std::find_if(byColumns.begin(), byColumns.end(), [&](const auto &g) { return g.first == rows[i].columns; });
         if (same == byColumns.end())
-            same = byColumns.insert(byColumns.end(), {c.rows[i].columns, {}});
+            same = byColumns.insert(byColumns.end(), {rows[i].columns, {}});
         same->second.push_back(named[i]);
     }
-    QString held;
     if (byColumns.size() == 1) {
-        const std::vector<RowRef> &rows = byColumns.front().second;
-        held = u"%1 de la tabla %2 %3 en %4"_s.arg(theRows(rows), c.table, rows.size() == 1 ? u"da"_s : u"dan"_s,
+        const std::vector<RowRef> &those = byColumns.front().second;
+        return u"%1 de la tabla %2 %3 en %4"_s.arg(theRows(those), table, those.size() == 1 ? u"da"_s : u"dan"_s,
                                                   listInWords(byColumns.front().first));
-    } else {
-        QStringList each;
-        for (const auto &[columns, rows] : byColumns)
-            each << u"en %1 de %2"_s.arg(listInWords(columns), theRows(rows));
-        // The columns of a row are joined with "y" as well.
-        held = u"la tabla %1 da %2"_s.arg(c.table, listInWords(each, each.size() > 2 ? u", y "_s : u" y "_s));
     }
+    QStringList each;
+    for (const auto &[columns, those] : byColumns)
+        each << u"en %1 de %2"_s.arg(listInWords(columns), theRows(those));
+    // The columns of a row are joined with "y" as well.
+    return u"la tabla %1 da %2"_s.arg(table, listInWords(each, each.size() > 2 ? u", y "_s : u" y "_s));
+}
+
+// A text told too long, with the rows that hold it (heldInWords).
+QString textInWords(const reports::CutText &c, const std::vector<RowRef> &named)
+{
+    const QString held = heldInWords(c.table, c.rows, named);
     QStringList where;
     for (const QString &place : c.places)
         where << u"en "_s + place;
@@ -66,11 +70,12 @@ QString columnKey(const QString &table, const QString &column)
     return table.toLower() + u'\x1f' + column.toLower();
 }
 
-struct ListedRow
+// A row of a list with its texts as saved (text::savedText) and cut as told.
+struct CutRow
 {
-    QString code;
-    QStringList texts; // as saved (text::savedText), a column of the list each
-    QStringList cut;   // cut as told
+    size_t index; // in the list's rows
+    QStringList texts;
+    QStringList cut;
 };
 
 bool allAlike(const QStringList &a, const QStringList &b)
@@ -82,12 +87,12 @@ bool allAlike(const QStringList &a, const QStringList &b)
 }
 
 // The characters the texts of the rows begin with that read alike in all of them, in UTF-16 units.
-qsizetype alikeFor(const std::vector<const ListedRow *> &rows, qsizetype column)
+qsizetype alikeFor(const std::vector<const CutRow *> &rows, qsizetype column)
 {
     const QString &first = rows.front()->texts[column];
     const auto alike = [&](qsizetype n) {
         return std::all_of(rows.begin(), rows.end(),
-                           [&](const ListedRow *r) { return db::readAlike(r->texts[column].left(n), first.left(n)); });
+                           [&](const CutRow *r) { return db::readAlike(r->texts[column].left(n), first.left(n)); });
     };
     qsizetype low = 0;
     qsizetype high = first.size();
@@ -105,17 +110,17 @@ qsizetype alikeFor(const std::vector<const ListedRow *> &rows, qsizetype column)
 
 // What keeps rows apart that would read alike once cut: in each column whose texts differ, the
 // character they begin to differ at, and how much of them is kept.
-QString apartInWords(const ChooserList &list, const std::vector<const ListedRow *> &rows)
+QString apartInWords(const ChooserList &list, const std::vector<const CutRow *> &rows)
 {
     QStringList each;
     qsizetype kept = 0;
     for (qsizetype i = 0; i < list.columns.size(); ++i) {
         const bool differ = std::any_of(rows.begin(), rows.end(),
-                                        [&](const ListedRow *r) { return !db::readAlike(r->texts[i], rows.front()->texts[i]); });
+                                        [&](const CutRow *r) { return !db::readAlike(r->texts[i], rows.front()->texts[i]); });
         if (!differ)
             continue;
         kept = text::characterCount(rows.front()->cut[i]);
-        for (const ListedRow *r : rows)
+        for (const CutRow *r : rows)
             kept = std::min(kept, text::characterCount(r->cut[i]));
         const QString from = QString::number(text::characterCount(rows.front()->texts[i].left(alikeFor(rows, i))) + 1);
         each << (each.isEmpty() ? u"sus textos de %1 solo se distinguen a partir del carácter %2, y caben %3"_s
@@ -139,14 +144,14 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
     }
     if (!any)
         return;
-    std::vector<ListedRow> rows;
+    const std::vector<ListedRow> listed = listedRows(cnn, list);
+    std::vector<CutRow> rows;
     std::vector<size_t> changed; // the rows a cut changes
-    for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list)); !rs.eof(); rs.moveNext()) {
-        ListedRow row{rs.field(u"codigo"_s).textOrEmpty(), {}, {}};
+    for (size_t r = 0; r < listed.size(); ++r) {
+        // As the cuts were told: of the texts saved as the notice asks.
+        CutRow row{r, listed[r].texts, {}};
         for (qsizetype i = 0; i < list.columns.size(); ++i) {
-            // As the cuts were told: of the texts saved as the notice asks.
-            const QString saved = text::savedField(rs, u"t%1"_s.arg(i));
-            row.texts << saved;
+            const QString &saved = row.texts[i];
             const QHash<QString, qsizetype> *cut = cutIn[size_t(i)];
             row.cut << (cut && cut->contains(saved) ? text::firstCharacters(saved, cut->value(saved)) : saved);
         }
@@ -155,35 +160,76 @@ void tellAlikeOnceCut(db::Connection &cnn, const ChooserList &list, const Cuts &
         rows.push_back(std::move(row));
     }
     std::vector<bool> named(rows.size(), false);
+    QStringList places; // read once a row is named by its place
     for (const size_t r : changed) {
         if (named[r])
             continue;
-        std::vector<const ListedRow *> alike;
+        std::vector<const CutRow *> alike;
+        std::vector<size_t> which;
         bool apart = false; // some of them read apart before the cut
         for (size_t s = 0; s < rows.size(); ++s) {
             if (s != r && !allAlike(rows[s].cut, rows[r].cut))
                 continue;
             alike.push_back(&rows[s]);
+            which.push_back(rows[s].index);
             named[s] = true;
             apart = apart || !allAlike(rows[s].texts, rows[r].texts);
         }
         if (!apart)
             continue;
-        std::vector<RowRef> codes;
-        for (const ListedRow *row : alike)
-            codes.push_back({RowRef::Named, row->code, {}});
+        const std::vector<RowRef> refs = listedRowRefs(cnn, list, listed, which, places);
         told << u"cortados a lo que cabe, %1 de la tabla %2 se leerían igual, y las listas las mostrarían como una sola "
-                u"opción: %3"_s.arg(theRows(codes), list.table, apartInWords(list, alike));
+                u"opción: %3"_s.arg(theRows(refs), list.table, apartInWords(list, alike));
     }
 }
 
 } // namespace
 
-QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, bool *alike)
+namespace {
+
+// "U+1F9F1".
+QString codeOf(char32_t c)
+{
+    return u"U+"_s + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+// A text with signs the pages cannot draw, with the rows that hold it as textInWords names them.
+QString undrawnInWords(const reports::UndrawnText &u, const std::vector<RowRef> &named)
+{
+    QStringList signs;
+    for (const char32_t c : u.signs)
+        signs << u"\u00ab%1\u00bb, %2"_s.arg(QString::fromUcs4(&c, 1), codeOf(c));
+    QStringList where;
+    for (const QString &place : u.places)
+        where << u"en "_s + place;
+    const bool one = u.signs.size() == 1;
+    return u"%1 el texto %2, con %3 %4, que no tiene ninguno de los tipos de letra del informe: %5 como %6 %7"_s.arg(
+        heldInWords(u.table, u.rows, named), quotedText(u.text), one ? u"el signo"_s : u"los signos"_s,
+        listInWords(signs, u", y "_s), one ? u"se imprimiría"_s : u"se imprimirían"_s,
+        one ? u"un recuadro vacío"_s : u"recuadros vacíos"_s, listInWords(where));
+}
+
+} // namespace
+
+QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, bool *alike, QStringList *undrawn)
 {
     if (alike)
         *alike = false;
-    const std::vector<reports::CutText> cut = reports::cutCatalogueTexts(cnn, reports::Catalogue::compiled(), leftOut);
+    const reports::TextFaults faults = reports::catalogueTextFaults(cnn, reports::Catalogue::compiled(), leftOut);
+    const std::vector<reports::CutText> &cut = faults.cut;
+    if (undrawn) {
+        undrawn->clear();
+        std::map<QString, PlacedRows> placed; // by table
+        for (const reports::UndrawnText &u : faults.undrawn) {
+            auto rows = placed.find(u.table);
+            if (rows == placed.end())
+                rows = placed.emplace(u.table, PlacedRows(cnn, u.table)).first;
+            std::vector<RowRef> named;
+            for (const reports::TextRow &row : u.rows)
+                named.push_back(rows->second.at(row.place));
+            *undrawn << undrawnInWords(u, named);
+        }
+    }
     if (cut.empty())
         return {};
     // By table, in the order the texts are told: each table's texts, then its rows that would read alike.

@@ -302,6 +302,7 @@ struct ColumnRule
     Need need;
     Range range;
     QString rows;
+    QStringList listingTypes; // Need::Listed: the solution types whose rows need the text
     // Where the value is Null: the name of a column that holds a value it goes with, and what the
     // two describe (SQL expressions, Null when nothing is missing). Empty for none.
     QString partner;
@@ -358,7 +359,7 @@ std::vector<ColumnRule> rulesOf(const QString &table)
     auto add = [&rules](const QString &column, Need need, Range range, const QString &rows = {}) {
         if (column.isEmpty())
             return;
-        rules.push_back({column, need, range, rows, {}, {}, {}, {}, {}});
+        rules.push_back({column, need, range, rows, {}, {}, {}, {}, {}, {}});
         if (need == Need::SlabType) {
             const auto &types = searches::slabTypeNames();
             rules.back().known = QStringList(types.begin(), types.end());
@@ -386,8 +387,10 @@ std::vector<ColumnRule> rulesOf(const QString &table)
                     const QString listing = rule.need == Need::Compared ? rowsListing(table, column) : QString();
                     if (listing == u"1"_s)
                         add(column, Need::Text, anyText);
-                    else if (!listing.isEmpty())
+                    else if (!listing.isEmpty()) {
                         add(column, Need::Listed, anyText, listing);
+                        rules.back().listingTypes = typesListing(table, column);
+                    }
                     else
                         add(column, rule.need, rule.range, rule.rows ? QString::fromUtf16(rule.rows) : QString());
                 }
@@ -436,7 +439,7 @@ QString neededText(const ColumnRule &rule, bool required)
 // The words of the problems of a value the program cannot read as stored, whatever the rest of
 // the catalogue: the notice says once what to do about each kind.
 constexpr char16_t notUtf8Words[] = u"en UTF-8, en el texto";
-constexpr char16_t utf16Words[] = u"guardado en UTF-16, no en UTF-8";
+constexpr char16_t utf16Words[] = u"en UTF-16, no en UTF-8";
 constexpr char16_t replacementWords[] = u"que deja una conversión fallida en lugar de una letra";
 constexpr char16_t blobWords[] = u"guardado como BLOB (datos binarios)";
 
@@ -452,10 +455,13 @@ QString blobProblem(const QString &shown)
 // that holds U+FFFD is one an earlier conversion already spoilt.
 QString encodingProblem(const db::StoredBytes &stored)
 {
+    // A BLOB that holds a text in UTF-16 is told as that text: stored as a text, it would be one in UTF-16.
+    if (const QString text = utf16Text(stored.bytes); !text.isEmpty())
+        return u"tiene el texto \u00ab%1\u00bb guardado %2"_s.arg(shownText(text.toUtf8()).text,
+                                                                 stored.blob ? QString(QStringView(blobWords).mid(9) + u", "_s) : QString())
+               + QStringView(utf16Words);
     if (stored.blob)
         return blobProblem(shownText(stored.bytes).text);
-    if (const QString text = utf16Text(stored.bytes); !text.isEmpty())
-        return u"tiene el texto \u00ab%1\u00bb "_s.arg(shownText(text.toUtf8()).text) + QStringView(utf16Words);
     if (const QStringList runs = bytesNotUtf8(stored.bytes); !runs.isEmpty()) {
         const bool one = runs.size() == 1 && !runs[0].contains(u' ');
         return QString(u"tiene %1 %2, que no %3 "_s + QStringView(notUtf8Words) + u" \u00ab%4\u00bb"_s).arg(
@@ -495,13 +501,13 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, const db::St
     QStringList told;
     QString text = valueText(value);
     if (const QString encoding = encodingProblem(stored); !encoding.isEmpty()) {
-        if (stored.blob)
+        // Told of the text the maker will save: a text in UTF-16 as it spells there, bytes that are not
+        // UTF-8 as Windows wrote them. A BLOB of other bytes holds no text to tell more of.
+        const bool utf16 = !utf16Text(stored.bytes).isEmpty();
+        if (stored.blob && !utf16 && !bytesNotUtf8(stored.bytes).isEmpty())
             return encoding + u", "_s + neededText(rule, required);
-        // Bytes that are not UTF-8 read as the letters the maker meant only once saved again.
-        text = utf16Text(stored.bytes);
-        if (text.isEmpty())
-            return encoding;
-        told << encoding;
+        text = text::readText(stored.bytes);
+        told << (stored.blob && !utf16 ? encoding + u", "_s + neededText(rule, required) : encoding);
     }
     if (const QString hidden = hiddenCharactersIn(text, neededText(rule, required)); !hidden.isEmpty()) {
         told << hidden;
@@ -513,9 +519,11 @@ QString textProblem(const ColumnRule &rule, const db::Value &value, const db::St
         return oneEntry(told);
     const auto [from, to] = blankFree(text);
     if (from == to) {
-        if (text.isEmpty())
-            return required ? u"no tiene valor "_s + neededText(rule, required) : QString();
-        return u"tiene solo espacios en blanco, "_s + neededText(rule, required);
+        if (!text.isEmpty())
+            told << u"tiene solo espacios en blanco, "_s + neededText(rule, required);
+        else if (told.isEmpty() && required)
+            told << u"no tiene valor "_s + neededText(rule, required);
+        return oneEntry(told);
     }
     if (from > 0 || to < text.size()) {
         const qsizetype count = from > 0 && to < text.size() ? 2 : from + text.size() - to;
@@ -625,7 +633,7 @@ QString plainlyGood(const ColumnRule &rule)
         break;
     }
     case Need::Key:
-        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}, {}}));
+        good = u"(%1) = 0"_s.arg(problemCode({rule.column, rule.need, rule.range, {}, {}, {}, {}, {}, {}, {}}));
         break;
     case Need::NumberOrNull:
         good = u"(%1 IS NULL%3 OR typeof(%1) = 'integer' AND %1%2)"_s.arg(
@@ -742,6 +750,8 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
                                                                                       good.join(u" AND "_s));
     std::optional<QSet<QString>> shared; // asked for once a row is to be named
     std::vector<WrongValue> found;
+    const auto typeRule = std::find_if(rules.begin(), rules.end(), [](const ColumnRule &r) { return r.need == Need::TypeCode; });
+    const QString typeField = typeRule == rules.end() ? QString() : u"v%1"_s.arg(typeRule - rules.begin());
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         std::vector<WrongValue> problems; // a column told once a row, by its first rule that fails
         QSet<QString> told;
@@ -751,8 +761,18 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             const QString field = u"v%1"_s.arg(i);
             QString problem;
             if (isTextNeed(rules[i].need)) {
+                // A row whose solution type reads as one of those only once saved as the notice asks
+                // needs the text as well.
+                const auto listedOnceSaved = [&] {
+                    if (typeField.isEmpty())
+                        return false;
+                    const QString type = text::savedField(rs, typeField);
+                    return std::any_of(rules[i].listingTypes.begin(), rules[i].listingTypes.end(),
+                                       [&](const QString &t) { return db::sameText(t, type); });
+                };
                 problem = textProblem(rules[i], rs.field(field), rs.storedBytes(field),
-                                      rules[i].need == Need::Listed && rs.field(u"q%1"_s.arg(i)).toInt32() != 0);
+                                      rules[i].need == Need::Listed
+                                          && (rs.field(u"q%1"_s.arg(i)).toInt32() != 0 || listedOnceSaved()));
             } else if (const int code = rs.field(u"p%1"_s.arg(i)).toInt32(); code != 0) {
                 const bool paired = code == 6;
                 problem = problemText(code, rules[i], shownField(rs, field).text, encodingProblem(rs.storedBytes(field)),
@@ -772,7 +792,7 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         const bool byPlace = namedByPlace(table, name, [&] {
             if (!shared)
                 shared = sharedNames(cnn, table, naming);
-            return shared->contains(name.text);
+            return shared->contains(db::readingKey(name.text));
         });
         if (byPlace && !withPlaces)
             return false;
@@ -1030,16 +1050,25 @@ QString duplicatesText(const QStringList &repeated, bool further)
     return kindText(repeated, u"estos valores están repetidos"_s, {}, further);
 }
 
-// The catalogue texts that some report box cannot print whole (the tables of leftOut not read).
-QString cutTextsText(db::Connection &cnn, const QSet<QString> &leftOut, bool further)
+// The catalogue texts that some report box cannot print whole, then those with signs the pages cannot
+// draw, each kind in a paragraph (the tables of leftOut not read).
+QStringList printedTextsText(db::Connection &cnn, const QSet<QString> &leftOut, bool further)
 {
     bool alike = false;
-    const QStringList cut = cutTextsInDatabase(cnn, leftOut, &alike);
-    return kindText(cut, u"estos textos no caben enteros en su casilla del informe"_s,
-                    alike ? u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros, y las filas que "
-                            u"se leerían igual, de modo que se sigan distinguiendo."_s
-                          : u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s,
-                    further);
+    QStringList undrawn;
+    const QStringList cut = cutTextsInDatabase(cnn, leftOut, &alike, &undrawn);
+    QStringList told;
+    if (!cut.isEmpty())
+        told << kindText(cut, u"estos textos no caben enteros en su casilla del informe"_s,
+                         alike ? u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros, y las filas "
+                                 u"que se leerían igual, de modo que se sigan distinguiendo."_s
+                               : u"Acorte esos textos hasta lo que cabe, para que el informe los imprima enteros."_s,
+                         further);
+    if (!undrawn.isEmpty())
+        told << kindText(undrawn, u"estos textos tienen signos que el informe no puede imprimir"_s,
+                         u"Cambie esos signos por letras o signos que el informe tenga, o quítelos."_s,
+                         further || !told.isEmpty());
+    return told;
 }
 
 QString refusal(const QString &text)
@@ -1102,7 +1131,8 @@ QString databaseNotice(db::Connection &cnn)
     add(wrongValuesText(wrongValuesInDatabase(cnn, incomplete), !told.isEmpty()));
     add(caseSensitiveText(caseSensitiveInDatabase(cnn), !told.isEmpty()));
     add(duplicatesText(duplicatesInDatabase(cnn, incomplete), !told.isEmpty()));
-    add(cutTextsText(cnn, incomplete, !told.isEmpty()));
+    for (const QString &text : printedTextsText(cnn, incomplete, !told.isEmpty()))
+        add(text);
     if (told.size() < 2)
         return refusal(told.join(QString()));
     // Several kinds stand apart, each a paragraph of its own, and so does the end.

@@ -4,6 +4,8 @@
 // replaced file that lacks a table or a column, or holds a value the queries cannot read, is
 // refused before the user types anything instead of failing in the middle of a design.
 
+#include "shell/rownames.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -63,8 +65,9 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // know (searches::slabTypeNames). In table order, then column, each in Spanish naming the column,
 // the table, the rows and the value (bytes that are not UTF-8 and hidden characters written by
 // their codes, shell/hiddencharacters.h): one entry a column in a row, telling each of its problems
-// as the text is once the ones before are mended (a text in UTF-16 as it spells there, then without
-// its hidden characters, then without its end blanks), the rows of a column with the same problem
+// as the text is once the ones before are mended (text::readText: a text or BLOB in UTF-16 as it
+// spells there, bytes that are not UTF-8 as Windows wrote them; then without its hidden characters,
+// then without its end blanks), the rows of a column with the same problem
 // named together ("filas nº 1 a 108"). A row is named by its code, or its key
 // columns, and by its place as well where it has none, shares them or they hold such a code; a
 // combination by its number and its place.
@@ -80,6 +83,9 @@ QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftO
 // The rows of a catalogue whose chooser page lists the column for their solution type, as an SQL
 // condition ("1": every row); empty where no page lists it.
 QString rowsListing(const QString &table, const QString &column);
+// The solution types whose rows the chooser page lists the column for; empty where it lists it for
+// every row or for none.
+QStringList typesListing(const QString &table, const QString &column);
 
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
 // the same texts in every list its page fills, read as the lists read them (db::readingKey)), or
@@ -89,19 +95,36 @@ QString rowsListing(const QString &table, const QString &column);
 // subtype codes, the columns and their texts; the tables of `leftOut` left out, as above.
 QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
 
-// The lists of a catalogue's chooser page that must tell its rows apart: the rows they take (an SQL
-// condition) and the columns they compare, the solution type first where the page lists only some.
+// The lists of a catalogue's chooser page that must tell its rows apart: the solution types whose
+// rows they take (none: every row) and the columns they compare, the solution type first where the
+// page lists only some.
 struct ChooserList
 {
     QString table;
     QStringList columns;
-    QString rows;
+    QStringList types;
 };
 // Every such list but those of the tables in `leftOut` (lower case), in table order.
 std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut = {});
-// The query of a list's rows in the order the table stores them (db::storedOrder): the subtype code
-// as "codigo", the texts of its columns as "t0", "t1", ...
-QString listRowsQuery(db::Connection &cnn, const ChooserList &list);
+
+// A row of a list as the start-up notice checks it: as it will be once mended as the notice asks,
+// so that rows it would read alike with then are told at once.
+struct ListedRow
+{
+    ShownText name;         // its subtype code as a notice shows it
+    QStringList texts;   // the list's texts as saved (text::savedField)
+    QStringList read;    // the same as stored, as the lists read them (db::readingKey)
+    bool mended = false; // the list takes it only once mended: its solution type or subtype code
+};
+// The rows a list will take once the catalogue is mended as the notice asks (those whose solution
+// type is one of its types once saved, with or without a subtype code), in the order the table stores
+// them, and, on request, their places in the table (nº 1 the first), in the same order.
+std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list);
+QStringList listedPlaces(db::Connection &cnn, const ChooserList &list);
+// The listed rows `which` as a notice names them: by their codes, and by their places as well where
+// they have none, one holds a mark or another row of the table shares it up to case (RowRef).
+std::vector<RowRef> listedRowRefs(db::Connection &cnn, const ChooserList &list, const std::vector<ListedRow> &rows,
+                                  const std::vector<size_t> &which, QStringList &places);
 
 // The catalogue texts a report box cannot print whole (reports::cutCatalogueTexts), as the notice
 // tells them: each text once, as it will be saved once the notice's other requests are done
@@ -111,12 +134,16 @@ QString listRowsQuery(db::Connection &cnn, const ChooserList &list);
 // once; then, where cutting at the end would leave rows of one chooser list reading alike
 // (db::readAlike), those rows together and the character their texts begin to differ at. Quoted with « » unless the text holds one, then with “ ”. Tables in
 // `leftOut` (lower case) are not read. `alike` is set when some rows would read alike.
-QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {}, bool *alike = nullptr);
+// `undrawn` gets, from the same reading, the texts holding signs that no font of the report pages has
+// (reports::catalogueTextFaults), which would print as empty boxes: each text once, with its rows as
+// above, its signs with their codes and the boxes that print it.
+QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {}, bool *alike = nullptr,
+                               QStringList *undrawn = nullptr);
 
 // The notice for everything the checks above find in the open database, in one: what is missing,
 // then the wrong values, the columns that compare with regard to case, the repeated values of the
-// tables that lack nothing and the catalogue texts a report box cannot print whole
-// (cutTextsInDatabase); every problem named, two in a sentence and more one a line, with
+// tables that lack nothing, the catalogue texts a report box cannot print whole and those with
+// signs the pages cannot draw (cutTextsInDatabase); every problem named, two in a sentence and more one a line, with
 // what to do where the problems of a kind have that in common; several
 // kinds stand in paragraphs of their own, those after the first starting with "Además, ". Then
 // that the program cannot run. Empty when nothing is found. Raises db::Error as the checks do.

@@ -118,7 +118,7 @@ QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStri
     QSet<QString> shared;
     for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(namingSelect(naming), table)); !rs.eof();
          rs.moveNext()) {
-        const QString name = rowName(rs, naming.size()).text;
+        const QString name = db::readingKey(rowName(rs, naming.size()).text);
         if (seen.contains(name))
             shared.insert(name);
         seen.insert(name);
@@ -143,14 +143,14 @@ PlacedRows::PlacedRows(db::Connection &cnn, const QString &table)
     const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(namingSelect(naming), table, db::storedOrder(cnn, table));
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         m_names.push_back(rowName(rs, naming.size()));
-        ++m_rows[m_names.back().text];
+        ++m_rows[db::readingKey(m_names.back().text)];
     }
 }
 
 RowRef PlacedRows::at(int place) const
 {
     const ShownText name = place >= 1 && size_t(place) <= m_names.size() ? m_names[size_t(place) - 1] : ShownText{};
-    const bool byPlace = namedByPlace(m_table, name, [&] { return m_rows.value(name.text) > 1; });
+    const bool byPlace = namedByPlace(m_table, name, [&] { return m_rows.value(db::readingKey(name.text)) > 1; });
     return rowRef(m_table, name, byPlace, QString::number(place));
 }
 

@@ -54,12 +54,13 @@ ShownText shownField(const db::RecordSet &rs, const QString &field);
 // search for what the user reads finds.
 ShownText rowName(const db::RecordSet &rs, qsizetype count);
 
-// The names that more than one row of the table has.
+// The names that more than one row of the table has, read alike (db::readingKey: «pv02.4» and
+// «PV02.4» are one name), by their reading keys.
 QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStringList &naming);
 
 // Whether a notice names a row by its place as well: a row of a combination table (its number
 // orders the combinations, not the rows), one without a name, one whose name holds a mark, or one
-// whose name another row shares (`shared`, asked only then).
+// whose name another row shares up to case (`shared`, asked only then).
 template<typename Shared>
 bool namedByPlace(const QString &table, const ShownText &name, Shared shared)
 {

@@ -456,13 +456,14 @@ TEST_F(CutTextsAtStart, SlabsThatDifferOnlyByASoftHyphenAreToldAsOneChoiceAtOnce
                   .toStdString());
 }
 
-// A text with emoji and mathematical letters is counted as a reader and a text editor count it, one
-// character each, and cut to that many characters it starts.
+// A text with signs past the first 65536 of Unicode (an emoji, mathematical and old letters, all of
+// which the report's fonts have) is counted as a reader and a text editor count it, one character
+// each, and cut to that many characters it starts.
 TEST_F(CutTextsAtStart, ATextWithEmojiIsCountedAsAReaderCountsIt)
 {
-    const QString roof = u"Forjado \U0001F9F1 unidireccional de viguetas pretensadas \u26A0\uFE0F de hormigón y bovedillas "
-                         "cerámicas aligeradas, \U0001D400 = \U0001D401 + 5 cm, mallazo electrosoldado \U0001F3E0\U0001F3E0 y "
-                         "recrecido de mortero, canto total 25+5 cm \U0001F44D"_s;
+    const QString roof = u"Forjado \U0001F600 unidireccional de viguetas pretensadas \u26A0\uFE0F de hormigón y bovedillas "
+                         "cerámicas aligeradas, \U0001D538 = \U0001D539 + 5 cm, mallazo electrosoldado \U00010300\U00010300 y "
+                         "recrecido de mortero, canto total 25+5 cm \U0001F600"_s;
     const QString set = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'QB01.1';"_s;
     const std::vector<TooLong> told = tooLong(refusal(set.arg(roof)));
     ASSERT_EQ(told.size(), 1u);
@@ -470,6 +471,63 @@ TEST_F(CutTextsAtStart, ATextWithEmojiIsCountedAsAReaderCountsIt)
     EXPECT_EQ(told[0].length, text::characterCount(roof));
     EXPECT_LT(told[0].length, roof.size());
     EXPECT_TRUE(startsWith(cutAsTold(told, u"Descripciones_Cubiertas"_s, {u"Soportes_resistentes"_s})));
+}
+
+// A leaf written by a Windows program, with its em dashes and quotes in bytes that are not UTF-8, is
+// measured and quoted as the maker will save it, the dashes, quotes and ellipses in.
+TEST_F(CutTextsAtStart, ALeafWrittenByWindowsIsMeasuredWithItsDashes)
+{
+    const QString leaf = QString(u"Ladrillo hueco doble — ‘gran formato’ — recibido con mortero… "_s).repeated(4).trimmed();
+    QString bytes = u"'"_s;
+    for (const QChar c : leaf)
+        bytes += c == u'—' ? u"' || CAST(x'97' AS TEXT) || '"_s
+                 : c == u'‘' ? u"' || CAST(x'91' AS TEXT) || '"_s
+                 : c == u'’' ? u"' || CAST(x'92' AS TEXT) || '"_s
+                 : c == u'…' ? u"' || CAST(x'85' AS TEXT) || '"_s
+                             : QString(c);
+    const QString notice = refusal(u"UPDATE Descripciones_Part_vert SET H1 = %1' WHERE Codigo_subtipos = 'PV05.1';"_s.arg(bytes));
+    const std::vector<TooLong> told = tooLong(notice);
+    ASSERT_EQ(told.size(), 1u) << notice.toStdString();
+    EXPECT_EQ(told[0].text.toStdString(), leaf.toStdString());
+    EXPECT_EQ(told[0].length, leaf.size());
+}
+
+// A sign that none of the report's fonts has would print as an empty box: the notice tells it with
+// its code, its row, its column and the boxes that print it, at once with the other problems of the
+// row. Signs the fonts have print as they are.
+TEST_F(CutTextsAtStart, ASignTheReportCannotDrawIsToldWithItsRowAndBoxes)
+{
+    const QString roof = u"Forjado unidireccional con bovedilla cerámica"_s;
+    const QString set = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'QB01.1';"_s;
+    const QString told = u"la fila QB01.1 de la tabla Descripciones_Cubiertas da en Soportes_resistentes el texto «%1», con %2, "
+                         "que no tiene ninguno de los tipos de letra del informe: %3 en la casilla «"_s;
+    const QString oneBox = u"se imprimiría como un recuadro vacío"_s;
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString told; // a part of the notice
+    } cases[] = {
+        {"an emoji", set.arg(roof + u" \U0001F9F1"_s),
+         told.arg(roof + u" \U0001F9F1"_s, u"el signo «\U0001F9F1», U+1F9F1"_s, oneBox)},
+        {"a flag, two signs", set.arg(u"\U0001F1EA\U0001F1F8 "_s + roof),
+         told.arg(u"\U0001F1EA\U0001F1F8 "_s + roof, u"los signos «\U0001F1EA», U+1F1EA, y «\U0001F1F8», U+1F1F8"_s,
+                  u"se imprimirían como recuadros vacíos"_s)},
+        {"an emoji in a text in UTF-16 with a soft hyphen, told of the text saved",
+         set.arg(u"'||%1||'"_s.arg(utf16Value(u"Forjado unidi\u00ADreccional con bovedilla cerámica \U0001F9F1"_s))),
+         told.arg(roof + u" \U0001F9F1"_s, u"el signo «\U0001F9F1», U+1F9F1"_s, oneBox)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        freshSample();
+        const QString notice = refusal(c.sql);
+        EXPECT_TRUE(notice.contains(c.told)) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(u"Cambie esos signos por letras o signos que el informe tenga, o quítelos."_s))
+            << notice.toStdString();
+    }
+    // Signs the fonts have, and a sign past the first 65536 that one of them has.
+    freshSample();
+    EXPECT_TRUE(startsWith(set.arg(u"Forjado ≥ 25 cm, Δρ λ² 5 € «C» — canto… \U0001F600"_s)));
 }
 
 // A table stored WITHOUT ROWID by a descending key names its rows as it stores them: the last three

@@ -557,12 +557,15 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          u"UPDATE Descripciones_Fachadas SET Hoja_Principal = Hoja_Principal || CAST(x'C0A0' AS TEXT) WHERE "
          "Codigo_subtipos = 'FC05.3';"_s,
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.3, tiene los bytes C0 A0, que no son "
-              "válidos en UTF-8, en el texto «LP(11,5-13)[C0 A0]»"_s + utf8},
+              "válidos en UTF-8, en el texto «LP(11,5-13)[C0 A0]», y un espacio de no separación, U+00A0, al final del texto "
+              "«LP(11,5-13)À»"_s + utf8},
         {"an encoded surrogate and a sequence cut short in a slab type",
          u"UPDATE Descripciones_Part_hori SET temp = 'ub' || CAST(x'EDA080' AS TEXT) || 'c' || CAST(x'E282' AS TEXT) "
          "WHERE Codigo_subtipos = 'PH01.2';"_s,
          in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene los bytes ED A0 80 y E2 82, que no son "
-              "válidos en UTF-8, en el texto «ub[ED A0 80]c[E2 82]»"_s + utf8},
+              "válidos en UTF-8, en el texto «ub[ED A0 80]c[E2 82]», un espacio de no separación, U+00A0, entre «ubí» y "
+              "«€câ‚», en lugar de un espacio en blanco, y el código «ubí €câ‚», que no es un tipo de forjado del "
+              "programa (lho, ubc o ubh)"_s + utf8},
         // Compared byte by byte the two leaves differ; read as the lists read them they are alike.
         {"two leaves of one type that differ only by a byte that is not UTF-8",
          u"UPDATE Descripciones_Fachadas SET Hoja_Secundaria = Hoja_Secundaria || CAST(x'E9' AS TEXT) WHERE "
@@ -574,7 +577,7 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
         {"a key that is not UTF-8, which names the row by its place as well",
          u"UPDATE RI_Diag SET Campo2 = 'lho' || CAST(x'A0' AS TEXT) WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
          in + u"Campo2 de la tabla RI_Diag, fila nº 1 (C / lho[A0]), tiene el byte A0, que no es válido en UTF-8, en "
-              "el texto «lho[A0]»"_s + utf8},
+              "el texto «lho[A0]», y un espacio de no separación, U+00A0, al final del texto «lho»"_s + utf8},
         {"the solution-type code of a facade type as a BLOB",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = CAST(Codigo_solucion_tipo AS BLOB) WHERE "
          "Codigo_solucion_tipo = 'FC05';"_s,
@@ -601,7 +604,8 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          "UPDATE Descripciones_Part_hori SET temp = 'ubc' || CAST(x'B7' AS TEXT) WHERE Codigo_subtipos = 'PH01.2';"_s,
          in + u"elem_constr de la tabla Descripciones_Cubiertas, fila QB01.1, tiene «TC21» guardado como BLOB (datos "
               "binarios), donde se necesita un texto; la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, "
-              "tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]».\r\nGuarde los textos de la base de "
+              "tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]», y el código «ubc·», que no es un tipo de "
+              "forjado del programa (lho, ubc o ubh).\r\nGuarde los textos de la base de "
               "datos en UTF-8. Guarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n"
               "La aplicación no se puede ejecutar."_s},
         {"a word in Latin-1 where a number is needed",
@@ -657,7 +661,8 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
                "tabla Descripciones_Cubiertas, fila QB01.3, tiene el carácter de sustitución «\uFFFD», U+FFFD, que deja "
                "una conversión fallida en lugar de una letra, en el texto «3\uFFFD», donde se necesita un número entero;"
                "\r\n• la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene 2 caracteres de sustitución "
-               "«\uFFFD», U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «\uFFFDb\uFFFD»"_s
+               "«\uFFFD», U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «\uFFFDb\uFFFD», y el "
+               "código «\uFFFDb\uFFFD», que no es un tipo de forjado del programa (lho, ubc o ubh)"_s
              + utf8},
         {"the linings of a combination of coverings in Latin-1, with a replacement character, as a BLOB",
          u"UPDATE RI_PL_Hori SET c5 = 'Trasdosado cer' || CAST(x'E1' AS TEXT) || 'mico ' || c5 WHERE rowid = 5; "
@@ -1104,8 +1109,8 @@ TEST_F(DatabaseCheck, EveryKindOfProblemIsToldInOneNotice)
          u"ALTER TABLE RI_Diag DROP COLUMN Campo4; INSERT INTO RI_Diag VALUES ('C', 'lho', 9); "
          "UPDATE Descripciones_Part_hori SET temp = 'ubc' || CAST(x'B7' AS TEXT) WHERE Codigo_subtipos = 'PH01.2';"_s,
          u"A la base de datos le falta la columna Campo4 de la tabla RI_Diag.\r\n\r\nAdemás, la columna temp de la tabla "
-         "Descripciones_Part_hori, fila PH01.2, tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]».\r\n"
-         "Guarde los textos de la base de datos en UTF-8.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+         "Descripciones_Part_hori, fila PH01.2, tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]», y el "
+         "código «ubc·», que no es un tipo de forjado del programa (lho, ubc o ubh).\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\nLa aplicación no se puede ejecutar."_s},
         {"every kind at once, each problem named",
          u"ALTER TABLE RI_Diag DROP COLUMN Campo4; ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA; "
          "DROP TABLE RI_Vert; UPDATE Descripciones_Fachadas SET RA_completa_Media = 'x' WHERE Codigo_solucion_tipo = "
@@ -1194,6 +1199,117 @@ TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
          "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes"_s
              + oneChoice + end},
     });
+}
+
+// A text that is not UTF-8 is read as the Windows programs that write such catalogues wrote it: its
+// quotes, dashes and ellipsis in the bytes 80 to 9F keep two rows apart, and only the bytes are told.
+// The five bytes Windows leaves undefined spell nothing, as before.
+TEST_F(DatabaseCheck, ATextWrittenByWindowsIsReadAsWindowsWroteIt)
+{
+    const QString utf8 = u".\r\nGuarde los textos de la base de datos en UTF-8.\r\nLa aplicación no se puede ejecutar."_s;
+    expectEachRefused({
+        {"a slab in Word's quotes beside the same slab without them",
+         u"UPDATE Descripciones_Part_hori SET Soportes_resistentes = 'Forjado ' || CAST(x'93' AS TEXT) || 'Ceramitec' || "
+         "CAST(x'94' AS TEXT) || ' con bovedilla cer' || CAST(x'E1' AS TEXT) || 'mica, canto 25+5' WHERE Codigo_subtipos = "
+         "'PH01.1'; UPDATE Descripciones_Part_hori SET Soportes_resistentes = 'Forjado Ceramitec con bovedilla cerámica, "
+         "canto 25+5' WHERE Codigo_subtipos = 'PH01.2';"_s,
+         u"En la base de datos, la columna Soportes_resistentes de la tabla Descripciones_Part_hori, fila PH01.1, tiene "
+         "los bytes 93, 94 y E1, que no son válidos en UTF-8, en el texto «Forjado [93]Ceramitec[94] con bovedilla "
+         "cer[E1]mica, canto 25+5»"_s + utf8},
+        {"a leaf with Windows' ellipsis beside the same leaf without it",
+         u"UPDATE Descripciones_Part_vert SET H1 = 'LH(7-9)' || CAST(x'85' AS TEXT) WHERE Codigo_subtipos = 'PV01.1';"_s,
+         u"En la base de datos, la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, tiene el byte 85, que no "
+         "es válido en UTF-8, en el texto «LH(7-9)[85]»"_s + utf8},
+        {"a leaf with a byte Windows leaves undefined, which spells nothing",
+         u"UPDATE Descripciones_Part_vert SET H1 = 'LH(7-9)' || CAST(x'81' AS TEXT) WHERE Codigo_subtipos = 'PV01.1';"_s,
+         u"En la base de datos, la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, tiene el byte 81, que no "
+         "es válido en UTF-8, en el texto «LH(7-9)[81]».\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\n"
+         "Además, la tabla Descripciones_Part_vert tiene las filas PV01.1 y PV01.2 con PV01 / LH(7-9) en las columnas "
+         "Codigo_solucion_tipo y H1 una vez guardadas como pide este aviso: las listas las mostrarían como una sola "
+         "opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+    });
+}
+
+// Every row enters the checks of the lists and of the lengths as it will be once mended as the notice
+// asks: a solution-type code with a hidden character, a blank or in UTF-16, a row without a subtype
+// code, a BLOB that holds a text in UTF-16. The rows it would then read alike with are told at once,
+// and a row whose code another shares up to case is named by its place as well.
+TEST_F(DatabaseCheck, EveryRowIsCheckedAsItWillBeOnceMended)
+{
+    const auto utf16 = [](const QString &text) {
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return QString::fromLatin1(QByteArray(encoder(text)).toHex());
+    };
+    const QString type = u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = %1, H1 = 'LH(7-9)' WHERE Codigo_subtipos = "
+                         "'PV01.1';"_s;
+    const QString alike = u"la tabla Descripciones_Part_vert tiene las filas PV01.1 y PV01.2 con PV01 / LH(7-9) en las columnas "
+                          "Codigo_solucion_tipo y H1 una vez guardadas como pide este aviso: las listas las mostrarían como "
+                          "una sola opción"_s;
+    const QString copy = u"INSERT INTO Descripciones_Part_vert SELECT 30, Codigo_solucion_tipo, H1, H2, H3, %1, "
+                         "Masa_Pared_completa_Minima, Masa_Pared_completa_Media, Masa_Pared_completa_Maximo, "
+                         "RA_Pared_completa_Minima, RA_Pared_completa_Media, RA_Pared_completa_Maximo, Masa_H1_Minima, "
+                         "Masa_H1_Media, Masa_H1_Maxima, RA_H1_Minima, RA_H1_Media, RA_H1_Maxima, Masa_H2_Minima, "
+                         "Masa_H2_Media, Masa_H2_Maxima, RA_H2_Minima, RA_H2_Media, RA_H2_Maxima FROM Descripciones_Part_vert "
+                         "WHERE Codigo_subtipos = 'PV01.2';"_s;
+    const QString longLeaf = QString(u"Fábrica de ladrillo hueco doble, recibida con mortero; "_s).repeated(4).trimmed();
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QStringList told; // parts of the notice
+    } cases[] = {
+        {"a type code with a soft hyphen", type.arg(u"'PV' || char(173) || '01'"_s), {alike}},
+        {"a type code with a zero-width space", type.arg(u"'PV01' || char(8203)"_s), {alike}},
+        {"a type code after a byte-order mark", type.arg(u"char(65279) || 'PV01'"_s), {alike}},
+        {"a type code with a no-break space at its end", type.arg(u"'PV01' || char(160)"_s), {alike}},
+        {"a type code with a blank at its end", type.arg(u"'PV01 '"_s), {alike}},
+        {"a type code in other capitals in a column that tells them apart",
+         u"CREATE TABLE copia AS SELECT * FROM Descripciones_Part_vert; DROP TABLE Descripciones_Part_vert; ALTER TABLE "
+         "copia RENAME TO Descripciones_Part_vert;"_s + type.arg(u"'pv01'"_s),
+         {u"la tabla Descripciones_Part_vert tiene las filas PV01.1 y PV01.2 con pv01 / LH(7-9) en las columnas "
+          "Codigo_solucion_tipo y H1: las listas las muestran como una sola opción"_s}},
+        {"a type code in UTF-16", type.arg(u"CAST(x'%1' AS TEXT)"_s.arg(utf16(u"PV01"_s))),
+         {u"fila PV01.1, tiene el texto «PV01» guardado en UTF-16, no en UTF-8"_s, alike}},
+        {"a type code in UTF-16 with a tab, and the leaf with a no-break space and a blank at its end",
+         u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = CAST(x'%1' AS TEXT), H1 = 'LH(7-9)' || char(160) || ' ' "
+         "WHERE Codigo_subtipos = 'PV01.1';"_s.arg(utf16(u"PV01\t"_s)),
+         {u"tiene el texto «PV01[U+0009]» guardado en UTF-16, no en UTF-8, y un tabulador al final del texto «PV01»"_s, alike}},
+        {"a row without a subtype code, named by its place", copy.arg(u"NULL"_s),
+         {u"la columna Codigo_subtipos de la tabla Descripciones_Part_vert, fila nº 23, no tiene valor donde se necesita un "
+          "texto"_s,
+          u"la tabla Descripciones_Part_vert tiene las filas PV01.2 y nº 23 con PV01 / LH(7-9) en las columnas "
+          "Codigo_solucion_tipo y H1 una vez guardadas como pide este aviso"_s}},
+        {"a leaf as a BLOB that holds UTF-16",
+         u"UPDATE Descripciones_Part_vert SET H1 = CAST(x'%1' AS BLOB) WHERE Codigo_subtipos = 'PV01.1';"_s.arg(
+             utf16(u"LH(7-9)"_s)),
+         {u"la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, tiene el texto «LH(7-9)» guardado como BLOB "
+          "(datos binarios), en UTF-16, no en UTF-8.\r\nGuarde los textos de la base de datos en UTF-8. Guarde cada valor "
+          "de la base de datos como texto o como número, no como BLOB."_s,
+          alike}},
+        {"a code another row holds in other capitals, named by its place",
+         u"UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'pv02.4', H1 = 'LP(11,5-13) + LP(11,5-13)' || char(9) "
+         "WHERE Codigo_subtipos = 'PV02.5';"_s,
+         {u"la columna H1 de la tabla Descripciones_Part_vert, fila nº 10 (pv02.4), tiene un tabulador al final"_s}},
+        {"a leaf missing in a row whose type code has a soft hyphen, where its type lists it",
+         u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = 'PV' || char(173) || '01', H1 = NULL WHERE "
+         "Codigo_subtipos = 'PV01.1';"_s,
+         {u"la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, no tiene valor donde se necesita un texto para "
+          "las listas de su tipo de solución"_s}},
+        {"a leaf too long in a row whose type code has a soft hyphen",
+         u"UPDATE Descripciones_Part_vert SET Codigo_solucion_tipo = 'PV' || char(173) || '01', H1 = '%1' WHERE "
+         "Codigo_subtipos = 'PV01.1';"_s.arg(longLeaf),
+         {u"la fila PV01.1 de la tabla Descripciones_Part_vert da en H1 el texto «%1»"_s.arg(longLeaf)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sampleChangedBy(c.sql);
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        const QString notice = ctx->form4->Avisos_Texto;
+        for (const QString &part : c.told)
+            EXPECT_TRUE(notice.contains(part)) << part.toStdString() << "\n" << notice.toStdString();
+    }
 }
 
 // What the program does not read may be missing or added, and names may differ in case.

@@ -23,7 +23,39 @@ bool savedAsRead(QStringView text)
     });
 }
 
+// Windows-1252's characters for the bytes 80 to 9F, where Latin-1 has control characters; 0 for
+// the five it leaves undefined (81, 8D, 8F, 90, 9D).
+constexpr char16_t windows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
 } // namespace
+
+QString windowsText(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b < 0x80 || b > 0x9f)
+            text += QChar(char16_t(b));
+        else if (windows1252[b - 0x80] != 0)
+            text += QChar(windows1252[b - 0x80]);
+    }
+    return text;
+}
+
+QString readText(QByteArrayView bytes)
+{
+    QString read = utf16Text(bytes);
+    if (read.isEmpty())
+        readBytes(
+            bytes, [&read](char32_t c) { read += QString::fromUcs4(&c, 1); },
+            [&read](QByteArrayView run) { read += windowsText(run); });
+    return read;
+}
 
 QList<char32_t> codePoints(const QString &text)
 {
@@ -183,12 +215,7 @@ QString utf16Text(QByteArrayView bytes)
 
 QString savedText(QByteArrayView bytes)
 {
-    QString read = utf16Text(bytes);
-    if (read.isEmpty())
-        readBytes(
-            bytes, [&read](char32_t c) { read += QString::fromUcs4(&c, 1); },
-            [&read](QByteArrayView run) { read += QString::fromLatin1(run); });
-    const QString kept = withoutHiddenCharacters(read).normalized(QString::NormalizationForm_C);
+    const QString kept = withoutHiddenCharacters(readText(bytes)).normalized(QString::NormalizationForm_C);
     qsizetype from = 0;
     qsizetype to = kept.size();
     while (from < to && kept[from] == u' ')

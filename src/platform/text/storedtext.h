@@ -96,9 +96,18 @@ QStringList bytesNotUtf8(QByteArrayView bytes);
 // NUL in it ("C" and a NUL) is a text with a control character.
 QString utf16Text(QByteArrayView bytes);
 
+// Bytes that are not UTF-8 as the letters and signs older Windows programs write with them
+// (Windows-1252: Latin-1, but for the bytes 80 to 9F, which hold “ ” ‘ ’ – — … € and others). The
+// five bytes Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) spell nothing: a notice tells them
+// as bytes.
+QString windowsText(QByteArrayView bytes);
+
+// The text a stored value's bytes spell once saved in UTF-8: a text in UTF-16 as it spells there,
+// UTF-8 as it is, the bytes between that are not UTF-8 as windowsText reads them.
+QString readText(QByteArrayView bytes);
+
 // The text a maker saves of a stored value (a text's bytes, or a BLOB's) doing what the start-up
-// notice asks of it: saved in UTF-8 (a text in UTF-16 as it spells there, bytes that are not UTF-8
-// as the Latin-1 letters they are), with composed letters (NFC), without its hidden characters and
+// notice asks of it: saved in UTF-8 (readText), with composed letters (NFC), without its hidden characters and
 // with a blank where one separated two words (withoutHiddenCharacters), as the notice quotes it,
 // and without blanks at its ends, which print as nothing.
 QString savedText(QByteArrayView bytes);

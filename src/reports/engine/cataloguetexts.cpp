@@ -181,7 +181,7 @@ std::optional<Print> printOf(const Field &field)
 struct Row
 {
     TextRow name;
-    QString type; // its solution-type code as stored
+    QString type; // its solution-type code as saved
     QHash<QString, QString> values;
 };
 
@@ -339,7 +339,7 @@ QHash<QString, std::vector<Row>> readRows(db::Connection &cnn, const QSet<QStrin
         for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
             Row row;
             row.name.place = ++place;
-            row.type = typeColumn.isEmpty() ? QString() : rs.field(typeColumn).textOrEmpty().trimmed();
+            row.type = typeColumn.isEmpty() ? QString() : text::savedField(rs, typeColumn);
             // Measured as the maker will have them once the notice's other requests are done.
             for (const QString &c : it.value())
                 row.values.insert(c, text::savedField(rs, c));
@@ -381,6 +381,7 @@ struct Entry
     std::vector<TextRow> rows;
     std::vector<std::pair<size_t, int>> printed; // print and type
     std::vector<size_t> cut;                     // the prints that cannot print them whole
+    size_t index = 0;                            // in the survey's entries
 };
 
 // The catalogue's texts in every print, and the entries of the texts that print together.
@@ -423,7 +424,7 @@ Survey survey(db::Connection &cnn, const Catalogue &catalogue, const QSet<QStrin
                 auto at = index.constFind(key);
                 if (at == index.cend()) {
                     at = index.insert(key, s.entries.size());
-                    s.entries.push_back({table, columns, values, {}, {}, {}});
+                    s.entries.push_back({table, columns, values, {}, {}, {}, s.entries.size()});
                 }
                 Entry &entry = s.entries[*at];
                 entry.rows.push_back(row.name);
@@ -712,26 +713,132 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
 
 } // namespace
 
+namespace {
+
+// The signs of a text that the pages cannot draw in a font, each once in order; most texts hold
+// none past Latin-1, which every font of the program has.
+QList<char32_t> undrawnSigns(const QString &text, const QString &font)
+{
+    QList<char32_t> signs;
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; }))
+        return signs;
+    static QHash<QString, QHash<char32_t, bool>> drawn; // by font
+    QHash<char32_t, bool> &known = drawn[font];
+    for (const char32_t c : text::codePoints(text)) {
+        // A variation selector picks how the sign before it looks, and is drawn as nothing.
+        if (c < 0x100 || signs.contains(c) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
+            continue;
+        auto found = known.constFind(c);
+        if (found == known.cend())
+            found = known.insert(c, fonts::draws(font, c));
+        if (!*found)
+            signs << c;
+    }
+    return signs;
+}
+
+// The undrawn texts, each once with the entries and prints that hold it, in the order of their first
+// entries and columns.
+struct Undrawn
+{
+    size_t entry;
+    qsizetype column;
+    QList<char32_t> signs;
+    std::vector<size_t> prints;
+};
+
+std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &s, std::vector<Undrawn> found)
+{
+    std::sort(found.begin(), found.end(),
+              [](const Undrawn &a, const Undrawn &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
+    std::vector<UndrawnText> told;
+    for (Undrawn &u : found) {
+        UndrawnText t;
+        t.table = s.entries[u.entry].table;
+        t.text = s.entries[u.entry].texts[u.column];
+        t.signs = u.signs;
+        for (const Entry &entry : s.entries) {
+            if (entry.table != t.table || !entry.texts.contains(t.text))
+                continue;
+            QStringList held;
+            for (qsizetype i = 0; i < entry.texts.size(); ++i)
+                if (entry.texts[i] == t.text) {
+                    held << entry.columns[i];
+                    if (!t.columns.contains(entry.columns[i]))
+                        t.columns << entry.columns[i];
+                }
+            for (const TextRow &row : entry.rows) {
+                TextRow &r = findOrAdd(t.rows, [&](const TextRow &known) { return known.place == row.place; }, row);
+                for (const QString &column : held)
+                    if (!r.columns.contains(column))
+                        r.columns << column;
+            }
+        }
+        std::sort(t.rows.begin(), t.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place < b.place; });
+        std::sort(u.prints.begin(), u.prints.end());
+        std::vector<Place> places;
+        for (const size_t p : u.prints)
+            places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
+        t.places = placesInWords(catalogue, places);
+        told.push_back(std::move(t));
+    }
+    return told;
+}
+
+} // namespace
+
 std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
+{
+    return catalogueTextFaults(cnn, catalogue, leftOut).cut;
+}
+
+TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
 {
     Texts texts;
     Widths widths;
     std::map<const Print *, std::unique_ptr<Measure>> measures;
+    std::vector<Undrawn> undrawn;
+    QHash<QString, size_t> undrawnIndex; // by table and text
     Survey s = survey(cnn, catalogue, leftOut, [&](const Print &print, int type, const Row &row, Entry &entry) {
         std::unique_ptr<Measure> &measure = measures[&print];
         if (!measure)
             measure = std::make_unique<Measure>(print, widths);
         const size_t p = entry.printed.back().first;
-        if (!measure->whole(texts.text(print, type, row.values))
-            && std::find(entry.cut.begin(), entry.cut.end(), p) == entry.cut.end())
+        const QString printed = texts.text(print, type, row.values);
+        if (!measure->whole(printed) && std::find(entry.cut.begin(), entry.cut.end(), p) == entry.cut.end())
             entry.cut.push_back(p);
+        for (qsizetype i = 0; i < entry.texts.size(); ++i) {
+            const QString &text = entry.texts[i];
+            if (text.isEmpty() || !printed.contains(text))
+                continue;
+            const QList<char32_t> signs = undrawnSigns(text, print.font);
+            if (signs.isEmpty())
+                continue;
+            const size_t e = entry.index;
+            const QString key = entry.table + u'\x1f' + text;
+            auto at = undrawnIndex.constFind(key);
+            if (at == undrawnIndex.cend()) {
+                at = undrawnIndex.insert(key, undrawn.size());
+                undrawn.push_back({e, i, {}, {}});
+            }
+            Undrawn &u = undrawn[*at];
+            if (std::tie(e, i) < std::tie(u.entry, u.column))
+                std::tie(u.entry, u.column) = std::tie(e, i);
+            for (const char32_t c : signs)
+                if (!u.signs.contains(c))
+                    u.signs << c;
+            if (std::find(u.prints.begin(), u.prints.end(), p) == u.prints.end())
+                u.prints.push_back(p);
+        }
     });
+    TextFaults faults;
+    faults.undrawn = undrawnTexts(catalogue, s, std::move(undrawn));
     std::vector<size_t> failing;
     for (size_t e = 0; e < s.entries.size(); ++e)
         if (!s.entries[e].cut.empty())
             failing.push_back(e);
     if (failing.empty())
-        return {};
+        return faults;
     Cutting cutting(s, texts, widths);
     cutting.run(failing);
 
@@ -754,7 +861,6 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
     std::sort(order.begin(), order.end(),
               [](const First &a, const First &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
 
-    std::vector<CutText> cut;
     for (const First &first : order) {
         const Cutting::Told &told = cutting.told()[first.key];
         CutText c;
@@ -788,9 +894,9 @@ std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &cat
         c.places = placesInWords(catalogue, places);
         c.picture = places.front().picture;
         c.field = places.front().field->name;
-        cut.push_back(std::move(c));
+        faults.cut.push_back(std::move(c));
     }
-    return cut;
+    return faults;
 }
 
 QHash<QString, QSet<QString>> catalogueTextsPrinted(db::Connection &cnn, const Catalogue &catalogue)

@@ -10,6 +10,7 @@
 #include "formulas/formulas.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,27 @@ struct CutText
     QString picture; // the first page picture and field that cannot print it
     QString field;
 };
+
+// A catalogue text that holds signs the pages cannot draw in some box that prints it: none of the
+// program's fonts has them (fonts::draws), and they print as empty boxes.
+struct UndrawnText
+{
+    QString table;
+    QString text;
+    QList<char32_t> signs;     // each once, in the order the text holds them
+    QStringList columns;       // the columns that hold it, in the order the pages join them
+    std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
+    QStringList places;        // the boxes that cannot draw them, as a user finds them on the pages
+};
+
+// What the start-up check finds in the catalogue's printed texts at once: the texts too long
+// (cutCatalogueTexts) and those with signs the pages cannot draw, in the same order.
+struct TextFaults
+{
+    std::vector<CutText> cut;
+    std::vector<UndrawnText> undrawn;
+};
+TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
 
 // Every catalogue text some box of the pages cannot print whole, in one report kind or the
 // other, table by table in the order of formulas::elements(), rows in the order they are stored.
