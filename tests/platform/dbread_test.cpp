@@ -834,29 +834,3 @@ TEST_F(DatabaseReadWhileWritten, ACopyInPlaceIsNeverReadHalfOldHalfNew)
 }
 
 } // namespace
-
-// What an earlier version left in the temporary folder when it was ended in the middle of a read
-// (copies of a catalogue with SQLite's files) goes at the next read; nothing else does.
-TEST(DatabaseLeftCopies, AreRemovedAndNothingElse)
-{
-    QTemporaryDir temporary;
-    ASSERT_TRUE(temporary.isValid());
-    const QDir folder(temporary.path());
-    const auto make = [&folder](const QString &name, const QStringList &files, qint64 ageSeconds) {
-        ASSERT_TRUE(folder.mkdir(name));
-        for (const QString &file : files)
-            QFile(folder.filePath(name + u'/' + file)).open(QIODevice::WriteOnly);
-        const time_t then = time_t(realNow() / second - ageSeconds);
-        const timespec times[2] = {{then, 0}, {then, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(name)).constData(), times, 0), 0);
-    };
-    make(u"Arcilex-a1B2c3"_s, {u"BaseDatos.sqlite"_s, u"BaseDatos.sqlite-journal"_s}, 3600);
-    make(u"Arcilex-d4E5f6"_s, {u"Otro.sqlite"_s, u"Otro.sqlite-wal"_s, u"Otro.sqlite-shm"_s}, 3600);
-    make(u"Arcilex-reci3n"_s, {u"BaseDatos.sqlite"_s, u"BaseDatos.sqlite-wal"_s}, 60);      // a read of now
-    make(u"Arcilex-ajen01"_s, {u"BaseDatos.sqlite"_s, u"notas.txt"_s}, 3600);               // someone else's
-    make(u"Arcilex-vacia1"_s, {}, 3600);
-    make(u"Otro-a1B2c3"_s, {u"BaseDatos.sqlite"_s}, 3600);
-    db::fileread::removeLeftCopies(folder.path(), u"Arcilex"_s, realNow());
-    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              (QStringList{u"Arcilex-ajen01"_s, u"Arcilex-reci3n"_s, u"Arcilex-vacia1"_s, u"Otro-a1B2c3"_s}));
-}

@@ -6,13 +6,9 @@
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +16,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -272,34 +267,8 @@ private:
 
 } // namespace
 
-void removeLeftCopies(const QString &folder, const QString &prefix, qint64 nowNs)
-{
-    static const QRegularExpression sideFile(u"^(.+)-(journal|wal|shm)$"_s);
-    const QDir temporary(folder);
-    for (const QFileInfo &left : temporary.entryInfoList({prefix + u"-??????"_s}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        struct stat st = {};
-        if (left.isSymLink() || ::lstat(QFile::encodeName(left.filePath()).constData(), &st) != 0 || st.st_uid != ::geteuid()
-            || nowNs - (qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec) < 600LL * 1'000'000'000)
-            continue;
-        const QFileInfoList files = QDir(left.filePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        QSet<QString> catalogues;
-        bool onlyCopies = !files.isEmpty();
-        for (const QFileInfo &file : files) {
-            const auto side = sideFile.match(file.fileName());
-            catalogues << (side.hasMatch() ? side.captured(1) : file.fileName());
-            onlyCopies = onlyCopies && file.isFile() && !file.isSymLink();
-        }
-        if (onlyCopies && catalogues.size() == 1)
-            QDir(left.filePath()).removeRecursively();
-    }
-}
-
 Image read(const QString &path, const read::Rules &rules, read::Clock &clock)
 {
-    static std::once_flag leftCopies;
-    std::call_once(leftCopies, [] {
-        removeLeftCopies(QDir::tempPath(), QCoreApplication::applicationName(), read::systemClock()->wallNs());
-    });
     // SQLite reads a link's target and keeps its files beside the target.
     const QString target = QFileInfo(path).canonicalFilePath();
     const QString file = target.isEmpty() ? path : target;

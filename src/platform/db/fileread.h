@@ -32,10 +32,4 @@ struct Image
 // keeps it from being read.
 Image read(const QString &path, const read::Rules &rules, read::Clock &clock);
 
-// Removes what an earlier version of this program left in `folder` when it was ended in the middle
-// of a read: folders named `prefix` and six characters, with nothing but a copy of a catalogue and
-// SQLite's files beside it, untouched for ten minutes. Run by the first read of the process, on
-// the temporary folder and the program's name.
-void removeLeftCopies(const QString &folder, const QString &prefix, qint64 nowNs);
-
 } // namespace db::fileread
