@@ -42,12 +42,6 @@ struct Bytes
     ~Bytes() { sqlite3_free(data); }
 };
 
-quint32 bigEndian32(const char *b)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(b);
-    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | quint32(u[3]);
-}
-
 // What the file is before SQLite opens it: a regular file the user may read, with SQLite's
 // header. Its first 100 bytes.
 QByteArray look(const QString &shown, const QString &file)
@@ -84,20 +78,6 @@ QByteArray look(const QString &shown, const QString &file)
     if (got < header.size() || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)) || pageSize < 512
         || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
         fail(What::NotADatabase, shown);
-    // The pages its header gives, where the file holds them all (no -wal holds newer ones): a
-    // header whose count SQLite trusts (it was written with the change counter) gives them;
-    // otherwise the file's whole pages.
-    if (const read::Stamp wal = read::stampOf(file + u"-wal"_s); !wal.exists || wal.size == 0) {
-        const qint64 pages = bigEndian32(header.constData() + 28);
-        const bool counted = pages > 0 && header.mid(24, 4) == header.mid(92, 4);
-        const qint64 needed = counted ? pages * pageSize : (st.st_size + pageSize - 1) / pageSize * pageSize;
-        if (st.st_size < needed) {
-            ReadFailure cut{What::CutShort, shown};
-            cut.bytes = st.st_size;
-            cut.needed = needed;
-            throw ReadError(cut);
-        }
-    }
     return header;
 }
 
@@ -170,9 +150,15 @@ public:
         sqlite3_busy_handler(source.db, waitForLock, &schedule);
         // One read under SQLite's shared lock, which a program that writes with SQLite waits for.
         // SQLite reads the header, undoes a half-saved change or reads -wal here.
-        if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
-            sqliteFailure(files, source.db, sqlite3_extended_errcode(source.db), m_shown);
-        if (!files.catalogueHeld())
+        // A file shorter than its header's count makes it fail as damaged: whether it is, or cut
+        // short, is judged on the catalogue as SQLite sees it.
+        if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int code = sqlite3_extended_errcode(source.db);
+            if ((code & 0xff) == SQLITE_CORRUPT && !files.failure())
+                files.catalogueWhole();
+            sqliteFailure(files, source.db, code, m_shown);
+        }
+        if (!files.catalogueWhole())
             throw ReadError(*files.failure());
         const qint64 pageSize = pragma(source.db, "PRAGMA page_size");
         const qint64 pages = pragma(source.db, "PRAGMA page_count");

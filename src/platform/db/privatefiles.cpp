@@ -44,6 +44,7 @@ struct Content
 {
     bool onDisk = false;
     bool deleted = false;
+    qint64 sizeOnDisk = 0; // the file's size when SQLite first opened it
     qint64 visible = 0; // the disk's bytes SQLite still sees: it may have cut the file shorter
     qint64 size = 0;
     std::map<qint64, std::vector<char>> blocks; // what SQLite wrote, by block number
@@ -207,17 +208,75 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
     return got;
 }
 
-// A read of the catalogue that the files do not hold whole: the file is cut short, or an undone
-// change made it longer than its -journal can fill.
-void catalogueNotHeld(State &s, Got got)
+// Where the bytes the disk and SQLite's writes hold together end, from the file's start: the
+// catalogue may have a hole after the disk's bytes, where an undone change made it longer than its
+// -journal fills. The page of SQLite's locks, at 1 GiB, is never written.
+qint64 heldUpTo(const Content &c)
+{
+    constexpr qint64 lockPage = qint64(1) << 30;
+    qint64 held = c.visible;
+    for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
+        const qint64 start = it->first * blockSize;
+        if (start > held && !(held >= lockPage && start <= lockPage + 65536))
+            break;
+        held = std::max(held, start + blockSize);
+    }
+    return std::min(held, c.size);
+}
+
+// The bytes of the pages SQLite reads of the catalogue as it sees it now (after undoing -journal),
+// by SQLite's rule: the page count of its header where SQLite trusts it (written with the change
+// counter, and not 0), otherwise the file's pages, the last one whole. -1 when unknown: the count
+// of a catalogue read through -wal is in -wal.
+qint64 bytesOfPages(State &s)
+{
+    if (s.vfs->walRead)
+        return -1;
+    char header[100];
+    if (fill(s, header, sizeof header, 0) != Got::All)
+        return -1;
+    const auto *h = reinterpret_cast<const unsigned char *>(header);
+    const quint32 pageField = quint32(h[16]) << 8 | h[17];
+    const qint64 pageSize = pageField == 1 ? 65536 : pageField;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return -1;
+    const qint64 counted = bigEndian32(h + 28);
+    const bool trusted = counted > 0 && std::memcmp(h + 24, h + 92, 4) == 0;
+    const qint64 pages = trusted ? counted : (s.content->size + pageSize - 1) / pageSize;
+    return pages * pageSize;
+}
+
+// The one rule for a catalogue the files do not hold whole, judged on the catalogue as SQLite sees
+// it: a change undone that made it longer than its -journal fills is the -journal's damage; pages
+// SQLite reads that neither the file nor -journal holds are a file cut short. `missed`: a read
+// already found a page that nobody holds. True where it is whole; otherwise the failure is kept.
+bool judgeCatalogue(State &s, bool missed)
 {
     PrivateFiles::Vfs &vfs = *s.vfs;
-    if (got == Got::DiskError)
-        vfs.fail(What::DiskError, vfs.shown);
-    else if (vfs.journalRead && s.content->size > s.content->visible)
+    const Content &c = *s.content;
+    const qint64 held = heldUpTo(c);
+    if (held < c.size && vfs.journalRead) {
         vfs.fail(What::SideDamaged, vfs.journalPath);
+        return false;
+    }
+    const qint64 needed = bytesOfPages(s);
+    if (!missed && held >= c.size && needed <= c.size)
+        return true;
+    ReadFailure cut{What::CutShort, vfs.shown};
+    cut.bytes = c.sizeOnDisk;
+    cut.needed = needed > c.sizeOnDisk ? needed : -1;
+    if (!vfs.failure)
+        vfs.failure = cut;
+    return false;
+}
+
+// A read of the catalogue that the files do not hold whole.
+void catalogueNotHeld(State &s, Got got)
+{
+    if (got == Got::DiskError)
+        s.vfs->fail(What::DiskError, s.vfs->shown);
     else
-        vfs.fail(What::CutShort, vfs.shown);
+        judgeCatalogue(s, true);
 }
 
 int fileClose(sqlite3_file *f)
@@ -442,7 +501,7 @@ std::shared_ptr<Content> firstSight(PrivateFiles::Vfs &vfs, Kind kind, const cha
     }
     auto content = std::make_shared<Content>();
     content->onDisk = true;
-    content->visible = content->size = st.st_size;
+    content->visible = content->size = content->sizeOnDisk = st.st_size;
     return content;
 }
 
@@ -637,25 +696,16 @@ bool PrivateFiles::readCatalogue(qint64 offset, char *out, qint64 size)
     return true;
 }
 
-bool PrivateFiles::catalogueHeld()
+bool PrivateFiles::catalogueWhole()
 {
     State *s = m_vfs->catalogue;
-    if (!s || s->content->size <= s->content->visible)
-        return true;
-    const Content &c = *s->content;
-    // The page of SQLite's locks, at 1 GiB, is never written.
-    constexpr qint64 lockPage = qint64(1) << 30;
-    qint64 held = c.visible;
-    for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
-        const qint64 start = it->first * blockSize;
-        if (start > held && !(held >= lockPage && start <= lockPage + 65536))
-            break;
-        held = std::max(held, start + blockSize);
-    }
-    if (held >= c.size)
-        return true;
-    catalogueNotHeld(*s, Got::Hole);
-    return false;
+    return !s || judgeCatalogue(*s, false);
+}
+
+qint64 PrivateFiles::catalogueSizeOnDisk() const
+{
+    const State *s = m_vfs->catalogue;
+    return s ? s->content->sizeOnDisk : -1;
 }
 
 QByteArray PrivateFiles::headerOnDisk()
