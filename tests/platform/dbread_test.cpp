@@ -5,7 +5,7 @@
 #include "databasefile.h"
 #include "dbfixture.h"
 #include "platform/db/database.h"
-#include "platform/db/fileread.h"
+#include "platform/db/memorycopy.h"
 #include "platform/db/filestate.h"
 #include "platform/db/readfailure.h"
 #include "scratchfiles.h"
@@ -203,6 +203,42 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
     }
 }
 
+// What the read says of a file, with its figures.
+db::ReadFailure failureOf(const QString &path)
+{
+    try {
+        db::Connection conn;
+        conn.open(path);
+    } catch (const db::ReadError &e) {
+        return e.failure();
+    }
+    return db::ReadFailure(What::Unreadable, u"(se ha leído)"_s);
+}
+
+// A header that counts more pages than SQLite can hold at once, in a file that long (sparse): told
+// as too large, with the file's size and its pages', before any memory is asked for them; never as
+// memory that ran out, which closing programs cannot help.
+TEST(DatabaseOpen, ACatalogueLargerThanTheProgramCanHoldIsToldWithItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bytes = fixtureBytes();
+    const qint64 pageSize = quint8(bytes[16]) << 8 | quint8(bytes[17]);
+    ASSERT_EQ(bytes.mid(24, 4), bytes.mid(92, 4)) << "a page count SQLite trusts";
+    const qint64 pages = 2'400'000'000LL / pageSize;
+    for (int i = 0; i < 4; ++i)
+        bytes[28 + i] = char(pages >> (24 - 8 * i));
+    const QString file = scratch::writeFile(dir, u"grande.sqlite"_s, bytes);
+    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), pages * pageSize), 0);
+    sqlite3_memory_highwater(1);
+    const db::ReadFailure failure = failureOf(file);
+    EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
+    EXPECT_STREQ(db::nameOf(failure.what), "TooLarge");
+    EXPECT_EQ(failure.bytes, pages * pageSize);
+    EXPECT_EQ(failure.needed, pages * pageSize);
+    EXPECT_GT(failure.needed, db::largestCatalogue);
+}
+
 // The fixture, changed by `more`, in a folder of its own; both open to others: a test may read it as
 // another user.
 class OpenFolderTest : public ::testing::Test
@@ -286,6 +322,20 @@ protected:
         }
     }
 };
+
+// A file in WAL mode cut short while a change waits in -wal: the pages it lacks are told with the
+// file's own size; the size its pages should take is not known (-wal counts them), and not told.
+TEST_F(DatabaseWal, ACutShortFileWithAChangeWaitingIsToldWithItsOwnSize)
+{
+    leaveAChangeInTheWal();
+    ASSERT_GT(QFileInfo(path).size(), 8192);
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 8192), 0);
+    const db::ReadFailure failure = failureOf(path);
+    EXPECT_STREQ(db::nameOf(failure.what), "CutShort");
+    EXPECT_EQ(failure.file, path);
+    EXPECT_EQ(failure.bytes, 8192);
+    EXPECT_EQ(failure.needed, -1);
+}
 
 // In a folder the program may write in, it leaves neither file behind once it has read the file,
 // unless another program still uses them or -wal holds changes, which are SQLite's to write into

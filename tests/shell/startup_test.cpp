@@ -243,6 +243,30 @@ TEST_F(StartUp, LeavesEveryFolderInTheTemporaryFolderAsItWas)
     EXPECT_EQ(state(), before) << "after a start as another user";
 }
 
+// A refused start tells its reason on the standard error once, with the system's and SQLite's
+// words, however many times the read tried: a file that looks cut short is read again once it was
+// watched unchanged.
+TEST_F(StartUp, ARefusedStartTellsItsReasonOnTheStandardErrorOnce)
+{
+    QFile catalogue(desktop::programPath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    const QByteArray sample = catalogue.readAll();
+    catalogue.close();
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(catalogue.write(sample.left(40960)), 40960);
+    catalogue.close();
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const ChildRun refused = startOnce(folder(), temporary.path());
+    EXPECT_EQ(refused.status, 1);
+    const QList<QByteArray> lines = refused.told.split('\n');
+    const auto told = std::count_if(lines.begin(), lines.end(), [](const QByteArray &line) { return line.contains("CutShort"); });
+    EXPECT_EQ(told, 1) << refused.told.toStdString();
+    EXPECT_TRUE(refused.told.contains(QByteArray("CutShort: " + QFile::encodeName(catalogue.fileName()) + "; 40960 bytes, "
+                                                 + QByteArray::number(sample.size()) + " needed\n")))
+        << refused.told.toStdString();
+}
+
 // A write past the file-size limit fails and is told: the signal that would end the program is
 // ignored from the start, whatever the database holds.
 TEST_F(StartUp, AFileSizeLimitCannotEndTheProgram)
@@ -536,6 +560,37 @@ TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)
     EXPECT_EQ(ctx->form4->Avisos_Texto, u"No existe la base de datos: en su lugar hay una carpeta con el nombre "
                                         "BaseDatos.sqlite.\r\nLa aplicación no se puede ejecutar."_s);
     EXPECT_EQ(ctx->form1, nullptr);
+}
+
+// A link to itself, or two links that lead to each other, in place of the database: the system's
+// reason is told in Spanish, without its own words.
+TEST_F(StartUp, ALinkThatLeadsToItselfIsToldInSpanish)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    const QString other = desktop::programPath(u"Otra.sqlite"_s);
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"a link to itself", [&] { ASSERT_TRUE(QFile::link(path, path)); }},
+        {"two links to each other",
+         [&] {
+             ASSERT_TRUE(QFile::link(other, path));
+             ASSERT_TRUE(QFile::link(path, other));
+         }},
+    };
+    for (const auto &[what, make] : cases) {
+        SCOPED_TRACE(what);
+        ctx = std::make_unique<AppContext>();
+        QFile::remove(path);
+        QFile::remove(other);
+        make();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+                  u"No se puede leer la base de datos %1: el sistema no ha dejado leer el archivo: su ruta pasa por un "
+                  "enlace que lleva a sí mismo, o por enlaces que llevan unos a otros en círculo.\r\nLa aplicación no "
+                  "se puede ejecutar."_s.arg(QDir::toNativeSeparators(path))
+                      .toStdString());
+    }
 }
 
 TEST_F(StartUp, LaysOutOnceAndLoadsTheHelpAndChooserWindowsHidden)

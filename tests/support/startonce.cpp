@@ -1,7 +1,7 @@
 // startonce FOLDER: one start of the program on the program folder FOLDER, as a user starts it, in
 // a process of its own: every notice is answered at once. Ends with 0 when the program started,
 // 1 when it refused to.
-#include "platform/db/filestate.h"
+#include "clockahead.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/useractions.h"
 #include "shell/context.h"
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The catalogue is written a moment before: it need not wait to be quiet.
-    db::read::setDefaultClock(db::read::systemClockAhead(24LL * 3600 * 1'000'000'000));
+    ClockAhead::setAsDefault();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arcilex"));
     desktop::setProgramFolder(QString::fromLocal8Bit(argv[1]));

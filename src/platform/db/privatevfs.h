@@ -21,16 +21,16 @@
 
 namespace db::read {
 
-class PrivateFiles
+class PrivateVfs
 {
 public:
     // Registers a VFS of its own, under a name no other instance has. `shown` is the catalogue's
     // path as failures name it.
-    explicit PrivateFiles(const QString &shown);
+    explicit PrivateVfs(const QString &shown);
     // The connections opened through it must be closed first.
-    ~PrivateFiles();
-    PrivateFiles(const PrivateFiles &) = delete;
-    PrivateFiles &operator=(const PrivateFiles &) = delete;
+    ~PrivateVfs();
+    PrivateVfs(const PrivateVfs &) = delete;
+    PrivateVfs &operator=(const PrivateVfs &) = delete;
 
     const char *vfsName() const;
 

@@ -1,4 +1,4 @@
-#include "platform/db/privatefiles.h"
+#include "platform/db/privatevfs.h"
 
 #include <sqlite3.h>
 
@@ -45,7 +45,7 @@ struct Content
     bool onDisk = false;
     bool deleted = false;
     qint64 sizeOnDisk = 0; // the file's size when SQLite first opened it
-    qint64 visible = 0; // the disk's bytes SQLite still sees: it may have cut the file shorter
+    qint64 visible = 0;    // the disk's bytes SQLite still sees: it may have cut the file shorter
     qint64 size = 0;
     std::map<qint64, std::vector<char>> blocks; // what SQLite wrote, by block number
 };
@@ -89,7 +89,7 @@ bool walHeaderIsSQLites(const unsigned char *h)
 
 } // namespace
 
-struct PrivateFiles::Vfs
+struct PrivateVfs::Vfs
 {
     sqlite3_vfs vfs{};
     sqlite3_vfs *system = nullptr;
@@ -113,7 +113,7 @@ namespace {
 
 struct State
 {
-    PrivateFiles::Vfs *vfs = nullptr;
+    PrivateVfs::Vfs *vfs = nullptr;
     Kind kind = Kind::Other;
     QString path;
     std::shared_ptr<Content> content;
@@ -248,11 +248,12 @@ qint64 bytesOfPages(State &s)
 
 // The one rule for a catalogue the files do not hold whole, judged on the catalogue as SQLite sees
 // it: a change undone that made it longer than its -journal fills is the -journal's damage; pages
-// SQLite reads that neither the file nor -journal holds are a file cut short. `missed`: a read
-// already found a page that nobody holds. True where it is whole; otherwise the failure is kept.
+// SQLite reads that neither the file, -journal nor -wal holds are a file cut short. `missed`: a
+// read already found a page that nobody holds. True where it is whole; otherwise the failure is
+// kept.
 bool judgeCatalogue(State &s, bool missed)
 {
-    PrivateFiles::Vfs &vfs = *s.vfs;
+    PrivateVfs::Vfs &vfs = *s.vfs;
     const Content &c = *s.content;
     const qint64 held = heldUpTo(c);
     if (held < c.size && vfs.journalRead) {
@@ -467,9 +468,9 @@ const sqlite3_io_methods methods = {
     nullptr,
 };
 
-PrivateFiles::Vfs &vfsOf(sqlite3_vfs *vfs)
+PrivateVfs::Vfs &vfsOf(sqlite3_vfs *vfs)
 {
-    return *static_cast<PrivateFiles::Vfs *>(vfs->pAppData);
+    return *static_cast<PrivateVfs::Vfs *>(vfs->pAppData);
 }
 
 What refusal(Kind kind, What catalogue, What side)
@@ -479,7 +480,7 @@ What refusal(Kind kind, What catalogue, What side)
 
 // The content of a file SQLite opens for the first time: the file on disk, when there is one that
 // can be read, or a new one in memory. Null, with the failure kept, for one that cannot be read.
-std::shared_ptr<Content> firstSight(PrivateFiles::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
+std::shared_ptr<Content> firstSight(PrivateVfs::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
 {
     struct stat st = {};
     if (::stat(name, &st) != 0) {
@@ -526,7 +527,7 @@ bool sideFileIsSQLites(State &s)
 
 int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
 {
-    PrivateFiles::Vfs &vfs = vfsOf(v);
+    PrivateVfs::Vfs &vfs = vfsOf(v);
     f->pMethods = nullptr;
     auto state = std::make_unique<State>();
     state->vfs = &vfs;
@@ -603,7 +604,7 @@ int vfsDelete(sqlite3_vfs *v, const char *name, int)
 
 int vfsAccess(sqlite3_vfs *v, const char *name, int flags, int *result)
 {
-    PrivateFiles::Vfs &vfs = vfsOf(v);
+    PrivateVfs::Vfs &vfs = vfsOf(v);
     if (const auto known = vfs.contents.find(name); known != vfs.contents.end()) {
         *result = !known->second->deleted;
         return SQLITE_OK;
@@ -630,7 +631,7 @@ std::atomic<int> instances{0};
 
 } // namespace
 
-PrivateFiles::PrivateFiles(const QString &shown)
+PrivateVfs::PrivateVfs(const QString &shown)
     : m_vfs(std::make_unique<Vfs>())
 {
     Vfs &v = *m_vfs;
@@ -659,27 +660,27 @@ PrivateFiles::PrivateFiles(const QString &shown)
     sqlite3_vfs_register(&s, 0);
 }
 
-PrivateFiles::~PrivateFiles()
+PrivateVfs::~PrivateVfs()
 {
     sqlite3_vfs_unregister(&m_vfs->vfs);
 }
 
-const char *PrivateFiles::vfsName() const
+const char *PrivateVfs::vfsName() const
 {
     return m_vfs->name.c_str();
 }
 
-const std::optional<ReadFailure> &PrivateFiles::failure() const
+const std::optional<ReadFailure> &PrivateVfs::failure() const
 {
     return m_vfs->failure;
 }
 
-bool PrivateFiles::walRead() const
+bool PrivateVfs::walRead() const
 {
     return m_vfs->walRead;
 }
 
-bool PrivateFiles::readCatalogue(qint64 offset, char *out, qint64 size)
+bool PrivateVfs::readCatalogue(qint64 offset, char *out, qint64 size)
 {
     State *s = m_vfs->catalogue;
     if (!s) {
@@ -696,19 +697,19 @@ bool PrivateFiles::readCatalogue(qint64 offset, char *out, qint64 size)
     return true;
 }
 
-bool PrivateFiles::catalogueWhole()
+bool PrivateVfs::catalogueWhole()
 {
     State *s = m_vfs->catalogue;
     return !s || judgeCatalogue(*s, false);
 }
 
-qint64 PrivateFiles::catalogueSizeOnDisk() const
+qint64 PrivateVfs::catalogueSizeOnDisk() const
 {
     const State *s = m_vfs->catalogue;
     return s ? s->content->sizeOnDisk : -1;
 }
 
-QByteArray PrivateFiles::headerOnDisk()
+QByteArray PrivateVfs::headerOnDisk()
 {
     State *s = m_vfs->catalogue;
     QByteArray header(100, '\0');
