@@ -1,6 +1,6 @@
 // The benchmark program: one application object on main's stack, made before any benchmark runs
 // and destroyed before Qt's own statics.
-#include "platform/db/filestate.h"
+#include "clockahead.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // Catalogues are written a moment before they are read: they need not wait to be quiet.
-    db::read::setDefaultClock(db::read::systemClockAhead(24LL * 3600 * 1'000'000'000));
+    ClockAhead::setAsDefault();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,9 +1,11 @@
 #include "shell/readnotice.h"
 
+#include "platform/db/filestate.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstring>
+#include <cerrno>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -14,9 +16,9 @@ namespace {
 // What SQLite keeps in a side file, by its name.
 QString keptIn(const QString &file)
 {
-    if (file.endsWith(u"-journal"_s))
+    if (file.endsWith(db::read::journalSuffix))
         return u"el archivo donde SQLite guarda cómo deshacer un cambio que un programa dejó a medio guardar"_s;
-    if (file.endsWith(u"-wal"_s))
+    if (file.endsWith(db::read::walSuffix))
         return u"el archivo donde SQLite guarda los cambios que aún no ha pasado a la base de datos"_s;
     return u"un archivo que SQLite lee con ella"_s;
 }
@@ -30,6 +32,35 @@ QString bytes(qint64 n)
     return digits;
 }
 
+// Why the system did not let the file be read, in the user's words, for each error a read can meet;
+// nothing for one it does not name (its own words go to the standard error only).
+QString systemReason(int error)
+{
+    switch (error) {
+    case ELOOP: return u"su ruta pasa por un enlace que lleva a sí mismo, o por enlaces que llevan unos a otros en círculo"_s;
+    case ENAMETOOLONG: return u"su ruta, o uno de sus nombres, es más larga de lo que admite el sistema"_s;
+    case EIO: return u"el disco ha fallado al leerlo: puede estar dañado, o haberse desconectado"_s;
+    case EFBIG:
+    case EOVERFLOW: return u"es más grande de lo que el sistema deja leer"_s;
+    case ENXIO:
+    case ENODEV: return u"el disco o el dispositivo donde está no existe o no está conectado"_s;
+    case ESTALE: return u"está en una carpeta de red que ya no lo ofrece: vuelva a conectarla"_s;
+    case EMFILE:
+    case ENFILE: return u"hay demasiados archivos abiertos. Cierre otros programas e inténtelo de nuevo"_s;
+    case ENOMEM: return u"no hay memoria suficiente. Cierre otros programas e inténtelo de nuevo"_s;
+    case EBUSY: return u"el archivo o su disco están ocupados; inténtelo de nuevo"_s;
+    case ETIMEDOUT: return u"el disco o la carpeta de red donde está no ha respondido a tiempo; inténtelo de nuevo"_s;
+    case EINTR:
+    case EAGAIN: return u"la lectura se ha interrumpido; inténtelo de nuevo"_s;
+    case EACCES:
+    case EPERM: return u"no da permiso para leerlo"_s;
+    case ENOENT: return u"el archivo ha dejado de estar donde estaba mientras se leía; inténtelo de nuevo"_s;
+    case ENOTDIR: return u"una parte de su ruta no es una carpeta"_s;
+    case EISDIR: return u"es una carpeta"_s;
+    default: return {};
+    }
+}
+
 } // namespace
 
 QString readNotice(const db::ReadFailure &failure)
@@ -40,7 +71,7 @@ QString readNotice(const db::ReadFailure &failure)
     const auto cannot = [&path](const QString &why) { return u"No se puede leer la base de datos %1: %2"_s.arg(path, why); };
     // A side file is named beside the catalogue, whose path it shares.
     QString catalogue = failure.file;
-    for (const QString &suffix : {u"-journal"_s, u"-wal"_s}) {
+    for (const QStringView suffix : {db::read::journalSuffix, db::read::walSuffix}) {
         if (catalogue.endsWith(suffix))
             catalogue.chop(suffix.size());
     }
@@ -57,17 +88,25 @@ QString readNotice(const db::ReadFailure &failure)
     case What::Empty: return cannot(u"el archivo está vacío. Copie de nuevo el catálogo."_s);
     case What::NotADatabase:
         return cannot(u"el archivo no es una base de datos de SQLite. Copie en su lugar el catálogo."_s);
-    case What::CutShort:
-        return cannot(u"el archivo está incompleto: tiene %1 bytes y debería tener %2. Se cortó al copiarlo o al "
-                      "guardarlo: cópielo de nuevo entero."_s.arg(bytes(failure.bytes), bytes(failure.needed)));
+    case What::CutShort: {
+        const QString figures = failure.bytes < 0     ? QString()
+                                : failure.needed >= 0 ? u": tiene %1 bytes y debería tener %2"_s.arg(bytes(failure.bytes), bytes(failure.needed))
+                                                      : u": tiene %1 bytes y le faltan páginas de la base de datos"_s.arg(bytes(failure.bytes));
+        return cannot(u"el archivo está incompleto%1. Se cortó al copiarlo o al guardarlo: cópielo de nuevo entero."_s.arg(figures));
+    }
+    case What::TooLarge:
+        return cannot(u"es más grande de lo que el programa puede leer: sus páginas ocupan %1 bytes, y el programa lee "
+                      "bases de datos de hasta %2. Compruebe que es el catálogo del programa, o cópielo de nuevo."_s
+                          .arg(bytes(failure.needed), bytes(db::largestCatalogue)));
     case What::Damaged:
         return cannot(u"el archivo está dañado. Copie de nuevo el catálogo, o pida uno sin daños a quien se lo dio."_s);
     case What::Locked: return cannot(u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo."_s);
     case What::BeingWritten: return cannot(u"otro programa está escribiendo el archivo; inténtelo de nuevo."_s);
-    case What::DiskError:
-        return cannot(failure.systemError
-                          ? u"el sistema no ha dejado leer el archivo (%1)."_s.arg(QString::fromLocal8Bit(std::strerror(failure.systemError)))
-                          : u"el sistema no ha dejado leer el archivo."_s);
+    case What::DiskError: {
+        const QString reason = systemReason(failure.systemError);
+        return cannot(reason.isEmpty() ? u"el sistema no ha dejado leer el archivo."_s
+                                       : u"el sistema no ha dejado leer el archivo: %1."_s.arg(reason));
+    }
     case What::NoMemory: return cannot(u"no hay memoria suficiente para leerla. Cierre otros programas e inténtelo de nuevo."_s);
     case What::Unreadable: return u"No se puede leer la base de datos %1."_s.arg(path);
     case What::SideNotAFile:

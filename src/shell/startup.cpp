@@ -22,6 +22,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace shell {
@@ -82,6 +84,8 @@ bool startUp(AppContext &ctx)
         ctx.cnn.open(database);
         refusal = databaseNotice(ctx.cnn);
     } catch (const db::ReadError &e) {
+        // The system's and SQLite's own words, once, for whoever looks into it.
+        std::fprintf(stderr, "%s\n", qPrintable(db::describe(e.failure())));
         refusal = readNotice(e.failure()) + u"\r\nLa aplicación no se puede ejecutar."_s;
     } catch (const db::Error &e) {
         refusal = e.message() + u"\r\nLa aplicación no se puede ejecutar."_s;

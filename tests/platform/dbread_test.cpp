@@ -5,7 +5,7 @@
 #include "databasefile.h"
 #include "dbfixture.h"
 #include "platform/db/database.h"
-#include "platform/db/fileread.h"
+#include "platform/db/memorycopy.h"
 #include "platform/db/filestate.h"
 #include "platform/db/readfailure.h"
 #include "scratchfiles.h"
@@ -203,6 +203,42 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
     }
 }
 
+// What the read says of a file, with its figures.
+db::ReadFailure failureOf(const QString &path)
+{
+    try {
+        db::Connection conn;
+        conn.open(path);
+    } catch (const db::ReadError &e) {
+        return e.failure();
+    }
+    return db::ReadFailure(What::Unreadable, u"(se ha leído)"_s);
+}
+
+// A header that counts more pages than SQLite can hold at once, in a file that long (sparse): told
+// as too large, with the file's size and its pages', before any memory is asked for them; never as
+// memory that ran out, which closing programs cannot help.
+TEST(DatabaseOpen, ACatalogueLargerThanTheProgramCanHoldIsToldWithItsSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bytes = fixtureBytes();
+    const qint64 pageSize = quint8(bytes[16]) << 8 | quint8(bytes[17]);
+    ASSERT_EQ(bytes.mid(24, 4), bytes.mid(92, 4)) << "a page count SQLite trusts";
+    const qint64 pages = 2'400'000'000LL / pageSize;
+    for (int i = 0; i < 4; ++i)
+        bytes[28 + i] = char(pages >> (24 - 8 * i));
+    const QString file = scratch::writeFile(dir, u"grande.sqlite"_s, bytes);
+    ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), pages * pageSize), 0);
+    sqlite3_memory_highwater(1);
+    const db::ReadFailure failure = failureOf(file);
+    EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
+    EXPECT_STREQ(db::nameOf(failure.what), "TooLarge");
+    EXPECT_EQ(failure.bytes, pages * pageSize);
+    EXPECT_EQ(failure.needed, pages * pageSize);
+    EXPECT_GT(failure.needed, db::largestCatalogue);
+}
+
 // The fixture, changed by `more`, in a folder of its own; both open to others: a test may read it as
 // another user.
 class OpenFolderTest : public ::testing::Test
@@ -286,6 +322,20 @@ protected:
         }
     }
 };
+
+// A file in WAL mode cut short while a change waits in -wal: the pages it lacks are told with the
+// file's own size; the size its pages should take is not known (-wal counts them), and not told.
+TEST_F(DatabaseWal, ACutShortFileWithAChangeWaitingIsToldWithItsOwnSize)
+{
+    leaveAChangeInTheWal();
+    ASSERT_GT(QFileInfo(path).size(), 8192);
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 8192), 0);
+    const db::ReadFailure failure = failureOf(path);
+    EXPECT_STREQ(db::nameOf(failure.what), "CutShort");
+    EXPECT_EQ(failure.file, path);
+    EXPECT_EQ(failure.bytes, 8192);
+    EXPECT_EQ(failure.needed, -1);
+}
 
 // In a folder the program may write in, it leaves neither file behind once it has read the file,
 // unless another program still uses them or -wal holds changes, which are SQLite's to write into
@@ -519,6 +569,127 @@ TEST_F(DatabaseRead, AHalfSavedChangeReadsAsTheFileWasBeforeIt)
     EXPECT_EQ(valuesIn(path), "SideDamaged BaseDatos.sqlite-journal");
     EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
     EXPECT_EQ(folderState(dir.path()), claimed);
+}
+
+// A VFS over the system's that ends the process the moment a commit has written page 1 of the
+// database, as a crash, a kill or a power cut may: the header then counts the pages of the change,
+// the file does not hold them yet, and -journal holds what undoes it.
+namespace endAtPageOne {
+
+struct File
+{
+    sqlite3_file base;
+    sqlite3_file *system; // the system's file, in the bytes after this
+    bool database;
+};
+
+sqlite3_vfs *systemVfs = nullptr;
+bool armed = false;
+
+sqlite3_file *real(sqlite3_file *f)
+{
+    return reinterpret_cast<File *>(f)->system;
+}
+
+int write(sqlite3_file *f, const void *in, int amount, sqlite3_int64 offset)
+{
+    const int rc = real(f)->pMethods->xWrite(real(f), in, amount, offset);
+    if (armed && offset == 0 && reinterpret_cast<File *>(f)->database)
+        ::_exit(42);
+    return rc;
+}
+
+const sqlite3_io_methods methods = {
+    1,
+    [](sqlite3_file *f) { return real(f)->pMethods->xClose(real(f)); },
+    [](sqlite3_file *f, void *out, int amount, sqlite3_int64 offset) { return real(f)->pMethods->xRead(real(f), out, amount, offset); },
+    write,
+    [](sqlite3_file *f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
+    [](sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+    [](sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); },
+    [](sqlite3_file *f, int level) { return real(f)->pMethods->xLock(real(f), level); },
+    [](sqlite3_file *f, int level) { return real(f)->pMethods->xUnlock(real(f), level); },
+    [](sqlite3_file *f, int *reserved) { return real(f)->pMethods->xCheckReservedLock(real(f), reserved); },
+    [](sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
+    [](sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); },
+    [](sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+{
+    auto *file = reinterpret_cast<File *>(f);
+    file->system = reinterpret_cast<sqlite3_file *>(file + 1);
+    file->database = flags & SQLITE_OPEN_MAIN_DB;
+    const int rc = systemVfs->xOpen(systemVfs, name, file->system, flags, outFlags);
+    f->pMethods = rc == SQLITE_OK && file->system->pMethods ? &methods : nullptr;
+    return rc;
+}
+
+// Runs `sql` in a transaction on the file at `path`, then commits it through the VFS above: the
+// process ends with status 42 in the middle of the commit.
+int changeAndEnd(const QString &path, const char *sql)
+{
+    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+    systemVfs = sqlite3_vfs_find(nullptr);
+    vfs.zName = "hasta-la-pagina-1";
+    vfs.szOsFile = int(sizeof(File)) + systemVfs->szOsFile;
+    vfs.xOpen = open;
+    vfs.pNext = nullptr;
+    sqlite3_vfs_register(&vfs, 0);
+    sqlite3 *writer = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, vfs.zName) != SQLITE_OK)
+        return 1;
+    if (sqlite3_exec(writer, QByteArray(QByteArray("PRAGMA journal_mode=DELETE; BEGIN; ") + sql).constData(), nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        return 2;
+    armed = true;
+    sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    return 3; // the commit did not write page 1
+}
+
+} // namespace endAtPageOne
+
+// A writer in rollback-journal mode ended the moment its commit of a change that makes the
+// catalogue longer had written page 1: the file reads as it was before the change, as SQLite
+// reads it, with the digest of that content, and nothing on disk changes.
+TEST_F(DatabaseRead, ACommitEndedAfterItsFirstPageReadsAsTheFileWasBeforeIt)
+{
+    const QByteArray whole = sha1Of(path);
+    const qint64 sizeBefore = QFileInfo(path).size();
+    const ChildRun run = runInChild([] {}, [this](QByteArray &) {
+        return endAtPageOne::changeAndEnd(path, "UPDATE Valores SET RA = 99; CREATE TABLE Relleno AS WITH RECURSIVE "
+                                                "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                                "SELECT i, printf('%.100d', i) AS t FROM n;");
+    });
+    ASSERT_TRUE(run.exited && run.status == 42) << run.status;
+    // The header counts pages the file does not hold; -journal undoes the change.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(100);
+    file.close();
+    const auto number = [&header](int at, int bytes) {
+        qint64 n = 0;
+        for (int i = 0; i < bytes; ++i)
+            n = n << 8 | quint8(header[at + i]);
+        return n;
+    };
+    ASSERT_EQ(QFileInfo(path).size(), sizeBefore);
+    ASSERT_EQ(header.mid(24, 4), header.mid(92, 4)) << "a page count SQLite trusts";
+    ASSERT_GT(number(28, 4) * number(16, 2), sizeBefore);
+    ASSERT_GT(QFileInfo(path + u"-journal"_s).size(), 0);
+    ASSERT_NE(sha1Of(path), whole);
+
+    const auto before = folderState(dir.path());
+    QByteArray digest;
+    EXPECT_EQ(valuesIn(path, &digest), asWritten);
+    EXPECT_EQ(digest, whole);
+    EXPECT_EQ(folderState(dir.path()), before);
 }
 
 // A file the user may not read, or that lies in a folder the user may not enter, is told as such,
@@ -834,29 +1005,3 @@ TEST_F(DatabaseReadWhileWritten, ACopyInPlaceIsNeverReadHalfOldHalfNew)
 }
 
 } // namespace
-
-// What an earlier version left in the temporary folder when it was ended in the middle of a read
-// (copies of a catalogue with SQLite's files) goes at the next read; nothing else does.
-TEST(DatabaseLeftCopies, AreRemovedAndNothingElse)
-{
-    QTemporaryDir temporary;
-    ASSERT_TRUE(temporary.isValid());
-    const QDir folder(temporary.path());
-    const auto make = [&folder](const QString &name, const QStringList &files, qint64 ageSeconds) {
-        ASSERT_TRUE(folder.mkdir(name));
-        for (const QString &file : files)
-            QFile(folder.filePath(name + u'/' + file)).open(QIODevice::WriteOnly);
-        const time_t then = time_t(realNow() / second - ageSeconds);
-        const timespec times[2] = {{then, 0}, {then, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(name)).constData(), times, 0), 0);
-    };
-    make(u"Arcilex-a1B2c3"_s, {u"BaseDatos.sqlite"_s, u"BaseDatos.sqlite-journal"_s}, 3600);
-    make(u"Arcilex-d4E5f6"_s, {u"Otro.sqlite"_s, u"Otro.sqlite-wal"_s, u"Otro.sqlite-shm"_s}, 3600);
-    make(u"Arcilex-reci3n"_s, {u"BaseDatos.sqlite"_s, u"BaseDatos.sqlite-wal"_s}, 60);      // a read of now
-    make(u"Arcilex-ajen01"_s, {u"BaseDatos.sqlite"_s, u"notas.txt"_s}, 3600);               // someone else's
-    make(u"Arcilex-vacia1"_s, {}, 3600);
-    make(u"Otro-a1B2c3"_s, {u"BaseDatos.sqlite"_s}, 3600);
-    db::fileread::removeLeftCopies(folder.path(), u"Arcilex"_s, realNow());
-    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-              (QStringList{u"Arcilex-ajen01"_s, u"Arcilex-reci3n"_s, u"Arcilex-vacia1"_s, u"Otro-a1B2c3"_s}));
-}

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <cerrno>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 using What = db::ReadFailure::What;
@@ -16,6 +19,11 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
     db::ReadFailure cut(What::CutShort, file);
     cut.bytes = 40960;
     cut.needed = 1318912;
+    // Read through -wal, which counts its pages: the size they take is not known.
+    db::ReadFailure cutWal(What::CutShort, file);
+    cutWal.bytes = 16384;
+    db::ReadFailure large(What::TooLarge, file);
+    large.bytes = large.needed = 2399997952;
     const std::pair<db::ReadFailure, QString> cases[] = {
         {{What::Missing, file}, u"No existe la base de datos."_s},
         {{What::Folder, file}, u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s},
@@ -27,6 +35,15 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
         {{What::NotADatabase, file}, cannot + u"el archivo no es una base de datos de SQLite. Copie en su lugar el catálogo."_s},
         {cut, cannot + u"el archivo está incompleto: tiene 40.960 bytes y debería tener 1.318.912. Se cortó al copiarlo o "
                         "al guardarlo: cópielo de nuevo entero."_s},
+        {cutWal, cannot + u"el archivo está incompleto: tiene 16.384 bytes y le faltan páginas de la base de datos. Se "
+                           "cortó al copiarlo o al guardarlo: cópielo de nuevo entero."_s},
+        {large, cannot + u"es más grande de lo que el programa puede leer: sus páginas ocupan 2.399.997.952 bytes, y el "
+                          "programa lee bases de datos de hasta 2.147.483.136. Compruebe que es el catálogo del programa, "
+                          "o cópielo de nuevo."_s},
+        {{What::DiskError, file, ELOOP},
+         cannot + u"el sistema no ha dejado leer el archivo: su ruta pasa por un enlace que lleva a sí mismo, o por "
+                  "enlaces que llevan unos a otros en círculo."_s},
+        {{What::DiskError, file, ENOEXEC}, cannot + u"el sistema no ha dejado leer el archivo."_s},
         {{What::Damaged, file, 0, u"Page 4: btreeInitPage() returns error code 11"_s},
          cannot + u"el archivo está dañado. Copie de nuevo el catálogo, o pida uno sin daños a quien se lo dio."_s},
         {{What::Locked, file}, cannot + u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo."_s},
@@ -55,4 +72,24 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
     }
     // The changes waiting in -wal were saved: never told as half-saved.
     EXPECT_FALSE(shell::readNotice({What::SideNoPermission, file + u"-wal"_s}).contains(u"medio guardar"_s));
+}
+
+// Every reason the system can give for a read it refused is told in Spanish, each its own; the
+// system's words (in English, or the language of its settings) are not in the notice.
+TEST(ReadNotice, WhatTheSystemSaysIsToldInSpanish)
+{
+    const QString file = u"/opt/arcilex/BaseDatos.sqlite"_s;
+    const QString bare = shell::readNotice({What::DiskError, file});
+    QSet<QString> told;
+    for (const int error : {ELOOP, ENAMETOOLONG, EIO, EFBIG, EOVERFLOW, ENXIO, ENODEV, ESTALE, EMFILE, ENFILE, ENOMEM,
+                            EBUSY, ETIMEDOUT, EINTR, EAGAIN, EACCES, EPERM, ENOENT, ENOTDIR, EISDIR}) {
+        SCOPED_TRACE(std::strerror(error));
+        const QString notice = shell::readNotice({What::DiskError, file, error});
+        EXPECT_NE(notice, bare) << "a reason of its own";
+        EXPECT_FALSE(notice.contains(QString::fromLocal8Bit(std::strerror(error)), Qt::CaseInsensitive)) << notice.toStdString();
+        EXPECT_FALSE(notice.contains(u'('));
+        told << notice;
+    }
+    // Pairs of errors that say the same thing share their words: 20 errors, 15 reasons.
+    EXPECT_EQ(told.size(), 15);
 }

@@ -15,11 +15,16 @@
 #include "shell/databasecheck.h"
 #include "shell/shell.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -65,6 +70,39 @@ QByteArray withIndexesZeroed(const QByteArray &catalogue, const QStringList &tab
     for (int root : roots)
         bytes.replace(qsizetype(root - 1) * pageSize, pageSize, QByteArray(pageSize, '\0'));
     return bytes;
+}
+
+// One start of the program on `programFolder`, in a process of its own (startonce) whose temporary
+// folder is `temporary`; as an ordinary user where asked. Its exit status (0 started, 1 refused, 125
+// when the test cannot be another user) and what it wrote on the standard error.
+ChildRun startOnce(const QString &programFolder, const QString &temporary, bool asAnotherUser = false)
+{
+    const QByteArray folderArgument = QFile::encodeName(programFolder);
+    const QByteArray temporaryFolder = QFile::encodeName(temporary);
+    const auto run = [&](QByteArray &errors) {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return 126;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(pipe[1], STDERR_FILENO);
+            ::close(pipe[0]);
+            ::close(pipe[1]);
+            ::setenv("TMPDIR", temporaryFolder.constData(), 1);
+            ::execl(ARCILEX_TEST_STARTONCE, ARCILEX_TEST_STARTONCE, folderArgument.constData(), nullptr);
+            ::_exit(127);
+        }
+        ::close(pipe[1]);
+        char buffer[4096];
+        for (ssize_t n; child > 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+            errors.append(buffer, n);
+        ::close(pipe[0]);
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child)
+            return 126;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    };
+    return asAnotherUser ? asOrdinaryUser(run) : runInChild([] {}, run);
 }
 
 
@@ -137,6 +175,96 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
     EXPECT_EQ(f.Extension_jpg, u".jpg"_s);
     // The default answers of step 17b ran last.
     EXPECT_EQ(f.PasoActual, 20);
+}
+
+// The program deletes, moves and changes nothing in the temporary folder, whatever its folders are
+// named and however old they are: after a start, a refused start and a start as another user, each
+// folder and what it holds is kept byte for byte, with its times.
+TEST_F(StartUp, LeavesEveryFolderInTheTemporaryFolderAsItWas)
+{
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    QFile::setPermissions(temporary.path(), QFile::permissions(temporary.path()) | QFile::ReadOther | QFile::ExeOther);
+    QFile catalogue(desktop::programPath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    const QByteArray sample = catalogue.readAll();
+    catalogue.close();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto age = [](const QString &path, qint64 seconds) {
+        const timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0) << path.toStdString();
+    };
+    const std::tuple<QString, QString, QByteArray> users[] = {
+        {u"Arcilex-planos"_s, u"obra.pdf"_s, QByteArrayLiteral("%PDF-1.4\n% planos de la obra\n")},
+        {u"arcilex-backup"_s, u"BaseDatos.sqlite"_s, sample},
+        {u"ARCILEX-OBRA01"_s, u"presupuesto.ods"_s, QByteArray("PK\x03\x04presupuesto", 15)},
+        {u"Arcilex-notas1"_s, u"nota.txt"_s, QByteArrayLiteral("Llamar al fabricante.\n")},
+    };
+    const QDir kept(temporary.path());
+    for (const auto &[name, file, bytes] : users) {
+        ASSERT_TRUE(kept.mkdir(name));
+        QFile f(kept.filePath(name + u'/' + file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        // The note was edited a minute before; every folder was last changed an hour before.
+        age(f.fileName(), name == u"Arcilex-notas1"_s ? now - 60 : now - 3600);
+        age(kept.filePath(name), now - 3600);
+    }
+    const auto state = [&] {
+        std::map<QString, std::map<QString, QByteArray>> all;
+        for (const auto &[name, file, bytes] : users)
+            all[name] = folderState(kept.filePath(name));
+        return all;
+    };
+    const auto before = state();
+
+    // A start, one refused (a catalogue that is not one), and one as another user.
+    QTemporaryDir refusedFolder;
+    ASSERT_TRUE(refusedFolder.isValid());
+    ASSERT_NO_FATAL_FAILURE(addEmptyPictureFolder(refusedFolder.path()));
+    QFile text(QDir(refusedFolder.path()).filePath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("Esto no es una base de datos.\n") > 0);
+    text.close();
+    const QFile::Permissions openToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &path : {folder(), QDir(folder()).filePath(u"Imagenes"_s)})
+        QFile::setPermissions(path, openToAll);
+    QFile::setPermissions(catalogue.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+
+    const ChildRun started = startOnce(folder(), temporary.path());
+    EXPECT_EQ(started.status, 0) << started.told.toStdString();
+    EXPECT_EQ(state(), before) << "after a start";
+    const ChildRun refused = startOnce(refusedFolder.path(), temporary.path());
+    EXPECT_EQ(refused.status, 1) << refused.told.toStdString();
+    EXPECT_EQ(state(), before) << "after a refused start";
+    const ChildRun other = startOnce(folder(), temporary.path(), true);
+    if (other.status == 125)
+        GTEST_SKIP() << "the test cannot run as another user";
+    EXPECT_EQ(other.status, 0) << other.told.toStdString();
+    EXPECT_EQ(state(), before) << "after a start as another user";
+}
+
+// A refused start tells its reason on the standard error once, with the system's and SQLite's
+// words, however many times the read tried: a file that looks cut short is read again once it was
+// watched unchanged.
+TEST_F(StartUp, ARefusedStartTellsItsReasonOnTheStandardErrorOnce)
+{
+    QFile catalogue(desktop::programPath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    const QByteArray sample = catalogue.readAll();
+    catalogue.close();
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(catalogue.write(sample.left(40960)), 40960);
+    catalogue.close();
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const ChildRun refused = startOnce(folder(), temporary.path());
+    EXPECT_EQ(refused.status, 1);
+    const QList<QByteArray> lines = refused.told.split('\n');
+    const auto told = std::count_if(lines.begin(), lines.end(), [](const QByteArray &line) { return line.contains("CutShort"); });
+    EXPECT_EQ(told, 1) << refused.told.toStdString();
+    EXPECT_TRUE(refused.told.contains(QByteArray("CutShort: " + QFile::encodeName(catalogue.fileName()) + "; 40960 bytes, "
+                                                 + QByteArray::number(sample.size()) + " needed\n")))
+        << refused.told.toStdString();
 }
 
 // A write past the file-size limit fails and is told: the signal that would end the program is
@@ -432,6 +560,37 @@ TEST_F(StartUp, AFolderInPlaceOfTheDatabaseIsTold)
     EXPECT_EQ(ctx->form4->Avisos_Texto, u"No existe la base de datos: en su lugar hay una carpeta con el nombre "
                                         "BaseDatos.sqlite.\r\nLa aplicación no se puede ejecutar."_s);
     EXPECT_EQ(ctx->form1, nullptr);
+}
+
+// A link to itself, or two links that lead to each other, in place of the database: the system's
+// reason is told in Spanish, without its own words.
+TEST_F(StartUp, ALinkThatLeadsToItselfIsToldInSpanish)
+{
+    const QString path = desktop::programPath(u"BaseDatos.sqlite"_s);
+    const QString other = desktop::programPath(u"Otra.sqlite"_s);
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"a link to itself", [&] { ASSERT_TRUE(QFile::link(path, path)); }},
+        {"two links to each other",
+         [&] {
+             ASSERT_TRUE(QFile::link(other, path));
+             ASSERT_TRUE(QFile::link(path, other));
+         }},
+    };
+    for (const auto &[what, make] : cases) {
+        SCOPED_TRACE(what);
+        ctx = std::make_unique<AppContext>();
+        QFile::remove(path);
+        QFile::remove(other);
+        make();
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+                  u"No se puede leer la base de datos %1: el sistema no ha dejado leer el archivo: su ruta pasa por un "
+                  "enlace que lleva a sí mismo, o por enlaces que llevan unos a otros en círculo.\r\nLa aplicación no "
+                  "se puede ejecutar."_s.arg(QDir::toNativeSeparators(path))
+                      .toStdString());
+    }
 }
 
 TEST_F(StartUp, LaysOutOnceAndLoadsTheHelpAndChooserWindowsHidden)

@@ -151,6 +151,11 @@ std::map<QString, QByteArray> folderState(const QString &folder)
     };
     std::map<QString, QByteArray> state;
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (file.isDir() && !file.isSymLink()) {
+            for (const auto &[name, inside] : folderState(file.filePath()))
+                state[file.fileName() + u'/' + name] = inside;
+            continue;
+        }
         QFile f(file.filePath());
         const QByteArray bytes = file.isFile() && !file.isSymLink() && f.open(QIODevice::ReadOnly) ? f.readAll()
                                  : file.isSymLink()                                                ? file.symLinkTarget().toUtf8()

@@ -36,6 +36,6 @@ QString eightClassStatements();
 // the test.
 void leaveAHalfSavedChange(const QString &path, const char *sql);
 
-// A folder's files, each with its bytes, and the folder's own times: what a read that writes
-// nothing leaves as it was.
+// A folder's files and those of the folders in it, each with its bytes and times, and the folders'
+// own times: what a read that writes nothing leaves as it was.
 std::map<QString, QByteArray> folderState(const QString &folder);

@@ -1,5 +1,5 @@
 // Test main for tests that need a QApplication: headless unless a platform is set.
-#include "platform/db/filestate.h"
+#include "clockahead.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("ARCILEX_PROGRAM_DIR"))
         qputenv("ARCILEX_PROGRAM_DIR", ARCILEX_TEST_PROGRAM_DIR);
     // Catalogues are written a moment before they are read: they need not wait to be quiet.
-    db::read::setDefaultClock(db::read::systemClockAhead(24LL * 3600 * 1'000'000'000));
+    ClockAhead::setAsDefault();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

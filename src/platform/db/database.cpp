@@ -1,7 +1,6 @@
 #include "platform/db/database.h"
 
-#include "platform/db/fileread.h"
-#include "platform/db/readfailure.h"
+#include "platform/db/memorycopy.h"
 
 #include <sqlite3.h>
 
@@ -33,39 +32,6 @@ Error::Error(const QString &message, const QString &detail)
         std::fprintf(stderr, "%s\n", qPrintable(detail));
     else if (!detail.isEmpty())
         std::fprintf(stderr, "%s\n  %s\n", qPrintable(message), qPrintable(detail));
-}
-
-ReadError::ReadError(ReadFailure failure)
-    : Error(QString(), u"%1: %2%3%4"_s.arg(QString::fromLatin1(nameOf(failure.what)), failure.file,
-                                          failure.systemError ? u" (%1)"_s.arg(QString::fromLocal8Bit(std::strerror(failure.systemError))) : QString(),
-                                          failure.detail.isEmpty() ? QString() : u"; "_s + failure.detail))
-    , m_failure(std::move(failure))
-{
-}
-
-const char *nameOf(ReadFailure::What what)
-{
-    using What = ReadFailure::What;
-    switch (what) {
-    case What::Missing: return "Missing";
-    case What::Folder: return "Folder";
-    case What::NotAFile: return "NotAFile";
-    case What::NoPermission: return "NoPermission";
-    case What::Empty: return "Empty";
-    case What::NotADatabase: return "NotADatabase";
-    case What::CutShort: return "CutShort";
-    case What::Damaged: return "Damaged";
-    case What::Locked: return "Locked";
-    case What::BeingWritten: return "BeingWritten";
-    case What::DiskError: return "DiskError";
-    case What::NoMemory: return "NoMemory";
-    case What::Unreadable: return "Unreadable";
-    case What::SideNotAFile: return "SideNotAFile";
-    case What::SideNoPermission: return "SideNoPermission";
-    case What::SideNotSQLite: return "SideNotSQLite";
-    case What::SideDamaged: return "SideDamaged";
-    }
-    return "?";
 }
 
 // ---- Value -------------------------------------------------------------------------------
@@ -664,7 +630,7 @@ void Connection::open(const QString &path)
     close();
     read::Rules rules;
     rules.waitNs = qint64(m_busyTimeout) * 1'000'000;
-    fileread::Image image = fileread::read(path, rules, *m_clock);
+    read::MemoryCopy image = read::copyToMemory(path, rules, *m_clock);
     // Nothing writes to the copy.
     sqlite3_exec(image.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
     m_db = image.db;

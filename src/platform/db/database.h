@@ -126,10 +126,10 @@ public:
     Connection &operator=(const Connection &) = delete;
     ~Connection();
 
-    // Reads an existing file whole, in one read, into the connection's own in-memory copy, and
-    // closes it: every query reads the copy, so that nothing done to the file later reaches it (see
-    // fileread.h). What keeps the file from being read (missing, not readable, not a database, cut
-    // short or damaged, locked or written by another program for longer than the wait below)
+    // Copies an existing file whole into the connection's own in-memory copy, and closes it: every
+    // query reads the copy, so that nothing done to the file later reaches it (see memorycopy.h).
+    // What keeps the file from being read (missing, not readable, not a database, cut short, too
+    // large or damaged, locked or written by another program for longer than the wait below)
     // raises ReadError (readfailure.h), for the caller to word.
     void open(const QString &path);
     void close();
@@ -137,7 +137,7 @@ public:
     QString path() const { return m_path; }
 
     // How long open waits for another program's lock on the file, or for the file to stay
-    // unchanged for a moment (read/readpolicy.h).
+    // unchanged for a moment (readpolicy.h).
     static constexpr int defaultBusyTimeout = 3000; // ms
     void setBusyTimeout(int milliseconds) { m_busyTimeout = milliseconds; }
     // The clock open judges those waits by; read::defaultClock() unless set.

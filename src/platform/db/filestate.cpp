@@ -8,8 +8,6 @@
 #include <chrono>
 #include <thread>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace db::read {
 
 Stamp stampOf(const QString &path)
@@ -32,7 +30,7 @@ qint64 FileState::lastChange() const
 
 FileState stateOf(const QString &path)
 {
-    return {stampOf(path), stampOf(path + u"-journal"_s), stampOf(path + u"-wal"_s)};
+    return {stampOf(path), stampOf(QString(path).append(journalSuffix)), stampOf(QString(path).append(walSuffix))};
 }
 
 namespace {
@@ -53,19 +51,6 @@ public:
     void sleep(qint64 ns) override { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); }
 };
 
-class ClockAhead : public SystemClock
-{
-public:
-    explicit ClockAhead(qint64 ns)
-        : m_ahead(ns)
-    {
-    }
-    qint64 wallNs() override { return SystemClock::wallNs() + m_ahead; }
-
-private:
-    qint64 m_ahead;
-};
-
 std::shared_ptr<Clock> &defaultClockSlot()
 {
     static std::shared_ptr<Clock> clock = systemClock();
@@ -78,11 +63,6 @@ std::shared_ptr<Clock> systemClock()
 {
     static const std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
     return clock;
-}
-
-std::shared_ptr<Clock> systemClockAhead(qint64 ns)
-{
-    return std::make_shared<ClockAhead>(ns);
 }
 
 std::shared_ptr<Clock> defaultClock()

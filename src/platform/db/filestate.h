@@ -5,6 +5,7 @@
 // only these tell that it wrote.
 
 #include <QString>
+#include <QStringView>
 
 #include <sys/types.h>
 
@@ -24,6 +25,11 @@ struct Stamp
 };
 
 Stamp stampOf(const QString &path);
+
+// The names of SQLite's files beside a database: its name and these.
+inline constexpr QStringView journalSuffix = u"-journal"; // how to undo a change left half-saved
+inline constexpr QStringView walSuffix = u"-wal";         // changes not yet written into the file
+inline constexpr QStringView shmSuffix = u"-shm";         // the index of -wal
 
 // The file with the side files SQLite reads beside it: -journal (a change left half-saved) and
 // -wal (changes waiting). -shm is left out: readers of a file in WAL mode write it all the time.
@@ -52,10 +58,6 @@ public:
 };
 
 std::shared_ptr<Clock> systemClock();
-
-// The system's clock with its wall time `ns` ahead: a file written a moment ago looks that old.
-// For programs that write a catalogue and read it at once (tests, benchmarks).
-std::shared_ptr<Clock> systemClockAhead(qint64 ns);
 
 // The clock a new connection reads files by: the system's, unless a test process set another (its
 // files are written a moment before they are read, and need not wait to be quiet).

@@ -19,12 +19,13 @@ struct ReadFailure
         NoPermission,     // the user may not read the file, or enter a folder on its way
         Empty,            // a file of no bytes
         NotADatabase,     // bytes that are not an SQLite database
-        CutShort,         // shorter than its header says, or not a whole number of pages
+        CutShort,         // SQLite needs pages that neither the file, -journal nor -wal holds
+        TooLarge,         // more pages than the program can hold in memory
         Damaged,          // SQLite's check found a damaged page or index
         Locked,           // another program kept SQLite's lock for the whole wait
         BeingWritten,     // it kept changing, or changed a moment before, for the whole wait
         DiskError,        // the system could not read it
-        NoMemory,         // not enough memory for the copy
+        NoMemory,         // the memory for the copy could not be had
         Unreadable,       // anything else SQLite says; `detail` holds its words
         // SQLite's own files beside the catalogue (`file` names which): a change left half-saved
         // in -journal, changes waiting in -wal.
@@ -47,13 +48,18 @@ struct ReadFailure
     QString file;        // the catalogue's path as the program was given it, or the side file's
     int systemError = 0; // errno, where the system said why
     QString detail;      // SQLite's words, for the standard error
-    qint64 bytes = -1;   // CutShort: the bytes the file has
-    qint64 needed = -1;  // CutShort: the bytes its header says it has, or its pages' size
+    qint64 bytes = -1;   // CutShort, TooLarge: the file's size on disk
+    qint64 needed = -1;  // CutShort: the size the pages SQLite reads take, where known; TooLarge: theirs
 
     bool operator==(const ReadFailure &) const = default;
 };
 
-// The failure of Connection::open to read a file; message() is empty: the caller words failure().
+// The largest catalogue the program holds in memory: SQLite allocates less than 0x7fffff00 bytes at
+// once, and a catalogue is a whole number of pages of at least 512 bytes.
+constexpr qint64 largestCatalogue = (0x7fffff00LL - 1) / 512 * 512;
+
+// The failure of Connection::open to read a file. message() and detail() are empty, and nothing is
+// printed: the caller words failure() for the user, and describe() for the standard error.
 class ReadError : public Error
 {
 public:
@@ -66,5 +72,9 @@ private:
 
 // The failure's name, for the standard error and tests' messages ("CutShort").
 const char *nameOf(ReadFailure::What what);
+
+// The failure in one line for the standard error: its name, the file, the figures and the
+// system's and SQLite's own words.
+QString describe(const ReadFailure &failure);
 
 } // namespace db

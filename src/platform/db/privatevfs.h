@@ -21,16 +21,16 @@
 
 namespace db::read {
 
-class PrivateFiles
+class PrivateVfs
 {
 public:
     // Registers a VFS of its own, under a name no other instance has. `shown` is the catalogue's
     // path as failures name it.
-    explicit PrivateFiles(const QString &shown);
+    explicit PrivateVfs(const QString &shown);
     // The connections opened through it must be closed first.
-    ~PrivateFiles();
-    PrivateFiles(const PrivateFiles &) = delete;
-    PrivateFiles &operator=(const PrivateFiles &) = delete;
+    ~PrivateVfs();
+    PrivateVfs(const PrivateVfs &) = delete;
+    PrivateVfs &operator=(const PrivateVfs &) = delete;
 
     const char *vfsName() const;
 
@@ -40,10 +40,16 @@ public:
     // Whether SQLite opened a -wal that holds something: the catalogue then reads through it.
     bool walRead() const;
 
-    // Whether every byte of the catalogue as SQLite sees it is held by the file or by what SQLite
-    // wrote over it: a -journal that claims the catalogue had pages it does not hold (SQLite
-    // makes them a hole it never reads) is damaged. False, with failure() set, where not.
-    bool catalogueHeld();
+    // Whether the file, with what SQLite wrote over it, holds every page SQLite reads of the
+    // catalogue as it sees it now (after undoing -journal): the one rule for a catalogue cut short
+    // (CutShort, with the file's size and, where the header tells, the size its pages need), or
+    // for a -journal that claims the catalogue had pages it does not hold (SideDamaged). Judged
+    // here after SQLite read the header, and by every read of a page that nobody holds. False,
+    // with failure() set, where not.
+    bool catalogueWhole();
+
+    // The catalogue's size on disk when SQLite opened it; -1 before.
+    qint64 catalogueSizeOnDisk() const;
 
     // `size` bytes of the catalogue from `offset`, as SQLite sees them now (what it wrote over the
     // file's own bytes). False, with failure() set, where neither holds them all.

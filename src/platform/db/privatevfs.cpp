@@ -1,4 +1,4 @@
-#include "platform/db/privatefiles.h"
+#include "platform/db/privatevfs.h"
 
 #include <sqlite3.h>
 
@@ -44,7 +44,8 @@ struct Content
 {
     bool onDisk = false;
     bool deleted = false;
-    qint64 visible = 0; // the disk's bytes SQLite still sees: it may have cut the file shorter
+    qint64 sizeOnDisk = 0; // the file's size when SQLite first opened it
+    qint64 visible = 0;    // the disk's bytes SQLite still sees: it may have cut the file shorter
     qint64 size = 0;
     std::map<qint64, std::vector<char>> blocks; // what SQLite wrote, by block number
 };
@@ -88,7 +89,7 @@ bool walHeaderIsSQLites(const unsigned char *h)
 
 } // namespace
 
-struct PrivateFiles::Vfs
+struct PrivateVfs::Vfs
 {
     sqlite3_vfs vfs{};
     sqlite3_vfs *system = nullptr;
@@ -112,7 +113,7 @@ namespace {
 
 struct State
 {
-    PrivateFiles::Vfs *vfs = nullptr;
+    PrivateVfs::Vfs *vfs = nullptr;
     Kind kind = Kind::Other;
     QString path;
     std::shared_ptr<Content> content;
@@ -207,17 +208,76 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
     return got;
 }
 
-// A read of the catalogue that the files do not hold whole: the file is cut short, or an undone
-// change made it longer than its -journal can fill.
+// Where the bytes the disk and SQLite's writes hold together end, from the file's start: the
+// catalogue may have a hole after the disk's bytes, where an undone change made it longer than its
+// -journal fills. The page of SQLite's locks, at 1 GiB, is never written.
+qint64 heldUpTo(const Content &c)
+{
+    constexpr qint64 lockPage = qint64(1) << 30;
+    qint64 held = c.visible;
+    for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
+        const qint64 start = it->first * blockSize;
+        if (start > held && !(held >= lockPage && start <= lockPage + 65536))
+            break;
+        held = std::max(held, start + blockSize);
+    }
+    return std::min(held, c.size);
+}
+
+// The bytes of the pages SQLite reads of the catalogue as it sees it now (after undoing -journal),
+// by SQLite's rule: the page count of its header where SQLite trusts it (written with the change
+// counter, and not 0), otherwise the file's pages, the last one whole. -1 when unknown: the count
+// of a catalogue read through -wal is in -wal.
+qint64 bytesOfPages(State &s)
+{
+    if (s.vfs->walRead)
+        return -1;
+    char header[100];
+    if (fill(s, header, sizeof header, 0) != Got::All)
+        return -1;
+    const auto *h = reinterpret_cast<const unsigned char *>(header);
+    const quint32 pageField = quint32(h[16]) << 8 | h[17];
+    const qint64 pageSize = pageField == 1 ? 65536 : pageField;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+        return -1;
+    const qint64 counted = bigEndian32(h + 28);
+    const bool trusted = counted > 0 && std::memcmp(h + 24, h + 92, 4) == 0;
+    const qint64 pages = trusted ? counted : (s.content->size + pageSize - 1) / pageSize;
+    return pages * pageSize;
+}
+
+// The one rule for a catalogue the files do not hold whole, judged on the catalogue as SQLite sees
+// it: a change undone that made it longer than its -journal fills is the -journal's damage; pages
+// SQLite reads that neither the file, -journal nor -wal holds are a file cut short. `missed`: a
+// read already found a page that nobody holds. True where it is whole; otherwise the failure is
+// kept.
+bool judgeCatalogue(State &s, bool missed)
+{
+    PrivateVfs::Vfs &vfs = *s.vfs;
+    const Content &c = *s.content;
+    const qint64 held = heldUpTo(c);
+    if (held < c.size && vfs.journalRead) {
+        vfs.fail(What::SideDamaged, vfs.journalPath);
+        return false;
+    }
+    const qint64 needed = bytesOfPages(s);
+    if (!missed && held >= c.size && needed <= c.size)
+        return true;
+    ReadFailure cut{What::CutShort, vfs.shown};
+    cut.bytes = c.sizeOnDisk;
+    cut.needed = needed > c.sizeOnDisk ? needed : -1;
+    if (!vfs.failure)
+        vfs.failure = cut;
+    return false;
+}
+
+// A read of the catalogue that the files do not hold whole.
 void catalogueNotHeld(State &s, Got got)
 {
-    PrivateFiles::Vfs &vfs = *s.vfs;
     if (got == Got::DiskError)
-        vfs.fail(What::DiskError, vfs.shown);
-    else if (vfs.journalRead && s.content->size > s.content->visible)
-        vfs.fail(What::SideDamaged, vfs.journalPath);
+        s.vfs->fail(What::DiskError, s.vfs->shown);
     else
-        vfs.fail(What::CutShort, vfs.shown);
+        judgeCatalogue(s, true);
 }
 
 int fileClose(sqlite3_file *f)
@@ -408,9 +468,9 @@ const sqlite3_io_methods methods = {
     nullptr,
 };
 
-PrivateFiles::Vfs &vfsOf(sqlite3_vfs *vfs)
+PrivateVfs::Vfs &vfsOf(sqlite3_vfs *vfs)
 {
-    return *static_cast<PrivateFiles::Vfs *>(vfs->pAppData);
+    return *static_cast<PrivateVfs::Vfs *>(vfs->pAppData);
 }
 
 What refusal(Kind kind, What catalogue, What side)
@@ -420,7 +480,7 @@ What refusal(Kind kind, What catalogue, What side)
 
 // The content of a file SQLite opens for the first time: the file on disk, when there is one that
 // can be read, or a new one in memory. Null, with the failure kept, for one that cannot be read.
-std::shared_ptr<Content> firstSight(PrivateFiles::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
+std::shared_ptr<Content> firstSight(PrivateVfs::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
 {
     struct stat st = {};
     if (::stat(name, &st) != 0) {
@@ -442,7 +502,7 @@ std::shared_ptr<Content> firstSight(PrivateFiles::Vfs &vfs, Kind kind, const cha
     }
     auto content = std::make_shared<Content>();
     content->onDisk = true;
-    content->visible = content->size = st.st_size;
+    content->visible = content->size = content->sizeOnDisk = st.st_size;
     return content;
 }
 
@@ -467,7 +527,7 @@ bool sideFileIsSQLites(State &s)
 
 int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
 {
-    PrivateFiles::Vfs &vfs = vfsOf(v);
+    PrivateVfs::Vfs &vfs = vfsOf(v);
     f->pMethods = nullptr;
     auto state = std::make_unique<State>();
     state->vfs = &vfs;
@@ -544,7 +604,7 @@ int vfsDelete(sqlite3_vfs *v, const char *name, int)
 
 int vfsAccess(sqlite3_vfs *v, const char *name, int flags, int *result)
 {
-    PrivateFiles::Vfs &vfs = vfsOf(v);
+    PrivateVfs::Vfs &vfs = vfsOf(v);
     if (const auto known = vfs.contents.find(name); known != vfs.contents.end()) {
         *result = !known->second->deleted;
         return SQLITE_OK;
@@ -571,7 +631,7 @@ std::atomic<int> instances{0};
 
 } // namespace
 
-PrivateFiles::PrivateFiles(const QString &shown)
+PrivateVfs::PrivateVfs(const QString &shown)
     : m_vfs(std::make_unique<Vfs>())
 {
     Vfs &v = *m_vfs;
@@ -600,27 +660,27 @@ PrivateFiles::PrivateFiles(const QString &shown)
     sqlite3_vfs_register(&s, 0);
 }
 
-PrivateFiles::~PrivateFiles()
+PrivateVfs::~PrivateVfs()
 {
     sqlite3_vfs_unregister(&m_vfs->vfs);
 }
 
-const char *PrivateFiles::vfsName() const
+const char *PrivateVfs::vfsName() const
 {
     return m_vfs->name.c_str();
 }
 
-const std::optional<ReadFailure> &PrivateFiles::failure() const
+const std::optional<ReadFailure> &PrivateVfs::failure() const
 {
     return m_vfs->failure;
 }
 
-bool PrivateFiles::walRead() const
+bool PrivateVfs::walRead() const
 {
     return m_vfs->walRead;
 }
 
-bool PrivateFiles::readCatalogue(qint64 offset, char *out, qint64 size)
+bool PrivateVfs::readCatalogue(qint64 offset, char *out, qint64 size)
 {
     State *s = m_vfs->catalogue;
     if (!s) {
@@ -637,28 +697,19 @@ bool PrivateFiles::readCatalogue(qint64 offset, char *out, qint64 size)
     return true;
 }
 
-bool PrivateFiles::catalogueHeld()
+bool PrivateVfs::catalogueWhole()
 {
     State *s = m_vfs->catalogue;
-    if (!s || s->content->size <= s->content->visible)
-        return true;
-    const Content &c = *s->content;
-    // The page of SQLite's locks, at 1 GiB, is never written.
-    constexpr qint64 lockPage = qint64(1) << 30;
-    qint64 held = c.visible;
-    for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
-        const qint64 start = it->first * blockSize;
-        if (start > held && !(held >= lockPage && start <= lockPage + 65536))
-            break;
-        held = std::max(held, start + blockSize);
-    }
-    if (held >= c.size)
-        return true;
-    catalogueNotHeld(*s, Got::Hole);
-    return false;
+    return !s || judgeCatalogue(*s, false);
 }
 
-QByteArray PrivateFiles::headerOnDisk()
+qint64 PrivateVfs::catalogueSizeOnDisk() const
+{
+    const State *s = m_vfs->catalogue;
+    return s ? s->content->sizeOnDisk : -1;
+}
+
+QByteArray PrivateVfs::headerOnDisk()
 {
     State *s = m_vfs->catalogue;
     QByteArray header(100, '\0');

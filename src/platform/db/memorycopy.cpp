@@ -1,18 +1,14 @@
-#include "platform/db/fileread.h"
+#include "platform/db/memorycopy.h"
 
 #include "platform/db/handle.h"
-#include "platform/db/privatefiles.h"
+#include "platform/db/privatevfs.h"
 #include "platform/db/wholecheck.h"
 
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,17 +16,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace db::fileread {
+namespace db::read {
 
 namespace {
 
 using What = ReadFailure::What;
-using read::Handle;
 
 [[noreturn]] void fail(What what, const QString &file, int error = 0, const QString &detail = {})
 {
@@ -46,12 +40,6 @@ struct Bytes
     Bytes &operator=(const Bytes &) = delete;
     ~Bytes() { sqlite3_free(data); }
 };
-
-quint32 bigEndian32(const char *b)
-{
-    const auto *u = reinterpret_cast<const unsigned char *>(b);
-    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | quint32(u[3]);
-}
 
 // What the file is before SQLite opens it: a regular file the user may read, with SQLite's
 // header. Its first 100 bytes.
@@ -89,28 +77,14 @@ QByteArray look(const QString &shown, const QString &file)
     if (got < header.size() || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)) || pageSize < 512
         || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
         fail(What::NotADatabase, shown);
-    // The pages its header gives, where the file holds them all (no -wal holds newer ones): a
-    // header whose count SQLite trusts (it was written with the change counter) gives them;
-    // otherwise the file's whole pages.
-    if (const read::Stamp wal = read::stampOf(file + u"-wal"_s); !wal.exists || wal.size == 0) {
-        const qint64 pages = bigEndian32(header.constData() + 28);
-        const bool counted = pages > 0 && header.mid(24, 4) == header.mid(92, 4);
-        const qint64 needed = counted ? pages * pageSize : (st.st_size + pageSize - 1) / pageSize * pageSize;
-        if (st.st_size < needed) {
-            ReadFailure cut{What::CutShort, shown};
-            cut.bytes = st.st_size;
-            cut.needed = needed;
-            throw ReadError(cut);
-        }
-    }
     return header;
 }
 
 // Why SQLite could not go on, the failure SQLite could not tell first.
-[[noreturn]] void sqliteFailure(const read::PrivateFiles &files, sqlite3 *db, int code, const QString &shown)
+[[noreturn]] void sqliteFailure(const PrivateVfs &vfs, sqlite3 *db, int code, const QString &shown)
 {
-    if (files.failure())
-        throw ReadError(*files.failure());
+    if (vfs.failure())
+        throw ReadError(*vfs.failure());
     const QString words = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     switch (code & 0xff) {
     case SQLITE_BUSY:
@@ -127,7 +101,7 @@ QByteArray look(const QString &shown, const QString &file)
 
 int waitForLock(void *schedule, int)
 {
-    auto &s = *static_cast<read::Schedule *>(schedule);
+    auto &s = *static_cast<Schedule *>(schedule);
     if (s.over())
         return 0;
     s.pause(5'000'000);
@@ -162,42 +136,52 @@ public:
     }
 
     // The image of the file, or nothing when it changed during the read.
-    std::optional<Image> readOnce(read::Schedule &schedule)
+    std::optional<MemoryCopy> readOnce(Schedule &schedule)
     {
         const QByteArray header = look(m_shown, m_file);
-        read::PrivateFiles files(m_shown);
+        PrivateVfs vfs(m_shown);
         Handle source;
         if (const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &source.db, SQLITE_OPEN_READWRITE,
-                                           files.vfsName());
+                                           vfs.vfsName());
             rc != SQLITE_OK)
-            sqliteFailure(files, source.db, source.db ? sqlite3_extended_errcode(source.db) : rc, m_shown);
+            sqliteFailure(vfs, source.db, source.db ? sqlite3_extended_errcode(source.db) : rc, m_shown);
         sqlite3_db_config(source.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_handler(source.db, waitForLock, &schedule);
         // One read under SQLite's shared lock, which a program that writes with SQLite waits for.
-        // SQLite reads the header, undoes a half-saved change or reads -wal here.
-        if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK)
-            sqliteFailure(files, source.db, sqlite3_extended_errcode(source.db), m_shown);
-        if (!files.catalogueHeld())
-            throw ReadError(*files.failure());
+        // SQLite reads the header, undoes a half-saved change or reads -wal here. It takes a file
+        // shorter than its header's count for damaged: the VFS judges whether it is cut short.
+        if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const int code = sqlite3_extended_errcode(source.db);
+            if ((code & 0xff) == SQLITE_CORRUPT && !vfs.failure())
+                vfs.catalogueWhole();
+            sqliteFailure(vfs, source.db, code, m_shown);
+        }
+        if (!vfs.catalogueWhole())
+            throw ReadError(*vfs.failure());
         const qint64 pageSize = pragma(source.db, "PRAGMA page_size");
         const qint64 pages = pragma(source.db, "PRAGMA page_count");
         if (pageSize <= 0 || pages < 0)
-            sqliteFailure(files, source.db, sqlite3_extended_errcode(source.db), m_shown);
+            sqliteFailure(vfs, source.db, sqlite3_extended_errcode(source.db), m_shown);
         const qint64 size = pages * pageSize;
+        if (size > largestCatalogue) {
+            ReadFailure large{What::TooLarge, m_shown};
+            large.bytes = vfs.catalogueSizeOnDisk();
+            large.needed = size;
+            throw ReadError(large);
+        }
 
         Handle copy;
-        unsigned char *image = files.walRead() ? backUp(files, source.db, pageSize, size, copy)
-                                               : pagesOf(files, size, copy);
-        if (files.headerOnDisk() != header)
+        unsigned char *image = vfs.walRead() ? backUp(vfs, source.db, pageSize, size, copy) : pagesOf(vfs, size, copy);
+        if (vfs.headerOnDisk() != header)
             return std::nullopt;
         sqlite3_exec(source.db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(std::exchange(source.db, nullptr));
 
-        Image result;
+        MemoryCopy result;
         result.digest = QCryptographicHash::hash(QByteArrayView(image, size), QCryptographicHash::Sha1);
         asRollbackJournal(image, size);
         sqlite3_db_release_memory(copy.db); // pages cached before the change above are read again
-        if (const std::optional<QString> damage = read::damageIn(image, size))
+        if (const std::optional<QString> damage = damageIn(image, size))
             fail(What::Damaged, m_shown, 0, *damage);
         result.db = std::exchange(copy.db, nullptr);
         return result;
@@ -206,14 +190,14 @@ public:
 private:
     // The file's pages as SQLite sees them (a half-saved change undone), as the copy: read where
     // they lie.
-    unsigned char *pagesOf(read::PrivateFiles &files, qint64 size, Handle &copy)
+    unsigned char *pagesOf(PrivateVfs &vfs, qint64 size, Handle &copy)
     {
         Bytes bytes;
         bytes.data = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(size, 1))));
         if (!bytes.data)
             fail(What::NoMemory, m_shown);
-        if (!files.readCatalogue(0, reinterpret_cast<char *>(bytes.data), size))
-            throw ReadError(*files.failure());
+        if (!vfs.readCatalogue(0, reinterpret_cast<char *>(bytes.data), size))
+            throw ReadError(*vfs.failure());
         openCopy(copy);
         unsigned char *image = bytes.data;
         if (sqlite3_deserialize(copy.db, "main", std::exchange(bytes.data, nullptr), size, size,
@@ -225,7 +209,7 @@ private:
     }
 
     // What SQLite reads through -wal, copied page by page into the copy.
-    unsigned char *backUp(read::PrivateFiles &files, sqlite3 *source, qint64 pageSize, qint64 size, Handle &copy)
+    unsigned char *backUp(PrivateVfs &vfs, sqlite3 *source, qint64 pageSize, qint64 size, Handle &copy)
     {
         openCopy(copy);
         auto *room = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(size, 1))));
@@ -243,7 +227,7 @@ private:
         const int stepped = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE)
-            sqliteFailure(files, source, sqlite3_extended_errcode(source) != SQLITE_OK ? sqlite3_extended_errcode(source) : stepped,
+            sqliteFailure(vfs, source, sqlite3_extended_errcode(source) != SQLITE_OK ? sqlite3_extended_errcode(source) : stepped,
                           m_shown);
         sqlite3_int64 held = 0;
         unsigned char *image = sqlite3_serialize(copy.db, "main", &held, SQLITE_SERIALIZE_NOCOPY);
@@ -272,34 +256,8 @@ private:
 
 } // namespace
 
-void removeLeftCopies(const QString &folder, const QString &prefix, qint64 nowNs)
+MemoryCopy copyToMemory(const QString &path, const Rules &rules, Clock &clock)
 {
-    static const QRegularExpression sideFile(u"^(.+)-(journal|wal|shm)$"_s);
-    const QDir temporary(folder);
-    for (const QFileInfo &left : temporary.entryInfoList({prefix + u"-??????"_s}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        struct stat st = {};
-        if (left.isSymLink() || ::lstat(QFile::encodeName(left.filePath()).constData(), &st) != 0 || st.st_uid != ::geteuid()
-            || nowNs - (qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec) < 600LL * 1'000'000'000)
-            continue;
-        const QFileInfoList files = QDir(left.filePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        QSet<QString> catalogues;
-        bool onlyCopies = !files.isEmpty();
-        for (const QFileInfo &file : files) {
-            const auto side = sideFile.match(file.fileName());
-            catalogues << (side.hasMatch() ? side.captured(1) : file.fileName());
-            onlyCopies = onlyCopies && file.isFile() && !file.isSymLink();
-        }
-        if (onlyCopies && catalogues.size() == 1)
-            QDir(left.filePath()).removeRecursively();
-    }
-}
-
-Image read(const QString &path, const read::Rules &rules, read::Clock &clock)
-{
-    static std::once_flag leftCopies;
-    std::call_once(leftCopies, [] {
-        removeLeftCopies(QDir::tempPath(), QCoreApplication::applicationName(), read::systemClock()->wallNs());
-    });
     // SQLite reads a link's target and keeps its files beside the target.
     const QString target = QFileInfo(path).canonicalFilePath();
     const QString file = target.isEmpty() ? path : target;
@@ -307,17 +265,16 @@ Image read(const QString &path, const read::Rules &rules, read::Clock &clock)
     // The copy of the last read, closed unless it is the one given.
     Handle kept;
     QByteArray digest;
-    read::readWhenQuiet(path, clock, rules, [&file] { return read::stateOf(file); },
-                        [&](read::Schedule &schedule) {
-                            sqlite3_close(std::exchange(kept.db, nullptr));
-                            std::optional<Image> image = reader.readOnce(schedule);
-                            if (!image)
-                                return false;
-                            kept.db = image->db;
-                            digest = image->digest;
-                            return true;
-                        });
-    return Image{std::exchange(kept.db, nullptr), digest};
+    readWhenQuiet(path, clock, rules, [&file] { return stateOf(file); }, [&](Schedule &schedule) {
+        sqlite3_close(std::exchange(kept.db, nullptr));
+        std::optional<MemoryCopy> image = reader.readOnce(schedule);
+        if (!image)
+            return false;
+        kept.db = image->db;
+        digest = image->digest;
+        return true;
+    });
+    return MemoryCopy{std::exchange(kept.db, nullptr), digest};
 }
 
-} // namespace db::fileread
+} // namespace db::read

@@ -1,0 +1,37 @@
+#pragma once
+
+// The catalogue file copied whole into an in-memory database of the program's own, as SQLite reads
+// it, without writing anything on disk:
+// - a link is read as its target, beside which SQLite keeps its own files;
+// - a change a program left half-saved (its undo in -journal) is read undone, and the changes
+//   waiting in -wal are read with the file, SQLite doing both in this process's memory
+//   (privatevfs.h);
+// - the pages SQLite reads of the catalogue as it sees it are copied, and only those; a file that
+//   does not hold them all is cut short (privatevfs.h judges it);
+// - each attempt reads the file in one pass under SQLite's shared lock, once it has stayed
+//   unchanged for a quiet time; an attempt during which it changed is dropped and made again
+//   (readpolicy.h);
+// - the copy is checked whole, every page and every index (wholecheck.h): a damaged file is
+//   refused before anything reads it.
+
+#include "platform/db/readfailure.h"
+#include "platform/db/readpolicy.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct sqlite3;
+
+namespace db::read {
+
+struct MemoryCopy
+{
+    sqlite3 *db = nullptr; // the copy; the caller closes it
+    QByteArray digest;     // the SHA-1 of the database image the copy holds, as read
+};
+
+// Copies the catalogue at `path` by `rules`, the wait and quiet time judged by `clock`. Raises
+// ReadError with what keeps it from being read.
+MemoryCopy copyToMemory(const QString &path, const Rules &rules, Clock &clock);
+
+} // namespace db::read
