@@ -209,6 +209,19 @@ QString undrawnInWords(const reports::UndrawnText &u, const std::vector<RowRef> 
         one ? u"un recuadro vacío"_s : u"recuadros vacíos"_s, listInWords(where));
 }
 
+// The rows as the notices name them, each table's places read once (`placed`, by table).
+std::vector<RowRef> namedRows(db::Connection &cnn, std::map<QString, PlacedRows> &placed, const QString &table,
+                              const std::vector<reports::TextRow> &rows)
+{
+    auto known = placed.find(table);
+    if (known == placed.end())
+        known = placed.emplace(table, PlacedRows(cnn, table)).first;
+    std::vector<RowRef> named;
+    for (const reports::TextRow &row : rows)
+        named.push_back(known->second.at(row.place));
+    return named;
+}
+
 } // namespace
 
 QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, bool *alike, QStringList *undrawn)
@@ -217,24 +230,16 @@ QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut
         *alike = false;
     const reports::TextFaults faults = reports::catalogueTextFaults(cnn, reports::Catalogue::compiled(), leftOut);
     const std::vector<reports::CutText> &cut = faults.cut;
+    std::map<QString, PlacedRows> placed; // by table
     if (undrawn) {
         undrawn->clear();
-        std::map<QString, PlacedRows> placed; // by table
-        for (const reports::UndrawnText &u : faults.undrawn) {
-            auto rows = placed.find(u.table);
-            if (rows == placed.end())
-                rows = placed.emplace(u.table, PlacedRows(cnn, u.table)).first;
-            std::vector<RowRef> named;
-            for (const reports::TextRow &row : u.rows)
-                named.push_back(rows->second.at(row.place));
-            *undrawn << undrawnInWords(u, named);
-        }
+        for (const reports::UndrawnText &u : faults.undrawn)
+            *undrawn << undrawnInWords(u, namedRows(cnn, placed, u.table, u.rows));
     }
     if (cut.empty())
         return {};
     // By table, in the order the texts are told: each table's texts, then its rows that would read alike.
     std::vector<std::pair<QString, QStringList>> tables;
-    std::map<QString, PlacedRows> named; // by table
     Cuts cuts;
     for (const reports::CutText &c : cut) {
         auto table = std::find_if(tables.begin(), tables.end(), [&](const auto &t) { return t.first == c.table; });
@@ -242,13 +247,7 @@ QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut
             tables.push_back({c.table, {}});
             table = tables.end() - 1;
         }
-        auto placed = named.find(c.table);
-        if (placed == named.end())
-            placed = named.emplace(c.table, PlacedRows(cnn, c.table)).first;
-        std::vector<RowRef> rows;
-        for (const reports::TextRow &row : c.rows)
-            rows.push_back(placed->second.at(row.place));
-        table->second << textInWords(c, rows);
+        table->second << textInWords(c, namedRows(cnn, placed, c.table, c.rows));
         for (const QString &column : c.columns)
             cuts[columnKey(c.table, column)].insert(c.text, c.fits);
     }

@@ -737,6 +737,42 @@ QList<char32_t> undrawnSigns(const QString &text, const QString &font)
     return signs;
 }
 
+// Adds where an entry holds `text`: its columns to `columns`, and its rows to `rows`, each with the
+// columns it holds the text in. A row of the linings' tables is in an entry of each lining.
+// The rows keep the order they came in (byPlace sorts them).
+void addHolder(const Entry &entry, const QString &text, QStringList &columns, std::vector<TextRow> &rows)
+{
+    QStringList held;
+    for (qsizetype i = 0; i < entry.texts.size(); ++i) {
+        if (entry.texts[i] != text)
+            continue;
+        held << entry.columns[i];
+        if (!columns.contains(entry.columns[i]))
+            columns << entry.columns[i];
+    }
+    for (const TextRow &row : entry.rows) {
+        TextRow &r = findOrAdd(rows, [&](const TextRow &known) { return known.place == row.place; }, row);
+        for (const QString &column : held)
+            if (!r.columns.contains(column))
+                r.columns << column;
+    }
+}
+
+bool byPlace(const TextRow &a, const TextRow &b)
+{
+    return a.place < b.place;
+}
+
+// The places of the prints, in the order of the prints.
+std::vector<Place> placesOf(const Survey &s, std::vector<size_t> prints)
+{
+    std::sort(prints.begin(), prints.end());
+    std::vector<Place> places;
+    for (const size_t p : prints)
+        places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
+    return places;
+}
+
 // The undrawn texts, each once with the entries and prints that hold it, in the order of their first
 // entries and columns.
 struct Undrawn
@@ -757,29 +793,11 @@ std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &
         t.table = s.entries[u.entry].table;
         t.text = s.entries[u.entry].texts[u.column];
         t.signs = u.signs;
-        for (const Entry &entry : s.entries) {
-            if (entry.table != t.table || !entry.texts.contains(t.text))
-                continue;
-            QStringList held;
-            for (qsizetype i = 0; i < entry.texts.size(); ++i)
-                if (entry.texts[i] == t.text) {
-                    held << entry.columns[i];
-                    if (!t.columns.contains(entry.columns[i]))
-                        t.columns << entry.columns[i];
-                }
-            for (const TextRow &row : entry.rows) {
-                TextRow &r = findOrAdd(t.rows, [&](const TextRow &known) { return known.place == row.place; }, row);
-                for (const QString &column : held)
-                    if (!r.columns.contains(column))
-                        r.columns << column;
-            }
-        }
-        std::sort(t.rows.begin(), t.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place < b.place; });
-        std::sort(u.prints.begin(), u.prints.end());
-        std::vector<Place> places;
-        for (const size_t p : u.prints)
-            places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
-        t.places = placesInWords(catalogue, places);
+        for (const Entry &entry : s.entries)
+            if (entry.table == t.table && entry.texts.contains(t.text))
+                addHolder(entry, t.text, t.columns, t.rows);
+        std::sort(t.rows.begin(), t.rows.end(), byPlace);
+        t.places = placesInWords(catalogue, placesOf(s, u.prints));
         told.push_back(std::move(t));
     }
     return told;
@@ -867,30 +885,10 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
         c.table = s.entries[first.entry].table;
         c.text = s.entries[first.entry].texts[first.column];
         c.fits = text::characterCount(QStringView(c.text).left(told.keep));
-        for (const size_t e : cutting.holders(first.key)) {
-            const Entry &entry = s.entries[e];
-            QStringList held;
-            for (qsizetype i = 0; i < entry.texts.size(); ++i) {
-                if (entry.texts[i] != c.text)
-                    continue;
-                held << entry.columns[i];
-                if (!c.columns.contains(entry.columns[i]))
-                    c.columns << entry.columns[i];
-            }
-            // A row of the linings' tables is in an entry of each lining.
-            for (const TextRow &row : entry.rows) {
-                TextRow &r = findOrAdd(c.rows, [&](const TextRow &known) { return known.place == row.place; }, row);
-                for (const QString &column : held)
-                    if (!r.columns.contains(column))
-                        r.columns << column;
-            }
-        }
-        std::sort(c.rows.begin(), c.rows.end(), [](const TextRow &a, const TextRow &b) { return a.place < b.place; });
-        std::vector<size_t> prints = told.prints;
-        std::sort(prints.begin(), prints.end());
-        std::vector<Place> places;
-        for (const size_t p : prints)
-            places.insert(places.end(), s.prints[p].places.begin(), s.prints[p].places.end());
+        for (const size_t e : cutting.holders(first.key))
+            addHolder(s.entries[e], c.text, c.columns, c.rows);
+        std::sort(c.rows.begin(), c.rows.end(), byPlace);
+        const std::vector<Place> places = placesOf(s, told.prints);
         c.places = placesInWords(catalogue, places);
         c.picture = places.front().picture;
         c.field = places.front().field->name;
