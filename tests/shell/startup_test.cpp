@@ -79,6 +79,19 @@ ChildRun startOnce(const QString &programFolder, const QString &temporary, bool 
 {
     const QByteArray folderArgument = QFile::encodeName(programFolder);
     const QByteArray temporaryFolder = QFile::encodeName(temporary);
+    // Another user may not reach the build folder (under a home folder or a private temporary one):
+    // it runs a copy of the program from a folder open to all.
+    QByteArray program = ARCILEX_TEST_STARTONCE;
+    QTemporaryDir reachable;
+    if (asAnotherUser) {
+        const QString copy = QDir(reachable.path()).filePath(u"startonce"_s);
+        const QFile::Permissions runnable =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        if (!reachable.isValid() || !QFile::copy(QString::fromLocal8Bit(ARCILEX_TEST_STARTONCE), copy)
+            || !QFile::setPermissions(reachable.path(), runnable) || !QFile::setPermissions(copy, runnable))
+            return ChildRun{true, 126, "no se pudo copiar el programa de prueba"};
+        program = QFile::encodeName(copy);
+    }
     const auto run = [&](QByteArray &errors) {
         int pipe[2];
         if (::pipe(pipe) != 0)
@@ -89,7 +102,7 @@ ChildRun startOnce(const QString &programFolder, const QString &temporary, bool 
             ::close(pipe[0]);
             ::close(pipe[1]);
             ::setenv("TMPDIR", temporaryFolder.constData(), 1);
-            ::execl(ARCILEX_TEST_STARTONCE, ARCILEX_TEST_STARTONCE, folderArgument.constData(), nullptr);
+            ::execl(program.constData(), program.constData(), folderArgument.constData(), nullptr);
             ::_exit(127);
         }
         ::close(pipe[1]);
