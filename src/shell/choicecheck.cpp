@@ -89,15 +89,16 @@ QString tableTypes(const QString &table)
 }
 
 // The query of a list's rows in the order the table stores them: the subtype code as "r0", the
-// solution type as "tipo", the texts of its columns as "t0", "t1", ...; with `places`, each row's
-// place as "lugar_de_fila". Besides the rows of its types, those whose type is none the table's lists
-// know as stored (a code with a hidden character, in UTF-16, ...), for listedRows to read as saved.
+// solution type as "tipo", the texts of its columns as "t0", "t1", ... and whether each is a BLOB as
+// "b0", "b1", ...; with `places`, each row's place as "lugar_de_fila". Besides the rows of its types,
+// those whose type is none the table's lists know as stored (a code with a hidden character, in
+// UTF-16, ...), for listedRows to read as saved.
 QString listRowsQuery(db::Connection &cnn, const ChooserList &list, bool places)
 {
     QStringList selected{u"\"Codigo_subtipos\" AS r0"_s};
     QStringList conditions;
     for (qsizetype i = 0; i < list.columns.size(); ++i) {
-        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i);
+        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i) << u"typeof(\"%1\") = 'blob' AS b%2"_s.arg(list.columns[i]).arg(i);
         if (!list.types.isEmpty() && i == 0)
             continue;
         conditions << listed(list.columns[i]);
@@ -135,7 +136,7 @@ bool takes(const ChooserList &list, const db::RecordSet &rs, bool &mended)
 // One pass over the rows of a list: each set of texts that more than one row holds, read as the
 // lists read them (db::readingKey) once saved as the notice asks (text::savedField), told in `found`
 // with those rows.
-void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &found)
+void tellSameChoice(db::Connection &cnn, const ChooserList &list, const QSet<QString> &distinguishing, QStringList &found)
 {
     const QStringList &columns = list.columns;
     struct Choice
@@ -143,7 +144,7 @@ void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &f
         std::vector<size_t> rows;
         bool apart = false; // some rows read apart as stored: alike only once saved
     };
-    const std::vector<ListedRow> rows = listedRows(cnn, list);
+    const std::vector<ListedRow> rows = listedRows(cnn, list, distinguishing);
     std::vector<Choice> choices; // in the order of their first rows
     QHash<QStringList, size_t> index;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -165,12 +166,11 @@ void tellSameChoice(db::Connection &cnn, const ChooserList &list, QStringList &f
         columns.size() == 1 ? u"la columna "_s + columns[0] : u"las columnas "_s + listInWords(columns);
     QStringList places; // read once a row is named by its place
     for (const Choice &choice : choices) {
-        // A code given to several rows is told as a repeated code.
+        // A code given to several rows, as saved, is told as a repeated code.
         std::vector<size_t> named;
         for (const size_t r : choice.rows)
-            if (rows[r].name.text.isEmpty() || rows[r].name.marked
-                || std::none_of(named.begin(), named.end(),
-                                [&](size_t n) { return db::sameText(rows[n].name.text, rows[r].name.text); }))
+            if (rows[r].code.isEmpty()
+                || std::none_of(named.begin(), named.end(), [&](size_t n) { return rows[n].code == rows[r].code; }))
                 named.push_back(r);
         if (named.size() < 2)
             continue;
@@ -224,19 +224,25 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut)
     return all;
 }
 
-std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list)
+std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list, const QSet<QString> &distinguishing)
 {
+    std::vector<bool> caseApart; // by column
+    for (const QString &column : list.columns)
+        caseApart.push_back(distinguishing.contains(list.table.toLower() + u'\x1f' + column.toLower()));
     std::vector<ListedRow> rows;
     for (db::RecordSet rs = cnn.execute(listRowsQuery(cnn, list, false)); !rs.eof(); rs.moveNext()) {
         ListedRow row;
         if (!takes(list, rs, row.mended))
             continue;
         row.name = rowName(rs, 1);
+        row.code = db::readingKey(text::savedField(rs, u"r0"_s));
         for (qsizetype i = 0; i < list.columns.size(); ++i) {
             const QString field = u"t%1"_s.arg(i);
             row.texts << text::savedField(rs, field);
+            // A list never shows a BLOB as the text it holds.
             const QString stored = valueText(rs.field(field));
-            row.read << db::readingKey(stored == row.texts.back() ? row.texts.back() : stored);
+            row.read << (rs.field(u"b%1"_s.arg(i)).toInt32() != 0 ? u"\x01"_s : QString())
+                            + (caseApart[size_t(i)] ? stored.normalized(QString::NormalizationForm_C) : db::readingKey(stored));
         }
         rows.push_back(std::move(row));
     }
@@ -272,11 +278,11 @@ std::vector<RowRef> listedRowRefs(db::Connection &cnn, const ChooserList &list, 
     return refs;
 }
 
-QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
+QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, const QSet<QString> &distinguishing)
 {
     QStringList found;
     for (const ChooserList &list : chooserLists(leftOut))
-        tellSameChoice(cnn, list, found);
+        tellSameChoice(cnn, list, distinguishing, found);
     return found;
 }
 

@@ -203,7 +203,7 @@ QString undrawnInWords(const reports::UndrawnText &u, const std::vector<RowRef> 
     for (const QString &place : u.places)
         where << u"en "_s + place;
     const bool one = u.signs.size() == 1;
-    return u"%1 el texto %2, con %3 %4, que no tiene ninguno de los tipos de letra del informe: %5 como %6 %7"_s.arg(
+    return u"%1 el texto %2, con %3 %4, que no tiene ningún tipo de letra de este equipo: %5 como %6 %7"_s.arg(
         heldInWords(u.table, u.rows, named), quotedText(u.text), one ? u"el signo"_s : u"los signos"_s,
         listInWords(signs, u", y "_s), one ? u"se imprimiría"_s : u"se imprimirían"_s,
         one ? u"un recuadro vacío"_s : u"recuadros vacíos"_s, listInWords(where));

@@ -463,6 +463,15 @@ QString encodingProblem(const db::StoredBytes &stored)
     if (stored.blob)
         return blobProblem(shownText(stored.bytes).text);
     if (const QStringList runs = bytesNotUtf8(stored.bytes); !runs.isEmpty()) {
+        // Halves of a sign alone are no other encoding's text: told as what they are.
+        if (const text::BrokenBytes broken = text::brokenBytes(stored.bytes); !broken.windows && !broken.undefined) {
+            const qsizetype halves = (runs.join(u' ').count(u' ') + 1) / 3; // of three bytes each
+            return u"tiene los bytes %1, %2, en el texto \u00ab%3\u00bb"_s.arg(
+                listInWords(runs),
+                halves == 1 ? u"la mitad de un signo tal como la escribe UTF-16"_s
+                            : u"%1 mitades de signo tal como las escribe UTF-16"_s.arg(halves),
+                shownText(stored.bytes).text);
+        }
         const bool one = runs.size() == 1 && !runs[0].contains(u' ');
         return QString(u"tiene %1 %2, que no %3 "_s + QStringView(notUtf8Words) + u" \u00ab%4\u00bb"_s).arg(
             one ? u"el byte"_s : u"los bytes"_s, listInWords(runs), one ? u"es válido"_s : u"son válidos"_s,
@@ -654,7 +663,9 @@ QString plainlyGood(const ColumnRule &rule)
 QString problemText(int code, const ColumnRule &rule, const QString &shown, const QString &encoding,
                     const QString &partner, const QString &what)
 {
-    const QString number = u"donde se necesita un número entero"_s;
+    // Where the catalogue may hold no value, the notice says so: a maker who emptied the cell meant none.
+    const QString number = rule.need == Need::NumberOrNull ? u"donde se necesita un número entero o ningún valor (Null)"_s
+                                                           : u"donde se necesita un número entero"_s;
     if (!encoding.isEmpty() && (code == 2 || code == 5 || code == 7))
         return encoding + u", "_s + number + (code == 5 ? u" escrito con cifras"_s : QString());
     switch (code) {
@@ -662,6 +673,8 @@ QString problemText(int code, const ColumnRule &rule, const QString &shown, cons
         return u"no tiene valor "_s + number;
     case 2: {
         // Digits held as text read as a number to the user: what is wrong is how they are stored.
+        if (shown.trimmed().isEmpty())
+            return (shown.isEmpty() ? u"tiene un texto vacío "_s : u"tiene solo espacios en blanco, "_s) + number;
         bool digits = false;
         shown.trimmed().toDouble(&digits);
         if (digits)
@@ -725,7 +738,7 @@ QStringList groupedByColumn(const QString &table, const std::vector<WrongValue> 
 // the rows), by its place in the table as stored (nº 1 the first) as well, which costs a numbering
 // of every row: false (and nothing told) when such a row is met before the places were asked for.
 bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vector<ColumnRule> &rules,
-                     const QStringList &naming, bool withPlaces, QStringList &wrong)
+                     const QStringList &naming, bool withPlaces, QStringList &wrong, text::BrokenBytes &broken)
 {
     QStringList selected;
     if (withPlaces)
@@ -781,6 +794,11 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             }
             if (problem.isEmpty())
                 continue;
+            if (const db::StoredBytes stored = rs.storedBytes(field); !stored.bytes.isEmpty() && utf16Text(stored.bytes).isEmpty()) {
+                const text::BrokenBytes found = text::brokenBytes(stored.bytes);
+                broken.halves = broken.halves || found.halves;
+                broken.undefined = broken.undefined || found.undefined;
+            }
             told.insert(rules[i].column);
             const auto first = std::find_if(rules.begin(), rules.end(),
                                             [&](const ColumnRule &rule) { return rule.column == rules[i].column; });
@@ -808,64 +826,165 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
 
 // Values the queries take to stand for one row: a subtype code, the key an installation-room search
 // looks a row up by, or a covering combination (the rows of a combination search are all listed,
-// so only a row repeated whole is one too many). Rows the queries never reach are left out.
+// so only a row repeated whole is one too many). Rows the queries never reach (a key column without
+// a value) are left out.
 struct UniqueKey
 {
     const char16_t *table;
     const char16_t *key;    // the columns that name the row in a notice, separated by blanks
     const char16_t *values; // further columns that make up a combination
-    const char16_t *rows;   // the rows the queries reach
+    // The rows of one facade kind only: this key column holds `kind`.
+    const char16_t *kindColumn = nullptr;
+    const char16_t *kind = nullptr;
 };
 
-constexpr const char16_t *subtypeRows = u"Codigo_subtipos IS NOT NULL AND Codigo_subtipos <> ''";
 constexpr const char16_t *combination = u"c1 c2 c3 c4 c5 c6 c7 c8 c9 c10";
 
 constexpr UniqueKey uniqueKeys[] = {
-    {u"Descripciones_Fachadas", u"Codigo_subtipos", u"", subtypeRows},
-    {u"Descripciones_Cubiertas", u"Codigo_subtipos", u"", subtypeRows},
-    {u"Descripciones_Medianerias", u"Codigo_subtipos", u"", subtypeRows},
-    {u"Descripciones_Muros_Cto_Terreno", u"Codigo_subtipos", u"", subtypeRows},
-    {u"Descripciones_Suelos_Cto_Aire_ext", u"Codigo_subtipos", u"", subtypeRows},
-    {u"Descripciones_Part_hori", u"Codigo_subtipos", u"", subtypeRows},
-    {u"Descripciones_Part_vert", u"Codigo_subtipos", u"", subtypeRows},
-    {u"RI_Vert", u"Campo1 Campo2 Campo3", u"", u"Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo3 IS NOT NULL"},
-    {u"RI_Diag", u"Campo1 Campo2", u"", u"Campo1 IS NOT NULL AND Campo2 IS NOT NULL"},
+    {u"Descripciones_Fachadas", u"Codigo_subtipos", u""},
+    {u"Descripciones_Cubiertas", u"Codigo_subtipos", u""},
+    {u"Descripciones_Medianerias", u"Codigo_subtipos", u""},
+    {u"Descripciones_Muros_Cto_Terreno", u"Codigo_subtipos", u""},
+    {u"Descripciones_Suelos_Cto_Aire_ext", u"Codigo_subtipos", u""},
+    {u"Descripciones_Part_hori", u"Codigo_subtipos", u""},
+    {u"Descripciones_Part_vert", u"Codigo_subtipos", u""},
+    {u"RI_Vert", u"Campo1 Campo2 Campo3", u""},
+    {u"RI_Diag", u"Campo1 Campo2", u""},
     // The facade key counts only in the rows of a single-leaf facade.
-    {u"RI_PL_Hori", u"Campo1 Campo2 Campo4", combination, u"Campo2 = 'F2H' AND Campo1 IS NOT NULL AND Campo4 IS NOT NULL"},
-    {u"RI_PL_Hori", u"Campo1 Campo2 Campo3 Campo4", combination,
-     u"Campo2 = 'F1H' AND Campo1 IS NOT NULL AND Campo3 IS NOT NULL AND Campo4 IS NOT NULL"},
-    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo5", combination,
-     u"Campo3 = 'F2H' AND Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo5 IS NOT NULL"},
-    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5", combination,
-     u"Campo3 = 'F1H' AND Campo1 IS NOT NULL AND Campo2 IS NOT NULL AND Campo4 IS NOT NULL AND Campo5 IS NOT NULL"},
+    {u"RI_PL_Hori", u"Campo1 Campo2 Campo4", combination, u"Campo2", u"F2H"},
+    {u"RI_PL_Hori", u"Campo1 Campo2 Campo3 Campo4", combination, u"Campo2", u"F1H"},
+    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo5", combination, u"Campo3", u"F2H"},
+    {u"RI_BC_Hori", u"Campo1 Campo2 Campo3 Campo4 Campo5", combination, u"Campo3", u"F1H"},
 };
 
-// One pass over a table: each value of the key held by more than one reached row, told in `repeated`.
-void tellRepeated(db::Connection &cnn, const UniqueKey &unique, QStringList &repeated)
+// Each value of the key held by more than one reached row of a table, told in `repeated`. Each value
+// is taken as it will be once saved as the notice asks (text::savedField) and compared as the mended
+// column compares (db::readingKey), as the notice's other checks take it, so that rows that share it
+// only then are told at once; they are told so where the column compares them apart now
+// (`distinguishing`: its columns that tell capitals apart, "table\x1fcolumn" in lower case), or they
+// differ as stored.
+void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const QSet<QString> &distinguishing, QStringList &repeated)
 {
     const QString table = QString::fromUtf16(unique.table);
     const QStringList key = QString::fromUtf16(unique.key).split(u' ', Qt::SkipEmptyParts);
-    QStringList grouped;
-    for (const QString &column : key + QString::fromUtf16(unique.values).split(u' ', Qt::SkipEmptyParts))
-        grouped << u"\"%1\""_s.arg(column);
-    QStringList selected;
-    for (qsizetype i = 0; i < key.size(); ++i)
-        selected << u"\"%1\" AS k%2"_s.arg(key[i]).arg(i);
-    const QString sql = u"SELECT %1, count(*) AS filas FROM \"%2\" WHERE %3 GROUP BY %4 HAVING count(*) > 1"_s.arg(
-        selected.join(u", "_s), table, QString::fromUtf16(unique.rows), grouped.join(u", "_s));
-    for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
-        QStringList parts;
-        for (qsizetype i = 0; i < key.size(); ++i)
-            parts << shownField(rs, u"k%1"_s.arg(i)).text;
-        const QString rows = rs.field(u"filas"_s).toText();
+    const QStringList columns = key + QString::fromUtf16(unique.values).split(u' ', Qt::SkipEmptyParts);
+    const QString kind = unique.kind ? QString::fromUtf16(unique.kind) : QString();
+    const QString kindColumn = unique.kindColumn ? QString::fromUtf16(unique.kindColumn) : QString();
+    const auto tell = [&](const QStringList &shown, qsizetype rows, bool apart) {
+        QString told;
         if (key.size() == 1)
-            repeated << u"la tabla %1 tiene %2 filas con el código %3 en la columna %4"_s.arg(table, rows, parts[0], key[0]);
+            told = u"la tabla %1 tiene %2 filas con el código %3 en la columna %4"_s.arg(table, QString::number(rows), shown[0], key[0]);
         else if (unique.values[0] == u'\0')
-            repeated << u"la tabla %1 tiene %2 filas con la clave %3 en las columnas %4"_s.arg(
-                table, rows, parts.join(u" / "_s), listInWords(key));
+            told = u"la tabla %1 tiene %2 filas con la clave %3 en las columnas %4"_s.arg(
+                table, QString::number(rows), shown.join(u" / "_s), listInWords(key));
         else
-            repeated << u"la tabla %1 tiene %2 filas con la misma combinación para la clave %3 de las columnas %4"_s.arg(
-                table, rows, parts.join(u" / "_s), listInWords(key));
+            told = u"la tabla %1 tiene %2 filas con la misma combinación para la clave %3 de las columnas %4"_s.arg(
+                table, QString::number(rows), shown.join(u" / "_s), listInWords(key));
+        repeated << (apart ? told + u" una vez guardadas como pide este aviso"_s : told);
+    };
+
+    // Most catalogues hold their codes and keys as they will be saved, in plain texts and numbers:
+    // SQLite groups those rows as the mended columns will compare them. A row with another value
+    // where it may be reached (a key column not Null, the facade kind, if plain, the one the key is
+    // for) has every row read as saved.
+    QStringList plain;
+    for (const QString &column : columns)
+        plain << u"(typeof(\"%1\") = 'integer' OR plain_text(\"%1\"))"_s.arg(column);
+    QStringList keyed;
+    for (const QString &column : key)
+        keyed << u"\"%1\" IS NOT NULL"_s.arg(column);
+    const QString ofKind = kind.isEmpty() ? u"1"_s : u"\"%1\" = '%2' COLLATE NOCASE"_s.arg(kindColumn, kind);
+    QStringList reached = keyed;
+    if (!kind.isEmpty())
+        reached << u"(%1 OR NOT plain_text(\"%2\"))"_s.arg(ofKind, kindColumn);
+    QStringList shown;
+    QStringList grouped;
+    QStringList apart; // a column that compares some of the rows apart now
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i < key.size())
+            shown << u"min(\"%1\" COLLATE BINARY) AS k%2"_s.arg(columns[i]).arg(i);
+        grouped << u"\"%1\" COLLATE NOCASE"_s.arg(columns[i]);
+        apart << u"min(\"%1\") IS NOT max(\"%1\")"_s.arg(columns[i]);
+    }
+    const QString groups = u"FROM \"%1\" WHERE %2 AND %3 GROUP BY %4 HAVING count(*) > 1"_s.arg(
+        table, ofKind, keyed.join(u" AND "_s), grouped.join(u", "_s));
+    const db::RecordSet first = cnn.execute(u"SELECT NOT EXISTS (SELECT 1 FROM \"%1\" WHERE %2 AND NOT (%3)) AS llanas, EXISTS "
+                                            u"(SELECT 1 %4) AS repetidas"_s.arg(table, reached.join(u" AND "_s),
+                                                                               plain.join(u" AND "_s), groups));
+    if (first.field(u"llanas"_s).toInt32() != 0) {
+        // Mostly none repeated: only then are the rows of each told.
+        if (first.field(u"repetidas"_s).toInt32() == 0)
+            return;
+        for (db::RecordSet rs = cnn.execute(u"SELECT %1, count(*) AS filas, %2 AS aparte "_s.arg(shown.join(u", "_s), apart.join(u" OR "_s)) + groups);
+             !rs.eof(); rs.moveNext()) {
+            QStringList parts;
+            for (qsizetype i = 0; i < key.size(); ++i)
+                parts << valueText(rs.field(u"k%1"_s.arg(i)));
+            tell(parts, rs.field(u"filas"_s).toInt32(), rs.field(u"aparte"_s).toInt32() != 0);
+        }
+        return;
+    }
+
+    QStringList selected;
+    QStringList fields; // the values, then whether each is a BLOB
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        selected << u"\"%1\" AS v%2"_s.arg(columns[i]).arg(i);
+        fields << u"v%1"_s.arg(i);
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        selected << u"typeof(\"%1\") = 'blob' AS b%2"_s.arg(columns[i]).arg(i);
+        fields << u"b%1"_s.arg(i);
+    }
+    struct Repeat
+    {
+        QStringList shown;               // the key of its first row, saved
+        std::vector<QStringList> stored; // each row's values as stored, a BLOB's marked
+    };
+    std::vector<Repeat> found; // in the order of their first rows
+    QHash<QString, size_t> index;
+    const qsizetype kindAt = key.indexOf(kindColumn);
+    const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(selected.join(u", "_s), table, db::storedOrder(cnn, table));
+    for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+        // A row without a key the queries find it by is never reached.
+        QStringList saved;
+        bool keyed = true;
+        for (qsizetype i = 0; i < columns.size() && keyed; ++i) {
+            saved << text::savedField(rs, fields[i]);
+            keyed = i >= key.size() || !saved.back().isEmpty();
+        }
+        if (!keyed || (kindAt >= 0 && !db::sameText(saved[kindAt], kind)))
+            continue;
+        QStringList read;
+        QStringList stored;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            read << db::readingKey(saved[i]);
+            // SQLite never takes a BLOB for a text.
+            stored << (rs.field(fields[columns.size() + i]).toInt32() != 0 ? u"\x01"_s : QString()) + valueText(rs.field(fields[i]));
+        }
+        const QString readKey = read.join(u'\x1f');
+        const auto known = index.constFind(readKey);
+        if (known == index.cend()) {
+            index.insert(readKey, found.size());
+            found.push_back({saved.mid(0, key.size()), {stored}});
+        } else {
+            found[*known].stored.push_back(stored);
+        }
+    }
+    // As the columns compare them now: without regard to case, unless a column tells capitals apart.
+    const auto asCompared = [&](QStringList values) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            values[i] = distinguishing.contains(table.toLower() + u'\x1f' + columns[i].toLower())
+                            ? values[i].normalized(QString::NormalizationForm_C)
+                            : db::readingKey(values[i]);
+        return values;
+    };
+    for (const Repeat &r : found) {
+        if (r.stored.size() < 2)
+            continue;
+        const QStringList first = asCompared(r.stored.front());
+        tell(r.shown, qsizetype(r.stored.size()), std::any_of(r.stored.begin() + 1, r.stored.end(), [&](const QStringList &v) {
+                 return asCompared(v) != first;
+             }));
     }
 }
 
@@ -902,22 +1021,21 @@ QStringList checkedColumns(const QString &table)
 
 QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete)
 {
+    // Only the tables the program reads are asked about: another table (a virtual one of a module
+    // the program lacks, as a map or search tool adds) is left aside.
     QStringList present;
-    // Views, and tables with generated columns, work out their values as their rows are read. A
-    // view's columns are not asked for here: one that cannot be compiled is told below.
-    QStringList computed;
-    for (db::RecordSet rs = cnn.execute(u"SELECT m.name, CASE WHEN m.type = 'view' THEN 1 WHEN EXISTS (SELECT 1 FROM "
-                                        u"pragma_table_xinfo(m.name) WHERE hidden IN (2, 3)) THEN 1 ELSE 0 END AS "
-                                        u"computed FROM sqlite_master m WHERE m.type IN ('table', 'view')"_s);
-         !rs.eof(); rs.moveNext()) {
+    QStringList views;
+    for (db::RecordSet rs = cnn.execute(u"SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view')"_s); !rs.eof();
+         rs.moveNext()) {
         present << rs.field(u"name"_s).textOrEmpty();
-        if (rs.field(u"computed"_s).toInt32() != 0)
-            computed << present.back();
+        if (rs.field(u"type"_s).textOrEmpty() == u"view"_s)
+            views << present.back();
     }
     const QSet<QString> presentTables = lowerCase(present);
-    const QSet<QString> computedTables = lowerCase(computed);
+    const QSet<QString> viewTables = lowerCase(views);
 
     QStringList missing;
+    QStringList whole; // the tables that lack nothing
     for (const RequiredTable &table : tables) {
         const QString name = QString::fromUtf16(table.name);
         if (!presentTables.contains(name.toLower())) {
@@ -943,20 +1061,35 @@ QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete)
             for (const QString &column : columns)
                 compared << u"\"%1\" = \"%1\""_s.arg(column);
             cnn.execute(u"SELECT 1 FROM \"%1\" WHERE %2 LIMIT 0"_s.arg(name, compared.join(u" AND "_s)));
-            // A worked-out value may fail on some rows only, in a column no other check reads:
-            // the queries would fail half-way through an input. Every row is read as SELECT * does.
-            if (computedTables.contains(name.toLower()))
-                for (db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\""_s.arg(name)); !rs.eof(); rs.moveNext()) {
-                }
+            whole << name;
         }
     }
+    // Views, and tables with generated columns, work out their values as their rows are read. A
+    // worked-out value may fail on some rows only, in a column no other check reads: the queries
+    // would fail half-way through an input. Every row is read as SELECT * does. The tables are asked
+    // about once each has been read above (CASE keeps SQLite from asking about any other).
+    QStringList listed;
+    for (const QString &name : whole)
+        listed << u"'"_s + name.toLower() + u"'"_s;
+    QSet<QString> computed = viewTables;
+    if (!listed.isEmpty())
+        for (db::RecordSet rs = cnn.execute(u"SELECT m.name FROM sqlite_master m WHERE m.type = 'table' AND CASE WHEN "
+                                            u"lower(m.name) IN (%1) THEN EXISTS (SELECT 1 FROM pragma_table_xinfo(m.name) WHERE "
+                                            u"hidden IN (2, 3)) ELSE 0 END"_s.arg(listed.join(u", "_s)));
+             !rs.eof(); rs.moveNext())
+            computed.insert(rs.field(u"name"_s).textOrEmpty().toLower());
+    for (const QString &name : whole)
+        if (computed.contains(name.toLower()))
+            for (db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\""_s.arg(name)); !rs.eof(); rs.moveNext()) {
+            }
     return missing;
 }
 
-QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
+QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, text::BrokenBytes *broken)
 {
     cnn.addTextTest("plain_text", plainCatalogueText);
     QStringList wrong;
+    text::BrokenBytes found;
     for (const RequiredTable &table : tables) {
         const QString name = QString::fromUtf16(table.name);
         if (leftOut.contains(name.toLower()))
@@ -967,23 +1100,26 @@ QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &left
         // The naming columns are not required: a catalogue without them names rows by their place.
         const QStringList naming = namingColumns(cnn, name);
 
-        QStringList found;
-        if (!tellWrongValues(cnn, name, rules, naming, false, found)) {
-            found.clear();
-            tellWrongValues(cnn, name, rules, naming, true, found);
+        QStringList told;
+        if (!tellWrongValues(cnn, name, rules, naming, false, told, found)) {
+            told.clear();
+            tellWrongValues(cnn, name, rules, naming, true, told, found);
         }
-        wrong << found;
+        wrong << told;
     }
+    if (broken)
+        *broken = found;
     return wrong;
 }
 
-QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut)
+QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut, const QSet<QString> &distinguishing)
 {
+    cnn.addTextTest("plain_text", plainCatalogueText);
     QStringList repeated;
     for (const UniqueKey &unique : uniqueKeys)
         if (!leftOut.contains(QString::fromUtf16(unique.table).toLower()))
-            tellRepeated(cnn, unique, repeated);
-    return repeated + sameChoiceInDatabase(cnn, leftOut);
+            tellRepeated(cnn, unique, distinguishing, repeated);
+    return repeated + sameChoiceInDatabase(cnn, leftOut, distinguishing);
 }
 
 namespace {
@@ -1025,10 +1161,10 @@ QString missingText(const QStringList &missing)
 
 QString caseSensitiveText(const QStringList &found, bool further)
 {
-    return kindText(found, u"estas columnas distinguen mayúsculas de minúsculas"_s, {}, further);
+    return kindText(found, u"estas columnas no comparan sus textos como el programa"_s, {}, further);
 }
 
-QString wrongValuesText(const QStringList &wrong, bool further)
+QString wrongValuesText(const QStringList &wrong, const text::BrokenBytes &broken, bool further)
 {
     // Said once for every value of the kind.
     const auto any = [&wrong](QStringView words) {
@@ -1037,6 +1173,11 @@ QString wrongValuesText(const QStringList &wrong, bool further)
     QStringList advice;
     if (any(notUtf8Words) || any(utf16Words) || any(replacementWords))
         advice << u"Guarde los textos de la base de datos en UTF-8."_s;
+    if (broken.undefined)
+        advice << u"Los bytes 81, 8D, 8F, 90 y 9D no son ninguna letra, tampoco en Windows-1252: quítelos, o escriba en su "
+                  u"lugar la letra que faltaba."_s;
+    if (broken.halves)
+        advice << u"Escriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo."_s;
     if (any(separateMarkWords) || any(composedFormWords))
         advice << u"Guarde los textos de la base de datos con las letras compuestas (forma NFC de Unicode): \u00ab\u00e1\u00bb, "
                   u"\u00ab\u00f1\u00bb o \u00ab\u00fc\u00bb como un solo carácter, no como la letra y su signo aparte."_s;
@@ -1078,41 +1219,106 @@ QString refusal(const QString &text)
 
 } // namespace
 
-QStringList caseSensitiveInDatabase(db::Connection &cnn)
+QStringList caseSensitiveInDatabase(db::Connection &cnn, QSet<QString> *distinguishing)
 {
-    QStringList found;
-    for (const RequiredTable &table : tables) {
-        const QString name = QString::fromUtf16(table.name);
-        // The columns declared as texts, or without a type: a number column's texts are wrong values.
-        QSet<QString> textColumns;
-        for (db::RecordSet rs = cnn.execute(u"SELECT name, type FROM pragma_table_info('%1')"_s.arg(name)); !rs.eof();
-             rs.moveNext()) {
-            const QString type = rs.field(u"type"_s).textOrEmpty().toUpper();
-            if (type.isEmpty() || type.contains(u"CHAR"_s) || type.contains(u"CLOB"_s) || type.contains(u"TEXT"_s))
-                textColumns.insert(rs.field(u"name"_s).textOrEmpty().toLower());
-        }
+    // Every column the program reads as a text, whatever its declared type: how SQLite stores and
+    // compares it is asked of SQLite.
+    struct TextColumns
+    {
+        QString table;
         QStringList columns;
+        QStringList types;      // as declared
+        QSet<QString> compared; // those it looks rows up by (lower case)
+    };
+    std::vector<TextColumns> all;
+    QStringList types; // each once
+    // The rules' columns read as texts, by table (lower case), and those of them compared.
+    static const QHash<QString, std::pair<QSet<QString>, QSet<QString>>> textColumns = [] {
+        QHash<QString, std::pair<QSet<QString>, QSet<QString>>> byTable;
+        for (const RequiredTable &table : tables) {
+            auto &[read, compared] = byTable[QString::fromUtf16(table.name)];
+            for (const ColumnRule &rule : rulesOf(QString::fromUtf16(table.name))) {
+                if (!isTextNeed(rule.need))
+                    continue;
+                read.insert(rule.column.toLower());
+                if (rule.need != Need::Printed)
+                    compared.insert(rule.column.toLower());
+            }
+        }
+        return byTable;
+    }();
+    for (const RequiredTable &table : tables) {
+        TextColumns t{QString::fromUtf16(table.name), {}, {}, {}};
+        const QSet<QString> &read = textColumns[t.table].first;
+        t.compared = textColumns[t.table].second;
+        QHash<QString, QString> declared; // by lower-case name
+        for (db::RecordSet rs = cnn.execute(u"SELECT name, type FROM pragma_table_info('%1')"_s.arg(t.table)); !rs.eof();
+             rs.moveNext())
+            declared.insert(rs.field(u"name"_s).textOrEmpty().toLower(), rs.field(u"type"_s).textOrEmpty().trimmed());
         for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
-            if (textColumns.contains(column.toLower()))
-                columns << column;
-        if (columns.isEmpty())
-            continue;
-        // A text compared by the column's own collation: under NOCASE it equals its upper and its
-        // lower case, under another only where it holds no letter. One pass over the table.
+            if (read.contains(column.toLower()) && declared.contains(column.toLower())) {
+                t.columns << column;
+                t.types << declared.value(column.toLower());
+                if (!types.contains(t.types.back()))
+                    types << t.types.back();
+            }
+        if (!t.columns.isEmpty())
+            all.push_back(std::move(t));
+    }
+    if (all.empty())
+        return {};
+    // Each type's affinity, by the rules SQLite gives a column its affinity by: a CAST to a type name
+    // takes them (a constant query, no row read). A column without a type has none (BLOB).
+    QStringList cast;
+    for (qsizetype i = 0; i < types.size(); ++i)
+        cast << u"typeof(CAST(1 AS %1)) AS a%2"_s.arg(types[i].isEmpty() ? u"BLOB"_s : types[i]).arg(i);
+    QHash<QString, QString> affinities; // by declared type
+    const db::RecordSet casts = cnn.execute(u"SELECT %1"_s.arg(cast.join(u", "_s)));
+    for (qsizetype i = 0; i < types.size(); ++i)
+        affinities.insert(types[i], casts.field(u"a%1"_s.arg(i)).textOrEmpty());
+
+    QStringList found;
+    for (const TextColumns &t : all) {
+        // In one pass over the table: a text compared by the column's own collation, under NOCASE
+        // equal to its upper and its lower case, under another only where it holds no letter (a text
+        // SQLite's functions do not give back as it is, half a sign in a UTF-16 database, is told as a
+        // value, not here); and whether a column without text affinity that rows are looked up by
+        // holds numbers.
         QStringList selected;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            selected << u"coalesce(max(typeof(\"%1\") = 'text' AND NOT (\"%1\" = upper(\"%1\") AND \"%1\" = lower(\"%1\"))), 0) AS c%2"_s
-                            .arg(columns[i])
-                            .arg(i);
-        const db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), name));
-        QStringList distinguishing;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            if (!rs.eof() && rs.field(u"c%1"_s.arg(i)).toInt32() == 1)
-                distinguishing << columns[i];
-        if (!distinguishing.isEmpty())
-            found << u"%1 %2 mayúsculas de minúsculas al comparar sus textos, que el programa compara sin distinguirlas "
-                     u"(COLLATE NOCASE)"_s.arg(columnsInWords(distinguishing, name),
-                                             distinguishing.size() == 1 ? u"distingue"_s : u"distinguen"_s);
+        for (qsizetype i = 0; i < t.columns.size(); ++i) {
+            selected << u"coalesce(max(CASE WHEN typeof(\"%1\") = 'text' AND NOT (\"%1\" = upper(\"%1\") AND \"%1\" = "
+                        u"lower(\"%1\")) THEN ltrim(\"%1\", '') = \"%1\" COLLATE BINARY ELSE 0 END), 0) AS c%2"_s.arg(t.columns[i]).arg(i);
+            if (affinities.value(t.types[i]) == u"blob"_s && t.compared.contains(t.columns[i].toLower()))
+                selected << u"coalesce(max(typeof(\"%1\") IN ('integer', 'real')), 0) AS n%2"_s.arg(t.columns[i]).arg(i);
+        }
+        const db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(selected.join(u", "_s), t.table));
+        QStringList caseColumns;   // that tell capitals apart
+        QStringList numberColumns; // that keep numbers SQLite does not compare with the texts looked for
+        bool textAffinity = true;  // of every column told for its case
+        for (qsizetype i = 0; i < t.columns.size(); ++i) {
+            if (rs.field(u"c%1"_s.arg(i)).toInt32() == 1) {
+                caseColumns << t.columns[i];
+                textAffinity = textAffinity && affinities.value(t.types[i]) == u"text"_s;
+                if (distinguishing)
+                    distinguishing->insert(t.table.toLower() + u'\x1f' + t.columns[i].toLower());
+            } else if (rs.hasField(u"n%1"_s.arg(i)) && rs.field(u"n%1"_s.arg(i)).toInt32() == 1) {
+                numberColumns << t.columns[i];
+            }
+        }
+        if (!caseColumns.isEmpty()) {
+            const bool one = caseColumns.size() == 1;
+            found << u"%1 %2 mayúsculas de minúsculas al comparar sus textos, que el programa compara sin distinguirlas%3"_s.arg(
+                columnsInWords(caseColumns, t.table), one ? u"distingue"_s : u"distinguen"_s,
+                textAffinity ? u" (COLLATE NOCASE)"_s
+                             : u": %1 TEXT COLLATE NOCASE"_s.arg(one ? u"declárela"_s : u"declárelas"_s));
+        }
+        if (!numberColumns.isEmpty()) {
+            const bool one = numberColumns.size() == 1;
+            found << u"%1 no %2 tipo de texto y %3 números, que SQLite no da por iguales a los textos que el programa busca "
+                     u"en %4: %5 TEXT COLLATE NOCASE"_s.arg(columnsInWords(numberColumns, t.table), one ? u"tiene"_s : u"tienen"_s,
+                                                            one ? u"guarda"_s : u"guardan"_s, one ? u"ella"_s : u"ellas"_s,
+                                                            one ? u"declárela"_s : u"declárelas"_s);
+        }
     }
     return found;
 }
@@ -1128,9 +1334,12 @@ QString databaseNotice(db::Connection &cnn)
             told << text;
     };
     add(missingText(missingInDatabase(cnn, &incomplete)));
-    add(wrongValuesText(wrongValuesInDatabase(cnn, incomplete), !told.isEmpty()));
-    add(caseSensitiveText(caseSensitiveInDatabase(cnn), !told.isEmpty()));
-    add(duplicatesText(duplicatesInDatabase(cnn, incomplete), !told.isEmpty()));
+    text::BrokenBytes broken;
+    const QStringList wrong = wrongValuesInDatabase(cnn, incomplete, &broken);
+    add(wrongValuesText(wrong, broken, !told.isEmpty()));
+    QSet<QString> distinguishing;
+    add(caseSensitiveText(caseSensitiveInDatabase(cnn, &distinguishing), !told.isEmpty()));
+    add(duplicatesText(duplicatesInDatabase(cnn, incomplete, distinguishing), !told.isEmpty()));
     for (const QString &text : printedTextsText(cnn, incomplete, !told.isEmpty()))
         add(text);
     if (told.size() < 2)

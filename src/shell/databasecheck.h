@@ -4,6 +4,7 @@
 // replaced file that lacks a table or a column, or holds a value the queries cannot read, is
 // refused before the user types anything instead of failing in the middle of a design.
 
+#include "platform/text/storedtext.h"
 #include "shell/rownames.h"
 
 #include <QSet>
@@ -37,13 +38,18 @@ QStringList checkedColumns(const QString &table);
 // Empty when nothing is missing. Names compare without
 // regard to case, as the database does; `incomplete` gets the tables that lack something, in
 // lower case. A table that SQLite cannot compare or read in any of its rows (a column defined
-// with an unknown collation, a view that fails) raises db::Error.
+// with an unknown collation, a view that fails, a virtual table of a module SQLite lacks) raises
+// db::Error naming it; a table the program does not read is not asked about.
 QStringList missingInDatabase(db::Connection &cnn, QSet<QString> *incomplete = nullptr);
 
-// The text columns that compare with regard to case (defined without COLLATE NOCASE) and hold a
-// letter: the program compares texts without it, as the lists show them. One entry a table, in
-// Spanish naming the table and its columns.
-QStringList caseSensitiveInDatabase(db::Connection &cnn);
+// The columns the program reads as texts, whatever their declared types, that SQLite does not
+// compare as the program does, as SQLite itself tells: those that compare with regard to case
+// (defined without COLLATE NOCASE) and hold a letter, which the program compares without it, as the
+// lists show them; and those it looks rows up by that have no text affinity (no type, or BLOB) and
+// hold numbers, which SQLite never takes for the texts the program looks for. In Spanish, naming the
+// table, its columns and how to declare them: one entry a table for each kind. `distinguishing` gets
+// the columns that tell capitals apart, as "table\x1fcolumn" in lower case.
+QStringList caseSensitiveInDatabase(db::Connection &cnn, QSet<QString> *distinguishing = nullptr);
 
 // The values that the queries could not read as they need, or that no real element has, in the
 // tables that lack nothing (`leftOut`: those that lack something, in lower case): a number column
@@ -71,14 +77,20 @@ QStringList caseSensitiveInDatabase(db::Connection &cnn);
 // named together ("filas nº 1 a 108"). A row is named by its code, or its key
 // columns, and by its place as well where it has none, shares them or they hold such a code; a
 // combination by its number and its place.
-QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
+// `broken` gets what the bytes that are not UTF-8 of the values told hold (text::brokenBytes).
+QStringList wrongValuesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {},
+                                  text::BrokenBytes *broken = nullptr);
 
 // The values that stand for one row but name several, in the tables that lack nothing (`leftOut`
 // as above): a subtype code of a catalogue, the key of an installation-room table (RI_Vert,
-// RI_Diag), a covering combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). In
-// table order, each in Spanish naming the table, the columns, the value and how many rows hold
-// it. Then the rows of sameChoiceInDatabase.
-QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
+// RI_Diag), a covering combination listed twice for the same key (RI_PL_Hori, RI_BC_Hori). Each
+// value as it will be once saved as the notice asks (text::savedField) and compared as the mended
+// column compares (COLLATE NOCASE, db::readingKey): rows that share it only then, told so, are told
+// at once (`distinguishing`: the columns that tell capitals apart now, from
+// caseSensitiveInDatabase). In table order, each in Spanish naming the table, the columns, the value
+// and how many rows hold it. Then the rows of sameChoiceInDatabase.
+QStringList duplicatesInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {},
+                                 const QSet<QString> &distinguishing = {});
 
 // The rows of a catalogue whose chooser page lists the column for their solution type, as an SQL
 // condition ("1": every row); empty where no page lists it.
@@ -90,10 +102,12 @@ QStringList typesListing(const QString &table, const QString &column);
 // The rows of a catalogue that the chooser's lists show as one choice (the same solution type and
 // the same texts in every list its page fills, read as the lists read them (db::readingKey)), or
 // will once saved as the notice asks (text::savedField: rows whose texts differ only by a hidden
-// character, a blank at an end or their encoding, each told as a wrong value too): the user could
-// never choose which of them the design takes. In table order, each in Spanish naming the table, the
-// subtype codes, the columns and their texts; the tables of `leftOut` left out, as above.
-QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {});
+// character, a blank at an end, their encoding, or their capitals in a column that tells them apart
+// (`distinguishing`, as above), each told too): the user could never choose which of them the
+// design takes. In table order, each in Spanish naming the table, the subtype codes, the columns and
+// their texts; the tables of `leftOut` left out, as above.
+QStringList sameChoiceInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {},
+                                 const QSet<QString> &distinguishing = {});
 
 // The lists of a catalogue's chooser page that must tell its rows apart: the solution types whose
 // rows they take (none: every row) and the columns they compare, the solution type first where the
@@ -112,21 +126,24 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut = {});
 struct ListedRow
 {
     ShownText name;         // its subtype code as a notice shows it
+    QString code;           // the same as saved, as the mended column compares it (db::readingKey)
     QStringList texts;   // the list's texts as saved (text::savedField)
-    QStringList read;    // the same as stored, as the lists read them (db::readingKey)
+    QStringList read;    // the same as stored, as the lists read them now (db::readingKey, or with their
+                         // capitals where the column tells them apart)
     bool mended = false; // the list takes it only once mended: its solution type or subtype code
 };
 // The rows a list will take once the catalogue is mended as the notice asks (those whose solution
 // type is one of its types once saved, with or without a subtype code), in the order the table stores
 // them, and, on request, their places in the table (nº 1 the first), in the same order.
-std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list);
+// `distinguishing` as above.
+std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list, const QSet<QString> &distinguishing = {});
 QStringList listedPlaces(db::Connection &cnn, const ChooserList &list);
 // The listed rows `which` as a notice names them: by their codes, and by their places as well where
 // they have none, one holds a mark or another row of the table shares it up to case (RowRef).
 std::vector<RowRef> listedRowRefs(db::Connection &cnn, const ChooserList &list, const std::vector<ListedRow> &rows,
                                   const std::vector<size_t> &which, QStringList &places);
 
-// The catalogue texts a report box cannot print whole (reports::cutCatalogueTexts), as the notice
+// The catalogue texts a report box cannot print whole (reports::catalogueTextFaults), as the notice
 // tells them: each text once, as it will be saved once the notice's other requests are done
 // (text::savedText), with the rows that hold it, each with the columns it holds it in (rows named as
 // the wrong values name them, those by their places in runs: "filas nº 1 a 4 y 13"), its length, the
@@ -134,14 +151,14 @@ std::vector<RowRef> listedRowRefs(db::Connection &cnn, const ChooserList &list, 
 // once; then, where cutting at the end would leave rows of one chooser list reading alike
 // (db::readAlike), those rows together and the character their texts begin to differ at. Quoted with « » unless the text holds one, then with “ ”. Tables in
 // `leftOut` (lower case) are not read. `alike` is set when some rows would read alike.
-// `undrawn` gets, from the same reading, the texts holding signs that no font of the report pages has
-// (reports::catalogueTextFaults), which would print as empty boxes: each text once, with its rows as
-// above, its signs with their codes and the boxes that print it.
+// `undrawn` gets, from the same reading, the texts holding signs that the layout of the report pages
+// draws with no font of the machine (reports::TextLine), which would print as empty boxes: each text
+// once, with its rows as above, its signs with their codes and the boxes that print it.
 QStringList cutTextsInDatabase(db::Connection &cnn, const QSet<QString> &leftOut = {}, bool *alike = nullptr,
                                QStringList *undrawn = nullptr);
 
 // The notice for everything the checks above find in the open database, in one: what is missing,
-// then the wrong values, the columns that compare with regard to case, the repeated values of the
+// then the wrong values, the columns that do not compare as the program does, the repeated values of the
 // tables that lack nothing, the catalogue texts a report box cannot print whole and those with
 // signs the pages cannot draw (cutTextsInDatabase); every problem named, two in a sentence and more one a line, with
 // what to do where the problems of a kind have that in common; several

@@ -39,6 +39,12 @@ TEST(StoredText, TheTextIsAsTheMakerSavesItDoingWhatTheNoticeAsks)
          u"— – € • ™ ŠšŒœŸ"_s},
         {"the five bytes Windows leaves undefined, as nothing", QByteArray("a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D" "f"),
          u"abcdef"_s},
+        // Broken UTF-8, not a Windows text: no letter is made up of its bytes.
+        {"a sign in two halves, as a Java tool writes one past U+FFFF, as nothing",
+         QByteArray("LP(24-28)\xED\xA0\xBD\xED\xB8\x80"), u"LP(24-28)"_s},
+        {"half a sign a UTF-16 tool left, as nothing", QByteArray("LH(7-9)\xED\xA0\xBE"), u"LH(7-9)"_s},
+        {"half a sign beside Windows' letters", QByteArray("cer\xE1mica \xED\xB8\x80\x97 x"), u"cerámica — x"_s},
+        {"Windows' í before bytes no half of a sign holds", QByteArray("Ca\xED" "da \xED\x9F"), u"Caída íŸ"_s},
         {"soft hyphens and a zero-width space taken out",
          u"Forja\u00ADdo de hormi\u00ADgón\u200B con bovedilla"_s.toUtf8(), u"Forjado de hormigón con bovedilla"_s},
         {"a no-break space between words a blank, a tab at the end out", u"TIPO\u00A0B\t"_s.toUtf8(), u"TIPO B"_s},
@@ -55,6 +61,33 @@ TEST(StoredText, TheTextIsAsTheMakerSavesItDoingWhatTheNoticeAsks)
     };
     for (const auto &c : cases)
         EXPECT_EQ(text::savedText(c.bytes).toStdString(), c.saved.toStdString()) << c.what;
+}
+
+// What the bytes that are not UTF-8 hold, so that the notice says what to do with them: halves of
+// a sign, bytes Windows-1252 leaves undefined, Windows' letters.
+TEST(StoredText, BytesThatAreNotUtf8AreToldApartByWhatTheyHold)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool halves, undefined, windows;
+    } cases[] = {
+        {"UTF-8", QByteArray("cerámica"), false, false, false},
+        {"a sign in two halves", QByteArray("\xED\xA0\xBD\xED\xB8\x80"), true, false, false},
+        {"half a sign", QByteArray("LH\xED\xAF\xBF"), true, false, false},
+        {"Latin-1", QByteArray("cer\xE1mica"), false, false, true},
+        {"a byte Windows leaves undefined", QByteArray("LH(7-9)\x81"), false, true, false},
+        {"each kind", QByteArray("\x93LH\x94\x9D\xED\xA0\x80"), true, true, true},
+        {"an encoded surrogate cut short, read as Windows", QByteArray("\xED\xA0"), false, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const text::BrokenBytes broken = text::brokenBytes(c.bytes);
+        EXPECT_EQ(broken.halves, c.halves);
+        EXPECT_EQ(broken.undefined, c.undefined);
+        EXPECT_EQ(broken.windows, c.windows);
+    }
 }
 
 // Characters as a reader and a text editor count them: an emoji or a mathematical letter is one,

@@ -5,11 +5,21 @@
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "reports/engine/cataloguetexts.h"
+#include "reports/engine/layout.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+// The texts the start-up check tells too long for their report boxes, as it finds them with the
+// signs the pages cannot draw. Tables in leftOut (lower case) are not read.
+inline std::vector<reports::CutText> cutCatalogueTexts(db::Connection &cnn, const reports::Catalogue &catalogue,
+                                                       const QSet<QString> &leftOut = {})
+{
+    return reports::catalogueTextFaults(cnn, catalogue, leftOut).cut;
+}
 
 // The statements that cut every text told too long to as many characters as the check says fit,
 // wherever it stands in the columns it was told in.

@@ -2,6 +2,7 @@
 // by its printed title, with where it prints as the reports of projects of one facade and of three
 // print it.
 
+#include "cutastold.h"
 #include "databasefile.h"
 #include "reporttest.h"
 

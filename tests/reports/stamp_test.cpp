@@ -3,6 +3,7 @@
 #include "platform/fonts/fonts.h"
 #include "reports/engine/raster.h"
 #include "reports/engine/stamp.h"
+#include "reports/engine/textline.h"
 
 #include <QPainter>
 
@@ -117,6 +118,56 @@ TEST(Stamp, PaintsABoxExactlyTheTextsExtent)
     EXPECT_EQ(twoLines.height(), fm.height() + fm.lineSpacing());
     EXPECT_EQ(image.pixel(twoLines.bottomLeft()), paperWhite);
     EXPECT_EQ(image.pixel(twoLines.left(), twoLines.bottom() + 1), page);
+}
+
+// The pages take a sign their font lacks from any font of the machine: only a sign no font has is
+// drawn as an empty box, and the start-up check asks the same layout. With the fonts the set-up
+// installs: DejaVu Serif has the mathematical letters, DejaVu Sans the macron Cabin lacks and 😀;
+// none has 🧱 or the regional letters of a flag.
+TEST(Stamp, ASignIsAnEmptyBoxOnlyWhereNoFontOfTheMachineHasIt)
+{
+    const struct
+    {
+        const char *what;
+        QString text;
+        QList<char32_t> boxes;
+    } cases[] = {
+        {"signs of the report's own fonts", u"Forjado ≥ 25 cm, Δρ λ² € «C» — canto…"_s, {}},
+        {"mathematical letters and digits", u"\U0001D400 = \U0001D401 + \U0001D7CF"_s, {}},
+        {"a macron, an emoji and a sign with its variation selector", u"\u00AF \U0001F600 \u26A0\uFE0F"_s, {}},
+        {"an emoji no font has, told once", u"Ladrillo \U0001F9F1 y \U0001F9F1\uFE0F"_s, {0x1F9F1}},
+        {"a flag", u"\U0001F1EA\U0001F1F8 Forjado"_s, {0x1F1EA, 0x1F1F8}},
+        {"nothing", QString(), {}},
+    };
+    for (const QString &font : {u"arial"_s, u"Myriad Pro"_s, u"verdana"_s, u"MS Sans Serif"_s})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(font.toStdString());
+            EXPECT_EQ(TextLine(c.text, fonts::font(font, 9)).undrawn(), c.boxes);
+        }
+}
+
+// A stamp is drawn by the layout the check asks, as QPainter draws a text: pages look as before.
+TEST(Stamp, DrawsAsThePainterDrawsText)
+{
+    for (const QString &font : {u"arial"_s, u"Myriad Pro"_s, u"verdana"_s})
+        for (const QString &text : {u"Fábrica de ladrillo perforado de ½ pie, ffi"_s, u"LH(≥10) + \U0001D400 \u00AF \U0001F9F1"_s}) {
+            SCOPED_TRACE(text.toStdString());
+            const Stamp stamp{text, font, 9, paperWhite, textColour, 7, 5, {}};
+            QImage stamped(700, 60, QImage::Format_RGB32);
+            stamped.fill(Qt::white);
+            paint(stamped, {stamp});
+            QImage drawn(700, 60, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            const QFont f = fonts::font(font, 9);
+            painter.setFont(f);
+            painter.setPen(QColor(textColour));
+            painter.drawText(QPoint(7, 5 + QFontMetrics(f).ascent()), text);
+            painter.end();
+            EXPECT_TRUE(stamped == drawn);
+        }
 }
 
 TEST(Stamp, ALaterBoxCoversAnEarlierOne)

@@ -500,7 +500,7 @@ TEST_F(CutTextsAtStart, ASignTheReportCannotDrawIsToldWithItsRowAndBoxes)
     const QString roof = u"Forjado unidireccional con bovedilla cerámica"_s;
     const QString set = u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = '%1' WHERE Codigo_subtipos = 'QB01.1';"_s;
     const QString told = u"la fila QB01.1 de la tabla Descripciones_Cubiertas da en Soportes_resistentes el texto «%1», con %2, "
-                         "que no tiene ninguno de los tipos de letra del informe: %3 en la casilla «"_s;
+                         "que no tiene ningún tipo de letra de este equipo: %3 en la casilla «"_s;
     const QString oneBox = u"se imprimiría como un recuadro vacío"_s;
     const struct
     {
@@ -528,6 +528,16 @@ TEST_F(CutTextsAtStart, ASignTheReportCannotDrawIsToldWithItsRowAndBoxes)
     // Signs the fonts have, and a sign past the first 65536 that one of them has.
     freshSample();
     EXPECT_TRUE(startsWith(set.arg(u"Forjado ≥ 25 cm, Δρ λ² 5 € «C» — canto… \U0001F600"_s)));
+}
+
+// The pages draw a sign their own fonts lack from any font of the machine: mathematical letters and
+// digits (DejaVu Serif has them) print, and the catalogue that holds them starts.
+TEST_F(CutTextsAtStart, ASignAnotherFontOfTheMachineHasPrintsAndStarts)
+{
+    freshSample();
+    EXPECT_TRUE(startsWith(u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = 'Forjado \U0001D400 = \U0001D401 + "
+                           "\U0001D7CF cm' WHERE Codigo_subtipos = 'QB01.1'; UPDATE RI_PL_Hori SET c5 = '\U0001D400\U0001D7CF "
+                           "trasdosado' WHERE rowid = 5;"_s));
 }
 
 // A table stored WITHOUT ROWID by a descending key names its rows as it stores them: the last three

@@ -10,7 +10,6 @@
 #include "shell/noticewindow.h"
 
 #include "app/walkrunner.h"
-#include "searches/combinationtables.h"
 #include "shell/context.h"
 
 #include <QDir>
@@ -21,6 +20,7 @@
 #include <QSet>
 #include <QStringEncoder>
 
+#include <functional>
 #include <map>
 
 #include <sqlite3.h>
@@ -144,7 +144,7 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
         {"a maximum that is there must be a number",
          u"UPDATE Descripciones_Part_vert SET RA_Pared_completa_Maximo = 'alto' WHERE Codigo_subtipos = 'PV01.2';"_s,
          u"En la base de datos, la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, "
-         "tiene el texto «alto» donde se necesita un número entero"_s + end},
+         "tiene el texto «alto» donde se necesita un número entero o ningún valor (Null)"_s + end},
         {"a row without a code is named by its place",
          u"UPDATE Descripciones_Cubiertas SET Codigo_subtipos = NULL, m = NULL WHERE Codigo_subtipos = 'QB01.3';"_s,
          u"En la base de datos, la columna Codigo_subtipos de la tabla Descripciones_Cubiertas, fila nº 3, no tiene "
@@ -563,9 +563,9 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          u"UPDATE Descripciones_Part_hori SET temp = 'ub' || CAST(x'EDA080' AS TEXT) || 'c' || CAST(x'E282' AS TEXT) "
          "WHERE Codigo_subtipos = 'PH01.2';"_s,
          in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene los bytes ED A0 80 y E2 82, que no son "
-              "válidos en UTF-8, en el texto «ub[ED A0 80]c[E2 82]», un espacio de no separación, U+00A0, entre «ubí» y "
-              "«€câ‚», en lugar de un espacio en blanco, y el código «ubí €câ‚», que no es un tipo de forjado del "
-              "programa (lho, ubc o ubh)"_s + utf8},
+              "válidos en UTF-8, en el texto «ub[ED A0 80]c[E2 82]», y el código «ubcâ‚», que no es un tipo de forjado "
+              "del programa (lho, ubc o ubh).\r\nGuarde los textos de la base de datos en UTF-8. Escriba entero cada "
+              "signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\nLa aplicación no se puede ejecutar."_s},
         // Compared byte by byte the two leaves differ; read as the lists read them they are alike.
         {"two leaves of one type that differ only by a byte that is not UTF-8",
          u"UPDATE Descripciones_Fachadas SET Hoja_Secundaria = Hoja_Secundaria || CAST(x'E9' AS TEXT) WHERE "
@@ -801,26 +801,37 @@ TEST_F(DatabaseCheck, ASlabTypeTheSearchesDoNotKnowIsRefusedWithTheKnownTypes)
 }
 
 // A slab type renamed in every table leaves nothing the searches find by it: each column that holds
-// it is named, with every row, in the one notice.
+// it is named, with every row, in the one notice: the base slabs, the slab type of every combination
+// table (Campo8, or Campo11 where a wall of type B puts its decisive leaf first) and the installation
+// rooms.
 TEST_F(DatabaseCheck, ASlabTypeRenamedEverywhereIsNamedInEveryColumnThatHoldsIt)
 {
+    const QStringList typeB = {u"03_AL_PL_Bviv_F2H"_s, u"04_AL_PL_Bviv_F1H"_s, u"11_AL_PL_Bzc_F2H"_s, u"12_AL_PL_Bzc_F1H"_s,
+                               u"16_AL_BC_Bviv_F2H"_s, u"17_AL_BC_Bviv_F1H"_s, u"24_AL_BC_Bzc_F2H"_s, u"25_AL_BC_Bzc_F1H"_s,
+                               u"29_AD_PL_Bviv_F2H"_s, u"30_AD_PL_Bviv_F1H"_s, u"35_AD_BC_Bviv_F2H"_s, u"36_AD_BC_Bviv_F1H"_s};
+    const QStringList others = {
+        u"01_AL_PL_Aviv_F2H"_s, u"02_AL_PL_Aviv_F1H"_s, u"05_AL_PL_Cviv_F2H"_s, u"06_AL_PL_Cviv_F1H"_s,
+        u"07_AL_PL_CvivSizcC_F2H"_s, u"08_AL_PL_CvivSizcC_F1H"_s, u"09_AL_PL_Azc_F2H"_s, u"10_AL_PL_Azc_F1H"_s,
+        u"13_AL_PL_Czc_F1y2H"_s, u"14_AL_BC_Aviv_F2H"_s, u"15_AL_BC_Aviv_F1H"_s, u"18_AL_BC_Cviv_F2H"_s,
+        u"19_AL_BC_Cviv_F1H"_s, u"20_AL_BC_CvivSizcC_F2H"_s, u"21_AL_BC_CvivSizcC_F1H"_s, u"22_AL_BC_Azc_F2H"_s,
+        u"23_AL_BC_Azc_F1H"_s, u"26_AL_BC_Czc_F1y2H"_s, u"27_AD_PL_Aviv_F2H"_s, u"28_AD_PL_Aviv_F1H"_s,
+        u"31_AD_PL_Cviv_F2H"_s, u"32_AD_PL_Cviv_F1H"_s, u"33_AD_BC_Aviv_F2H"_s, u"34_AD_BC_Aviv_F1H"_s,
+        u"37_AD_BC_Cviv_F2H"_s, u"38_AD_BC_Cviv_F1H"_s};
+    QStringList combinations = typeB + others;
+    combinations.sort();
     QString sql = u"UPDATE Descripciones_Part_hori SET temp = 'uxbc' WHERE temp = 'ubc'; "
                   "UPDATE RI_Vert SET Campo2 = 'uxbc' WHERE Campo2 = 'ubc'; "
                   "UPDATE RI_Diag SET Campo2 = 'uxbc' WHERE Campo2 = 'ubc'; "
                   "UPDATE RI_PL_Hori SET Campo1 = 'uxbc' WHERE Campo1 = 'ubc'; "
                   "UPDATE RI_BC_Hori SET Campo2 = 'uxbc' WHERE Campo2 = 'ubc';"_s;
     QStringList columns = {u"la columna temp de la tabla Descripciones_Part_hori, "_s};
-    for (const shell::RequiredTable &table : shell::requiredTables()) {
-        const QString name = QString::fromUtf16(table.name);
-        if (!name.front().isDigit())
-            continue;
-        const QString slab = searches::describeTable(name).slabType;
-        sql += u" UPDATE \"%1\" SET %2 = 'uxbc' WHERE %2 = 'ubc';"_s.arg(name, slab);
-        columns << u"la columna %1 de la tabla %2, combinaci"_s.arg(slab, name);
+    for (const QString &table : combinations) {
+        const QString slab = typeB.contains(table) ? u"Campo11"_s : u"Campo8"_s;
+        sql += u" UPDATE \"%1\" SET %2 = 'uxbc' WHERE %2 = 'ubc';"_s.arg(table, slab);
+        columns << u"la columna %1 de la tabla %2, combinaci"_s.arg(slab, table);
     }
     columns << u"la columna Campo2 de la tabla RI_Vert, "_s << u"la columna Campo2 de la tabla RI_Diag, "_s
             << u"la columna Campo1 de la tabla RI_PL_Hori, "_s << u"la columna Campo2 de la tabla RI_BC_Hori, "_s;
-    ASSERT_EQ(columns.size(), 43);
 
     sampleChangedBy(sql);
     modal.reply(u"ok"_s);
@@ -1040,6 +1051,12 @@ TEST_F(DatabaseCheck, ATableSQLiteCannotReadIsNamedInSpanish)
          u"DROP TABLE RI_PL_Hori; CREATE VIEW RI_PL_Hori AS SELECT * FROM RI_PL_Hori_antigua;"_s,
          u"No se puede leer la tabla RI_PL_Hori de la base de datos: usa la tabla RI_PL_Hori_antigua, que no "
          "existe."_s + end},
+        {"a virtual table of a module the program lacks in place of a table it reads",
+         u"ALTER TABLE RI_Diag RENAME TO RI_Diag_filas; PRAGMA writable_schema = ON; INSERT INTO sqlite_master "
+         "VALUES ('table', 'RI_Diag', 'RI_Diag', 0, 'CREATE VIRTUAL TABLE RI_Diag USING geopaquete(Campo1, Campo2, "
+         "Campo3, Campo4)');"_s,
+         u"No se puede leer la tabla RI_Diag de la base de datos: es una tabla virtual del módulo geopaquete, que el "
+         "programa no conoce."_s + end},
     });
 }
 
@@ -1223,7 +1240,9 @@ TEST_F(DatabaseCheck, ATextWrittenByWindowsIsReadAsWindowsWroteIt)
         {"a leaf with a byte Windows leaves undefined, which spells nothing",
          u"UPDATE Descripciones_Part_vert SET H1 = 'LH(7-9)' || CAST(x'81' AS TEXT) WHERE Codigo_subtipos = 'PV01.1';"_s,
          u"En la base de datos, la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, tiene el byte 81, que no "
-         "es válido en UTF-8, en el texto «LH(7-9)[81]».\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\n"
+         "es válido en UTF-8, en el texto «LH(7-9)[81]».\r\nGuarde los textos de la base de datos en UTF-8. Los bytes "
+         "81, 8D, 8F, 90 y 9D no son ninguna letra, tampoco en Windows-1252: quítelos, o escriba en su lugar la letra que "
+         "faltaba.\r\n\r\n"
          "Además, la tabla Descripciones_Part_vert tiene las filas PV01.1 y PV01.2 con PV01 / LH(7-9) en las columnas "
          "Codigo_solucion_tipo y H1 una vez guardadas como pide este aviso: las listas las mostrarían como una sola "
          "opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
@@ -1267,7 +1286,8 @@ TEST_F(DatabaseCheck, EveryRowIsCheckedAsItWillBeOnceMended)
          u"CREATE TABLE copia AS SELECT * FROM Descripciones_Part_vert; DROP TABLE Descripciones_Part_vert; ALTER TABLE "
          "copia RENAME TO Descripciones_Part_vert;"_s + type.arg(u"'pv01'"_s),
          {u"la tabla Descripciones_Part_vert tiene las filas PV01.1 y PV01.2 con pv01 / LH(7-9) en las columnas "
-          "Codigo_solucion_tipo y H1: las listas las muestran como una sola opción"_s}},
+          "Codigo_solucion_tipo y H1 una vez guardadas como pide este aviso: las listas las mostrarían como una sola "
+          "opción"_s}},
         {"a type code in UTF-16", type.arg(u"CAST(x'%1' AS TEXT)"_s.arg(utf16(u"PV01"_s))),
          {u"fila PV01.1, tiene el texto «PV01» guardado en UTF-16, no en UTF-8"_s, alike}},
         {"a type code in UTF-16 with a tab, and the leaf with a no-break space and a blank at its end",
@@ -1312,6 +1332,200 @@ TEST_F(DatabaseCheck, EveryRowIsCheckedAsItWillBeOnceMended)
     }
 }
 
+// Bytes of UTF-8's shape with a surrogate inside, a sign past U+FFFF written in two halves as a Java
+// tool writes it or half a sign a UTF-16 tool left, are broken UTF-8, not a Windows text: told as
+// bytes, with what to do, and read as no sign at all by the other checks.
+TEST_F(DatabaseCheck, HalvesOfASignAreToldAsBytesAndSpellNoSign)
+{
+    const QString half = u".\r\nEscriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n"
+                         "La aplicación no se puede ejecutar."_s;
+    const QString in = u"En la base de datos, la columna "_s;
+    expectEachRefused({
+        {"a sign in two halves after a leaf and a blank",
+         u"UPDATE Descripciones_Fachadas SET Hoja_Principal = 'LP(24-28) ' || CAST(x'EDA0BDEDB880' AS TEXT) || ' macizo' "
+         "WHERE Codigo_subtipos = 'FC04.1';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.1, tiene los bytes ED A0 BD ED B8 80, 2 "
+              "mitades de signo tal como las escribe UTF-16, en el texto «LP(24-28) [ED A0 BD ED B8 80] macizo»"_s + half},
+        {"half a sign at the end of a leaf",
+         u"UPDATE Descripciones_Part_vert SET H1 = H1 || CAST(x'EDA0BE' AS TEXT) WHERE Codigo_subtipos = 'PV02.4';"_s,
+         in + u"H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene los bytes ED A0 BE, la mitad de un signo tal "
+              "como la escribe UTF-16, en el texto «LP(24-28)[ED A0 BE]»"_s + half},
+        {"half a sign and Windows' quotes, each told what to do",
+         u"UPDATE Descripciones_Part_vert SET H1 = CAST(x'93' AS TEXT) || H1 || CAST(x'94EDB880' AS TEXT) WHERE "
+         "Codigo_subtipos = 'PV02.4';"_s,
+         in + u"H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene los bytes 93 y 94 ED B8 80, que no son "
+              "válidos en UTF-8, en el texto «[93]LP(24-28)[94 ED B8 80]».\r\nGuarde los textos de la base de datos en "
+              "UTF-8. Escriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\nLa aplicación no "
+              "se puede ejecutar."_s},
+    });
+}
+
+// A catalogue saved by SQLite in UTF-16 is read as any other. Half a sign in one of its texts, which
+// SQLite's own functions do not give back as it is, is told as that text's problem, not as a column
+// that compares with regard to case.
+TEST_F(DatabaseCheck, ACatalogueInUtf16IsReadAsAnyOther)
+{
+    // The sample, row by row, into a database SQLite keeps in UTF-16.
+    const auto inUtf16 = [this](const QString &sql) {
+        sampleChangedBy(sql);
+        const QString utf16 = database() + u".utf16"_s;
+        QFile::remove(utf16);
+        QString copy = u"PRAGMA encoding = 'UTF-16le'; BEGIN;"_s;
+        sqlite3 *handle = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(database().toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        const auto each = [handle](const QString &query, const std::function<void(sqlite3_stmt *)> &row) {
+            sqlite3_stmt *stmt = nullptr;
+            sqlite3_prepare_v2(handle, query.toUtf8().constData(), -1, &stmt, nullptr);
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                row(stmt);
+            sqlite3_finalize(stmt);
+        };
+        const auto text = [](sqlite3_stmt *stmt, int i) {
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, i)));
+        };
+        QStringList tables;
+        each(u"SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY type = 'index'"_s, [&](sqlite3_stmt *stmt) {
+            copy += text(stmt, 2) + u";\n"_s;
+            if (text(stmt, 0) == u"table"_s)
+                tables << text(stmt, 1);
+        });
+        for (const QString &table : tables) {
+            QStringList quoted;
+            each(u"SELECT name FROM pragma_table_info('%1')"_s.arg(table),
+                 [&](sqlite3_stmt *stmt) { quoted << u"quote(\"%1\")"_s.arg(text(stmt, 0)); });
+            each(u"SELECT 'INSERT INTO \"%1\" VALUES (' || %2 || ');' FROM \"%1\""_s.arg(table, quoted.join(u" || ', ' || "_s)),
+                 [&](sqlite3_stmt *stmt) { copy += text(stmt, 0) + u"\n"_s; });
+        }
+        sqlite3_close(handle);
+        writeDatabase(utf16, copy + u"COMMIT;"_s);
+        ASSERT_TRUE(QFile::remove(database()));
+        ASSERT_TRUE(QFile::rename(utf16, database()));
+        ctx = std::make_unique<AppContext>();
+    };
+    ASSERT_NO_FATAL_FAILURE(inUtf16(QString()));
+    EXPECT_TRUE(start());
+    EXPECT_NE(ctx->form1, nullptr);
+
+    // Half a sign, as a UTF-16 tool leaves it: its own units, read back by SQLite as an encoded surrogate.
+    ASSERT_NO_FATAL_FAILURE(inUtf16(QString()));
+    writeDatabase(database(), u"UPDATE Descripciones_Part_vert SET H1 = 'LH(7-9)' || CAST(x'3DD8' AS TEXT) WHERE "
+                              "Codigo_subtipos = 'PV01.1';"_s);
+    ctx = std::make_unique<AppContext>();
+    modal.reply(u"ok"_s);
+    EXPECT_FALSE(start());
+    ASSERT_NE(ctx->form4, nullptr);
+    EXPECT_EQ(ctx->form4->Avisos_Texto.toStdString(),
+              u"En la base de datos, la columna H1 de la tabla Descripciones_Part_vert, fila PV01.1, tiene los bytes ED A0 "
+              "BD, la mitad de un signo tal como la escribe UTF-16, en el texto «LH(7-9)[ED A0 BD]».\r\nEscriba entero "
+              "cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n\r\nAdemás, la tabla "
+              "Descripciones_Part_vert tiene las filas PV01.1 y PV01.2 con PV01 / LH(7-9) en las columnas "
+              "Codigo_solucion_tipo y H1 una vez guardadas como pide este aviso: las listas las mostrarían como una sola "
+              "opción.\r\n\r\nLa aplicación no se puede ejecutar."_s.toStdString());
+}
+
+// Rows that will share a code or key once saved as the notice asks (its hidden characters out, its
+// blanks at the ends out, in UTF-8, compared without regard to case) are told as repeated in the first
+// notice, with what makes them so: one round mends the catalogue.
+TEST_F(DatabaseCheck, RowsThatShareACodeOnceMendedAreToldAtOnce)
+{
+    const auto utf16 = [](const QString &text) {
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return QString::fromLatin1(QByteArray(encoder(text)).toHex());
+    };
+    const QString pasted = u"INSERT INTO Descripciones_Fachadas SELECT 100, Codigo_solucion_tipo, Hoja_Principal, Hoja_Secundaria, "
+                           "temp, %1, Masa_Completa_Minima, Masa_Completa_Media, RA_completa_Minima, RA_completa_Media, "
+                           "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE "
+                           "Codigo_subtipos = 'FC05.1';"_s;
+    const QString twice = u"la tabla Descripciones_Fachadas tiene 2 filas con el código FC05.1 en la columna Codigo_subtipos "
+                          "una vez guardadas como pide este aviso"_s;
+    const QString noCase = u"CREATE TABLE copia AS SELECT * FROM %1; DROP TABLE %1; ALTER TABLE copia RENAME TO %1;"_s;
+    const struct
+    {
+        const char *what;
+        QString sql;
+        QString told; // a part of the notice
+    } cases[] = {
+        {"a pasted row whose code has a blank at its end", pasted.arg(u"'FC05.1 '"_s), twice},
+        {"a no-break space", pasted.arg(u"'FC05.1' || char(160)"_s), twice},
+        {"a zero-width space", pasted.arg(u"'FC05' || char(8203) || '.1'"_s), twice},
+        {"a byte Windows leaves undefined", pasted.arg(u"'FC05.1' || CAST(x'9D' AS TEXT)"_s), twice},
+        {"a BLOB", pasted.arg(u"CAST('FC05.1' AS BLOB)"_s), twice},
+        {"UTF-16", pasted.arg(u"CAST(x'%1' AS TEXT)"_s.arg(utf16(u"FC05.1"_s))), twice},
+        {"a code in other capitals in a column that tells them apart",
+         noCase.arg(u"Descripciones_Part_vert"_s) + u"UPDATE Descripciones_Part_vert SET Codigo_subtipos = 'pv02.4' WHERE "
+                                                    "Codigo_subtipos = 'PV02.5';"_s,
+         u"la tabla Descripciones_Part_vert tiene 2 filas con el código PV02.4 en la columna Codigo_subtipos una vez "
+         "guardadas como pide este aviso"_s},
+        {"an installation room's key with a blank after its slab type",
+         u"INSERT INTO RI_Vert SELECT Campo1, Campo2 || ' ', Campo3, Campo4, Campo5, Campo6, Campo7 FROM RI_Vert WHERE "
+         "rowid = 7;"_s,
+         u"la tabla RI_Vert tiene 2 filas con la clave 40 / lho / 33 en las columnas Campo1, Campo2 y Campo3 una vez "
+         "guardadas como pide este aviso"_s},
+        {"a room key in other capitals in a column that tells them apart",
+         noCase.arg(u"RI_Diag"_s) + u"INSERT INTO RI_Diag VALUES ('c', 'lho', 0, 16);"_s,
+         u"la tabla RI_Diag tiene 2 filas con la clave C / lho en las columnas Campo1 y Campo2 una vez guardadas como pide "
+         "este aviso"_s},
+        {"a combination pasted twice with a tab in its lining",
+         u"INSERT INTO RI_PL_Hori SELECT Campo1, Campo2, Campo3, Campo4, c1, c2, c3, c4, c5 || char(9), c6, c7, c8, c9, "
+         "c10 FROM RI_PL_Hori WHERE rowid = 5;"_s,
+         u"la tabla RI_PL_Hori tiene 2 filas con la misma combinación para la clave lho / F1H / 40 / TIPO B de las "
+         "columnas Campo1, Campo2, Campo3 y Campo4 una vez guardadas como pide este aviso"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        sampleChangedBy(c.sql);
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        ASSERT_NE(ctx->form4, nullptr);
+        const QString notice = ctx->form4->Avisos_Texto;
+        EXPECT_TRUE(notice.contains(c.told)) << notice.toStdString();
+        // A pasted row is one repeated code, not two subtypes the lists show as one choice as well.
+        EXPECT_FALSE(notice.contains(u"una sola opción"_s)) << notice.toStdString();
+    }
+}
+
+// Every column the program reads as a text is judged by how SQLite stores and compares it, whatever
+// the words of its declared type: a type SQLite reads as a number (STRING) without COLLATE NOCASE
+// compares with regard to case, and a column without a type keeps numbers that SQLite never takes
+// for the texts the program looks for («45»). The notice says how to declare them.
+TEST_F(DatabaseCheck, AColumnReadAsTextIsJudgedAsSQLiteStoresAndComparesIt)
+{
+    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    expectEachRefused({
+        {"texts declared STRING, as some tools re-create tables",
+         u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo STRING, Soportes_resistentes STRING, "
+         "Codigo_subtipos STRING, m INTEGER, RA INTEGER, Lnw INTEGER, temp STRING); INSERT INTO copia SELECT * FROM "
+         "Descripciones_Part_hori; DROP TABLE Descripciones_Part_hori; ALTER TABLE copia RENAME TO Descripciones_Part_hori;"_s,
+         u"En la base de datos, las columnas Soportes_resistentes, Codigo_subtipos y temp de la tabla "
+         "Descripciones_Part_hori distinguen mayúsculas de minúsculas al comparar sus textos, que el programa compara sin "
+         "distinguirlas: declárelas TEXT COLLATE NOCASE"_s + end},
+        {"a room's facade key without a type, its RA held as numbers",
+         u"CREATE TABLE copia (Campo1 COLLATE NOCASE, Campo2 TEXT COLLATE NOCASE, Campo3 INTEGER, Campo4 INTEGER, Campo5 "
+         "INTEGER, Campo6 INTEGER, Campo7 INTEGER); INSERT INTO copia SELECT CASE WHEN Campo1 = 'F2H' THEN Campo1 ELSE "
+         "CAST(Campo1 AS INTEGER) END, Campo2, Campo3, Campo4, Campo5, Campo6, Campo7 FROM RI_Vert; DROP TABLE RI_Vert; "
+         "ALTER TABLE copia RENAME TO RI_Vert;"_s,
+         u"En la base de datos, la columna Campo1 de la tabla RI_Vert no tiene tipo de texto y guarda números, que SQLite "
+         "no da por iguales a los textos que el programa busca en ella: declárela TEXT COLLATE NOCASE"_s + end},
+    });
+}
+
+// Where the catalogue may hold no value (a partition without a maximum level, a combination without
+// a ceiling value), an empty text is told with the value the maker may leave out, not as a number
+// to make up.
+TEST_F(DatabaseCheck, AnEmptyTextWhereNoValueMayBeIsToldSo)
+{
+    const QString none = u"tiene un texto vacío donde se necesita un número entero o ningún valor (Null)"_s;
+    expectRefused(u"UPDATE Descripciones_Part_vert SET Masa_Pared_completa_Maximo = '', RA_Pared_completa_Maximo = '' "
+                  "WHERE Codigo_subtipos = 'PV01.2'; UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo11 = '' WHERE Campo1 = 1; "
+                  "UPDATE Descripciones_Cubiertas SET RA = '' WHERE Codigo_subtipos = 'QB01.2';"_s,
+                  u"En la base de datos, estos valores no son válidos:\r\n• la columna RA de la tabla Descripciones_Cubiertas, "
+                  "fila QB01.2, tiene un texto vacío donde se necesita un número entero;\r\n• la columna "
+                  "Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, "_s
+                      + none + u";\r\n• la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, "_s
+                      + none + u";\r\n• la columna Campo11 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 1, "_s + none
+                      + u".\r\nLa aplicación no se puede ejecutar."_s);
+}
+
 // What the program does not read may be missing or added, and names may differ in case.
 TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
 {
@@ -1324,6 +1538,10 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"ALTER TABLE \"01_AL_PL_Aviv_F2H\" DROP COLUMN Campo19; "
          "ALTER TABLE Descripciones_Part_hori DROP COLUMN Codigo_solucion_tipo;"_s},
         {"columns and tables added", u"ALTER TABLE RI_Diag ADD COLUMN Nota TEXT; CREATE TABLE Notas (Texto TEXT);"_s},
+        // SQLite's integrity check passes over it too.
+        {"a virtual table of a module the program lacks, as a map or search tool adds",
+         u"PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES ('table', 'idx_geo', 'idx_geo', 0, "
+         "'CREATE VIRTUAL TABLE idx_geo USING VirtualSpatialIndex()');"_s},
         {"the sample as it is", QString()},
         {"Null where it means no value: a maximum level, a ceiling, an improvement",
          u"UPDATE Descripciones_Part_vert SET Masa_Pared_completa_Maximo = NULL, RA_Pared_completa_Maximo = NULL, "
@@ -1357,6 +1575,11 @@ TEST_F(DatabaseCheck, ADatabaseWithWhatTheQueriesReadStarts)
          u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo12 = NULL WHERE Campo1 = 3; "
          "UPDATE \"16_AL_BC_Bviv_F2H\" SET Campo14 = NULL WHERE Campo1 = 1;"_s},
         {"the sample whose leaf lists hold the eight hollow-brick classes", eightClassStatements()},
+        {"texts declared with types SQLite reads as text or as a number, compared without regard to case",
+         u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo STRING COLLATE NOCASE, Soportes_resistentes "
+         "VARCHAR(200) COLLATE NOCASE, Codigo_subtipos NVARCHAR COLLATE NOCASE, m INTEGER, RA INTEGER, Lnw INTEGER, temp "
+         "COLLATE NOCASE); INSERT INTO copia SELECT * FROM Descripciones_Part_hori; DROP TABLE Descripciones_Part_hori; "
+         "ALTER TABLE copia RENAME TO Descripciones_Part_hori;"_s},
         {"slab types in other capitals, as the program compares them",
          u"UPDATE Descripciones_Part_hori SET temp = upper(temp); UPDATE RI_Diag SET Campo2 = 'Ubc' WHERE Campo2 = 'ubc'; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'UBH' WHERE Campo8 = 'ubh';"_s},

@@ -183,12 +183,13 @@ QString kindOf(sqlite3 *db, const QString &name)
 
 // Why a query failed, in the user's words: the file and the reason where the file could not be
 // read, otherwise the table the query reads and, where the engine named it, what in it is amiss
-// (a table, column, function or collation that a view or a column definition uses).
+// (a table, column, function or collation that a view or a column definition uses, the module of a
+// virtual table).
 QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &sql)
 {
     const QStringList tables = tablesOf(sql);
     const QString table = tables.value(0);
-    static const QRegularExpression named(u"^no such (table|column|function|collation sequence): (\\S+)$"_s);
+    static const QRegularExpression named(u"^no such (table|column|function|collation sequence|module): (\\S+)$"_s);
     QString uses;
     if (const auto m = named.match(why); m.hasMatch()) {
         QString name = m.captured(2);
@@ -207,6 +208,8 @@ QString queryFailure(sqlite3 *db, int code, const QString &why, const QString &s
             uses = u"usa la columna %1, que no existe"_s.arg(name);
         } else if (what == u"function"_s) {
             uses = u"usa la función %1, que el programa no conoce"_s.arg(name);
+        } else if (what == u"module"_s) {
+            uses = u"es una tabla virtual del módulo %1, que el programa no conoce"_s.arg(name);
         } else {
             uses = u"usa el orden de textos %1, que el programa no conoce"_s.arg(name);
         }
@@ -442,7 +445,10 @@ bool sameText(QStringView a, QStringView b)
 
 QString readingKey(QStringView text)
 {
-    QString key = text.toString().normalized(QString::NormalizationForm_C);
+    QString key = text.toString();
+    // A text of characters below the combining marks (U+0300) is in NFC already.
+    if (std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() >= 0x300; }))
+        key = key.normalized(QString::NormalizationForm_C);
     for (QChar &c : key)
         c = QChar(folded(c.unicode()));
     return key;

@@ -1,7 +1,5 @@
 #include "platform/fonts/fonts.h"
 
-#include <QHash>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -37,25 +35,6 @@ QFont font(const QString &designed, double points, bool bold, bool italic, bool 
     f.setItalic(italic);
     f.setUnderline(underline);
     return f;
-}
-
-bool draws(const QString &designed, char32_t c)
-{
-    // Each family's own coverage, read once from its font file.
-    static QHash<QString, QRawFont> raw;
-    const auto has = [](const QString &family, char32_t c) {
-        auto found = raw.find(family);
-        if (found == raw.end())
-            found = raw.insert(family, QRawFont::fromFont(QFont(family)));
-        return found->supportsCharacter(uint(c));
-    };
-    const QString own = family(designed);
-    if (has(own, c))
-        return true;
-    for (const QString &other : {u"arial"_s, u"myriad pro"_s, QString()})
-        if (family(other) != own && has(family(other), c))
-            return true;
-    return false;
 }
 
 } // namespace fonts

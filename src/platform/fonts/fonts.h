@@ -19,9 +19,4 @@ int pixelSize(double points);
 QFont font(const QString &designed, double points, bool bold = false, bool italic = false,
            bool underline = false);
 
-// Whether the pages draw a character in a designed font: its family has it, or one of the other
-// families the program draws with, from which Qt takes a character its font lacks. A character that
-// none of them has prints as an empty box.
-bool draws(const QString &designed, char32_t c);
-
 } // namespace fonts

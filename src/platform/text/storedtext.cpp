@@ -33,18 +33,49 @@ constexpr char16_t windows1252[32] = {
 
 } // namespace
 
+bool surrogateHalfAt(QByteArrayView bytes, qsizetype i)
+{
+    const auto at = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    return i + 2 < bytes.size() && at(i) == 0xed && at(i + 1) >= 0xa0 && at(i + 1) <= 0xbf && at(i + 2) >= 0x80
+           && at(i + 2) <= 0xbf;
+}
+
 QString windowsText(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (surrogateHalfAt(bytes, i)) {
+            i += 2;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80 || b > 0x9f)
             text += QChar(char16_t(b));
         else if (windows1252[b - 0x80] != 0)
             text += QChar(windows1252[b - 0x80]);
     }
     return text;
+}
+
+BrokenBytes brokenBytes(QByteArrayView bytes)
+{
+    BrokenBytes broken;
+    readBytes(bytes, [](char32_t) {}, [&broken](QByteArrayView run) {
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            if (surrogateHalfAt(run, i)) {
+                broken.halves = true;
+                i += 2;
+                continue;
+            }
+            const auto b = static_cast<unsigned char>(run[i]);
+            if (b >= 0x80 && b <= 0x9f && windows1252[b - 0x80] == 0)
+                broken.undefined = true;
+            else
+                broken.windows = true;
+        }
+    });
+    return broken;
 }
 
 QString readText(QByteArrayView bytes)

@@ -96,11 +96,27 @@ QStringList bytesNotUtf8(QByteArrayView bytes);
 // NUL in it ("C" and a NUL) is a text with a control character.
 QString utf16Text(QByteArrayView bytes);
 
+// Whether the bytes at b[i] are half a sign as UTF-16 writes one past U+FFFF, put into UTF-8's shape
+// on its own: ED, a byte A0 to BF and a byte 80 to BF, an encoded surrogate. A tool that writes such
+// a sign in two halves (Java's "modified UTF-8") or keeps only one leaves them: broken UTF-8, not a
+// Windows text.
+bool surrogateHalfAt(QByteArrayView bytes, qsizetype i);
+
 // Bytes that are not UTF-8 as the letters and signs older Windows programs write with them
-// (Windows-1252: Latin-1, but for the bytes 80 to 9F, which hold “ ” ‘ ’ – — … € and others). The
-// five bytes Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) spell nothing: a notice tells them
-// as bytes.
+// (Windows-1252: Latin-1, but for the bytes 80 to 9F, which hold “ ” ‘ ’ – — … € and others), but
+// the halves of a sign (surrogateHalfAt), which spell nothing. The five bytes Windows-1252 leaves
+// undefined (81, 8D, 8F, 90, 9D) spell nothing either: a notice tells them all as bytes.
 QString windowsText(QByteArrayView bytes);
+
+// What the bytes of a stored value that are not UTF-8 hold: halves of a sign (surrogateHalfAt),
+// bytes Windows-1252 leaves undefined, and others, which windowsText reads as Windows' letters.
+struct BrokenBytes
+{
+    bool halves = false;
+    bool undefined = false;
+    bool windows = false;
+};
+BrokenBytes brokenBytes(QByteArrayView bytes);
 
 // The text a stored value's bytes spell once saved in UTF-8: a text in UTF-16 as it spells there,
 // UTF-8 as it is, the bytes between that are not UTF-8 as windowsText reads them.

@@ -8,6 +8,7 @@
 #include "reports/engine/layout.h"
 #include "reports/engine/reportplaces.h"
 #include "reports/engine/stamp.h"
+#include "reports/engine/textline.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -715,26 +716,16 @@ QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &
 
 namespace {
 
-// The signs of a text that the pages cannot draw in a font, each once in order; most texts hold
-// none past Latin-1, which every font of the program has.
-QList<char32_t> undrawnSigns(const QString &text, const QString &font)
+// The signs of a text that the pages draw as empty boxes in a box's font, each once in order: asked of
+// the layout that draws them (TextLine), each text once a font.
+QList<char32_t> undrawnSigns(const QString &text, const QString &font, int points)
 {
-    QList<char32_t> signs;
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x100; }))
-        return signs;
-    static QHash<QString, QHash<char32_t, bool>> drawn; // by font
-    QHash<char32_t, bool> &known = drawn[font];
-    for (const char32_t c : text::codePoints(text)) {
-        // A variation selector picks how the sign before it looks, and is drawn as nothing.
-        if (c < 0x100 || signs.contains(c) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF))
-            continue;
-        auto found = known.constFind(c);
-        if (found == known.cend())
-            found = known.insert(c, fonts::draws(font, c));
-        if (!*found)
-            signs << c;
-    }
-    return signs;
+    static QHash<QString, QHash<QString, QList<char32_t>>> laid; // by font, by text
+    QHash<QString, QList<char32_t>> &known = laid[font];
+    const auto found = known.constFind(text);
+    if (found != known.cend())
+        return *found;
+    return *known.insert(text, TextLine(text, fonts::font(font, points)).undrawn());
 }
 
 // Adds where an entry holds `text`: its columns to `columns`, and its rows to `rows`, each with the
@@ -805,11 +796,6 @@ std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &
 
 } // namespace
 
-std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
-{
-    return catalogueTextFaults(cnn, catalogue, leftOut).cut;
-}
-
 TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut)
 {
     Texts texts;
@@ -829,7 +815,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             const QString &text = entry.texts[i];
             if (text.isEmpty() || !printed.contains(text))
                 continue;
-            const QList<char32_t> signs = undrawnSigns(text, print.font);
+            const QList<char32_t> signs = undrawnSigns(text, print.font, print.points);
             if (signs.isEmpty())
                 continue;
             const size_t e = entry.index;

@@ -52,8 +52,9 @@ struct CutText
     QString field;
 };
 
-// A catalogue text that holds signs the pages cannot draw in some box that prints it: none of the
-// program's fonts has them (fonts::draws), and they print as empty boxes.
+// A catalogue text that holds signs the pages cannot draw in some box that prints it: the layout
+// that draws them (TextLine) finds no font of the machine that has them, and they print as empty
+// boxes.
 struct UndrawnText
 {
     QString table;
@@ -64,20 +65,17 @@ struct UndrawnText
     QStringList places;        // the boxes that cannot draw them, as a user finds them on the pages
 };
 
-// What the start-up check finds in the catalogue's printed texts at once: the texts too long
-// (cutCatalogueTexts) and those with signs the pages cannot draw, in the same order.
+// What the start-up check finds in the catalogue's printed texts at once: every catalogue text some
+// box of the pages cannot print whole, in one report kind or the other, table by table in the order
+// of formulas::elements(), rows in the order they are stored; and those with signs the pages cannot
+// draw, in the same order. Each text is measured as the maker will have it once the start-up
+// notice's other requests are done (text::savedText). Tables in leftOut (lower case) are not read.
 struct TextFaults
 {
     std::vector<CutText> cut;
     std::vector<UndrawnText> undrawn;
 };
 TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
-
-// Every catalogue text some box of the pages cannot print whole, in one report kind or the
-// other, table by table in the order of formulas::elements(), rows in the order they are stored.
-// Each text is measured as the maker will have it once the start-up notice's other requests are
-// done (text::savedText). Tables in leftOut (lower case) are not read.
-std::vector<CutText> cutCatalogueTexts(db::Connection &cnn, const Catalogue &catalogue, const QSet<QString> &leftOut = {});
 
 // Every text the catalogue gives a field, as the stamp prints it before fitting it into the box:
 // by "picture\nfield", the texts as "kind\ntext". These are the texts the check measures.

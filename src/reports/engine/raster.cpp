@@ -2,6 +2,7 @@
 
 #include "platform/fonts/fonts.h"
 #include "reports/engine/stamp.h"
+#include "reports/engine/textline.h"
 #include "reports/engine/wholepicture.h"
 
 #include <QDir>
@@ -70,12 +71,11 @@ void paint(QPainter &painter, const Stamp &stamp)
         return;
     painter.save();
     painter.fillRect(box, QColor(stamp.back));
-    painter.setFont(font);
     painter.setPen(QColor(stamp.fore));
     const QFontMetrics fm(font);
     int baseline = stamp.y + fm.ascent();
     for (const QString &line : stampLines(stamp.text)) {
-        painter.drawText(QPoint(stamp.x, baseline), line);
+        TextLine(line, font).draw(painter, QPointF(stamp.x, baseline));
         baseline += fm.lineSpacing();
     }
     painter.restore();
