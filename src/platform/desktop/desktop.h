@@ -3,6 +3,7 @@
 // What the program asks of the desktop: its own folder, the beep, opening a document or a
 // web address, the save dialog and yielding to the event loop. Each has a hook that tests set.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,9 +14,16 @@ namespace desktop {
 
 // The program folder: the executable's own folder, unless a test set another.
 QString programFolder();
+// The same as the system names it: its bytes, found from the running executable, which need not be
+// UTF-8 (a folder named on an old Windows disk) and which a QString cannot always hold. Empty where
+// the system does not tell it.
+QByteArray programFolderBytes();
 void setProgramFolder(const QString &folder); // empty restores the executable's folder
+void setProgramFolderBytes(const QByteArray &folder);
 // programFolder() followed by a relative path written with either separator.
 QString programPath(const QString &relative);
+// programFolderBytes() followed by the relative path; empty where the folder is not known.
+QByteArray programPathBytes(const QString &relative);
 
 // The system beep. The hook, when set, is called instead of sounding it.
 void beep();
