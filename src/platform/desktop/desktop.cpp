@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop.h"
 
+#include "platform/db/readfailure.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -16,9 +18,12 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace desktop {
 
@@ -89,7 +94,26 @@ QByteArray programFolderBytes()
 
 QString programFolder()
 {
-    return QFile::decodeName(programFolderBytes());
+    const QByteArray folder = programFolderBytes();
+    const QString name = QFile::decodeName(folder);
+    if (QFile::encodeName(name) == folder)
+        return name;
+    // A handle on the folder, kept while the program runs, and the path through it that any program
+    // of the user follows to the folder.
+    static QByteArray held;
+    static int handle = -1;
+    if (held != folder) {
+        if (handle >= 0)
+            ::close(handle);
+        handle = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        held = folder;
+    }
+    return handle < 0 ? name : u"/proc/%1/fd/%2"_s.arg(::getpid()).arg(handle);
+}
+
+QString programFolderShown()
+{
+    return db::shownPath(programFolderBytes());
 }
 
 void setProgramFolder(const QString &folder)
