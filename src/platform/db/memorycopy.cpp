@@ -82,7 +82,7 @@ QByteArray look(const QString &shown, const QByteArray &name)
     const QString words = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     if (vfs.failure()) {
         ReadFailure failure = *vfs.failure();
-        if (failure.detail.isEmpty() && code != SQLITE_OK)
+        if (failure.detail.isEmpty())
             failure.detail = words;
         throw ReadError(failure);
     }
@@ -167,7 +167,7 @@ public:
             sqliteFailure(vfs, source.db, code, m_shown);
         }
         if (!vfs.catalogueWhole())
-            sqliteFailure(vfs, source.db, SQLITE_OK, m_shown);
+            throw ReadError(*vfs.failure());
         const qint64 pageSize = pragma(source.db, "PRAGMA page_size");
         const qint64 pages = pragma(source.db, "PRAGMA page_count");
         if (pageSize <= 0 || pages < 0)
@@ -210,7 +210,7 @@ private:
         if (!bytes.data)
             fail(What::NoMemory, m_shown);
         if (!vfs.readCatalogue(0, reinterpret_cast<char *>(bytes.data), size))
-            sqliteFailure(vfs, nullptr, SQLITE_OK, m_shown);
+            throw ReadError(*vfs.failure());
         openCopy(copy);
         unsigned char *image = bytes.data;
         if (sqlite3_deserialize(copy.db, "main", std::exchange(bytes.data, nullptr), size, size,

@@ -26,6 +26,7 @@ constexpr qint64 blockSize = 4096;
 
 // SQLite's lock page: the page that holds byte 1 GiB of a database, which it never writes or reads.
 constexpr qint64 lockPageStart = qint64(1) << 30;
+constexpr qint64 largestPageSize = 65536;
 
 enum class Kind { Catalogue, Journal, Wal, Other };
 
@@ -81,8 +82,8 @@ qint64 pageSizeOf(const char *header)
 {
     const auto *h = reinterpret_cast<const unsigned char *>(header);
     const quint32 field = quint32(h[16]) << 8 | h[17];
-    const qint64 size = field == 1 ? 65536 : field;
-    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0 ? size : 0;
+    const qint64 size = field == 1 ? largestPageSize : field;
+    return size >= 512 && size <= largestPageSize && (size & (size - 1)) == 0 ? size : 0;
 }
 
 void setSideFileRead(SideFileRead read)
@@ -189,7 +190,7 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset);
 // its header as SQLite sees it now places it.
 bool inLockPage(State &s, qint64 from, qint64 to)
 {
-    if (s.kind != Kind::Catalogue || from < lockPageStart || to > lockPageStart + 65536)
+    if (s.kind != Kind::Catalogue || from < lockPageStart || to > lockPageStart + largestPageSize)
         return false;
     char header[100];
     const qint64 pageSize = fill(s, header, sizeof header, 0) == Got::All ? pageSizeOf(header) : 0;
