@@ -1,4 +1,5 @@
 // The desktop layer: the program folder and the hooks that tests observe.
+#include "databasefile.h"
 #include "platform/desktop/desktop.h"
 
 #include <QApplication>
@@ -100,6 +101,11 @@ TEST_F(DesktopTest, AProgramFolderWhoseNameIsNotUtf8IsReachedAndShown)
     ASSERT_TRUE(root.isValid());
     const QByteArray folder = QFile::encodeName(root.path()) + "/Arcilex\xE1";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    struct Remove
+    {
+        QByteArray folder;
+        ~Remove() { removeTree(folder); }
+    } remove{folder};
     ASSERT_EQ(::mkdir(QByteArray(folder + "/Imagenes").constData(), 0755), 0);
     const int picture = ::open(QByteArray(folder + "/Imagenes/LH.jpg").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(picture, 0);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <ftw.h>
 #include <sys/stat.h>
 
 #include <utility>
@@ -171,6 +172,13 @@ std::map<QString, QByteArray> folderState(const QString &folder)
     }
     state[QStringLiteral(".")] = times(folder);
     return state;
+}
+
+void removeTree(const QByteArray &path)
+{
+    ::nftw(
+        path.constData(), [](const char *name, const struct stat *, int, struct FTW *) { return ::remove(name); }, 16,
+        FTW_DEPTH | FTW_PHYS);
 }
 
 std::string folderChanges(const std::map<QString, QByteArray> &before, const std::map<QString, QByteArray> &after)

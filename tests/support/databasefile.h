@@ -41,6 +41,10 @@ void leaveAHalfSavedChange(const QString &path, const char *sql);
 // its times, and the folders' own times: what a read that writes nothing leaves as it was.
 std::map<QString, QByteArray> folderState(const QString &folder);
 
+// Removes the folder at `path` (its bytes) and all it holds, names that are not UTF-8 too, which
+// QTemporaryDir cannot remove.
+void removeTree(const QByteArray &path);
+
 // What differs between two states of a folder, a line an entry: one made, one gone, one changed
 // with its state before and after. Empty when they are the same.
 std::string folderChanges(const std::map<QString, QByteArray> &before, const std::map<QString, QByteArray> &after);
