@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,8 +101,10 @@ QString programFolder()
         return name;
     // A handle on the folder, kept while the program runs, and the path through it that any program
     // of the user follows to the folder.
+    static std::mutex guard;
     static QByteArray held;
     static int handle = -1;
+    const std::lock_guard lock(guard);
     if (held != folder) {
         if (handle >= 0)
             ::close(handle);
