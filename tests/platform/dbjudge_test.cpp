@@ -111,7 +111,7 @@ TEST_F(DatabaseJudge, ACopyCutShortBesideASoundJournalIsToldCutShort)
         const auto before = folderState(copies.path());
         const db::ReadFailure failure = failureOf(copy);
         EXPECT_STREQ(db::nameOf(failure.what), "CutShort");
-        EXPECT_EQ(failure.file, copy);
+        EXPECT_EQ(failure.file.toStdString(), copy.toStdString());
         EXPECT_EQ(failure.bytes, c.cutTo);
         EXPECT_EQ(failure.needed, whole);
         EXPECT_EQ(folderChanges(before, folderState(copies.path())), "");
@@ -227,7 +227,7 @@ TEST_F(DatabaseJudge, ADiskErrorDeepInTheCatalogueKeepsTheSystemsReason)
             failure = failureOf(path);
         }
         EXPECT_STREQ(db::nameOf(failure.what), "DiskError");
-        EXPECT_EQ(failure.file, path);
+        EXPECT_EQ(failure.file.toStdString(), path.toStdString());
         EXPECT_EQ(failure.systemError, EIO);
         const std::string described = db::describe(failure).toStdString();
         EXPECT_NE(described.find(std::strerror(EIO)), std::string::npos) << described;
@@ -260,7 +260,7 @@ TEST_F(DatabaseJudge, ADiskErrorInASideFileNamesThatFile)
     db::read::setSideFileRead(failingPastTheHeader);
     db::ReadFailure failure = failureOf(path);
     EXPECT_STREQ(db::nameOf(failure.what), "SideDiskError");
-    EXPECT_EQ(failure.file, path + u"-journal"_s);
+    EXPECT_EQ(failure.file.toStdString(), QString(path + u"-journal"_s).toStdString());
     EXPECT_EQ(failure.systemError, EIO);
     db::read::setSideFileRead(nullptr);
     EXPECT_EQ(valuesIn(path), asWritten);
@@ -277,7 +277,7 @@ TEST_F(DatabaseJudge, ADiskErrorInASideFileNamesThatFile)
     db::read::setSideFileRead(failingPastTheHeader);
     failure = failureOf(path);
     EXPECT_STREQ(db::nameOf(failure.what), "SideDiskError");
-    EXPECT_EQ(failure.file, path + u"-wal"_s);
+    EXPECT_EQ(failure.file.toStdString(), QString(path + u"-wal"_s).toStdString());
     EXPECT_EQ(failure.systemError, EIO);
 }
 
@@ -313,12 +313,12 @@ TEST(DatabaseFigures, OnlyTheFiguresTheFileTellsAreTold)
         SCOPED_TRACE(c.what);
         const db::ReadFailure failure = failureOf(c.file);
         EXPECT_STREQ(db::nameOf(failure.what), c.what);
-        EXPECT_EQ(failure.file, c.file);
+        EXPECT_EQ(failure.file.toStdString(), c.file.toStdString());
         EXPECT_EQ(failure.bytes, c.bytes);
         EXPECT_EQ(failure.needed, c.needed);
     }
     EXPECT_EQ(sqliteReads(unknown, "SELECT count(*) FROM Valores"), "SQLite: unsupported file format");
-    EXPECT_EQ(failureOf(unknown).detail, u"unsupported file format"_s);
+    EXPECT_EQ(failureOf(unknown).detail.toStdString(), "unsupported file format");
 }
 
 // A catalogue in WAL mode, a row added and left waiting in -wal.
