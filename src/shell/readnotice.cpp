@@ -71,7 +71,7 @@ QString readNotice(const db::ReadFailure &failure)
     const auto cannot = [&path](const QString &why) { return u"No se puede leer la base de datos %1: %2"_s.arg(path, why); };
     // A side file is named beside the catalogue, whose path it shares.
     QString catalogue = failure.file;
-    for (const QStringView suffix : {db::read::journalSuffix, db::read::walSuffix}) {
+    for (const QLatin1StringView suffix : {db::read::journalSuffix, db::read::walSuffix}) {
         if (catalogue.endsWith(suffix))
             catalogue.chop(suffix.size());
     }
@@ -88,16 +88,24 @@ QString readNotice(const db::ReadFailure &failure)
     case What::Empty: return cannot(u"el archivo está vacío. Copie de nuevo el catálogo."_s);
     case What::NotADatabase:
         return cannot(u"el archivo no es una base de datos de SQLite. Copie en su lugar el catálogo."_s);
+    case What::UnknownFormat:
+        return cannot(u"el archivo tiene un formato de base de datos que SQLite no conoce: lo guardó una versión de SQLite "
+                      "más moderna que la del programa, o está dañado. Copie de nuevo el catálogo, o pida otro a quien se "
+                      "lo dio."_s);
     case What::CutShort: {
         const QString figures = failure.bytes < 0     ? QString()
                                 : failure.needed >= 0 ? u": tiene %1 bytes y debería tener %2"_s.arg(bytes(failure.bytes), bytes(failure.needed))
                                                       : u": tiene %1 bytes y le faltan páginas de la base de datos"_s.arg(bytes(failure.bytes));
-        return cannot(u"el archivo está incompleto%1. Se cortó al copiarlo o al guardarlo: cópielo de nuevo entero."_s.arg(figures));
+        return cannot(u"el archivo está incompleto%1. Se cortó al copiarlo o al guardarlo: cópielo de nuevo entero, con los "
+                      "archivos de su mismo nombre que lo acompañen (terminados en -journal o -wal)."_s.arg(figures));
     }
-    case What::TooLarge:
-        return cannot(u"es más grande de lo que el programa puede leer: sus páginas ocupan %1 bytes, y el programa lee "
-                      "bases de datos de hasta %2. Compruebe que es el catálogo del programa, o cópielo de nuevo."_s
-                          .arg(bytes(failure.needed), bytes(db::largestCatalogue)));
+    case What::TooLarge: {
+        const QString size = failure.needed >= 0 ? u"sus páginas ocupan %1 bytes"_s.arg(bytes(failure.needed))
+                                                 : u"tiene %1 bytes"_s.arg(bytes(failure.bytes));
+        return cannot(u"es más grande de lo que el programa puede leer: %1, y el programa lee bases de datos de hasta %2. "
+                      "Compruebe que es el catálogo del programa, o cópielo de nuevo."_s
+                          .arg(size, bytes(db::largestCatalogue)));
+    }
     case What::Damaged:
         return cannot(u"el archivo está dañado. Copie de nuevo el catálogo, o pida uno sin daños a quien se lo dio."_s);
     case What::Locked: return cannot(u"otro programa tiene la base de datos bloqueada; inténtelo de nuevo."_s);
@@ -108,7 +116,8 @@ QString readNotice(const db::ReadFailure &failure)
                                        : u"el sistema no ha dejado leer el archivo: %1."_s.arg(reason));
     }
     case What::NoMemory: return cannot(u"no hay memoria suficiente para leerla. Cierre otros programas e inténtelo de nuevo."_s);
-    case What::Unreadable: return u"No se puede leer la base de datos %1."_s.arg(path);
+    case What::Unreadable:
+        return cannot(u"SQLite no ha podido leerla. Copie de nuevo el catálogo, o pida otro a quien se lo dio."_s);
     case What::SideNotAFile:
         return cannotBeside(u"junto a ella hay algo con el nombre %1 que no es un archivo (una tubería o una carpeta, "
                             "por ejemplo); con ese nombre SQLite lee %2. Quítelo de la carpeta."_s
@@ -117,12 +126,21 @@ QString readNotice(const db::ReadFailure &failure)
         return cannotBeside(u"su usuario no tiene permiso para leer %1, %2. Dé a su usuario permiso de lectura sobre "
                             "ese archivo, o pídaselo a quien administra el equipo."_s.arg(name, keptIn(name)));
     case What::SideNotSQLite:
-        return cannotBeside(u"junto a ella hay un archivo %1 que no es de SQLite, aunque SQLite lee con ese nombre %2. "
-                            "Quítelo de la carpeta."_s.arg(name, keptIn(name).replace(u"SQLite guarda"_s, u"guarda"_s)));
+        return cannotBeside(u"junto a ella hay un archivo %1 que no es de SQLite, aunque con ese nombre SQLite lee %2; de "
+                            "este no toma nada. Si es un archivo suyo, guárdelo en otra carpeta; si llegó con el catálogo, "
+                            "copie de nuevo el catálogo junto con los archivos que lo acompañan."_s
+                                .arg(name, keptIn(name).replace(u"SQLite guarda"_s, u"guarda"_s)));
     case What::SideDamaged:
         return cannotBeside(u"%1, %2, está dañado: dice que la base de datos tenía más páginas de las que guardan él y "
-                            "la base de datos. Copie de nuevo el catálogo y quite ese archivo de la carpeta."_s
+                            "la base de datos. Copie de nuevo el catálogo junto con los archivos que lo acompañan, o ábralo "
+                            "una vez con el programa que lo guardó."_s
                                 .arg(name, keptIn(name)));
+    case What::SideDiskError: {
+        const QString reason = systemReason(failure.systemError);
+        const QString which = u"%1, %2"_s.arg(name, keptIn(name));
+        return cannotBeside(reason.isEmpty() ? u"el sistema no ha dejado leer %1."_s.arg(which)
+                                             : u"el sistema no ha dejado leer %1: %2."_s.arg(which, reason));
+    }
     }
     return u"No se puede leer la base de datos %1."_s.arg(path);
 }

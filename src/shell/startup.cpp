@@ -74,15 +74,21 @@ bool startUp(AppContext &ctx)
     // A write past the file-size limit then fails and is told, instead of ending the program.
     desktop::ignoreFileSizeSignal();
 
-    const QString database = desktop::programPath(u"BaseDatos.sqlite"_s);
+    // The catalogue beside the program, by the bytes the system names it with, and no other.
+    const QByteArray database = desktop::programPathBytes(u"BaseDatos.sqlite"_s);
 
     // The catalogue is read once, whole, into the program's own copy, which the check reads: a
     // catalogue that cannot be read, or that lacks what the queries read, is refused now; later it
     // would end the program in the middle of a design.
     QString refusal;
     try {
-        ctx.cnn.open(database);
-        refusal = databaseNotice(ctx.cnn);
+        if (database.isEmpty())
+            refusal = u"No se puede leer la base de datos: el sistema no dice en qué carpeta está el programa, y el "
+                      "programa solo lee la que tiene al lado, BaseDatos.sqlite.\r\nLa aplicación no se puede ejecutar."_s;
+        else {
+            ctx.cnn.open(database);
+            refusal = databaseNotice(ctx.cnn);
+        }
     } catch (const db::ReadError &e) {
         // The system's and SQLite's own words, once, for whoever looks into it.
         std::fprintf(stderr, "%s\n", qPrintable(db::describe(e.failure())));

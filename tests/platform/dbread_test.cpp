@@ -8,6 +8,7 @@
 #include "platform/db/memorycopy.h"
 #include "platform/db/filestate.h"
 #include "platform/db/readfailure.h"
+#include "readtest.h"
 #include "scratchfiles.h"
 
 #include <QCryptographicHash>
@@ -38,80 +39,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using namespace dbfixture;
-using What = db::ReadFailure::What;
-
-constexpr qint64 second = 1'000'000'000;
-
-// What a read that failed says, as the tests compare it: the failure and the file it names.
-std::string told(const db::ReadError &e)
-{
-    return std::string(db::nameOf(e.failure().what)) + ' ' + QFileInfo(e.failure().file).fileName().toStdString();
-}
-
-// The system's clock, every file looking a day old, counting the read's waits.
-class CountingClock : public db::read::Clock
-{
-public:
-    qint64 wallNs() override { return m_system->wallNs() + 86400 * second; }
-    qint64 steadyNs() override { return m_system->steadyNs(); }
-    void sleep(qint64 ns) override
-    {
-        ++sleeps;
-        m_system->sleep(ns);
-    }
-    int sleeps = 0;
-
-private:
-    std::shared_ptr<db::read::Clock> m_system = db::read::systemClock();
-};
-
-// The values the queries read of the fixture, or what the read says.
-std::string valuesIn(const QString &path, QByteArray *digest = nullptr, const std::shared_ptr<db::read::Clock> &clock = {})
-{
-    try {
-        db::Connection conn;
-        if (clock)
-            conn.setClock(clock);
-        conn.open(path);
-        if (digest)
-            *digest = conn.openedDigest();
-        QStringList values;
-        for (db::RecordSet rs = conn.execute(u"SELECT Nombre, RA FROM Valores WHERE ID <= 3 ORDER BY ID"_s); !rs.eof();
-             rs.moveNext())
-            values << rs[u"Nombre"_s].toText() + u'=' + rs[u"RA"_s].textOrEmpty();
-        values << u"cubiertas=%1"_s.arg(conn.execute(u"SELECT sum(m) AS m FROM Descripciones_Cubiertas"_s)[u"m"_s].toText());
-        return values.join(u' ').toStdString();
-    } catch (const db::ReadError &e) {
-        return told(e);
-    }
-}
-
-const std::string asWritten = "entero=45 dos y medio=2.5 tres y medio=3.5 cubiertas=1990";
-
-// The fixture's bytes, written by SQLite.
-QByteArray fixtureBytes(const QString &more = {})
-{
-    QTemporaryDir dir;
-    const QString file = dir.filePath(u"f.sqlite"_s);
-    writeDatabase(file, QString::fromUtf8(fixtureSql) + more);
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-// Runs `work` in a child that the system ends after `seconds`: a read that waited for ever (on a
-// pipe it opened) fails the test instead of hanging it.
-ChildRun boundedInChild(const std::function<int(QByteArray &)> &work, unsigned seconds = 60)
-{
-    return runInChild([seconds] { ::alarm(seconds); }, work);
-}
-
-QByteArray sha1Of(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
-}
+using namespace readtest;
 
 // The fixture's page `page` (from 1) overwritten with zeros, as a disk fault or a copy cut short
 // leaves one.
@@ -186,7 +114,7 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
         ASSERT_TRUE(run.exited) << "the read did not end";
         EXPECT_EQ(run.told.toStdString(), expected);
     }
-    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(folderChanges(before, folderState(dir.path())), "");
     // What lies past the pages the header gives is not read: a hole of a gigabyte after them, or
     // other bytes.
     for (const QByteArray &after : {QByteArray(), QByteArray("más bytes").repeated(1000)}) {
@@ -201,18 +129,6 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
         EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
         EXPECT_EQ(digest, QCryptographicHash::hash(whole, QCryptographicHash::Sha1));
     }
-}
-
-// What the read says of a file, with its figures.
-db::ReadFailure failureOf(const QString &path)
-{
-    try {
-        db::Connection conn;
-        conn.open(path);
-    } catch (const db::ReadError &e) {
-        return e.failure();
-    }
-    return db::ReadFailure(What::Unreadable, u"(se ha leído)"_s);
 }
 
 // A header that counts more pages than SQLite can hold at once, in a file that long (sparse): told
@@ -238,44 +154,6 @@ TEST(DatabaseOpen, ACatalogueLargerThanTheProgramCanHoldIsToldWithItsSize)
     EXPECT_EQ(failure.needed, pages * pageSize);
     EXPECT_GT(failure.needed, db::largestCatalogue);
 }
-
-// The fixture, changed by `more`, in a folder of its own; both open to others: a test may read it as
-// another user.
-class OpenFolderTest : public ::testing::Test
-{
-protected:
-    void writeFixture(const QString &more)
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
-        path = dir.filePath(u"BaseDatos.sqlite"_s);
-        writeDatabase(path, QString::fromUtf8(fixtureSql) + more);
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOther);
-    }
-    void setFolderWritable(bool writable)
-    {
-        QFile::Permissions p = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-        if (writable)
-            p |= QFile::WriteOwner;
-        QFile::setPermissions(dir.path(), p);
-    }
-    // What reading the catalogue as an ordinary user says; nothing when the test cannot be one.
-    static std::optional<std::string> asUser(const QString &file)
-    {
-        const ChildRun run = asOrdinaryUser([&file](QByteArray &out) {
-            ::alarm(60);
-            out = QByteArray::fromStdString(valuesIn(file));
-            return 0;
-        });
-        if (run.exited && run.status == 125)
-            return std::nullopt;
-        EXPECT_TRUE(run.exited && run.status == 0) << run.status;
-        return run.told.toStdString();
-    }
-
-    QTemporaryDir dir;
-    QString path;
-};
 
 // A catalogue in SQLite's WAL journal mode: SQLite reads it through a -wal and a -shm file beside
 // it, which it makes even to read.
@@ -389,7 +267,7 @@ TEST_F(DatabaseWal, AWritableFolderKeepsNoFileOfSQLitesOwn)
     ASSERT_TRUE(QFile::exists(shm()));
     const auto left = folderState(dir.path());
     EXPECT_EQ(countRows(path), "12");
-    EXPECT_EQ(folderState(dir.path()), left);
+    EXPECT_EQ(folderChanges(left, folderState(dir.path())), "");
 }
 
 // In a folder the program may not write in (a program folder under the system's, a read-only
@@ -530,7 +408,7 @@ TEST_F(DatabaseRead, DamageIsToldAtTheOpenWhateverBlindsTheCheck)
             zeroPage(path, rootPage(path, c.zeroed));
         const auto before = folderState(dir.path());
         EXPECT_EQ(valuesIn(path), c.expected);
-        EXPECT_EQ(folderState(dir.path()), before);
+        EXPECT_EQ(folderChanges(before, folderState(dir.path())), "");
     }
 }
 
@@ -548,14 +426,14 @@ TEST_F(DatabaseRead, AHalfSavedChangeReadsAsTheFileWasBeforeIt)
     QByteArray digest;
     EXPECT_EQ(valuesIn(path, &digest), asWritten);
     EXPECT_EQ(digest, whole);
-    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(folderChanges(before, folderState(dir.path())), "");
 
     setFolderWritable(false);
     const auto readOnly = folderState(dir.path());
     if (const auto user = asUser(path)) {
         EXPECT_EQ(*user, asWritten);
     }
-    EXPECT_EQ(folderState(dir.path()), readOnly);
+    EXPECT_EQ(folderChanges(readOnly, folderState(dir.path())), "");
     setFolderWritable(true);
 
     // The undo says the catalogue had a million pages before the change.
@@ -568,92 +446,8 @@ TEST_F(DatabaseRead, AHalfSavedChangeReadsAsTheFileWasBeforeIt)
     sqlite3_memory_highwater(1);
     EXPECT_EQ(valuesIn(path), "SideDamaged BaseDatos.sqlite-journal");
     EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
-    EXPECT_EQ(folderState(dir.path()), claimed);
+    EXPECT_EQ(folderChanges(claimed, folderState(dir.path())), "");
 }
-
-// A VFS over the system's that ends the process the moment a commit has written page 1 of the
-// database, as a crash, a kill or a power cut may: the header then counts the pages of the change,
-// the file does not hold them yet, and -journal holds what undoes it.
-namespace endAtPageOne {
-
-struct File
-{
-    sqlite3_file base;
-    sqlite3_file *system; // the system's file, in the bytes after this
-    bool database;
-};
-
-sqlite3_vfs *systemVfs = nullptr;
-bool armed = false;
-
-sqlite3_file *real(sqlite3_file *f)
-{
-    return reinterpret_cast<File *>(f)->system;
-}
-
-int write(sqlite3_file *f, const void *in, int amount, sqlite3_int64 offset)
-{
-    const int rc = real(f)->pMethods->xWrite(real(f), in, amount, offset);
-    if (armed && offset == 0 && reinterpret_cast<File *>(f)->database)
-        ::_exit(42);
-    return rc;
-}
-
-const sqlite3_io_methods methods = {
-    1,
-    [](sqlite3_file *f) { return real(f)->pMethods->xClose(real(f)); },
-    [](sqlite3_file *f, void *out, int amount, sqlite3_int64 offset) { return real(f)->pMethods->xRead(real(f), out, amount, offset); },
-    write,
-    [](sqlite3_file *f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
-    [](sqlite3_file *f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
-    [](sqlite3_file *f, sqlite3_int64 *size) { return real(f)->pMethods->xFileSize(real(f), size); },
-    [](sqlite3_file *f, int level) { return real(f)->pMethods->xLock(real(f), level); },
-    [](sqlite3_file *f, int level) { return real(f)->pMethods->xUnlock(real(f), level); },
-    [](sqlite3_file *f, int *reserved) { return real(f)->pMethods->xCheckReservedLock(real(f), reserved); },
-    [](sqlite3_file *f, int op, void *arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
-    [](sqlite3_file *f) { return real(f)->pMethods->xSectorSize(real(f)); },
-    [](sqlite3_file *f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-};
-
-int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
-{
-    auto *file = reinterpret_cast<File *>(f);
-    file->system = reinterpret_cast<sqlite3_file *>(file + 1);
-    file->database = flags & SQLITE_OPEN_MAIN_DB;
-    const int rc = systemVfs->xOpen(systemVfs, name, file->system, flags, outFlags);
-    f->pMethods = rc == SQLITE_OK && file->system->pMethods ? &methods : nullptr;
-    return rc;
-}
-
-// Runs `sql` in a transaction on the file at `path`, then commits it through the VFS above: the
-// process ends with status 42 in the middle of the commit.
-int changeAndEnd(const QString &path, const char *sql)
-{
-    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
-    systemVfs = sqlite3_vfs_find(nullptr);
-    vfs.zName = "hasta-la-pagina-1";
-    vfs.szOsFile = int(sizeof(File)) + systemVfs->szOsFile;
-    vfs.xOpen = open;
-    vfs.pNext = nullptr;
-    sqlite3_vfs_register(&vfs, 0);
-    sqlite3 *writer = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, vfs.zName) != SQLITE_OK)
-        return 1;
-    if (sqlite3_exec(writer, QByteArray(QByteArray("PRAGMA journal_mode=DELETE; BEGIN; ") + sql).constData(), nullptr, nullptr, nullptr)
-        != SQLITE_OK)
-        return 2;
-    armed = true;
-    sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
-    return 3; // the commit did not write page 1
-}
-
-} // namespace endAtPageOne
 
 // A writer in rollback-journal mode ended the moment its commit of a change that makes the
 // catalogue longer had written page 1: the file reads as it was before the change, as SQLite
@@ -662,26 +456,15 @@ TEST_F(DatabaseRead, ACommitEndedAfterItsFirstPageReadsAsTheFileWasBeforeIt)
 {
     const QByteArray whole = sha1Of(path);
     const qint64 sizeBefore = QFileInfo(path).size();
-    const ChildRun run = runInChild([] {}, [this](QByteArray &) {
-        return endAtPageOne::changeAndEnd(path, "UPDATE Valores SET RA = 99; CREATE TABLE Relleno AS WITH RECURSIVE "
+    ASSERT_TRUE(endInCommit::changeAndEnd(path, "UPDATE Valores SET RA = 99; CREATE TABLE Relleno AS WITH RECURSIVE "
                                                 "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                                                "SELECT i, printf('%.100d', i) AS t FROM n;");
-    });
-    ASSERT_TRUE(run.exited && run.status == 42) << run.status;
+                                                "SELECT i, printf('%.100d', i) AS t FROM n;",
+                                          {.databaseWrites = 1}));
     // The header counts pages the file does not hold; -journal undoes the change.
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray header = file.read(100);
-    file.close();
-    const auto number = [&header](int at, int bytes) {
-        qint64 n = 0;
-        for (int i = 0; i < bytes; ++i)
-            n = n << 8 | quint8(header[at + i]);
-        return n;
-    };
+    const QByteArray header = headerOf(path);
     ASSERT_EQ(QFileInfo(path).size(), sizeBefore);
     ASSERT_EQ(header.mid(24, 4), header.mid(92, 4)) << "a page count SQLite trusts";
-    ASSERT_GT(number(28, 4) * number(16, 2), sizeBefore);
+    ASSERT_GT(number32(header, 28) * (quint8(header[16]) << 8 | quint8(header[17])), sizeBefore);
     ASSERT_GT(QFileInfo(path + u"-journal"_s).size(), 0);
     ASSERT_NE(sha1Of(path), whole);
 
@@ -689,7 +472,7 @@ TEST_F(DatabaseRead, ACommitEndedAfterItsFirstPageReadsAsTheFileWasBeforeIt)
     QByteArray digest;
     EXPECT_EQ(valuesIn(path, &digest), asWritten);
     EXPECT_EQ(digest, whole);
-    EXPECT_EQ(folderState(dir.path()), before);
+    EXPECT_EQ(folderChanges(before, folderState(dir.path())), "");
 }
 
 // A file the user may not read, or that lies in a folder the user may not enter, is told as such,
@@ -791,7 +574,7 @@ TEST_F(DatabaseRead, SideFilesThatCannotBeReadAreToldEachAsItIs)
             said = run.told.toStdString();
         }
         EXPECT_EQ(*said, c.expected);
-        EXPECT_EQ(folderState(dir.path()), before);
+        EXPECT_EQ(folderChanges(before, folderState(dir.path())), "");
     }
 }
 

@@ -1,4 +1,5 @@
 // The desktop layer: the program folder and the hooks that tests observe.
+#include "databasefile.h"
 #include "platform/desktop/desktop.h"
 
 #include <QApplication>
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +88,41 @@ TEST_F(DesktopTest, ProgramPathsTakeEitherSeparator)
     desktop::setProgramFolder({});
     EXPECT_EQ(desktop::programPath(u"BaseDatos.sqlite"_s),
               QDir(QCoreApplication::applicationDirPath()).filePath(u"BaseDatos.sqlite"_s));
+}
+
+// A program folder whose name is not UTF-8 (byte E1, «á» in Latin-1, as a folder of an old Windows
+// disk has it), which a QString cannot hold: the program's files are reached there all the same,
+// its catalogue by the bytes of its path, and the user sees the name with that byte written by its
+// code. The program's own folder is found by the system's bytes.
+TEST_F(DesktopTest, AProgramFolderWhoseNameIsNotUtf8IsReachedAndShown)
+{
+    EXPECT_EQ(desktop::programFolderBytes(), QFile::encodeName(QCoreApplication::applicationDirPath()));
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QByteArray folder = QFile::encodeName(root.path()) + "/Arcilex\xE1";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    struct Remove
+    {
+        QByteArray folder;
+        ~Remove() { removeTree(folder); }
+    } remove{folder};
+    ASSERT_EQ(::mkdir(QByteArray(folder + "/Imagenes").constData(), 0755), 0);
+    const int picture = ::open(QByteArray(folder + "/Imagenes/LH.jpg").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(picture, 0);
+    ASSERT_EQ(::write(picture, "jpg", 3), 3);
+    ::close(picture);
+
+    desktop::setProgramFolderBytes(folder);
+    EXPECT_EQ(desktop::programFolderBytes(), folder);
+    EXPECT_EQ(desktop::programPathBytes(u"Imagenes\\LH.jpg"_s), folder + "/Imagenes/LH.jpg");
+    EXPECT_EQ(desktop::programFolderShown(), root.path() + u"/Arcilex[E1]"_s);
+    QFile file(desktop::programPath(u"Imagenes/LH.jpg"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_EQ(file.readAll(), "jpg");
+    EXPECT_EQ(QDir(desktop::programPath(u"Imagenes"_s)).entryList(QDir::Files), QStringList{u"LH.jpg"_s});
+    desktop::setProgramFolder(root.path());
+    EXPECT_EQ(desktop::programFolder(), root.path());
+    EXPECT_EQ(desktop::programFolderShown(), root.path());
 }
 
 TEST_F(DesktopTest, BeepsAreCountedAndGoToTheHook)

@@ -72,22 +72,30 @@ QByteArray withIndexesZeroed(const QByteArray &catalogue, const QStringList &tab
     return bytes;
 }
 
-// One start of the program on `programFolder`, in a process of its own (startonce) whose temporary
-// folder is `temporary`; as an ordinary user where asked. Its exit status (0 started, 1 refused, 125
-// when the test cannot be another user) and what it wrote on the standard error.
-ChildRun startOnce(const QString &programFolder, const QString &temporary, bool asAnotherUser = false)
+// One start of the program (startonce) in a process of its own.
+struct Start
 {
-    const QByteArray folderArgument = QFile::encodeName(programFolder);
-    const QByteArray temporaryFolder = QFile::encodeName(temporary);
+    QByteArray programFolder;  // its bytes; empty: the program's own folder, as the program finds it
+    QByteArray temporary;      // the temporary folder (TMPDIR)
+    QByteArray runtime;        // the runtime folder a desktop session gives its user (XDG_RUNTIME_DIR); empty: none
+    QByteArray program = ARCILEX_TEST_STARTONCE;
+    QByteArray workingFolder;  // empty: the test's
+    bool asAnotherUser = false;
+};
+
+// Its exit status (0 started, 1 refused, 125 when the test cannot be another user) and what it
+// wrote on the standard error.
+ChildRun startOnce(const Start &start)
+{
     // Another user may not reach the build folder (under a home folder or a private temporary one):
     // it runs a copy of the program from a folder open to all.
-    QByteArray program = ARCILEX_TEST_STARTONCE;
+    QByteArray program = start.program;
     QTemporaryDir reachable;
-    if (asAnotherUser) {
+    if (start.asAnotherUser) {
         const QString copy = QDir(reachable.path()).filePath(u"startonce"_s);
         const QFile::Permissions runnable =
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
-        if (!reachable.isValid() || !QFile::copy(QString::fromLocal8Bit(ARCILEX_TEST_STARTONCE), copy)
+        if (!reachable.isValid() || !QFile::copy(QFile::decodeName(start.program), copy)
             || !QFile::setPermissions(reachable.path(), runnable) || !QFile::setPermissions(copy, runnable))
             return ChildRun{true, 126, "no se pudo copiar el programa de prueba"};
         program = QFile::encodeName(copy);
@@ -101,8 +109,17 @@ ChildRun startOnce(const QString &programFolder, const QString &temporary, bool 
             ::dup2(pipe[1], STDERR_FILENO);
             ::close(pipe[0]);
             ::close(pipe[1]);
-            ::setenv("TMPDIR", temporaryFolder.constData(), 1);
-            ::execl(program.constData(), program.constData(), folderArgument.constData(), nullptr);
+            ::setenv("TMPDIR", start.temporary.constData(), 1);
+            if (start.runtime.isEmpty())
+                ::unsetenv("XDG_RUNTIME_DIR");
+            else
+                ::setenv("XDG_RUNTIME_DIR", start.runtime.constData(), 1);
+            if (!start.workingFolder.isEmpty() && ::chdir(start.workingFolder.constData()) != 0)
+                ::_exit(127);
+            if (start.programFolder.isEmpty())
+                ::execl(program.constData(), program.constData(), nullptr);
+            else
+                ::execl(program.constData(), program.constData(), start.programFolder.constData(), nullptr);
             ::_exit(127);
         }
         ::close(pipe[1]);
@@ -115,9 +132,36 @@ ChildRun startOnce(const QString &programFolder, const QString &temporary, bool 
             return 126;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     };
-    return asAnotherUser ? asOrdinaryUser(run) : runInChild([] {}, run);
+    return start.asAnotherUser ? asOrdinaryUser(run) : runInChild([] {}, run);
 }
 
+// A start on `programFolder`, with `temporary` as its temporary folder and `runtime` as its runtime
+// folder.
+Start startOn(const QString &programFolder, const QString &temporary, const QString &runtime = {})
+{
+    Start start;
+    start.programFolder = QFile::encodeName(programFolder);
+    start.temporary = QFile::encodeName(temporary);
+    start.runtime = QFile::encodeName(runtime);
+    return start;
+}
+
+ChildRun startOnce(const QString &programFolder, const QString &temporary)
+{
+    return startOnce(startOn(programFolder, temporary));
+}
+
+// The file at `from` copied to the path `to`, given by its bytes.
+void copyTo(const QString &from, const QByteArray &to, mode_t mode = 0644)
+{
+    QFile in(from);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << from.toStdString();
+    const QByteArray bytes = in.readAll();
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    ASSERT_GE(out, 0) << to.toStdString();
+    ASSERT_EQ(::write(out, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+    ::close(out);
+}
 
 TEST_F(StartUp, WithoutTheDatabaseOnlyTheNoticeShowsAndTheProgramEnds)
 {
@@ -190,14 +234,22 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
     EXPECT_EQ(f.PasoActual, 20);
 }
 
-// The program deletes, moves and changes nothing in the temporary folder, whatever its folders are
-// named and however old they are: after a start, a refused start and a start as another user, each
-// folder and what it holds is kept byte for byte, with its times.
-TEST_F(StartUp, LeavesEveryFolderInTheTemporaryFolderAsItWas)
+// The program writes, deletes, moves and changes nothing in the temporary folder, whatever its
+// folders are named and however old they are: after a start, a refused start and a start as another
+// user, the folder and all it holds is kept byte for byte, with its times. Every folder there is
+// open to all, so another user could delete it. The catalogue started on has pages of 512 bytes,
+// and asks SQLite for a cache of one: the start-up check's sorts of its thousands of facades would
+// spill into files of SQLite's in the temporary folder, were they not kept in memory. (The
+// runtime folder a desktop session gives its user is set: without one, Qt makes its own in the
+// temporary folder.)
+TEST_F(StartUp, LeavesTheTemporaryFolderAsItWas)
 {
     QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
-    QFile::setPermissions(temporary.path(), QFile::permissions(temporary.path()) | QFile::ReadOther | QFile::ExeOther);
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                   | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                   | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(temporary.path(), all));
     QFile catalogue(desktop::programPath(u"BaseDatos.sqlite"_s));
     ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
     const QByteArray sample = catalogue.readAll();
@@ -219,19 +271,28 @@ TEST_F(StartUp, LeavesEveryFolderInTheTemporaryFolderAsItWas)
         QFile f(kept.filePath(name + u'/' + file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
         f.close();
+        ASSERT_TRUE(QFile::setPermissions(f.fileName(), all & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
+        ASSERT_TRUE(QFile::setPermissions(kept.filePath(name), all));
         // The note was edited a minute before; every folder was last changed an hour before.
         age(f.fileName(), name == u"Arcilex-notas1"_s ? now - 60 : now - 3600);
         age(kept.filePath(name), now - 3600);
     }
-    const auto state = [&] {
-        std::map<QString, std::map<QString, QByteArray>> all;
-        for (const auto &[name, file, bytes] : users)
-            all[name] = folderState(kept.filePath(name));
-        return all;
-    };
-    const auto before = state();
+    age(temporary.path(), now - 3600);
+    const auto before = folderState(temporary.path());
 
-    // A start, one refused (a catalogue that is not one), and one as another user.
+    // The sample, with 8,000 facades more (each a copy of one, under a code and a main leaf of its
+    // own), in pages of 512 bytes and with a cache of one page.
+    QFile::setPermissions(catalogue.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+    writeDatabase(catalogue.fileName(),
+                  u"PRAGMA page_size = 512; VACUUM; PRAGMA default_cache_size = 1; CREATE TEMP TABLE base AS SELECT * FROM "
+                  "Descripciones_Fachadas; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8000 / "
+                  "(SELECT count(*) FROM base)) INSERT INTO Descripciones_Fachadas SELECT b.ID + 1000 * n.i, "
+                  "b.Codigo_solucion_tipo, b.Hoja_Principal || ' ' || n.i, b.Hoja_Secundaria, b.temp, b.Codigo_subtipos "
+                  "|| '-' || n.i, b.Masa_Completa_Minima, b.Masa_Completa_Media, b.RA_completa_Minima, "
+                  "b.RA_completa_Media, b.Masa_Hoja_Principal_Minima, b.Masa_Hoja_Principal_Media FROM n, base b;"_s);
+
+    // A start, one refused (a catalogue that is not one), and one as another user, each with a
+    // runtime folder of its user's own.
     QTemporaryDir refusedFolder;
     ASSERT_TRUE(refusedFolder.isValid());
     ASSERT_NO_FATAL_FAILURE(addEmptyPictureFolder(refusedFolder.path()));
@@ -242,18 +303,68 @@ TEST_F(StartUp, LeavesEveryFolderInTheTemporaryFolderAsItWas)
     for (const QString &path : {folder(), QDir(folder()).filePath(u"Imagenes"_s)})
         QFile::setPermissions(path, openToAll);
     QFile::setPermissions(catalogue.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;
+    ASSERT_TRUE(runtime.isValid() && otherRuntime.isValid());
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(otherRuntime.path()).constData(), 65534, 65534), 0); // asOrdinaryUser's nobody
+    }
 
-    const ChildRun started = startOnce(folder(), temporary.path());
+    const ChildRun started = startOnce(startOn(folder(), temporary.path(), runtime.path()));
     EXPECT_EQ(started.status, 0) << started.told.toStdString();
-    EXPECT_EQ(state(), before) << "after a start";
-    const ChildRun refused = startOnce(refusedFolder.path(), temporary.path());
+    EXPECT_EQ(folderChanges(before, folderState(temporary.path())), "") << "after a start";
+    const ChildRun refused = startOnce(startOn(refusedFolder.path(), temporary.path(), runtime.path()));
     EXPECT_EQ(refused.status, 1) << refused.told.toStdString();
-    EXPECT_EQ(state(), before) << "after a refused start";
-    const ChildRun other = startOnce(folder(), temporary.path(), true);
+    EXPECT_EQ(folderChanges(before, folderState(temporary.path())), "") << "after a refused start";
+    Start asOther = startOn(folder(), temporary.path(), otherRuntime.path());
+    asOther.asAnotherUser = true;
+    const ChildRun other = startOnce(asOther);
     if (other.status == 125)
         GTEST_SKIP() << "the test cannot run as another user";
     EXPECT_EQ(other.status, 0) << other.told.toStdString();
-    EXPECT_EQ(state(), before) << "after a start as another user";
+    EXPECT_EQ(folderChanges(before, folderState(temporary.path())), "") << "after a start as another user";
+}
+
+// Installed in a folder whose name is not UTF-8 (byte E1, «á» in Latin-1, as a folder of an old
+// Windows disk or a USB stick has it), the program finds its folder by the system's bytes and reads
+// the catalogue beside it, wherever it is started from; never the file of that name in the folder
+// it was started from. Without a catalogue beside it, it says so, naming the file with that byte
+// written by its code.
+TEST_F(StartUp, TheCatalogueIsTheOneBesideTheProgramWhateverItsFolderIsNamed)
+{
+    QTemporaryDir root;
+    QTemporaryDir temporary;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(root.isValid() && temporary.isValid() && runtime.isValid());
+    const QByteArray program = QFile::encodeName(root.path()) + "/Arcilex\xE1";
+    ASSERT_EQ(::mkdir(program.constData(), 0755), 0);
+    struct Remove
+    {
+        QByteArray folder;
+        ~Remove() { removeTree(folder); }
+    } remove{program};
+    ASSERT_NO_FATAL_FAILURE(copyTo(QString::fromLocal8Bit(ARCILEX_TEST_STARTONCE), program + "/startonce", 0755));
+    ASSERT_NO_FATAL_FAILURE(copyTo(desktop::programPath(u"BaseDatos.sqlite"_s), program + "/BaseDatos.sqlite"));
+    const QString elsewhere = root.filePath(u"otra"_s);
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile other(QDir(elsewhere).filePath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("Esto no es una base de datos.\n") > 0);
+    other.close();
+
+    Start start = startOn({}, temporary.path(), runtime.path());
+    start.program = program + "/startonce";
+    start.workingFolder = QFile::encodeName(elsewhere);
+    const ChildRun beside = startOnce(start);
+    EXPECT_EQ(beside.status, 0) << beside.told.toStdString();
+
+    // None beside it; the sample where it is started from.
+    ASSERT_EQ(::unlink(QByteArray(program + "/BaseDatos.sqlite").constData()), 0);
+    ASSERT_TRUE(QFile::remove(other.fileName()));
+    ASSERT_TRUE(QFile::copy(desktop::programPath(u"BaseDatos.sqlite"_s), other.fileName()));
+    const ChildRun none = startOnce(start);
+    EXPECT_EQ(none.status, 1) << none.told.toStdString();
+    EXPECT_TRUE(none.told.contains(QByteArray("Missing: " + QFile::encodeName(root.path()) + "/Arcilex[E1]/BaseDatos.sqlite\n")))
+        << none.told.toStdString();
 }
 
 // A refused start tells its reason on the standard error once, with the system's and SQLite's
@@ -276,7 +387,7 @@ TEST_F(StartUp, ARefusedStartTellsItsReasonOnTheStandardErrorOnce)
     const auto told = std::count_if(lines.begin(), lines.end(), [](const QByteArray &line) { return line.contains("CutShort"); });
     EXPECT_EQ(told, 1) << refused.told.toStdString();
     EXPECT_TRUE(refused.told.contains(QByteArray("CutShort: " + QFile::encodeName(catalogue.fileName()) + "; 40960 bytes, "
-                                                 + QByteArray::number(sample.size()) + " needed\n")))
+                                                 + QByteArray::number(sample.size()) + " needed; database disk image is malformed\n")))
         << refused.told.toStdString();
 }
 
@@ -340,7 +451,7 @@ TEST_F(StartUp, ADamagedDatabaseIsToldInSpanish)
     const std::tuple<const char *, QByteArray, QString> cases[] = {
         {"cut short", sample.left(40960),
          u"el archivo está incompleto: tiene 40.960 bytes y debería tener %1. Se cortó al copiarlo o al guardarlo: "
-         "cópielo de nuevo entero."_s.arg(QString::number(sample.size()).insert(QString::number(sample.size()).size() - 3, u'.'))},
+         "cópielo de nuevo entero, con los archivos de su mismo nombre que lo acompañen (terminados en -journal o -wal)."_s.arg(QString::number(sample.size()).insert(QString::number(sample.size()).size() - 3, u'.'))},
         {"pages overwritten", overwritten, damaged},
         // Read by no query until the roof and the slab steps.
         {"the root pages of a maker's indexes zeroed",
@@ -487,7 +598,7 @@ TEST_F(StartUp, AHalfSavedCatalogueStartsAsItWasBeforeTheChange)
               0);
     modal.reply(u"yes"_s);
     EXPECT_TRUE(ui::user::close(*ctx->form1).isEmpty());
-    EXPECT_EQ(folderState(folder()), before);
+    EXPECT_EQ(folderChanges(before, folderState(folder())), "");
 }
 
 // A catalogue the user may not read, or that lies in a folder the user may not enter, is told as

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <ftw.h>
 #include <sys/stat.h>
 
 #include <utility>
@@ -145,9 +147,9 @@ std::map<QString, QByteArray> folderState(const QString &folder)
         struct stat st = {};
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
             return QByteArray("ninguno");
-        return QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec)) + ' '
-               + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec)) + ' '
-               + QByteArray::number(uint(st.st_mode), 8) + ' ' + QByteArray::number(uint(st.st_uid));
+        return "modified " + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec))
+               + ", changed " + QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec))
+               + ", mode " + QByteArray::number(uint(st.st_mode), 8) + ", owner " + QByteArray::number(uint(st.st_uid));
     };
     std::map<QString, QByteArray> state;
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden)) {
@@ -157,11 +159,42 @@ std::map<QString, QByteArray> folderState(const QString &folder)
             continue;
         }
         QFile f(file.filePath());
-        const QByteArray bytes = file.isFile() && !file.isSymLink() && f.open(QIODevice::ReadOnly) ? f.readAll()
-                                 : file.isSymLink()                                                ? file.symLinkTarget().toUtf8()
-                                                                                                   : QByteArray("otro");
-        state[file.fileName()] = bytes + "\n@" + times(file.filePath());
+        QByteArray content;
+        if (file.isSymLink())
+            content = "link to " + QFile::encodeName(file.symLinkTarget());
+        else if (file.isFile() && f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            content = QByteArray::number(bytes.size()) + " bytes, SHA-1 "
+                      + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+        } else
+            content = "not a file";
+        state[file.fileName()] = content + "; " + times(file.filePath());
     }
     state[QStringLiteral(".")] = times(folder);
     return state;
+}
+
+void removeTree(const QByteArray &path)
+{
+    ::nftw(
+        path.constData(), [](const char *name, const struct stat *, int, struct FTW *) { return ::remove(name); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+std::string folderChanges(const std::map<QString, QByteArray> &before, const std::map<QString, QByteArray> &after)
+{
+    std::string changes;
+    for (const auto &[name, was] : before) {
+        const auto now = after.find(name);
+        if (now == after.end())
+            changes += "gone: " + name.toStdString() + " (" + was.toStdString() + ")\n";
+        else if (now->second != was)
+            changes += "changed: " + name.toStdString() + "\n  before: " + was.toStdString() + "\n  after:  "
+                       + now->second.toStdString() + "\n";
+    }
+    for (const auto &[name, is] : after) {
+        if (!before.count(name))
+            changes += "made: " + name.toStdString() + " (" + is.toStdString() + ")\n";
+    }
+    return changes;
 }

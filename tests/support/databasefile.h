@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <map>
+#include <string>
 
 // Runs the SQL statements on the database file, creating it when it does not exist; a statement
 // that fails fails the test with SQLite's message.
@@ -36,6 +37,14 @@ QString eightClassStatements();
 // the test.
 void leaveAHalfSavedChange(const QString &path, const char *sql);
 
-// A folder's files and those of the folders in it, each with its bytes and times, and the folders'
-// own times: what a read that writes nothing leaves as it was.
+// A folder's files and those of the folders in it, each with its size, the digest of its bytes and
+// its times, and the folders' own times: what a read that writes nothing leaves as it was.
 std::map<QString, QByteArray> folderState(const QString &folder);
+
+// Removes the folder at `path` (its bytes) and all it holds, names that are not UTF-8 too, which
+// QTemporaryDir cannot remove.
+void removeTree(const QByteArray &path);
+
+// What differs between two states of a folder, a line an entry: one made, one gone, one changed
+// with its state before and after. Empty when they are the same.
+std::string folderChanges(const std::map<QString, QByteArray> &before, const std::map<QString, QByteArray> &after);

@@ -1,6 +1,6 @@
-// startonce FOLDER: one start of the program on the program folder FOLDER, as a user starts it, in
-// a process of its own: every notice is answered at once. Ends with 0 when the program started,
-// 1 when it refused to.
+// startonce [FOLDER]: one start of the program on the program folder FOLDER (its bytes), or on its
+// own folder as the program finds it, as a user starts it, in a process of its own: every notice is
+// answered at once. Ends with 0 when the program started, 1 when it refused to.
 #include "clockahead.h"
 #include "platform/desktop/desktop.h"
 #include "platform/ui/useractions.h"
@@ -13,8 +13,8 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: startonce CARPETA\n");
+    if (argc > 2) {
+        std::fprintf(stderr, "uso: startonce [CARPETA]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -23,7 +23,8 @@ int main(int argc, char **argv)
     ClockAhead::setAsDefault();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Arcilex"));
-    desktop::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    if (argc == 2)
+        desktop::setProgramFolderBytes(argv[1]);
     desktop::setBeepHook([] {});
     desktop::setOpenHook([](const QString &) { return true; });
     ui::user::ModalScript notices; // answers none: each notice closes as it opens

@@ -633,6 +633,11 @@ Connection::~Connection()
 
 void Connection::open(const QString &path)
 {
+    open(QFile::encodeName(path));
+}
+
+void Connection::open(const QByteArray &path)
+{
     close();
     read::Rules rules;
     rules.waitNs = qint64(m_busyTimeout) * 1'000'000;
@@ -640,7 +645,7 @@ void Connection::open(const QString &path)
     // Nothing writes to the copy.
     sqlite3_exec(image.db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
     m_db = image.db;
-    m_path = path;
+    m_path = QFile::decodeName(path);
     m_digest = image.digest;
 }
 

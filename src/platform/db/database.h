@@ -132,6 +132,10 @@ public:
     // large or damaged, locked or written by another program for longer than the wait below)
     // raises ReadError (readfailure.h), for the caller to word.
     void open(const QString &path);
+    // The same, the file named by its bytes as the system names it: a name that is not UTF-8 (a
+    // folder named on an old Windows disk) reaches the file only so. Failures name it as
+    // shownPath (readfailure.h) does.
+    void open(const QByteArray &path);
     void close();
     bool isOpen() const { return m_db != nullptr; }
     QString path() const { return m_path; }

@@ -1,7 +1,5 @@
 #include "platform/db/filestate.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,10 +8,10 @@
 
 namespace db::read {
 
-Stamp stampOf(const QString &path)
+Stamp stampOf(const QByteArray &path)
 {
     struct stat st = {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(path.constData(), &st) != 0)
         return {};
     return {true,
             st.st_dev,
@@ -28,9 +26,9 @@ qint64 FileState::lastChange() const
     return std::max({file.changed, journal.changed, wal.changed});
 }
 
-FileState stateOf(const QString &path)
+FileState stateOf(const QByteArray &path)
 {
-    return {stampOf(path), stampOf(QString(path).append(journalSuffix)), stampOf(QString(path).append(walSuffix))};
+    return {stampOf(path), stampOf(withSuffix(path, journalSuffix)), stampOf(withSuffix(path, walSuffix))};
 }
 
 namespace {

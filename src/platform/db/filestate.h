@@ -4,8 +4,8 @@
 // from another, and when it last changed. Another program that copies over the file takes no lock;
 // only these tell that it wrote.
 
-#include <QString>
-#include <QStringView>
+#include <QByteArray>
+#include <QLatin1StringView>
 
 #include <sys/types.h>
 
@@ -24,12 +24,17 @@ struct Stamp
     bool operator==(const Stamp &) const = default;
 };
 
-Stamp stampOf(const QString &path);
+// `path` as the system names it: its bytes.
+Stamp stampOf(const QByteArray &path);
 
 // The names of SQLite's files beside a database: its name and these.
-inline constexpr QStringView journalSuffix = u"-journal"; // how to undo a change left half-saved
-inline constexpr QStringView walSuffix = u"-wal";         // changes not yet written into the file
-inline constexpr QStringView shmSuffix = u"-shm";         // the index of -wal
+inline constexpr QLatin1StringView journalSuffix{"-journal"}; // how to undo a change left half-saved
+inline constexpr QLatin1StringView walSuffix{"-wal"};         // changes not yet written into the file
+
+inline QByteArray withSuffix(const QByteArray &path, QLatin1StringView suffix)
+{
+    return path + QByteArrayView(suffix.data(), suffix.size());
+}
 
 // The file with the side files SQLite reads beside it: -journal (a change left half-saved) and
 // -wal (changes waiting). -shm is left out: readers of a file in WAL mode write it all the time.
@@ -43,7 +48,7 @@ struct FileState
     qint64 lastChange() const;
 };
 
-FileState stateOf(const QString &path);
+FileState stateOf(const QByteArray &path);
 
 // The time a read is judged by. Tests drive one of their own.
 class Clock

@@ -7,14 +7,14 @@
 #include <sqlite3.h>
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -43,9 +43,8 @@ struct Bytes
 
 // What the file is before SQLite opens it: a regular file the user may read, with SQLite's
 // header. Its first 100 bytes.
-QByteArray look(const QString &shown, const QString &file)
+QByteArray look(const QString &shown, const QByteArray &name)
 {
-    const QByteArray name = QFile::encodeName(file);
     struct stat st = {};
     if (::stat(name.constData(), &st) != 0) {
         if (errno == EACCES)
@@ -72,20 +71,24 @@ QByteArray look(const QString &shown, const QString &file)
     ::close(fd);
     if (got < 0)
         fail(What::DiskError, shown, error);
-    const quint32 pageField = quint32(quint8(header[16])) << 8 | quint8(header[17]);
-    const qint64 pageSize = pageField == 1 ? 65536 : pageField;
-    if (got < header.size() || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)) || pageSize < 512
-        || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
+    if (got < header.size() || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)) || pageSizeOf(header.constData()) == 0)
         fail(What::NotADatabase, shown);
     return header;
 }
 
-// Why SQLite could not go on, the failure SQLite could not tell first.
+// Why SQLite could not go on, the failure SQLite could not tell first; SQLite's words with it.
 [[noreturn]] void sqliteFailure(const PrivateVfs &vfs, sqlite3 *db, int code, const QString &shown)
 {
-    if (vfs.failure())
-        throw ReadError(*vfs.failure());
     const QString words = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    if (vfs.failure()) {
+        ReadFailure failure = *vfs.failure();
+        if (failure.detail.isEmpty())
+            failure.detail = words;
+        throw ReadError(failure);
+    }
+    // SQLite's words for a schema format it does not know (bytes 44 to 47 of the header).
+    if ((code & 0xff) == SQLITE_ERROR && words == u"unsupported file format"_s)
+        fail(What::UnknownFormat, shown, 0, words);
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: fail(What::Locked, shown, 0, words);
@@ -106,6 +109,13 @@ int waitForLock(void *schedule, int)
         return 0;
     s.pause(5'000'000);
     return 1;
+}
+
+// SQLite's temporary data of a connection (sorts, temporary tables) in memory, never in files of
+// the temporary folder.
+void tempInMemory(sqlite3 *db)
+{
+    sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
 }
 
 qint64 pragma(sqlite3 *db, const char *sql)
@@ -129,7 +139,7 @@ void asRollbackJournal(unsigned char *image, qint64 size)
 class Reader
 {
 public:
-    Reader(const QString &shown, const QString &file)
+    Reader(const QString &shown, const QByteArray &file)
         : m_shown(shown)
         , m_file(file)
     {
@@ -141,11 +151,11 @@ public:
         const QByteArray header = look(m_shown, m_file);
         PrivateVfs vfs(m_shown);
         Handle source;
-        if (const int rc = sqlite3_open_v2(QFile::encodeName(m_file).constData(), &source.db, SQLITE_OPEN_READWRITE,
-                                           vfs.vfsName());
+        if (const int rc = sqlite3_open_v2(m_file.constData(), &source.db, SQLITE_OPEN_READWRITE, vfs.vfsName());
             rc != SQLITE_OK)
             sqliteFailure(vfs, source.db, source.db ? sqlite3_extended_errcode(source.db) : rc, m_shown);
         sqlite3_db_config(source.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        tempInMemory(source.db);
         sqlite3_busy_handler(source.db, waitForLock, &schedule);
         // One read under SQLite's shared lock, which a program that writes with SQLite waits for.
         // SQLite reads the header, undoes a half-saved change or reads -wal here. It takes a file
@@ -172,8 +182,11 @@ public:
 
         Handle copy;
         unsigned char *image = vfs.walRead() ? backUp(vfs, source.db, pageSize, size, copy) : pagesOf(vfs, size, copy);
-        if (vfs.headerOnDisk() != header)
+        if (const QByteArray now = vfs.headerOnDisk(); now != header) {
+            if (vfs.failure())
+                throw ReadError(*vfs.failure());
             return std::nullopt;
+        }
         sqlite3_exec(source.db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(std::exchange(source.db, nullptr));
 
@@ -241,6 +254,7 @@ private:
     {
         if (sqlite3_open_v2(":memory:", &copy.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             fail(What::NoMemory, m_shown);
+        tempInMemory(copy.db);
     }
 
     // Pages are read where they lie instead of being copied again.
@@ -251,21 +265,28 @@ private:
     }
 
     QString m_shown;
-    QString m_file;
+    QByteArray m_file;
 };
+
+// The file a link leads to, by its bytes; the path itself where it leads nowhere (look() tells why).
+QByteArray target(const QByteArray &path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
+}
 
 } // namespace
 
-MemoryCopy copyToMemory(const QString &path, const Rules &rules, Clock &clock)
+MemoryCopy copyToMemory(const QByteArray &path, const Rules &rules, Clock &clock)
 {
+    const QString shown = shownPath(path);
     // SQLite reads a link's target and keeps its files beside the target.
-    const QString target = QFileInfo(path).canonicalFilePath();
-    const QString file = target.isEmpty() ? path : target;
-    Reader reader(path, file);
+    const QByteArray file = target(path);
+    Reader reader(shown, file);
     // The copy of the last read, closed unless it is the one given.
     Handle kept;
     QByteArray digest;
-    readWhenQuiet(path, clock, rules, [&file] { return stateOf(file); }, [&](Schedule &schedule) {
+    readWhenQuiet(shown, clock, rules, [&file] { return stateOf(file); }, [&](Schedule &schedule) {
         sqlite3_close(std::exchange(kept.db, nullptr));
         std::optional<MemoryCopy> image = reader.readOnce(schedule);
         if (!image)

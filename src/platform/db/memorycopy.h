@@ -2,7 +2,8 @@
 
 // The catalogue file copied whole into an in-memory database of the program's own, as SQLite reads
 // it, without writing anything on disk:
-// - a link is read as its target, beside which SQLite keeps its own files;
+// - a link is read as its target, found by the bytes of its name, beside which SQLite keeps its own
+//   files;
 // - a change a program left half-saved (its undo in -journal) is read undone, and the changes
 //   waiting in -wal are read with the file, SQLite doing both in this process's memory
 //   (privatevfs.h);
@@ -12,7 +13,8 @@
 //   unchanged for a quiet time; an attempt during which it changed is dropped and made again
 //   (readpolicy.h);
 // - the copy is checked whole, every page and every index (wholecheck.h): a damaged file is
-//   refused before anything reads it.
+//   refused before anything reads it;
+// - SQLite's temporary data of every connection the read makes stays in memory.
 
 #include "platform/db/readfailure.h"
 #include "platform/db/readpolicy.h"
@@ -30,8 +32,9 @@ struct MemoryCopy
     QByteArray digest;     // the SHA-1 of the database image the copy holds, as read
 };
 
-// Copies the catalogue at `path` by `rules`, the wait and quiet time judged by `clock`. Raises
-// ReadError with what keeps it from being read.
-MemoryCopy copyToMemory(const QString &path, const Rules &rules, Clock &clock);
+// Copies the catalogue at `path` (its bytes, as the system names it) by `rules`, the wait and quiet
+// time judged by `clock`. Raises ReadError with what keeps it from being read, naming the file by
+// shownPath(path).
+MemoryCopy copyToMemory(const QByteArray &path, const Rules &rules, Clock &clock);
 
 } // namespace db::read

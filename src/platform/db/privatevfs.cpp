@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +23,10 @@ namespace {
 using What = ReadFailure::What;
 
 constexpr qint64 blockSize = 4096;
+
+// SQLite's lock page: the page that holds byte 1 GiB of a database, which it never writes or reads.
+constexpr qint64 lockPageStart = qint64(1) << 30;
+constexpr qint64 largestPageSize = 65536;
 
 enum class Kind { Catalogue, Journal, Wal, Other };
 
@@ -64,30 +66,30 @@ quint32 bigEndian32(const unsigned char *b)
     return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
 }
 
-// Whether the first bytes of a -wal are SQLite's: its magic number, version, page size and the
-// checksum of its header, as SQLite checks them when it reads the file.
-bool walHeaderIsSQLites(const unsigned char *h)
+// The page count of a database header where SQLite trusts it: not 0, and written with the change
+// counter (bytes 24 to 27 equal to 92 to 95). 0 where it does not.
+qint64 trustedPageCount(const char *header)
 {
-    const quint32 magic = bigEndian32(h);
-    const quint32 pageSize = bigEndian32(h + 8);
-    if ((magic & 0xFFFFFFFE) != 0x377f0682 || bigEndian32(h + 4) != 3007000 || pageSize < 512 || pageSize > 65536
-        || (pageSize & (pageSize - 1)) != 0)
-        return false;
-    const bool bigEndianWords = magic & 1;
-    quint32 s1 = 0;
-    quint32 s2 = 0;
-    for (int i = 0; i < 24; i += 8) {
-        const auto word = [&](int at) {
-            const unsigned char *b = h + at;
-            return bigEndianWords ? bigEndian32(b) : quint32(b[3]) << 24 | quint32(b[2]) << 16 | quint32(b[1]) << 8 | b[0];
-        };
-        s1 += word(i) + s2;
-        s2 += word(i + 4) + s1;
-    }
-    return s1 == bigEndian32(h + 24) && s2 == bigEndian32(h + 28);
+    const auto *h = reinterpret_cast<const unsigned char *>(header);
+    return std::memcmp(h + 24, h + 92, 4) == 0 ? bigEndian32(h + 28) : 0;
 }
 
+std::atomic<SideFileRead> sideFileRead{nullptr};
+
 } // namespace
+
+qint64 pageSizeOf(const char *header)
+{
+    const auto *h = reinterpret_cast<const unsigned char *>(header);
+    const quint32 field = quint32(h[16]) << 8 | h[17];
+    const qint64 size = field == 1 ? largestPageSize : field;
+    return size >= 512 && size <= largestPageSize && (size & (size - 1)) == 0 ? size : 0;
+}
+
+void setSideFileRead(SideFileRead read)
+{
+    sideFileRead = read;
+}
 
 struct PrivateVfs::Vfs
 {
@@ -97,7 +99,6 @@ struct PrivateVfs::Vfs
     QString shown;
     std::map<std::string, std::shared_ptr<Content>> contents;
     std::optional<ReadFailure> failure;
-    bool walRead = false;
     bool journalRead = false;
     QString journalPath;
     State *catalogue = nullptr;
@@ -124,20 +125,30 @@ struct State
     int fd = -1;
     bool sharedOnDisk = false;
     std::vector<void *> shm;
+    int diskError = 0; // errno of the last read from disk that failed
 
     // `size` bytes from `offset` on disk: SQLITE_OK, SQLITE_IOERR_SHORT_READ past its end (the
-    // rest zeros), or SQLITE_IOERR_READ.
+    // rest zeros), or SQLITE_IOERR_READ with diskError set.
     int readDisk(char *out, qint64 size, qint64 offset)
     {
-        if (disk)
-            return disk->pMethods->xRead(disk, out, int(size), offset);
+        if (disk) {
+            errno = 0;
+            const int rc = disk->pMethods->xRead(disk, out, int(size), offset);
+            if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+                diskError = errno ? errno : EIO;
+            return rc;
+        }
+        const SideFileRead read = sideFileRead.load();
         qint64 done = 0;
         while (fd >= 0 && done < size) {
-            const ssize_t got = ::pread(fd, out + done, std::size_t(size - done), off_t(offset + done));
+            const ssize_t got = read ? read(fd, out + done, std::size_t(size - done), off_t(offset + done))
+                                     : ::pread(fd, out + done, std::size_t(size - done), off_t(offset + done));
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got < 0)
+            if (got < 0) {
+                diskError = errno;
                 return SQLITE_IOERR_READ;
+            }
             if (got == 0)
                 break;
             done += got;
@@ -173,11 +184,29 @@ State &stateOf(sqlite3_file *f)
 
 enum class Got { All, PastEnd, Hole, DiskError };
 
-// `amount` bytes from `offset` as SQLite sees them; what is held by nobody reads as zeros.
+Got fill(State &s, char *out, qint64 amount, qint64 offset);
+
+// Whether the bytes from `from` to `to` lie within the catalogue's lock page, as the page size of
+// its header as SQLite sees it now places it.
+bool inLockPage(State &s, qint64 from, qint64 to)
+{
+    if (s.kind != Kind::Catalogue || from < lockPageStart || to > lockPageStart + largestPageSize)
+        return false;
+    char header[100];
+    const qint64 pageSize = fill(s, header, sizeof header, 0) == Got::All ? pageSizeOf(header) : 0;
+    return pageSize > 0 && to <= lockPageStart + pageSize;
+}
+
+// `amount` bytes from `offset` as SQLite sees them; what is held by nobody reads as zeros. The
+// lock page, which SQLite never reads, is no hole.
 Got fill(State &s, char *out, qint64 amount, qint64 offset)
 {
     const Content &c = *s.content;
     Got got = Got::All;
+    const auto hole = [&](qint64 from, qint64 to) {
+        if (got == Got::All && !inLockPage(s, from, to))
+            got = Got::Hole;
+    };
     for (qint64 at = offset; at < offset + amount;) {
         const qint64 block = at / blockSize;
         const qint64 end = std::min(offset + amount, (block + 1) * blockSize);
@@ -190,13 +219,13 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
             if (fromDisk > 0) {
                 const int rc = s.readDisk(to, fromDisk, at);
                 if (rc == SQLITE_IOERR_SHORT_READ)
-                    got = got == Got::All ? Got::Hole : got;
+                    hole(at, at + fromDisk);
                 else if (rc != SQLITE_OK)
                     return Got::DiskError;
             }
             if (fromDisk < held) {
                 std::memset(to + fromDisk, 0, std::size_t(held - fromDisk));
-                got = got == Got::All ? Got::Hole : got;
+                hole(at + fromDisk, at + held);
             }
         }
         if (held < end - at) {
@@ -210,62 +239,95 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
 
 // Where the bytes the disk and SQLite's writes hold together end, from the file's start: the
 // catalogue may have a hole after the disk's bytes, where an undone change made it longer than its
-// -journal fills. The page of SQLite's locks, at 1 GiB, is never written.
-qint64 heldUpTo(const Content &c)
+// -journal fills. The lock page, which SQLite never writes, is no hole.
+qint64 heldUpTo(State &s)
 {
-    constexpr qint64 lockPage = qint64(1) << 30;
+    const Content &c = *s.content;
     qint64 held = c.visible;
     for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
         const qint64 start = it->first * blockSize;
-        if (start > held && !(held >= lockPage && start <= lockPage + 65536))
+        if (start > held && !inLockPage(s, held, start))
             break;
         held = std::max(held, start + blockSize);
     }
+    if (held < c.size && inLockPage(s, held, c.size))
+        held = c.size;
     return std::min(held, c.size);
 }
 
-// The bytes of the pages SQLite reads of the catalogue as it sees it now (after undoing -journal),
-// by SQLite's rule: the page count of its header where SQLite trusts it (written with the change
-// counter, and not 0), otherwise the file's pages, the last one whole. -1 when unknown: the count
-// of a catalogue read through -wal is in -wal.
-qint64 bytesOfPages(State &s)
+// Whether SQLite took a frame of -wal: the wal-index it built in this process's memory counts the
+// last frame it reads (mxFrame, at byte 16 of the wal-index header, in this machine's order).
+bool walTaken(const State &catalogue)
 {
-    if (s.vfs->walRead)
-        return -1;
+    if (catalogue.shm.empty())
+        return false;
+    quint32 lastFrame = 0;
+    std::memcpy(&lastFrame, static_cast<const char *>(catalogue.shm.front()) + 16, sizeof lastFrame);
+    return lastFrame > 0;
+}
+
+// The pages SQLite reads of the catalogue as it sees it now (after undoing -journal), by SQLite's
+// rule: the page count of its header where SQLite trusts it, otherwise the file's pages, the last
+// one whole. Their bytes, -1 when unknown (the count of a catalogue read through -wal is in -wal),
+// and whether the header told them.
+struct Pages
+{
+    qint64 bytes = -1;
+    bool counted = false;
+};
+
+Pages pagesSQLiteReads(State &s)
+{
     char header[100];
-    if (fill(s, header, sizeof header, 0) != Got::All)
-        return -1;
-    const auto *h = reinterpret_cast<const unsigned char *>(header);
-    const quint32 pageField = quint32(h[16]) << 8 | h[17];
-    const qint64 pageSize = pageField == 1 ? 65536 : pageField;
-    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0)
-        return -1;
-    const qint64 counted = bigEndian32(h + 28);
-    const bool trusted = counted > 0 && std::memcmp(h + 24, h + 92, 4) == 0;
-    const qint64 pages = trusted ? counted : (s.content->size + pageSize - 1) / pageSize;
-    return pages * pageSize;
+    if (walTaken(s) || fill(s, header, sizeof header, 0) != Got::All)
+        return {};
+    const qint64 pageSize = pageSizeOf(header);
+    if (pageSize == 0)
+        return {};
+    if (const qint64 counted = trustedPageCount(header); counted > 0)
+        return {counted * pageSize, true};
+    return {(s.content->size + pageSize - 1) / pageSize * pageSize, false};
+}
+
+// Whether the file on disk holds every page its own header counts, where SQLite trusts that count.
+bool holdsAllItCounts(State &s)
+{
+    char header[100];
+    if (s.readDisk(header, sizeof header, 0) != SQLITE_OK)
+        return false;
+    const qint64 pageSize = pageSizeOf(header);
+    const qint64 counted = trustedPageCount(header);
+    return pageSize > 0 && counted > 0 && s.content->sizeOnDisk >= counted * pageSize;
 }
 
 // The one rule for a catalogue the files do not hold whole, judged on the catalogue as SQLite sees
-// it: a change undone that made it longer than its -journal fills is the -journal's damage; pages
-// SQLite reads that neither the file, -journal nor -wal holds are a file cut short. `missed`: a
-// read already found a page that nobody holds. True where it is whole; otherwise the failure is
-// kept.
+// it: pages it reads that neither the file, -journal nor -wal holds. A file that holds fewer pages
+// than its own header counts was cut short; one that holds them all leaves a -journal that claims
+// more pages to blame. `missed`: a read already found a page that nobody holds. True where it is
+// whole; otherwise the failure is kept.
 bool judgeCatalogue(State &s, bool missed)
 {
     PrivateVfs::Vfs &vfs = *s.vfs;
     const Content &c = *s.content;
-    const qint64 held = heldUpTo(c);
-    if (held < c.size && vfs.journalRead) {
+    const Pages pages = pagesSQLiteReads(s);
+    if (pages.bytes > largestCatalogue) {
+        ReadFailure large{What::TooLarge, vfs.shown};
+        large.bytes = c.sizeOnDisk;
+        large.needed = pages.counted ? pages.bytes : -1;
+        if (!vfs.failure)
+            vfs.failure = large;
+        return false;
+    }
+    const bool unheld = heldUpTo(s) < c.size;
+    if (!missed && !unheld && pages.bytes <= c.size)
+        return true;
+    if (unheld && vfs.journalRead && holdsAllItCounts(s)) {
         vfs.fail(What::SideDamaged, vfs.journalPath);
         return false;
     }
-    const qint64 needed = bytesOfPages(s);
-    if (!missed && held >= c.size && needed <= c.size)
-        return true;
     ReadFailure cut{What::CutShort, vfs.shown};
     cut.bytes = c.sizeOnDisk;
-    cut.needed = needed > c.sizeOnDisk ? needed : -1;
+    cut.needed = pages.counted && pages.bytes > c.sizeOnDisk ? pages.bytes : -1;
     if (!vfs.failure)
         vfs.failure = cut;
     return false;
@@ -275,7 +337,7 @@ bool judgeCatalogue(State &s, bool missed)
 void catalogueNotHeld(State &s, Got got)
 {
     if (got == Got::DiskError)
-        s.vfs->fail(What::DiskError, s.vfs->shown);
+        s.vfs->fail(What::DiskError, s.vfs->shown, s.diskError);
     else
         judgeCatalogue(s, true);
 }
@@ -295,7 +357,7 @@ int fileRead(sqlite3_file *f, void *out, int amount, sqlite3_int64 offset)
     const Got got = fill(s, static_cast<char *>(out), amount, offset);
     if (s.kind == Kind::Catalogue && got != Got::All) {
         catalogueNotHeld(s, got);
-        return SQLITE_CORRUPT;
+        return got == Got::DiskError ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
     }
     switch (got) {
     case Got::All:
@@ -303,7 +365,7 @@ int fileRead(sqlite3_file *f, void *out, int amount, sqlite3_int64 offset)
     case Got::PastEnd: return SQLITE_IOERR_SHORT_READ;
     case Got::DiskError: break;
     }
-    s.vfs->fail(What::DiskError, s.path);
+    s.vfs->fail(What::SideDiskError, s.path, s.diskError);
     return SQLITE_IOERR_READ;
 }
 
@@ -489,7 +551,7 @@ std::shared_ptr<Content> firstSight(PrivateVfs::Vfs &vfs, Kind kind, const char 
         if (errno == EACCES)
             vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
         else if (errno != ENOENT)
-            vfs.fail(What::DiskError, path, errno);
+            vfs.fail(refusal(kind, What::DiskError, What::SideDiskError), path, errno);
         return nullptr;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -508,13 +570,15 @@ std::shared_ptr<Content> firstSight(PrivateVfs::Vfs &vfs, Kind kind, const char 
 
 // Whether a side file SQLite is to read is SQLite's: a -journal whose first byte is not 0 (SQLite
 // reads one that starts with 0 as nothing) begins with SQLite's mark, and a -wal that holds
-// anything begins with SQLite's header.
+// anything begins with SQLite's magic number (or so much of it as it holds). Whether SQLite takes
+// anything from a -wal of SQLite's (its header whole, its frames of this round) is SQLite's to
+// judge: one whose header was torn it reads as holding nothing.
 bool sideFileIsSQLites(State &s)
 {
     const qint64 size = s.content->size;
     if (size == 0 || (s.kind != Kind::Journal && s.kind != Kind::Wal))
         return true;
-    unsigned char head[32] = {};
+    unsigned char head[8] = {};
     const int want = int(std::min<qint64>(size, sizeof head));
     if (const int rc = s.readDisk(reinterpret_cast<char *>(head), want, 0); rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
         return true; // told where SQLite reads it
@@ -522,7 +586,12 @@ bool sideFileIsSQLites(State &s)
         static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
         return head[0] == 0 || (size >= 8 && std::memcmp(head, magic, 8) == 0);
     }
-    return size >= 32 && walHeaderIsSQLites(head);
+    static const unsigned char walMagic[4] = {0x37, 0x7f, 0x06, 0x82}; // or 0x83: its last bit tells the byte order
+    for (int i = 0; i < std::min(want, 4); ++i) {
+        if ((i < 3 ? head[i] : head[i] & 0xFE) != walMagic[i])
+            return false;
+    }
+    return true;
 }
 
 int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
@@ -536,7 +605,7 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
     if (!name || !(flags & onDiskKinds)) {
         state->content = std::make_shared<Content>();
     } else {
-        state->path = QFile::decodeName(name);
+        state->path = shownPath(name);
         std::shared_ptr<Content> &slot = vfs.contents[name];
         if (slot && slot->deleted) {
             if (!(flags & SQLITE_OPEN_CREATE))
@@ -557,7 +626,7 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
                 if (state->fd >= 0)
                     vfs.fail(What::SideNotAFile, state->path);
                 else
-                    vfs.fail(errno == EACCES ? What::SideNoPermission : What::DiskError, state->path, errno);
+                    vfs.fail(errno == EACCES ? What::SideNoPermission : What::SideDiskError, state->path, errno);
                 return SQLITE_CANTOPEN;
             }
         } else if (slot->onDisk) {
@@ -568,7 +637,7 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
             int opened = 0;
             if (const int rc = vfs.system->xOpen(vfs.system, name, state->disk, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &opened);
                 rc != SQLITE_OK) {
-                vfs.fail(What::DiskError, state->path, errno);
+                vfs.fail(What::DiskError, vfs.shown, errno);
                 return rc;
             }
         }
@@ -581,8 +650,6 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
                 vfs.journalRead = true;
                 vfs.journalPath = state->path;
             }
-            if (state->kind == Kind::Wal && slot->size > 0)
-                vfs.walRead = true;
         }
     }
     if (state->kind == Kind::Catalogue)
@@ -677,7 +744,7 @@ const std::optional<ReadFailure> &PrivateVfs::failure() const
 
 bool PrivateVfs::walRead() const
 {
-    return m_vfs->walRead;
+    return m_vfs->catalogue && walTaken(*m_vfs->catalogue);
 }
 
 bool PrivateVfs::readCatalogue(qint64 offset, char *out, qint64 size)
@@ -713,8 +780,13 @@ QByteArray PrivateVfs::headerOnDisk()
 {
     State *s = m_vfs->catalogue;
     QByteArray header(100, '\0');
-    if (!s || !s->disk || s->disk->pMethods->xRead(s->disk, header.data(), int(header.size()), 0) != SQLITE_OK)
+    if (!s || !s->disk)
         return {};
+    if (const int rc = s->readDisk(header.data(), header.size(), 0); rc != SQLITE_OK) {
+        if (rc != SQLITE_IOERR_SHORT_READ)
+            m_vfs->fail(What::DiskError, m_vfs->shown, s->diskError);
+        return {};
+    }
     return header;
 }
 

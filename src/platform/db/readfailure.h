@@ -19,6 +19,7 @@ struct ReadFailure
         NoPermission,     // the user may not read the file, or enter a folder on its way
         Empty,            // a file of no bytes
         NotADatabase,     // bytes that are not an SQLite database
+        UnknownFormat,    // a header SQLite does not know (its schema format): a newer SQLite's, or damaged
         CutShort,         // SQLite needs pages that neither the file, -journal nor -wal holds
         TooLarge,         // more pages than the program can hold in memory
         Damaged,          // SQLite's check found a damaged page or index
@@ -33,6 +34,7 @@ struct ReadFailure
         SideNoPermission, // the user may not read it
         SideNotSQLite,    // its bytes are not SQLite's
         SideDamaged,      // it claims pages that neither it nor the catalogue holds
+        SideDiskError,    // the system could not read it
     };
 
     ReadFailure() = default;
@@ -45,11 +47,11 @@ struct ReadFailure
     }
 
     What what = What::Unreadable;
-    QString file;        // the catalogue's path as the program was given it, or the side file's
+    QString file;        // the catalogue's path as the program was given it, or the side file's (shownPath)
     int systemError = 0; // errno, where the system said why
     QString detail;      // SQLite's words, for the standard error
     qint64 bytes = -1;   // CutShort, TooLarge: the file's size on disk
-    qint64 needed = -1;  // CutShort: the size the pages SQLite reads take, where known; TooLarge: theirs
+    qint64 needed = -1;  // CutShort, TooLarge: the size the pages SQLite reads take, where the header tells it
 
     bool operator==(const ReadFailure &) const = default;
 };
@@ -69,6 +71,11 @@ public:
 private:
     ReadFailure m_failure;
 };
+
+// A path as the system holds it, for the user: its bytes read as UTF-8, a byte that is not UTF-8
+// written by its code in brackets ("/opt/Arcilex[E1]/BaseDatos.sqlite"). A QString cannot carry such
+// a byte: the file is opened by its bytes, and named by these.
+QString shownPath(QByteArrayView path);
 
 // The failure's name, for the standard error and tests' messages ("CutShort").
 const char *nameOf(ReadFailure::What what);

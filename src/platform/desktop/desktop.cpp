@@ -1,11 +1,14 @@
 #include "platform/desktop/desktop.h"
 
+#include "platform/db/readfailure.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -15,7 +18,13 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <memory>
+#include <mutex>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace desktop {
 
@@ -23,7 +32,7 @@ namespace {
 
 struct Hooks
 {
-    QString folder;
+    QByteArray folder;
     QString documents;
     std::function<void()> beep;
     std::function<bool(const QString &)> open;
@@ -39,25 +48,98 @@ Hooks &hooks()
 
 } // namespace
 
-QString programFolder()
+namespace {
+
+// The folder of the running executable, from the link the system keeps to it: its bytes as they
+// are, whatever their encoding. Qt's own answer is a QString, empty for a name that is not UTF-8.
+QByteArray executableFolder()
+{
+    QByteArray target(4096, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", target.data(), std::size_t(target.size()));
+        if (n < 0) {
+            // No /proc: Qt's answer, where it is a folder.
+            const QString qt = QCoreApplication::applicationDirPath();
+            return qt.startsWith(u'/') ? QFile::encodeName(qt) : QByteArray();
+        }
+        if (n < target.size()) {
+            target.truncate(n);
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    // The executable replaced while it runs is named with " (deleted)" after it: its folder holds.
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+// A relative path written with either separator, without a leading one.
+QString relativePath(const QString &relative)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (rel.startsWith(QLatin1Char('/')))
+        rel.remove(0, 1);
+    return rel;
+}
+
+} // namespace
+
+QByteArray programFolderBytes()
 {
     if (!hooks().folder.isEmpty())
         return hooks().folder;
-    return QCoreApplication::applicationDirPath();
+    static const QByteArray folder = executableFolder();
+    return folder;
+}
+
+QString programFolder()
+{
+    const QByteArray folder = programFolderBytes();
+    const QString name = QFile::decodeName(folder);
+    if (QFile::encodeName(name) == folder)
+        return name;
+    // A handle on the folder, kept while the program runs, and the path through it that any program
+    // of the user follows to the folder.
+    static std::mutex guard;
+    static QByteArray held;
+    static int handle = -1;
+    const std::lock_guard lock(guard);
+    if (held != folder) {
+        if (handle >= 0)
+            ::close(handle);
+        handle = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        held = folder;
+    }
+    return handle < 0 ? name : u"/proc/%1/fd/%2"_s.arg(::getpid()).arg(handle);
+}
+
+QString programFolderShown()
+{
+    return db::shownPath(programFolderBytes());
 }
 
 void setProgramFolder(const QString &folder)
+{
+    hooks().folder = QFile::encodeName(folder);
+}
+
+void setProgramFolderBytes(const QByteArray &folder)
 {
     hooks().folder = folder;
 }
 
 QString programPath(const QString &relative)
 {
-    QString rel = relative;
-    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (rel.startsWith(QLatin1Char('/')))
-        rel.remove(0, 1);
-    return QDir(programFolder()).filePath(rel);
+    return QDir(programFolder()).filePath(relativePath(relative));
+}
+
+QByteArray programPathBytes(const QString &relative)
+{
+    const QByteArray folder = programFolderBytes();
+    if (folder.isEmpty())
+        return {};
+    return folder + (folder.endsWith('/') ? "" : "/") + QFile::encodeName(relativePath(relative));
 }
 
 void beep()

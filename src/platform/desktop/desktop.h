@@ -3,6 +3,7 @@
 // What the program asks of the desktop: its own folder, the beep, opening a document or a
 // web address, the save dialog and yielding to the event loop. Each has a hook that tests set.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -11,11 +12,23 @@ class QWidget;
 
 namespace desktop {
 
-// The program folder: the executable's own folder, unless a test set another.
+// The program folder: the executable's own folder, unless a test set another. As the system names
+// it: its bytes, found from the running executable, which need not be UTF-8 (a folder named on an
+// old Windows disk). Empty where the system does not tell it.
+QByteArray programFolderBytes();
+// The folder as a path the program and the programs it opens files with reach it by: its name, or
+// where a QString cannot hold its name, a path through a handle the program keeps on it while it
+// runs.
 QString programFolder();
+// The folder's name for the user: its bytes as UTF-8, a byte that is not written by its code
+// ("/opt/Arcilex[E1]").
+QString programFolderShown();
 void setProgramFolder(const QString &folder); // empty restores the executable's folder
+void setProgramFolderBytes(const QByteArray &folder);
 // programFolder() followed by a relative path written with either separator.
 QString programPath(const QString &relative);
+// programFolderBytes() followed by the relative path; empty where the folder is not known.
+QByteArray programPathBytes(const QString &relative);
 
 // The system beep. The hook, when set, is called instead of sounding it.
 void beep();
