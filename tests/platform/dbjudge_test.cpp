@@ -129,6 +129,36 @@ TEST_F(DatabaseJudge, ACopyCutShortBesideASoundJournalIsToldCutShort)
     EXPECT_EQ(valuesIn(copy), "SideDamaged BaseDatos.sqlite-journal");
 }
 
+// Pages smaller than the system's blocks: a writer changed the last page of a catalogue of 1 KiB pages
+// and ended after its commit's first write; a copy then lost its last four pages. The -journal
+// restores the last one, and the three before it are held by nobody, though they share a block of the
+// disk with it: the copy is cut short, as it would be without the change.
+TEST(DatabaseSmallPages, PagesBesideOneTheJournalRestoresAreHeldByNobody)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+    writeDatabase(path, u"PRAGMA page_size = 1024;"_s + QString::fromUtf8(dbfixture::fixtureSql)
+                            + u"CREATE TABLE Relleno (ID INTEGER PRIMARY KEY, Texto TEXT);"_s);
+    // Rows of nearly a page each, the last one on the last page, until the pages fill whole blocks.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    for (int row = 0; row < 12 || QFileInfo(path).size() % 4096 != 0; ++row) {
+        ASSERT_LT(row, 40);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT INTO Relleno (Texto) VALUES (printf('%.900d', 1))", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(db);
+    const qint64 whole = QFileInfo(path).size();
+    ASSERT_TRUE(endInCommit::changeAndEnd(path, "UPDATE Relleno SET Texto = 'cambiado' WHERE ID = (SELECT max(ID) FROM Relleno);",
+                                          {.databaseWrites = 1}));
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), whole - 4096), 0);
+
+    const db::ReadFailure failure = failureOf(path);
+    EXPECT_STREQ(db::nameOf(failure.what), "CutShort") << db::describe(failure).toStdString();
+    EXPECT_EQ(failure.bytes, whole - 4096);
+    EXPECT_EQ(failure.needed, whole);
+}
+
 // A VFS over the system's whose reads of a database that reach the bytes from `from` to `to` fail
 // as a bad sector fails them: the system's EIO. Registered as the default VFS for its life.
 class FailingDisk

@@ -22,7 +22,8 @@ namespace {
 
 using What = ReadFailure::What;
 
-constexpr qint64 blockSize = 4096;
+// What SQLite writes is kept in blocks of the smallest page: a block is held whole or not at all.
+constexpr qint64 blockSize = 512;
 
 // SQLite's lock page: the page that holds byte 1 GiB of a database, which it never writes or reads.
 constexpr qint64 lockPageStart = qint64(1) << 30;
@@ -198,7 +199,8 @@ bool inLockPage(State &s, qint64 from, qint64 to)
 }
 
 // `amount` bytes from `offset` as SQLite sees them; what is held by nobody reads as zeros. The
-// lock page, which SQLite never reads, is no hole.
+// lock page, which SQLite never reads, is no hole. The disk's bytes between the blocks SQLite wrote
+// are read in one go.
 Got fill(State &s, char *out, qint64 amount, qint64 offset)
 {
     const Content &c = *s.content;
@@ -207,32 +209,37 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
         if (got == Got::All && !inLockPage(s, from, to))
             got = Got::Hole;
     };
-    for (qint64 at = offset; at < offset + amount;) {
-        const qint64 block = at / blockSize;
-        const qint64 end = std::min(offset + amount, (block + 1) * blockSize);
+    const qint64 stop = offset + amount;
+    const qint64 heldEnd = std::clamp(c.size, offset, stop);
+    auto written = c.blocks.lower_bound(offset / blockSize);
+    for (qint64 at = offset; at < heldEnd;) {
         char *to = out + (at - offset);
-        const qint64 held = std::clamp<qint64>(std::min(end, c.size) - at, 0, end - at);
-        if (const auto written = c.blocks.find(block); written != c.blocks.end()) {
-            std::memcpy(to, written->second.data() + (at - block * blockSize), std::size_t(held));
-        } else {
-            const qint64 fromDisk = std::clamp<qint64>(c.visible - at, 0, held);
-            if (fromDisk > 0) {
-                const int rc = s.readDisk(to, fromDisk, at);
-                if (rc == SQLITE_IOERR_SHORT_READ)
-                    hole(at, at + fromDisk);
-                else if (rc != SQLITE_OK)
-                    return Got::DiskError;
-            }
-            if (fromDisk < held) {
-                std::memset(to + fromDisk, 0, std::size_t(held - fromDisk));
-                hole(at + fromDisk, at + held);
-            }
+        const qint64 block = at / blockSize;
+        if (written != c.blocks.end() && written->first == block) {
+            const qint64 end = std::min(heldEnd, (block + 1) * blockSize);
+            std::memcpy(to, written->second.data() + (at - block * blockSize), std::size_t(end - at));
+            ++written;
+            at = end;
+            continue;
         }
-        if (held < end - at) {
-            std::memset(to + held, 0, std::size_t(end - at - held));
-            got = Got::PastEnd;
+        const qint64 end = written == c.blocks.end() ? heldEnd : std::min(heldEnd, written->first * blockSize);
+        const qint64 fromDisk = std::clamp<qint64>(c.visible - at, 0, end - at);
+        if (fromDisk > 0) {
+            const int rc = s.readDisk(to, fromDisk, at);
+            if (rc == SQLITE_IOERR_SHORT_READ)
+                hole(at, at + fromDisk);
+            else if (rc != SQLITE_OK)
+                return Got::DiskError;
+        }
+        if (fromDisk < end - at) {
+            std::memset(to + fromDisk, 0, std::size_t(end - at - fromDisk));
+            hole(at + fromDisk, end);
         }
         at = end;
+    }
+    if (heldEnd < stop) {
+        std::memset(out + (heldEnd - offset), 0, std::size_t(stop - heldEnd));
+        got = Got::PastEnd;
     }
     return got;
 }
