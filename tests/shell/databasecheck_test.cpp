@@ -62,6 +62,16 @@ protected:
         EXPECT_FALSE(ctx->cnn.isOpen());
     }
 
+    // The notice that refuses the sample changed by the statements.
+    QString refusalOf(const QString &sql)
+    {
+        sampleChangedBy(sql);
+        modal.reply(u"ok"_s);
+        EXPECT_FALSE(start());
+        EXPECT_NE(ctx->form4, nullptr);
+        return ctx->form4 ? ctx->form4->Avisos_Texto : QString();
+    }
+
     // A damaged copy of the sample: what changes it, and the notice that refuses it.
     struct Damaged
     {
@@ -1322,11 +1332,7 @@ TEST_F(DatabaseCheck, EveryRowIsCheckedAsItWillBeOnceMended)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        sampleChangedBy(c.sql);
-        modal.reply(u"ok"_s);
-        EXPECT_FALSE(start());
-        ASSERT_NE(ctx->form4, nullptr);
-        const QString notice = ctx->form4->Avisos_Texto;
+        const QString notice = refusalOf(c.sql);
         for (const QString &part : c.told)
             EXPECT_TRUE(notice.contains(part)) << part.toStdString() << "\n" << notice.toStdString();
     }
@@ -1473,11 +1479,7 @@ TEST_F(DatabaseCheck, RowsThatShareACodeOnceMendedAreToldAtOnce)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        sampleChangedBy(c.sql);
-        modal.reply(u"ok"_s);
-        EXPECT_FALSE(start());
-        ASSERT_NE(ctx->form4, nullptr);
-        const QString notice = ctx->form4->Avisos_Texto;
+        const QString notice = refusalOf(c.sql);
         EXPECT_TRUE(notice.contains(c.told)) << notice.toStdString();
         // A pasted row is one repeated code, not two subtypes the lists show as one choice as well.
         EXPECT_FALSE(notice.contains(u"una sola opción"_s)) << notice.toStdString();

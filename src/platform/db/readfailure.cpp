@@ -1,5 +1,7 @@
 #include "platform/db/readfailure.h"
 
+#include "platform/text/utf8.h"
+
 #include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,40 +17,12 @@ ReadError::ReadError(ReadFailure failure)
 QString shownPath(QByteArrayView path)
 {
     QString shown;
-    for (qsizetype at = 0; at < path.size();) {
-        const auto byte = [&](qsizetype i) { return i < path.size() ? quint8(path[i]) : 0; };
-        const quint8 lead = byte(at);
-        // The length of the sequence this byte begins, and the range its second byte lies in
-        // (UTF-8 has no overlong forms, no surrogates and nothing past U+10FFFF).
-        int length = 0;
-        quint8 low = 0x80;
-        quint8 high = 0xBF;
-        if (lead < 0x80)
-            length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        }
-        bool valid = length > 0;
-        for (int i = 1; valid && i < length; ++i) {
-            const quint8 next = byte(at + i);
-            valid = at + i < path.size() && next >= (i == 1 ? low : 0x80) && next <= (i == 1 ? high : 0xBF);
-        }
-        if (valid) {
-            shown += QString::fromUtf8(path.sliced(at, length));
-            at += length;
-        } else {
-            shown += u"[%1]"_s.arg(lead, 2, 16, QChar(u'0')).toUpper();
-            ++at;
-        }
-    }
+    text::readBytes(
+        path, [&shown](char32_t c) { shown += QString::fromUcs4(&c, 1); },
+        [&shown](QByteArrayView run) {
+            for (const char byte : run)
+                shown += u"[%1]"_s.arg(quint8(byte), 2, 16, QChar(u'0')).toUpper();
+        });
     return shown;
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// Bytes read as UTF-8, by its own rules: what the catalogue's texts and the system's names of files
+// spell, and which of their bytes spell nothing.
+
+#include <QByteArrayView>
+
+namespace text {
+
+// The length of the UTF-8 sequence that starts at b[i] (RFC 3629), or 0 where no valid one does:
+// a byte no sequence starts with, a sequence cut short, an overlong form, an encoded surrogate or
+// a code past U+10FFFF.
+qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i);
+
+// The bytes in order: each character, and each run of bytes that are not UTF-8 as one piece.
+template<typename OnCharacter, typename OnRun>
+void readBytes(QByteArrayView bytes, OnCharacter character, OnRun run)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype runStart = -1;
+    for (qsizetype i = 0; i < n;) {
+        const qsizetype length = sequenceAt(b, n, i);
+        if (length == 0) {
+            if (runStart < 0)
+                runStart = i;
+            ++i;
+            continue;
+        }
+        if (runStart >= 0) {
+            run(bytes.sliced(runStart, i - runStart));
+            runStart = -1;
+        }
+        char32_t c = length == 1 ? b[i] : length == 2 ? b[i] & 0x1f : length == 3 ? b[i] & 0x0f : b[i] & 0x07;
+        for (qsizetype k = 1; k < length; ++k)
+            c = (c << 6) | (b[i + k] & 0x3f);
+        character(c);
+        i += length;
+    }
+    if (runStart >= 0)
+        run(bytes.sliced(runStart));
+}
+
+} // namespace text
