@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
+#include <QHash>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using What = db::ReadFailure::What;
@@ -121,21 +122,27 @@ TEST(ReadNotice, NoNoticeAsksToTakeAwayASideFileSQLiteReads)
 }
 
 // Every reason the system can give for a read it refused is told in Spanish, each its own; the
-// system's words (in English, or the language of its settings) are not in the notice.
+// system's words (in English, or the language of its settings) are not in the notice. Errors that
+// mean the same to the user share their words.
 TEST(ReadNotice, WhatTheSystemSaysIsToldInSpanish)
 {
     const QString file = u"/opt/arcilex/BaseDatos.sqlite"_s;
     const QString bare = shell::readNotice({What::DiskError, file});
-    QSet<QString> told;
-    for (const int error : {ELOOP, ENAMETOOLONG, EIO, EFBIG, EOVERFLOW, ENXIO, ENODEV, ESTALE, EMFILE, ENFILE, ENOMEM,
-                            EBUSY, ETIMEDOUT, EINTR, EAGAIN, EACCES, EPERM, ENOENT, ENOTDIR, EISDIR}) {
-        SCOPED_TRACE(std::strerror(error));
-        const QString notice = shell::readNotice({What::DiskError, file, error});
-        EXPECT_NE(notice, bare) << "a reason of its own";
-        EXPECT_FALSE(notice.contains(QString::fromLocal8Bit(std::strerror(error)), Qt::CaseInsensitive)) << notice.toStdString();
-        EXPECT_FALSE(notice.contains(u'('));
-        told << notice;
+    const std::vector<std::vector<int>> alike = {{ELOOP}, {ENAMETOOLONG}, {EIO}, {EFBIG, EOVERFLOW}, {ENXIO, ENODEV},
+                                                 {ESTALE}, {EMFILE, ENFILE}, {ENOMEM}, {EBUSY}, {ETIMEDOUT},
+                                                 {EINTR, EAGAIN}, {EACCES, EPERM}, {ENOENT}, {ENOTDIR}, {EISDIR}};
+    QHash<QString, size_t> groupOf; // each notice, by the group of errors that tells it
+    for (size_t group = 0; group < alike.size(); ++group) {
+        const QString first = shell::readNotice({What::DiskError, file, alike[group].front()});
+        for (const int error : alike[group]) {
+            SCOPED_TRACE(std::strerror(error));
+            const QString notice = shell::readNotice({What::DiskError, file, error});
+            EXPECT_NE(notice, bare) << "a reason of its own";
+            EXPECT_FALSE(notice.contains(QString::fromLocal8Bit(std::strerror(error)), Qt::CaseInsensitive)) << notice.toStdString();
+            EXPECT_FALSE(notice.contains(u'('));
+            EXPECT_EQ(notice, first);
+            EXPECT_EQ(groupOf.value(notice, group), group) << notice.toStdString();
+            groupOf.insert(notice, group);
+        }
     }
-    // Pairs of errors that say the same thing share their words: 20 errors, 15 reasons.
-    EXPECT_EQ(told.size(), 15);
 }
