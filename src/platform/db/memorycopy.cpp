@@ -111,13 +111,6 @@ int waitForLock(void *schedule, int)
     return 1;
 }
 
-// SQLite's temporary data of a connection (sorts, temporary tables) in memory, never in files of
-// the temporary folder.
-void tempInMemory(sqlite3 *db)
-{
-    sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
-}
-
 qint64 pragma(sqlite3 *db, const char *sql)
 {
     sqlite3_stmt *stmt = nullptr;

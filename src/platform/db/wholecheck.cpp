@@ -177,8 +177,7 @@ std::optional<QString> damageIn(const unsigned char *bytes, qint64 size)
         return QString::fromUtf8(sqlite3_errmsg(check.db));
     sqlite3_exec(check.db, QByteArray("PRAGMA mmap_size = " + QByteArray::number(size)).constData(), nullptr, nullptr,
                  nullptr);
-    // Whatever the check sorts stays in memory, never in the temporary folder.
-    sqlite3_exec(check.db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    tempInMemory(check.db);
     StandIns standIns;
     sqlite3_collation_needed(check.db, &standIns, collationNeeded);
     sqlite3_exec(check.db, "PRAGMA ignore_check_constraints = 1", nullptr, nullptr, nullptr);
