@@ -552,12 +552,8 @@ TEST(DatabaseNames, NamesThatAreNotUtf8AreReadByTheirBytes)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path()) + "/Cat\xE1logos";
-    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
-    struct Remove
-    {
-        QByteArray folder;
-        ~Remove() { removeTree(folder); }
-    } remove{folder};
+    const MadeFolder made(folder);
+    ASSERT_TRUE(made.made);
     const QByteArray file = folder + "/Cat\xE1logo.sqlite";
     const QByteArray bytes = fixtureBytes();
     const int out = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

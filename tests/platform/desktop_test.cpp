@@ -100,12 +100,8 @@ TEST_F(DesktopTest, AProgramFolderWhoseNameIsNotUtf8IsReachedAndShown)
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QByteArray folder = QFile::encodeName(root.path()) + "/Arcilex\xE1";
-    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
-    struct Remove
-    {
-        QByteArray folder;
-        ~Remove() { removeTree(folder); }
-    } remove{folder};
+    const MadeFolder made(folder);
+    ASSERT_TRUE(made.made);
     ASSERT_EQ(::mkdir(QByteArray(folder + "/Imagenes").constData(), 0755), 0);
     const int picture = ::open(QByteArray(folder + "/Imagenes/LH.jpg").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(picture, 0);

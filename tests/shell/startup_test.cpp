@@ -337,12 +337,8 @@ TEST_F(StartUp, TheCatalogueIsTheOneBesideTheProgramWhateverItsFolderIsNamed)
     QTemporaryDir runtime;
     ASSERT_TRUE(root.isValid() && temporary.isValid() && runtime.isValid());
     const QByteArray program = QFile::encodeName(root.path()) + "/Arcilex\xE1";
-    ASSERT_EQ(::mkdir(program.constData(), 0755), 0);
-    struct Remove
-    {
-        QByteArray folder;
-        ~Remove() { removeTree(folder); }
-    } remove{program};
+    const MadeFolder made(program);
+    ASSERT_TRUE(made.made);
     ASSERT_NO_FATAL_FAILURE(copyTo(QString::fromLocal8Bit(ARCILEX_TEST_STARTONCE), program + "/startonce", 0755));
     ASSERT_NO_FATAL_FAILURE(copyTo(desktop::programPath(u"BaseDatos.sqlite"_s), program + "/BaseDatos.sqlite"));
     const QString elsewhere = root.filePath(u"otra"_s);

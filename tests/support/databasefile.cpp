@@ -174,11 +174,18 @@ std::map<QString, QByteArray> folderState(const QString &folder)
     return state;
 }
 
-void removeTree(const QByteArray &path)
+MadeFolder::MadeFolder(QByteArray path)
+    : path(std::move(path))
+    , made(::mkdir(this->path.constData(), 0755) == 0)
 {
-    ::nftw(
-        path.constData(), [](const char *name, const struct stat *, int, struct FTW *) { return ::remove(name); }, 16,
-        FTW_DEPTH | FTW_PHYS);
+}
+
+MadeFolder::~MadeFolder()
+{
+    if (made)
+        ::nftw(
+            path.constData(), [](const char *name, const struct stat *, int, struct FTW *) { return ::remove(name); }, 16,
+            FTW_DEPTH | FTW_PHYS);
 }
 
 std::string folderChanges(const std::map<QString, QByteArray> &before, const std::map<QString, QByteArray> &after)

@@ -41,9 +41,17 @@ void leaveAHalfSavedChange(const QString &path, const char *sql);
 // its times, and the folders' own times: what a read that writes nothing leaves as it was.
 std::map<QString, QByteArray> folderState(const QString &folder);
 
-// Removes the folder at `path` (its bytes) and all it holds, names that are not UTF-8 too, which
-// QTemporaryDir cannot remove.
-void removeTree(const QByteArray &path);
+// A folder the test makes by the bytes of its name, one that is not UTF-8 too, removed with all it
+// holds when it goes (QTemporaryDir cannot remove such names); only where it made it.
+struct MadeFolder
+{
+    explicit MadeFolder(QByteArray path);
+    ~MadeFolder();
+    MadeFolder(const MadeFolder &) = delete;
+    MadeFolder &operator=(const MadeFolder &) = delete;
+    QByteArray path;
+    bool made = false;
+};
 
 // What differs between two states of a folder, a line an entry: one made, one gone, one changed
 // with its state before and after. Empty when they are the same.
