@@ -2,6 +2,7 @@
 // the length the notice tells of a text too long is this text's.
 
 #include "platform/text/storedtext.h"
+#include "platform/text/utf8.h"
 
 #include <QStringEncoder>
 
@@ -110,6 +111,14 @@ TEST(StoredText, CharactersAreCountedAsAReaderCountsThem)
         EXPECT_EQ(text::characterCount(c.text), c.count) << c.text.toStdString();
         EXPECT_EQ(text::firstCharacters(c.text, 2).toStdString(), c.firstTwo.toStdString());
     }
+}
+
+TEST(StoredText, MarksThatShowAsNothingAreDefaultIgnorable)
+{
+    for (const char32_t c : {0x00ADu, 0x034Fu, 0x200Bu, 0x200Cu, 0x200Du, 0x2060u, 0xFE0Eu, 0xFE0Fu, 0xFEFFu, 0xE0001u, 0xE0FFFu})
+        EXPECT_TRUE(text::isDefaultIgnorable(c)) << std::hex << unsigned(c);
+    for (const char32_t c : {0x0020u, 0x00A0u, 0x0301u, 0x200Au, 0x2010u, 0x20E3u, 0x2764u, 0xFFFDu, 0x1F9F1u, 0xE1000u})
+        EXPECT_FALSE(text::isDefaultIgnorable(c)) << std::hex << unsigned(c);
 }
 
 } // namespace

@@ -31,4 +31,23 @@ qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i)
     return length;
 }
 
+bool isDefaultIgnorable(char32_t c)
+{
+    // DerivedCoreProperties.txt, Default_Ignorable_Code_Point.
+    static constexpr char32_t ranges[][2] = {
+        {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+        {0xE0000, 0xE0FFF},
+    };
+    for (const auto &range : ranges) {
+        if (c < range[0])
+            return false;
+        if (c <= range[1])
+            return true;
+    }
+    return false;
+}
+
 } // namespace text

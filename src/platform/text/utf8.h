@@ -12,6 +12,11 @@ namespace text {
 // a code past U+10FFFF.
 qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i);
 
+// Unicode's default-ignorable code points: marks a text shows as nothing where no font gives them a
+// look of their own (soft hyphen, zero-width spaces and joiners, bidirectional marks, variation
+// selectors, tags).
+bool isDefaultIgnorable(char32_t c);
+
 // The bytes in order: each character, and each run of bytes that are not UTF-8 as one piece.
 template<typename OnCharacter, typename OnRun>
 void readBytes(QByteArrayView bytes, OnCharacter character, OnRun run)
