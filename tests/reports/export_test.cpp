@@ -121,6 +121,49 @@ TEST_F(ExportTest, BitmapsOnePerPageNamedAfterTheChosenName)
         EXPECT_TRUE(f().Paso18_Image(i).enabled());
 }
 
+// Signs of no width pasted with the project's texts print as nothing wherever they stand: every
+// page is, byte for byte, the page of the same project typed without them.
+TEST_F(ExportTest, SignsOfNoWidthInTheProjectTextsPrintAsNothing)
+{
+    copyPagePictures();
+    const QString longWord = u"Ur-ba-ni-za-ción-Los-Al-men-dros-de-la-Ve-ga-Al-ta-Sec-tor-Nor-oes-te-Par-ce-la-Re-si-den-cial"_s;
+    const struct
+    {
+        QString pasted, typed;
+    } data[] = {
+        {u"co\u00ADrreo Residencial\u200BResidencial al final\u00AD"_s, u"correo ResidencialResidencial al final"_s},
+        {u"\u2060Mar\u00ADzo de 2025\uFEFF"_s, u"Marzo de 2025"_s},
+        // A word too long even for the smallest letters: cut where the box needs it, not at a soft hyphen.
+        {QString(longWord + u'-' + longWord + u'-' + longWord).replace(u'-', u'\u00AD'), QString(longWord + longWord + longWord).remove(u'-')},
+        {u"A\u200CV\u00ADT\u2060o Ar\u200Bqui\u200Dtec\u00ADtos + \U0001D400\U000E0001"_s, u"AVTo Arquitectos + \U0001D400"_s},
+        {u"\u200B\u00AD"_s, QString()},
+        {u"Cons\u00ADtruc\u00ADcio\u00ADnes\u200B del Sur"_s, u"Construcciones del Sur"_s},
+    };
+    const auto exported = [&](bool pasted) {
+        for (int i = 0; i < 6; ++i)
+            f().Datos_Text01(i).setText(pasted ? data[i].pasted : data[i].typed);
+        const QString folder = QDir(out).filePath(pasted ? u"pegado"_s : u"escrito"_s);
+        QDir().mkpath(folder);
+        saveAnswers << QDir(folder).filePath(u"Informe.bmp"_s);
+        release(f(), 3);
+        std::vector<QByteArray> pages;
+        for (int n = 1; n <= ctx->report.NumPagina; ++n) {
+            QFile file(QDir(folder).filePath(u"Informe%1.bmp"_s.arg(n)));
+            pages.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return pages;
+    };
+    const std::vector<QByteArray> typed = exported(false);
+    const std::vector<QByteArray> pasted = exported(true);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    ASSERT_GT(typed.size(), 1u);
+    ASSERT_EQ(pasted.size(), typed.size());
+    for (size_t i = 0; i < typed.size(); ++i) {
+        ASSERT_FALSE(typed[i].isEmpty()) << "page " << i + 1;
+        EXPECT_TRUE(pasted[i] == typed[i]) << "page " << i + 1;
+    }
+}
+
 // Another program holding the database does not stop an export.
 TEST_F(ExportTest, ADatabaseLockedByAnotherProgramLeavesBothExportsAlone)
 {
