@@ -245,6 +245,76 @@ TEST_F(ExportTest, AFailureInTheMiddleKeepsTheEarlierPagesAndNoLaterOne)
     EXPECT_EQ(ctx->report.pictures.size(), 3);
 }
 
+// Pages of the chosen name are written over without a question; those numbered past the last page
+// written, as an earlier export of more pages leaves them, stay as they are and are told as not of
+// this report, also when the export fails. Other files are none of the export's.
+TEST_F(ExportTest, APageOfItsNamePastItsLastIsToldAndLeft)
+{
+    copyPagePictures();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    const int n = ctx->report.NumPagina;
+    ASSERT_GT(n, 4);
+    const auto page = [](qlonglong number) { return u"Informe%1.bmp"_s.arg(number); };
+    QStringList old;
+    for (int k = 2; k <= n + 8; ++k)
+        old << page(k);
+    old << page(n + 10) << page(n + 12) << u"Informe123456789012345678901234567890.bmp"_s;
+    const QStringList others = {u"Informe0%1.bmp"_s.arg(n + 1), u"Informe%1.BMP"_s.arg(n + 1), u"Informe %1.bmp"_s.arg(n + 1),
+                                u"Informe%1a.bmp"_s.arg(n + 1),  u"Informe.bmp"_s,                u"Informe-%1.bmp"_s.arg(n + 1),
+                                u"Otro%1.bmp"_s.arg(n + 1),      u"Informe%1.bmp.txt"_s.arg(n + 1)};
+    for (const QString &name : old + others) {
+        QFile file(QDir(out).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("antes") == 5) << name.toStdString();
+    }
+    ASSERT_TRUE(QDir(out).mkdir(page(n + 20)));
+    const auto untouched = [&](const QStringList &names) {
+        for (const QString &name : names) {
+            QFile file(QDir(out).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == "antes") << name.toStdString();
+        }
+    };
+    const QString folder = QDir::toNativeSeparators(out);
+
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(),
+              u"Se han guardado las páginas 1 a %1 en la carpeta %2.\r\nEn ella quedan también Informe%3.bmp a Informe%4.bmp, "
+              u"Informe%5.bmp, Informe%6.bmp y Informe123456789012345678901234567890.bmp, que no son de este informe: el "
+              u"programa no los ha cambiado."_s.arg(n).arg(folder).arg(n + 1).arg(n + 8).arg(n + 10).arg(n + 12).toStdString());
+    EXPECT_TRUE(ctx->report.failure.isEmpty()) << "the report is whole";
+    untouched(old.mid(n - 1) + others);
+    QFile second(QDir(out).filePath(page(2)));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_NE(second.readAll(), "antes") << "the pages of the report are written over";
+    EXPECT_TRUE(QFileInfo(QDir(out).filePath(page(n + 20))).isDir());
+
+    // One past the last: told as one.
+    for (const QString &name : old.mid(n - 1).mid(1))
+        ASSERT_TRUE(QFile::remove(QDir(out).filePath(name)));
+    notices.clear();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(), u"Se han guardado las páginas 1 a %1 en la carpeta %2.\r\nEn ella queda también Informe%3.bmp, "
+                                        u"que no es de este informe: el programa no lo ha cambiado."_s.arg(n).arg(folder).arg(n + 1)
+                                            .toStdString());
+
+    // An export that stops at page 4 leaves the pages 4 on of the name, none of them this report's.
+    ASSERT_TRUE(QFile::remove(QDir(picturesFolder()).filePath(u"01 Edificios en altura/Pag 10.jpg"_s)));
+    notices.clear();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(u"\r\nSe han guardado las páginas 1 a 3 en la misma carpeta.\r\nEn ella quedan también "
+                                    u"Informe4.bmp a Informe%1.bmp, que no son de este informe: el programa no los ha cambiado."_s
+                                        .arg(n + 1)))
+        << notices[0].toStdString();
+    EXPECT_EQ(ctx->report.failure, notices[0]);
+}
+
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamed)
 {
     copyPagePictures();
