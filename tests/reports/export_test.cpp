@@ -1,6 +1,7 @@
 // The two exports end to end: the report buttons, the files they write, their names, and how
 // they fail.
 
+#include "fakeopener.h"
 #include "otherprogram.h"
 #include "reporttest.h"
 #include "sizelimit.h"
@@ -530,6 +531,29 @@ TEST_F(ExportTest, DocumentInTheDocumentsFolderNamedAfterTheProject)
     ASSERT_EQ(notices.size(), 1) << "nothing opened it: the notice says where it is";
     EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(unnamed))) << notices[0].toStdString();
     EXPECT_EQ(ctx->report.ModoSalida, u"word"_s);
+}
+
+// A document the desktop's opener cannot open (xdg-open ends with 3: no program for .docx) is
+// told once the export is over, with where it was saved; one it opens is not.
+TEST_F(ExportTest, ADocumentTheDesktopCannotOpenIsToldWhereItIs)
+{
+    copyPagePictures();
+    desktop::setOpenHook({});
+    const QString path = QDir(documents).filePath(u"Informe.docx"_s);
+    {
+        const FakeOpener opener(0);
+        release(f(), 2);
+        EXPECT_TRUE(waitUntil([&] { return opener.opened().size() == 1; }));
+        EXPECT_EQ(opener.opened(), QStringList{path});
+    }
+    const FakeOpener opener(3);
+    release(f(), 2);
+    const QString second = QDir(documents).filePath(u"Informe (2).docx"_s);
+    EXPECT_TRUE(waitUntil([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(opener.opened(), QStringList{second});
+    EXPECT_EQ(notices, QStringList{u"El informe se ha guardado en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un "
+                                   u"procesador de textos."_s.arg(QDir::toNativeSeparators(second))});
+    EXPECT_TRUE(QFileInfo(path).isFile() && QFileInfo(second).isFile());
 }
 
 TEST_F(ExportTest, DocumentStructureOnePicturePerPage)
