@@ -201,7 +201,7 @@ bool waitsForTheUser(const Untold &u)
 
 void tellOne();
 
-void wait(Untold word)
+void keep(Untold word)
 {
     // Whenever the event loop has nothing left to do, a word whose time has come is told.
     static QMetaObject::Connection watching;
@@ -246,7 +246,7 @@ std::optional<bool> runOpener(const QString &target, QObject *window, std::funct
                      [process, window = QPointer<QObject>(window), over, notOpened](int status, QProcess::ExitStatus how) {
                          process->deleteLater();
                          if ((how != QProcess::NormalExit || status != 0) && notOpened && window)
-                             wait({window, over, notOpened});
+                             keep({window, over, notOpened});
                      });
     process->start();
     if (!process->waitForStarted()) {
@@ -261,7 +261,7 @@ std::optional<bool> runOpener(const QString &target, QObject *window, std::funct
 void tellWhenWaiting(QObject *window, std::function<void()> tell)
 {
     if (window && tell)
-        wait({window, QGuiApplication::modalWindow(), std::move(tell)});
+        keep({window, QGuiApplication::modalWindow(), std::move(tell)});
 }
 
 bool openDocument(const QString &path, QObject *window, std::function<void()> notOpened)

@@ -66,14 +66,14 @@ qsizetype unitsOf(char32_t c)
 QString withoutSignsOfNoWidth(const QString &text)
 {
     // Most texts hold none, and no sign below U+00AD is one.
-    qsizetype i = 0;
-    while (i < text.size() && (text[i].unicode() < 0xAD || !showsAsNothing(signAt(text, i))))
-        i += unitsOf(signAt(text, i));
-    if (i == text.size())
+    qsizetype first = 0;
+    while (first < text.size() && (text[first].unicode() < 0xAD || !showsAsNothing(signAt(text, first))))
+        ++first;
+    if (first == text.size())
         return text;
     QString out;
     bool inEmoji = false; // the last sign kept is an emoji, or its selector or modifier
-    for (i = 0; i < text.size();) {
+    for (qsizetype i = 0; i < text.size();) {
         const char32_t c = signAt(text, i);
         const QStringView sign = QStringView(text).sliced(i, unitsOf(c));
         i += sign.size();
