@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/files.h"
+#include "platform/text/words.h"
 #include "platform/ui/controls.h"
 #include "reports/bitmapfile.h"
 #include "reports/compose.h"
@@ -147,17 +148,36 @@ void compose(AppContext &ctx, Composed &out, int noTypeFallback)
     }
 }
 
-// The bitmap pages written before the one that stopped the export (its index), which stay, as a
-// line of the notice; empty when there are none.
-QString pagesKept(const Recording &pages, int failedIndex, const QString &where)
+// The first `written` pages of a bitmap export, which stay whatever way it ended (a failure
+// stops it at the page after them), as a line of the notice; empty when there are none.
+QString pagesKept(const Recording &pages, int written, const QString &where)
 {
-    if (failedIndex <= 0)
+    if (written <= 0)
         return {};
     const int first = pages.pages.front().number;
-    const int last = pages.pages[size_t(failedIndex - 1)].number;
+    const int last = pages.pages[size_t(written - 1)].number;
     if (first == last)
         return u"\r\nSe ha guardado la página %1 en %2."_s.arg(first).arg(where);
     return u"\r\nSe han guardado las páginas %1 a %2 en %3."_s.arg(first).arg(last).arg(where);
+}
+
+// The bitmaps of the chosen name numbered past the last page written (0: none), which an earlier
+// export of more pages left there: which they are, and that they are not of this report, as a
+// line of the notice; empty when there are none. They are not the program's to remove.
+// `folder` names the folder where the notice has not told the pages written in it.
+QString othersLeft(const QString &base, int last, const QString &folder)
+{
+    const QStringList past = bitmapPagesPast(base, last);
+    if (past.isEmpty())
+        return {};
+    const QString name = QFileInfo(base).fileName();
+    const QString files = text::runsInWords(past, [&name](const QString &number) -> QString { return name + number + u".bmp"_s; });
+    const bool one = past.size() == 1;
+    const QString where = last > 0 ? (one ? u"En ella queda también"_s : u"En ella quedan también"_s)
+                                   : (one ? u"En %1 queda"_s : u"En %1 quedan"_s).arg(folder);
+    return (one ? u"\r\n%1 %2, que no es de este informe: el programa no lo ha cambiado."_s
+                : u"\r\n%1 %2, que no son de este informe: el programa no los ha cambiado."_s)
+        .arg(where, files);
 }
 
 // The number the page that could not be composed would have had.
@@ -245,21 +265,27 @@ void GenerarInformeBMP(AppContext &ctx)
         if (!left.isEmpty())
             desktop::removeFile(left);
     ctx.form1->setCaption(programCaption);
+    const QString folder = u"la carpeta "_s + QDir::toNativeSeparators(QFileInfo(base).absolutePath());
+    // The pages written stay, whatever way the export ended, and so do the pages of the name
+    // numbered past the last of them: they are not of this report.
+    const int written = result.failedIndex >= 0 ? result.failedIndex : int(pages.pages.size());
+    const QString others = othersLeft(base, written > 0 ? pages.pages[size_t(written - 1)].number : 0, folder);
     if (result.failedIndex >= 0) {
         const Page &failed = pages.pages[size_t(result.failedIndex)];
         ctx.report.failure = u"No se ha podido escribir el informe en archivos de imagen.\r\n"
                              u"Página %1, archivo %2:\r\n%3"_s.arg(failed.number)
                                  .arg(QDir::toNativeSeparators(fileOf(result.failedIndex)), result.message)
-                             + pagesKept(pages, result.failedIndex, u"la misma carpeta"_s);
+                             + pagesKept(pages, written, u"la misma carpeta"_s) + others;
     } else if (!composed.fault.isEmpty()) {
         ctx.report.failure = u"No se ha podido escribir el informe en archivos de imagen.\r\n"
                              u"Página %1:\r\n%2"_s.arg(nextNumber(pages))
                                  .arg(composed.fault)
-                             + pagesKept(pages, int(pages.pages.size()),
-                                         u"la carpeta "_s + QDir::toNativeSeparators(QFileInfo(base).absolutePath()));
+                             + pagesKept(pages, written, folder) + others;
     }
     if (!ctx.report.failure.isEmpty())
         shell::showNotice(ctx, ctx.report.failure);
+    else if (!others.isEmpty())
+        shell::showNotice(ctx, QString(pagesKept(pages, written, folder) + others).mid(2));
 }
 
 void GenerarInformeWord(AppContext &ctx)

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace reports {
@@ -78,6 +80,28 @@ QString bitmapBase(const QString &chosen, int longestName)
     if (name.isEmpty())
         name = unnamed;
     return folder + cutToBytes(name, longestName - bitmapRoom);
+}
+
+QStringList bitmapPagesPast(const QString &base, int last)
+{
+    const QFileInfo info(base);
+    const QString name = info.fileName();
+    const QString ending = u".bmp"_s;
+    const QString lastNumber = QString::number(last);
+    // Numbers without leading zeros compare by their length first.
+    const auto below = [](const QString &a, const QString &b) { return a.size() != b.size() ? a.size() < b.size() : a < b; };
+    QStringList numbers;
+    for (const QString &file : QDir(info.absolutePath()).entryList(QDir::Files)) {
+        if (file.size() <= name.size() + ending.size() || !file.startsWith(name) || !file.endsWith(ending))
+            continue;
+        const QString number = file.sliced(name.size(), file.size() - name.size() - ending.size());
+        if (number.front() == u'0' || !std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        if (below(lastNumber, number))
+            numbers << number;
+    }
+    std::sort(numbers.begin(), numbers.end(), below);
+    return numbers;
 }
 
 } // namespace reports

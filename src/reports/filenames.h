@@ -5,6 +5,7 @@
 // are cut to what the folder's file system holds, counted in UTF-8 bytes.
 
 #include <QString>
+#include <QStringList>
 
 namespace reports {
 
@@ -23,5 +24,9 @@ QString newDocumentPath(const QString &folder, const QString &base);
 // file name loses its leading dots ("Informe" when nothing is left) and is cut so that a page
 // number and ".bmp.part" fit within longestName bytes.
 QString bitmapBase(const QString &chosen, int longestName);
+
+// The page numbers past `last` of the bitmaps the folder of a base path holds under its name, as an
+// export names its pages (base, the number without leading zeros, ".bmp"), from the lowest.
+QStringList bitmapPagesPast(const QString &base, int last);
 
 } // namespace reports

@@ -177,18 +177,32 @@ void showNotice(AppContext &ctx, const QString &text)
     f.showModal();
 }
 
+namespace {
+
+// The window a word the desktop's opener leaves to tell is for: none without a main window.
+QObject *mainWindow(const AppContext &ctx)
+{
+    return ctx.form1 ? ctx.form1->widget() : nullptr;
+}
+
+} // namespace
+
 void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram)
 {
+    const auto tell = [&ctx, whenNoProgram] { showNotice(ctx, whenNoProgram); };
     if (!QFileInfo(path).isFile())
         showNotice(ctx, whenMissing);
-    else if (!desktop::openDocument(path))
-        showNotice(ctx, whenNoProgram);
+    else if (!desktop::openDocument(path, mainWindow(ctx), tell))
+        tell();
 }
 
 void openAddressOrTell(AppContext &ctx, const QString &address)
 {
-    if (!desktop::openUrl(address))
+    const auto tell = [&ctx, address] {
         showNotice(ctx, u"La dirección es:\r\n%1\r\nNo hay ningún programa que la abra; ábrala con un navegador web."_s.arg(address));
+    };
+    if (!desktop::openUrl(address, mainWindow(ctx), tell))
+        tell();
 }
 
 int MostrarMsgboxEspecial(AppContext &ctx, const QString &, int, const QString &, int, const QString &, int,

@@ -78,9 +78,11 @@ void Ayuda_Picture1_MouseLeave(AppContext &ctx, int Index);
 // Shows text in the notice window, modally; returns once the user has accepted it.
 void showNotice(AppContext &ctx, const QString &text);
 // Opens a document in the desktop's viewer; the notice window tells whenMissing when the file is
-// not there, whenNoProgram when nothing opens it.
+// not there, whenNoProgram when nothing opens it: at once, or once the desktop's opener has said
+// so and the program waits for the user again.
 void openDocumentOrTell(AppContext &ctx, const QString &path, const QString &whenMissing, const QString &whenNoProgram);
-// Opens a web address in the desktop's browser; the notice window tells when nothing opens it.
+// Opens a web address in the desktop's browser; the notice window tells when nothing opens it, as
+// for a document.
 void openAddressOrTell(AppContext &ctx, const QString &address);
 // Shows the ceiling-improvement choice window and returns its Valor: 6 for 3 dBA, 7 for 8 dBA.
 // The arguments follow a two-button message box; the texts shown are the window's own.

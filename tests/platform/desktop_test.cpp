@@ -1,7 +1,9 @@
 // The desktop layer: the program folder and the hooks that tests observe.
 #include "databasefile.h"
+#include "fakeopener.h"
 #include "platform/desktop/desktop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -192,6 +194,98 @@ TEST_F(DesktopTest, DocumentsAddressesAndTheSaveDialogGoThroughTheirHooks)
     desktop::setOpenHook({});
     QTemporaryDir dir;
     EXPECT_FALSE(desktop::openDocument(dir.filePath(u"no existe.pdf"_s)));
+}
+
+// A word the desktop's opener leaves to tell is told once the program waits for the user: not in
+// the middle of what it does, nor over a modal window that opened meanwhile (a question, another
+// notice), and not at all once its window is gone.
+TEST_F(DesktopTest, AWordIsToldOnceTheProgramWaitsForTheUser)
+{
+    // The event loop run until it has waited `times` more times for events.
+    const auto waits = [](int times) {
+        int waited = 0;
+        const QMetaObject::Connection c = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                                           [&waited] { ++waited; });
+        EXPECT_TRUE(waitUntil([&] { return waited >= times; }));
+        QObject::disconnect(c);
+    };
+    QWidget window;
+    QStringList told;
+    desktop::tellWhenWaiting(&window, [&told] {
+        told << u"primero"_s;
+        desktop::yield(); // what it tells runs on, as a notice window does
+    });
+    desktop::tellWhenWaiting(&window, [&told] { told << u"segundo"_s; });
+    desktop::yield();
+    EXPECT_TRUE(told.isEmpty()) << "not in the middle of what the program does";
+
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    waits(5);
+    EXPECT_TRUE(told.isEmpty()) << "not over a question opened meanwhile";
+    question.hide();
+    EXPECT_TRUE(waitUntil([&] { return told.size() == 2; }));
+    EXPECT_EQ(told, (QStringList{u"primero"_s, u"segundo"_s}));
+
+    // Asked while a window is modal, it is told over that window.
+    question.show();
+    desktop::tellWhenWaiting(&window, [&told] { told << u"sobre la pregunta"_s; });
+    EXPECT_TRUE(waitUntil([&] { return told.size() == 3; }));
+    EXPECT_TRUE(question.isVisible());
+    question.hide();
+
+    // Its window gone, it is never told.
+    auto gone = std::make_unique<QWidget>();
+    desktop::tellWhenWaiting(gone.get(), [&told] { told << u"sin ventana"_s; });
+    gone.reset();
+    waits(5);
+    EXPECT_EQ(told.size(), 3);
+}
+
+// The opener ending with a status other than 0 says it did not open the file: that is told, for
+// documents and addresses alike; a status of 0 tells nothing.
+TEST_F(DesktopTest, AnOpenerThatEndsWithAnotherStatusThanZeroDidNotOpen)
+{
+    QTemporaryDir dir;
+    const QString opened = QDir(dir.path()).filePath(u"abierto.pdf"_s);
+    const QString notOpened = QDir(dir.path()).filePath(u"Informe con espacios.docx"_s);
+    for (const QString &file : {opened, notOpened}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // The .docx ends with 3, and only once the .pdf's opener has ended and the program has seen it end.
+    QFile script(QDir(dir.path()).filePath(u"xdg-open"_s));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(R"sh(#!/bin/sh
+here=$(dirname "$0")
+printf '%s\n' "$1" >> "$here/log"
+case "$1" in
+*.pdf) echo $$ > "$here/pdf"; exit 0 ;;
+*.docx) until [ -s "$here/pdf" ] && ! kill -0 "$(cat "$here/pdf")" 2>/dev/null; do sleep 0.01; done; exit 3 ;;
+esac
+exit 4
+)sh");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ':' + path);
+
+    QWidget window;
+    QStringList told;
+    EXPECT_TRUE(desktop::openDocument(opened, &window, [&told] { told << u"pdf"_s; }));
+    EXPECT_TRUE(desktop::openDocument(notOpened, &window, [&told] { told << u"docx"_s; }));
+    EXPECT_TRUE(told.isEmpty()) << "the opener has not ended yet";
+    EXPECT_TRUE(waitUntil([&] { return !told.isEmpty(); }));
+    EXPECT_EQ(told, QStringList{u"docx"_s});
+    EXPECT_TRUE(desktop::openUrl(u"https://arcilex.example/ayuda"_s, &window, [&told] { told << u"dirección"_s; }));
+    EXPECT_TRUE(waitUntil([&] { return told.size() == 2; }));
+    EXPECT_EQ(told.value(1), u"dirección"_s);
+    qputenv("PATH", path);
+
+    QFile log(QDir(dir.path()).filePath(u"log"_s));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()), opened + u'\n' + notOpened + u"\nhttps://arcilex.example/ayuda\n"_s);
 }
 
 TEST_F(DesktopTest, YieldRunsPendingEvents)

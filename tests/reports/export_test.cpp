@@ -1,6 +1,7 @@
 // The two exports end to end: the report buttons, the files they write, their names, and how
 // they fail.
 
+#include "fakeopener.h"
 #include "otherprogram.h"
 #include "reporttest.h"
 #include "sizelimit.h"
@@ -121,6 +122,49 @@ TEST_F(ExportTest, BitmapsOnePerPageNamedAfterTheChosenName)
         EXPECT_TRUE(f().Paso18_Image(i).enabled());
 }
 
+// Signs of no width pasted with the project's texts print as nothing wherever they stand: every
+// page is, byte for byte, the page of the same project typed without them.
+TEST_F(ExportTest, SignsOfNoWidthInTheProjectTextsPrintAsNothing)
+{
+    copyPagePictures();
+    const QString longWord = u"Ur-ba-ni-za-ción-Los-Al-men-dros-de-la-Ve-ga-Al-ta-Sec-tor-Nor-oes-te-Par-ce-la-Re-si-den-cial"_s;
+    const struct
+    {
+        QString pasted, typed;
+    } data[] = {
+        {u"co\u00ADrreo Residencial\u200BResidencial al final\u00AD"_s, u"correo ResidencialResidencial al final"_s},
+        {u"\u2060Mar\u00ADzo de 2025\uFEFF"_s, u"Marzo de 2025"_s},
+        // A word too long even for the smallest letters: cut where the box needs it, not at a soft hyphen.
+        {QString(longWord + u'-' + longWord + u'-' + longWord).replace(u'-', u'\u00AD'), QString(longWord + longWord + longWord).remove(u'-')},
+        {u"A\u200CV\u00ADT\u2060o Ar\u200Bqui\u200Dtec\u00ADtos + \U0001D400\U000E0001"_s, u"AVTo Arquitectos + \U0001D400"_s},
+        {u"\u200B\u00AD"_s, QString()},
+        {u"Cons\u00ADtruc\u00ADcio\u00ADnes\u200B del Sur"_s, u"Construcciones del Sur"_s},
+    };
+    const auto exported = [&](bool pasted) {
+        for (int i = 0; i < 6; ++i)
+            f().Datos_Text01(i).setText(pasted ? data[i].pasted : data[i].typed);
+        const QString folder = QDir(out).filePath(pasted ? u"pegado"_s : u"escrito"_s);
+        QDir().mkpath(folder);
+        saveAnswers << QDir(folder).filePath(u"Informe.bmp"_s);
+        release(f(), 3);
+        std::vector<QByteArray> pages;
+        for (int n = 1; n <= ctx->report.NumPagina; ++n) {
+            QFile file(QDir(folder).filePath(u"Informe%1.bmp"_s.arg(n)));
+            pages.push_back(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return pages;
+    };
+    const std::vector<QByteArray> typed = exported(false);
+    const std::vector<QByteArray> pasted = exported(true);
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    ASSERT_GT(typed.size(), 1u);
+    ASSERT_EQ(pasted.size(), typed.size());
+    for (size_t i = 0; i < typed.size(); ++i) {
+        ASSERT_FALSE(typed[i].isEmpty()) << "page " << i + 1;
+        EXPECT_TRUE(pasted[i] == typed[i]) << "page " << i + 1;
+    }
+}
+
 // Another program holding the database does not stop an export.
 TEST_F(ExportTest, ADatabaseLockedByAnotherProgramLeavesBothExportsAlone)
 {
@@ -200,6 +244,76 @@ TEST_F(ExportTest, AFailureInTheMiddleKeepsTheEarlierPagesAndNoLaterOne)
     EXPECT_TRUE(notices[0].endsWith(u"\r\nSe han guardado las páginas 1 a 3 en la misma carpeta."_s))
         << notices[0].toStdString();
     EXPECT_EQ(ctx->report.pictures.size(), 3);
+}
+
+// Pages of the chosen name are written over without a question; those numbered past the last page
+// written, as an earlier export of more pages leaves them, stay as they are and are told as not of
+// this report, also when the export fails. Other files are none of the export's.
+TEST_F(ExportTest, APageOfItsNamePastItsLastIsToldAndLeft)
+{
+    copyPagePictures();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_TRUE(notices.isEmpty()) << notices.join(u"\n"_s).toStdString();
+    const int n = ctx->report.NumPagina;
+    ASSERT_GT(n, 4);
+    const auto page = [](qlonglong number) { return u"Informe%1.bmp"_s.arg(number); };
+    QStringList old;
+    for (int k = 2; k <= n + 8; ++k)
+        old << page(k);
+    old << page(n + 10) << page(n + 12) << u"Informe123456789012345678901234567890.bmp"_s;
+    const QStringList others = {u"Informe0%1.bmp"_s.arg(n + 1), u"Informe%1.BMP"_s.arg(n + 1), u"Informe %1.bmp"_s.arg(n + 1),
+                                u"Informe%1a.bmp"_s.arg(n + 1),  u"Informe.bmp"_s,                u"Informe-%1.bmp"_s.arg(n + 1),
+                                u"Otro%1.bmp"_s.arg(n + 1),      u"Informe%1.bmp.txt"_s.arg(n + 1)};
+    for (const QString &name : old + others) {
+        QFile file(QDir(out).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("antes") == 5) << name.toStdString();
+    }
+    ASSERT_TRUE(QDir(out).mkdir(page(n + 20)));
+    const auto untouched = [&](const QStringList &names) {
+        for (const QString &name : names) {
+            QFile file(QDir(out).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll() == "antes") << name.toStdString();
+        }
+    };
+    const QString folder = QDir::toNativeSeparators(out);
+
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(),
+              u"Se han guardado las páginas 1 a %1 en la carpeta %2.\r\nEn ella quedan también Informe%3.bmp a Informe%4.bmp, "
+              u"Informe%5.bmp, Informe%6.bmp y Informe123456789012345678901234567890.bmp, que no son de este informe: el "
+              u"programa no los ha cambiado."_s.arg(n).arg(folder).arg(n + 1).arg(n + 8).arg(n + 10).arg(n + 12).toStdString());
+    EXPECT_TRUE(ctx->report.failure.isEmpty()) << "the report is whole";
+    untouched(old.mid(n - 1) + others);
+    QFile second(QDir(out).filePath(page(2)));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_NE(second.readAll(), "antes") << "the pages of the report are written over";
+    EXPECT_TRUE(QFileInfo(QDir(out).filePath(page(n + 20))).isDir());
+
+    // One past the last: told as one.
+    for (const QString &name : old.mid(n - 1).mid(1))
+        ASSERT_TRUE(QFile::remove(QDir(out).filePath(name)));
+    notices.clear();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0].toStdString(), u"Se han guardado las páginas 1 a %1 en la carpeta %2.\r\nEn ella queda también Informe%3.bmp, "
+                                        u"que no es de este informe: el programa no lo ha cambiado."_s.arg(n).arg(folder).arg(n + 1)
+                                            .toStdString());
+
+    // An export that stops at page 4 leaves the pages 4 on of the name, none of them this report's.
+    ASSERT_TRUE(QFile::remove(QDir(picturesFolder()).filePath(u"01 Edificios en altura/Pag 10.jpg"_s)));
+    notices.clear();
+    saveAnswers << QDir(out).filePath(u"Informe.bmp"_s);
+    release(f(), 3);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].endsWith(u"\r\nSe han guardado las páginas 1 a 3 en la misma carpeta.\r\nEn ella quedan también "
+                                    u"Informe4.bmp a Informe%1.bmp, que no son de este informe: el programa no los ha cambiado."_s
+                                        .arg(n + 1)))
+        << notices[0].toStdString();
+    EXPECT_EQ(ctx->report.failure, notices[0]);
 }
 
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsNamed)
@@ -417,6 +531,29 @@ TEST_F(ExportTest, DocumentInTheDocumentsFolderNamedAfterTheProject)
     ASSERT_EQ(notices.size(), 1) << "nothing opened it: the notice says where it is";
     EXPECT_TRUE(notices[0].contains(QDir::toNativeSeparators(unnamed))) << notices[0].toStdString();
     EXPECT_EQ(ctx->report.ModoSalida, u"word"_s);
+}
+
+// A document the desktop's opener cannot open (xdg-open ends with 3: no program for .docx) is
+// told once the export is over, with where it was saved; one it opens is not.
+TEST_F(ExportTest, ADocumentTheDesktopCannotOpenIsToldWhereItIs)
+{
+    copyPagePictures();
+    desktop::setOpenHook({});
+    const QString path = QDir(documents).filePath(u"Informe.docx"_s);
+    {
+        const FakeOpener opener(0);
+        release(f(), 2);
+        EXPECT_TRUE(waitUntil([&] { return opener.opened().size() == 1; }));
+        EXPECT_EQ(opener.opened(), QStringList{path});
+    }
+    const FakeOpener opener(3);
+    release(f(), 2);
+    const QString second = QDir(documents).filePath(u"Informe (2).docx"_s);
+    EXPECT_TRUE(waitUntil([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(opener.opened(), QStringList{second});
+    EXPECT_EQ(notices, QStringList{u"El informe se ha guardado en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un "
+                                   u"procesador de textos."_s.arg(QDir::toNativeSeparators(second))});
+    EXPECT_TRUE(QFileInfo(path).isFile() && QFileInfo(second).isFile());
 }
 
 TEST_F(ExportTest, DocumentStructureOnePicturePerPage)

@@ -170,6 +170,53 @@ TEST(Stamp, DrawsAsThePainterDrawsText)
         }
 }
 
+// Signs of no width pasted with a text (a word processor's soft hyphens, a web page's zero-width
+// spaces and joiners) print as nothing wherever they stand: the page is the page of the text
+// without them. Those that decide how the signs beside them look or run stay.
+TEST(Stamp, SignsOfNoWidthPrintAsNothing)
+{
+    const struct
+    {
+        const char *what;
+        QString text;
+        QString printed;
+    } cases[] = {
+        {"soft hyphens, a zero-width space after one and one at the end",
+         u"co\u00ADrreo Residencial\u00AD\u200BResidencial al final\u00AD"_s, u"correo ResidencialResidencial al final"_s},
+        {"zero-width non-joiner and joiner, word joiner, byte order mark", u"\uFEFFA\u200CV\u2060To\u200Dd"_s, u"AVTod"_s},
+        {"others Unicode shows as nothing", u"Ca\u034Fña\u3164\u180Ez\u2061"_s, u"Cañaz"_s},
+        {"only signs of no width", u"\u200B\u00AD\u2060"_s, QString()},
+        {"beyond U+FFFF", u"\U0001D400\u200B\U0001D401\U000E0001\U000E0041"_s, u"\U0001D400\U0001D401"_s},
+        {"a formula", u"LH\u00AD(7-9)\u200B+ENL\u00AD"_s, u"LH(7-9)+ENL"_s},
+        {"an emoji and its variation selector", u"\u2764\uFE0F \u26A0\uFE0F\u200B"_s, u"\u2764\uFE0F \u26A0\uFE0F"_s},
+        {"the joiners of an emoji sequence", u"\U0001F468\U0001F3FD\u200D\U0001F469\u200D\U0001F467 a\u200Db"_s,
+         u"\U0001F468\U0001F3FD\u200D\U0001F469\u200D\U0001F467 ab"_s},
+        {"the tags of a flag", u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F x\U000E0067"_s,
+         u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F x"_s},
+        {"the marks of writing direction", u"\u200Fabc!\u202Edef\u202C\u200E"_s, u"\u200Fabc!\u202Edef\u202C\u200E"_s},
+        {"half a sign stays as it is", u"a\u200B"_s + QChar(0xD800) + u"b"_s, u"a"_s + QChar(0xD800) + u"b"_s},
+    };
+    const auto drawn = [](const QString &text, const QString &font) {
+        QImage image(900, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TextLine(text, fonts::font(font, 14)).draw(painter, QPointF(4, 30));
+        return image;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(withoutSignsOfNoWidth(c.text), c.printed);
+        EXPECT_EQ(stampText(c.text, u"dbh"_s), stampText(c.printed, u"dbh"_s));
+        for (const QString &font : {u"verdana"_s, u"arial"_s}) {
+            // The layout the start-up check asks draws as the page does.
+            EXPECT_TRUE(drawn(c.text, font) == drawn(c.printed, font)) << font.toStdString();
+            EXPECT_EQ(TextLine(c.text, fonts::font(font, 14)).undrawn(), TextLine(c.printed, fonts::font(font, 14)).undrawn());
+        }
+    }
+    const QString plain = u"Fábrica de ladrillo"_s;
+    EXPECT_EQ(withoutSignsOfNoWidth(plain).constData(), plain.constData()) << "a text without any is not copied";
+}
+
 TEST(Stamp, ALaterBoxCoversAnEarlierOne)
 {
     QImage image(300, 100, QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 #include "shelltest.h"
 
 #include "databasefile.h"
+#include "fakeopener.h"
 
 #include "shell/form1.h"
 #include "shell/noticewindow.h"
@@ -267,6 +268,31 @@ TEST_F(Cover, AManualMissingOrWithoutAProgramIsTold)
     EXPECT_TRUE(ui::user::key(f(), ui::key::F1).isEmpty());
     EXPECT_EQ(told, (QStringList{missing, missing, noProgram, noProgram}));
     EXPECT_EQ(opened, (QStringList{manual, manual}));
+}
+
+// Where the desktop's opener runs but cannot open the manual (xdg-open ends with 3: no PDF reader),
+// F1 and the help button tell where it is, as where there is no opener at all.
+TEST_F(Cover, AManualTheDesktopCannotOpenIsToldWhereItIs)
+{
+    const QString manual = desktop::programPath(u"Ayuda.pdf"_s);
+    writeBroken(u"Ayuda.pdf"_s);
+    desktop::setOpenHook({});
+    QStringList told;
+    for (int i = 0; i < 2; ++i)
+        modal.then([&told](ui::Form &form) {
+            told << static_cast<shell::Form4 &>(form).Avisos_Texto;
+            form.applyReply(u"ok"_s);
+        });
+    const FakeOpener opener(3);
+    EXPECT_TRUE(ui::user::key(f(), ui::key::F1).isEmpty());
+    EXPECT_TRUE(told.isEmpty()) << "the opener has not said yet";
+    EXPECT_TRUE(waitUntil([&] { return told.size() == 1; }));
+    ASSERT_TRUE(ui::user::click(f().DatosPort_Image01(2)).isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return told.size() == 2; }));
+    const QString noProgram = u"El manual está en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un lector de PDF."_s.arg(
+        QDir::toNativeSeparators(manual));
+    EXPECT_EQ(told, (QStringList{noProgram, noProgram}));
+    EXPECT_EQ(opener.opened(), (QStringList{manual, manual}));
 }
 
 // A logo whose address nothing opens says so, with the address; one the browser opens says nothing.

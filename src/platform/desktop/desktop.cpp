@@ -2,6 +2,7 @@
 
 #include "platform/db/readfailure.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,18 +12,26 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -166,19 +175,112 @@ void resetBeepCount()
     hooks().beeps = 0;
 }
 
-bool openDocument(const QString &path)
+namespace {
+
+// Yields under way: nothing is told in the middle of one.
+int yields = 0;
+
+struct Untold
+{
+    QPointer<QObject> window;
+    QPointer<QWindow> over; // the modal window on screen when it was asked
+    std::function<void()> tell;
+};
+
+std::vector<Untold> &untold()
+{
+    static std::vector<Untold> words;
+    return words;
+}
+
+bool waitsForTheUser(const Untold &u)
+{
+    const QWindow *modal = QGuiApplication::modalWindow();
+    return yields == 0 && !QApplication::activePopupWidget() && (!modal || modal == u.over);
+}
+
+void tellOne();
+
+void keep(Untold word)
+{
+    // Whenever the event loop has nothing left to do, a word whose time has come is told.
+    static QMetaObject::Connection watching;
+    if (!watching)
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            watching = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] {
+                if (std::any_of(untold().begin(), untold().end(), waitsForTheUser))
+                    QTimer::singleShot(0, QCoreApplication::instance(), tellOne);
+            });
+    untold().push_back(std::move(word));
+}
+
+// Tells the first word whose time has come, one at a time: each may open a modal window, in which
+// the others wait.
+void tellOne()
+{
+    std::vector<Untold> &words = untold();
+    std::erase_if(words, [](const Untold &u) { return !u.window; });
+    const auto next = std::find_if(words.begin(), words.end(), waitsForTheUser);
+    if (next == words.end())
+        return;
+    const std::function<void()> tell = std::move(next->tell);
+    words.erase(next);
+    tell();
+}
+
+// The desktop's opener run as a process of the program's own, so that its status is known once it
+// ends; nullopt where the machine has none. It is left running when the program ends: the viewer
+// it waits for stays open.
+std::optional<bool> runOpener(const QString &target, QObject *window, std::function<void()> notOpened)
+{
+    const QString opener = QStandardPaths::findExecutable(u"xdg-open"_s);
+    if (opener.isEmpty())
+        return std::nullopt;
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels); // its own words go to the standard error
+    const QPointer<QWindow> over = QGuiApplication::modalWindow();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, window = QPointer<QObject>(window), over, notOpened](int status, QProcess::ExitStatus how) {
+                         process->deleteLater();
+                         if ((how != QProcess::NormalExit || status != 0) && notOpened && window)
+                             keep({window, over, notOpened});
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void tellWhenWaiting(QObject *window, std::function<void()> tell)
+{
+    if (window && tell)
+        keep({window, QGuiApplication::modalWindow(), std::move(tell)});
+}
+
+bool openDocument(const QString &path, QObject *window, std::function<void()> notOpened)
 {
     if (hooks().open)
         return hooks().open(path);
     if (!QFileInfo::exists(path))
         return false;
+    if (const std::optional<bool> started = runOpener(QFileInfo(path).absoluteFilePath(), window, std::move(notOpened)))
+        return *started;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool openUrl(const QString &url)
+bool openUrl(const QString &url, QObject *window, std::function<void()> notOpened)
 {
     if (hooks().open)
         return hooks().open(url);
+    if (const std::optional<bool> started = runOpener(url, window, std::move(notOpened)))
+        return *started;
     return QDesktopServices::openUrl(QUrl(url));
 }
 
@@ -280,6 +382,8 @@ void yield()
 {
     if (!QCoreApplication::instance())
         return;
+    ++yields;
+    const auto done = qScopeGuard([] { --yields; });
     // A window paints at most once a frame while yields follow one another: a cascade of changes
     // paints what it shows at the screen's pace, not each change. The last state is painted at
     // the next yield a frame later, or by the event loop.

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace desktop {
@@ -37,11 +38,18 @@ int beepCount(); // beeps since the start or the last reset
 void resetBeepCount();
 
 // Opens a document with the system's viewer or a web address in the browser.
-// Returns false when the file does not exist or nothing could open it.
-bool openDocument(const QString &path);
-bool openUrl(const QString &url);
+// Returns false when the file does not exist or nothing could open it. The desktop's opener
+// (xdg-open) may say so only once it ends, with a status other than 0 (3: no program opens that
+// kind of file): `notOpened` then runs as tellWhenWaiting runs it, for `window`.
+bool openDocument(const QString &path, QObject *window = nullptr, std::function<void()> notOpened = {});
+bool openUrl(const QString &url, QObject *window = nullptr, std::function<void()> notOpened = {});
 // The hook receives the path or address and gives the result instead of the desktop.
 void setOpenHook(std::function<bool(const QString &)> hook);
+
+// Runs `tell` once the program waits for the user: no yield under way, and no modal window on
+// screen but the one that was when it was asked, if any (a notice never opens over a question or
+// another notice, nor in the middle of a cascade). Not at all once `window` is gone.
+void tellWhenWaiting(QObject *window, std::function<void()> tell);
 
 // The save dialog: returns the chosen file name or an empty text when cancelled. It opens in
 // start (a folder, or a file name) when one is given, over the window `over` (when given),

@@ -50,4 +50,10 @@ bool isDefaultIgnorable(char32_t c)
     return false;
 }
 
+bool isVariationSelector(char32_t c)
+{
+    // PropList.txt, Variation_Selector.
+    return (c >= 0x180B && c <= 0x180D) || c == 0x180F || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
 } // namespace text

@@ -16,6 +16,8 @@ qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i);
 // look of their own (soft hyphen, zero-width spaces and joiners, bidirectional marks, variation
 // selectors, tags).
 bool isDefaultIgnorable(char32_t c);
+// Unicode's variation selectors: marks that pick how the sign before them looks (❤️ as an emoji).
+bool isVariationSelector(char32_t c);
 
 // The bytes in order: each character, and each run of bytes that are not UTF-8 as one piece.
 template<typename OnCharacter, typename OnRun>

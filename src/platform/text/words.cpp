@@ -9,8 +9,9 @@ QString listInWords(const QStringList &names, const QString &conjunction)
     return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + conjunction + names.back();
 }
 
-QString runsInWords(const QStringList &numbers)
+QString runsInWords(const QStringList &numbers, const std::function<QString(const QString &)> &named)
 {
+    const auto word = [&named](const QString &number) { return named ? named(number) : number; };
     QStringList parts;
     for (qsizetype i = 0; i < numbers.size();) {
         bool ok = false;
@@ -20,10 +21,10 @@ QString runsInWords(const QStringList &numbers)
             if (numbers[end].toLongLong(&next) != first + (end - i) || !next)
                 break;
         if (end - i >= 3) {
-            parts << QStringLiteral("%1 a %2").arg(numbers[i], numbers[end - 1]);
+            parts << QStringLiteral("%1 a %2").arg(word(numbers[i]), word(numbers[end - 1]));
             i = end;
         } else {
-            parts << numbers[i++];
+            parts << word(numbers[i++]);
         }
     }
     return listInWords(parts);

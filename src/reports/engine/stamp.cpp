@@ -2,6 +2,7 @@
 
 #include "formulas/formulas.h"
 #include "platform/fonts/fonts.h"
+#include "platform/text/utf8.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -31,14 +32,68 @@ const QStringList &fullFormulas()
 
 constexpr qsizetype longText = 55;
 
+// The marks that set the direction a text runs in: a text that starts with U+200F prints right to left.
+bool setsDirection(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+bool isEmoji(char32_t c)
+{
+    return QChar::category(c) == QChar::Symbol_Other;
+}
+
+bool showsAsNothing(char32_t c)
+{
+    return text::isDefaultIgnorable(c) && !text::isVariationSelector(c) && !setsDirection(c);
+}
+
+// The sign that starts at text[i]: a pair of surrogates as one, a unit alone as itself.
+char32_t signAt(const QString &text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return text[i].unicode();
+}
+
+qsizetype unitsOf(char32_t c)
+{
+    return c > 0xFFFF ? 2 : 1;
+}
+
 } // namespace
+
+QString withoutSignsOfNoWidth(const QString &text)
+{
+    // Most texts hold none, and no sign below U+00AD is one.
+    qsizetype first = 0;
+    while (first < text.size() && (text[first].unicode() < 0xAD || !showsAsNothing(signAt(text, first))))
+        ++first;
+    if (first == text.size())
+        return text;
+    QString out;
+    bool inEmoji = false; // the last sign kept is an emoji, or its selector or modifier
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = signAt(text, i);
+        const QStringView sign = QStringView(text).sliced(i, unitsOf(c));
+        i += sign.size();
+        if (!showsAsNothing(c)) {
+            inEmoji = isEmoji(c) || (inEmoji && (text::isVariationSelector(c) || QChar::category(c) == QChar::Symbol_Modifier));
+            out += sign;
+        } else if (inEmoji && ((c == 0x200D && i < text.size() && isEmoji(signAt(text, i))) || (c >= 0xE0020 && c <= 0xE007F))) {
+            // A joiner between two emoji makes one of them (👨‍👩‍👧); the tags after a flag name its region.
+            out += sign;
+        }
+    }
+    return out;
+}
 
 QString stampText(const QString &text, const QString &kind)
 {
     // Only the blanks at a "+" and at the ends go: a layer named in several words ("Forjado
     // unidireccional, canto 25") keeps its own blanks and stays readable.
     static const QRegularExpression atPlus(u" *\\+ *"_s);
-    QString out = text;
+    QString out = withoutSignsOfNoWidth(text);
     if (!out.contains(u'+'))
         return out;
     out.replace(atPlus, u"+"_s);

@@ -15,7 +15,16 @@ namespace reports {
 inline constexpr const char16_t *kindArcx = u"arcx";
 inline constexpr const char16_t *kindDbh = u"dbh";
 
+// The text without the signs Unicode shows as nothing (default-ignorable: soft hyphens, zero-width
+// spaces and joiners, word joiners), which texts pasted from a word processor or a web page bring:
+// drawn, they would take a blank, print a hyphen at the end of a line or part letters that kern.
+// Kept are those that decide how the signs beside them look or in which order they run: the
+// variation selectors (❤️ prints as an emoji), a joiner or the tags inside an emoji sequence and the
+// marks of writing direction. A text without any is handed back as it is.
+QString withoutSignsOfNoWidth(const QString &text);
+
 // The text as the stamp prints it, a pure function of the text and the report kind:
+// - the signs of no width go (withoutSignsOfNoWidth), so a text prints as it does without them;
 // - a text holding "+" is a layer formula: the blanks next to a "+" and at its ends go, one
 //   leading "+" goes, "++" becomes "+" (one pass), and every "+" becomes " + "; the blanks
 //   inside a layer's name stay;

@@ -1,5 +1,8 @@
 #include "reports/engine/textline.h"
 
+#include "platform/text/utf8.h"
+#include "reports/engine/stamp.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLine>
@@ -11,10 +14,7 @@ namespace reports {
 
 namespace {
 
-bool isVariationSelector(char32_t c)
-{
-    return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
+using text::isVariationSelector;
 
 bool onlyGlyphZero(const QList<QGlyphRun> &runs)
 {
@@ -31,7 +31,7 @@ bool onlyGlyphZero(const QList<QGlyphRun> &runs)
 } // namespace
 
 TextLine::TextLine(const QString &line, const QFont &font)
-    : m_layout(line, font)
+    : m_layout(withoutSignsOfNoWidth(line), font)
 {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -39,7 +39,7 @@ TextLine::TextLine(const QString &line, const QFont &font)
     m_layout.beginLayout();
     QTextLine laid = m_layout.createLine();
     if (laid.isValid()) {
-        laid.setNumColumns(int(line.size()));
+        laid.setNumColumns(int(m_layout.text().size()));
         m_ascent = laid.ascent();
     }
     m_layout.endLayout();

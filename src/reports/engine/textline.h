@@ -2,8 +2,9 @@
 
 // A line of a stamp as the page draws it: laid out by Qt's text layout in the stamp's font, which
 // takes each sign the font lacks from another font of the machine, and gives the empty box of
-// glyph 0 (.notdef) where no font has it. The rasterizer draws it; the start-up check of the
-// catalogue's texts asks it which signs would print as boxes.
+// glyph 0 (.notdef) where no font has it. The signs of no width are left out, as the stamp leaves
+// them (withoutSignsOfNoWidth). The rasterizer draws it; the start-up check of the catalogue's
+// texts asks it which signs would print as boxes.
 
 #include <QFont>
 #include <QList>
