@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -285,7 +287,12 @@ exit 4
 
     QFile log(QDir(dir.path()).filePath(u"log"_s));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(log.readAll()), opened + u'\n' + notOpened + u"\nhttps://arcilex.example/ayuda\n"_s);
+    // The two documents' openers run at once, so either may write its line first.
+    QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    std::sort(lines.begin(), lines.begin() + std::min<qsizetype>(2, lines.size()));
+    QStringList expected{opened, notOpened, u"https://arcilex.example/ayuda"_s};
+    std::sort(expected.begin(), expected.begin() + 2);
+    EXPECT_EQ(lines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
 
 TEST_F(DesktopTest, YieldRunsPendingEvents)
