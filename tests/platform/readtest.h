@@ -21,7 +21,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -224,30 +223,16 @@ inline ChildRun boundedInChild(const std::function<int(QByteArray &)> &work, uns
 // the failure as the standard error tells it on a second line where the read failed.
 inline std::string readUnderFaults(const char *faults, const QString &path)
 {
-    const ChildRun run = boundedInChild([&](QByteArray &told) {
-        int out[2];
-        if (::pipe(out) != 0)
-            return 126;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
+    QByteArray told;
+    const int status = runProgram(
+        [faults] {
+            ::alarm(60); // a read that waited for ever fails the test instead of hanging it
             ::setenv("LD_PRELOAD", ARCILEX_TEST_FAULTYREADS, 1);
             ::setenv("ARCILEX_FAULTY_READS", faults, 1);
-            ::execl(ARCILEX_TEST_READONCE, ARCILEX_TEST_READONCE, QFile::encodeName(path).constData(), nullptr);
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        char buffer[4096];
-        for (ssize_t n; child > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-            told.append(buffer, n);
-        ::close(out[0]);
-        int status = 0;
-        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : 125;
-    });
-    EXPECT_TRUE(run.exited && run.status == 0) << run.status;
-    return run.told.trimmed().toStdString();
+        },
+        STDOUT_FILENO, {ARCILEX_TEST_READONCE, QFile::encodeName(path)}, told);
+    EXPECT_EQ(status, 0);
+    return told.trimmed().toStdString();
 }
 
 inline QByteArray sha1Of(const QString &path)

@@ -100,37 +100,21 @@ ChildRun startOnce(const Start &start)
             return ChildRun{true, 126, "no se pudo copiar el programa de prueba"};
         program = QFile::encodeName(copy);
     }
+    std::vector<QByteArray> command{program};
+    if (!start.programFolder.isEmpty())
+        command.push_back(start.programFolder);
     const auto run = [&](QByteArray &errors) {
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            return 126;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(pipe[1], STDERR_FILENO);
-            ::close(pipe[0]);
-            ::close(pipe[1]);
-            ::setenv("TMPDIR", start.temporary.constData(), 1);
-            if (start.runtime.isEmpty())
-                ::unsetenv("XDG_RUNTIME_DIR");
-            else
-                ::setenv("XDG_RUNTIME_DIR", start.runtime.constData(), 1);
-            if (!start.workingFolder.isEmpty() && ::chdir(start.workingFolder.constData()) != 0)
-                ::_exit(127);
-            if (start.programFolder.isEmpty())
-                ::execl(program.constData(), program.constData(), nullptr);
-            else
-                ::execl(program.constData(), program.constData(), start.programFolder.constData(), nullptr);
-            ::_exit(127);
-        }
-        ::close(pipe[1]);
-        char buffer[4096];
-        for (ssize_t n; child > 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-            errors.append(buffer, n);
-        ::close(pipe[0]);
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child)
-            return 126;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return runProgram(
+            [&start] {
+                ::setenv("TMPDIR", start.temporary.constData(), 1);
+                if (start.runtime.isEmpty())
+                    ::unsetenv("XDG_RUNTIME_DIR");
+                else
+                    ::setenv("XDG_RUNTIME_DIR", start.runtime.constData(), 1);
+                if (!start.workingFolder.isEmpty() && ::chdir(start.workingFolder.constData()) != 0)
+                    ::_exit(127);
+            },
+            STDERR_FILENO, command, errors);
     };
     return start.asAnotherUser ? asOrdinaryUser(run) : runInChild([] {}, run);
 }

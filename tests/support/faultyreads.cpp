@@ -93,8 +93,7 @@ ssize_t faultyPread(ssize_t (*real)(int, void *, std::size_t, Offset), int fd, v
     return real(fd, out, f.interrupted ? std::min<std::size_t>(size, 7) : size, offset);
 }
 
-template<typename Open>
-int faultyOpen(Open real, const char *name, int flags, va_list more)
+int faultyOpen(int (*real)(const char *, int, ...), const char *name, int flags, va_list more)
 {
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(more, int)) : 0;
     if (name && ofTheCatalogue(name) && interrupts()) {
@@ -136,14 +135,7 @@ int open(const char *name, int flags, ...)
     return fd;
 }
 
-int open64(const char *name, int flags, ...)
-{
-    static const auto real = next<int (*)(const char *, int, ...)>("open64");
-    va_list more;
-    va_start(more, flags);
-    const int fd = faultyOpen(real, name, flags, more);
-    va_end(more);
-    return fd;
-}
+// The same call under its name for large files: glibc's two are one.
+int open64(const char *name, int flags, ...) __attribute__((alias("open")));
 
 } // extern "C"
