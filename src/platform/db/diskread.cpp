@@ -1,11 +1,22 @@
 #include "platform/db/diskread.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace db::read {
+
+FileSeen seeFile(const QByteArray &name)
+{
+    struct stat st = {};
+    if (::stat(name.constData(), &st) != 0)
+        return {errno};
+    if (S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
+        return {errno};
+    return {0, st.st_mode, st.st_size};
+}
 
 int openToRead(const QByteArray &name)
 {

@@ -6,7 +6,21 @@
 
 #include <QByteArray>
 
+#include <sys/types.h>
+
 namespace db::read {
+
+// What the system says of a file before it is read: the errno of the look at it that failed, or
+// else its type and size.
+struct FileSeen
+{
+    int error = 0;
+    mode_t mode = 0;
+    qint64 size = 0;
+};
+// `name` looked at as a file the user is to read: its state (stat), then whether the user may read
+// it (access, by the rights the program runs with).
+FileSeen seeFile(const QByteArray &name);
 
 // `name` opened read-only, never waiting on it (a pipe), closed on exec; -1 with errno set where
 // the system refuses.

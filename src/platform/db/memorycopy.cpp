@@ -61,35 +61,24 @@ QString linkTarget(const QByteArray &name)
 // they are is SQLite's to judge, as a -journal or -wal beside it may hold them anew.
 QByteArray look(const QString &shown, const QByteArray &name)
 {
-    struct stat st = {};
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno == EACCES)
-            fail(What::NoPermission, shown, errno);
-        if (errno == ENOENT || errno == ENOTDIR) {
-            ReadFailure missing{What::Missing, shown};
-            missing.target = linkTarget(name);
-            throw ReadError(missing);
+    const auto refuse = [&](const FileSeen &seen) {
+        if (std::optional<ReadFailure> refused = judgeFile(seen, false, shown)) {
+            if (refused->what == What::Missing)
+                refused->target = linkTarget(name);
+            throw ReadError(*refused);
         }
-        fail(What::DiskError, shown, errno);
-    }
-    if (S_ISDIR(st.st_mode))
-        fail(What::Folder, shown);
-    if (!S_ISREG(st.st_mode))
-        fail(What::NotAFile, shown);
-    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
-        fail(errno == EACCES ? What::NoPermission : What::DiskError, shown, errno);
-    if (st.st_size == 0)
-        fail(What::Empty, shown);
+    };
+    refuse(seeFile(name));
     // Read and closed before SQLite opens it: a second handle closed later would let go of SQLite's lock.
     const int fd = openToRead(name);
     if (fd < 0)
-        fail(errno == EACCES ? What::NoPermission : What::DiskError, shown, errno);
+        refuse({errno});
     QByteArray header(100, '\0');
     const qint64 got = readAt(fd, header.data(), header.size(), 0);
     const int error = errno;
     ::close(fd);
     if (got < 0)
-        fail(What::DiskError, shown, error);
+        refuse({error});
     header.truncate(got);
     return header;
 }

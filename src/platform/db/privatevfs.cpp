@@ -515,36 +515,21 @@ PrivateVfs::Vfs &vfsOf(sqlite3_vfs *vfs)
     return *static_cast<PrivateVfs::Vfs *>(vfs->pAppData);
 }
 
-What refusal(Kind kind, What catalogue, What side)
-{
-    return kind == Kind::Catalogue ? catalogue : side;
-}
-
 // The content of a file SQLite opens for the first time: the file on disk, when there is one that
 // can be read, or a new one in memory. Null, with the failure kept, for one that cannot be read.
 std::shared_ptr<Content> firstSight(PrivateVfs::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
 {
-    struct stat st = {};
-    if (::stat(name, &st) != 0) {
-        if (errno == ENOENT && (flags & SQLITE_OPEN_CREATE) && kind != Kind::Catalogue)
-            return std::make_shared<Content>();
-        if (errno == EACCES)
-            vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
-        else if (errno != ENOENT)
-            vfs.fail(refusal(kind, What::DiskError, What::SideDiskError), path, errno);
+    const FileSeen seen = seeFile(name);
+    const bool side = kind != Kind::Catalogue;
+    if (std::optional<ReadFailure> refused = judgeFile(seen, side, side ? path : vfs.shown)) {
+        vfs.fail(std::move(*refused));
         return nullptr;
     }
-    if (!S_ISREG(st.st_mode)) {
-        vfs.fail(refusal(kind, What::NotAFile, What::SideNotAFile), path);
-        return nullptr;
-    }
-    if (::faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) != 0) {
-        vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
-        return nullptr;
-    }
+    if (seen.error != 0)
+        return flags & SQLITE_OPEN_CREATE ? std::make_shared<Content>() : nullptr;
     auto content = std::make_shared<Content>();
     content->onDisk = true;
-    content->visible = content->size = content->sizeOnDisk = st.st_size;
+    content->visible = content->size = content->sizeOnDisk = seen.size;
     return content;
 }
 
@@ -596,13 +581,14 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
         }
         state->content = slot;
         if (slot->onDisk && state->kind != Kind::Catalogue) {
+            // What is opened is what was looked at: a pipe put in its place since would make a read wait.
             state->fd = openToRead(name);
             struct stat st = {};
-            if (state->fd < 0 || ::fstat(state->fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-                if (state->fd >= 0)
-                    vfs.fail(What::SideNotAFile, state->path);
-                else
-                    vfs.fail(errno == EACCES ? What::SideNoPermission : What::SideDiskError, state->path, errno);
+            const FileSeen seen = state->fd < 0 ? FileSeen{errno}
+                                  : ::fstat(state->fd, &st) != 0 ? FileSeen{errno}
+                                                                 : FileSeen{0, st.st_mode, st.st_size};
+            if (std::optional<ReadFailure> refused = judgeFile(seen, true, state->path); refused || seen.error) {
+                vfs.fail(refused ? std::move(*refused) : ReadFailure{What::SideDiskError, state->path, seen.error});
                 return SQLITE_CANTOPEN;
             }
         } else if (slot->onDisk) {

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,6 +71,31 @@ bool journalIsSQLites(QByteArrayView head, qint64 size)
 {
     static const char mark[8] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
     return size == 0 || (!head.isEmpty() && head[0] == 0) || (head.size() >= 8 && std::memcmp(head.data(), mark, 8) == 0);
+}
+
+std::optional<ReadFailure> judgeFile(const FileSeen &seen, bool side, const QString &shown)
+{
+    const auto failure = [&](What catalogue, What beside, int error = 0) {
+        return std::optional<ReadFailure>(ReadFailure{side ? beside : catalogue, shown, error});
+    };
+    switch (seen.error) {
+    case 0: break;
+    case EACCES:
+    case EPERM: return failure(What::NoPermission, What::SideNoPermission, seen.error);
+    case ENOENT:
+    case ENOTDIR:
+        if (side)
+            return std::nullopt;
+        return failure(What::Missing, What::Missing);
+    default: return failure(What::DiskError, What::SideDiskError, seen.error);
+    }
+    if (S_ISDIR(seen.mode))
+        return failure(What::Folder, What::SideNotAFile);
+    if (!S_ISREG(seen.mode))
+        return failure(What::NotAFile, What::SideNotAFile);
+    if (seen.size == 0 && !side)
+        return failure(What::Empty, What::Empty);
+    return std::nullopt;
 }
 
 std::optional<ReadFailure> judgeCatalogue(const Seen &seen, const QString &shown)

@@ -1,10 +1,11 @@
 #pragma once
 
-// What the read tells of a catalogue SQLite could not read, or read only in part, decided here and
-// nowhere else: from what SQLite said, and from what the private VFS saw of the files SQLite read
-// (privatevfs.h), by SQLite's own rules for a database header. The VFS gathers what it saw; these
-// decide.
+// What the read tells of a catalogue it could not read, or that SQLite read only in part, decided
+// here and nowhere else: from what the system says of the files, from what SQLite said, and from
+// what the private VFS saw of the files SQLite read (privatevfs.h), by SQLite's own rules for a
+// database header. The plumbing gathers what it saw; these decide.
 
+#include "platform/db/diskread.h"
 #include "platform/db/readfailure.h"
 
 #include <QByteArrayView>
@@ -16,7 +17,8 @@ namespace db::read {
 
 inline constexpr qint64 largestPageSize = 65536;
 
-// SQLite's rules for a database header, its first 100 bytes. Fewer bytes give nothing.
+// SQLite's rules for a database header, its first 100 bytes; fewer give nothing, but to
+// databaseHeader, which reads its first 18.
 // The page size (bytes 16 and 17); 0 where it gives none SQLite takes.
 qint64 pageSizeOf(QByteArrayView header);
 // Whether a header begins as a database's: SQLite's mark, and a page size SQLite takes. SQLite
@@ -44,6 +46,11 @@ bool inLockPage(qint64 from, qint64 to, qint64 pageSize);
 // Whether a -journal of `size` bytes that begins with `head` is SQLite's: one whose first byte is 0
 // SQLite reads as holding nothing; any other begins with SQLite's mark.
 bool journalIsSQLites(QByteArrayView head, qint64 size);
+
+// What keeps a file from being read, by what the system says of it (seeFile), naming it by
+// `shown`: the catalogue, or (`side`) a file SQLite keeps beside it. Nothing where it can be read,
+// and where a side file is not there: SQLite makes it, here in memory.
+std::optional<ReadFailure> judgeFile(const FileSeen &seen, bool side, const QString &shown);
 
 // What the VFS saw of the catalogue SQLite read: undone where a -journal held a change left
 // half-saved, through -wal where SQLite took frames of it.
