@@ -54,7 +54,7 @@ void BM_StartUpWithoutPictures(benchmark::State &state)
 {
     if (!sampleDatabasePresent(state))
         return;
-    const QString program = desktop::programFolder();
+    const QString program = desktop::programFolder().path;
     QTemporaryDir dir;
     const QDir folder(dir.path());
     if (!QFile::copy(desktop::programPath(QStringLiteral("BaseDatos.sqlite")), folder.filePath(QStringLiteral("BaseDatos.sqlite")))
@@ -74,7 +74,7 @@ BENCHMARK(BM_StartUpWithoutPictures)->Unit(benchmark::kMillisecond)->MinTime(2.0
 // The start-up check of the picture tree alone: every picture file's header read once.
 void BM_PictureCheck(benchmark::State &state)
 {
-    const QString program = desktop::programFolder();
+    const QString program = desktop::programFolder().path;
     for (auto _ : state)
         benchmark::DoNotOptimize(pictures::unreadablePictures(program));
 }

@@ -15,10 +15,10 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/arcilex DESTINATION ${CMAKE_INSTA
 
 # The desktop entry starts the launcher by its full path, written when the prefix is known.
 install(CODE "
-  set(ARCILEX_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/arcilex\")
-  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/arcilex.desktop\")
-  message(STATUS \"Installing: \${entry}\")
-  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/arcilex.desktop.in\" \"\${entry}\" @ONLY)")
+  set(ARCILEX_DESKTOP_TEMPLATE \"${PROJECT_SOURCE_DIR}/packaging/arcilex.desktop.in\")
+  set(ARCILEX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(ARCILEX_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/DesktopEntry.cmake)
 
 # The icon comes from the picture generator, into build/icons/hicolor/<size>/apps/.
 foreach(size 48x48 256x256)

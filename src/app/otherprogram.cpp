@@ -17,13 +17,13 @@ const QString catalogueName = QStringLiteral("BaseDatos.sqlite");
 } // namespace
 
 OtherProgram::OtherProgram()
-    : m_previous(desktop::programFolder())
+    : m_previous(desktop::programFolder().bytes)
 {
     if (!m_folder.isValid()) {
         m_error = QStringLiteral("no se puede crear una carpeta temporal");
         return;
     }
-    const QDir from(m_previous);
+    const QDir from(desktop::programFolder().path);
     const QDir to(m_folder.path());
     QFile catalogue(from.filePath(catalogueName));
     if (!catalogue.open(QIODevice::ReadOnly)) {
@@ -48,7 +48,7 @@ OtherProgram::~OtherProgram()
 {
     act(QStringLiteral("unlock"));
     if (m_error.isEmpty())
-        desktop::setProgramFolder(m_previous);
+        desktop::setProgramFolderBytes(m_previous);
 }
 
 bool OtherProgram::knows(const QString &what)

@@ -44,8 +44,8 @@ private:
     QString overwrite(const QByteArray &bytes);
 
     QTemporaryDir m_folder;
-    QString m_previous; // the program folder before
-    QString m_path;     // the catalogue
+    QByteArray m_previous; // the program folder before, by its bytes
+    QString m_path;        // the catalogue
     QByteArray m_original;
     QString m_error;
     sqlite3 *m_lock = nullptr;

@@ -227,7 +227,7 @@ void LoadCargarImagenes(AppContext &ctx)
         shell::showNotice(ctx, u"Falta la carpeta de imágenes.\r\nLa aplicación continúa adelante."_s);
         return;
     }
-    if (const QString notice = unreadablePicturesNotice(unreadablePictures(desktop::programFolder())); !notice.isEmpty())
+    if (const QString notice = unreadablePicturesNotice(unreadablePictures(desktop::programFolder().path)); !notice.isEmpty())
         shell::showNotice(ctx, notice);
     const Loader l{ctx, f.Extension_jpg, f.Extension_gif};
     shellPictures(l, f);

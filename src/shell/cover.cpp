@@ -87,9 +87,9 @@ void openManual(AppContext &ctx)
     const QString manual = desktop::programPath(u"Ayuda.pdf"_s);
     openDocumentOrTell(ctx, manual,
                        u"No se encuentra el manual Ayuda.pdf en la carpeta del programa:\r\n%1"_s.arg(
-                           QDir::toNativeSeparators(desktop::programFolderShown())),
+                           QDir::toNativeSeparators(desktop::programFolder().shown)),
                        u"El manual está en:\r\n%1\r\nNo hay ningún programa que lo abra; ábralo con un lector de PDF."_s.arg(
-                           QDir::toNativeSeparators(QDir(desktop::programFolderShown()).filePath(u"Ayuda.pdf"_s))));
+                           QDir::toNativeSeparators(QDir(desktop::programFolder().shown).filePath(u"Ayuda.pdf"_s))));
 }
 
 void DatosPort_Image01_MouseMove(AppContext &ctx, int Index)

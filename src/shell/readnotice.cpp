@@ -68,18 +68,30 @@ QString readNotice(const db::ReadFailure &failure)
     using What = db::ReadFailure::What;
     const QString path = QDir::toNativeSeparators(failure.file);
     const QString name = QFileInfo(failure.file).fileName();
-    const auto cannot = [&path](const QString &why) { return u"No se puede leer la base de datos %1: %2"_s.arg(path, why); };
+    const QString target = QDir::toNativeSeparators(failure.target);
+    // A catalogue reached through a link is the file it leads to, beside which SQLite keeps its files.
+    const QString catalogue = target.isEmpty() ? path : u"%1, un enlace a %2"_s.arg(path, target);
+    const auto cannot = [&catalogue](const QString &why) { return u"No se puede leer la base de datos %1: %2"_s.arg(catalogue, why); };
     // A side file is named beside the catalogue, whose path it shares.
-    QString catalogue = failure.file;
+    QString beside = failure.file;
     for (const QLatin1StringView suffix : {db::read::journalSuffix, db::read::walSuffix}) {
-        if (catalogue.endsWith(suffix))
-            catalogue.chop(suffix.size());
+        if (beside.endsWith(suffix))
+            beside.chop(suffix.size());
     }
     const auto cannotBeside = [&](const QString &why) {
-        return u"No se puede leer la base de datos %1: %2"_s.arg(QDir::toNativeSeparators(catalogue), why);
+        return u"No se puede leer la base de datos %1: %2"_s.arg(QDir::toNativeSeparators(beside), why);
     };
+    const QString copyAgain = u"Copie de nuevo el catálogo junto con los archivos que lo acompañan"_s;
     switch (failure.what) {
-    case What::Missing: return u"No existe la base de datos."_s;
+    case What::Missing: {
+        const QString folder = QDir::toNativeSeparators(QFileInfo(failure.file).path());
+        const QString where =
+            target.isEmpty()
+                ? u"El programa la busca en su carpeta, %1, con el nombre %2: copie allí el catálogo con ese nombre."_s.arg(folder, name)
+                : u"En la carpeta del programa, %1, %2 es un enlace a %3, donde no hay nada: copie allí el catálogo, o "
+                  "póngalo en lugar del enlace con el nombre %2."_s.arg(folder, name, target);
+        return u"No existe la base de datos.\r\n"_s + where;
+    }
     case What::Folder: return u"No existe la base de datos: en su lugar hay una carpeta con el nombre %1."_s.arg(name);
     case What::NotAFile: return u"No existe la base de datos: %1 no es un archivo."_s.arg(name);
     case What::NoPermission:
@@ -96,8 +108,10 @@ QString readNotice(const db::ReadFailure &failure)
         const QString figures = failure.bytes < 0     ? QString()
                                 : failure.needed >= 0 ? u": tiene %1 bytes y debería tener %2"_s.arg(bytes(failure.bytes), bytes(failure.needed))
                                                       : u": tiene %1 bytes y le faltan páginas de la base de datos"_s.arg(bytes(failure.bytes));
+        // The files of its name lie beside the file a link leads to.
+        const QString there = target.isEmpty() ? QString() : u" en %1"_s.arg(QDir::toNativeSeparators(QFileInfo(failure.target).path()));
         return cannot(u"el archivo está incompleto%1. Se cortó al copiarlo o al guardarlo: cópielo de nuevo entero, con los "
-                      "archivos de su mismo nombre que lo acompañen (terminados en -journal o -wal)."_s.arg(figures));
+                      "archivos de su mismo nombre que lo acompañen%2 (terminados en -journal o -wal)."_s.arg(figures, there));
     }
     case What::TooLarge: {
         const QString size = failure.needed >= 0 ? u"sus páginas ocupan %1 bytes"_s.arg(bytes(failure.needed))
@@ -126,15 +140,20 @@ QString readNotice(const db::ReadFailure &failure)
         return cannotBeside(u"su usuario no tiene permiso para leer %1, %2. Dé a su usuario permiso de lectura sobre "
                             "ese archivo, o pídaselo a quien administra el equipo."_s.arg(name, keptIn(name)));
     case What::SideNotSQLite:
-        return cannotBeside(u"junto a ella hay un archivo %1 que no es de SQLite, aunque con ese nombre SQLite lee %2; de "
-                            "este no toma nada. Si es un archivo suyo, guárdelo en otra carpeta; si llegó con el catálogo, "
-                            "copie de nuevo el catálogo junto con los archivos que lo acompañan."_s
+        // SQLite reads a -wal that is not its own as holding nothing; only a -journal is told so. Taken
+        // away, a -journal of SQLite's that was damaged would leave a change half-saved.
+        return cannotBeside(u"junto a ella hay un archivo %1 que no es de SQLite, aunque con ese nombre SQLite lee %2. Si "
+                            "es un archivo suyo, guárdelo en otra carpeta. Si llegó con el catálogo, puede ser ese archivo "
+                            "dañado, y sin él la base de datos se leería con el cambio a medias: copie de nuevo el "
+                            "catálogo junto con los archivos que lo acompañan."_s
                                 .arg(name, keptIn(name).replace(u"SQLite guarda"_s, u"guarda"_s)));
     case What::SideDamaged:
         return cannotBeside(u"%1, %2, está dañado: dice que la base de datos tenía más páginas de las que guardan él y "
-                            "la base de datos. Copie de nuevo el catálogo junto con los archivos que lo acompañan, o ábralo "
-                            "una vez con el programa que lo guardó."_s
-                                .arg(name, keptIn(name)));
+                            "la base de datos. %3, o ábralo una vez con el programa que lo guardó."_s
+                                .arg(name, keptIn(name), copyAgain));
+    case What::SideMismatch:
+        return cannotBeside(u"%1, %2, tiene páginas de otro tamaño que las de la base de datos: no es de ella. %3."_s
+                                .arg(name, keptIn(name), copyAgain));
     case What::SideDiskError: {
         const QString reason = systemReason(failure.systemError);
         const QString which = u"%1, %2"_s.arg(name, keptIn(name));

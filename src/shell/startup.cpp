@@ -75,7 +75,7 @@ bool startUp(AppContext &ctx)
     desktop::ignoreFileSizeSignal();
 
     // The catalogue beside the program, by the bytes the system names it with, and no other.
-    const QByteArray database = desktop::programPathBytes(u"BaseDatos.sqlite"_s);
+    const QByteArray database = desktop::programFolder().bytesTo(u"BaseDatos.sqlite"_s);
 
     // The catalogue is read once, whole, into the program's own copy, which the check reads: a
     // catalogue that cannot be read, or that lacks what the queries read, is refused now; later it

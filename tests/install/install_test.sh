@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# Installation as a user gets it: `cmake --install` into a fresh prefix puts the program folder
-# together under lib/arcilex, a launcher in bin, a valid desktop entry and the icons; the installed
-# program, started headless through its launcher, shows its main window; and when it cannot start
-# (no database, or a file that is not one) it says so in its notice and ends with a failure status.
+# Installation as a user gets it: `cmake --install` into a fresh prefix, one with blanks and quotes
+# in its name, puts the program folder together under lib/arcilex, a launcher in
+# bin, a valid desktop entry and the icons; the installed program, started headless through its
+# launcher and through its desktop entry as the desktop starts it, shows its main window; and when
+# it cannot start (no database, or a file that is not one) it says so in its notice and ends with a
+# failure status. Under a prefix whose name is not UTF-8 the rest installs, and the installation
+# says that no desktop entry can name the launcher there.
 #   install_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
-for tool in Xvfb xdotool desktop-file-validate; do
+for tool in Xvfb xdotool desktop-file-validate gio; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./dev installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)
-prefix=$work/prefix
+prefix="$work/Mis programas/O'Brien \"obra\""
 xvfb=""
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -50,7 +53,8 @@ done
 entry=$prefix/share/applications/arcilex.desktop
 if [ -f "$entry" ]; then
   desktop-file-validate "$entry" || fail "desktop-file-validate"
-  grep -qx "Exec=$prefix/bin/arcilex" "$entry" || fail "Exec is not the installed launcher"
+  # The launcher quoted as one argument, its quotes escaped.
+  grep -qxF "Exec=\"$work/Mis programas/O'Brien \\\\\"obra\\\\\"/bin/arcilex\"" "$entry" || fail "Exec is not the installed launcher: $(grep '^Exec=' "$entry")"
   grep -q '^Categories=.*Engineering;' "$entry" || fail "not in Engineering"
   grep -q '^Comment=.*ruido' "$entry" || fail "no Spanish comment"
 else
@@ -73,6 +77,20 @@ timeout 60 xdotool search --sync --onlyvisible --name '^Arcilex$' >/dev/null || 
 kill "$app" 2>/dev/null # timeout hands the signal on to the program
 wait "$app" 2>/dev/null
 
+# Started by its desktop entry, as the desktop's menu starts it.
+if [ -f "$entry" ]; then
+  timeout 60 gio launch "$entry" >/dev/null 2>&1 || fail "gio launch"
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Arcilex$' | head -1)
+  if [ -z "$window" ]; then
+    fail "the desktop entry started no main window"
+  else
+    # Ended, and gone before the next start looks for its windows.
+    started=$(xdotool getwindowpid "$window")
+    kill "$started" 2>/dev/null
+    for _ in $(seq 300); do kill -0 "$started" 2>/dev/null || break; sleep 0.1; done
+  fi
+fi
+
 # It cannot start: the notice opens; Enter accepts it and the program ends with status 1.
 refused() {
   local what=$1
@@ -92,5 +110,15 @@ mv "$program/BaseDatos.sqlite" "$work/BaseDatos.sqlite"
 refused "without a database"
 echo "Esto no es una base de datos." >"$program/BaseDatos.sqlite"
 refused "with a file that is not a database"
+
+# A prefix whose name is not UTF-8 (byte E1, «á» in Latin-1): no desktop entry can name it.
+latin1=$work/$'Programas\xe1'
+if ! cmake --install "$build" --prefix "$latin1" >"$work/latin1.log" 2>&1; then
+  cat "$work/latin1.log"
+  fail "cmake --install under a prefix that is not UTF-8"
+fi
+[ -x "$latin1/lib/arcilex/arcilex" ] || fail "no executable under the prefix that is not UTF-8"
+[ -e "$latin1/share/applications/arcilex.desktop" ] && fail "a desktop entry under a prefix that is not UTF-8"
+grep -q "The desktop entry is not installed" "$work/latin1.log" || fail "the installation does not say why there is no desktop entry"
 
 exit $status

@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -59,20 +60,11 @@ protected:
     }
 };
 
-void overwrite(const QString &file, qint64 at, const QByteArray &bytes)
-{
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek(at));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-
 // A change left half-saved: a writer ended after the second page its commit wrote, the catalogue
 // the same size. The files read as before the change, as SQLite reads a copy of them; without the
 // -journal the file would read half-saved. A copy of the catalogue cut short beside that sound
 // -journal is cut short, told with the figures of the catalogue as SQLite sees it once undone,
-// whatever its header on disk: the -journal is not to blame. Only beside a file that holds every
-// page its header counts is a -journal that claims more pages to blame.
+// whatever its header on disk: the -journal is not to blame.
 TEST_F(DatabaseJudge, ACopyCutShortBesideASoundJournalIsToldCutShort)
 {
     const qint64 whole = QFileInfo(path).size();
@@ -116,17 +108,113 @@ TEST_F(DatabaseJudge, ACopyCutShortBesideASoundJournalIsToldCutShort)
         EXPECT_EQ(failure.needed, whole);
         EXPECT_EQ(folderChanges(before, folderState(copies.path())), "");
     }
+}
 
-    // The -journal says the catalogue had three pages more than the file, which holds all it counts.
-    const QString copy = cutCopy(copies, whole);
-    QFile journal(copy + u"-journal"_s);
-    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
-    const qint64 counted = number32(journal.read(20), 16);
-    ASSERT_EQ(counted, whole / pageSize);
-    ASSERT_TRUE(journal.seek(16));
-    ASSERT_EQ(journal.write(QByteArray::fromHex(QByteArray::number(counted + 3, 16).rightJustified(8, '0'))), 4);
-    journal.close();
-    EXPECT_EQ(valuesIn(copy), "SideDamaged BaseDatos.sqlite-journal");
+// A commit that made the catalogue longer ended once it had written page 1 (the header on disk
+// counts the new pages, the -journal the old ones), and a copy then lost the file's last page.
+// Undoing the change, SQLite writes a page of zeros to make the file as long as the -journal says
+// it was: that page nobody holds. The copy is cut short, with the size of the catalogue once
+// undone, whatever the lost page held: a page of a table, or the last page of a long text of a
+// table the program does not read, which SQLite itself reads with zeros in it.
+TEST(DatabaseOnePageShort, ACopyOnePageShortBesideItsJournalIsToldCutShort)
+{
+    const struct
+    {
+        const char *what;
+        const char *last; // what the catalogue's last page holds
+        const char *zeros; // a query whose rows show SQLite's reading of that page, or nullptr
+    } cases[] = {
+        {"a page of a table", "CREATE TABLE Relleno (ID INTEGER PRIMARY KEY, Texto TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION "
+                              "ALL SELECT i + 1 FROM n WHERE i < 1500) INSERT INTO Relleno SELECT i, printf('%.100d', i) FROM n;",
+         nullptr},
+        {"the end of a long text", "CREATE TABLE Notas (Texto TEXT); INSERT INTO Notas VALUES (printf('%.20000d', 7));",
+         "SELECT instr(Texto, char(0)) > 0 FROM Notas"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+        writeDatabase(path, QString::fromUtf8(dbfixture::fixtureSql) + QString::fromUtf8(c.last));
+        const qint64 whole = QFileInfo(path).size();
+        ASSERT_TRUE(endInCommit::changeAndEnd(path, "UPDATE Valores SET RA = 99; CREATE TABLE Mas AS WITH RECURSIVE n(i) AS "
+                                                    "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) SELECT i, "
+                                                    "printf('%.100d', i) AS t FROM n;",
+                                              {.databaseWrites = 1}));
+        ASSERT_GT(number32(headerOf(path), 28) * 4096, whole) << "the header on disk counts the new pages";
+        ASSERT_EQ(number32(headerOf(path + u"-journal"_s), 16) * 4096, whole);
+        ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), whole - 4096), 0);
+        if (c.zeros) {
+            EXPECT_EQ(sqliteReads(path, c.zeros), "1\n") << "SQLite reads the page of zeros it wrote";
+        }
+        const db::ReadFailure failure = failureOf(path);
+        EXPECT_STREQ(db::nameOf(failure.what), "CutShort") << db::describe(failure).toStdString();
+        EXPECT_EQ(failure.bytes, whole - 4096);
+        EXPECT_EQ(failure.needed, whole);
+    }
+}
+
+// A -journal that says the catalogue was longer than the file is judged on the catalogue as SQLite
+// sees it once undone. Where the header SQLite then reads counts pages the file holds, the rest is
+// what lies past them, and SQLite reads the catalogue whole: so does the read. Where SQLite does
+// not trust the count, it reads the pages the -journal claims; beside a file that holds all it
+// counts itself (its own size), the -journal is to blame, and a copy made again as the notice
+// says would not mend it.
+TEST_F(DatabaseJudge, AJournalThatClaimsMorePagesIsJudgedOnTheCatalogueOnceUndone)
+{
+    const QByteArray original = [this] {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    const qint64 pages = original.size() / 4096;
+    // A writer's change left half-saved on the catalogue, which first gets `header` (bytes from 92).
+    const auto halfSaved = [&](const char *sql, int writes, const QByteArray &header) {
+        scratch::writeFile(dir, u"BaseDatos.sqlite"_s, original);
+        QFile::remove(path + u"-journal"_s);
+        if (!header.isEmpty())
+            overwrite(path, 92, header);
+        ASSERT_TRUE(endInCommit::changeAndEnd(path, sql, {.databaseWrites = writes}));
+    };
+    const QByteArray untrusted = bytes32(number32(original, 92) + 1);
+    const char *const grows = "UPDATE Valores SET RA = 99; CREATE TABLE Mas AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                              "SELECT i + 1 FROM n WHERE i < 3000) SELECT i, printf('%.100d', i) AS t FROM n;";
+    const char *const changes = "UPDATE Valores SET RA = 99; UPDATE Relleno SET Texto = 'cambiado' WHERE ID % 100 = 0;";
+    const struct
+    {
+        const char *what;
+        std::function<void()> leave;
+        qint64 claimed; // the pages the -journal says the catalogue had
+        std::string expected; // empty: as SQLite reads a copy
+    } cases[] = {
+        {"a commit that made it longer, ended after page 1, two pages more", [&] { halfSaved(grows, 1, {}); }, pages + 2, {}},
+        {"a commit ended after its second page, three pages more", [&] { halfSaved(changes, 2, {}); }, pages + 3, {}},
+        {"a million pages", [&] { halfSaved(changes, 2, {}); }, 1'000'000, {}},
+        {"a whole file whose count SQLite does not trust, three pages more",
+         [&] {
+             halfSaved(changes, 2, untrusted);
+             // The writer's page 1 counts what SQLite trusts; on disk it is an old writer's too.
+             overwrite(path, 92, bytes32(number32(headerOf(path), 24) + 7));
+         },
+         pages + 3, "SideDamaged BaseDatos.sqlite-journal"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        overwrite(path + u"-journal"_s, 16, bytes32(c.claimed));
+        const auto before = folderState(dir.path());
+        sqlite3_memory_highwater(1);
+        const std::string read = valuesIn(path);
+        EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
+        if (c.expected.empty()) {
+            EXPECT_EQ(read, sqliteValuesIn(path));
+            EXPECT_EQ(read, asWritten);
+        } else {
+            EXPECT_EQ(read, c.expected);
+            EXPECT_NE(sqliteReads(path, "PRAGMA integrity_check"), "ok\n") << "SQLite finds pages nobody holds";
+        }
+        EXPECT_EQ(folderChanges(before, folderState(dir.path())), "");
+    }
 }
 
 // Pages smaller than the system's blocks: a writer changed the last page of a catalogue of 1 KiB pages
@@ -268,31 +356,30 @@ TEST_F(DatabaseJudge, ADiskErrorDeepInTheCatalogueKeepsTheSystemsReason)
     EXPECT_EQ(valuesIn(path), asWritten) << "the disk mended";
 }
 
-// A side file whose reads past its header fail as a bad sector fails them.
-ssize_t failingPastTheHeader(int fd, void *out, std::size_t size, off_t offset)
+// A bad sector in page 1, past the first bytes read before SQLite opens it, beside a change left
+// half-saved: the -journal restores page 1 whole, and neither SQLite nor the read needs the bytes
+// on disk. The files read as SQLite reads a copy of them.
+TEST_F(DatabaseJudge, ABadSectorInAPageTheJournalRestoresIsNotRead)
 {
-    if (offset >= 32) {
-        errno = EIO;
-        return -1;
+    leaveAHalfSavedChange(path, "UPDATE Valores SET RA = 99");
+    const std::string sqlite = sqliteValuesIn(path);
+    ASSERT_EQ(sqlite, asWritten);
+    for (const qint64 from : {200, 4000}) {
+        SCOPED_TRACE(from);
+        const FailingDisk disk(from, from + 1);
+        EXPECT_EQ(valuesIn(path), sqlite);
     }
-    return ::pread(fd, out, size, offset);
 }
 
 // A bad sector in the -journal of a change left half-saved, or in the -wal of changes waiting,
-// keeps the system's reason and names that file for what it is.
+// past its header, keeps the system's reason and names that file for what it is.
 TEST_F(DatabaseJudge, ADiskErrorInASideFileNamesThatFile)
 {
-    struct Reset
-    {
-        ~Reset() { db::read::setSideFileRead(nullptr); }
-    } reset;
     leaveAHalfSavedChange(path, "UPDATE Valores SET RA = 99");
-    db::read::setSideFileRead(failingPastTheHeader);
-    db::ReadFailure failure = failureOf(path);
-    EXPECT_STREQ(db::nameOf(failure.what), "SideDiskError");
-    EXPECT_EQ(failure.file.toStdString(), QString(path + u"-journal"_s).toStdString());
-    EXPECT_EQ(failure.systemError, EIO);
-    db::read::setSideFileRead(nullptr);
+    const std::string journal = readUnderFaults("eio:-journal:32", path);
+    EXPECT_EQ(journal.substr(0, journal.find('\n')), "SideDiskError BaseDatos.sqlite-journal");
+    EXPECT_NE(journal.find(QString(path + u"-journal"_s).toStdString() + " (" + std::strerror(EIO) + ")"), std::string::npos)
+        << journal;
     EXPECT_EQ(valuesIn(path), asWritten);
 
     QFile::remove(path + u"-journal"_s);
@@ -304,17 +391,16 @@ TEST_F(DatabaseJudge, ADiskErrorInASideFileNamesThatFile)
                             nullptr, nullptr);
     });
     ASSERT_TRUE(run.exited && run.status == 0);
-    db::read::setSideFileRead(failingPastTheHeader);
-    failure = failureOf(path);
-    EXPECT_STREQ(db::nameOf(failure.what), "SideDiskError");
-    EXPECT_EQ(failure.file.toStdString(), QString(path + u"-wal"_s).toStdString());
-    EXPECT_EQ(failure.systemError, EIO);
+    const std::string wal = readUnderFaults("eio:-wal:32", path);
+    EXPECT_EQ(wal.substr(0, wal.find('\n')), "SideDiskError BaseDatos.sqlite-wal");
+    EXPECT_NE(wal.find(QString(path + u"-wal"_s).toStdString() + " (" + std::strerror(EIO) + ")"), std::string::npos) << wal;
 }
 
 // Figures are the file's own: a header whose page count SQLite does not trust tells no size, so a
 // file cut short lacks pages, with no size invented for them; a file too large for the program is
-// told so, with its own size, whatever its header counts; a header SQLite does not know (its
-// schema format) is told as that, with SQLite's own words, as SQLite tells it of a copy.
+// told so, with its own size, whatever its header counts, or the size of its pages where the last
+// one made whole is what passes the limit; a header SQLite does not know (its schema format) is
+// told as that, with SQLite's own words, as SQLite tells it of a copy.
 TEST(DatabaseFigures, OnlyTheFiguresTheFileTellsAreTold)
 {
     QTemporaryDir dir;
@@ -328,6 +414,10 @@ TEST(DatabaseFigures, OnlyTheFiguresTheFileTellsAreTold)
     const QString large = scratch::writeFile(dir, u"grande.sqlite"_s, untrusted);
     ASSERT_EQ(::truncate(QFile::encodeName(large).constData(), 3'000'000'000LL), 0);
     const QString unknown = scratch::writeFile(dir, u"moderno.sqlite"_s, newer);
+    // As large as the program reads, but not a whole number of pages: its last one, made whole,
+    // takes it past.
+    const QString largest = scratch::writeFile(dir, u"justo.sqlite"_s, untrusted);
+    ASSERT_EQ(::truncate(QFile::encodeName(largest).constData(), db::largestCatalogue), 0);
     const struct
     {
         QString file;
@@ -337,6 +427,7 @@ TEST(DatabaseFigures, OnlyTheFiguresTheFileTellsAreTold)
     } cases[] = {
         {cut, "CutShort", whole.size() - 1, -1},
         {large, "TooLarge", 3'000'000'000LL, -1},
+        {largest, "TooLarge", db::largestCatalogue, (db::largestCatalogue / 4096 + 1) * 4096},
         {unknown, "UnknownFormat", -1, -1},
     };
     for (const auto &c : cases) {
@@ -375,10 +466,11 @@ protected:
 };
 
 // A -wal SQLite takes no frame from is read as SQLite reads it, through a copy of the same files:
-// one whose header checksum fails (a torn write of its header), one of its header alone, and one
-// whose frames are of an earlier round (a writer ended once it had begun a new round, its header
-// written). Beside a copy of the catalogue cut short, such a -wal changes nothing: the copy is told
-// cut short with the figures it has without it.
+// one whose header checksum fails (a torn write of its header), one of its header alone, one whose
+// frames are of an earlier round (a writer ended once it had begun a new round, its header
+// written), one of zeros (blocks a crash left allocated and never written) and one of another
+// program's bytes. Beside a copy of the catalogue cut short, such a -wal changes nothing: the copy
+// is told cut short with the figures it has without it.
 TEST_F(DatabaseWalJudge, AWalSQLiteTakesNoFrameFromIsReadAsSQLiteReadsIt)
 {
     const struct
@@ -407,6 +499,10 @@ TEST_F(DatabaseWalJudge, AWalSQLiteTakesNoFrameFromIsReadAsSQLiteReadsIt)
              ASSERT_TRUE(run.exited && run.status == 42) << run.status;
              ASSERT_GT(QFileInfo(wal()).size(), 32);
          }},
+        {"zeros of its header", [this] { scratch::writeFile(dir, u"BaseDatos.sqlite-wal"_s, QByteArray(32, '\0')); }},
+        {"zeros of its header and a frame", [this] { scratch::writeFile(dir, u"BaseDatos.sqlite-wal"_s, QByteArray(4152, '\0')); }},
+        {"zeros of 64 KiB", [this] { scratch::writeFile(dir, u"BaseDatos.sqlite-wal"_s, QByteArray(65536, '\0')); }},
+        {"another program's bytes", [this] { scratch::writeFile(dir, u"BaseDatos.sqlite-wal"_s, QByteArray("notas ").repeated(99)); }},
     };
     const char *const rows = "SELECT count(*), group_concat(Nombre, ',') FROM Valores";
     QTemporaryDir copies;
@@ -419,16 +515,7 @@ TEST_F(DatabaseWalJudge, AWalSQLiteTakesNoFrameFromIsReadAsSQLiteReadsIt)
         QFile::remove(path + u"-shm"_s);
         const std::string sqlite = sqliteReads(path, rows);
         ASSERT_EQ(sqlite.rfind("SQLite", 0), std::string::npos) << sqlite;
-        try {
-            db::Connection conn;
-            conn.open(path);
-            db::RecordSet rs = conn.execute(QString::fromLatin1(rows));
-            EXPECT_EQ(rs.field(rs.fieldName(0)).toText().toStdString() + '|' + rs.field(rs.fieldName(1)).toText().toStdString()
-                          + '\n',
-                      sqlite);
-        } catch (const db::ReadError &e) {
-            ADD_FAILURE() << told(e);
-        }
+        EXPECT_EQ(programReads(path, rows), sqlite);
 
         const QString copy = cutCopy(copies, 2 * 4096);
         const db::ReadFailure beside = failureOf(copy);
@@ -440,6 +527,101 @@ TEST_F(DatabaseWalJudge, AWalSQLiteTakesNoFrameFromIsReadAsSQLiteReadsIt)
         EXPECT_EQ(beside.needed, alone.needed);
         EXPECT_EQ(beside.bytes, 2 * 4096);
         EXPECT_EQ(beside.needed, number32(headerOf(path), 28) * 4096);
+    }
+}
+
+// A -wal whose pages are of another size than the catalogue's is another catalogue's: told as that
+// -wal, not as the catalogue, which is sound without it. A file cut short while a change waits in
+// -wal is told with SQLite's own words for the standard error.
+TEST_F(DatabaseWalJudge, WhatDoesNotFitTheCatalogueIsToldAsItIs)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QString small = other.filePath(u"BaseDatos.sqlite"_s);
+    writeDatabase(small, u"PRAGMA page_size = 1024;"_s + QString::fromUtf8(dbfixture::fixtureSql) + u"PRAGMA journal_mode=WAL;"_s);
+    const ChildRun run = runInChild([] {}, [&small](QByteArray &) {
+        sqlite3 *writer = nullptr;
+        sqlite3_open_v2(small.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+        return sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0; INSERT INTO Valores VALUES (12, 'nueva', 7)", nullptr,
+                            nullptr, nullptr);
+    });
+    ASSERT_TRUE(run.exited && run.status == 0);
+    ASSERT_TRUE(QFile::copy(small + u"-wal"_s, wal()));
+    const db::ReadFailure mismatch = failureOf(path);
+    EXPECT_STREQ(db::nameOf(mismatch.what), "SideMismatch");
+    EXPECT_EQ(mismatch.file.toStdString(), wal().toStdString());
+    QFile::remove(wal());
+    EXPECT_EQ(valuesIn(path), asWritten) << "sound without it";
+
+    leaveAChangeInTheWal();
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 8192), 0);
+    const db::ReadFailure cut = failureOf(path);
+    EXPECT_STREQ(db::nameOf(cut.what), "CutShort");
+    EXPECT_EQ(cut.detail.toStdString(), "database disk image is malformed");
+}
+
+// Headers SQLite reads, read as SQLite reads a copy of the same files: a read version (byte 19) of
+// 2, SQLite's WAL mode, whatever the write version (byte 18) beside it; and SQLite's mark or the
+// page size damaged on disk where a -journal or -wal beside the file holds page 1 whole.
+TEST(DatabaseHeader, AHeaderSQLiteReadsIsReadAsSQLiteReadsIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+    const auto catalogue = [&path](const QString &more) {
+        for (const QString &suffix : {u""_s, u"-journal"_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(path + suffix);
+        writeDatabase(path, QString::fromUtf8(dbfixture::fixtureSql) + more);
+    };
+    // Page 1 changed in -wal, with a table and a row, left there.
+    const auto walHoldsPageOne = [&] {
+        catalogue(u"PRAGMA journal_mode=WAL;"_s);
+        const ChildRun run = runInChild([] {}, [&path](QByteArray &) {
+            sqlite3 *writer = nullptr;
+            sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+            return sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0; CREATE TABLE Nueva (x); INSERT INTO Valores VALUES (12, "
+                                        "'nueva', 7)",
+                                nullptr, nullptr, nullptr);
+        });
+        ASSERT_TRUE(run.exited && run.status == 0);
+        QFile::remove(path + u"-shm"_s);
+    };
+    const auto versions = [&](char write, char read) { overwrite(path, 18, QByteArray() + write + read); };
+    const struct
+    {
+        const char *what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"read version 2, write version 1", [&] { catalogue({}), versions(1, 2); }},
+        {"read version 2, write version 3", [&] { catalogue({}), versions(3, 2); }},
+        {"read version 2, write version 34, beside a -wal of its header alone",
+         [&] {
+             walHoldsPageOne();
+             ASSERT_EQ(::truncate(QFile::encodeName(path + u"-wal"_s).constData(), 32), 0);
+             versions(34, 2);
+         }},
+        {"SQLite's mark damaged, page 1 in a -journal",
+         [&] {
+             catalogue({});
+             leaveAHalfSavedChange(path, "UPDATE Valores SET RA = 99");
+             overwrite(path, 0, "No es SQLite.");
+         }},
+        {"the page size damaged, page 1 in a -journal",
+         [&] {
+             catalogue({});
+             leaveAHalfSavedChange(path, "UPDATE Valores SET RA = 99");
+             overwrite(path, 16, QByteArray(2, '\x03'));
+         }},
+        {"SQLite's mark damaged, page 1 in -wal", [&] { walHoldsPageOne(), overwrite(path, 0, "No es SQLite."); }},
+        {"the page size damaged, page 1 in -wal", [&] { walHoldsPageOne(), overwrite(path, 16, QByteArray(2, '\x03')); }},
+    };
+    const char *const rows = "SELECT count(*), group_concat(Nombre, ',') FROM Valores";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        const std::string sqlite = sqliteReads(path, rows);
+        ASSERT_EQ(sqlite.rfind("SQLite", 0), std::string::npos) << sqlite;
+        EXPECT_EQ(programReads(path, rows), sqlite);
     }
 }
 
@@ -586,6 +768,58 @@ TEST(DatabaseNames, NamesThatAreNotUtf8AreReadByTheirBytes)
     }
     EXPECT_EQ(db::shownPath("/opt/Arcilex\xE1/a\xC3\xB1o\xC3/\xED\xA0\x80\xF4\x90\x80\x80.sqlite").toStdString(),
               "/opt/Arcilex[E1]/año[C3]/[ED][A0][80][F4][90][80][80].sqlite");
+}
+
+// A catalogue in a folder whose path passes the 512 bytes SQLite's own VFS takes, as deep folders
+// of a network share or a synchronised folder may: read as SQLite reads a copy of the same files
+// elsewhere, alone, beside a change left half-saved and with changes waiting in -wal.
+TEST(DatabaseNames, AFolderOfALongPathIsReadAsAnyOther)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString folder = dir.path();
+    while (folder.size() < 600)
+        folder += u"/Catálogos de soluciones de fábrica"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // SQLite itself cannot write there: the files are made beside the long folder and moved in.
+    const QString made = dir.filePath(u"BaseDatos.sqlite"_s);
+    const QString path = folder + u"/BaseDatos.sqlite"_s;
+    const char *const rows = "SELECT count(*), group_concat(Nombre || '=' || RA, ',') FROM Valores";
+    const struct
+    {
+        const char *what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"alone", [] {}},
+        {"a change left half-saved", [&] { leaveAHalfSavedChange(made, "UPDATE Valores SET RA = 99"); }},
+        {"changes waiting in -wal",
+         [&] {
+             writeDatabase(made, u"PRAGMA journal_mode=WAL;"_s);
+             const ChildRun run = runInChild([] {}, [&made](QByteArray &) {
+                 sqlite3 *writer = nullptr;
+                 sqlite3_open_v2(made.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+                 return sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0; INSERT INTO Valores VALUES (12, 'nueva', 7)",
+                                     nullptr, nullptr, nullptr);
+             });
+             ASSERT_TRUE(run.exited && run.status == 0);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &suffix : {u""_s, u"-journal"_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(path + suffix);
+        writeDatabase(made, QString::fromUtf8(dbfixture::fixtureSql));
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        for (const QString &suffix : {u""_s, u"-journal"_s, u"-wal"_s}) {
+            if (QFile::exists(made + suffix)) {
+                ASSERT_TRUE(QFile::rename(made + suffix, path + suffix));
+            }
+        }
+        QFile::remove(made + u"-shm"_s);
+        const std::string sqlite = sqliteReads(path, rows);
+        ASSERT_EQ(sqlite.rfind("SQLite", 0), std::string::npos) << sqlite;
+        EXPECT_EQ(programReads(path, rows), sqlite);
+    }
 }
 
 } // namespace

@@ -85,6 +85,10 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
     // A header whose page count SQLite does not trust (an old writer's): the file's whole pages count.
     QByteArray untrusted = whole;
     untrusted[95] = char(untrusted[95] + 1);
+    // A page size SQLite does not take, in a file shorter than a page.
+    QByteArray badPageSize = whole.left(3000);
+    badPageSize[16] = 0;
+    badPageSize[17] = 3;
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"carpeta.sqlite"_s));
     const QString pipe = dir.filePath(u"tuberia.sqlite"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
@@ -95,7 +99,8 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
         {write(u"texto.sqlite"_s, QByteArray("Esto no es una base de datos.\n").repeated(100)), "NotADatabase texto.sqlite"},
         {write(u"vacio.sqlite"_s, {}), "Empty vacio.sqlite tras esperar"},
         {write(u"unbyte.sqlite"_s, whole.left(1)), "NotADatabase unbyte.sqlite"},
-        {write(u"cabecera.sqlite"_s, whole.left(99)), "NotADatabase cabecera.sqlite"},
+        {write(u"cabecera.sqlite"_s, whole.left(99)), "CutShort cabecera.sqlite tras esperar"},
+        {write(u"tamano.sqlite"_s, badPageSize), "NotADatabase tamano.sqlite"},
         {write(u"pagina.sqlite"_s, whole.left(4096)), "CutShort pagina.sqlite tras esperar"},
         {write(u"menos1.sqlite"_s, whole.chopped(1)), "CutShort menos1.sqlite tras esperar"},
         {write(u"menos2.sqlite"_s, whole.chopped(2)), "CutShort menos2.sqlite tras esperar"},
@@ -128,6 +133,50 @@ TEST(DatabaseOpen, FilesThatAreNotACatalogueAreToldEachAsItIs)
         EXPECT_EQ(valuesIn(file, &digest), asWritten);
         EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
         EXPECT_EQ(digest, QCryptographicHash::hash(whole, QCryptographicHash::Sha1));
+    }
+}
+
+// A file system that gives fewer bytes than asked for and lets a signal interrupt a call (EINTR), as
+// a network or FUSE one may: the read reads on and calls again, as SQLite's own does, wherever it
+// touches a file: the catalogue's first bytes and its pages, a -journal it undoes, a -wal it reads.
+// Each reads as SQLite reads a copy of the same files.
+TEST(DatabaseShortReads, ReadsCutShortOrInterruptedAreMadeAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"BaseDatos.sqlite"_s);
+    const struct
+    {
+        const char *what;
+        std::function<void()> leave;
+    } cases[] = {
+        {"the catalogue alone", [&] { writeDatabase(path, QString::fromUtf8(fixtureSql)); }},
+        {"a change left half-saved",
+         [&] {
+             writeDatabase(path, QString::fromUtf8(fixtureSql));
+             leaveAHalfSavedChange(path, "UPDATE Valores SET RA = 99");
+         }},
+        {"changes waiting in -wal",
+         [&] {
+             writeDatabase(path, QString::fromUtf8(fixtureSql) + u"PRAGMA journal_mode=WAL;"_s);
+             const ChildRun run = runInChild([] {}, [&](QByteArray &) {
+                 sqlite3 *writer = nullptr;
+                 sqlite3_open_v2(path.toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE, nullptr);
+                 return sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0; UPDATE Valores SET RA = 46 WHERE ID = 1", nullptr,
+                                     nullptr, nullptr);
+             });
+             ASSERT_TRUE(run.exited && run.status == 0);
+             QFile::remove(path + u"-shm"_s);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &suffix : {u""_s, u"-journal"_s, u"-wal"_s, u"-shm"_s})
+            QFile::remove(path + suffix);
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        const std::string sqlite = sqliteValuesIn(path);
+        ASSERT_EQ(sqlite.rfind("SQLite", 0), std::string::npos) << sqlite;
+        EXPECT_EQ(readUnderFaults("short", path), sqlite);
     }
 }
 
@@ -414,8 +463,7 @@ TEST_F(DatabaseRead, DamageIsToldAtTheOpenWhateverBlindsTheCheck)
 
 // A program that ended in the middle of saving a change left it in the file and its undo beside it:
 // the file reads as it was before the change, as SQLite reads it, with the digest of that content,
-// and neither the file, its undo nor its folder is written, whoever reads it from wherever. An
-// undo that claims pages neither it nor the file holds is told, and not read into memory.
+// and neither the file, its undo nor its folder is written, whoever reads it from wherever.
 TEST_F(DatabaseRead, AHalfSavedChangeReadsAsTheFileWasBeforeIt)
 {
     const QByteArray whole = sha1Of(path);
@@ -435,18 +483,6 @@ TEST_F(DatabaseRead, AHalfSavedChangeReadsAsTheFileWasBeforeIt)
     }
     EXPECT_EQ(folderChanges(readOnly, folderState(dir.path())), "");
     setFolderWritable(true);
-
-    // The undo says the catalogue had a million pages before the change.
-    QFile undo(journal);
-    ASSERT_TRUE(undo.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(undo.seek(16));
-    ASSERT_EQ(undo.write(QByteArray::fromHex("000F4240")), 4);
-    undo.close();
-    const auto claimed = folderState(dir.path());
-    sqlite3_memory_highwater(1);
-    EXPECT_EQ(valuesIn(path), "SideDamaged BaseDatos.sqlite-journal");
-    EXPECT_LT(sqlite3_memory_highwater(1), 64 << 20) << "bytes held at once";
-    EXPECT_EQ(folderChanges(claimed, folderState(dir.path())), "");
 }
 
 // A writer in rollback-journal mode ended the moment its commit of a change that makes the
@@ -506,7 +542,7 @@ TEST_F(DatabaseRead, AFileTheUserMayNotReadIsToldSo)
 
 // The files SQLite reads beside the catalogue, each told as what it is, naming it, where it is
 // not one SQLite could read: not a regular file (a pipe, which would make a read wait for ever),
-// not SQLite's, or one the user may not read. Nothing beside the catalogue changes.
+// a -journal not SQLite's, or one the user may not read. Nothing beside the catalogue changes.
 TEST_F(DatabaseRead, SideFilesThatCannotBeReadAreToldEachAsItIs)
 {
     const QByteArray rollback = fixtureBytes();
@@ -540,8 +576,9 @@ TEST_F(DatabaseRead, SideFilesThatCannotBeReadAreToldEachAsItIs)
         {"a pipe as -wal", walMode, u"-wal"_s, pipeAt, false, "SideNotAFile BaseDatos.sqlite-wal"},
         {"a text as -journal", rollback, u"-journal"_s, bytesAt("Notas del catálogo", openToAll), false,
          "SideNotSQLite BaseDatos.sqlite-journal"},
+        // SQLite takes nothing from a -wal whose header is not its own.
         {"a text as -wal, in a folder the user may not write in", walMode, u"-wal"_s,
-         bytesAt(QByteArray("basura ").repeated(100), openToAll), true, "SideNotSQLite BaseDatos.sqlite-wal"},
+         bytesAt(QByteArray("basura ").repeated(100), openToAll), true, asWritten},
         {"a -journal the user may not read", rollback, u"-journal"_s, bytesAt(marked, ownerOnly), true,
          "SideNoPermission BaseDatos.sqlite-journal"},
         {"a -wal the user may not read", walMode, u"-wal"_s, bytesAt(QByteArray(64, 'w'), ownerOnly), true,

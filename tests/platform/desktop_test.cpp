@@ -77,7 +77,7 @@ TEST_F(DesktopTest, QtsOwnTextsAreSpanishWhenItsTranslationIsThere)
 
 TEST_F(DesktopTest, ProgramPathsTakeEitherSeparator)
 {
-    EXPECT_EQ(desktop::programFolder(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(desktop::programFolder().path, QCoreApplication::applicationDirPath());
     desktop::setProgramFolder(u"/opt/arcilex"_s);
     const std::pair<QString, QString> cases[] = {
         {u"BaseDatos.sqlite"_s, u"/opt/arcilex/BaseDatos.sqlite"_s},
@@ -97,10 +97,11 @@ TEST_F(DesktopTest, ProgramPathsTakeEitherSeparator)
 // A program folder whose name is not UTF-8 (byte E1, «á» in Latin-1, as a folder of an old Windows
 // disk has it), which a QString cannot hold: the program's files are reached there all the same,
 // its catalogue by the bytes of its path, and the user sees the name with that byte written by its
-// code. The program's own folder is found by the system's bytes.
+// code. The program's own folder is found by the system's bytes. A path to the folder handed out
+// still reaches it once another folder is set.
 TEST_F(DesktopTest, AProgramFolderWhoseNameIsNotUtf8IsReachedAndShown)
 {
-    EXPECT_EQ(desktop::programFolderBytes(), QFile::encodeName(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(desktop::programFolder().bytes, QFile::encodeName(QCoreApplication::applicationDirPath()));
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QByteArray folder = QFile::encodeName(root.path()) + "/Arcilex\xE1";
@@ -113,16 +114,30 @@ TEST_F(DesktopTest, AProgramFolderWhoseNameIsNotUtf8IsReachedAndShown)
     ::close(picture);
 
     desktop::setProgramFolderBytes(folder);
-    EXPECT_EQ(desktop::programFolderBytes(), folder);
-    EXPECT_EQ(desktop::programPathBytes(u"Imagenes\\LH.jpg"_s), folder + "/Imagenes/LH.jpg");
-    EXPECT_EQ(desktop::programFolderShown(), root.path() + u"/Arcilex[E1]"_s);
-    QFile file(desktop::programPath(u"Imagenes/LH.jpg"_s));
+    EXPECT_EQ(desktop::programFolder().bytes, folder);
+    EXPECT_EQ(desktop::programFolder().bytesTo(u"Imagenes\\LH.jpg"_s), folder + "/Imagenes/LH.jpg");
+    EXPECT_EQ(desktop::programFolder().shown, root.path() + u"/Arcilex[E1]"_s);
+    const QString picturePath = desktop::programPath(u"Imagenes/LH.jpg"_s);
+    QFile file(picturePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_EQ(file.readAll(), "jpg");
+    file.close();
     EXPECT_EQ(QDir(desktop::programPath(u"Imagenes"_s)).entryList(QDir::Files), QStringList{u"LH.jpg"_s});
     desktop::setProgramFolder(root.path());
-    EXPECT_EQ(desktop::programFolder(), root.path());
-    EXPECT_EQ(desktop::programFolderShown(), root.path());
+    EXPECT_EQ(desktop::programFolder().path, root.path());
+    EXPECT_EQ(desktop::programFolder().shown, root.path());
+
+    // Another such folder set, the path handed out before still reaches the first one.
+    const QByteArray other = QFile::encodeName(root.path()) + "/Otro\xE9";
+    const MadeFolder otherMade(other);
+    ASSERT_TRUE(otherMade.made);
+    desktop::setProgramFolderBytes(other);
+    EXPECT_NE(desktop::programFolder().path, desktop::programFolder().shown);
+    QFile handedOut(picturePath);
+    ASSERT_TRUE(handedOut.open(QIODevice::ReadOnly)) << "the path handed out before";
+    EXPECT_EQ(handedOut.readAll(), "jpg");
+    desktop::setProgramFolderBytes(folder);
+    EXPECT_EQ(desktop::programPath(u"Imagenes/LH.jpg"_s), picturePath) << "one handle for the folder";
 }
 
 TEST_F(DesktopTest, BeepsAreCountedAndGoToTheHook)

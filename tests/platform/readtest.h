@@ -179,6 +179,27 @@ inline std::string sqliteValuesIn(const QString &path)
     return told.join(u' ').toStdString();
 }
 
+// The rows of `sql` as the program reads the files at `path`, written as sqliteReads writes them,
+// or what the read says.
+inline std::string programReads(const QString &path, const char *sql)
+{
+    try {
+        db::Connection conn;
+        conn.open(path);
+        std::string rows;
+        for (db::RecordSet rs = conn.execute(QString::fromUtf8(sql)); !rs.eof(); rs.moveNext()) {
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                rows += std::string(i ? "|" : "") + rs.field(rs.fieldName(i)).textOrEmpty().toStdString();
+            rows += '\n';
+        }
+        return rows;
+    } catch (const db::ReadError &e) {
+        return told(e);
+    } catch (const db::Error &e) {
+        return "a query failed: " + e.message().toStdString();
+    }
+}
+
 // The fixture's bytes, written by SQLite.
 inline QByteArray fixtureBytes(const QString &more = {})
 {
@@ -195,6 +216,23 @@ inline QByteArray fixtureBytes(const QString &more = {})
 inline ChildRun boundedInChild(const std::function<int(QByteArray &)> &work, unsigned seconds = 60)
 {
     return runInChild([seconds] { ::alarm(seconds); }, work);
+}
+
+// What a read of the catalogue at `path` says in a process of its own (readonce) whose reads of the
+// catalogue's files the system makes faulty as `faults` says (faultyreads): valuesIn's line, and
+// the failure as the standard error tells it on a second line where the read failed.
+inline std::string readUnderFaults(const char *faults, const QString &path)
+{
+    QByteArray told;
+    const int status = runProgram(
+        [faults] {
+            ::alarm(60); // a read that waited for ever fails the test instead of hanging it
+            ::setenv("LD_PRELOAD", ARCILEX_TEST_FAULTYREADS, 1);
+            ::setenv("ARCILEX_FAULTY_READS", faults, 1);
+        },
+        STDOUT_FILENO, {ARCILEX_TEST_READONCE, QFile::encodeName(path)}, told);
+    EXPECT_EQ(status, 0);
+    return told.trimmed().toStdString();
 }
 
 inline QByteArray sha1Of(const QString &path)
@@ -215,6 +253,24 @@ inline db::ReadFailure failureOf(const QString &path)
         return e.failure();
     }
     return db::ReadFailure(What::Unreadable, u"(se ha leído)"_s);
+}
+
+// `bytes` written over the file from byte `at`.
+inline void overwrite(const QString &file, qint64 at, const QByteArray &bytes)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << file.toStdString();
+    ASSERT_TRUE(f.seek(at));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A number as the 4 big-endian bytes a header holds it in.
+inline QByteArray bytes32(qint64 n)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(n >> (24 - 8 * i));
+    return bytes;
 }
 
 // A 4-byte big-endian number of a header.

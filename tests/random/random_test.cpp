@@ -11,6 +11,7 @@
 // and one action may take before they count as hung; the walks of the sessions with a finding or a
 // slow action are kept in ARCILEX_RANDOM_FOLDER (build/random), each saying why in a comment.
 
+#include "childprocess.h"
 #include "journal.h"
 #include "randomuser.h"
 #include "watchdog.h"
@@ -163,6 +164,35 @@ TEST_P(RandomUse, FindsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse, ::testing::ValuesIn(seeds()),
                          [](const ::testing::TestParamInfo<Seed> &info) { return info.param.name; });
+
+// A program that does not start (its catalogue is not one) is a finding, with its walk, and the
+// session ends there, with no window to act on: the run reports it instead of dying.
+TEST(RandomUseFindings, AProgramThatDoesNotStartIsAFinding)
+{
+    QTemporaryDir program;
+    QTemporaryDir walks;
+    ASSERT_TRUE(program.isValid() && walks.isValid());
+    QFile catalogue(QDir(program.path()).filePath(u"BaseDatos.sqlite"_s));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly) && catalogue.write("Esto no es una base de datos.\n") > 0);
+    catalogue.close();
+    desktop::setProgramFolder(program.path());
+    for (const bool progress : {true, false}) {
+        SCOPED_TRACE(progress ? "progress" : "random");
+        const ChildRun run = runInChild([] {}, [&](QByteArray &told) {
+            randomuse::Options options;
+            options.progress = progress;
+            options.actions = 50;
+            options.sessionLength = options.actions;
+            options.folder = walks.path();
+            options.name = u"sin_catalogo"_s;
+            told = randomuse::run(options).findings.join(u'\n').toUtf8();
+            return 0;
+        });
+        EXPECT_TRUE(run.exited && run.status == 0) << "the run died: " << (run.exited ? "status " : "signal ") << run.status;
+        EXPECT_TRUE(QString::fromUtf8(run.told).startsWith(u"el programa no arrancó (walk: "_s)) << run.told.toStdString();
+    }
+    desktop::setProgramFolder({});
+}
 
 // An export that fails with no fault of the random user's making is a finding, and its walk is
 // kept: here every write fails, as on a full disk. Progress seeds and wandering seeds both export:

@@ -1016,7 +1016,8 @@ void Session::live()
         }
     }
     m_progress = m_options.progress;
-    if (m_options.progress || m_legTo > m_legFrom)
+    // A program that did not start has no window to act on: the finding ends the session.
+    if (!m_stop && (m_options.progress || m_legTo > m_legFrom))
         pickAnswersToChange(*ctx.form1);
     while (!m_stop && (scripting() || m_done < m_budget)
            && !(m_options.progress && m_reportAt >= 0 && m_done - m_reportAt >= afterReport)) {

@@ -28,10 +28,23 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
     // A header whose page count SQLite does not trust: only the file's size is known.
     db::ReadFailure largeFile(What::TooLarge, file);
     largeFile.bytes = 3000000000;
+    // As large as the program reads, a count SQLite does not trust: its last page made whole passes.
+    db::ReadFailure largest(What::TooLarge, file);
+    largest.bytes = 2147483136;
+    largest.needed = 2147483648;
+    // A link that leads nowhere.
+    db::ReadFailure dangling(What::Missing, file);
+    dangling.target = u"/media/usb/Catalogo.sqlite"_s;
     const QString copyWhole = u"Se cortó al copiarlo o al guardarlo: cópielo de nuevo entero, con los archivos de su mismo "
                               "nombre que lo acompañen (terminados en -journal o -wal)."_s;
     const std::pair<db::ReadFailure, QString> cases[] = {
-        {{What::Missing, file}, u"No existe la base de datos."_s},
+        {{What::Missing, file},
+         u"No existe la base de datos.\r\nEl programa la busca en su carpeta, /opt/arcilex, con el nombre BaseDatos.sqlite: "
+         "copie allí el catálogo con ese nombre."_s},
+        {dangling,
+         u"No existe la base de datos.\r\nEn la carpeta del programa, /opt/arcilex, BaseDatos.sqlite es un enlace a "
+         "/media/usb/Catalogo.sqlite, donde no hay nada: copie allí el catálogo, o póngalo en lugar del enlace con el nombre "
+         "BaseDatos.sqlite."_s},
         {{What::Folder, file}, u"No existe la base de datos: en su lugar hay una carpeta con el nombre BaseDatos.sqlite."_s},
         {{What::NotAFile, file}, u"No existe la base de datos: BaseDatos.sqlite no es un archivo."_s},
         {{What::NoPermission, file, EACCES},
@@ -50,6 +63,9 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
         {largeFile, cannot + u"es más grande de lo que el programa puede leer: tiene 3.000.000.000 bytes, y el programa lee "
                               "bases de datos de hasta 2.147.483.136. Compruebe que es el catálogo del programa, o cópielo "
                               "de nuevo."_s},
+        {largest, cannot + u"es más grande de lo que el programa puede leer: sus páginas ocupan 2.147.483.648 bytes, y el "
+                            "programa lee bases de datos de hasta 2.147.483.136. Compruebe que es el catálogo del programa, "
+                            "o cópielo de nuevo."_s},
         {{What::DiskError, file, ELOOP},
          cannot + u"el sistema no ha dejado leer el archivo: su ruta pasa por un enlace que lleva a sí mismo, o por "
                   "enlaces que llevan unos a otros en círculo."_s},
@@ -72,16 +88,22 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
          cannot + u"su usuario no tiene permiso para leer BaseDatos.sqlite-wal, el archivo donde SQLite guarda los cambios "
                   "que aún no ha pasado a la base de datos. Dé a su usuario permiso de lectura sobre ese archivo, o pídaselo "
                   "a quien administra el equipo."_s},
-        {{What::SideNotSQLite, file + u"-wal"_s},
-         cannot + u"junto a ella hay un archivo BaseDatos.sqlite-wal que no es de SQLite, aunque con ese nombre SQLite lee "
-                  "el archivo donde guarda los cambios que aún no ha pasado a la base de datos; de este no toma nada. Si es "
-                  "un archivo suyo, guárdelo en otra carpeta; si llegó con el catálogo, copie de nuevo el catálogo junto con "
-                  "los archivos que lo acompañan."_s},
+        // What taking it away costs: a -journal of SQLite's that was damaged undoes a change.
+        {{What::SideNotSQLite, file + u"-journal"_s},
+         cannot + u"junto a ella hay un archivo BaseDatos.sqlite-journal que no es de SQLite, aunque con ese nombre SQLite "
+                  "lee el archivo donde guarda cómo deshacer un cambio que un programa dejó a medio guardar. Si es un archivo "
+                  "suyo, guárdelo en otra carpeta. Si llegó con el catálogo, puede ser ese archivo dañado, y sin él la base de "
+                  "datos se leería con el cambio a medias: copie de nuevo el catálogo junto con los archivos que lo "
+                  "acompañan."_s},
         {{What::SideDamaged, file + u"-journal"_s},
          cannot + u"BaseDatos.sqlite-journal, el archivo donde SQLite guarda cómo deshacer un cambio que un programa dejó "
                   "a medio guardar, está dañado: dice que la base de datos tenía más páginas de las que guardan él y la base "
                   "de datos. Copie de nuevo el catálogo junto con los archivos que lo acompañan, o ábralo una vez con el "
                   "programa que lo guardó."_s},
+        {{What::SideMismatch, file + u"-wal"_s},
+         cannot + u"BaseDatos.sqlite-wal, el archivo donde SQLite guarda los cambios que aún no ha pasado a la base de "
+                  "datos, tiene páginas de otro tamaño que las de la base de datos: no es de ella. Copie de nuevo el catálogo "
+                  "junto con los archivos que lo acompañan."_s},
         // The system's error of a side file names that file for what it is, not as a database.
         {{What::SideDiskError, file + u"-journal"_s, EIO},
          cannot + u"el sistema no ha dejado leer BaseDatos.sqlite-journal, el archivo donde SQLite guarda cómo deshacer un "
@@ -99,6 +121,25 @@ TEST(ReadNotice, EachReasonIsToldAsItselfWithItsFileAndWhatToDo)
     EXPECT_FALSE(shell::readNotice({What::SideNoPermission, file + u"-wal"_s}).contains(u"medio guardar"_s));
 }
 
+// A catalogue reached through a link is named with the file it leads to, beside which lie the files
+// of its name to copy with it.
+TEST(ReadNotice, ACatalogueThroughALinkIsNamedWithTheFileItLeadsTo)
+{
+    db::ReadFailure cut(What::CutShort, u"/opt/arcilex/BaseDatos.sqlite"_s);
+    cut.target = u"/media/catalogos/Calmuro 2024.sqlite"_s;
+    cut.bytes = 40960;
+    cut.needed = 1318912;
+    EXPECT_EQ(shell::readNotice(cut).toStdString(),
+              u"No se puede leer la base de datos /opt/arcilex/BaseDatos.sqlite, un enlace a /media/catalogos/Calmuro "
+              "2024.sqlite: el archivo está incompleto: tiene 40.960 bytes y debería tener 1.318.912. Se cortó al copiarlo o "
+              "al guardarlo: cópielo de nuevo entero, con los archivos de su mismo nombre que lo acompañen en "
+              "/media/catalogos (terminados en -journal o -wal)."_s.toStdString());
+    db::ReadFailure damaged(What::Damaged, cut.file);
+    damaged.target = cut.target;
+    EXPECT_TRUE(shell::readNotice(damaged).startsWith(u"No se puede leer la base de datos /opt/arcilex/BaseDatos.sqlite, un "
+                                                      "enlace a /media/catalogos/Calmuro 2024.sqlite"_s));
+}
+
 // A -journal or -wal that SQLite reads holds what the catalogue is made of: a half-saved change's
 // undo, or changes saved and waiting. Whatever keeps the read from it, no notice asks to remove,
 // move, rename or empty it; a copy cut short beside it is copied again with it.
@@ -109,7 +150,7 @@ TEST(ReadNotice, NoNoticeAsksToTakeAwayASideFileSQLiteReads)
                                   u"mueva"_s, u"sin él"_s};
     for (const QString &side : {u"-journal"_s, u"-wal"_s}) {
         for (const auto &[what, error] : {std::pair{What::SideDamaged, 0}, std::pair{What::SideDiskError, EIO},
-                                          std::pair{What::SideNoPermission, EACCES}}) {
+                                          std::pair{What::SideNoPermission, EACCES}, std::pair{What::SideMismatch, 0}}) {
             const QString notice = shell::readNotice({what, file + side, error});
             SCOPED_TRACE(notice.toStdString());
             for (const QString &words : takeAway)

@@ -100,37 +100,21 @@ ChildRun startOnce(const Start &start)
             return ChildRun{true, 126, "no se pudo copiar el programa de prueba"};
         program = QFile::encodeName(copy);
     }
+    std::vector<QByteArray> command{program};
+    if (!start.programFolder.isEmpty())
+        command.push_back(start.programFolder);
     const auto run = [&](QByteArray &errors) {
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            return 126;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(pipe[1], STDERR_FILENO);
-            ::close(pipe[0]);
-            ::close(pipe[1]);
-            ::setenv("TMPDIR", start.temporary.constData(), 1);
-            if (start.runtime.isEmpty())
-                ::unsetenv("XDG_RUNTIME_DIR");
-            else
-                ::setenv("XDG_RUNTIME_DIR", start.runtime.constData(), 1);
-            if (!start.workingFolder.isEmpty() && ::chdir(start.workingFolder.constData()) != 0)
-                ::_exit(127);
-            if (start.programFolder.isEmpty())
-                ::execl(program.constData(), program.constData(), nullptr);
-            else
-                ::execl(program.constData(), program.constData(), start.programFolder.constData(), nullptr);
-            ::_exit(127);
-        }
-        ::close(pipe[1]);
-        char buffer[4096];
-        for (ssize_t n; child > 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-            errors.append(buffer, n);
-        ::close(pipe[0]);
-        int status = 0;
-        if (child < 0 || ::waitpid(child, &status, 0) != child)
-            return 126;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return runProgram(
+            [&start] {
+                ::setenv("TMPDIR", start.temporary.constData(), 1);
+                if (start.runtime.isEmpty())
+                    ::unsetenv("XDG_RUNTIME_DIR");
+                else
+                    ::setenv("XDG_RUNTIME_DIR", start.runtime.constData(), 1);
+                if (!start.workingFolder.isEmpty() && ::chdir(start.workingFolder.constData()) != 0)
+                    ::_exit(127);
+            },
+            STDERR_FILENO, command, errors);
     };
     return start.asAnotherUser ? asOrdinaryUser(run) : runInChild([] {}, run);
 }
@@ -163,32 +147,59 @@ void copyTo(const QString &from, const QByteArray &to, mode_t mode = 0644)
     ::close(out);
 }
 
+// Without the catalogue beside it, or with a link by its name that leads nowhere, the program's
+// notice says so in its own two sentences, and between them where it looked and what helps; then
+// it ends, with nothing else made: no window, no empty database file.
 TEST_F(StartUp, WithoutTheDatabaseOnlyTheNoticeShowsAndTheProgramEnds)
 {
+    const QString folder = QDir::toNativeSeparators(this->folder());
+    const QString elsewhere = QDir(this->folder()).filePath(u"Otra/Catalogo.sqlite"_s);
+    const struct
+    {
+        const char *what;
+        std::function<void()> leave;
+        QString where;
+    } cases[] = {
+        {"no file", [] {},
+         u"El programa la busca en su carpeta, %1, con el nombre BaseDatos.sqlite: copie allí el catálogo con ese nombre."_s.arg(
+             folder)},
+        {"a link that leads nowhere", [&] { ASSERT_TRUE(QFile::link(elsewhere, desktop::programPath(u"BaseDatos.sqlite"_s))); },
+         u"En la carpeta del programa, %1, BaseDatos.sqlite es un enlace a %2, donde no hay nada: copie allí el catálogo, o "
+         "póngalo en lugar del enlace con el nombre BaseDatos.sqlite."_s.arg(folder, QDir::toNativeSeparators(elsewhere))},
+    };
     removeDatabase();
-    QString shownText;
-    bool labelShowsIt = false;
-    modal.then([&](ui::Form &form) {
-        ASSERT_EQ(form.name(), u"Form4"_s);
-        auto &notice = static_cast<shell::Form4 &>(form);
-        shownText = notice.Avisos_Texto;
-        labelShowsIt = notice.Avisos_Label.caption() == notice.Avisos_Texto;
-        ASSERT_TRUE(form.applyReply(u"ok"_s));
-    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx = std::make_unique<AppContext>();
+        desktop::resetBeepCount();
+        const qsizetype openedBefore = modal.opened().size();
+        ASSERT_NO_FATAL_FAILURE(c.leave());
+        QString shownText;
+        bool labelShowsIt = false;
+        modal.then([&](ui::Form &form) {
+            ASSERT_EQ(form.name(), u"Form4"_s);
+            auto &notice = static_cast<shell::Form4 &>(form);
+            shownText = notice.Avisos_Texto;
+            labelShowsIt = notice.Avisos_Label.caption() == notice.Avisos_Texto;
+            ASSERT_TRUE(form.applyReply(u"ok"_s));
+        });
 
-    EXPECT_FALSE(start());
+        EXPECT_FALSE(start());
 
-    EXPECT_EQ(shownText, u"No existe la base de datos.\r\nLa aplicación no se puede ejecutar."_s);
-    EXPECT_TRUE(labelShowsIt);
-    EXPECT_EQ(modal.opened(), QStringList{u"Form4"_s});
-    EXPECT_EQ(desktop::beepCount(), 1);
-    EXPECT_FALSE(ctx->form4->visible());
-    // Nothing else was created, and no empty database file either.
-    EXPECT_EQ(ctx->form1, nullptr);
-    EXPECT_EQ(ctx->form2, nullptr);
-    EXPECT_EQ(ctx->form3, nullptr);
-    EXPECT_FALSE(ctx->cnn.isOpen());
-    EXPECT_FALSE(QFileInfo::exists(desktop::programPath(u"BaseDatos.sqlite"_s)));
+        EXPECT_EQ(shownText.toStdString(),
+                  QString(u"No existe la base de datos.\r\n"_s + c.where + u"\r\nLa aplicación no se puede ejecutar."_s).toStdString());
+        EXPECT_TRUE(labelShowsIt);
+        EXPECT_EQ(modal.opened().mid(openedBefore), QStringList{u"Form4"_s});
+        EXPECT_EQ(desktop::beepCount(), 1);
+        EXPECT_FALSE(ctx->form4->visible());
+        // Nothing else was created, and no empty database file either.
+        EXPECT_EQ(ctx->form1, nullptr);
+        EXPECT_EQ(ctx->form2, nullptr);
+        EXPECT_EQ(ctx->form3, nullptr);
+        EXPECT_FALSE(ctx->cnn.isOpen());
+        EXPECT_FALSE(QFileInfo::exists(desktop::programPath(u"BaseDatos.sqlite"_s)));
+        EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    }
 }
 
 TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
@@ -239,9 +250,11 @@ TEST_F(StartUp, LeavesStepZeroUnderTheCoverReadyToStart)
 // user, the folder and all it holds is kept byte for byte, with its times. Every folder there is
 // open to all, so another user could delete it. The catalogue started on has pages of 512 bytes,
 // and asks SQLite for a cache of one: the start-up check's sorts of its thousands of facades would
-// spill into files of SQLite's in the temporary folder, were they not kept in memory. (The
-// runtime folder a desktop session gives its user is set: without one, Qt makes its own in the
-// temporary folder.)
+// spill into files of SQLite's in the temporary folder, were they not kept in memory.
+// What it leaves aside: a start without the runtime folder a desktop session gives its user
+// (XDG_RUNTIME_DIR). Qt then makes one of its own, runtime-<user>, in the temporary folder, as
+// it does for any Qt program, before the program runs a line of its own; every start here is given
+// one, so that what the folder shows is the program's doing alone.
 TEST_F(StartUp, LeavesTheTemporaryFolderAsItWas)
 {
     QTemporaryDir temporary;

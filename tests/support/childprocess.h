@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 struct ChildRun
 {
@@ -45,6 +46,40 @@ inline ChildRun runInChild(const std::function<void()> &prepare, const std::func
     run.exited = WIFEXITED(status);
     run.status = run.exited ? WEXITSTATUS(status) : WTERMSIG(status);
     return run;
+}
+
+// Runs `command` (the program, then its arguments) in a process of its own, after `prepare` there
+// (its environment, its folder, a time limit): its exit status (128 and the signal where one ended
+// it, 126 where it could not be run), with what it wrote on `stream` (STDOUT_FILENO or
+// STDERR_FILENO) in `written`.
+inline int runProgram(const std::function<void()> &prepare, int stream, const std::vector<QByteArray> &command,
+                      QByteArray &written)
+{
+    int pipe[2];
+    if (command.empty() || ::pipe(pipe) != 0)
+        return 126;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe[1], stream);
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+        prepare();
+        std::vector<char *> argv;
+        for (const QByteArray &part : command)
+            argv.push_back(const_cast<char *>(part.constData()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipe[1]);
+    char buffer[4096];
+    for (ssize_t n; child > 0 && (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return 126;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // Work run as a user the system's permissions apply to: the test's own user, or "nobody" when the

@@ -1,7 +1,9 @@
 #include "platform/db/memorycopy.h"
 
+#include "platform/db/diskread.h"
 #include "platform/db/handle.h"
 #include "platform/db/privatevfs.h"
+#include "platform/db/verdict.h"
 #include "platform/db/wholecheck.h"
 
 #include <sqlite3.h>
@@ -41,65 +43,59 @@ struct Bytes
     ~Bytes() { sqlite3_free(data); }
 };
 
-// What the file is before SQLite opens it: a regular file the user may read, with SQLite's
-// header. Its first 100 bytes.
+// Where the link at `name` leads, where it is one: the place it names, taken from its folder.
+QString linkTarget(const QByteArray &name)
+{
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(name.constData(), target.data(), std::size_t(target.size()));
+    if (n < 0)
+        return {};
+    target.truncate(n);
+    if (!target.startsWith('/'))
+        target = name.left(name.lastIndexOf('/') + 1) + target;
+    return shownPath(target);
+}
+
+// What the file is before SQLite opens it: a regular file the user may read, not empty. Its first
+// 100 bytes as the disk holds them (fewer in a shorter file), to tell whether it changed; what
+// they are is SQLite's to judge, as a -journal or -wal beside it may hold them anew.
 QByteArray look(const QString &shown, const QByteArray &name)
 {
-    struct stat st = {};
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno == EACCES)
-            fail(What::NoPermission, shown, errno);
-        if (errno == ENOENT || errno == ENOTDIR)
-            fail(What::Missing, shown);
-        fail(What::DiskError, shown, errno);
-    }
-    if (S_ISDIR(st.st_mode))
-        fail(What::Folder, shown);
-    if (!S_ISREG(st.st_mode))
-        fail(What::NotAFile, shown);
-    if (::faccessat(AT_FDCWD, name.constData(), R_OK, AT_EACCESS) != 0)
-        fail(errno == EACCES ? What::NoPermission : What::DiskError, shown, errno);
-    if (st.st_size == 0)
-        fail(What::Empty, shown);
+    const auto refuse = [&](const FileSeen &seen) {
+        if (std::optional<ReadFailure> refused = judgeFile(seen, false, shown)) {
+            if (refused->what == What::Missing)
+                refused->target = linkTarget(name);
+            throw ReadError(*refused);
+        }
+    };
+    refuse(seeFile(name));
     // Read and closed before SQLite opens it: a second handle closed later would let go of SQLite's lock.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openToRead(name);
     if (fd < 0)
-        fail(errno == EACCES ? What::NoPermission : What::DiskError, shown, errno);
+        refuse({errno});
     QByteArray header(100, '\0');
-    const ssize_t got = ::pread(fd, header.data(), std::size_t(header.size()), 0);
+    const qint64 got = readAt(fd, header.data(), header.size(), 0);
     const int error = errno;
     ::close(fd);
     if (got < 0)
-        fail(What::DiskError, shown, error);
-    if (got < header.size() || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)) || pageSizeOf(header.constData()) == 0)
-        fail(What::NotADatabase, shown);
+        refuse({error});
+    header.truncate(got);
     return header;
 }
 
-// Why SQLite could not go on, the failure SQLite could not tell first; SQLite's words with it.
-[[noreturn]] void sqliteFailure(const PrivateVfs &vfs, sqlite3 *db, int code, const QString &shown)
+// Why SQLite could not go on: the first failure the VFS kept, or else what SQLite says, its words
+// with it.
+[[noreturn]] void refuse(const PrivateVfs &vfs, sqlite3 *db, int code, const QString &shown)
 {
-    const QString words = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    // The connection's own words where the failure was its last; otherwise those of the code.
+    const QString words = QString::fromUtf8(db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(code));
     if (vfs.failure()) {
         ReadFailure failure = *vfs.failure();
         if (failure.detail.isEmpty())
             failure.detail = words;
         throw ReadError(failure);
     }
-    // SQLite's words for a schema format it does not know (bytes 44 to 47 of the header).
-    if ((code & 0xff) == SQLITE_ERROR && words == u"unsupported file format"_s)
-        fail(What::UnknownFormat, shown, 0, words);
-    switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: fail(What::Locked, shown, 0, words);
-    case SQLITE_CORRUPT: fail(What::Damaged, shown, 0, words);
-    case SQLITE_NOTADB: fail(What::NotADatabase, shown, 0, words);
-    case SQLITE_NOMEM: fail(What::NoMemory, shown, 0, words);
-    case SQLITE_IOERR: fail(What::DiskError, shown, 0, words);
-    case SQLITE_PERM:
-    case SQLITE_AUTH: fail(What::NoPermission, shown, 0, words);
-    default: fail(What::Unreadable, shown, 0, words);
-    }
+    throw ReadError(judgeSQLite(code, words, shown));
 }
 
 int waitForLock(void *schedule, int)
@@ -121,11 +117,11 @@ qint64 pragma(sqlite3 *db, const char *sql)
     return value;
 }
 
-// A file in SQLite's WAL mode says so in bytes 18 and 19; a copy in memory keeps no -wal and reads
-// as a file of the rollback journal.
+// SQLite reads a file in WAL mode where its read version (byte 19) is 2, whatever its write
+// version (byte 18); a copy in memory keeps no -wal and reads as a file of the rollback journal.
 void asRollbackJournal(unsigned char *image, qint64 size)
 {
-    if (size >= 20 && image[18] == 2 && image[19] == 2)
+    if (size >= 20 && image[19] == 2)
         image[18] = image[19] = 1;
 }
 
@@ -146,35 +142,29 @@ public:
         Handle source;
         if (const int rc = sqlite3_open_v2(m_file.constData(), &source.db, SQLITE_OPEN_READWRITE, vfs.vfsName());
             rc != SQLITE_OK)
-            sqliteFailure(vfs, source.db, source.db ? sqlite3_extended_errcode(source.db) : rc, m_shown);
+            refuse(vfs, source.db, source.db ? sqlite3_extended_errcode(source.db) : rc, m_shown);
         sqlite3_db_config(source.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         tempInMemory(source.db);
         sqlite3_busy_handler(source.db, waitForLock, &schedule);
         // One read under SQLite's shared lock, which a program that writes with SQLite waits for.
-        // SQLite reads the header, undoes a half-saved change or reads -wal here. It takes a file
-        // shorter than its header's count for damaged: the VFS judges whether it is cut short.
+        // SQLite reads the header, undoes a half-saved change or reads -wal here. What it takes for
+        // damage or for no database may be a catalogue the files do not hold whole: the VFS judges.
         if (sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
             const int code = sqlite3_extended_errcode(source.db);
-            if ((code & 0xff) == SQLITE_CORRUPT && !vfs.failure())
+            if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB)
                 vfs.catalogueWhole();
-            sqliteFailure(vfs, source.db, code, m_shown);
+            refuse(vfs, source.db, code, m_shown);
         }
-        if (!vfs.catalogueWhole())
-            throw ReadError(*vfs.failure());
         const qint64 pageSize = pragma(source.db, "PRAGMA page_size");
         const qint64 pages = pragma(source.db, "PRAGMA page_count");
         if (pageSize <= 0 || pages < 0)
-            sqliteFailure(vfs, source.db, sqlite3_extended_errcode(source.db), m_shown);
+            refuse(vfs, source.db, sqlite3_extended_errcode(source.db), m_shown);
         const qint64 size = pages * pageSize;
-        if (size > largestCatalogue) {
-            ReadFailure large{What::TooLarge, m_shown};
-            large.bytes = vfs.catalogueSizeOnDisk();
-            large.needed = size;
-            throw ReadError(large);
-        }
+        if (!vfs.catalogueWhole(size))
+            throw ReadError(*vfs.failure());
 
         Handle copy;
-        unsigned char *image = vfs.walRead() ? backUp(vfs, source.db, pageSize, size, copy) : pagesOf(vfs, size, copy);
+        unsigned char *image = vfs.walRead() ? backUp(vfs, source.db, pageSize, size, copy) : copyPages(vfs, size, copy);
         if (const QByteArray now = vfs.headerOnDisk(); now != header) {
             if (vfs.failure())
                 throw ReadError(*vfs.failure());
@@ -196,7 +186,7 @@ public:
 private:
     // The file's pages as SQLite sees them (a half-saved change undone), as the copy: read where
     // they lie.
-    unsigned char *pagesOf(PrivateVfs &vfs, qint64 size, Handle &copy)
+    unsigned char *copyPages(PrivateVfs &vfs, qint64 size, Handle &copy)
     {
         Bytes bytes;
         bytes.data = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(std::max<qint64>(size, 1))));
@@ -233,8 +223,8 @@ private:
         const int stepped = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE)
-            sqliteFailure(vfs, source, sqlite3_extended_errcode(source) != SQLITE_OK ? sqlite3_extended_errcode(source) : stepped,
-                          m_shown);
+            refuse(vfs, source, sqlite3_extended_errcode(source) != SQLITE_OK ? sqlite3_extended_errcode(source) : stepped,
+                   m_shown);
         sqlite3_int64 held = 0;
         unsigned char *image = sqlite3_serialize(copy.db, "main", &held, SQLITE_SERIALIZE_NOCOPY);
         if (!image || held != size)
@@ -275,19 +265,30 @@ MemoryCopy copyToMemory(const QByteArray &path, const Rules &rules, Clock &clock
     const QString shown = shownPath(path);
     // SQLite reads a link's target and keeps its files beside the target.
     const QByteArray file = target(path);
+    // Where the catalogue is a link that leads to a file, failures name that file too.
+    struct stat st = {};
+    const bool link = file != path && ::lstat(path.constData(), &st) == 0 && S_ISLNK(st.st_mode);
     Reader reader(shown, file);
     // The copy of the last read, closed unless it is the one given.
     Handle kept;
     QByteArray digest;
-    readWhenQuiet(shown, clock, rules, [&file] { return stateOf(file); }, [&](Schedule &schedule) {
-        sqlite3_close(std::exchange(kept.db, nullptr));
-        std::optional<MemoryCopy> image = reader.readOnce(schedule);
-        if (!image)
-            return false;
-        kept.db = image->db;
-        digest = image->digest;
-        return true;
-    });
+    try {
+        readWhenQuiet(shown, clock, rules, [&file] { return stateOf(file); }, [&](Schedule &schedule) {
+            sqlite3_close(std::exchange(kept.db, nullptr));
+            std::optional<MemoryCopy> image = reader.readOnce(schedule);
+            if (!image)
+                return false;
+            kept.db = image->db;
+            digest = image->digest;
+            return true;
+        });
+    } catch (const ReadError &e) {
+        if (!link || !e.failure().target.isEmpty())
+            throw;
+        ReadFailure failure = e.failure();
+        failure.target = shownPath(file);
+        throw ReadError(failure);
+    }
     return MemoryCopy{std::exchange(kept.db, nullptr), digest};
 }
 

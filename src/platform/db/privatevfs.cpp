@@ -1,5 +1,8 @@
 #include "platform/db/privatevfs.h"
 
+#include "platform/db/diskread.h"
+#include "platform/db/verdict.h"
+
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -9,8 +12,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,10 +29,6 @@ using What = ReadFailure::What;
 
 // What SQLite writes is kept in blocks of the smallest page: a block is held whole or not at all.
 constexpr qint64 blockSize = 512;
-
-// SQLite's lock page: the page that holds byte 1 GiB of a database, which it never writes or reads.
-constexpr qint64 lockPageStart = qint64(1) << 30;
-constexpr qint64 largestPageSize = 65536;
 
 enum class Kind { Catalogue, Journal, Wal, Other };
 
@@ -51,6 +52,9 @@ struct Content
     qint64 visible = 0;    // the disk's bytes SQLite still sees: it may have cut the file shorter
     qint64 size = 0;
     std::map<qint64, std::vector<char>> blocks; // what SQLite wrote, by block number
+    // Blocks of zeros SQLite wrote only to make the file as long as a -journal says it was, which
+    // nobody holds until SQLite writes them again.
+    std::set<qint64> unheld;
 };
 
 struct State;
@@ -62,35 +66,7 @@ struct File
     State *state;
 };
 
-quint32 bigEndian32(const unsigned char *b)
-{
-    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
-}
-
-// The page count of a database header where SQLite trusts it: not 0, and written with the change
-// counter (bytes 24 to 27 equal to 92 to 95). 0 where it does not.
-qint64 trustedPageCount(const char *header)
-{
-    const auto *h = reinterpret_cast<const unsigned char *>(header);
-    return std::memcmp(h + 24, h + 92, 4) == 0 ? bigEndian32(h + 28) : 0;
-}
-
-std::atomic<SideFileRead> sideFileRead{nullptr};
-
 } // namespace
-
-qint64 pageSizeOf(const char *header)
-{
-    const auto *h = reinterpret_cast<const unsigned char *>(header);
-    const quint32 field = quint32(h[16]) << 8 | h[17];
-    const qint64 size = field == 1 ? largestPageSize : field;
-    return size >= 512 && size <= largestPageSize && (size & (size - 1)) == 0 ? size : 0;
-}
-
-void setSideFileRead(SideFileRead read)
-{
-    sideFileRead = read;
-}
 
 struct PrivateVfs::Vfs
 {
@@ -100,15 +76,18 @@ struct PrivateVfs::Vfs
     QString shown;
     std::map<std::string, std::shared_ptr<Content>> contents;
     std::optional<ReadFailure> failure;
-    bool journalRead = false;
-    QString journalPath;
+    QString journalPath;     // the -journal SQLite read, as failures name it
+    QString walPath;         // the -wal SQLite opened on disk, as failures name it
+    qint64 walPageSize = 0;  // the page size its header gives
     State *catalogue = nullptr;
 
-    void fail(What what, const QString &file, int error = 0, const QString &detail = {})
+    // The first failure is the one told: what follows may come of it.
+    void fail(ReadFailure told)
     {
         if (!failure)
-            failure = ReadFailure{what, file, error, detail};
+            failure = std::move(told);
     }
+    void fail(What what, const QString &file, int error = 0) { fail(ReadFailure{what, file, error}); }
 };
 
 namespace {
@@ -126,7 +105,8 @@ struct State
     int fd = -1;
     bool sharedOnDisk = false;
     std::vector<void *> shm;
-    int diskError = 0; // errno of the last read from disk that failed
+    int diskError = 0;     // errno of the last read from disk that failed
+    qint64 sizeHint = -1;  // the size SQLite said just before that the file is to have
 
     // `size` bytes from `offset` on disk: SQLITE_OK, SQLITE_IOERR_SHORT_READ past its end (the
     // rest zeros), or SQLITE_IOERR_READ with diskError set.
@@ -139,26 +119,25 @@ struct State
                 diskError = errno ? errno : EIO;
             return rc;
         }
-        const SideFileRead read = sideFileRead.load();
-        qint64 done = 0;
-        while (fd >= 0 && done < size) {
-            const ssize_t got = read ? read(fd, out + done, std::size_t(size - done), off_t(offset + done))
-                                     : ::pread(fd, out + done, std::size_t(size - done), off_t(offset + done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0) {
-                diskError = errno;
-                return SQLITE_IOERR_READ;
-            }
-            if (got == 0)
-                break;
-            done += got;
+        const qint64 got = fd >= 0 ? readAt(fd, out, size, offset) : 0;
+        if (got < 0) {
+            diskError = errno;
+            return SQLITE_IOERR_READ;
         }
-        if (done < size) {
-            std::memset(out + done, 0, std::size_t(size - done));
+        if (got < size) {
+            std::memset(out + got, 0, std::size_t(size - got));
             return SQLITE_IOERR_SHORT_READ;
         }
         return SQLITE_OK;
+    }
+
+    // Keeps the system's reason for a read of the disk that failed, naming the file it concerns.
+    void failedOnDisk()
+    {
+        if (kind == Kind::Catalogue)
+            vfs->fail(What::DiskError, vfs->shown, diskError);
+        else
+            vfs->fail(What::SideDiskError, path, diskError);
     }
 
     ~State()
@@ -189,13 +168,12 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset);
 
 // Whether the bytes from `from` to `to` lie within the catalogue's lock page, as the page size of
 // its header as SQLite sees it now places it.
-bool inLockPage(State &s, qint64 from, qint64 to)
+bool inCataloguesLockPage(State &s, qint64 from, qint64 to)
 {
-    if (s.kind != Kind::Catalogue || from < lockPageStart || to > lockPageStart + largestPageSize)
+    if (s.kind != Kind::Catalogue || !inLockPage(from, to, largestPageSize))
         return false;
     char header[100];
-    const qint64 pageSize = fill(s, header, sizeof header, 0) == Got::All ? pageSizeOf(header) : 0;
-    return pageSize > 0 && to <= lockPageStart + pageSize;
+    return fill(s, header, sizeof header, 0) == Got::All && inLockPage(from, to, pageSizeOf(QByteArrayView(header, 100)));
 }
 
 // `amount` bytes from `offset` as SQLite sees them; what is held by nobody reads as zeros. The
@@ -206,7 +184,7 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
     const Content &c = *s.content;
     Got got = Got::All;
     const auto hole = [&](qint64 from, qint64 to) {
-        if (got == Got::All && !inLockPage(s, from, to))
+        if (got == Got::All && !inCataloguesLockPage(s, from, to))
             got = Got::Hole;
     };
     const qint64 stop = offset + amount;
@@ -218,6 +196,8 @@ Got fill(State &s, char *out, qint64 amount, qint64 offset)
         if (written != c.blocks.end() && written->first == block) {
             const qint64 end = std::min(heldEnd, (block + 1) * blockSize);
             std::memcpy(to, written->second.data() + (at - block * blockSize), std::size_t(end - at));
+            if (c.unheld.count(block))
+                hole(at, end);
             ++written;
             at = end;
             continue;
@@ -253,11 +233,11 @@ qint64 heldUpTo(State &s)
     qint64 held = c.visible;
     for (auto it = c.blocks.lower_bound(c.visible / blockSize); it != c.blocks.end() && held < c.size; ++it) {
         const qint64 start = it->first * blockSize;
-        if (start > held && !inLockPage(s, held, start))
+        if ((start > held && !inCataloguesLockPage(s, held, start)) || c.unheld.count(it->first))
             break;
         held = std::max(held, start + blockSize);
     }
-    if (held < c.size && inLockPage(s, held, c.size))
+    if (held < c.size && inCataloguesLockPage(s, held, c.size))
         held = c.size;
     return std::min(held, c.size);
 }
@@ -273,80 +253,57 @@ bool walTaken(const State &catalogue)
     return lastFrame > 0;
 }
 
-// The pages SQLite reads of the catalogue as it sees it now (after undoing -journal), by SQLite's
-// rule: the page count of its header where SQLite trusts it, otherwise the file's pages, the last
-// one whole. Their bytes, -1 when unknown (the count of a catalogue read through -wal is in -wal),
-// and whether the header told them.
-struct Pages
+// What the verdicts make of the catalogue as SQLite sees it now. `missed`: a read already found a
+// page that nobody holds; `pageBytes`: the size of the pages SQLite counts, where it told it.
+std::optional<ReadFailure> judge(State &s, bool missed, qint64 pageBytes)
 {
-    qint64 bytes = -1;
-    bool counted = false;
-};
-
-Pages pagesSQLiteReads(State &s)
-{
-    char header[100];
-    if (walTaken(s) || fill(s, header, sizeof header, 0) != Got::All)
-        return {};
-    const qint64 pageSize = pageSizeOf(header);
-    if (pageSize == 0)
-        return {};
-    if (const qint64 counted = trustedPageCount(header); counted > 0)
-        return {counted * pageSize, true};
-    return {(s.content->size + pageSize - 1) / pageSize * pageSize, false};
-}
-
-// Whether the file on disk holds every page its own header counts, where SQLite trusts that count.
-bool holdsAllItCounts(State &s)
-{
-    char header[100];
-    if (s.readDisk(header, sizeof header, 0) != SQLITE_OK)
-        return false;
-    const qint64 pageSize = pageSizeOf(header);
-    const qint64 counted = trustedPageCount(header);
-    return pageSize > 0 && counted > 0 && s.content->sizeOnDisk >= counted * pageSize;
-}
-
-// The one rule for a catalogue the files do not hold whole, judged on the catalogue as SQLite sees
-// it: pages it reads that neither the file, -journal nor -wal holds. A file that holds fewer pages
-// than its own header counts was cut short; one that holds them all leaves a -journal that claims
-// more pages to blame. `missed`: a read already found a page that nobody holds. True where it is
-// whole; otherwise the failure is kept.
-bool judgeCatalogue(State &s, bool missed)
-{
-    PrivateVfs::Vfs &vfs = *s.vfs;
+    const PrivateVfs::Vfs &vfs = *s.vfs;
     const Content &c = *s.content;
-    const Pages pages = pagesSQLiteReads(s);
-    if (pages.bytes > largestCatalogue) {
-        ReadFailure large{What::TooLarge, vfs.shown};
-        large.bytes = c.sizeOnDisk;
-        large.needed = pages.counted ? pages.bytes : -1;
-        if (!vfs.failure)
-            vfs.failure = large;
-        return false;
+    Seen seen;
+    seen.sizeOnDisk = c.sizeOnDisk;
+    seen.size = c.size;
+    seen.heldUpTo = heldUpTo(s);
+    seen.missed = missed;
+    // The header SQLite reads, unless it reads it in -wal, which counts the pages.
+    char header[100];
+    const Got got = fill(s, header, sizeof header, 0);
+    seen.database = walTaken(s) || (got != Got::DiskError && databaseHeader(QByteArrayView(header, 100)));
+    if (!walTaken(s) && got == Got::All)
+        seen.pages = pagesOf(QByteArrayView(header, 100), c.size);
+    if (pageBytes >= 0)
+        seen.pages.bytes = pageBytes;
+    char onDisk[100];
+    const QByteArrayView own = s.readDisk(onDisk, sizeof onDisk, 0) == SQLITE_OK ? QByteArrayView(onDisk, 100) : QByteArrayView();
+    if (!vfs.journalPath.isEmpty()) {
+        seen.journal = vfs.journalPath;
+        const Pages counted = pagesOf(own, c.sizeOnDisk);
+        seen.fileHoldsItsCount = counted.bytes >= 0 && c.sizeOnDisk >= counted.bytes;
     }
-    const bool unheld = heldUpTo(s) < c.size;
-    if (!missed && !unheld && pages.bytes <= c.size)
-        return true;
-    if (unheld && vfs.journalRead && holdsAllItCounts(s)) {
-        vfs.fail(What::SideDamaged, vfs.journalPath);
-        return false;
+    if (walTaken(s)) {
+        seen.wal = vfs.walPath;
+        seen.walPageSize = vfs.walPageSize;
+        seen.filePageSize = pageSizeOf(own);
     }
-    ReadFailure cut{What::CutShort, vfs.shown};
-    cut.bytes = c.sizeOnDisk;
-    cut.needed = pages.counted && pages.bytes > c.sizeOnDisk ? pages.bytes : -1;
-    if (!vfs.failure)
-        vfs.failure = cut;
-    return false;
+    return judgeCatalogue(seen, vfs.shown);
 }
 
-// A read of the catalogue that the files do not hold whole.
-void catalogueNotHeld(State &s, Got got)
+// Whether the catalogue SQLite sees is whole; the failure kept where not.
+bool whole(State &s, bool missed, qint64 pageBytes = -1)
 {
-    if (got == Got::DiskError)
-        s.vfs->fail(What::DiskError, s.vfs->shown, s.diskError);
-    else
-        judgeCatalogue(s, true);
+    std::optional<ReadFailure> failure = judge(s, missed, pageBytes);
+    if (failure)
+        s.vfs->fail(std::move(*failure));
+    return !failure;
+}
+
+// A read of the catalogue that the files do not hold whole: the system's error kept, or what the
+// verdicts make of the catalogue. False where SQLite is to go no further.
+bool catalogueNotHeld(State &s, Got got)
+{
+    if (got != Got::DiskError)
+        return whole(s, true);
+    s.failedOnDisk();
+    return false;
 }
 
 int fileClose(sqlite3_file *f)
@@ -362,18 +319,14 @@ int fileRead(sqlite3_file *f, void *out, int amount, sqlite3_int64 offset)
 {
     State &s = stateOf(f);
     const Got got = fill(s, static_cast<char *>(out), amount, offset);
-    if (s.kind == Kind::Catalogue && got != Got::All) {
-        catalogueNotHeld(s, got);
-        return got == Got::DiskError ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
+    if (got == Got::DiskError) {
+        s.failedOnDisk();
+        return SQLITE_IOERR_READ;
     }
-    switch (got) {
-    case Got::All:
-    case Got::Hole: return SQLITE_OK;
-    case Got::PastEnd: return SQLITE_IOERR_SHORT_READ;
-    case Got::DiskError: break;
-    }
-    s.vfs->fail(What::SideDiskError, s.path, s.diskError);
-    return SQLITE_IOERR_READ;
+    // A page of the catalogue that nobody holds is never read as zeros, unless it is no database.
+    if (s.kind == Kind::Catalogue && got != Got::All && !catalogueNotHeld(s, got))
+        return SQLITE_CORRUPT;
+    return got == Got::PastEnd ? SQLITE_IOERR_SHORT_READ : SQLITE_OK;
 }
 
 int fileWrite(sqlite3_file *f, const void *in, int amount, sqlite3_int64 offset)
@@ -381,23 +334,37 @@ int fileWrite(sqlite3_file *f, const void *in, int amount, sqlite3_int64 offset)
     State &s = stateOf(f);
     Content &c = *s.content;
     const char *from = static_cast<const char *>(in);
+    // Undoing a change, SQLite makes the file as long as the -journal says it was by writing a last
+    // page of zeros there, once it has said that size: a page nobody holds, unless the -journal
+    // holds it and SQLite writes it again.
+    const bool onlyLonger = s.sizeHint == offset + amount && offset >= c.size
+                            && std::all_of(from, from + amount, [](char b) { return b == 0; });
+    s.sizeHint = -1;
     for (qint64 at = offset; at < offset + amount;) {
         const qint64 block = at / blockSize;
-        const qint64 end = std::min<qint64>(offset + amount, (block + 1) * blockSize);
+        const qint64 start = block * blockSize;
+        const qint64 end = std::min<qint64>(offset + amount, start + blockSize);
         std::vector<char> &bytes = c.blocks[block];
         if (bytes.empty()) {
             bytes.assign(std::size_t(blockSize), 0);
-            const qint64 start = block * blockSize;
-            const qint64 fromDisk = std::clamp<qint64>(std::min(c.visible, c.size) - start, 0, blockSize);
+            // The disk's bytes of a block the write covers only in part.
+            const qint64 fromDisk = at > start || end < start + blockSize
+                                        ? std::clamp<qint64>(std::min(c.visible, c.size) - start, 0, blockSize)
+                                        : 0;
             if (fromDisk > 0) {
                 const int rc = s.readDisk(bytes.data(), fromDisk, start);
                 if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) {
                     c.blocks.erase(block);
+                    s.failedOnDisk();
                     return SQLITE_IOERR_WRITE;
                 }
             }
         }
-        std::memcpy(bytes.data() + (at - block * blockSize), from + (at - offset), std::size_t(end - at));
+        std::memcpy(bytes.data() + (at - start), from + (at - offset), std::size_t(end - at));
+        if (onlyLonger)
+            c.unheld.insert(block);
+        else
+            c.unheld.erase(block);
         at = end;
     }
     c.size = std::max<qint64>(c.size, offset + amount);
@@ -409,7 +376,9 @@ int fileTruncate(sqlite3_file *f, sqlite3_int64 size)
     Content &c = *stateOf(f).content;
     c.size = size;
     c.visible = std::min<qint64>(c.visible, size);
-    c.blocks.erase(c.blocks.lower_bound((size + blockSize - 1) / blockSize), c.blocks.end());
+    const qint64 kept = (size + blockSize - 1) / blockSize;
+    c.blocks.erase(c.blocks.lower_bound(kept), c.blocks.end());
+    c.unheld.erase(c.unheld.lower_bound(kept), c.unheld.end());
     if (const auto last = c.blocks.find(size / blockSize); last != c.blocks.end())
         std::fill(last->second.begin() + (size % blockSize), last->second.end(), 0);
     return SQLITE_OK;
@@ -459,8 +428,12 @@ int fileCheckReservedLock(sqlite3_file *f, int *reserved)
     return SQLITE_OK;
 }
 
-int fileControl(sqlite3_file *, int, void *)
+int fileControl(sqlite3_file *f, int op, void *argument)
 {
+    if (op == SQLITE_FCNTL_SIZE_HINT) {
+        stateOf(f).sizeHint = *static_cast<const sqlite3_int64 *>(argument);
+        return SQLITE_OK;
+    }
     return SQLITE_NOTFOUND;
 }
 
@@ -542,63 +515,44 @@ PrivateVfs::Vfs &vfsOf(sqlite3_vfs *vfs)
     return *static_cast<PrivateVfs::Vfs *>(vfs->pAppData);
 }
 
-What refusal(Kind kind, What catalogue, What side)
-{
-    return kind == Kind::Catalogue ? catalogue : side;
-}
-
 // The content of a file SQLite opens for the first time: the file on disk, when there is one that
 // can be read, or a new one in memory. Null, with the failure kept, for one that cannot be read.
 std::shared_ptr<Content> firstSight(PrivateVfs::Vfs &vfs, Kind kind, const char *name, const QString &path, int flags)
 {
-    struct stat st = {};
-    if (::stat(name, &st) != 0) {
-        if (errno == ENOENT && (flags & SQLITE_OPEN_CREATE) && kind != Kind::Catalogue)
-            return std::make_shared<Content>();
-        if (errno == EACCES)
-            vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
-        else if (errno != ENOENT)
-            vfs.fail(refusal(kind, What::DiskError, What::SideDiskError), path, errno);
+    const FileSeen seen = seeFile(name);
+    const bool side = kind != Kind::Catalogue;
+    if (std::optional<ReadFailure> refused = judgeFile(seen, side, side ? path : vfs.shown)) {
+        vfs.fail(std::move(*refused));
         return nullptr;
     }
-    if (!S_ISREG(st.st_mode)) {
-        vfs.fail(refusal(kind, What::NotAFile, What::SideNotAFile), path);
-        return nullptr;
-    }
-    if (::faccessat(AT_FDCWD, name, R_OK, AT_EACCESS) != 0) {
-        vfs.fail(refusal(kind, What::NoPermission, What::SideNoPermission), path, errno);
-        return nullptr;
-    }
+    if (seen.error != 0)
+        return flags & SQLITE_OPEN_CREATE ? std::make_shared<Content>() : nullptr;
     auto content = std::make_shared<Content>();
     content->onDisk = true;
-    content->visible = content->size = content->sizeOnDisk = st.st_size;
+    content->visible = content->size = content->sizeOnDisk = seen.size;
     return content;
 }
 
-// Whether a side file SQLite is to read is SQLite's: a -journal whose first byte is not 0 (SQLite
-// reads one that starts with 0 as nothing) begins with SQLite's mark, and a -wal that holds
-// anything begins with SQLite's magic number (or so much of it as it holds). Whether SQLite takes
-// anything from a -wal of SQLite's (its header whole, its frames of this round) is SQLite's to
-// judge: one whose header was torn it reads as holding nothing.
-bool sideFileIsSQLites(State &s)
+// Whether a -journal SQLite is to read is SQLite's; a disk that fails to tell is told where
+// SQLite reads it. Whatever a -wal holds is SQLite's to judge: one whose header is not SQLite's
+// whole (zeros a crash left in it, another program's bytes, a header torn as it was written) it
+// reads as holding nothing.
+bool journalOnDiskIsSQLites(State &s)
 {
-    const qint64 size = s.content->size;
-    if (size == 0 || (s.kind != Kind::Journal && s.kind != Kind::Wal))
-        return true;
-    unsigned char head[8] = {};
-    const int want = int(std::min<qint64>(size, sizeof head));
-    if (const int rc = s.readDisk(reinterpret_cast<char *>(head), want, 0); rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
-        return true; // told where SQLite reads it
-    if (s.kind == Kind::Journal) {
-        static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-        return head[0] == 0 || (size >= 8 && std::memcmp(head, magic, 8) == 0);
-    }
-    static const unsigned char walMagic[4] = {0x37, 0x7f, 0x06, 0x82}; // or 0x83: its last bit tells the byte order
-    for (int i = 0; i < std::min(want, 4); ++i) {
-        if ((i < 3 ? head[i] : head[i] & 0xFE) != walMagic[i])
-            return false;
-    }
-    return true;
+    char head[8] = {};
+    const qint64 want = std::min<qint64>(s.content->size, sizeof head);
+    const int rc = s.readDisk(head, want, 0);
+    return (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) || journalIsSQLites(QByteArrayView(head, want), s.content->size);
+}
+
+// The page size the header of a -wal gives (bytes 8 to 11); 0 where it cannot be read.
+qint64 walPageSize(State &s)
+{
+    char header[12];
+    if (s.readDisk(header, sizeof header, 0) != SQLITE_OK)
+        return 0;
+    const auto *b = reinterpret_cast<const unsigned char *>(header + 8);
+    return qint64(quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3]);
 }
 
 int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
@@ -627,13 +581,14 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
         }
         state->content = slot;
         if (slot->onDisk && state->kind != Kind::Catalogue) {
-            state->fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            // What is opened is what was looked at: a pipe put in its place since would make a read wait.
+            state->fd = openToRead(name);
             struct stat st = {};
-            if (state->fd < 0 || ::fstat(state->fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-                if (state->fd >= 0)
-                    vfs.fail(What::SideNotAFile, state->path);
-                else
-                    vfs.fail(errno == EACCES ? What::SideNoPermission : What::SideDiskError, state->path, errno);
+            const FileSeen seen = state->fd < 0 ? FileSeen{errno}
+                                  : ::fstat(state->fd, &st) != 0 ? FileSeen{errno}
+                                                                 : FileSeen{0, st.st_mode, st.st_size};
+            if (std::optional<ReadFailure> refused = judgeFile(seen, true, state->path); refused || seen.error) {
+                vfs.fail(refused ? std::move(*refused) : ReadFailure{What::SideDiskError, state->path, seen.error});
                 return SQLITE_CANTOPEN;
             }
         } else if (slot->onDisk) {
@@ -648,15 +603,16 @@ int vfsOpen(sqlite3_vfs *v, sqlite3_filename name, sqlite3_file *f, int flags, i
                 return rc;
             }
         }
-        if (slot->onDisk) {
-            if (!sideFileIsSQLites(*state)) {
+        if (slot->onDisk && state->kind == Kind::Journal) {
+            if (!journalOnDiskIsSQLites(*state)) {
                 vfs.fail(What::SideNotSQLite, state->path);
                 return SQLITE_CANTOPEN;
             }
-            if (state->kind == Kind::Journal) {
-                vfs.journalRead = true;
-                vfs.journalPath = state->path;
-            }
+            vfs.journalPath = state->path;
+        }
+        if (slot->onDisk && state->kind == Kind::Wal) {
+            vfs.walPath = state->path;
+            vfs.walPageSize = walPageSize(*state);
         }
     }
     if (state->kind == Kind::Catalogue)
@@ -715,7 +671,9 @@ PrivateVfs::PrivateVfs(const QString &shown)
     sqlite3_vfs &s = v.vfs;
     s.iVersion = 2;
     s.szOsFile = int(sizeof(File));
-    s.mxPathname = v.system->mxPathname;
+    // A program folder deep in folders (past the 512 bytes of the system's VFS) is read as any
+    // other, up to what the system itself opens.
+    s.mxPathname = std::max(v.system->mxPathname, PATH_MAX);
     s.zName = v.name.c_str();
     s.pAppData = &v;
     s.xOpen = vfsOpen;
@@ -763,37 +721,32 @@ bool PrivateVfs::readCatalogue(qint64 offset, char *out, qint64 size)
     }
     constexpr qint64 chunk = 1 << 20;
     for (qint64 at = 0; at < size; at += chunk) {
-        if (const Got got = fill(*s, out + at, std::min(chunk, size - at), offset + at); got != Got::All) {
-            catalogueNotHeld(*s, got);
+        if (const Got got = fill(*s, out + at, std::min(chunk, size - at), offset + at); got != Got::All && !catalogueNotHeld(*s, got))
             return false;
-        }
     }
     return true;
 }
 
-bool PrivateVfs::catalogueWhole()
+bool PrivateVfs::catalogueWhole(qint64 pageBytes)
 {
     State *s = m_vfs->catalogue;
-    return !s || judgeCatalogue(*s, false);
-}
-
-qint64 PrivateVfs::catalogueSizeOnDisk() const
-{
-    const State *s = m_vfs->catalogue;
-    return s ? s->content->sizeOnDisk : -1;
+    return !s || whole(*s, false, pageBytes);
 }
 
 QByteArray PrivateVfs::headerOnDisk()
 {
     State *s = m_vfs->catalogue;
-    QByteArray header(100, '\0');
     if (!s || !s->disk)
         return {};
-    if (const int rc = s->readDisk(header.data(), header.size(), 0); rc != SQLITE_OK) {
-        if (rc != SQLITE_IOERR_SHORT_READ)
-            m_vfs->fail(What::DiskError, m_vfs->shown, s->diskError);
+    QByteArray header(100, '\0');
+    const int rc = s->readDisk(header.data(), header.size(), 0);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) {
+        s->failedOnDisk();
         return {};
     }
+    // A file shorter than a header: what it holds of one.
+    if (rc == SQLITE_IOERR_SHORT_READ)
+        header.truncate(std::min<qint64>(header.size(), s->content->sizeOnDisk));
     return header;
 }
 

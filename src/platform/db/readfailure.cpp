@@ -49,6 +49,7 @@ const char *nameOf(ReadFailure::What what)
     case What::SideNoPermission: return "SideNoPermission";
     case What::SideNotSQLite: return "SideNotSQLite";
     case What::SideDamaged: return "SideDamaged";
+    case What::SideMismatch: return "SideMismatch";
     case What::SideDiskError: return "SideDiskError";
     }
     return "?";
@@ -57,6 +58,8 @@ const char *nameOf(ReadFailure::What what)
 QString describe(const ReadFailure &failure)
 {
     QString line = QString::fromLatin1(nameOf(failure.what)) + u": "_s + failure.file;
+    if (!failure.target.isEmpty())
+        line += u" -> "_s + failure.target;
     if (failure.bytes >= 0)
         line += u"; %1 bytes"_s.arg(failure.bytes);
     if (failure.needed >= 0)

@@ -34,6 +34,7 @@ struct ReadFailure
         SideNoPermission, // the user may not read it
         SideNotSQLite,    // its bytes are not SQLite's
         SideDamaged,      // it claims pages that neither it nor the catalogue holds
+        SideMismatch,     // its pages are of another size than the catalogue's: it is another catalogue's
         SideDiskError,    // the system could not read it
     };
 
@@ -51,7 +52,12 @@ struct ReadFailure
     int systemError = 0; // errno, where the system said why
     QString detail;      // SQLite's words, for the standard error
     qint64 bytes = -1;   // CutShort, TooLarge: the file's size on disk
-    qint64 needed = -1;  // CutShort, TooLarge: the size the pages SQLite reads take, where the header tells it
+    // CutShort, TooLarge: the size the pages SQLite reads take, where the header counts them; TooLarge
+    // also where the file's last page, made whole, is what passes the limit.
+    qint64 needed = -1;
+    // Where `file` is a link: the file it leads to (shownPath), which SQLite reads and beside which it
+    // keeps its own files; for a link that leads nowhere, the place it names.
+    QString target;
 
     bool operator==(const ReadFailure &) const = default;
 };

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,7 +42,7 @@ namespace {
 
 struct Hooks
 {
-    QByteArray folder;
+    std::optional<ProgramFolder> folder;
     QString documents;
     std::function<void()> beep;
     std::function<bool(const QString &)> open;
@@ -92,63 +93,69 @@ QString relativePath(const QString &relative)
     return rel;
 }
 
-} // namespace
-
-QByteArray programFolderBytes()
+// The folder by `bytes`, its names made once. A handle on a folder whose name a QString cannot hold
+// stays open while the program runs, whatever folder is set later: a path through it may have been
+// handed to another program.
+ProgramFolder madeFolder(QByteArray bytes)
 {
-    if (!hooks().folder.isEmpty())
-        return hooks().folder;
-    static const QByteArray folder = executableFolder();
+    ProgramFolder folder;
+    folder.bytes = std::move(bytes);
+    folder.shown = db::shownPath(folder.bytes);
+    folder.path = QFile::decodeName(folder.bytes);
+    if (QFile::encodeName(folder.path) == folder.bytes)
+        return folder;
+    static std::map<QByteArray, QString> throughHandles;
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
+    QString &through = throughHandles[folder.bytes];
+    if (through.isEmpty()) {
+        const int handle = ::open(folder.bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (handle >= 0)
+            through = u"/proc/%1/fd/%2"_s.arg(::getpid()).arg(handle);
+    }
+    if (!through.isEmpty())
+        folder.path = through;
     return folder;
 }
 
-QString programFolder()
+} // namespace
+
+QString ProgramFolder::pathTo(const QString &relative) const
 {
-    const QByteArray folder = programFolderBytes();
-    const QString name = QFile::decodeName(folder);
-    if (QFile::encodeName(name) == folder)
-        return name;
-    // A handle on the folder, kept while the program runs, and the path through it that any program
-    // of the user follows to the folder.
-    static std::mutex guard;
-    static QByteArray held;
-    static int handle = -1;
-    const std::lock_guard lock(guard);
-    if (held != folder) {
-        if (handle >= 0)
-            ::close(handle);
-        handle = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        held = folder;
-    }
-    return handle < 0 ? name : u"/proc/%1/fd/%2"_s.arg(::getpid()).arg(handle);
+    return QDir(path).filePath(relativePath(relative));
 }
 
-QString programFolderShown()
+QByteArray ProgramFolder::bytesTo(const QString &relative) const
 {
-    return db::shownPath(programFolderBytes());
+    if (bytes.isEmpty())
+        return {};
+    return bytes + (bytes.endsWith('/') ? "" : "/") + QFile::encodeName(relativePath(relative));
+}
+
+const ProgramFolder &programFolder()
+{
+    if (hooks().folder)
+        return *hooks().folder;
+    static const ProgramFolder own = madeFolder(executableFolder());
+    return own;
 }
 
 void setProgramFolder(const QString &folder)
 {
-    hooks().folder = QFile::encodeName(folder);
+    setProgramFolderBytes(QFile::encodeName(folder));
 }
 
 void setProgramFolderBytes(const QByteArray &folder)
 {
-    hooks().folder = folder;
+    if (folder.isEmpty())
+        hooks().folder.reset();
+    else
+        hooks().folder = madeFolder(folder);
 }
 
 QString programPath(const QString &relative)
 {
-    return QDir(programFolder()).filePath(relativePath(relative));
-}
-
-QByteArray programPathBytes(const QString &relative)
-{
-    const QByteArray folder = programFolderBytes();
-    if (folder.isEmpty())
-        return {};
-    return folder + (folder.endsWith('/') ? "" : "/") + QFile::encodeName(relativePath(relative));
+    return programFolder().pathTo(relative);
 }
 
 void beep()

@@ -13,23 +13,30 @@ class QWidget;
 
 namespace desktop {
 
-// The program folder: the executable's own folder, unless a test set another. As the system names
-// it: its bytes, found from the running executable, which need not be UTF-8 (a folder named on an
-// old Windows disk). Empty where the system does not tell it.
-QByteArray programFolderBytes();
-// The folder as a path the program and the programs it opens files with reach it by: its name, or
-// where a QString cannot hold its name, a path through a handle the program keeps on it while it
-// runs.
-QString programFolder();
-// The folder's name for the user: its bytes as UTF-8, a byte that is not written by its code
-// ("/opt/Arcilex[E1]").
-QString programFolderShown();
+// The program folder: the executable's own folder, unless a test set another. Made once for each
+// folder, its names together.
+struct ProgramFolder
+{
+    // As the system names it: its bytes, found from the running executable, which need not be UTF-8
+    // (a folder named on an old Windows disk). Empty where the system does not tell it.
+    QByteArray bytes;
+    // Its name for the user: its bytes as UTF-8, a byte that is not written by its code
+    // ("/opt/Arcilex[E1]").
+    QString shown;
+    // A path the program and the programs it opens files with reach it by: its name, or where a
+    // QString cannot hold its name, a path through a handle the program keeps on it while it runs.
+    QString path;
+
+    // `path` followed by a relative path written with either separator.
+    QString pathTo(const QString &relative) const;
+    // `bytes` followed by the relative path; empty where the folder is not known.
+    QByteArray bytesTo(const QString &relative) const;
+};
+const ProgramFolder &programFolder();
 void setProgramFolder(const QString &folder); // empty restores the executable's folder
 void setProgramFolderBytes(const QByteArray &folder);
-// programFolder() followed by a relative path written with either separator.
+// programFolder().pathTo(relative): a file of the program folder.
 QString programPath(const QString &relative);
-// programFolderBytes() followed by the relative path; empty where the folder is not known.
-QByteArray programPathBytes(const QString &relative);
 
 // The system beep. The hook, when set, is called instead of sounding it.
 void beep();
