@@ -9,7 +9,8 @@
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
-#include "shell/databasecheck.h"
+#include "cataloguecheck/check.h"
+#include "cataloguecheck/rules.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,7 +109,7 @@ bool makeTenfold(const QString &path)
 int rowCount(db::Connection &cnn)
 {
     int rows = 0;
-    for (const shell::RequiredTable &table : shell::requiredTables())
+    for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables())
         rows += cnn.execute(u"SELECT count(*) AS n FROM \"%1\""_s.arg(QString::fromUtf16(table.name))).field(u"n"_s).toInt32();
     return rows;
 }
@@ -119,7 +120,7 @@ void check(benchmark::State &state, const QString &path)
     cnn.open(path);
     state.counters["rows"] = rowCount(cnn);
     for (auto _ : state) {
-        if (!shell::databaseNotice(cnn).isEmpty()) {
+        if (!cataloguecheck::databaseNotice(cnn).isEmpty()) {
             state.SkipWithError("the catalogue does not pass the check");
             return;
         }
@@ -143,7 +144,7 @@ void readAndCheck(benchmark::State &state, const QString &path)
     for (auto _ : state) {
         db::Connection cnn;
         cnn.open(path);
-        if (!shell::databaseNotice(cnn).isEmpty()) {
+        if (!cataloguecheck::databaseNotice(cnn).isEmpty()) {
             state.SkipWithError("the catalogue does not pass the check");
             return;
         }

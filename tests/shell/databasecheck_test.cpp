@@ -5,8 +5,8 @@
 
 #include "databasefile.h"
 
-#include "shell/databasecheck.h"
-#include "shell/hiddencharacters.h"
+#include "cataloguecheck/rules.h"
+#include "platform/text/storedtext.h"
 #include "shell/noticewindow.h"
 
 #include "app/walkrunner.h"
@@ -736,7 +736,7 @@ TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(shell::utf16Text(c.bytes).toStdString(), c.text.toStdString());
+        EXPECT_EQ(text::utf16Text(c.bytes).toStdString(), c.text.toStdString());
     }
 }
 
@@ -1644,7 +1644,7 @@ QString keepOnlyTheList(const QString &path)
     sqlite3_close(handle);
 
     QString sql;
-    for (const shell::RequiredTable &table : shell::requiredTables()) {
+    for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables()) {
         const QString name = QString::fromUtf16(table.name);
         const QString create = created.take(name.toLower());
         if (create.isEmpty()) {
@@ -1712,12 +1712,12 @@ protected:
         }
 
         std::map<QString, std::pair<QSet<QString>, QSet<QString>>> known; // table -> listed, checked columns
-        for (const shell::RequiredTable &table : shell::requiredTables()) {
+        for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables()) {
             const QString name = QString::fromUtf16(table.name);
             auto &[listed, checked] = known[name.toLower()];
             for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
                 listed.insert(column.toLower());
-            for (const QString &column : shell::checkedColumns(name))
+            for (const QString &column : cataloguecheck::checkedColumns(name))
                 checked.insert(column.toLower());
         }
         ASSERT_FALSE(read.empty());

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a catalogue value's stored bytes spell, and the text a maker saves of it once the start-up
-// notice's requests are done. The notice words what it finds with these (shell/hiddencharacters.h);
-// the report engine measures the texts it prints as they will be saved.
+// notice's requests are done. The start-up check (src/cataloguecheck) tells what it finds with
+// these, and measures the texts the pages print as they will be saved.
 
 #include "platform/text/utf8.h"
 
@@ -83,6 +83,7 @@ struct BrokenBytes
     bool halves = false;
     bool undefined = false;
     bool windows = false;
+    bool operator==(const BrokenBytes &) const = default;
 };
 BrokenBytes brokenBytes(QByteArrayView bytes);
 

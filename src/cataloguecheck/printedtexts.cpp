@@ -1,12 +1,12 @@
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
+
+#include "cataloguecheck/pageplaces.h"
 
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
 #include "platform/text/storedtext.h"
-#include "platform/text/words.h"
 #include "reports/engine/layout.h"
-#include "reports/engine/reportplaces.h"
 #include "reports/engine/stamp.h"
 #include "reports/engine/textline.h"
 
@@ -23,7 +23,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace reports {
+namespace cataloguecheck {
+
+using namespace reports;
 
 namespace {
 
@@ -613,20 +615,11 @@ QString labelOf(const Layout &layout, const Field &field)
     return label ? oneLine(label->text) : QString();
 }
 
-// A page in a user's words: a form sheet by its subtitle, a report page by its title and where it
-// prints in the report of its building type.
-struct PageWords
+// A box as a user finds it: by the label beside it, a form sheet by its subtitle, a report page by
+// its title and where it prints in the report of its building type.
+BoxPlace boxPlace(const Catalogue &catalogue, const Place &place)
 {
-    bool form = false;
-    QString label;
-    QString page;
-    QString report; // "edificios en altura"
-    QString place;  // "tras las páginas de las fachadas"
-};
-
-PageWords pageWords(const Catalogue &catalogue, const Place &place)
-{
-    PageWords w;
+    BoxPlace w;
     w.label = labelOf(*place.layout, *place.field);
     const auto band = std::find_if(place.layout->artwork.begin(), place.layout->artwork.end(),
                                    [](const Artwork &a) { return a.kind == Artwork::Band; });
@@ -636,80 +629,16 @@ PageWords pageWords(const Catalogue &catalogue, const Place &place)
     static const QRegularExpression folder(u"^\\d+ (.*)/"_s);
     if (const auto m = folder.match(place.picture); m.hasMatch())
         w.report = m.captured(1).toLower();
-    if (const std::optional<PagePlace> p = pagePlace(catalogue, place.picture))
-        w.place = p->words;
+    w.where = pagePlace(catalogue, place.picture);
     return w;
 }
 
-QString quotedWords(const QStringList &items)
+std::vector<BoxPlace> boxPlaces(const Catalogue &catalogue, const std::vector<Place> &places)
 {
-    QStringList q;
-    for (const QString &i : items)
-        q << u"«%1»"_s.arg(i);
-    return text::listInWords(q);
-}
-
-// The boxes of the places, grouped by the label a user reads them by, report pages first: each
-// report page by its title and where it prints, the same for every building type or each for
-// those it holds for.
-QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &places)
-{
-    struct Page
-    {
-        QString title;
-        std::vector<std::pair<QString, QStringList>> places; // where it prints and the reports
-    };
-    struct Group
-    {
-        bool form;
-        QString label;
-        QStringList sheets;
-        std::vector<Page> pages;
-    };
-    std::vector<Group> groups;
-    for (const Place &place : places) {
-        const PageWords w = pageWords(catalogue, place);
-        Group &g = findOrAdd(groups, [&](const Group &x) { return x.form == w.form && x.label == w.label; },
-                             {w.form, w.label, {}, {}});
-        if (w.form) {
-            if (!g.sheets.contains(w.page))
-                g.sheets << w.page;
-            continue;
-        }
-        Page &page = findOrAdd(g.pages, [&](const Page &p) { return p.title == w.page; }, {w.page, {}});
-        QStringList &reports = findOrAdd(page.places, [&](const auto &p) { return p.first == w.place; }, {w.place, {}}).second;
-        if (!reports.contains(w.report))
-            reports << w.report;
-    }
-    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return !a.form && b.form; });
-    QStringList words;
-    for (const Group &g : groups) {
-        const QString box = g.label.isEmpty() ? u"la casilla"_s : u"la casilla «%1»"_s.arg(g.label);
-        if (g.form) {
-            words << u"%1 de %2 %3"_s.arg(box, g.sheets.size() > 1 ? u"las fichas DB HR"_s : u"la ficha DB HR"_s,
-                                          quotedWords(g.sheets));
-            continue;
-        }
-        // The titles by where they print, in order.
-        std::vector<std::pair<QString, QStringList>> titles;
-        for (const Page &page : g.pages) {
-            QStringList each;
-            for (const auto &[where, reports] : page.places)
-                each << (page.places.size() == 1 ? where : where + u" en "_s + text::listInWords(reports));
-            const QString where = each.join(u"; "_s);
-            findOrAdd(titles, [&](const auto &t) { return t.first == where; }, {where, {}}).second << page.title;
-        }
-        const QString pages = g.pages.size() > 1 ? u"las páginas"_s : u"la página"_s;
-        if (titles.size() == 1) {
-            words << u"%1 de %2 %3 del informe (%4)"_s.arg(box, pages, quotedWords(titles[0].second), titles[0].first);
-            continue;
-        }
-        QStringList each;
-        for (const auto &[where, those] : titles)
-            each << u"%1 (%2)"_s.arg(quotedWords(those), where);
-        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, text::listInWords(each));
-    }
-    return words;
+    std::vector<BoxPlace> found;
+    for (const Place &place : places)
+        found.push_back(boxPlace(catalogue, place));
+    return found;
 }
 
 } // namespace
@@ -766,7 +695,7 @@ std::vector<Place> placesOf(const Survey &s, std::vector<size_t> prints)
 
 // The undrawn texts, each once with the entries and prints that hold it, in the order of their first
 // entries and columns.
-struct Undrawn
+struct UndrawnAt
 {
     size_t entry;
     qsizetype column;
@@ -774,12 +703,12 @@ struct Undrawn
     std::vector<size_t> prints;
 };
 
-std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &s, std::vector<Undrawn> found)
+std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &s, std::vector<UndrawnAt> found)
 {
     std::sort(found.begin(), found.end(),
-              [](const Undrawn &a, const Undrawn &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
+              [](const UndrawnAt &a, const UndrawnAt &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
     std::vector<UndrawnText> told;
-    for (Undrawn &u : found) {
+    for (UndrawnAt &u : found) {
         UndrawnText t;
         t.table = s.entries[u.entry].table;
         t.text = s.entries[u.entry].texts[u.column];
@@ -788,7 +717,7 @@ std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &
             if (entry.table == t.table && entry.texts.contains(t.text))
                 addHolder(entry, t.text, t.columns, t.rows);
         std::sort(t.rows.begin(), t.rows.end(), byPlace);
-        t.places = placesInWords(catalogue, placesOf(s, u.prints));
+        t.places = boxPlaces(catalogue, placesOf(s, u.prints));
         told.push_back(std::move(t));
     }
     return told;
@@ -801,7 +730,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
     Texts texts;
     Widths widths;
     std::map<const Print *, std::unique_ptr<Measure>> measures;
-    std::vector<Undrawn> undrawn;
+    std::vector<UndrawnAt> undrawn;
     QHash<QString, size_t> undrawnIndex; // by table and text
     Survey s = survey(cnn, catalogue, leftOut, [&](const Print &print, int type, const Row &row, Entry &entry) {
         std::unique_ptr<Measure> &measure = measures[&print];
@@ -825,7 +754,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
                 at = undrawnIndex.insert(key, undrawn.size());
                 undrawn.push_back({e, i, {}, {}});
             }
-            Undrawn &u = undrawn[*at];
+            UndrawnAt &u = undrawn[*at];
             if (std::tie(e, i) < std::tie(u.entry, u.column))
                 std::tie(u.entry, u.column) = std::tie(e, i);
             for (const char32_t c : signs)
@@ -875,7 +804,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             addHolder(s.entries[e], c.text, c.columns, c.rows);
         std::sort(c.rows.begin(), c.rows.end(), byPlace);
         const std::vector<Place> places = placesOf(s, told.prints);
-        c.places = placesInWords(catalogue, places);
+        c.places = boxPlaces(catalogue, places);
         c.picture = places.front().picture;
         c.field = places.front().field->name;
         faults.cut.push_back(std::move(c));
@@ -936,4 +865,4 @@ bool TextBoxes::holds(std::size_t box, int type, const QHash<QString, QString> &
     return found != known.cend() ? *found : *known.insert(text, d->measures[box]->whole(text));
 }
 
-} // namespace reports
+} // namespace cataloguecheck
