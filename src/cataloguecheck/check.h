@@ -9,15 +9,27 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 namespace db {
 class Connection;
+class Error;
 } // namespace db
 
 namespace cataloguecheck {
 
+// A query of the check itself failed once every table had been read whole: the program's fault, not
+// the catalogue's (the query and SQLite's words went to the standard error).
+class CheckFailed : public std::runtime_error
+{
+public:
+    explicit CheckFailed(const db::Error &error);
+};
+
 // Everything the check finds in the open database, each kind as the catalogue will be once the
 // earlier kinds are mended as the notice asks. A table that lacks something is checked for nothing
-// else. A table SQLite cannot read raises db::Error naming it.
+// else. A table SQLite cannot read raises db::Error naming it; a failure of the check's own queries
+// raises CheckFailed.
 Findings checkCatalogue(db::Connection &cnn);
 
 // The notice for what checkCatalogue finds (words.h), empty when nothing is; a table SQLite cannot

@@ -33,10 +33,14 @@ ColumnTypes columnTypesIn(db::Connection &cnn)
     if (types.isEmpty())
         return found;
     // Each type's affinity, by the rules SQLite gives a column its affinity by: a CAST to a type name
-    // takes them (a constant query, no row read). A column without a type has none (BLOB).
+    // takes them (a constant query, no row read). SQLite keeps a type as its parser read it, quotes
+    // taken away ("NVARCHAR(MAX)", 'Texto (libre)', [Texto/Memo]): quoted again as one name, it
+    // reads as it did, whatever its words. A column without a type has none (BLOB).
     QStringList cast;
-    for (qsizetype i = 0; i < types.size(); ++i)
-        cast << u"typeof(CAST(1 AS %1)) AS a%2"_s.arg(types[i].isEmpty() ? u"BLOB"_s : types[i]).arg(i);
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        QString name = types[i].isEmpty() ? u"BLOB"_s : types[i];
+        cast << u"typeof(CAST(1 AS \"%1\")) AS a%2"_s.arg(name.replace(u'"', u"\"\""_s)).arg(i);
+    }
     QHash<QString, QString> affinities; // by declared type
     const db::RecordSet casts = cnn.execute(u"SELECT %1"_s.arg(cast.join(u", "_s)));
     for (qsizetype i = 0; i < types.size(); ++i)

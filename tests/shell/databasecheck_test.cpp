@@ -1511,6 +1511,34 @@ TEST_F(DatabaseCheck, AColumnReadAsTextIsJudgedAsSQLiteStoresAndComparesIt)
     });
 }
 
+// SQLite takes any name as a declared type, quoted ones too, and keeps it as its parser read it:
+// every such type is judged by the affinity SQLite gives it, and never refuses a sound catalogue.
+TEST_F(DatabaseCheck, EveryTypeNameSQLiteAcceptsIsJudgedByTheAffinitySQLiteGivesIt)
+{
+    const auto slabs = [](const QString &texts, const QString &numbers) {
+        return u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, Soportes_resistentes "
+               "%1, Codigo_subtipos %1, m %2, RA %2, Lnw %2, temp %1); INSERT INTO copia SELECT * FROM "
+               "Descripciones_Part_hori; DROP TABLE Descripciones_Part_hori; ALTER TABLE copia RENAME TO "
+               "Descripciones_Part_hori;"_s.arg(texts, numbers);
+    };
+    for (const QString &type : {u"\"NVARCHAR(MAX)\""_s, u"'Texto (libre)'"_s, u"[Texto/Memo]"_s, u"`CHAR \"largo\"`"_s}) {
+        SCOPED_TRACE(type.toStdString());
+        sampleChangedBy(slabs(type + u" COLLATE NOCASE"_s, u"\"INT(11)\""_s));
+        EXPECT_TRUE(start());
+        ctx.reset();
+        // Without NOCASE the same columns are told as text columns that tell capitals apart.
+        EXPECT_EQ(refusalOf(slabs(type, u"'Número entero'"_s)).toStdString(),
+                  u"En la base de datos, las columnas Soportes_resistentes, Codigo_subtipos y temp de la tabla "
+                  "Descripciones_Part_hori distinguen mayúsculas de minúsculas al comparar sus textos, que el programa "
+                  "compara sin distinguirlas (COLLATE NOCASE).\r\nLa aplicación no se puede ejecutar."_s.toStdString());
+    }
+    // A name SQLite reads as a number, a quote in it, is told with the declaration to give.
+    EXPECT_EQ(refusalOf(slabs(u"\"Cadena \"\"larga\"\"\""_s, u"INTEGER"_s)).toStdString(),
+              u"En la base de datos, las columnas Soportes_resistentes, Codigo_subtipos y temp de la tabla "
+              "Descripciones_Part_hori distinguen mayúsculas de minúsculas al comparar sus textos, que el programa compara "
+              "sin distinguirlas: declárelas TEXT COLLATE NOCASE.\r\nLa aplicación no se puede ejecutar."_s.toStdString());
+}
+
 // Where the catalogue may hold no value (a partition without a maximum level, a combination without
 // a ceiling value), an empty text is told with the value the maker may leave out, not as a number
 // to make up.
