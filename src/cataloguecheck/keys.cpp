@@ -41,10 +41,17 @@ QString readKey(QStringView text)
     return db::readingKey(text);
 }
 
-QString comparedNow(const QString &value, bool blob, bool caseApart)
+Stored storedAs(const QString &type)
+{
+    if (type == u"blob")
+        return Stored::Blob;
+    return type == u"integer" || type == u"real" ? Stored::Number : Stored::Text;
+}
+
+QString comparedNow(const QString &value, Stored stored, bool caseApart)
 {
     const QString key = caseApart ? value.normalized(QString::NormalizationForm_C) : readKey(value);
-    return blob ? u'\x01' + key : key;
+    return QChar(u'0' + int(stored)) + key;
 }
 
 void addPlainTextTest(db::Connection &cnn)

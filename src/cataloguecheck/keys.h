@@ -24,11 +24,15 @@ using CaseApart = QSet<QString>;
 // A text as a list reads it (db::readingKey): two texts read alike when their keys are equal.
 QString readKey(QStringView text);
 
+// How SQLite holds a value (its typeof): it never takes a number or a BLOB for a text. Null reads
+// as an empty text.
+enum class Stored { Text, Number, Blob };
+Stored storedAs(const QString &type);
+
 // A stored value as its column compares it now, to tell rows that the notice's requests alone make
-// alike: a BLOB apart from every text (SQLite never takes one for a text), a text without regard to
-// the case of the letters A to Z unless the column tells capitals apart, and in NFC, as a list
-// shows it.
-QString comparedNow(const QString &value, bool blob, bool caseApart);
+// alike: a number or a BLOB apart from every text, a text without regard to the case of the letters
+// A to Z unless the column tells capitals apart, and in NFC, as a list shows it.
+QString comparedNow(const QString &value, Stored stored, bool caseApart);
 
 // Makes plain_text(x) a function of the connection's queries: whether x is the usual text, of
 // printable ASCII and Latin-1 characters (no U+00A0, no soft hyphen) without a blank at either end,

@@ -18,8 +18,8 @@ namespace cataloguecheck {
 
 namespace {
 
-// Each value of the key held by more than one reached row of a table. Each value is taken as it
-// will be once saved as the notice asks (text::savedField) and compared as the mended column
+// Each value of the key held by more than one reached row of a table, found one way: each value as
+// it will be once saved as the notice asks (text::savedField) and compared as the mended column
 // compares (readKey), as the notice's other checks take it, so that rows that share it only then are
 // told at once; they are told so where the column compares them apart now (comparedNow).
 void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart &caseApart, std::vector<Repeated> &repeated)
@@ -34,56 +34,14 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
         repeated.push_back({what, table, key, shown, rows, apart});
     };
 
-    // Most catalogues hold their codes and keys as they will be saved, in plain texts and numbers:
-    // SQLite groups those rows as the mended columns will compare them. A row with another value
-    // where it may be reached (a key column not Null, the facade kind, if plain, the one the key is
-    // for) has every row read as saved.
-    QStringList plain;
-    for (const QString &column : columns)
-        plain << u"(typeof(\"%1\") = 'integer' OR plain_text(\"%1\"))"_s.arg(column);
-    QStringList keyed;
-    for (const QString &column : key)
-        keyed << u"\"%1\" IS NOT NULL"_s.arg(column);
-    const QString ofKind = kind.isEmpty() ? u"1"_s : u"\"%1\" = '%2' COLLATE NOCASE"_s.arg(kindColumn, kind);
-    QStringList reached = keyed;
-    if (!kind.isEmpty())
-        reached << u"(%1 OR NOT plain_text(\"%2\"))"_s.arg(ofKind, kindColumn);
-    QStringList shown;
-    QStringList grouped;
-    QStringList apart; // a column that compares some of the rows apart now
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (i < key.size())
-            shown << u"min(\"%1\" COLLATE BINARY) AS k%2"_s.arg(columns[i]).arg(i);
-        grouped << u"\"%1\" COLLATE NOCASE"_s.arg(columns[i]);
-        apart << u"min(\"%1\") IS NOT max(\"%1\")"_s.arg(columns[i]);
-    }
-    const QString groups = u"FROM \"%1\" WHERE %2 AND %3 GROUP BY %4 HAVING count(*) > 1"_s.arg(
-        table, ofKind, keyed.join(u" AND "_s), grouped.join(u", "_s));
-    const db::RecordSet first = cnn.execute(u"SELECT NOT EXISTS (SELECT 1 FROM \"%1\" WHERE %2 AND NOT (%3)) AS llanas, EXISTS "
-                                            u"(SELECT 1 %4) AS repetidas"_s.arg(table, reached.join(u" AND "_s),
-                                                                               plain.join(u" AND "_s), groups));
-    if (first.field(u"llanas"_s).toInt32() != 0) {
-        // Mostly none repeated: only then are the rows of each told.
-        if (first.field(u"repetidas"_s).toInt32() == 0)
-            return;
-        for (db::RecordSet rs = cnn.execute(u"SELECT %1, count(*) AS filas, %2 AS aparte "_s.arg(shown.join(u", "_s), apart.join(u" OR "_s)) + groups);
-             !rs.eof(); rs.moveNext()) {
-            QStringList parts;
-            for (qsizetype i = 0; i < key.size(); ++i)
-                parts << valueText(rs.field(u"k%1"_s.arg(i)));
-            tell(parts, rs.field(u"filas"_s).toInt32(), rs.field(u"aparte"_s).toInt32() != 0);
-        }
-        return;
-    }
-
     QStringList selected;
-    QStringList fields; // the values, then whether each is a BLOB
+    QStringList fields; // the values, then how SQLite holds each
     for (qsizetype i = 0; i < columns.size(); ++i) {
         selected << u"\"%1\" AS v%2"_s.arg(columns[i]).arg(i);
         fields << u"v%1"_s.arg(i);
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        selected << u"typeof(\"%1\") = 'blob' AS b%2"_s.arg(columns[i]).arg(i);
+        selected << u"typeof(\"%1\") AS b%2"_s.arg(columns[i]).arg(i);
         fields << u"b%1"_s.arg(i);
     }
     std::vector<bool> columnApart; // tells capitals apart now
@@ -97,7 +55,13 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
     std::vector<Repeat> found; // in the order of their first rows
     QHash<QString, size_t> index;
     const qsizetype kindAt = key.indexOf(kindColumn);
-    const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(selected.join(u", "_s), table, db::storedOrder(cnn, table));
+    // The rows without a key are never reached; the others are judged as saved, whatever SQLite makes
+    // of them now.
+    QStringList keyed;
+    for (const QString &column : key)
+        keyed << u"\"%1\" IS NOT NULL"_s.arg(column);
+    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 %4"_s.arg(selected.join(u", "_s), table, keyed.join(u" AND "_s),
+                                                                 db::storedOrder(cnn, table));
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         // A row without a key the queries find it by is never reached.
         QStringList saved;
@@ -112,7 +76,7 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
         QStringList stored;
         for (qsizetype i = 0; i < columns.size(); ++i) {
             read << readKey(saved[i]);
-            stored << comparedNow(valueText(rs.field(fields[i])), rs.field(fields[columns.size() + i]).toInt32() != 0,
+            stored << comparedNow(valueText(rs.field(fields[i])), storedAs(rs.field(fields[columns.size() + i]).textOrEmpty()),
                                   columnApart[size_t(i)]);
         }
         const QString readAs = read.join(u'\x1f');
@@ -137,7 +101,6 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
 std::vector<std::variant<Repeated, SameChoice>> repeatsIn(db::Connection &cnn, const QSet<QString> &leftOut,
                                                          const CaseApart &caseApart)
 {
-    addPlainTextTest(cnn);
     std::vector<Repeated> repeated;
     for (const UniqueKey &unique : uniqueKeys())
         if (!leftOut.contains(QString::fromUtf16(unique.table).toLower()))

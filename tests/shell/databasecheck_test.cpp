@@ -1471,6 +1471,15 @@ TEST_F(DatabaseCheck, RowsThatShareACodeOnceMendedAreToldAtOnce)
          noCase.arg(u"RI_Diag"_s) + u"INSERT INTO RI_Diag VALUES ('c', 'lho', 0, 16);"_s,
          u"la tabla RI_Diag tiene 2 filas con la clave C / lho en las columnas Campo1 y Campo2 una vez guardadas como pide "
          "este aviso"_s},
+        {"a number and a text of its digits in a code column without a type, which SQLite tells apart until it is "
+         "declared a text as asked",
+         u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, Soportes_resistentes TEXT "
+         "COLLATE NOCASE, Codigo_subtipos COLLATE NOCASE, m INTEGER, RA INTEGER, elem_constr TEXT COLLATE NOCASE); INSERT "
+         "INTO copia SELECT * FROM Descripciones_Cubiertas; DROP TABLE Descripciones_Cubiertas; ALTER TABLE copia RENAME "
+         "TO Descripciones_Cubiertas; UPDATE Descripciones_Cubiertas SET Codigo_subtipos = CASE Codigo_subtipos WHEN "
+         "'QB01.1' THEN 7 ELSE '7' END WHERE Codigo_subtipos IN ('QB01.1', 'QB01.2');"_s,
+         u"la tabla Descripciones_Cubiertas tiene 2 filas con el código 7 en la columna Codigo_subtipos una vez guardadas "
+         "como pide este aviso"_s},
         {"a combination pasted twice with a tab in its lining",
          u"INSERT INTO RI_PL_Hori SELECT Campo1, Campo2, Campo3, Campo4, c1, c2, c3, c4, c5 || char(9), c6, c7, c8, c9, "
          "c10 FROM RI_PL_Hori WHERE rowid = 5;"_s,
