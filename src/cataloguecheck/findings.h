@@ -263,8 +263,8 @@ struct NumbersAsText
 {
     QString table;
     QStringList columns;
-    qsizetype rows = 0; // that hold a number as a text, in any of them
-    QString declared;   // their declared types, in words
+    qsizetype rows = 0;  // that hold a number as a text, in any of them
+    QStringList declared; // their declared types, each once
 };
 
 // A value that stands for one row but names several.

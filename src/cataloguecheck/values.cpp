@@ -123,9 +123,10 @@ QString plainText(const QString &c)
 // What is wrong with a value, as a number (numberProblems reads the codes): 0 nothing.
 enum Code { Good = 0, NoNumber = 1, Text = 2, Decimals = 3, Range = 4, Digits = 5, Partner = 6, Blob = 7 };
 
-QString problemCode(const ColumnRule &rule)
+// `value`: the value judged, an SQL expression; the column's own value where empty.
+QString problemCode(const ColumnRule &rule, const QString &value = {})
 {
-    const QString c = u"\"%1\""_s.arg(rule.column);
+    const QString c = value.isEmpty() ? u"\"%1\""_s.arg(rule.column) : value;
     const QString inRange = between(rule.range);
     const QString null = rule.need == Need::NumberOrNull ? u"0"_s : u"1"_s;
     QString code;
@@ -284,14 +285,35 @@ std::vector<WrongValue> groupedByColumn(const QString &table, const std::vector<
     return entries;
 }
 
+// A number stored as a text in a column SQLite reads as a text, as SQLite would store it in the same
+// column declared INTEGER, where it holds a number: the comparison with the column gives the text
+// the number affinity a column of numbers gives it (SQL expressions of the column).
+QString storedAsNumber(const QString &column)
+{
+    return u"(typeof(\"%1\") = 'text' AND CAST(\"%1\" AS NUMERIC) = \"%1\")"_s.arg(column);
+}
+
+QString onceNumber(const QString &column)
+{
+    return u"CASE WHEN %1 THEN CAST(\"%2\" AS NUMERIC) ELSE \"%2\" END"_s.arg(storedAsNumber(column), column);
+}
+
 // One pass over the table: the rows with a problem come back, each with its codes, and are told
-// in `wrong` (groupedByColumn). A row is named by its naming columns; one without a name, whose name
+// in `wrong` (groupedByColumn). A number column SQLite reads as a text (`types`: of a CSV file's
+// import, which declares every column TEXT) holds its numbers as texts, which no UPDATE can store as
+// numbers there: each is judged as the number it will be once the column is declared INTEGER and its
+// rows copied back, and the rows that hold one are counted in `asText`, told once for the table. A row is named by its naming columns; one without a name, whose name
 // another row shares or holds a mark, and a combination (its number orders the combinations, not
 // the rows), by its place in the table as stored (nº 1 the first) as well, which costs a numbering
 // of every row: false (and nothing told) when such a row is met before the places were asked for.
 bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vector<ColumnRule> &rules,
-                     const QStringList &naming, bool withPlaces, std::vector<WrongValue> &wrong)
+                     const QStringList &naming, bool withPlaces, const ColumnTypes &types, std::vector<WrongValue> &wrong,
+                     NumbersAsText &asText)
 {
+    std::vector<bool> textTyped; // by rule: a number column SQLite reads as a text
+    for (const ColumnRule &rule : rules)
+        textTyped.push_back((rule.need == Need::Number || rule.need == Need::NumberOrNull)
+                            && types.value(columnKey(table, rule.column)).affinity == u"text"_s);
     QStringList selected;
     if (withPlaces)
         selected << u"lugar_de_fila"_s;
@@ -302,6 +324,9 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
         selected << u"\"%1\" AS v%2"_s.arg(rules[i].column).arg(i);
         if (rules[i].need == Need::Listed)
             selected << u"coalesce(%1, 0) AS q%2"_s.arg(rules[i].rows).arg(i);
+        else if (textTyped[i])
+            selected << problemCode(rules[i], onceNumber(rules[i].column)) + u" AS p%1"_s.arg(i)
+                     << onceNumber(rules[i].column) + u" AS m%1"_s.arg(i) << storedAsNumber(rules[i].column) + u" AS t%1"_s.arg(i);
         else if (!isTextNeed(rules[i].need))
             selected << problemCode(rules[i]) + u" AS p%1"_s.arg(i);
         if (!rules[i].partner.isEmpty())
@@ -317,9 +342,18 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
     std::vector<Found> found;
     const auto typeRule = std::find_if(rules.begin(), rules.end(), [](const ColumnRule &r) { return r.need == Need::TypeCode; });
     const QString typeField = typeRule == rules.end() ? QString() : u"v%1"_s.arg(typeRule - rules.begin());
+    QSet<QString> asTextColumns;
+    asText = {table, {}, 0, {}};
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         std::vector<Found> problems; // a column told once a row, by its first rule that fails
         QSet<QString> told;
+        bool numberAsText = false;
+        for (size_t i = 0; i < textTyped.size(); ++i)
+            if (textTyped[i] && rs.field(u"t%1"_s.arg(i)).toInt32() != 0) {
+                numberAsText = true;
+                asTextColumns.insert(rules[i].column);
+            }
+        asText.rows += numberAsText;
         for (size_t i = 0; i < rules.size(); ++i) {
             if (told.contains(rules[i].column))
                 continue;
@@ -342,7 +376,9 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
                                        needed);
             } else if (const int code = rs.field(u"p%1"_s.arg(i)).toInt32(); code != Good) {
                 const bool paired = code == Partner;
-                problem = numberProblems(code, rules[i], shownField(rs, field).text, rs.storedBytes(field),
+                // A number a text holds, as it will be stored.
+                const QString shown = shownField(rs, textTyped[i] && (code == Decimals || code == Range) ? u"m%1"_s.arg(i) : field).text;
+                problem = numberProblems(code, rules[i], shown, rs.storedBytes(field),
                                          paired ? rs.field(u"w%1"_s.arg(i)).textOrEmpty() : QString(),
                                          paired ? rs.field(u"x%1"_s.arg(i)).toInt32() : 0, needed);
             }
@@ -369,6 +405,12 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
             found.push_back(std::move(problem));
         }
     }
+    for (const ColumnRule &rule : rules)
+        if (asTextColumns.contains(rule.column) && !asText.columns.contains(rule.column)) {
+            asText.columns << rule.column;
+            if (const QString type = types.value(columnKey(table, rule.column)).declared; !asText.declared.contains(type))
+                asText.declared << type;
+        }
     const std::vector<WrongValue> grouped = groupedByColumn(table, found);
     wrong.insert(wrong.end(), grouped.begin(), grouped.end());
     return true;
@@ -377,7 +419,7 @@ bool tellWrongValues(db::Connection &cnn, const QString &table, const std::vecto
 } // namespace
 
 std::vector<std::variant<NumbersAsText, WrongValue>> wrongValuesIn(db::Connection &cnn, const QSet<QString> &leftOut,
-                                                                    const ColumnTypes &)
+                                                                    const ColumnTypes &types)
 {
     addPlainTextTest(cnn);
     std::vector<std::variant<NumbersAsText, WrongValue>> wrong;
@@ -392,10 +434,13 @@ std::vector<std::variant<NumbersAsText, WrongValue>> wrongValuesIn(db::Connectio
         const QStringList naming = namingColumns(cnn, name);
 
         std::vector<WrongValue> told;
-        if (!tellWrongValues(cnn, name, rules, naming, false, told)) {
+        NumbersAsText asText;
+        if (!tellWrongValues(cnn, name, rules, naming, false, types, told, asText)) {
             told.clear();
-            tellWrongValues(cnn, name, rules, naming, true, told);
+            tellWrongValues(cnn, name, rules, naming, true, types, told, asText);
         }
+        if (!asText.columns.isEmpty())
+            wrong.push_back(std::move(asText));
         wrong.insert(wrong.end(), told.begin(), told.end());
     }
     return wrong;

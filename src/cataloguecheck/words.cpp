@@ -301,9 +301,16 @@ QString valueInWords(const WrongValue &v)
                                                         problemsInWords(v.problems, v.needed));
 }
 
-QString numbersAsTextInWords(const NumbersAsText &)
+// Every number column the program reads takes whole numbers: INTEGER is the type to declare.
+QString numbersAsTextInWords(const NumbersAsText &n)
 {
-    return {};
+    const bool one = n.columns.size() == 1;
+    const bool oneRow = n.rows == 1;
+    return u"%1, %2 %3, %4 %5, y así ninguna orden UPDATE puede %6: %7 INTEGER y copie de nuevo las filas"_s.arg(
+        columnsInWords(n.columns, n.table), one ? u"declarada"_s : u"declaradas"_s, listInWords(n.declared),
+        one ? u"guarda"_s : u"guardan"_s,
+        oneRow ? u"como texto el número de una fila"_s : u"como textos los números de %1 filas"_s.arg(n.rows),
+        oneRow ? u"guardarlo como número"_s : u"guardarlos como números"_s, one ? u"declárela"_s : u"declárelas"_s);
 }
 
 // What to do, said once for the values of the kind.

@@ -1520,6 +1520,42 @@ TEST_F(DatabaseCheck, AColumnReadAsTextIsJudgedAsSQLiteStoresAndComparesIt)
     });
 }
 
+// A CSV file's import declares every column TEXT, where no UPDATE can store a number: the numbers it
+// stored as texts are told once for the table, with how to declare the columns, in the same notice
+// as the columns that tell capitals apart; each number is judged as the column declared INTEGER will
+// hold it, and a text that is no number is told as such.
+TEST_F(DatabaseCheck, NumbersACsvImportStoredAsTextsAreToldOnceForTheirColumns)
+{
+    const QString imported = u"CREATE TABLE copia (\"ID\" TEXT, \"Codigo_solucion_tipo\" TEXT, \"Soportes_resistentes\" TEXT, "
+                             "\"Codigo_subtipos\" TEXT, \"m\" TEXT, \"RA\" TEXT, \"elem_constr\" TEXT); INSERT INTO copia "
+                             "SELECT * FROM Descripciones_Cubiertas; DROP TABLE Descripciones_Cubiertas; ALTER TABLE copia "
+                             "RENAME TO Descripciones_Cubiertas;"_s;
+    const QString texts = u"las columnas Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos y elem_constr de la "
+                          "tabla Descripciones_Cubiertas distinguen mayúsculas de minúsculas al comparar sus textos, que el "
+                          "programa compara sin distinguirlas (COLLATE NOCASE)"_s;
+    expectEachRefused({
+        {"the roofs as the sqlite3 shell imports them",
+         imported,
+         u"En la base de datos, las columnas m y RA de la tabla Descripciones_Cubiertas, declaradas TEXT, guardan como "
+         "textos los números de 22 filas, y así ninguna orden UPDATE puede guardarlos como números: declárelas INTEGER y "
+         "copie de nuevo las filas.\r\n\r\nAdemás, "_s
+             + texts + u".\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"with a number no roof has, a decimal and a decimal comma",
+         imported + u"UPDATE Descripciones_Cubiertas SET RA = '4100' WHERE Codigo_subtipos = 'QB02.1'; UPDATE "
+                    "Descripciones_Cubiertas SET m = CASE Codigo_subtipos WHEN 'QB01.3' THEN '41,5' ELSE ' 410.5' END "
+                    "WHERE Codigo_subtipos IN ('QB01.3', 'QB03.1'); UPDATE Descripciones_Cubiertas SET RA = NULL WHERE "
+                    "Codigo_subtipos = 'QB01.3';"_s,
+         u"En la base de datos, estos valores no son válidos:\r\n• las columnas m y RA de la tabla Descripciones_Cubiertas, "
+         "declaradas TEXT, guardan como textos los números de 21 filas, y así ninguna orden UPDATE puede guardarlos como "
+         "números: declárelas INTEGER y copie de nuevo las filas;\r\n• la columna m de la tabla Descripciones_Cubiertas, "
+         "fila QB01.3, tiene el texto «41,5» donde se necesita un número entero;\r\n• la columna m de la tabla "
+         "Descripciones_Cubiertas, fila QB03.1, tiene 410.5 donde se necesita un número entero;\r\n• la columna RA de la "
+         "tabla Descripciones_Cubiertas, fila QB01.3, no tiene valor donde se necesita un número entero;\r\n• la columna RA "
+         "de la tabla Descripciones_Cubiertas, fila QB02.1, tiene 4100, que no está entre 10 y 120.\r\n\r\nAdemás, "_s
+             + texts + u".\r\n\r\nLa aplicación no se puede ejecutar."_s},
+    });
+}
+
 // SQLite takes any name as a declared type, quoted ones too, and keeps it as its parser read it:
 // every such type is judged by the affinity SQLite gives it, and never refuses a sound catalogue.
 TEST_F(DatabaseCheck, EveryTypeNameSQLiteAcceptsIsJudgedByTheAffinitySQLiteGivesIt)
