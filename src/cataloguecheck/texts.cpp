@@ -93,7 +93,7 @@ std::optional<HiddenCharacters> hiddenCharactersIn(const QString &text)
     QList<qsizetype> at; // where the hidden characters are
     HiddenCharacters found;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        if (!text::isHiddenCharacter(points[i]))
+        if (!text::isHiddenAt(points, i))
             continue;
         at << i;
         const auto known = std::find_if(found.characters.begin(), found.characters.end(),
@@ -115,9 +115,13 @@ std::optional<HiddenCharacters> hiddenCharactersIn(const QString &text)
     }
 
     // A hidden character is at the start (or end) when only blanks and hidden ones come before (after) it.
-    const auto blankOrHidden = [](char32_t c) { return c == U' ' || text::isHiddenCharacter(c); };
-    const qsizetype first = std::find_if_not(points.begin(), points.end(), blankOrHidden) - points.begin();
-    const qsizetype last = points.size() - (std::find_if_not(points.rbegin(), points.rend(), blankOrHidden) - points.rbegin());
+    const auto blankOrHidden = [&points](qsizetype k) { return points[k] == U' ' || text::isHiddenAt(points, k); };
+    qsizetype first = 0;
+    while (first < points.size() && blankOrHidden(first))
+        ++first;
+    qsizetype last = points.size();
+    while (last > 0 && blankOrHidden(last - 1))
+        --last;
     const bool atStart = at.front() < first;
     const bool atEnd = at.back() >= last;
     QList<qsizetype> inside;
@@ -144,21 +148,32 @@ std::optional<HiddenCharacters> hiddenCharactersIn(const QString &text)
 
 ShownText shownText(QByteArrayView bytes)
 {
-    ShownText shown;
+    // Each character with those beside it, which tell whether a mark draws there; a run of bytes
+    // that is not UTF-8 stands between them as U+FFFD would.
+    QList<char32_t> points;
+    QStringList runs; // by place, empty for a character
     text::readBytes(
         bytes,
-        [&shown](char32_t c) {
-            if (text::isHiddenCharacter(c)) {
-                shown.text += u'[' + codeOf(c) + u']';
-                shown.marked = true;
-            } else {
-                shown.text += QString::fromUcs4(&c, 1);
-            }
+        [&](char32_t c) {
+            points << c;
+            runs << QString();
         },
-        [&shown](QByteArrayView run) {
-            shown.text += u'[' + text::hexBytes(run) + u']';
-            shown.marked = true;
+        [&](QByteArrayView run) {
+            points << QChar::ReplacementCharacter;
+            runs << text::hexBytes(run);
         });
+    ShownText shown;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (!runs[i].isEmpty()) {
+            shown.text += u'[' + runs[i] + u']';
+            shown.marked = true;
+        } else if (text::isHiddenAt(points, i)) {
+            shown.text += u'[' + codeOf(points[i]) + u']';
+            shown.marked = true;
+        } else {
+            shown.text += QString::fromUcs4(&points[i], 1);
+        }
+    }
     return shown;
 }
 

@@ -82,10 +82,14 @@ QString named(char32_t c, const Name &kind, qsizetype count)
 
 QString hiddenNamed(char32_t c, qsizetype count)
 {
-    const Name kind = QChar::category(c) == QChar::Other_Control ? Name{c, u"un carácter de control", u"caracteres de control", true}
-                      : QChar::category(c) == QChar::Other_Format
-                          ? Name{c, u"un carácter de formato invisible", u"caracteres de formato invisibles", true}
-                          : Name{c, u"un espacio distinto del normal", u"espacios distintos del normal", true};
+    const QChar::Category category = QChar::category(c);
+    const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
+    const Name kind = category == QChar::Other_Control  ? Name{c, u"un carácter de control", u"caracteres de control", true}
+                      : category == QChar::Other_Format ? Name{c, u"un carácter de formato invisible", u"caracteres de formato invisibles", true}
+                      : category == QChar::Separator_Space || category == QChar::Separator_Line || category == QChar::Separator_Paragraph
+                          ? Name{c, u"un espacio distinto del normal", u"espacios distintos del normal", true}
+                      : selector ? Name{c, u"un selector de variación", u"selectores de variación", true}
+                                 : Name{c, u"un signo invisible", u"signos invisibles", true};
     return named(c, kind, count);
 }
 

@@ -58,6 +58,11 @@ TEST(StoredText, TheTextIsAsTheMakerSavesItDoingWhatTheNoticeAsks)
          encoded(QStringEncoder::Utf16BE, u"ma\u00ADsa\u00A0≥ 480\tΔρ λ"_s, true), u"masa ≥ 480 Δρ λ"_s},
         {"blanks at its ends, which print as nothing", u"  LH(7-9) "_s.toUtf8(), u"LH(7-9)"_s},
         {"a mark after a hidden character, composed with its letter", u"ceta\u00AD\u0301"_s.toUtf8(), u"cetá"_s},
+        // Default-ignorable marks that draw nothing where they stand are hidden characters too.
+        {"variation selectors after a letter and a digit, and the grapheme joiner, out",
+         u"cerámica\uFE0F QB01.1\uFE0E con\u034F"_s.toUtf8(), u"cerámica QB01.1 con"_s},
+        {"selectors that pick a sign's look kept: an emoji's, a keycap's, an ideograph's",
+         u"\u2764\uFE0F \u26A0\uFE0F 1\uFE0F\u20E3 \u845B\U000E0100"_s.toUtf8(), u"\u2764\uFE0F \u26A0\uFE0F 1\uFE0F\u20E3 \u845B\U000E0100"_s},
         {"nothing", QByteArray(), QString()},
     };
     for (const auto &c : cases)

@@ -1556,6 +1556,41 @@ TEST_F(DatabaseCheck, NumbersACsvImportStoredAsTextsAreToldOnceForTheirColumns)
     });
 }
 
+// A mark Unicode counts as default-ignorable draws nothing after a letter or a digit: a variation
+// selector there, or the combining grapheme joiner, is told as a hidden character, and rows that
+// differ only by it read alike once it is out. A selector that picks the look of the sign before it
+// (an emoji: ❤️, ⚠️) draws, and is a text's own.
+TEST_F(DatabaseCheck, AMarkThatDrawsNothingIsToldAndTheRowsItAloneKeptApartAreToldAlike)
+{
+    const QString in = u"la columna Soportes_resistentes de la tabla Descripciones_Cubiertas, "_s;
+    const QString roof = u"Forjado unidireccional con bovedilla cerámica"_s;
+    const QString pasted = u"INSERT INTO Descripciones_Cubiertas SELECT NULL, Codigo_solucion_tipo, %1, %2, m, RA, elem_constr "
+                           "FROM Descripciones_Cubiertas WHERE Codigo_subtipos = 'QB01.1';"_s;
+    expectEachRefused({
+        {"a roof pasted with an emoji's selector after its support",
+         pasted.arg(u"Soportes_resistentes || char(65039)"_s, u"'QB01.4'"_s),
+         u"En la base de datos, "_s + in + u"fila QB01.4, tiene un selector de variación, U+FE0F, al final del texto «"_s + roof
+             + u"».\r\n\r\nAdemás, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / "_s + roof
+             + u" en las columnas Codigo_solucion_tipo y Soportes_resistentes una vez guardadas como pide este aviso: las "
+               "listas las mostrarían como una sola opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"a subtype code pasted with a text selector after it",
+         pasted.arg(u"'Forjado de prueba'"_s, u"'QB01.1' || char(65038)"_s),
+         u"En la base de datos, la columna Codigo_subtipos de la tabla Descripciones_Cubiertas, fila nº 23 "
+         "(QB01.1[U+FE0E]), tiene un selector de variación, U+FE0E, al final del texto «QB01.1».\r\n\r\nAdemás, la tabla "
+         "Descripciones_Cubiertas tiene 2 filas con el código QB01.1 en la columna Codigo_subtipos una vez guardadas como "
+         "pide este aviso.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"the grapheme joiner inside a support",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'con', 'con' || "
+         "char(847)) WHERE Codigo_subtipos = 'QB03.1';"_s,
+         u"En la base de datos, "_s + in
+             + u"fila QB03.1, tiene un signo invisible, U+034F, entre «Forjado unidireccional con» y « bovedilla cerámica»."
+               "\r\nLa aplicación no se puede ejecutar."_s},
+    });
+    sampleChangedBy(u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = Soportes_resistentes || ' ' || char(10084, "
+                    "65039) || ' ' || char(9888, 65039) WHERE Codigo_subtipos = 'QB02.1';"_s);
+    EXPECT_TRUE(start());
+}
+
 // SQLite takes any name as a declared type, quoted ones too, and keeps it as its parser read it:
 // every such type is judged by the affinity SQLite gives it, and never refuses a sound catalogue.
 TEST_F(DatabaseCheck, EveryTypeNameSQLiteAcceptsIsJudgedByTheAffinitySQLiteGivesIt)

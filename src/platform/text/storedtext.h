@@ -23,6 +23,13 @@ namespace text {
 // separators, and every space but the plain blank (U+0020).
 bool isHiddenCharacter(char32_t c);
 
+// Whether the character at points[i] is one a catalogue text may not hold there: a hidden character,
+// or a mark Unicode counts as default-ignorable (isDefaultIgnorable: a variation selector, the
+// combining grapheme joiner U+034F) that draws nothing where it stands, so that two texts that read
+// alike would be two. A variation selector draws where it picks the look of the sign before it: an
+// emoji or other symbol (❤️, ⚠️), the digit of a keycap (1️⃣), a Han ideograph, a Mongolian letter.
+bool isHiddenAt(const QList<char32_t> &points, qsizetype i);
+
 // A character a catalogue text may hold: any but the hidden ones and the replacement character
 // U+FFFD, which a failed conversion leaves in place of a letter. A text with another is refused
 // naming it.
@@ -33,9 +40,10 @@ bool isCatalogueCharacter(char32_t c);
 // control characters) read as nothing.
 bool readsAsBlank(char32_t c);
 
-// The text as a maker saves it without its hidden characters, doing what the notice asks: each run
-// of blanks and hidden characters between two other characters that holds one reading as a blank
-// (readsAsBlank) as one blank, every other hidden character out. Plain blanks elsewhere are kept.
+// The text as a maker saves it without its hidden characters (isHiddenAt), doing what the notice
+// asks: each run of blanks and hidden characters between two other characters that holds one reading
+// as a blank (readsAsBlank) as one blank, every other hidden character out. Plain blanks elsewhere
+// are kept.
 QString withoutHiddenCharacters(const QString &text);
 
 // How many characters a reader, and a text editor, counts in a text: its code points (an emoji or
