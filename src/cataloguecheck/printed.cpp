@@ -167,12 +167,9 @@ PrintedFindings printedTextsIn(db::Connection &cnn, const QSet<QString> &leftOut
     const TextFaults faults = catalogueTextFaults(cnn, reports::Catalogue::compiled(), leftOut);
     std::map<QString, PlacedRows> placed; // by table
     PrintedFindings found;
-    for (const UndrawnText &u : faults.undrawn) {
-        QStringList signs;
-        for (const char32_t c : u.signs)
-            signs << QString::fromUcs4(&c, 1);
-        found.undrawn.push_back({u.table, holdersOf(u.rows, namedRows(cnn, placed, u.table, u.rows)), u.text, signs, {}, u.places});
-    }
+    for (const UndrawnText &u : faults.undrawn)
+        found.undrawn.push_back({u.table, holdersOf(u.rows, namedRows(cnn, placed, u.table, u.rows)), u.text, u.signs, u.taken,
+                                 u.places});
     if (faults.cut.empty())
         return found;
     // By table, in the order the texts are told: each table's texts, then its rows that would read alike.

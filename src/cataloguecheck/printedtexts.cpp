@@ -645,16 +645,69 @@ std::vector<BoxPlace> boxPlaces(const Catalogue &catalogue, const std::vector<Pl
 
 namespace {
 
-// The signs of a text that the pages draw as empty boxes in a box's font, each once in order: asked of
-// the layout that draws them (TextLine), each text once a font.
-QList<char32_t> undrawnSigns(const QString &text, const QString &font, int points)
+// What the pages draw as empty boxes of a text laid out alone in a box's font: its signs, each once
+// in order as the text holds them, and the blanks, digits and signs of punctuation their runs of boxes
+// take with them (runsOf). Asked of the layout that draws the pages (TextLine), each text once a font.
+struct Boxes
 {
-    static QHash<QString, QHash<QString, QList<char32_t>>> laid; // by font, by text
-    QHash<QString, QList<char32_t>> &known = laid[font];
-    const auto found = known.constFind(text);
-    if (found != known.cend())
+    QStringList signs;
+    QStringList taken;
+};
+
+// The pieces of `line` taken by the runs of boxes that touch [from, to), those that stand together
+// as one, as a notice quotes them: each once, without blanks at its ends, in order.
+void addTaken(const QString &line, const QList<TextLine::Undrawn> &pieces, qsizetype from, qsizetype to, QStringList &taken)
+{
+    for (qsizetype i = 0; i < pieces.size();) {
+        // A run of boxes: pieces that follow one another.
+        qsizetype end = i + 1;
+        while (end < pieces.size() && pieces[end].from == pieces[end - 1].to)
+            ++end;
+        if (pieces[i].from < to && pieces[end - 1].to > from) {
+            QString together;
+            for (qsizetype k = i; k <= end; ++k) {
+                if (k < end && pieces[k].taken) {
+                    together += line.mid(pieces[k].from, pieces[k].to - pieces[k].from);
+                    continue;
+                }
+                if (const QString t = together.trimmed(); !t.isEmpty() && !taken.contains(t))
+                    taken << t;
+                together.clear();
+            }
+        }
+        i = end;
+    }
+}
+
+Boxes boxesOf(const QString &text, const QString &font, int points)
+{
+    static QHash<QString, QHash<QString, Boxes>> laid; // by font, by text
+    QHash<QString, Boxes> &known = laid[font];
+    if (const auto found = known.constFind(text); found != known.cend())
         return *found;
-    return *known.insert(text, TextLine(text, fonts::font(font, points)).undrawn());
+    Boxes boxes;
+    const QList<TextLine::Undrawn> pieces = TextLine(text, fonts::font(font, points)).undrawn();
+    for (const TextLine::Undrawn &piece : pieces)
+        if (const QString sign = text.mid(piece.from, piece.to - piece.from); !piece.taken && !boxes.signs.contains(sign))
+            boxes.signs << sign;
+    addTaken(text, pieces, 0, text.size(), boxes.taken);
+    return *known.insert(text, boxes);
+}
+
+// What the runs of boxes of a text's signs take with them where a box prints the text in
+// `printed`, laid out line by line as the page lays it: the text's own blanks and digits, and the
+// page's own text beside it, as the « + » a formula joins after it.
+QStringList takenIn(const QString &printed, const QString &text, const QString &font, int points, const Boxes &alone)
+{
+    QStringList taken;
+    bool found = false;
+    for (const QString &line : stampLines(stampText(printed, QString::fromUtf16(kindArcx)))) {
+        for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1)) {
+            found = true;
+            addTaken(line, TextLine(line, fonts::font(font, points)).undrawn(), at, at + text.size(), taken);
+        }
+    }
+    return found ? taken : alone.taken;
 }
 
 // Adds where an entry holds `text`: its columns to `columns`, and its rows to `rows`, each with the
@@ -699,7 +752,8 @@ struct UndrawnAt
 {
     size_t entry;
     qsizetype column;
-    QList<char32_t> signs;
+    QStringList signs;
+    QStringList taken;
     std::vector<size_t> prints;
 };
 
@@ -713,6 +767,7 @@ std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &
         t.table = s.entries[u.entry].table;
         t.text = s.entries[u.entry].texts[u.column];
         t.signs = u.signs;
+        t.taken = u.taken;
         for (const Entry &entry : s.entries)
             if (entry.table == t.table && entry.texts.contains(t.text))
                 addHolder(entry, t.text, t.columns, t.rows);
@@ -744,22 +799,25 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             const QString &text = entry.texts[i];
             if (text.isEmpty() || !printed.contains(text))
                 continue;
-            const QList<char32_t> signs = undrawnSigns(text, print.font, print.points);
-            if (signs.isEmpty())
+            const Boxes boxes = boxesOf(text, print.font, print.points);
+            if (boxes.signs.isEmpty())
                 continue;
             const size_t e = entry.index;
             const QString key = entry.table + u'\x1f' + text;
             auto at = undrawnIndex.constFind(key);
             if (at == undrawnIndex.cend()) {
                 at = undrawnIndex.insert(key, undrawn.size());
-                undrawn.push_back({e, i, {}, {}});
+                undrawn.push_back({e, i, {}, {}, {}});
             }
             UndrawnAt &u = undrawn[*at];
             if (std::tie(e, i) < std::tie(u.entry, u.column))
                 std::tie(u.entry, u.column) = std::tie(e, i);
-            for (const char32_t c : signs)
-                if (!u.signs.contains(c))
-                    u.signs << c;
+            for (const QString &sign : boxes.signs)
+                if (!u.signs.contains(sign))
+                    u.signs << sign;
+            for (const QString &taken : takenIn(printed, text, print.font, print.points, boxes))
+                if (!u.taken.contains(taken))
+                    u.taken << taken;
             if (std::find(u.prints.begin(), u.prints.end(), p) == u.prints.end())
                 u.prints.push_back(p);
         }

@@ -59,13 +59,14 @@ struct CutText
 };
 
 // A catalogue text that holds signs the pages cannot draw in some box that prints it: the layout
-// that draws them (TextLine) finds no font of the machine that has them, and they print as empty
-// boxes.
+// that draws them (TextLine) finds no font of the machine that has them, or none that shapes their
+// script, and they print as empty boxes, with what a run of boxes takes beside them.
 struct UndrawnText
 {
     QString table;
     QString text;
-    QList<char32_t> signs;     // each once, in the order the text holds them
+    QStringList signs;         // each once, in the order the text holds them, with the marks of its cluster
+    QStringList taken;         // what their runs of boxes take with them: the text's blanks and digits, the page's « + »
     QStringList columns;       // the columns that hold it, in the order the pages join them
     std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
     std::vector<BoxPlace> places; // the boxes that cannot draw them

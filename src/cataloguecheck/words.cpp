@@ -511,9 +511,11 @@ QString undrawnInWords(const Undrawn &u)
         signs << u"\u00ab%1\u00bb, %2"_s.arg(sign, codes.join(u' '));
     }
     const bool one = u.signs.size() == 1;
-    return u"%1 el texto %2, con %3 %4, que no tiene ningún tipo de letra de este equipo: %5 como %6 %7"_s.arg(
+    const QString taken = u.taken.isEmpty() ? QString()
+                                            : u", y también %1, que %2 al lado,"_s.arg(quotedWords(u.taken), one ? u"tiene"_s : u"tienen"_s);
+    return u"%1 el texto %2, con %3 %4, que no tiene ningún tipo de letra de este equipo: %5 como %6%7 %8"_s.arg(
         heldInWords(u.table, u.holders), quotedText(u.text), one ? u"el signo"_s : u"los signos"_s, listInWords(signs, u", y "_s),
-        one ? u"se imprimiría"_s : u"se imprimirían"_s, one ? u"un recuadro vacío"_s : u"recuadros vacíos"_s,
+        one ? u"se imprimiría"_s : u"se imprimirían"_s, one ? u"un recuadro vacío"_s : u"recuadros vacíos"_s, taken,
         listInWords(inEach(u.places)));
 }
 
