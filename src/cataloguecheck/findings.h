@@ -130,19 +130,13 @@ struct NotUtf8 // bytes that are not UTF-8, as runs of them
     text::BrokenBytes broken;
     bool operator==(const NotUtf8 &) const = default;
 };
-struct Halves // halves of signs alone, as UTF-16 writes a sign past U+FFFF
+struct Halves // halves of signs as UTF-16 writes a sign past U+FFFF, alone or two together
 {
     QStringList runs;
     int halves = 0;
+    QList<char32_t> signs; // those two halves together make, as Java writes them
     QString shown;
     bool operator==(const Halves &) const = default;
-};
-struct Pairs // signs past U+FFFF written in two halves, as Java writes them
-{
-    QStringList runs;
-    QList<char32_t> signs;
-    QString shown;
-    bool operator==(const Pairs &) const = default;
 };
 struct JavaNul // NUL written as Java writes it (C0 80)
 {
@@ -229,8 +223,7 @@ struct NotInDigits // a key not written in plain digits
 };
 } // namespace problem
 
-using Problem = std::variant<problem::Utf16, problem::Blob, problem::NotUtf8, problem::Halves, problem::Pairs,
-                             problem::JavaNul, problem::Replacement, problem::Hidden, problem::OnlyBlanks,
+using Problem = std::variant<problem::Utf16, problem::Blob, problem::NotUtf8, problem::Halves, problem::JavaNul, problem::Replacement, problem::Hidden, problem::OnlyBlanks,
                              problem::NoValue, problem::EndBlanks, problem::Marks, problem::UnknownCode,
                              problem::EmptyText, problem::TextForNumber, problem::NumberAsText, problem::NotWhole,
                              problem::OutOfRange, problem::WithoutPartner, problem::NotInDigits>;

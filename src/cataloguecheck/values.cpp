@@ -48,9 +48,23 @@ std::optional<Problem> storedProblem(const db::StoredBytes &stored)
     if (stored.blob)
         return problem::Blob{shownText(stored.bytes).text, broken};
     if (!runs.isEmpty()) {
-        // Halves of a sign alone are no other encoding's text: told as what they are.
+        // Halves of a sign, and Java's NUL, are no other encoding's text: told as what they are.
+        if (!broken.windows && !broken.undefined && broken.halves) {
+            problem::Halves halves{runs, 0, {}, shownText(stored.bytes).text};
+            for (qsizetype i = 0; i < stored.bytes.size();) {
+                if (const char32_t sign = text::surrogatePairAt(stored.bytes, i)) {
+                    halves.signs << sign;
+                    halves.halves += 2;
+                    i += 6;
+                } else {
+                    halves.halves += text::surrogateHalfAt(stored.bytes, i);
+                    i += text::surrogateHalfAt(stored.bytes, i) ? 3 : 1;
+                }
+            }
+            return halves;
+        }
         if (!broken.windows && !broken.undefined)
-            return problem::Halves{runs, int((runs.join(u' ').count(u' ') + 1) / 3), shownText(stored.bytes).text};
+            return problem::JavaNul{int(stored.bytes.count("\xC0\x80")), shownText(stored.bytes).text};
         return problem::NotUtf8{runs, shownText(stored.bytes).text, broken};
     }
     constexpr char replacement[] = "\xEF\xBF\xBD"; // U+FFFD in UTF-8

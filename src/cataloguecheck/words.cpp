@@ -238,14 +238,24 @@ QString problemInWords(const Problem &problem, const Needed &needed)
                     one ? u"el byte"_s : u"los bytes"_s, listInWords(p.runs), one ? u"es válido"_s : u"son válidos"_s, p.shown));
             },
             [&](const problem::Halves &p) -> QString {
-                return stored(u"tiene los bytes %1, %2, en el texto \u00ab%3\u00bb"_s.arg(
-                    listInWords(p.runs),
-                    p.halves == 1 ? u"la mitad de un signo tal como la escribe UTF-16"_s
-                                  : u"%1 mitades de signo tal como las escribe UTF-16"_s.arg(p.halves),
-                    p.shown));
+                QStringList codes;
+                for (const char32_t c : p.signs)
+                    codes << codeOf(c);
+                // Java writes a sign past U+FFFF as its two halves: the maker writes it whole.
+                const QString what = p.halves == 2 * p.signs.size()
+                                         ? (p.signs.size() == 1 ? u"las dos mitades de un signo, %1, tal como lo escribe Java"_s
+                                                                : u"las mitades de %2 signos, %1, tal como los escribe Java"_s)
+                                               .arg(listInWords(codes), QString::number(p.signs.size()))
+                                     : p.halves == 1 ? u"la mitad de un signo tal como la escribe UTF-16"_s
+                                                     : u"%1 mitades de signo tal como las escribe UTF-16"_s.arg(p.halves);
+                return stored(u"tiene los bytes %1, %2, en el texto \u00ab%3\u00bb"_s.arg(listInWords(p.runs), what, p.shown));
             },
-            [&](const problem::Pairs &) -> QString { return QString(); },
-            [&](const problem::JavaNul &) -> QString { return QString(); },
+            [&](const problem::JavaNul &p) -> QString {
+                return stored(p.count == 1 ? u"tiene los bytes C0 80, un carácter nulo (U+0000) tal como lo escribe Java, en el "
+                                             u"texto \u00ab%1\u00bb"_s.arg(p.shown)
+                                           : u"tiene %1 veces los bytes C0 80, caracteres nulos (U+0000) tal como los escribe "
+                                             u"Java, en el texto \u00ab%2\u00bb"_s.arg(QString::number(p.count), p.shown));
+            },
             [&](const problem::Replacement &p) -> QString {
                 return stored(
                     u"tiene %1 \u00ab\uFFFD\u00bb, U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto \u00ab%2\u00bb"_s
@@ -320,7 +330,7 @@ QString numbersAsTextInWords(const NumbersAsText &n)
 // What to do, said once for the values of the kind.
 QString valuesAdvice(const std::vector<std::variant<NumbersAsText, WrongValue>> &values)
 {
-    bool utf8 = false, undefined = false, halves = false, composed = false, blob = false;
+    bool utf8 = false, undefined = false, halves = false, nul = false, hidden = false, composed = false, blob = false;
     for (const auto &entry : values) {
         const auto *v = std::get_if<WrongValue>(&entry);
         if (!v)
@@ -340,8 +350,11 @@ QString valuesAdvice(const std::vector<std::variant<NumbersAsText, WrongValue>> 
                                utf8 = true;
                                undefined = undefined || p.broken.undefined;
                                halves = halves || p.broken.halves;
+                               nul = nul || p.broken.javaNul;
                            },
                            [&](const problem::Halves &) { halves = true; },
+                           [&](const problem::JavaNul &) { nul = true; },
+                           [&](const problem::Hidden &) { hidden = true; },
                            [&](const problem::Replacement &) { utf8 = true; },
                            [&](const problem::Marks &) { composed = true; },
                            [](const auto &) {},
@@ -356,6 +369,10 @@ QString valuesAdvice(const std::vector<std::variant<NumbersAsText, WrongValue>> 
                   u"lugar la letra que faltaba."_s;
     if (halves)
         advice << u"Escriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo."_s;
+    if (nul)
+        advice << u"Quite de los textos los caracteres nulos (U+0000): no son ninguna letra."_s;
+    if (hidden)
+        advice << u"Escriba esos textos tal como los cita el aviso, sin los caracteres invisibles o de control que nombra."_s;
     if (composed)
         advice << u"Guarde los textos de la base de datos con las letras compuestas (forma NFC de Unicode): \u00ab\u00e1\u00bb, "
                   u"\u00ab\u00f1\u00bb o \u00ab\u00fc\u00bb como un solo carácter, no como la letra y su signo aparte."_s;
@@ -707,10 +724,10 @@ QString noticeOf(const Findings &found)
                  u"Cambie esos signos por letras o signos que el informe tenga, o quítelos."_s, !told.isEmpty()));
     if (told.isEmpty())
         return {};
-    if (told.size() < 2)
-        return told.front() + u"\r\n"_s + cannotRun;
-    // Several kinds stand apart, each a paragraph of its own, and so does the end.
-    return told.join(u"\r\n\r\n"_s) + u"\r\n\r\n"_s + cannotRun;
+    // Several kinds stand apart, each a paragraph of its own; the end too, after a notice of several
+    // lines, and on the next line after one of a single line.
+    const QString body = told.join(u"\r\n\r\n"_s);
+    return body + (body.contains(u'\n') ? u"\r\n\r\n"_s : u"\r\n"_s) + cannotRun;
 }
 
 QString checkFailedNotice()

@@ -31,8 +31,8 @@ QStringList placesInWords(const std::vector<BoxPlace> &places);
 // cannot print whole and those with signs the pages cannot draw; every problem named, two in a
 // sentence and more one a line, with what to do where the problems of a kind have that in common;
 // several kinds stand in paragraphs of their own, those after the first starting with "Además, ".
-// Then that the program cannot run, a paragraph of its own after a notice of several lines. Empty
-// when nothing is found.
+// Then that the program cannot run: a paragraph of its own after a notice of several lines, the
+// next line after one of a single line. Empty when nothing is found.
 QString noticeOf(const Findings &found);
 
 // The notice for a failure of the check's own queries, which says nothing of the catalogue.

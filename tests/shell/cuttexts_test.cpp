@@ -154,7 +154,7 @@ TEST_F(CutTextsAtStart, TheNoticeNamesTheTextItsBoxAndHowMuchFits)
               "caracteres, que no cabe entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del informe "
               "(tras las páginas de los recubrimientos de suelo y techo en edificios en altura y adosados; tras la página "
               "de los forjados en adosados independientes y vivienda aislada): caben %3.\r\nAcorte esos textos hasta lo "
-              "que cabe, para que el informe los imprima enteros.\r\nLa aplicación no se puede ejecutar."_s
+              "que cabe, para que el informe los imprima enteros.\r\n\r\nLa aplicación no se puede ejecutar."_s
                   .arg(endless, QString::number(endless.size()), m.captured(1))
                   .toStdString());
 }

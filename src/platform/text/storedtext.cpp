@@ -40,13 +40,37 @@ bool surrogateHalfAt(QByteArrayView bytes, qsizetype i)
            && at(i + 2) <= 0xbf;
 }
 
+char32_t surrogatePairAt(QByteArrayView bytes, qsizetype i)
+{
+    const auto at = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    if (!surrogateHalfAt(bytes, i) || !surrogateHalfAt(bytes, i + 3) || at(i + 1) > 0xaf || at(i + 4) < 0xb0)
+        return 0;
+    const char32_t high = 0xd000 | ((at(i + 1) & 0x3f) << 6) | (at(i + 2) & 0x3f);
+    const char32_t low = 0xd000 | ((at(i + 4) & 0x3f) << 6) | (at(i + 5) & 0x3f);
+    return QChar::surrogateToUcs4(char16_t(high), char16_t(low));
+}
+
+bool javaNulAt(QByteArrayView bytes, qsizetype i)
+{
+    return i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i]) == 0xc0 && static_cast<unsigned char>(bytes[i + 1]) == 0x80;
+}
+
 QString windowsText(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (const char32_t sign = surrogatePairAt(bytes, i)) {
+            text += QString::fromUcs4(&sign, 1);
+            i += 5;
+            continue;
+        }
         if (surrogateHalfAt(bytes, i)) {
             i += 2;
+            continue;
+        }
+        if (javaNulAt(bytes, i)) {
+            ++i;
             continue;
         }
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -66,6 +90,11 @@ BrokenBytes brokenBytes(QByteArrayView bytes)
             if (surrogateHalfAt(run, i)) {
                 broken.halves = true;
                 i += 2;
+                continue;
+            }
+            if (javaNulAt(run, i)) {
+                broken.javaNul = true;
+                ++i;
                 continue;
             }
             const auto b = static_cast<unsigned char>(run[i]);

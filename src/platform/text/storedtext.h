@@ -78,19 +78,29 @@ QString utf16Text(QByteArrayView bytes);
 // Windows text.
 bool surrogateHalfAt(QByteArrayView bytes, qsizetype i);
 
+// The sign whose two halves (surrogateHalfAt) stand at b[i] and b[i + 3], the first half first, as
+// Java writes a sign past U+FFFF; 0 where none does.
+char32_t surrogatePairAt(QByteArrayView bytes, qsizetype i);
+
+// Whether the bytes at b[i] are C0 80, Java's way of writing U+0000 (NUL) in its "modified UTF-8".
+bool javaNulAt(QByteArrayView bytes, qsizetype i);
+
 // Bytes that are not UTF-8 as the letters and signs older Windows programs write with them
 // (Windows-1252: Latin-1, but for the bytes 80 to 9F, which hold “ ” ‘ ’ – — … € and others), but
-// the halves of a sign (surrogateHalfAt), which spell nothing. The five bytes Windows-1252 leaves
-// undefined (81, 8D, 8F, 90, 9D) spell nothing either: a notice tells them all as bytes.
+// Java's: the two halves of a sign (surrogatePairAt) spell it, half a sign alone and Java's NUL
+// spell nothing. The five bytes Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) spell nothing
+// either: a notice tells them all as bytes.
 QString windowsText(QByteArrayView bytes);
 
 // What the bytes of a stored value that are not UTF-8 hold: halves of a sign (surrogateHalfAt),
-// bytes Windows-1252 leaves undefined, and others, which windowsText reads as Windows' letters.
+// Java's NUL (javaNulAt), bytes Windows-1252 leaves undefined, and others, which windowsText reads
+// as Windows' letters.
 struct BrokenBytes
 {
     bool halves = false;
     bool undefined = false;
     bool windows = false;
+    bool javaNul = false;
     bool operator==(const BrokenBytes &) const = default;
 };
 BrokenBytes brokenBytes(QByteArrayView bytes);
