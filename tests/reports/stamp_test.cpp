@@ -169,6 +169,35 @@ TEST(Stamp, ASignIsAnEmptyBoxOnlyWhereNoFontOfTheMachineHasIt)
     EXPECT_EQ(boxesIn(u"Tipo 1\uFE0F\u20E3"_s, fonts::font(u"MS Sans Serif"_s, 9)), QStringList());
 }
 
+// The page draws a stamp's line as the line the start-up check asks about draws itself, byte for
+// byte, whatever its signs: those of the report's fonts, those another font of the machine lends, no
+// font's, and scripts no font shapes. What the check is told of a line is of the line the page draws.
+TEST(Stamp, ThePageDrawsTheLineTheCheckAsksAbout)
+{
+    for (const QString &font : {u"arial"_s, u"Myriad Pro"_s, u"verdana"_s})
+        for (const QString &text : {u"Fábrica de ladrillo perforado de ½ pie, ffi"_s, u"\U0001D400 Δρ \u2764\uFE0F"_s,
+                                    u"\u6F22\u5B57 \u0E44\u0E17\u0E22"_s, u"cerámica \u0915\u00A0+ RF \U0001F9F1 1\uFE0F\u20E3"_s,
+                                    u"\u0B95\u0BBF 2 \u1780"_s}) {
+            SCOPED_TRACE(text.toStdString());
+            SCOPED_TRACE(font.toStdString());
+            const Stamp stamp{text, font, 9, paperWhite, textColour, 7, 5, {}};
+            QImage stamped(700, 60, QImage::Format_RGB32);
+            stamped.fill(Qt::white);
+            paint(stamped, {stamp});
+            QImage drawn(700, 60, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.fillRect(stampRect(stamp), QColor(paperWhite));
+            painter.setPen(QColor(textColour));
+            const QFont f = fonts::font(font, 9);
+            const TextLine line(text, f);
+            line.draw(painter, QPointF(7, 5 + QFontMetrics(f).ascent()));
+            painter.end();
+            EXPECT_TRUE(stamped == drawn);
+        }
+}
+
 // A stamp is drawn by the layout the check asks, as QPainter draws a text: pages look as before.
 TEST(Stamp, DrawsAsThePainterDrawsText)
 {
