@@ -27,7 +27,7 @@ QString listed(const QString &column)
 
 // The query of a list's rows in the order the table stores them: the subtype code as "r0", the
 // solution type as "tipo", the texts of its columns as "t0", "t1", ... and how SQLite holds each as
-// "b0", "b1", ... (its typeof); with `places`, each row's place as "lugar_de_fila". Besides the rows of its types,
+// "b0", "b1", ... (storedAs); with `places`, each row's place as "lugar_de_fila". Besides the rows of its types,
 // those whose type is none the table's lists know as stored (a code with a hidden character, in
 // UTF-16, ...), for listedRows to read as saved.
 QString listRowsQuery(db::Connection &cnn, const ChooserList &list, bool places)
@@ -35,7 +35,7 @@ QString listRowsQuery(db::Connection &cnn, const ChooserList &list, bool places)
     QStringList selected{u"\"Codigo_subtipos\" AS r0"_s};
     QStringList conditions;
     for (qsizetype i = 0; i < list.columns.size(); ++i) {
-        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i) << u"typeof(\"%1\") AS b%2"_s.arg(list.columns[i]).arg(i);
+        selected << u"\"%1\" AS t%2"_s.arg(list.columns[i]).arg(i) << storedAs(list.columns[i]) + u" AS b%1"_s.arg(i);
         if (!list.types.isEmpty() && i == 0)
             continue;
         conditions << listed(list.columns[i]);
@@ -147,8 +147,7 @@ std::vector<ListedRow> listedRows(db::Connection &cnn, const ChooserList &list, 
             const QString field = u"t%1"_s.arg(i);
             row.texts << text::savedField(rs, field);
             // A list never shows a BLOB as the text it holds, nor a number as a text.
-            row.now << comparedNow(valueText(rs.field(field)), storedAs(rs.field(u"b%1"_s.arg(i)).textOrEmpty()),
-                                   columnApart[size_t(i)]);
+            row.now << comparedNow(valueText(rs.field(field)), Stored(rs.field(u"b%1"_s.arg(i)).toInt32()), columnApart[size_t(i)]);
         }
         rows.push_back(std::move(row));
     }

@@ -41,11 +41,13 @@ QString readKey(QStringView text)
     return db::readingKey(text);
 }
 
-Stored storedAs(const QString &type)
+QString storedAs(const QString &column)
 {
-    if (type == u"blob")
-        return Stored::Blob;
-    return type == u"integer" || type == u"real" ? Stored::Number : Stored::Text;
+    return QStringLiteral("CASE typeof(\"%1\") WHEN 'integer' THEN %2 WHEN 'real' THEN %2 WHEN 'blob' THEN %3 ELSE %4 END")
+        .arg(column)
+        .arg(int(Stored::Number))
+        .arg(int(Stored::Blob))
+        .arg(int(Stored::Text));
 }
 
 QString comparedNow(const QString &value, Stored stored, bool caseApart)

@@ -24,10 +24,10 @@ using CaseApart = QSet<QString>;
 // A text as a list reads it (db::readingKey): two texts read alike when their keys are equal.
 QString readKey(QStringView text);
 
-// How SQLite holds a value (its typeof): it never takes a number or a BLOB for a text. Null reads
-// as an empty text.
+// How SQLite holds a value: it never takes a number or a BLOB for a text. Null reads as an empty
+// text. storedAs gives the SQL expression of a column that tells it, as a Stored.
 enum class Stored { Text, Number, Blob };
-Stored storedAs(const QString &type);
+QString storedAs(const QString &column);
 
 // A stored value as its column compares it now, to tell rows that the notice's requests alone make
 // alike: a number or a BLOB apart from every text, a text without regard to the case of the letters

@@ -41,7 +41,7 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
         fields << u"v%1"_s.arg(i);
     }
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        selected << u"typeof(\"%1\") AS b%2"_s.arg(columns[i]).arg(i);
+        selected << storedAs(columns[i]) + u" AS b%1"_s.arg(i);
         fields << u"b%1"_s.arg(i);
     }
     std::vector<bool> columnApart; // tells capitals apart now
@@ -55,13 +55,36 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
     std::vector<Repeat> found; // in the order of their first rows
     QHash<QString, size_t> index;
     const qsizetype kindAt = key.indexOf(kindColumn);
-    // The rows without a key are never reached; the others are judged as saved, whatever SQLite makes
-    // of them now.
+    // The rows are judged as saved, whatever SQLite makes of them now; SQL only picks those to read.
+    // A row without a key is never reached. Where every row that may be reached holds its values as
+    // they will be saved (plain texts and whole numbers), a mended column compares them as their texts
+    // compare without regard to case: only rows that share theirs with another can repeat one.
     QStringList keyed;
     for (const QString &column : key)
         keyed << u"\"%1\" IS NOT NULL"_s.arg(column);
-    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 %4"_s.arg(selected.join(u", "_s), table, keyed.join(u" AND "_s),
-                                                                 db::storedOrder(cnn, table));
+    const QString ofKind = kind.isEmpty() ? u"1"_s : u"\"%1\" = '%2' COLLATE NOCASE"_s.arg(kindColumn, kind);
+    QStringList reached = keyed;
+    QStringList plain;
+    QStringList asTexts;
+    for (const QString &column : columns) {
+        plain << u"(typeof(\"%1\") = 'integer' OR plain_text(\"%1\"))"_s.arg(column);
+        asTexts << u"CAST(\"%1\" AS TEXT) COLLATE NOCASE"_s.arg(column);
+    }
+    if (!kind.isEmpty())
+        reached << u"(%1 OR NOT plain_text(\"%2\"))"_s.arg(ofKind, kindColumn);
+    QString rows = keyed.join(u" AND "_s);
+    const QString grouped = asTexts.join(u", "_s);
+    const QString repeatedPlain = u"SELECT %1 FROM \"%2\" WHERE %3 AND %4 GROUP BY %1 HAVING count(*) > 1"_s.arg(
+        grouped, table, keyed.join(u" AND "_s), ofKind);
+    const db::RecordSet first = cnn.execute(u"SELECT NOT EXISTS (SELECT 1 FROM \"%1\" WHERE %2 AND NOT (%3)) AS llanas, "
+                                            u"EXISTS (%4) AS repetidas"_s.arg(table, reached.join(u" AND "_s),
+                                                                           plain.join(u" AND "_s), repeatedPlain));
+    if (first.field(u"llanas"_s).toInt32() != 0) {
+        if (first.field(u"repetidas"_s).toInt32() == 0)
+            return;
+        rows += u" AND %1 AND (%2) IN (%3)"_s.arg(ofKind, grouped, repeatedPlain);
+    }
+    const QString sql = u"SELECT %1 FROM \"%2\" WHERE %3 %4"_s.arg(selected.join(u", "_s), table, rows, db::storedOrder(cnn, table));
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         // A row without a key the queries find it by is never reached.
         QStringList saved;
@@ -76,7 +99,7 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
         QStringList stored;
         for (qsizetype i = 0; i < columns.size(); ++i) {
             read << readKey(saved[i]);
-            stored << comparedNow(valueText(rs.field(fields[i])), storedAs(rs.field(fields[columns.size() + i]).textOrEmpty()),
+            stored << comparedNow(valueText(rs.field(fields[i])), Stored(rs.field(fields[columns.size() + i]).toInt32()),
                                   columnApart[size_t(i)]);
         }
         const QString readAs = read.join(u'\x1f');
@@ -101,6 +124,7 @@ void tellRepeated(db::Connection &cnn, const UniqueKey &unique, const CaseApart 
 std::vector<std::variant<Repeated, SameChoice>> repeatsIn(db::Connection &cnn, const QSet<QString> &leftOut,
                                                          const CaseApart &caseApart)
 {
+    addPlainTextTest(cnn);
     std::vector<Repeated> repeated;
     for (const UniqueKey &unique : uniqueKeys())
         if (!leftOut.contains(QString::fromUtf16(unique.table).toLower()))
