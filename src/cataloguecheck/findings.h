@@ -332,6 +332,7 @@ struct Undrawn
     std::vector<Holders> holders;
     QString text;
     QStringList signs; // each as the maker wrote it, with the marks of its cluster
+    QStringList runSigns; // those in a run of boxes, which takes what stands beside it
     QStringList taken; // what the signs' run of boxes takes with it: blanks and signs of the text or the page
     std::vector<BoxPlace> places;
 };

@@ -168,8 +168,8 @@ PrintedFindings printedTextsIn(db::Connection &cnn, const QSet<QString> &leftOut
     std::map<QString, PlacedRows> placed; // by table
     PrintedFindings found;
     for (const UndrawnText &u : faults.undrawn)
-        found.undrawn.push_back({u.table, holdersOf(u.rows, namedRows(cnn, placed, u.table, u.rows)), u.text, u.signs, u.taken,
-                                 u.places});
+        found.undrawn.push_back({u.table, holdersOf(u.rows, namedRows(cnn, placed, u.table, u.rows)), u.text, u.signs, u.runSigns,
+                                 u.taken, u.places});
     if (faults.cut.empty())
         return found;
     // By table, in the order the texts are told: each table's texts, then its rows that would read alike.

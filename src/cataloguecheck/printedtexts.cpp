@@ -651,6 +651,7 @@ namespace {
 struct Boxes
 {
     QStringList signs;
+    QStringList runSigns; // those of them in a run of boxes
     QStringList taken;
 };
 
@@ -687,9 +688,14 @@ Boxes boxesOf(const QString &text, const QString &font, int points)
         return *found;
     Boxes boxes;
     const QList<TextLine::Undrawn> pieces = TextLine(text, fonts::font(font, points)).undrawn();
-    for (const TextLine::Undrawn &piece : pieces)
-        if (const QString sign = text.mid(piece.from, piece.to - piece.from); !piece.taken && !boxes.signs.contains(sign))
-            boxes.signs << sign;
+    for (const TextLine::Undrawn &piece : pieces) {
+        const QString sign = text.mid(piece.from, piece.to - piece.from);
+        if (piece.taken || boxes.signs.contains(sign))
+            continue;
+        boxes.signs << sign;
+        if (piece.run)
+            boxes.runSigns << sign;
+    }
     addTaken(text, pieces, 0, text.size(), boxes.taken);
     return *known.insert(text, boxes);
 }
@@ -753,6 +759,7 @@ struct UndrawnAt
     size_t entry;
     qsizetype column;
     QStringList signs;
+    QStringList runSigns;
     QStringList taken;
     std::vector<size_t> prints;
 };
@@ -767,6 +774,7 @@ std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &
         t.table = s.entries[u.entry].table;
         t.text = s.entries[u.entry].texts[u.column];
         t.signs = u.signs;
+        t.runSigns = u.runSigns;
         t.taken = u.taken;
         for (const Entry &entry : s.entries)
             if (entry.table == t.table && entry.texts.contains(t.text))
@@ -807,7 +815,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             auto at = undrawnIndex.constFind(key);
             if (at == undrawnIndex.cend()) {
                 at = undrawnIndex.insert(key, undrawn.size());
-                undrawn.push_back({e, i, {}, {}, {}});
+                undrawn.push_back({e, i, {}, {}, {}, {}});
             }
             UndrawnAt &u = undrawn[*at];
             if (std::tie(e, i) < std::tie(u.entry, u.column))
@@ -815,6 +823,9 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             for (const QString &sign : boxes.signs)
                 if (!u.signs.contains(sign))
                     u.signs << sign;
+            for (const QString &sign : boxes.runSigns)
+                if (!u.runSigns.contains(sign))
+                    u.runSigns << sign;
             for (const QString &taken : takenIn(printed, text, print.font, print.points, boxes))
                 if (!u.taken.contains(taken))
                     u.taken << taken;

@@ -66,6 +66,7 @@ struct UndrawnText
     QString table;
     QString text;
     QStringList signs;         // each once, in the order the text holds them, with the marks of its cluster
+    QStringList runSigns;      // those of them in a run the layout draws with its box engine
     QStringList taken;         // what their runs of boxes take with them: the text's blanks and digits, the page's « + »
     QStringList columns;       // the columns that hold it, in the order the pages join them
     std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do

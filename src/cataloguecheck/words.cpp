@@ -518,20 +518,33 @@ QString alikeOnceCutInWords(const AlikeOnceCut &a)
             + (each.size() == 1 ? u"sus %1 primeros caracteres"_s.arg(kept) : u"lo que cabe de cada uno"_s));
 }
 
+// A sign the layout draws in a run of boxes takes the text after it with it in the notice's window
+// as on the pages: the notice writes it by its codes, as it writes a hidden character.
+QString signCodes(const QString &sign, bool bracketed)
+{
+    QStringList codes;
+    for (const char32_t c : text::codePoints(sign))
+        codes << (bracketed ? u'[' + codeOf(c) + u']' : codeOf(c));
+    return codes.join(bracketed ? QString() : u" "_s);
+}
+
 QString undrawnInWords(const Undrawn &u)
 {
     QStringList signs;
+    QString text = u.text;
     for (const QString &sign : u.signs) {
-        QStringList codes;
-        for (const char32_t c : text::codePoints(sign))
-            codes << codeOf(c);
-        signs << u"\u00ab%1\u00bb, %2"_s.arg(sign, codes.join(u' '));
+        if (u.runSigns.contains(sign)) {
+            signs << signCodes(sign, true);
+            text.replace(sign, signCodes(sign, true));
+        } else {
+            signs << u"\u00ab%1\u00bb, %2"_s.arg(sign, signCodes(sign, false));
+        }
     }
     const bool one = u.signs.size() == 1;
     const QString taken = u.taken.isEmpty() ? QString()
                                             : u", y también %1, que %2 al lado,"_s.arg(quotedWords(u.taken), one ? u"tiene"_s : u"tienen"_s);
     return u"%1 el texto %2, con %3 %4, que no tiene ningún tipo de letra de este equipo: %5 como %6%7 %8"_s.arg(
-        heldInWords(u.table, u.holders), quotedText(u.text), one ? u"el signo"_s : u"los signos"_s, listInWords(signs, u", y "_s),
+        heldInWords(u.table, u.holders), quotedText(text), one ? u"el signo"_s : u"los signos"_s, listInWords(signs, u", y "_s),
         one ? u"se imprimiría"_s : u"se imprimirían"_s, one ? u"un recuadro vacío"_s : u"recuadros vacíos"_s, taken,
         listInWords(inEach(u.places)));
 }

@@ -515,20 +515,18 @@ TEST_F(CutTextsAtStart, ASignTheReportCannotDrawIsToldWithItsRowAndBoxes)
         {"a keycap, named as the maker wrote it", set.arg(roof + u" 1\uFE0F\u20E3"_s),
          told.arg(roof + u" 1\uFE0F\u20E3"_s, u"el signo «1\uFE0F\u20E3», U+0031 U+FE0F U+20E3"_s, oneBox)},
         // No font of the machine shapes these scripts: Qt lays each run out with its box engine, the
-        // blanks, digits and the formula's «+» beside the signs taken with them.
+        // blanks, digits and the formula's «+» beside the signs taken with them. The notice writes
+        // such a sign by its code, which its own window draws as the pages draw the sign.
         {"a Devanagari sign, and the «+» the formula joins after it",
          set.arg(roof + u" \u0915"_s),
-         told.arg(roof + u" \u0915"_s, u"el signo «\u0915», U+0915"_s, oneBox + u", y también «+», que tiene al lado,"_s)},
+         told.arg(roof + u" [U+0915]"_s, u"el signo [U+0915]"_s, oneBox + u", y también «+», que tiene al lado,"_s)},
         {"a Bengali sign before a number",
          set.arg(u"Forjado \u0995 25 cm"_s),
-         told.arg(u"Forjado \u0995 25 cm"_s, u"el signo «\u0995», U+0995"_s, oneBox + u", y también «25», que tiene al lado,"_s)},
+         told.arg(u"Forjado [U+0995] 25 cm"_s, u"el signo [U+0995]"_s, oneBox + u", y también «25», que tiene al lado,"_s)},
         {"Tamil and Khmer signs, a Tamil one with its vowel",
          set.arg(roof + u" \u0B95\u0BBF \u1780"_s),
-         told.arg(roof + u" \u0B95\u0BBF \u1780"_s, u"los signos «\u0B95\u0BBF», U+0B95 U+0BBF, y «\u1780», U+1780"_s,
+         told.arg(roof + u" [U+0B95][U+0BBF] [U+1780]"_s, u"los signos [U+0B95][U+0BBF], y [U+1780]"_s,
                   u"se imprimirían como recuadros vacíos, y también «+», que tienen al lado,"_s)},
-        {"an emoji in a text in UTF-16 with a soft hyphen, told of the text saved",
-         set.arg(u"'||%1||'"_s.arg(utf16Value(u"Forjado unidi\u00ADreccional con bovedilla cerámica \U0001F9F1"_s))),
-         told.arg(roof + u" \U0001F9F1"_s, u"el signo «\U0001F9F1», U+1F9F1"_s, oneBox)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -82,7 +82,7 @@ QList<TextLine::Undrawn> TextLine::undrawn() const
         const QList<QGlyphRun> own = boxes ? m_layout.glyphRuns(int(from), int(to - from)) : QList<QGlyphRun>();
         if (std::any_of(own.begin(), own.end(), drawnByBox)) {
             const QChar::Script script = QChar::script(codeAt(from, to).first);
-            pieces.push_back({from, to, script == QChar::Script_Common || script == QChar::Script_Inherited});
+            pieces.push_back({from, to, script == QChar::Script_Common || script == QChar::Script_Inherited, true});
         } else {
             for (qsizetype i = from; i < to;) {
                 const auto [c, length] = codeAt(i, to);

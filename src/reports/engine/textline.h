@@ -28,13 +28,14 @@ public:
     // A piece of the line the layout draws as empty boxes, by its places in the line: a sign (a
     // character with the marks and selectors of its cluster) drawn with glyph 0 alone, the font's
     // empty box, or one of a run Qt lays out with its box engine, where no font of the machine shapes
-    // the script (Devanagari, Bengali, Tamil, Khmer… without a shaping font). `taken`: a blank, digit
-    // or sign of punctuation such a run takes with the signs beside it, drawn as a box for them.
+    // the script (Devanagari, Bengali, Tamil, Khmer… without a shaping font): `run`. `taken`: a blank,
+    // digit or sign of punctuation such a run takes with the signs beside it, drawn as a box for them.
     struct Undrawn
     {
         qsizetype from;
         qsizetype to;
         bool taken = false;
+        bool run = false;
         bool operator==(const Undrawn &) const = default;
     };
     // Each in order. A variation selector, which picks how the sign before it looks, is left to that
