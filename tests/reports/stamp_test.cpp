@@ -169,6 +169,28 @@ TEST(Stamp, ASignIsAnEmptyBoxOnlyWhereNoFontOfTheMachineHasIt)
     EXPECT_EQ(boxesIn(u"Tipo 1\uFE0F\u20E3"_s, fonts::font(u"MS Sans Serif"_s, 9)), QStringList());
 }
 
+// A white picture of 700 × 60 pixels: with a stamp as the page paints it, or as `draw` draws on it.
+QImage stamped(const Stamp &stamp)
+{
+    QImage image(700, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    paint(image, {stamp});
+    return image;
+}
+
+template<typename Draw>
+QImage drawn(Draw draw)
+{
+    QImage image(700, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(textColour));
+    draw(painter);
+    painter.end();
+    return image;
+}
+
 // The page draws a stamp's line as the line the start-up check asks about draws itself, byte for
 // byte, whatever its signs: those of the report's fonts, those another font of the machine lends, no
 // font's, and scripts no font shapes. What the check is told of a line is of the line the page draws.
@@ -181,20 +203,12 @@ TEST(Stamp, ThePageDrawsTheLineTheCheckAsksAbout)
             SCOPED_TRACE(text.toStdString());
             SCOPED_TRACE(font.toStdString());
             const Stamp stamp{text, font, 9, paperWhite, textColour, 7, 5, {}};
-            QImage stamped(700, 60, QImage::Format_RGB32);
-            stamped.fill(Qt::white);
-            paint(stamped, {stamp});
-            QImage drawn(700, 60, QImage::Format_RGB32);
-            drawn.fill(Qt::white);
-            QPainter painter(&drawn);
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
-            painter.fillRect(stampRect(stamp), QColor(paperWhite));
-            painter.setPen(QColor(textColour));
             const QFont f = fonts::font(font, 9);
             const TextLine line(text, f);
-            line.draw(painter, QPointF(7, 5 + QFontMetrics(f).ascent()));
-            painter.end();
-            EXPECT_TRUE(stamped == drawn);
+            EXPECT_TRUE(stamped(stamp) == drawn([&](QPainter &painter) {
+                painter.fillRect(stampRect(stamp), QColor(paperWhite));
+                line.draw(painter, QPointF(7, 5 + QFontMetrics(f).ascent()));
+            }));
         }
 }
 
@@ -205,19 +219,11 @@ TEST(Stamp, DrawsAsThePainterDrawsText)
         for (const QString &text : {u"Fábrica de ladrillo perforado de ½ pie, ffi"_s, u"LH(≥10) + \U0001D400 \u00AF \U0001F9F1"_s}) {
             SCOPED_TRACE(text.toStdString());
             const Stamp stamp{text, font, 9, paperWhite, textColour, 7, 5, {}};
-            QImage stamped(700, 60, QImage::Format_RGB32);
-            stamped.fill(Qt::white);
-            paint(stamped, {stamp});
-            QImage drawn(700, 60, QImage::Format_RGB32);
-            drawn.fill(Qt::white);
-            QPainter painter(&drawn);
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
             const QFont f = fonts::font(font, 9);
-            painter.setFont(f);
-            painter.setPen(QColor(textColour));
-            painter.drawText(QPoint(7, 5 + QFontMetrics(f).ascent()), text);
-            painter.end();
-            EXPECT_TRUE(stamped == drawn);
+            EXPECT_TRUE(stamped(stamp) == drawn([&](QPainter &painter) {
+                painter.setFont(f);
+                painter.drawText(QPoint(7, 5 + QFontMetrics(f).ascent()), text);
+            }));
         }
 }
 
