@@ -422,8 +422,9 @@ std::vector<ChooserList> chooserLists(const QSet<QString> &leftOut)
     return all;
 }
 
-// The rules of one table, in the order its problems are told.
-std::vector<ColumnRule> rulesOf(const QString &table)
+namespace {
+
+std::vector<ColumnRule> rulesMadeFor(const QString &table)
 {
     std::vector<ColumnRule> rules;
     auto add = [&rules](const QString &column, Need need, Range range, const QString &rows = {}) {
@@ -479,6 +480,16 @@ std::vector<ColumnRule> rulesOf(const QString &table)
     }
     addPartners(table, rules);
     return rules;
+}
+
+} // namespace
+
+std::vector<ColumnRule> rulesOf(const QString &table)
+{
+    // The rules follow from the tables' descriptions alone: made once a table.
+    static QHash<QString, std::vector<ColumnRule>> made;
+    const auto known = made.constFind(table);
+    return known != made.cend() ? *known : *made.insert(table, rulesMadeFor(table));
 }
 
 bool isTextNeed(Need need)

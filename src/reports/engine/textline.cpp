@@ -1,6 +1,7 @@
 #include "reports/engine/textline.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
@@ -20,10 +21,14 @@ bool isVariationSelector(char32_t c)
 }
 
 // Qt's box engine, which draws every glyph as a box where no font serves the script, has no font
-// tables at all.
+// tables at all. Asked once a font engine and thread; the answers are never destroyed, so that no
+// font engine is let go after the application.
 bool drawnByBox(const QGlyphRun &run)
 {
-    return run.rawFont().fontTable("head").isEmpty();
+    thread_local auto *boxes = new QHash<QRawFont, bool>;
+    const QRawFont font = run.rawFont();
+    const auto known = boxes->constFind(font);
+    return known != boxes->cend() ? *known : *boxes->insert(font, font.fontTable("head").isEmpty());
 }
 
 bool onlyGlyphZero(const QList<QGlyphRun> &runs)
