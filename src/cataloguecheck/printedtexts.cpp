@@ -1,5 +1,6 @@
 #include "cataloguecheck/printedtexts.h"
 
+#include "cataloguecheck/findoradd.h"
 #include "cataloguecheck/pageplaces.h"
 
 #include "formulas/formulas.h"
@@ -30,14 +31,6 @@ using namespace reports;
 namespace {
 
 using formulas::Element;
-
-// The element of `v` that `same` finds, `made` added at the end where none is.
-template<typename T, typename Same>
-T &findOrAdd(std::vector<T> &v, Same same, std::type_identity_t<T> made)
-{
-    const auto found = std::find_if(v.begin(), v.end(), same);
-    return found != v.end() ? *found : v.emplace_back(std::move(made));
-}
 
 // The values the composers work out from a chooser page's formula (val:NAME, NAME without the
 // number of its row): joined as the page joins its pieces, or the one piece as the list shows it.

@@ -1,5 +1,6 @@
 #include "cataloguecheck/words.h"
 
+#include "cataloguecheck/findoradd.h"
 #include "cataloguecheck/texts.h"
 
 #include "platform/text/storedtext.h"
@@ -25,14 +26,6 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
-
-// The element of `v` that `same` finds, `made` added at the end where none is.
-template<typename T, typename Same>
-T &findOrAdd(std::vector<T> &v, Same same, std::type_identity_t<T> made)
-{
-    const auto found = std::find_if(v.begin(), v.end(), same);
-    return found != v.end() ? *found : v.emplace_back(std::move(made));
-}
 
 // ---- Characters --------------------------------------------------------------------------------
 
