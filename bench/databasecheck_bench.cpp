@@ -5,21 +5,29 @@
 // times into each table, each copy's codes, keys and first listed text made its own. Counter:
 // rows checked. The ReadAndCheck variants time what start-up does with the file: its whole read into
 // the program's copy, then the check; their counter peak_kB is the process's peak resident memory
-// (run one alone, with --benchmark_filter, for the figure of that catalogue).
+// (run one alone, with --benchmark_filter, for the figure of that catalogue). BM_DatabaseCheckFirst
+// times the first check of a fresh process, where nothing the sign check caches is known yet.
+
+#include "firstcheck.h"
 
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
-#include "shell/databasecheck.h"
+#include "cataloguecheck/check.h"
+#include "cataloguecheck/rules.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -108,7 +116,7 @@ bool makeTenfold(const QString &path)
 int rowCount(db::Connection &cnn)
 {
     int rows = 0;
-    for (const shell::RequiredTable &table : shell::requiredTables())
+    for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables())
         rows += cnn.execute(u"SELECT count(*) AS n FROM \"%1\""_s.arg(QString::fromUtf16(table.name))).field(u"n"_s).toInt32();
     return rows;
 }
@@ -119,7 +127,7 @@ void check(benchmark::State &state, const QString &path)
     cnn.open(path);
     state.counters["rows"] = rowCount(cnn);
     for (auto _ : state) {
-        if (!shell::databaseNotice(cnn).isEmpty()) {
+        if (!cataloguecheck::databaseNotice(cnn).isEmpty()) {
             state.SkipWithError("the catalogue does not pass the check");
             return;
         }
@@ -143,7 +151,7 @@ void readAndCheck(benchmark::State &state, const QString &path)
     for (auto _ : state) {
         db::Connection cnn;
         cnn.open(path);
-        if (!shell::databaseNotice(cnn).isEmpty()) {
+        if (!cataloguecheck::databaseNotice(cnn).isEmpty()) {
             state.SkipWithError("the catalogue does not pass the check");
             return;
         }
@@ -190,6 +198,28 @@ void BM_DatabaseCheckTenfold(benchmark::State &state)
 }
 BENCHMARK(BM_DatabaseCheckTenfold)->Unit(benchmark::kMillisecond);
 
+// Each iteration a process of its own, timed by itself (firstCheck).
+void BM_DatabaseCheckFirst(benchmark::State &state)
+{
+    const QString path = samplePath(state);
+    if (path.isEmpty())
+        return;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(firstCheckOption), path});
+        bool seconds = false;
+        const double taken = process.waitForFinished(60000) && process.exitCode() == 0
+                                 ? QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble(&seconds)
+                                 : 0;
+        if (!seconds) {
+            state.SkipWithError("the first check did not run, or the catalogue does not pass it");
+            return;
+        }
+        state.SetIterationTime(taken);
+    }
+}
+BENCHMARK(BM_DatabaseCheckFirst)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_DatabaseReadAndCheck(benchmark::State &state)
 {
     if (const QString path = samplePath(state); !path.isEmpty())
@@ -206,3 +236,14 @@ void BM_DatabaseReadAndCheckTenfold(benchmark::State &state)
 BENCHMARK(BM_DatabaseReadAndCheckTenfold)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int firstCheck(const char *catalogue)
+{
+    db::Connection cnn;
+    cnn.open(QString::fromLocal8Bit(catalogue));
+    QElapsedTimer timer;
+    timer.start();
+    const bool passed = cataloguecheck::databaseNotice(cnn).isEmpty();
+    std::printf("%.6f\n", double(timer.nsecsElapsed()) / 1e9);
+    return passed ? 0 : 1;
+}

@@ -2,6 +2,7 @@
 
 #include "shell/shell.h"
 
+#include "cataloguecheck/check.h"
 #include "chooser/chooser.h"
 #include "layout/layout.h"
 #include "pictures/pictures.h"
@@ -9,7 +10,6 @@
 #include "platform/desktop/files.h"
 #include "queries/queries.h"
 #include "reports/reports.h"
-#include "shell/databasecheck.h"
 #include "shell/exitquestion.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -87,7 +87,7 @@ bool startUp(AppContext &ctx)
                       "programa solo lee la que tiene al lado, BaseDatos.sqlite.\r\nLa aplicación no se puede ejecutar."_s;
         else {
             ctx.cnn.open(database);
-            refusal = databaseNotice(ctx.cnn);
+            refusal = cataloguecheck::databaseNotice(ctx.cnn);
         }
     } catch (const db::ReadError &e) {
         // The system's and SQLite's own words, once, for whoever looks into it.

@@ -40,9 +40,12 @@ TEST(StoredText, TheTextIsAsTheMakerSavesItDoingWhatTheNoticeAsks)
          u"— – € • ™ ŠšŒœŸ"_s},
         {"the five bytes Windows leaves undefined, as nothing", QByteArray("a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D" "f"),
          u"abcdef"_s},
-        // Broken UTF-8, not a Windows text: no letter is made up of its bytes.
-        {"a sign in two halves, as a Java tool writes one past U+FFFF, as nothing",
-         QByteArray("LP(24-28)\xED\xA0\xBD\xED\xB8\x80"), u"LP(24-28)"_s},
+        // Broken UTF-8, not a Windows text: no letter is made up of its bytes, but the sign whose two
+        // halves Java writes, which the maker writes whole.
+        {"a sign in two halves, as a Java tool writes one past U+FFFF, as the sign",
+         QByteArray("LP(24-28) \xED\xA0\xBD\xED\xB8\x80"), u"LP(24-28) \U0001F600"_s},
+        {"two halves the wrong way round, as nothing", QByteArray("LP(24-28)\xED\xB8\x80\xED\xA0\xBD"), u"LP(24-28)"_s},
+        {"Java's NUL, as nothing", QByteArray("LP(24-28)\xC0\x80"), u"LP(24-28)"_s},
         {"half a sign a UTF-16 tool left, as nothing", QByteArray("LH(7-9)\xED\xA0\xBE"), u"LH(7-9)"_s},
         {"half a sign beside Windows' letters", QByteArray("cer\xE1mica \xED\xB8\x80\x97 x"), u"cerámica — x"_s},
         {"Windows' í before bytes no half of a sign holds", QByteArray("Ca\xED" "da \xED\x9F"), u"Caída íŸ"_s},
@@ -58,6 +61,11 @@ TEST(StoredText, TheTextIsAsTheMakerSavesItDoingWhatTheNoticeAsks)
          encoded(QStringEncoder::Utf16BE, u"ma\u00ADsa\u00A0≥ 480\tΔρ λ"_s, true), u"masa ≥ 480 Δρ λ"_s},
         {"blanks at its ends, which print as nothing", u"  LH(7-9) "_s.toUtf8(), u"LH(7-9)"_s},
         {"a mark after a hidden character, composed with its letter", u"ceta\u00AD\u0301"_s.toUtf8(), u"cetá"_s},
+        // Default-ignorable marks that draw nothing where they stand are hidden characters too.
+        {"variation selectors after a letter and a digit, and the grapheme joiner, out",
+         u"cerámica\uFE0F QB01.1\uFE0E con\u034F"_s.toUtf8(), u"cerámica QB01.1 con"_s},
+        {"selectors that pick a sign's look kept: an emoji's, a keycap's, an ideograph's",
+         u"\u2764\uFE0F \u26A0\uFE0F 1\uFE0F\u20E3 \u845B\U000E0100"_s.toUtf8(), u"\u2764\uFE0F \u26A0\uFE0F 1\uFE0F\u20E3 \u845B\U000E0100"_s},
         {"nothing", QByteArray(), QString()},
     };
     for (const auto &c : cases)
@@ -72,7 +80,7 @@ TEST(StoredText, BytesThatAreNotUtf8AreToldApartByWhatTheyHold)
     {
         const char *what;
         QByteArray bytes;
-        bool halves, undefined, windows;
+        bool halves, undefined, windows, javaNul = false;
     } cases[] = {
         {"UTF-8", QByteArray("cerámica"), false, false, false},
         {"a sign in two halves", QByteArray("\xED\xA0\xBD\xED\xB8\x80"), true, false, false},
@@ -81,6 +89,7 @@ TEST(StoredText, BytesThatAreNotUtf8AreToldApartByWhatTheyHold)
         {"a byte Windows leaves undefined", QByteArray("LH(7-9)\x81"), false, true, false},
         {"each kind", QByteArray("\x93LH\x94\x9D\xED\xA0\x80"), true, true, true},
         {"an encoded surrogate cut short, read as Windows", QByteArray("\xED\xA0"), false, false, true},
+        {"Java's NUL", QByteArray("LH\xC0\x80"), false, false, false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +97,7 @@ TEST(StoredText, BytesThatAreNotUtf8AreToldApartByWhatTheyHold)
         EXPECT_EQ(broken.halves, c.halves);
         EXPECT_EQ(broken.undefined, c.undefined);
         EXPECT_EQ(broken.windows, c.windows);
+        EXPECT_EQ(broken.javaNul, c.javaNul);
     }
 }
 

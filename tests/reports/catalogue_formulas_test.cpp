@@ -11,7 +11,7 @@
 #include "platform/ui/useractions.h"
 #include "reports/compose.h"
 #include "reports/dbhr.h"
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
 #include "reports/engine/stamp.h"
 #include "reports/flow.h"
 #include "shell/context.h"
@@ -30,6 +30,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
+using namespace cataloguecheck;
 
 namespace {
 

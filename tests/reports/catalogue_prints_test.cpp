@@ -9,7 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/desktop/desktop.h"
 #include "reports/compose.h"
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/stamp.h"
 #include "reports/reports.h"
@@ -29,6 +29,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
+using namespace cataloguecheck;
 
 namespace {
 

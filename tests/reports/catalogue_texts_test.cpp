@@ -7,7 +7,8 @@
 
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
+#include "cataloguecheck/words.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/stamp.h"
 
@@ -22,6 +23,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
+using namespace cataloguecheck;
 
 namespace {
 
@@ -168,8 +170,8 @@ TEST_F(CutCatalogueTexts, ATextNoBoxHoldsIsNamedWithHowMuchOfItFits)
             EXPECT_EQ(entry.table, c.table);
             EXPECT_EQ(entry.columns, c.columns);
             EXPECT_EQ(rowNames(cnn, entry), c.rows[i]);
-            EXPECT_FALSE(entry.places.isEmpty());
-            for (const QString &place : entry.places) {
+            EXPECT_FALSE(entry.places.empty());
+            for (const QString &place : placesInWords(entry.places)) {
                 // As a user reads the pages: the box by its label, the page by its title.
                 EXPECT_TRUE(place.startsWith(u"la casilla «"_s)) << place.toStdString();
                 EXPECT_FALSE(place.contains(u".jpg"_s) || place.contains(u'_')) << place.toStdString();
@@ -224,7 +226,7 @@ TEST_F(CutCatalogueTexts, EachTextTooLongIsNamedOnceWithItsRowsAndBoxes)
     for (const CutText &c : cut) {
         // The wall prints on the report's separating-wall pages and on the form's sheets, its
         // list of installation-room walls among them.
-        const QString places = c.places.join(u'\n');
+        const QString places = placesInWords(c.places).join(u'\n');
         for (const QString &place :
              {u"la casilla «Composición» de las páginas «Separadoras entre viviendas», «Separadoras con zonas comunes», "
               "«Separadoras entre viviendas bajo cubierta» y «Separadoras con zonas comunes bajo cubierta» (tras la página "
@@ -253,7 +255,7 @@ TEST_F(CutCatalogueTexts, LeavesAsMakersWriteThemStart)
                "WHEN 'LM(11,5-13)' THEN '%3' WHEN 'LHGF(5-6)' THEN '%4' ELSE %1 END;"_s.arg(column, hollow, perforated, large);
     const std::vector<CutText> cut = cutCatalogueTexts(sampleChangedBy(sql), catalogue);
     for (const CutText &c : cut)
-        ADD_FAILURE() << rowNames(cnn, c).join(u", "_s).toStdString() << ": " << c.places.join(u"; "_s).toStdString();
+        ADD_FAILURE() << rowNames(cnn, c).join(u", "_s).toStdString() << ": " << placesInWords(c.places).join(u"; "_s).toStdString();
 }
 
 } // namespace

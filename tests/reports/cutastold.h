@@ -4,7 +4,7 @@
 
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
 #include "reports/engine/layout.h"
 
 #include <QSet>
@@ -15,18 +15,18 @@
 
 // The texts the start-up check tells too long for their report boxes, as it finds them with the
 // signs the pages cannot draw. Tables in leftOut (lower case) are not read.
-inline std::vector<reports::CutText> cutCatalogueTexts(db::Connection &cnn, const reports::Catalogue &catalogue,
+inline std::vector<cataloguecheck::CutText> cutCatalogueTexts(db::Connection &cnn, const reports::Catalogue &catalogue,
                                                        const QSet<QString> &leftOut = {})
 {
-    return reports::catalogueTextFaults(cnn, catalogue, leftOut).cut;
+    return cataloguecheck::catalogueTextFaults(cnn, catalogue, leftOut).cut;
 }
 
 // The statements that cut every text told too long to as many characters as the check says fit,
 // wherever it stands in the columns it was told in.
-inline QString cutAsTold(const std::vector<reports::CutText> &cut)
+inline QString cutAsTold(const std::vector<cataloguecheck::CutText> &cut)
 {
     QString sql;
-    for (const reports::CutText &c : cut)
+    for (const cataloguecheck::CutText &c : cut)
         for (const QString &column : c.columns)
             sql += QStringLiteral("UPDATE \"%1\" SET \"%2\" = '%3' WHERE \"%2\" = '%4';\n")
                        .arg(c.table, column, db::sqlText(c.text.left(c.fits)), db::sqlText(c.text));
@@ -35,7 +35,7 @@ inline QString cutAsTold(const std::vector<reports::CutText> &cut)
 
 // The rows of a text as the tests name them: by their code, or "nº 3" by their place as stored
 // where the table has no code.
-inline QStringList rowNames(db::Connection &cnn, const reports::CutText &cut)
+inline QStringList rowNames(db::Connection &cnn, const cataloguecheck::CutText &cut)
 {
     QString codeColumn;
     for (const formulas::Element e : formulas::elements())
@@ -48,7 +48,7 @@ inline QStringList rowNames(db::Connection &cnn, const reports::CutText &cut)
              !rs.eof(); rs.moveNext())
             codes << rs.field(codeColumn).textOrEmpty().trimmed();
     QStringList names;
-    for (const reports::TextRow &row : cut.rows) {
+    for (const cataloguecheck::TextRow &row : cut.rows) {
         const QString code = row.place <= codes.size() ? codes[row.place - 1] : QString();
         names << (code.isEmpty() ? QStringLiteral("nº %1").arg(row.place) : code);
     }

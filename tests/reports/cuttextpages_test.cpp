@@ -7,7 +7,8 @@
 #include "reporttest.h"
 
 #include "platform/db/database.h"
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
+#include "cataloguecheck/words.h"
 #include "reports/engine/layout.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
+using namespace cataloguecheck;
 
 namespace {
 
@@ -56,7 +58,7 @@ TEST_F(CutTextPages, ARoofAndASlabAreNamedAsTheReportsPrintThem)
     QHash<QString, QString> named;
     static const QRegularExpression page(u"de la página «([^»]+)» del informe \\(([^)]*)\\)$"_s);
     for (const CutText &c : cutCatalogueTexts(cnn, catalogue))
-        for (const QString &place : c.places)
+        for (const QString &place : placesInWords(c.places))
             if (place.contains(u" del informe"_s)) {
                 const auto m = page.match(place);
                 ASSERT_TRUE(m.hasMatch()) << place.toStdString();

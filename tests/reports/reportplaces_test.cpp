@@ -4,12 +4,14 @@
 #include "reporttest.h"
 
 #include "reports/engine/layout.h"
-#include "reports/engine/reportplaces.h"
+#include "cataloguecheck/pageplaces.h"
+#include "cataloguecheck/words.h"
 
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace reports;
+using namespace cataloguecheck;
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST_F(ReportPlaces, EveryPagePrintsWhereItsPlaceSays)
                 SCOPED_TRACE(picture.toStdString());
                 const std::optional<PagePlace> place = placeOf(picture);
                 ASSERT_TRUE(place);
-                EXPECT_FALSE(place->words.isEmpty());
+                EXPECT_FALSE(placeInWords(*place).isEmpty());
                 std::vector<int> at; // its page numbers
                 for (qsizetype i = 0; i < printed.size(); ++i)
                     if (printed[i] == picture)
@@ -56,8 +58,8 @@ TEST_F(ReportPlaces, EveryPagePrintsWhereItsPlaceSays)
                     continue;
                 }
                 ++moving;
-                EXPECT_TRUE(place->words.startsWith(u"tras "_s)) << place->words.toStdString();
-                EXPECT_FALSE(place->words.contains(QRegularExpression(u"\\d"_s))) << place->words.toStdString();
+                EXPECT_TRUE(placeInWords(*place).startsWith(u"tras "_s)) << placeInWords(*place).toStdString();
+                EXPECT_FALSE(placeInWords(*place).contains(QRegularExpression(u"\\d"_s))) << placeInWords(*place).toStdString();
                 int last = 0; // the last page of the part it follows
                 for (qsizetype i = 0; i < printed.size(); ++i)
                     if (place->after.contains(catalogue.forPicture(printed[i])->name))
@@ -65,7 +67,7 @@ TEST_F(ReportPlaces, EveryPagePrintsWhereItsPlaceSays)
                 ASSERT_GT(last, 0) << "the part it follows prints nothing";
                 EXPECT_LT(last, at.front());
                 for (int n = last + 1; n < at.front(); ++n)
-                    EXPECT_EQ(placeOf(printed[n - 1])->words, place->words) << printed[n - 1].toStdString();
+                    EXPECT_EQ(placeOf(printed[n - 1]), place) << printed[n - 1].toStdString();
             }
         }
     }

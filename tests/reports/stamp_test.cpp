@@ -120,30 +120,95 @@ TEST(Stamp, PaintsABoxExactlyTheTextsExtent)
     EXPECT_EQ(image.pixel(twoLines.left(), twoLines.bottom() + 1), page);
 }
 
+// What a line draws as empty boxes, as the line holds it: each sign, and in brackets what a run of
+// boxes takes with the signs beside it.
+QStringList boxesIn(const QString &line, const QFont &font)
+{
+    QStringList boxes;
+    for (const TextLine::Undrawn &piece : TextLine(line, font).undrawn()) {
+        const QString text = line.mid(piece.from, piece.to - piece.from);
+        boxes << (piece.taken ? u"[%1]"_s.arg(text) : text);
+    }
+    return boxes;
+}
+
 // The pages take a sign their font lacks from any font of the machine: only a sign no font has is
 // drawn as an empty box, and the start-up check asks the same layout. With the fonts the set-up
 // installs: DejaVu Serif has the mathematical letters, DejaVu Sans the macron Cabin lacks and 😀;
-// none has 🧱 or the regional letters of a flag.
+// none has 🧱 or the regional letters of a flag, and none shapes Devanagari, Tamil or Khmer, whose
+// runs Qt's box engine lays out, the blanks and signs that follow them in the run included.
 TEST(Stamp, ASignIsAnEmptyBoxOnlyWhereNoFontOfTheMachineHasIt)
 {
     const struct
     {
         const char *what;
         QString text;
-        QList<char32_t> boxes;
+        QStringList boxes;
     } cases[] = {
         {"signs of the report's own fonts", u"Forjado ≥ 25 cm, Δρ λ² € «C» — canto…"_s, {}},
         {"mathematical letters and digits", u"\U0001D400 = \U0001D401 + \U0001D7CF"_s, {}},
         {"a macron, an emoji and a sign with its variation selector", u"\u00AF \U0001F600 \u26A0\uFE0F"_s, {}},
-        {"an emoji no font has, told once", u"Ladrillo \U0001F9F1 y \U0001F9F1\uFE0F"_s, {0x1F9F1}},
-        {"a flag", u"\U0001F1EA\U0001F1F8 Forjado"_s, {0x1F1EA, 0x1F1F8}},
+        {"an emoji no font has, as written each time", u"Ladrillo \U0001F9F1 y \U0001F9F1\uFE0F"_s,
+         {u"\U0001F9F1"_s, u"\U0001F9F1\uFE0F"_s}},
+        {"a flag, one sign of two letters", u"\U0001F1EA\U0001F1F8 Forjado"_s, {u"\U0001F1EA\U0001F1F8"_s}},
+        {"a Devanagari sign and the formula's join after it",
+         u"cerámica \u0915\u00A0+ RF"_s, {u"\u0915"_s, u"[\u00A0]"_s, u"[+]"_s, u"[ ]"_s}},
+        {"a Tamil sign with its vowel, a digit and a Khmer sign", u"\u0B95\u0BBF 2 \u1780"_s,
+         {u"\u0B95\u0BBF"_s, u"[ ]"_s, u"[2]"_s, u"[ ]"_s, u"\u1780"_s}},
         {"nothing", QString(), {}},
     };
     for (const QString &font : {u"arial"_s, u"Myriad Pro"_s, u"verdana"_s, u"MS Sans Serif"_s})
         for (const auto &c : cases) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(font.toStdString());
-            EXPECT_EQ(TextLine(c.text, fonts::font(font, 9)).undrawn(), c.boxes);
+            EXPECT_EQ(boxesIn(c.text, fonts::font(font, 9)), c.boxes);
+        }
+    // DejaVu Sans, the windows' font, has the keycap; the report's fonts take it from none.
+    for (const QString &font : {u"arial"_s, u"Myriad Pro"_s, u"verdana"_s})
+        EXPECT_EQ(boxesIn(u"Tipo 1\uFE0F\u20E3"_s, fonts::font(font, 9)), QStringList{u"1\uFE0F\u20E3"_s}) << font.toStdString();
+    EXPECT_EQ(boxesIn(u"Tipo 1\uFE0F\u20E3"_s, fonts::font(u"MS Sans Serif"_s, 9)), QStringList());
+}
+
+// A white picture of 700 × 60 pixels: with a stamp as the page paints it, or as `draw` draws on it.
+QImage stamped(const Stamp &stamp)
+{
+    QImage image(700, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    paint(image, {stamp});
+    return image;
+}
+
+template<typename Draw>
+QImage drawn(Draw draw)
+{
+    QImage image(700, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(QColor(textColour));
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+// The page draws a stamp's line as the line the start-up check asks about draws itself, byte for
+// byte, whatever its signs: those of the report's fonts, those another font of the machine lends, no
+// font's, and scripts no font shapes. What the check is told of a line is of the line the page draws.
+TEST(Stamp, ThePageDrawsTheLineTheCheckAsksAbout)
+{
+    for (const QString &font : {u"arial"_s, u"Myriad Pro"_s, u"verdana"_s})
+        for (const QString &text : {u"Fábrica de ladrillo perforado de ½ pie, ffi"_s, u"\U0001D400 Δρ \u2764\uFE0F"_s,
+                                    u"\u6F22\u5B57 \u0E44\u0E17\u0E22"_s, u"cerámica \u0915\u00A0+ RF \U0001F9F1 1\uFE0F\u20E3"_s,
+                                    u"\u0B95\u0BBF 2 \u1780"_s}) {
+            SCOPED_TRACE(text.toStdString());
+            SCOPED_TRACE(font.toStdString());
+            const Stamp stamp{text, font, 9, paperWhite, textColour, 7, 5, {}};
+            const QFont f = fonts::font(font, 9);
+            const TextLine line(text, f);
+            EXPECT_TRUE(stamped(stamp) == drawn([&](QPainter &painter) {
+                painter.fillRect(stampRect(stamp), QColor(paperWhite));
+                line.draw(painter, QPointF(7, 5 + QFontMetrics(f).ascent()));
+            }));
         }
 }
 
@@ -154,19 +219,11 @@ TEST(Stamp, DrawsAsThePainterDrawsText)
         for (const QString &text : {u"Fábrica de ladrillo perforado de ½ pie, ffi"_s, u"LH(≥10) + \U0001D400 \u00AF \U0001F9F1"_s}) {
             SCOPED_TRACE(text.toStdString());
             const Stamp stamp{text, font, 9, paperWhite, textColour, 7, 5, {}};
-            QImage stamped(700, 60, QImage::Format_RGB32);
-            stamped.fill(Qt::white);
-            paint(stamped, {stamp});
-            QImage drawn(700, 60, QImage::Format_RGB32);
-            drawn.fill(Qt::white);
-            QPainter painter(&drawn);
-            painter.setRenderHint(QPainter::TextAntialiasing, true);
             const QFont f = fonts::font(font, 9);
-            painter.setFont(f);
-            painter.setPen(QColor(textColour));
-            painter.drawText(QPoint(7, 5 + QFontMetrics(f).ascent()), text);
-            painter.end();
-            EXPECT_TRUE(stamped == drawn);
+            EXPECT_TRUE(stamped(stamp) == drawn([&](QPainter &painter) {
+                painter.setFont(f);
+                painter.drawText(QPoint(7, 5 + QFontMetrics(f).ascent()), text);
+            }));
         }
 }
 

@@ -154,7 +154,7 @@ TEST_F(CutTextsAtStart, TheNoticeNamesTheTextItsBoxAndHowMuchFits)
               "caracteres, que no cabe entero en la casilla «Trasdosado» de la página «Recintos de instalaciones: configuración A» del informe "
               "(tras las páginas de los recubrimientos de suelo y techo en edificios en altura y adosados; tras la página "
               "de los forjados en adosados independientes y vivienda aislada): caben %3.\r\nAcorte esos textos hasta lo "
-              "que cabe, para que el informe los imprima enteros.\r\nLa aplicación no se puede ejecutar."_s
+              "que cabe, para que el informe los imprima enteros.\r\n\r\nLa aplicación no se puede ejecutar."_s
                   .arg(endless, QString::number(endless.size()), m.captured(1))
                   .toStdString());
 }
@@ -510,12 +510,23 @@ TEST_F(CutTextsAtStart, ASignTheReportCannotDrawIsToldWithItsRowAndBoxes)
     } cases[] = {
         {"an emoji", set.arg(roof + u" \U0001F9F1"_s),
          told.arg(roof + u" \U0001F9F1"_s, u"el signo «\U0001F9F1», U+1F9F1"_s, oneBox)},
-        {"a flag, two signs", set.arg(u"\U0001F1EA\U0001F1F8 "_s + roof),
-         told.arg(u"\U0001F1EA\U0001F1F8 "_s + roof, u"los signos «\U0001F1EA», U+1F1EA, y «\U0001F1F8», U+1F1F8"_s,
-                  u"se imprimirían como recuadros vacíos"_s)},
-        {"an emoji in a text in UTF-16 with a soft hyphen, told of the text saved",
-         set.arg(u"'||%1||'"_s.arg(utf16Value(u"Forjado unidi\u00ADreccional con bovedilla cerámica \U0001F9F1"_s))),
-         told.arg(roof + u" \U0001F9F1"_s, u"el signo «\U0001F9F1», U+1F9F1"_s, oneBox)},
+        {"a flag, one sign of two letters", set.arg(u"\U0001F1EA\U0001F1F8 "_s + roof),
+         told.arg(u"\U0001F1EA\U0001F1F8 "_s + roof, u"el signo «\U0001F1EA\U0001F1F8», U+1F1EA U+1F1F8"_s, oneBox)},
+        {"a keycap, named as the maker wrote it", set.arg(roof + u" 1\uFE0F\u20E3"_s),
+         told.arg(roof + u" 1\uFE0F\u20E3"_s, u"el signo «1\uFE0F\u20E3», U+0031 U+FE0F U+20E3"_s, oneBox)},
+        // No font of the machine shapes these scripts: Qt lays each run out with its box engine, the
+        // blanks, digits and the formula's «+» beside the signs taken with them. The notice writes
+        // such a sign by its code, which its own window draws as the pages draw the sign.
+        {"a Devanagari sign, and the «+» the formula joins after it",
+         set.arg(roof + u" \u0915"_s),
+         told.arg(roof + u" [U+0915]"_s, u"el signo [U+0915]"_s, oneBox + u", y también «+», que tiene al lado,"_s)},
+        {"a Bengali sign before a number",
+         set.arg(u"Forjado \u0995 25 cm"_s),
+         told.arg(u"Forjado [U+0995] 25 cm"_s, u"el signo [U+0995]"_s, oneBox + u", y también «25», que tiene al lado,"_s)},
+        {"Tamil and Khmer signs, a Tamil one with its vowel",
+         set.arg(roof + u" \u0B95\u0BBF \u1780"_s),
+         told.arg(roof + u" [U+0B95][U+0BBF] [U+1780]"_s, u"los signos [U+0B95][U+0BBF], y [U+1780]"_s,
+                  u"se imprimirían como recuadros vacíos, y también «+», que tienen al lado,"_s)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -527,7 +538,7 @@ TEST_F(CutTextsAtStart, ASignTheReportCannotDrawIsToldWithItsRowAndBoxes)
     }
     // Signs the fonts have, and a sign past the first 65536 that one of them has.
     freshSample();
-    EXPECT_TRUE(startsWith(set.arg(u"Forjado ≥ 25 cm, Δρ λ² 5 € «C» — canto… \U0001F600"_s)));
+    EXPECT_TRUE(startsWith(set.arg(u"Forjado ≥ 25 cm, Δρ λ² 5 € «C» — canto… \U0001F600 \u2764\uFE0F"_s)));
 }
 
 // The pages draw a sign their own fonts lack from any font of the machine: mathematical letters and

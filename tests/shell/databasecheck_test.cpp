@@ -5,8 +5,8 @@
 
 #include "databasefile.h"
 
-#include "shell/databasecheck.h"
-#include "shell/hiddencharacters.h"
+#include "cataloguecheck/rules.h"
+#include "platform/text/storedtext.h"
 #include "shell/noticewindow.h"
 
 #include "app/walkrunner.h"
@@ -28,6 +28,10 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// What the notice asks once of the hidden characters it names.
+const QString hiddenAdvice =
+    u"Escriba esos textos tal como los cita el aviso, sin los caracteres invisibles o de control que nombra."_s;
 
 class DatabaseCheck : public ShellTest
 {
@@ -106,7 +110,7 @@ TEST_F(DatabaseCheck, ADatabaseLackingATableOrColumnIsRefusedBeforeAnyInput)
          u"DROP TABLE RI_Vert; DROP TABLE \"38_AD_BC_Cviv_F1H\"; DROP TABLE Descripciones_Part_vert; "
          "ALTER TABLE Descripciones_Fachadas DROP COLUMN temp;"_s,
          u"A la base de datos le faltan:\r\n• la columna temp de la tabla Descripciones_Fachadas;\r\n• la tabla "
-         "Descripciones_Part_vert;\r\n• la tabla 38_AD_BC_Cviv_F1H;\r\n• la tabla RI_Vert.\r\n"
+         "Descripciones_Part_vert;\r\n• la tabla 38_AD_BC_Cviv_F1H;\r\n• la tabla RI_Vert.\r\n\r\n"
          "La aplicación no se puede ejecutar."_s},
         {"two columns of a table, named together",
          u"ALTER TABLE Descripciones_Cubiertas DROP COLUMN RA; ALTER TABLE Descripciones_Cubiertas DROP COLUMN m;"_s,
@@ -196,7 +200,7 @@ TEST_F(DatabaseCheck, ADatabaseWithAValueTheQueriesCannotReadIsRefusedBeforeAnyI
          "fila QB01.1, no tiene valor donde se necesita un número entero;\r\n• la columna RA de la tabla "
          "Descripciones_Cubiertas, fila QB01.1, no tiene valor donde se necesita un número entero;\r\n• la columna "
          "Campo3 de la tabla RI_Diag, filas C / lho, C / ubc, C / ubh, D / lho, D / ubc y D / ubh, no tiene valor donde "
-         "se necesita un número entero"_s + end},
+         "se necesita un número entero.\r\n\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -254,7 +258,7 @@ TEST_F(DatabaseCheck, ATextTheProgramComparesWithABlankAtEitherEndIsRefusedNamin
          "fila PV01.5, tiene un espacio en blanco al final del texto «BC14»;\r\n• la columna H1 de la tabla "
          "Descripciones_Part_vert, fila PV02.4, tiene un espacio en blanco al final del texto «LP(24-28)»;\r\n• la "
          "columna H1 de la tabla Descripciones_Part_vert, fila PV02.5, tiene un espacio en blanco al final del texto "
-         "«LP(11,5-13) + LP(11,5-13)»"_s + end},
+         "«LP(11,5-13) + LP(11,5-13)».\r\n\r\nLa aplicación no se puede ejecutar."_s},
         {"a blank after a facade type code, in every row of the type",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = 'FC05 ' WHERE Codigo_solucion_tipo = 'FC05';"_s,
          in + u"Codigo_solucion_tipo de la tabla Descripciones_Fachadas, filas FC05.1, FC05.2, FC05.3 y FC05.4, tiene "
@@ -361,7 +365,7 @@ TEST_F(DatabaseCheck, ARowWithoutWhatTheProgramFindsItByIsRefusedNamingTheRow)
 // as a combination is by its number and its place, which need not follow its number.
 TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt)
 {
-    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString end = u".\r\n"_s + hiddenAdvice + u"\r\n\r\nLa aplicación no se puede ejecutar."_s;
     const QString in = u"En la base de datos, la columna "_s;
     expectEachRefused({
         {"a byte order mark before a leaf that another row of the type holds",
@@ -370,7 +374,7 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          "Masa_Hoja_Principal_Minima, Masa_Hoja_Principal_Media FROM Descripciones_Fachadas WHERE Codigo_subtipos = "
          "'FC05.1';"_s,
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.9, tiene una marca de orden de bytes, "
-              "U+FEFF, al principio del texto «LP(11,5-13)».\r\n\r\nAdemás, la tabla Descripciones_Fachadas tiene las "
+              "U+FEFF, al principio del texto «LP(11,5-13)».\r\n"_s + hiddenAdvice + u"\r\n\r\nAdemás, la tabla Descripciones_Fachadas tiene las "
               "filas FC05.3 y FC05.9 con FC05 / LP(11,5-13) / LH(>=10) en las columnas Codigo_solucion_tipo, "
               "Hoja_Principal y Hoja_Secundaria una vez guardadas como pide este aviso: las listas las mostrarían como "
               "una sola opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
@@ -464,7 +468,7 @@ TEST_F(DatabaseCheck, AHiddenCharacterInATextTheProgramComparesIsRefusedNamingIt
          "DROP TABLE \"01_AL_PL_Aviv_F2H\"; ALTER TABLE invertida RENAME TO \"01_AL_PL_Aviv_F2H\"; "
          "UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo8 = 'ubc' || char(160) WHERE Campo1 = 1;"_s,
          in + u"Campo8 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 28, tiene un espacio de no separación, "
-              "U+00A0, al final del texto «ubc».\r\n\r\nAdemás, la columna Campo8 de la tabla 01_AL_PL_Aviv_F2H "
+              "U+00A0, al final del texto «ubc».\r\n"_s + hiddenAdvice + u"\r\n\r\nAdemás, la columna Campo8 de la tabla 01_AL_PL_Aviv_F2H "
               "distingue mayúsculas de minúsculas al comparar sus textos, que el programa compara sin distinguirlas "
               "(COLLATE NOCASE).\r\n\r\nLa aplicación no se puede ejecutar."_s},
         {"a second leaf of a zero-width space alone, where the type lists none",
@@ -482,7 +486,7 @@ TEST_F(DatabaseCheck, AnAccentWrittenApartInATextTheProgramComparesIsRefusedNami
 {
     const QString composed = u"\r\nGuarde los textos de la base de datos con las letras compuestas (forma NFC de "
                              "Unicode): «á», «ñ» o «ü» como un solo carácter, no como la letra y su signo aparte."_s;
-    const QString end = u"\r\nLa aplicación no se puede ejecutar."_s;
+    const QString end = u"\r\n\r\nLa aplicación no se puede ejecutar."_s;
     const QString ceramica = u"cera\u0301mica"_s;
     expectEachRefused({
         {"a fourth roof of a type whose «cerámica» is written apart",
@@ -494,7 +498,7 @@ TEST_F(DatabaseCheck, AnAccentWrittenApartInATextTheProgramComparesIsRefusedNami
              + composed
              + u"\r\n\r\nAdemás, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / Forjado "
                "unidireccional con bovedilla cerámica en las columnas Codigo_solucion_tipo y Soportes_resistentes: las "
-               "listas las muestran como una sola opción.\r\n"_s
+               "listas las muestran como una sola opción."_s
              + end},
         {"the roofs of four types saved apart, their rows named at once",
          u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', 'a' || "
@@ -530,9 +534,11 @@ TEST_F(DatabaseCheck, AnAccentWrittenApartInATextTheProgramComparesIsRefusedNami
 TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsBytes)
 {
     const QString in = u"En la base de datos, la columna "_s;
-    const QString utf8 = u".\r\nGuarde los textos de la base de datos en UTF-8.\r\nLa aplicación no se puede ejecutar."_s;
-    const QString blob = u".\r\nGuarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n"
+    const QString utf8 = u".\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\nLa aplicación no se puede ejecutar."_s;
+    const QString blob = u".\r\nGuarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n\r\n"
                          "La aplicación no se puede ejecutar."_s;
+    const QString utf8AndHidden = u".\r\nGuarde los textos de la base de datos en UTF-8. "_s + hiddenAdvice
+                                  + u"\r\n\r\nLa aplicación no se puede ejecutar."_s;
     const QString roofs = u"Soportes_resistentes de la tabla Descripciones_Cubiertas, fila "_s;
     const QString roofRows = u"Soportes_resistentes de la tabla Descripciones_Cubiertas, filas "_s;
     expectEachRefused({
@@ -568,14 +574,14 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          "Codigo_subtipos = 'FC05.3';"_s,
          in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC05.3, tiene los bytes C0 A0, que no son "
               "válidos en UTF-8, en el texto «LP(11,5-13)[C0 A0]», y un espacio de no separación, U+00A0, al final del texto "
-              "«LP(11,5-13)À»"_s + utf8},
+              "«LP(11,5-13)À»"_s + utf8AndHidden},
         {"an encoded surrogate and a sequence cut short in a slab type",
          u"UPDATE Descripciones_Part_hori SET temp = 'ub' || CAST(x'EDA080' AS TEXT) || 'c' || CAST(x'E282' AS TEXT) "
          "WHERE Codigo_subtipos = 'PH01.2';"_s,
          in + u"temp de la tabla Descripciones_Part_hori, fila PH01.2, tiene los bytes ED A0 80 y E2 82, que no son "
               "válidos en UTF-8, en el texto «ub[ED A0 80]c[E2 82]», y el código «ubcâ‚», que no es un tipo de forjado "
               "del programa (lho, ubc o ubh).\r\nGuarde los textos de la base de datos en UTF-8. Escriba entero cada "
-              "signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\nLa aplicación no se puede ejecutar."_s},
+              "signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n\r\nLa aplicación no se puede ejecutar."_s},
         // Compared byte by byte the two leaves differ; read as the lists read them they are alike.
         {"two leaves of one type that differ only by a byte that is not UTF-8",
          u"UPDATE Descripciones_Fachadas SET Hoja_Secundaria = Hoja_Secundaria || CAST(x'E9' AS TEXT) WHERE "
@@ -587,7 +593,7 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
         {"a key that is not UTF-8, which names the row by its place as well",
          u"UPDATE RI_Diag SET Campo2 = 'lho' || CAST(x'A0' AS TEXT) WHERE Campo1 = 'C' AND Campo2 = 'lho';"_s,
          in + u"Campo2 de la tabla RI_Diag, fila nº 1 (C / lho[A0]), tiene el byte A0, que no es válido en UTF-8, en "
-              "el texto «lho[A0]», y un espacio de no separación, U+00A0, al final del texto «lho»"_s + utf8},
+              "el texto «lho[A0]», y un espacio de no separación, U+00A0, al final del texto «lho»"_s + utf8AndHidden},
         {"the solution-type code of a facade type as a BLOB",
          u"UPDATE Descripciones_Fachadas SET Codigo_solucion_tipo = CAST(Codigo_solucion_tipo AS BLOB) WHERE "
          "Codigo_solucion_tipo = 'FC05';"_s,
@@ -616,7 +622,7 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
               "binarios), donde se necesita un texto; la columna temp de la tabla Descripciones_Part_hori, fila PH01.2, "
               "tiene el byte B7, que no es válido en UTF-8, en el texto «ubc[B7]», y el código «ubc·», que no es un tipo de "
               "forjado del programa (lho, ubc o ubh).\r\nGuarde los textos de la base de "
-              "datos en UTF-8. Guarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n"
+              "datos en UTF-8. Guarde cada valor de la base de datos como texto o como número, no como BLOB.\r\n\r\n"
               "La aplicación no se puede ejecutar."_s},
         {"a word in Latin-1 where a number is needed",
          u"UPDATE Descripciones_Fachadas SET Masa_Completa_Media = 'cuarenta y tr' || CAST(x'E9' AS TEXT) || 's' WHERE "
@@ -659,7 +665,7 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
               "guardado en UTF-16, no en UTF-8, y un tabulador al final del texto «FC05»; la columna c10 de la tabla "
               "RI_BC_Hori, fila nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene el texto «e[U+00A0]= 5 cm, ma[U+00AD]sa ≥ "
               "480» guardado en UTF-16, no en UTF-8, y un espacio de no separación, U+00A0, y un guion opcional, U+00AD, "
-              "en el texto «e = 5 cm, masa ≥ 480», con un espacio en blanco en su lugar entre palabras"_s + utf8},
+              "en el texto «e = 5 cm, masa ≥ 480», con un espacio en blanco en su lugar entre palabras"_s + utf8AndHidden},
         {"replacement characters an earlier conversion left in a support and in a number",
          u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'á', char(65533)) "
          "WHERE Codigo_subtipos = 'QB01.1'; UPDATE Descripciones_Part_hori SET temp = char(65533) || 'b' || "
@@ -685,7 +691,7 @@ TEST_F(DatabaseCheck, AValueNotStoredAsUtf8TextOrAsANumberIsRefusedNamingItsByte
          "columna c10 de la tabla RI_BC_Hori, fila nº 9 (TC21 / lho / F1H / 45 / TIPO B), tiene el carácter de "
          "sustitución «\uFFFD», U+FFFD, que deja una conversión fallida en lugar de una letra, en el texto «Trasdosado "
          "cer\uFFFDmico No necesario».\r\nGuarde los textos de la base de datos en UTF-8. Guarde cada valor de la "
-         "base de datos como texto o como número, no como BLOB.\r\nLa aplicación no se puede ejecutar."_s},
+         "base de datos como texto o como número, no como BLOB.\r\n\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -736,7 +742,7 @@ TEST(CatalogueBytes, ATextInUtf16IsReadAsTheUserWroteIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(shell::utf16Text(c.bytes).toStdString(), c.text.toStdString());
+        EXPECT_EQ(text::utf16Text(c.bytes).toStdString(), c.text.toStdString());
     }
 }
 
@@ -848,7 +854,8 @@ TEST_F(DatabaseCheck, ASlabTypeRenamedEverywhereIsNamedInEveryColumnThatHoldsIt)
     EXPECT_FALSE(start());
     ASSERT_NE(ctx->form4, nullptr);
     const QStringList lines = ctx->form4->Avisos_Texto.split(u"\r\n"_s);
-    ASSERT_EQ(lines.size(), 1 + columns.size() + 1) << ctx->form4->Avisos_Texto.toStdString();
+    // The list, a blank line, and the end.
+    ASSERT_EQ(lines.size(), 1 + columns.size() + 2) << ctx->form4->Avisos_Texto.toStdString();
     EXPECT_EQ(lines.front(), u"En la base de datos, estos valores no son válidos:"_s);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         SCOPED_TRACE(columns[i].toStdString());
@@ -865,7 +872,7 @@ TEST_F(DatabaseCheck, ASlabTypeRenamedEverywhereIsNamedInEveryColumnThatHoldsIt)
 // as in a text the program compares.
 TEST_F(DatabaseCheck, AHiddenCharacterInALiningIsRefusedNamingIt)
 {
-    const QString end = u".\r\nLa aplicación no se puede ejecutar."_s;
+    const QString end = u".\r\n"_s + hiddenAdvice + u"\r\n\r\nLa aplicación no se puede ejecutar."_s;
     const QString in = u"En la base de datos, la columna "_s;
     expectEachRefused({
         {"a NUL inside a lining of the protected room",
@@ -894,7 +901,7 @@ TEST_F(DatabaseCheck, RowsAreNumberedAsStoredWhateverTheIndexes)
 {
     const QString tabs = u"UPDATE RI_PL_Hori SET c5 = c5 || char(9) WHERE rowid IN (1, 2, 3, 4, 13);"_s;
     const QString told = u"En la base de datos, la columna c5 de la tabla RI_PL_Hori, filas nº 1 a 4 y 13, tiene un "
-                         "tabulador al final del texto «No necesario».\r\nLa aplicación no se puede ejecutar."_s;
+                         "tabulador al final del texto «No necesario».\r\n"_s + hiddenAdvice + u"\r\n\r\nLa aplicación no se puede ejecutar."_s;
     expectEachRefused({
         {"without an index", tabs, told},
         {"with an index over the linings", tabs + u"CREATE INDEX forros ON RI_PL_Hori (c5, c10);"_s, told},
@@ -908,7 +915,7 @@ TEST_F(DatabaseCheck, RowsAreNumberedAsStoredWhateverTheIndexes)
          "INSERT INTO copia SELECT rowid, * FROM RI_PL_Hori; DROP TABLE RI_PL_Hori; ALTER TABLE copia RENAME TO "
          "RI_PL_Hori; UPDATE RI_PL_Hori SET c5 = c5 || char(9) WHERE Orden IN (1, 2, 3, 4, 13);"_s,
          u"En la base de datos, la columna c5 de la tabla RI_PL_Hori, filas nº 36 y 45 a 48, tiene un tabulador al final "
-         "del texto «No necesario».\r\nLa aplicación no se puede ejecutar."_s},
+         "del texto «No necesario».\r\n"_s + hiddenAdvice + u"\r\n\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -928,7 +935,7 @@ TEST_F(DatabaseCheck, EveryWrongValueIsNamedByTableAndColumn)
          "filas QB01.1 y QB01.2, tiene el texto «x» donde se necesita un número entero;\r\n• la columna Campo25 de la "
          "tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 1, tiene 4, que no está entre 1 y 3;\r\n• la columna Campo3 "
          "de la tabla RI_Diag, filas C / lho, C / ubc, C / ubh, D / lho, D / ubc y D / ubh, no tiene valor donde se "
-         "necesita un número entero"_s + end},
+         "necesita un número entero.\r\n\r\nLa aplicación no se puede ejecutar."_s},
         {"a column wrong in every combination of a table", u"UPDATE \"01_AL_PL_Aviv_F2H\" SET Campo25 = 4;"_s,
          u"En la base de datos, la columna Campo25 de la tabla 01_AL_PL_Aviv_F2H, combinaciones 1 a 28, filas nº 1 a "
          "28, tiene 4, que no está entre 1 y 3"_s + end},
@@ -1108,7 +1115,7 @@ TEST_F(DatabaseCheck, ADatabaseWithARepeatedCodeOrKeyIsRefusedBeforeAnyInput)
          u"En la base de datos, estos valores están repetidos:\r\n• la tabla Descripciones_Cubiertas tiene 2 filas con "
          "el código QB13.2 en la columna Codigo_subtipos;\r\n• la tabla RI_Diag tiene 2 filas con la clave C / lho en "
          "las columnas Campo1 y Campo2;\r\n• la tabla RI_Diag tiene 2 filas con la clave C / ubc en las columnas Campo1 "
-         "y Campo2"_s + end},
+         "y Campo2.\r\n\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -1233,7 +1240,7 @@ TEST_F(DatabaseCheck, RowsTheListsShowAsOneChoiceAreRefusedNamingBothCodes)
 // The five bytes Windows leaves undefined spell nothing, as before.
 TEST_F(DatabaseCheck, ATextWrittenByWindowsIsReadAsWindowsWroteIt)
 {
-    const QString utf8 = u".\r\nGuarde los textos de la base de datos en UTF-8.\r\nLa aplicación no se puede ejecutar."_s;
+    const QString utf8 = u".\r\nGuarde los textos de la base de datos en UTF-8.\r\n\r\nLa aplicación no se puede ejecutar."_s;
     expectEachRefused({
         {"a slab in Word's quotes beside the same slab without them",
          u"UPDATE Descripciones_Part_hori SET Soportes_resistentes = 'Forjado ' || CAST(x'93' AS TEXT) || 'Ceramitec' || "
@@ -1340,18 +1347,21 @@ TEST_F(DatabaseCheck, EveryRowIsCheckedAsItWillBeOnceMended)
 
 // Bytes of UTF-8's shape with a surrogate inside, a sign past U+FFFF written in two halves as a Java
 // tool writes it or half a sign a UTF-16 tool left, are broken UTF-8, not a Windows text: told as
-// bytes, with what to do, and read as no sign at all by the other checks.
-TEST_F(DatabaseCheck, HalvesOfASignAreToldAsBytesAndSpellNoSign)
+// bytes, with what to do. The other checks read two halves together as the sign the maker will
+// write whole, half a sign alone as none. Java's NUL (C0 80) is told as the NUL it stands for, to
+// be taken out, never as Windows' «À€».
+TEST_F(DatabaseCheck, HalvesOfASignAndJavasNulAreToldAsWhatTheyStandFor)
 {
-    const QString half = u".\r\nEscriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n"
+    const QString half = u".\r\nEscriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n\r\n"
                          "La aplicación no se puede ejecutar."_s;
     const QString in = u"En la base de datos, la columna "_s;
     expectEachRefused({
         {"a sign in two halves after a leaf and a blank",
          u"UPDATE Descripciones_Fachadas SET Hoja_Principal = 'LP(24-28) ' || CAST(x'EDA0BDEDB880' AS TEXT) || ' macizo' "
          "WHERE Codigo_subtipos = 'FC04.1';"_s,
-         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.1, tiene los bytes ED A0 BD ED B8 80, 2 "
-              "mitades de signo tal como las escribe UTF-16, en el texto «LP(24-28) [ED A0 BD ED B8 80] macizo»"_s + half},
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.1, tiene los bytes ED A0 BD ED B8 80, las "
+              "dos mitades de un signo, U+1F600, tal como lo escribe Java, en el texto «LP(24-28) [ED A0 BD ED B8 80] "
+              "macizo»"_s + half},
         {"half a sign at the end of a leaf",
          u"UPDATE Descripciones_Part_vert SET H1 = H1 || CAST(x'EDA0BE' AS TEXT) WHERE Codigo_subtipos = 'PV02.4';"_s,
          in + u"H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene los bytes ED A0 BE, la mitad de un signo tal "
@@ -1361,8 +1371,25 @@ TEST_F(DatabaseCheck, HalvesOfASignAreToldAsBytesAndSpellNoSign)
          "Codigo_subtipos = 'PV02.4';"_s,
          in + u"H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene los bytes 93 y 94 ED B8 80, que no son "
               "válidos en UTF-8, en el texto «[93]LP(24-28)[94 ED B8 80]».\r\nGuarde los textos de la base de datos en "
-              "UTF-8. Escriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\nLa aplicación no "
+              "UTF-8. Escriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n\r\nLa aplicación no "
               "se puede ejecutar."_s},
+        {"a brick in two halves, which the report cannot draw once written whole",
+         u"UPDATE Descripciones_Fachadas SET Hoja_Principal = 'LP(24-28) ' || CAST(x'EDA0BEEDB7B1' AS TEXT) WHERE "
+         "Codigo_subtipos = 'FC04.1';"_s,
+         in + u"Hoja_Principal de la tabla Descripciones_Fachadas, fila FC04.1, tiene los bytes ED A0 BE ED B7 B1, las "
+              "dos mitades de un signo, U+1F9F1, tal como lo escribe Java, en el texto «LP(24-28) [ED A0 BE ED B7 B1]».\r\n"
+              "Escriba entero cada signo partido en mitades (un emoji, por ejemplo), o quítelo.\r\n\r\nAdemás, la fila "
+              "FC04.1 de la tabla Descripciones_Fachadas da en Hoja_Principal el texto «LP(24-28) \U0001F9F1», con el signo "
+              "«\U0001F9F1», U+1F9F1, que no tiene ningún tipo de letra de este equipo: se imprimiría como un recuadro vacío "
+              "en la casilla «Composición» de la página «Fachadas» del informe (página 2 para la primera fachada, y dos "
+              "páginas después para cada fachada más) y en la casilla «Tipo de elemento (composición)» de la ficha DB HR "
+              "«Aislamiento acústico a ruido aéreo exterior · fachadas».\r\nCambie esos signos por letras o signos que el "
+              "informe tenga, o quítelos.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"Java's NUL after a leaf",
+         u"UPDATE Descripciones_Part_vert SET H1 = H1 || CAST(x'C080' AS TEXT) WHERE Codigo_subtipos = 'PV02.4';"_s,
+         in + u"H1 de la tabla Descripciones_Part_vert, fila PV02.4, tiene los bytes C0 80, un carácter nulo (U+0000) tal "
+              "como lo escribe Java, en el texto «LP(24-28)[C0 80]».\r\nQuite de los textos los caracteres nulos "
+              "(U+0000): no son ninguna letra.\r\n\r\nLa aplicación no se puede ejecutar."_s},
     });
 }
 
@@ -1471,6 +1498,15 @@ TEST_F(DatabaseCheck, RowsThatShareACodeOnceMendedAreToldAtOnce)
          noCase.arg(u"RI_Diag"_s) + u"INSERT INTO RI_Diag VALUES ('c', 'lho', 0, 16);"_s,
          u"la tabla RI_Diag tiene 2 filas con la clave C / lho en las columnas Campo1 y Campo2 una vez guardadas como pide "
          "este aviso"_s},
+        {"a number and a text of its digits in a code column without a type, which SQLite tells apart until it is "
+         "declared a text as asked",
+         u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, Soportes_resistentes TEXT "
+         "COLLATE NOCASE, Codigo_subtipos COLLATE NOCASE, m INTEGER, RA INTEGER, elem_constr TEXT COLLATE NOCASE); INSERT "
+         "INTO copia SELECT * FROM Descripciones_Cubiertas; DROP TABLE Descripciones_Cubiertas; ALTER TABLE copia RENAME "
+         "TO Descripciones_Cubiertas; UPDATE Descripciones_Cubiertas SET Codigo_subtipos = CASE Codigo_subtipos WHEN "
+         "'QB01.1' THEN 7 ELSE '7' END WHERE Codigo_subtipos IN ('QB01.1', 'QB01.2');"_s,
+         u"la tabla Descripciones_Cubiertas tiene 2 filas con el código 7 en la columna Codigo_subtipos una vez guardadas "
+         "como pide este aviso"_s},
         {"a combination pasted twice with a tab in its lining",
          u"INSERT INTO RI_PL_Hori SELECT Campo1, Campo2, Campo3, Campo4, c1, c2, c3, c4, c5 || char(9), c6, c7, c8, c9, "
          "c10 FROM RI_PL_Hori WHERE rowid = 5;"_s,
@@ -1511,6 +1547,106 @@ TEST_F(DatabaseCheck, AColumnReadAsTextIsJudgedAsSQLiteStoresAndComparesIt)
     });
 }
 
+// A CSV file's import declares every column TEXT, where no UPDATE can store a number: the numbers it
+// stored as texts are told once for the table, with how to declare the columns, in the same notice
+// as the columns that tell capitals apart; each number is judged as the column declared INTEGER will
+// hold it, and a text that is no number is told as such.
+TEST_F(DatabaseCheck, NumbersACsvImportStoredAsTextsAreToldOnceForTheirColumns)
+{
+    const QString imported = u"CREATE TABLE copia (\"ID\" TEXT, \"Codigo_solucion_tipo\" TEXT, \"Soportes_resistentes\" TEXT, "
+                             "\"Codigo_subtipos\" TEXT, \"m\" TEXT, \"RA\" TEXT, \"elem_constr\" TEXT); INSERT INTO copia "
+                             "SELECT * FROM Descripciones_Cubiertas; DROP TABLE Descripciones_Cubiertas; ALTER TABLE copia "
+                             "RENAME TO Descripciones_Cubiertas;"_s;
+    const QString texts = u"las columnas Codigo_solucion_tipo, Soportes_resistentes, Codigo_subtipos y elem_constr de la "
+                          "tabla Descripciones_Cubiertas distinguen mayúsculas de minúsculas al comparar sus textos, que el "
+                          "programa compara sin distinguirlas (COLLATE NOCASE)"_s;
+    expectEachRefused({
+        {"the roofs as the sqlite3 shell imports them",
+         imported,
+         u"En la base de datos, las columnas m y RA de la tabla Descripciones_Cubiertas, declaradas TEXT, guardan como "
+         "textos los números de 22 filas, y así ninguna orden UPDATE puede guardarlos como números: declárelas INTEGER y "
+         "copie de nuevo las filas.\r\n\r\nAdemás, "_s
+             + texts + u".\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"with a number no roof has, a decimal and a decimal comma",
+         imported + u"UPDATE Descripciones_Cubiertas SET RA = '4100' WHERE Codigo_subtipos = 'QB02.1'; UPDATE "
+                    "Descripciones_Cubiertas SET m = CASE Codigo_subtipos WHEN 'QB01.3' THEN '41,5' ELSE ' 410.5' END "
+                    "WHERE Codigo_subtipos IN ('QB01.3', 'QB03.1'); UPDATE Descripciones_Cubiertas SET RA = NULL WHERE "
+                    "Codigo_subtipos = 'QB01.3';"_s,
+         u"En la base de datos, estos valores no son válidos:\r\n• las columnas m y RA de la tabla Descripciones_Cubiertas, "
+         "declaradas TEXT, guardan como textos los números de 21 filas, y así ninguna orden UPDATE puede guardarlos como "
+         "números: declárelas INTEGER y copie de nuevo las filas;\r\n• la columna m de la tabla Descripciones_Cubiertas, "
+         "fila QB01.3, tiene el texto «41,5» donde se necesita un número entero;\r\n• la columna m de la tabla "
+         "Descripciones_Cubiertas, fila QB03.1, tiene 410.5 donde se necesita un número entero;\r\n• la columna RA de la "
+         "tabla Descripciones_Cubiertas, fila QB01.3, no tiene valor donde se necesita un número entero;\r\n• la columna RA "
+         "de la tabla Descripciones_Cubiertas, fila QB02.1, tiene 4100, que no está entre 10 y 120.\r\n\r\nAdemás, "_s
+             + texts + u".\r\n\r\nLa aplicación no se puede ejecutar."_s},
+    });
+}
+
+// A mark Unicode counts as default-ignorable draws nothing after a letter or a digit: a variation
+// selector there, or the combining grapheme joiner, is told as a hidden character, and rows that
+// differ only by it read alike once it is out. A selector that picks the look of the sign before it
+// (an emoji: ❤️, ⚠️) draws, and is a text's own.
+TEST_F(DatabaseCheck, AMarkThatDrawsNothingIsToldAndTheRowsItAloneKeptApartAreToldAlike)
+{
+    const QString in = u"la columna Soportes_resistentes de la tabla Descripciones_Cubiertas, "_s;
+    const QString roof = u"Forjado unidireccional con bovedilla cerámica"_s;
+    const QString pasted = u"INSERT INTO Descripciones_Cubiertas SELECT NULL, Codigo_solucion_tipo, %1, %2, m, RA, elem_constr "
+                           "FROM Descripciones_Cubiertas WHERE Codigo_subtipos = 'QB01.1';"_s;
+    expectEachRefused({
+        {"a roof pasted with an emoji's selector after its support",
+         pasted.arg(u"Soportes_resistentes || char(65039)"_s, u"'QB01.4'"_s),
+         u"En la base de datos, "_s + in + u"fila QB01.4, tiene un selector de variación, U+FE0F, al final del texto «"_s + roof
+             + u"».\r\n"_s + hiddenAdvice + u"\r\n\r\nAdemás, la tabla Descripciones_Cubiertas tiene las filas QB01.1 y QB01.4 con QB01 / "_s + roof
+             + u" en las columnas Codigo_solucion_tipo y Soportes_resistentes una vez guardadas como pide este aviso: las "
+               "listas las mostrarían como una sola opción.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"a subtype code pasted with a text selector after it",
+         pasted.arg(u"'Forjado de prueba'"_s, u"'QB01.1' || char(65038)"_s),
+         u"En la base de datos, la columna Codigo_subtipos de la tabla Descripciones_Cubiertas, fila nº 23 "
+         "(QB01.1[U+FE0E]), tiene un selector de variación, U+FE0E, al final del texto «QB01.1».\r\n"_s + hiddenAdvice
+             + u"\r\n\r\nAdemás, la tabla "
+         "Descripciones_Cubiertas tiene 2 filas con el código QB01.1 en la columna Codigo_subtipos una vez guardadas como "
+         "pide este aviso.\r\n\r\nLa aplicación no se puede ejecutar."_s},
+        {"the grapheme joiner inside a support",
+         u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = replace(Soportes_resistentes, 'con', 'con' || "
+         "char(847)) WHERE Codigo_subtipos = 'QB03.1';"_s,
+         u"En la base de datos, "_s + in
+             + u"fila QB03.1, tiene un signo invisible, U+034F, entre «Forjado unidireccional con» y « bovedilla cerámica»."
+               "\r\n"_s + hiddenAdvice + u"\r\n\r\nLa aplicación no se puede ejecutar."_s},
+    });
+    sampleChangedBy(u"UPDATE Descripciones_Cubiertas SET Soportes_resistentes = Soportes_resistentes || ' ' || char(10084, "
+                    "65039) || ' ' || char(9888, 65039) WHERE Codigo_subtipos = 'QB02.1';"_s);
+    EXPECT_TRUE(start());
+}
+
+// SQLite takes any name as a declared type, quoted ones too, and keeps it as its parser read it:
+// every such type is judged by the affinity SQLite gives it, and never refuses a sound catalogue.
+TEST_F(DatabaseCheck, EveryTypeNameSQLiteAcceptsIsJudgedByTheAffinitySQLiteGivesIt)
+{
+    const auto slabs = [](const QString &texts, const QString &numbers) {
+        return u"CREATE TABLE copia (ID INTEGER PRIMARY KEY, Codigo_solucion_tipo TEXT COLLATE NOCASE, Soportes_resistentes "
+               "%1, Codigo_subtipos %1, m %2, RA %2, Lnw %2, temp %1); INSERT INTO copia SELECT * FROM "
+               "Descripciones_Part_hori; DROP TABLE Descripciones_Part_hori; ALTER TABLE copia RENAME TO "
+               "Descripciones_Part_hori;"_s.arg(texts, numbers);
+    };
+    for (const QString &type : {u"\"NVARCHAR(MAX)\""_s, u"'Texto (libre)'"_s, u"[Texto/Memo]"_s, u"`CHAR \"largo\"`"_s}) {
+        SCOPED_TRACE(type.toStdString());
+        sampleChangedBy(slabs(type + u" COLLATE NOCASE"_s, u"\"INT(11)\""_s));
+        EXPECT_TRUE(start());
+        ctx.reset();
+        // Without NOCASE the same columns are told as text columns that tell capitals apart.
+        EXPECT_EQ(refusalOf(slabs(type, u"'Número entero'"_s)).toStdString(),
+                  u"En la base de datos, las columnas Soportes_resistentes, Codigo_subtipos y temp de la tabla "
+                  "Descripciones_Part_hori distinguen mayúsculas de minúsculas al comparar sus textos, que el programa "
+                  "compara sin distinguirlas (COLLATE NOCASE).\r\nLa aplicación no se puede ejecutar."_s.toStdString());
+    }
+    // A name SQLite reads as a number, a quote in it, is told with the declaration to give.
+    EXPECT_EQ(refusalOf(slabs(u"\"Cadena \"\"larga\"\"\""_s, u"INTEGER"_s)).toStdString(),
+              u"En la base de datos, las columnas Soportes_resistentes, Codigo_subtipos y temp de la tabla "
+              "Descripciones_Part_hori distinguen mayúsculas de minúsculas al comparar sus textos, que el programa compara "
+              "sin distinguirlas: declárelas TEXT COLLATE NOCASE.\r\nLa aplicación no se puede ejecutar."_s.toStdString());
+}
+
 // Where the catalogue may hold no value (a partition without a maximum level, a combination without
 // a ceiling value), an empty text is told with the value the maker may leave out, not as a number
 // to make up.
@@ -1525,7 +1661,7 @@ TEST_F(DatabaseCheck, AnEmptyTextWhereNoValueMayBeIsToldSo)
                   "Masa_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, "_s
                       + none + u";\r\n• la columna RA_Pared_completa_Maximo de la tabla Descripciones_Part_vert, fila PV01.2, "_s
                       + none + u";\r\n• la columna Campo11 de la tabla 01_AL_PL_Aviv_F2H, combinación 1, fila nº 1, "_s + none
-                      + u".\r\nLa aplicación no se puede ejecutar."_s);
+                      + u".\r\n\r\nLa aplicación no se puede ejecutar."_s);
 }
 
 // What the program does not read may be missing or added, and names may differ in case.
@@ -1644,7 +1780,7 @@ QString keepOnlyTheList(const QString &path)
     sqlite3_close(handle);
 
     QString sql;
-    for (const shell::RequiredTable &table : shell::requiredTables()) {
+    for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables()) {
         const QString name = QString::fromUtf16(table.name);
         const QString create = created.take(name.toLower());
         if (create.isEmpty()) {
@@ -1712,12 +1848,12 @@ protected:
         }
 
         std::map<QString, std::pair<QSet<QString>, QSet<QString>>> known; // table -> listed, checked columns
-        for (const shell::RequiredTable &table : shell::requiredTables()) {
+        for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables()) {
             const QString name = QString::fromUtf16(table.name);
             auto &[listed, checked] = known[name.toLower()];
             for (const QString &column : QString::fromUtf16(table.columns).split(u' ', Qt::SkipEmptyParts))
                 listed.insert(column.toLower());
-            for (const QString &column : shell::checkedColumns(name))
+            for (const QString &column : cataloguecheck::checkedColumns(name))
                 checked.insert(column.toLower());
         }
         ASSERT_FALSE(read.empty());

@@ -12,7 +12,7 @@
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "shell/noticewindow.h"
-#include "shell/databasecheck.h"
+#include "cataloguecheck/rules.h"
 #include "shell/shell.h"
 
 #include <QDateTime>
@@ -585,7 +585,7 @@ TEST_F(StartUp, TheCopyHoldsEveryTableAndViewOfTheCatalogue)
     });
     EXPECT_TRUE(inCopy == inFile);
     EXPECT_TRUE(inCopy.count(u"view Fachadas_Pesadas"_s) && !inCopy.at(u"view Fachadas_Pesadas"_s).isEmpty());
-    for (const shell::RequiredTable &table : shell::requiredTables())
+    for (const cataloguecheck::RequiredTable &table : cataloguecheck::requiredTables())
         EXPECT_TRUE(inCopy.count(u"table "_s + QString::fromUtf16(table.name))) << QString::fromUtf16(table.name).toStdString();
 }
 

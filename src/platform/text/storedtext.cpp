@@ -40,13 +40,37 @@ bool surrogateHalfAt(QByteArrayView bytes, qsizetype i)
            && at(i + 2) <= 0xbf;
 }
 
+char32_t surrogatePairAt(QByteArrayView bytes, qsizetype i)
+{
+    const auto at = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    if (!surrogateHalfAt(bytes, i) || !surrogateHalfAt(bytes, i + 3) || at(i + 1) > 0xaf || at(i + 4) < 0xb0)
+        return 0;
+    const char32_t high = 0xd000 | ((at(i + 1) & 0x3f) << 6) | (at(i + 2) & 0x3f);
+    const char32_t low = 0xd000 | ((at(i + 4) & 0x3f) << 6) | (at(i + 5) & 0x3f);
+    return QChar::surrogateToUcs4(char16_t(high), char16_t(low));
+}
+
+bool javaNulAt(QByteArrayView bytes, qsizetype i)
+{
+    return i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i]) == 0xc0 && static_cast<unsigned char>(bytes[i + 1]) == 0x80;
+}
+
 QString windowsText(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (const char32_t sign = surrogatePairAt(bytes, i)) {
+            text += QString::fromUcs4(&sign, 1);
+            i += 5;
+            continue;
+        }
         if (surrogateHalfAt(bytes, i)) {
             i += 2;
+            continue;
+        }
+        if (javaNulAt(bytes, i)) {
+            ++i;
             continue;
         }
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -66,6 +90,11 @@ BrokenBytes brokenBytes(QByteArrayView bytes)
             if (surrogateHalfAt(run, i)) {
                 broken.halves = true;
                 i += 2;
+                continue;
+            }
+            if (javaNulAt(run, i)) {
+                broken.javaNul = true;
+                ++i;
                 continue;
             }
             const auto b = static_cast<unsigned char>(run[i]);
@@ -111,6 +140,40 @@ bool isHiddenCharacter(char32_t c)
     }
 }
 
+namespace {
+
+bool isVariationSelector(char32_t c)
+{
+    return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180D) || c == 0x180F;
+}
+
+// Whether the default-ignorable mark at points[i] gives the sign before it a look of its own.
+bool drawsWhereItStands(const QList<char32_t> &points, qsizetype i)
+{
+    if (!isVariationSelector(points[i]) || i == 0)
+        return false;
+    if (i + 1 < points.size() && points[i + 1] == 0x20E3) // a keycap: the digit, the selector, the keycap
+        return true;
+    switch (QChar::category(points[i - 1])) {
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+        return true;
+    default:
+        break;
+    }
+    const QChar::Script script = QChar::script(points[i - 1]);
+    return script == QChar::Script_Han || script == QChar::Script_Mongolian;
+}
+
+} // namespace
+
+bool isHiddenAt(const QList<char32_t> &points, qsizetype i)
+{
+    return isHiddenCharacter(points[i]) || (isDefaultIgnorable(points[i]) && !drawsWhereItStands(points, i));
+}
+
 bool isCatalogueCharacter(char32_t c)
 {
     return !isHiddenCharacter(c) && c != QChar::ReplacementCharacter;
@@ -124,17 +187,17 @@ bool readsAsBlank(char32_t c)
 QString withoutHiddenCharacters(const QString &text)
 {
     const QList<char32_t> points = codePoints(text);
-    const auto inRun = [](char32_t c) { return c == U' ' || isHiddenCharacter(c); };
+    const auto inRun = [&points](qsizetype k) { return points[k] == U' ' || isHiddenAt(points, k); };
     QString kept;
     kept.reserve(text.size());
     for (qsizetype i = 0; i < points.size();) {
-        if (!inRun(points[i])) {
+        if (!inRun(i)) {
             kept += QString::fromUcs4(&points[i++], 1);
             continue;
         }
         qsizetype end = i;
         bool blank = false;
-        for (; end < points.size() && inRun(points[end]); ++end)
+        for (; end < points.size() && inRun(end); ++end)
             blank = blank || readsAsBlank(points[end]);
         if (blank && i > 0 && end < points.size())
             kept += u' ';

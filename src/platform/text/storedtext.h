@@ -1,8 +1,8 @@
 #pragma once
 
 // What a catalogue value's stored bytes spell, and the text a maker saves of it once the start-up
-// notice's requests are done. The notice words what it finds with these (shell/hiddencharacters.h);
-// the report engine measures the texts it prints as they will be saved.
+// notice's requests are done. The start-up check (src/cataloguecheck) tells what it finds with
+// these, and measures the texts the pages print as they will be saved.
 
 #include "platform/text/utf8.h"
 
@@ -23,6 +23,13 @@ namespace text {
 // separators, and every space but the plain blank (U+0020).
 bool isHiddenCharacter(char32_t c);
 
+// Whether the character at points[i] is one a catalogue text may not hold there: a hidden character,
+// or a mark Unicode counts as default-ignorable (isDefaultIgnorable: a variation selector, the
+// combining grapheme joiner U+034F) that draws nothing where it stands, so that two texts that read
+// alike would be two. A variation selector draws where it picks the look of the sign before it: an
+// emoji or other symbol (❤️, ⚠️), the digit of a keycap (1️⃣), a Han ideograph, a Mongolian letter.
+bool isHiddenAt(const QList<char32_t> &points, qsizetype i);
+
 // A character a catalogue text may hold: any but the hidden ones and the replacement character
 // U+FFFD, which a failed conversion leaves in place of a letter. A text with another is refused
 // naming it.
@@ -33,9 +40,10 @@ bool isCatalogueCharacter(char32_t c);
 // control characters) read as nothing.
 bool readsAsBlank(char32_t c);
 
-// The text as a maker saves it without its hidden characters, doing what the notice asks: each run
-// of blanks and hidden characters between two other characters that holds one reading as a blank
-// (readsAsBlank) as one blank, every other hidden character out. Plain blanks elsewhere are kept.
+// The text as a maker saves it without its hidden characters (isHiddenAt), doing what the notice
+// asks: each run of blanks and hidden characters between two other characters that holds one reading
+// as a blank (readsAsBlank) as one blank, every other hidden character out. Plain blanks elsewhere
+// are kept.
 QString withoutHiddenCharacters(const QString &text);
 
 // How many characters a reader, and a text editor, counts in a text: its code points (an emoji or
@@ -70,19 +78,30 @@ QString utf16Text(QByteArrayView bytes);
 // Windows text.
 bool surrogateHalfAt(QByteArrayView bytes, qsizetype i);
 
+// The sign whose two halves (surrogateHalfAt) stand at b[i] and b[i + 3], the first half first, as
+// Java writes a sign past U+FFFF; 0 where none does.
+char32_t surrogatePairAt(QByteArrayView bytes, qsizetype i);
+
+// Whether the bytes at b[i] are C0 80, Java's way of writing U+0000 (NUL) in its "modified UTF-8".
+bool javaNulAt(QByteArrayView bytes, qsizetype i);
+
 // Bytes that are not UTF-8 as the letters and signs older Windows programs write with them
 // (Windows-1252: Latin-1, but for the bytes 80 to 9F, which hold “ ” ‘ ’ – — … € and others), but
-// the halves of a sign (surrogateHalfAt), which spell nothing. The five bytes Windows-1252 leaves
-// undefined (81, 8D, 8F, 90, 9D) spell nothing either: a notice tells them all as bytes.
+// Java's: the two halves of a sign (surrogatePairAt) spell it, half a sign alone and Java's NUL
+// spell nothing. The five bytes Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) spell nothing
+// either: a notice tells them all as bytes.
 QString windowsText(QByteArrayView bytes);
 
 // What the bytes of a stored value that are not UTF-8 hold: halves of a sign (surrogateHalfAt),
-// bytes Windows-1252 leaves undefined, and others, which windowsText reads as Windows' letters.
+// Java's NUL (javaNulAt), bytes Windows-1252 leaves undefined, and others, which windowsText reads
+// as Windows' letters.
 struct BrokenBytes
 {
     bool halves = false;
     bool undefined = false;
     bool windows = false;
+    bool javaNul = false;
+    bool operator==(const BrokenBytes &) const = default;
 };
 BrokenBytes brokenBytes(QByteArrayView bytes);
 

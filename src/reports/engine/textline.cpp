@@ -4,17 +4,32 @@
 #include "reports/engine/stamp.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextLine>
 #include <QTextOption>
 
 #include <algorithm>
+#include <utility>
 
 namespace reports {
 
 namespace {
 
 using text::isVariationSelector;
+
+// Qt's box engine, which draws every glyph as a box where no font serves the script, has no font
+// tables at all. Asked once a font engine and thread; the answers are never destroyed, so that no
+// font engine is let go after the application.
+bool drawnByBox(const QGlyphRun &run)
+{
+    thread_local auto *boxes = new QHash<QRawFont, bool>;
+    const QRawFont font = run.rawFont();
+    const auto known = boxes->constFind(font);
+    return known != boxes->cend() ? *known : *boxes->insert(font, font.fontTable("head").isEmpty());
+}
 
 bool onlyGlyphZero(const QList<QGlyphRun> &runs)
 {
@@ -52,22 +67,40 @@ void TextLine::draw(QPainter &painter, QPointF origin) const
         painter.drawGlyphRun(top, run);
 }
 
-QList<char32_t> TextLine::undrawn() const
+QList<TextLine::Undrawn> TextLine::undrawn() const
 {
-    QList<char32_t> signs;
+    QList<Undrawn> pieces;
     const QList<QGlyphRun> runs = m_layout.glyphRuns();
-    if (std::none_of(runs.begin(), runs.end(), [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); }))
-        return signs;
+    const bool boxes = std::any_of(runs.begin(), runs.end(), drawnByBox);
+    if (!boxes && std::none_of(runs.begin(), runs.end(), [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); }))
+        return pieces;
     const QString &text = m_layout.text();
-    for (qsizetype i = 0; i < text.size();) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const qsizetype length = pair ? 2 : 1;
-        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
-        if (!isVariationSelector(c) && !signs.contains(c) && onlyGlyphZero(m_layout.glyphRuns(int(i), int(length))))
-            signs << c;
-        i += length;
+    const auto codeAt = [&text](qsizetype i, qsizetype end) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < end && text[i + 1].isLowSurrogate();
+        return std::pair<char32_t, qsizetype>(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode(), pair ? 2 : 1);
+    };
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = clusters.toNextBoundary();
+        if (to <= from)
+            to = text.size();
+        const QList<QGlyphRun> own = boxes ? m_layout.glyphRuns(int(from), int(to - from)) : QList<QGlyphRun>();
+        if (std::any_of(own.begin(), own.end(), drawnByBox)) {
+            const QChar::Script script = QChar::script(codeAt(from, to).first);
+            pieces.push_back({from, to, script == QChar::Script_Common || script == QChar::Script_Inherited, true});
+        } else {
+            for (qsizetype i = from; i < to;) {
+                const auto [c, length] = codeAt(i, to);
+                if (!isVariationSelector(c) && onlyGlyphZero(m_layout.glyphRuns(int(i), int(length)))) {
+                    pieces.push_back({from, to, false});
+                    break;
+                }
+                i += length;
+            }
+        }
+        from = to;
     }
-    return signs;
+    return pieces;
 }
 
 } // namespace reports

@@ -26,9 +26,22 @@ public:
     // Draws the line with its baseline starting at `origin`, in the painter's pen.
     void draw(QPainter &painter, QPointF origin) const;
 
-    // The signs of the line, each once in order, that the layout draws with glyph 0 alone: an empty
-    // box. A variation selector, which picks how the sign before it looks, is left to that sign.
-    QList<char32_t> undrawn() const;
+    // A piece of the line the layout draws as empty boxes, by its places in the line: a sign (a
+    // character with the marks and selectors of its cluster) drawn with glyph 0 alone, the font's
+    // empty box, or one of a run Qt lays out with its box engine, where no font of the machine shapes
+    // the script (Devanagari, Bengali, Tamil, Khmer… without a shaping font): `run`. `taken`: a blank,
+    // digit or sign of punctuation such a run takes with the signs beside it, drawn as a box for them.
+    struct Undrawn
+    {
+        qsizetype from;
+        qsizetype to;
+        bool taken = false;
+        bool run = false;
+        bool operator==(const Undrawn &) const = default;
+    };
+    // Each in order. A variation selector, which picks how the sign before it looks, is left to that
+    // sign.
+    QList<Undrawn> undrawn() const;
 
 private:
     QTextLayout m_layout;

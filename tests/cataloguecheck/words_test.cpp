@@ -1,6 +1,6 @@
 // Rows as the start-up notice names them, whatever kinds of row one sentence names together.
 
-#include "shell/rownames.h"
+#include "cataloguecheck/words.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using shell::RowRef;
+using cataloguecheck::RowRef;
 
 TEST(RowNames, RowsOfEveryKindAreNamedTogether)
 {
@@ -32,7 +32,7 @@ TEST(RowNames, RowsOfEveryKindAreNamedTogether)
          u"combinaciones 5 y 6, filas nº 3 y 4, y fila nº 2"_s},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(shell::rowsInWords(c.rows).toStdString(), c.words.toStdString()) << c.what;
+        EXPECT_EQ(cataloguecheck::rowsInWords(c.rows).toStdString(), c.words.toStdString()) << c.what;
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 // place in the table as stored where those do not tell them apart. One way for every kind of
 // problem it tells.
 
-#include "shell/hiddencharacters.h"
+#include "cataloguecheck/findings.h"
+#include "cataloguecheck/texts.h"
 
 #include <QHash>
 #include <QSet>
@@ -16,26 +17,10 @@
 namespace db {
 class Connection;
 class RecordSet;
+class Value;
 } // namespace db
 
-namespace shell {
-
-// A row as a notice names it: by its name (its code or key columns), by its place, by both, or a
-// combination by its number and its place.
-struct RowRef
-{
-    enum Kind { Named, Placed, NamedAndPlaced, Combination };
-    Kind kind;
-    QString name;
-    QString place;
-};
-
-// Rows in words: one as "fila FC05.1", several at once ("filas FC05.1 y FC05.2", "filas nº 1 a
-// 108", "combinaciones 1 a 3, filas nº 1 a 3"). Rows named by their places as well are named by
-// their places alone, and the name they all share ("filas nº 8 y 9 (FC05.1)"); rows named the two
-// ways, by their names first ("filas PV01.1 y nº 5"); combinations before other rows
-// ("combinación 5, fila nº 3, y fila nº 7"). Empty for no row.
-QString rowsInWords(const std::vector<RowRef> &rows);
+namespace cataloguecheck {
 
 // The table's column names in lower case, as the database matches them.
 QSet<QString> columnsOf(db::Connection &cnn, const QString &table);
@@ -44,6 +29,9 @@ QSet<QString> columnsOf(db::Connection &cnn, const QString &table);
 // has no code (the combination number of a combination table); those the open table lacks left out,
 // its rows named by their places then.
 QStringList namingColumns(db::Connection &cnn, const QString &table);
+
+// A value as the notice shows it: a real number in its shortest form, Null as nothing.
+QString valueText(const db::Value &value);
 
 // A field as a notice writes it: a text or BLOB as shownText does (marked: it holds a mark, or is a
 // BLOB), a number in its shortest form.
@@ -54,8 +42,8 @@ ShownText shownField(const db::RecordSet &rs, const QString &field);
 // search for what the user reads finds.
 ShownText rowName(const db::RecordSet &rs, qsizetype count);
 
-// The names that more than one row of the table has, read alike (db::readingKey: «pv02.4» and
-// «PV02.4» are one name), by their reading keys.
+// The names that more than one row of the table has, read alike (readKey: «pv02.4» and «PV02.4» are
+// one name), by their reading keys.
 QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStringList &naming);
 
 // Whether a notice names a row by its place as well: a row of a combination table (its number
@@ -84,4 +72,4 @@ private:
     QHash<QString, int> m_rows;     // how many rows have each name
 };
 
-} // namespace shell
+} // namespace cataloguecheck

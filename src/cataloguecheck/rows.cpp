@@ -1,12 +1,12 @@
-#include "shell/rownames.h"
-#include "shell/words.h"
+#include "cataloguecheck/rows.h"
+
+#include "cataloguecheck/keys.h"
 
 #include "platform/db/database.h"
 
-
 using namespace Qt::Literals::StringLiterals;
 
-namespace shell {
+namespace cataloguecheck {
 
 namespace {
 
@@ -36,39 +36,6 @@ QString namingSelect(const QStringList &naming)
 
 } // namespace
 
-QString rowsInWords(const std::vector<RowRef> &rows)
-{
-    QStringList numbers;    // of the combinations
-    QStringList numbered;   // their places
-    QStringList names;      // of the rows named by their names alone
-    QStringList places;     // of the others
-    QStringList placeNames; // of those named by their places as well
-    for (const RowRef &row : rows) {
-        if (row.kind == RowRef::Combination) {
-            numbers << row.name;
-            numbered << row.place;
-        } else if (row.kind == RowRef::Named) {
-            names << row.name;
-        } else {
-            places << row.place;
-            if (row.kind == RowRef::NamedAndPlaced)
-                placeNames << row.name;
-        }
-    }
-    QStringList parts;
-    if (!numbers.isEmpty())
-        parts << (numbers.size() == 1 ? u"combinación %1, fila nº %2"_s.arg(numbers[0], numbered[0])
-                                      : u"combinaciones %1, filas nº %2"_s.arg(runsInWords(numbers), runsInWords(numbered)));
-    if (!places.isEmpty()) {
-        const bool oneName = placeNames.size() == places.size() && placeNames.count(placeNames[0]) == placeNames.size();
-        names << u"nº "_s + runsInWords(places) + (oneName ? u" (%1)"_s.arg(placeNames[0]) : QString());
-    }
-    if (!names.isEmpty())
-        parts << (rows.size() - numbers.size() == 1 ? u"fila "_s : u"filas "_s) + listInWords(names);
-    // A combination's place is told after a comma: the rows after it stand apart.
-    return listInWords(parts, u", y "_s);
-}
-
 QSet<QString> columnsOf(db::Connection &cnn, const QString &table)
 {
     const db::RecordSet rs = cnn.execute(u"SELECT * FROM \"%1\" WHERE 0 = 1"_s.arg(table));
@@ -86,6 +53,13 @@ QStringList namingColumns(db::Connection &cnn, const QString &table)
         if (present.contains(column.toLower()))
             naming << column;
     return naming;
+}
+
+QString valueText(const db::Value &value)
+{
+    if (value.type() == db::Value::Type::Real)
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.textOrEmpty();
 }
 
 ShownText shownField(const db::RecordSet &rs, const QString &field)
@@ -118,7 +92,7 @@ QSet<QString> sharedNames(db::Connection &cnn, const QString &table, const QStri
     QSet<QString> shared;
     for (db::RecordSet rs = cnn.execute(u"SELECT %1 FROM \"%2\""_s.arg(namingSelect(naming), table)); !rs.eof();
          rs.moveNext()) {
-        const QString name = db::readingKey(rowName(rs, naming.size()).text);
+        const QString name = readKey(rowName(rs, naming.size()).text);
         if (seen.contains(name))
             shared.insert(name);
         seen.insert(name);
@@ -143,15 +117,15 @@ PlacedRows::PlacedRows(db::Connection &cnn, const QString &table)
     const QString sql = u"SELECT %1 FROM \"%2\" %3"_s.arg(namingSelect(naming), table, db::storedOrder(cnn, table));
     for (db::RecordSet rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
         m_names.push_back(rowName(rs, naming.size()));
-        ++m_rows[db::readingKey(m_names.back().text)];
+        ++m_rows[readKey(m_names.back().text)];
     }
 }
 
 RowRef PlacedRows::at(int place) const
 {
     const ShownText name = place >= 1 && size_t(place) <= m_names.size() ? m_names[size_t(place) - 1] : ShownText{};
-    const bool byPlace = namedByPlace(m_table, name, [&] { return m_rows.value(db::readingKey(name.text)) > 1; });
+    const bool byPlace = namedByPlace(m_table, name, [&] { return m_rows.value(readKey(name.text)) > 1; });
     return rowRef(m_table, name, byPlace, QString::number(place));
 }
 
-} // namespace shell
+} // namespace cataloguecheck

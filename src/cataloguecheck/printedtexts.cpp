@@ -1,12 +1,13 @@
-#include "reports/engine/cataloguetexts.h"
+#include "cataloguecheck/printedtexts.h"
+
+#include "cataloguecheck/findoradd.h"
+#include "cataloguecheck/pageplaces.h"
 
 #include "formulas/formulas.h"
 #include "platform/db/database.h"
 #include "platform/fonts/fonts.h"
 #include "platform/text/storedtext.h"
-#include "platform/text/words.h"
 #include "reports/engine/layout.h"
-#include "reports/engine/reportplaces.h"
 #include "reports/engine/stamp.h"
 #include "reports/engine/textline.h"
 
@@ -23,19 +24,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace reports {
+namespace cataloguecheck {
+
+using namespace reports;
 
 namespace {
 
 using formulas::Element;
-
-// The element of `v` that `same` finds, `made` added at the end where none is.
-template<typename T, typename Same>
-T &findOrAdd(std::vector<T> &v, Same same, std::type_identity_t<T> made)
-{
-    const auto found = std::find_if(v.begin(), v.end(), same);
-    return found != v.end() ? *found : v.emplace_back(std::move(made));
-}
 
 // The values the composers work out from a chooser page's formula (val:NAME, NAME without the
 // number of its row): joined as the page joins its pieces, or the one piece as the list shows it.
@@ -613,20 +608,11 @@ QString labelOf(const Layout &layout, const Field &field)
     return label ? oneLine(label->text) : QString();
 }
 
-// A page in a user's words: a form sheet by its subtitle, a report page by its title and where it
-// prints in the report of its building type.
-struct PageWords
+// A box as a user finds it: by the label beside it, a form sheet by its subtitle, a report page by
+// its title and where it prints in the report of its building type.
+BoxPlace boxPlace(const Catalogue &catalogue, const Place &place)
 {
-    bool form = false;
-    QString label;
-    QString page;
-    QString report; // "edificios en altura"
-    QString place;  // "tras las páginas de las fachadas"
-};
-
-PageWords pageWords(const Catalogue &catalogue, const Place &place)
-{
-    PageWords w;
+    BoxPlace w;
     w.label = labelOf(*place.layout, *place.field);
     const auto band = std::find_if(place.layout->artwork.begin(), place.layout->artwork.end(),
                                    [](const Artwork &a) { return a.kind == Artwork::Band; });
@@ -636,96 +622,91 @@ PageWords pageWords(const Catalogue &catalogue, const Place &place)
     static const QRegularExpression folder(u"^\\d+ (.*)/"_s);
     if (const auto m = folder.match(place.picture); m.hasMatch())
         w.report = m.captured(1).toLower();
-    if (const std::optional<PagePlace> p = pagePlace(catalogue, place.picture))
-        w.place = p->words;
+    w.where = pagePlace(catalogue, place.picture);
     return w;
 }
 
-QString quotedWords(const QStringList &items)
+std::vector<BoxPlace> boxPlaces(const Catalogue &catalogue, const std::vector<Place> &places)
 {
-    QStringList q;
-    for (const QString &i : items)
-        q << u"«%1»"_s.arg(i);
-    return text::listInWords(q);
-}
-
-// The boxes of the places, grouped by the label a user reads them by, report pages first: each
-// report page by its title and where it prints, the same for every building type or each for
-// those it holds for.
-QStringList placesInWords(const Catalogue &catalogue, const std::vector<Place> &places)
-{
-    struct Page
-    {
-        QString title;
-        std::vector<std::pair<QString, QStringList>> places; // where it prints and the reports
-    };
-    struct Group
-    {
-        bool form;
-        QString label;
-        QStringList sheets;
-        std::vector<Page> pages;
-    };
-    std::vector<Group> groups;
-    for (const Place &place : places) {
-        const PageWords w = pageWords(catalogue, place);
-        Group &g = findOrAdd(groups, [&](const Group &x) { return x.form == w.form && x.label == w.label; },
-                             {w.form, w.label, {}, {}});
-        if (w.form) {
-            if (!g.sheets.contains(w.page))
-                g.sheets << w.page;
-            continue;
-        }
-        Page &page = findOrAdd(g.pages, [&](const Page &p) { return p.title == w.page; }, {w.page, {}});
-        QStringList &reports = findOrAdd(page.places, [&](const auto &p) { return p.first == w.place; }, {w.place, {}}).second;
-        if (!reports.contains(w.report))
-            reports << w.report;
-    }
-    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) { return !a.form && b.form; });
-    QStringList words;
-    for (const Group &g : groups) {
-        const QString box = g.label.isEmpty() ? u"la casilla"_s : u"la casilla «%1»"_s.arg(g.label);
-        if (g.form) {
-            words << u"%1 de %2 %3"_s.arg(box, g.sheets.size() > 1 ? u"las fichas DB HR"_s : u"la ficha DB HR"_s,
-                                          quotedWords(g.sheets));
-            continue;
-        }
-        // The titles by where they print, in order.
-        std::vector<std::pair<QString, QStringList>> titles;
-        for (const Page &page : g.pages) {
-            QStringList each;
-            for (const auto &[where, reports] : page.places)
-                each << (page.places.size() == 1 ? where : where + u" en "_s + text::listInWords(reports));
-            const QString where = each.join(u"; "_s);
-            findOrAdd(titles, [&](const auto &t) { return t.first == where; }, {where, {}}).second << page.title;
-        }
-        const QString pages = g.pages.size() > 1 ? u"las páginas"_s : u"la página"_s;
-        if (titles.size() == 1) {
-            words << u"%1 de %2 %3 del informe (%4)"_s.arg(box, pages, quotedWords(titles[0].second), titles[0].first);
-            continue;
-        }
-        QStringList each;
-        for (const auto &[where, those] : titles)
-            each << u"%1 (%2)"_s.arg(quotedWords(those), where);
-        words << u"%1 de %2 %3 del informe"_s.arg(box, pages, text::listInWords(each));
-    }
-    return words;
+    std::vector<BoxPlace> found;
+    for (const Place &place : places)
+        found.push_back(boxPlace(catalogue, place));
+    return found;
 }
 
 } // namespace
 
 namespace {
 
-// The signs of a text that the pages draw as empty boxes in a box's font, each once in order: asked of
-// the layout that draws them (TextLine), each text once a font.
-QList<char32_t> undrawnSigns(const QString &text, const QString &font, int points)
+// What the pages draw as empty boxes of a text laid out alone in a box's font: its signs, each once
+// in order as the text holds them, and the blanks, digits and signs of punctuation their runs of boxes
+// take with them (runsOf). Asked of the layout that draws the pages (TextLine), each text once a font.
+struct Boxes
 {
-    static QHash<QString, QHash<QString, QList<char32_t>>> laid; // by font, by text
-    QHash<QString, QList<char32_t>> &known = laid[font];
-    const auto found = known.constFind(text);
-    if (found != known.cend())
+    QStringList signs;
+    QStringList runSigns; // those of them in a run of boxes
+    QStringList taken;
+};
+
+// The pieces of `line` taken by the runs of boxes that touch [from, to), those that stand together
+// as one, as a notice quotes them: each once, without blanks at its ends, in order.
+void addTaken(const QString &line, const QList<TextLine::Undrawn> &pieces, qsizetype from, qsizetype to, QStringList &taken)
+{
+    for (qsizetype i = 0; i < pieces.size();) {
+        // A run of boxes: pieces that follow one another.
+        qsizetype end = i + 1;
+        while (end < pieces.size() && pieces[end].from == pieces[end - 1].to)
+            ++end;
+        if (pieces[i].from < to && pieces[end - 1].to > from) {
+            QString together;
+            for (qsizetype k = i; k <= end; ++k) {
+                if (k < end && pieces[k].taken) {
+                    together += line.mid(pieces[k].from, pieces[k].to - pieces[k].from);
+                    continue;
+                }
+                if (const QString t = together.trimmed(); !t.isEmpty() && !taken.contains(t))
+                    taken << t;
+                together.clear();
+            }
+        }
+        i = end;
+    }
+}
+
+Boxes boxesOf(const QString &text, const QString &font, int points)
+{
+    static QHash<QString, QHash<QString, Boxes>> laid; // by font, by text
+    QHash<QString, Boxes> &known = laid[font];
+    if (const auto found = known.constFind(text); found != known.cend())
         return *found;
-    return *known.insert(text, TextLine(text, fonts::font(font, points)).undrawn());
+    Boxes boxes;
+    const QList<TextLine::Undrawn> pieces = TextLine(text, fonts::font(font, points)).undrawn();
+    for (const TextLine::Undrawn &piece : pieces) {
+        const QString sign = text.mid(piece.from, piece.to - piece.from);
+        if (piece.taken || boxes.signs.contains(sign))
+            continue;
+        boxes.signs << sign;
+        if (piece.run)
+            boxes.runSigns << sign;
+    }
+    addTaken(text, pieces, 0, text.size(), boxes.taken);
+    return *known.insert(text, boxes);
+}
+
+// What the runs of boxes of a text's signs take with them where a box prints the text in
+// `printed`, laid out line by line as the page lays it: the text's own blanks and digits, and the
+// page's own text beside it, as the « + » a formula joins after it.
+QStringList takenIn(const QString &printed, const QString &text, const QString &font, int points, const Boxes &alone)
+{
+    QStringList taken;
+    bool found = false;
+    for (const QString &line : stampLines(stampText(printed, QString::fromUtf16(kindArcx)))) {
+        for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1)) {
+            found = true;
+            addTaken(line, TextLine(line, fonts::font(font, points)).undrawn(), at, at + text.size(), taken);
+        }
+    }
+    return found ? taken : alone.taken;
 }
 
 // Adds where an entry holds `text`: its columns to `columns`, and its rows to `rows`, each with the
@@ -766,29 +747,33 @@ std::vector<Place> placesOf(const Survey &s, std::vector<size_t> prints)
 
 // The undrawn texts, each once with the entries and prints that hold it, in the order of their first
 // entries and columns.
-struct Undrawn
+struct UndrawnAt
 {
     size_t entry;
     qsizetype column;
-    QList<char32_t> signs;
+    QStringList signs;
+    QStringList runSigns;
+    QStringList taken;
     std::vector<size_t> prints;
 };
 
-std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &s, std::vector<Undrawn> found)
+std::vector<UndrawnText> undrawnTexts(const Catalogue &catalogue, const Survey &s, std::vector<UndrawnAt> found)
 {
     std::sort(found.begin(), found.end(),
-              [](const Undrawn &a, const Undrawn &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
+              [](const UndrawnAt &a, const UndrawnAt &b) { return std::tie(a.entry, a.column) < std::tie(b.entry, b.column); });
     std::vector<UndrawnText> told;
-    for (Undrawn &u : found) {
+    for (UndrawnAt &u : found) {
         UndrawnText t;
         t.table = s.entries[u.entry].table;
         t.text = s.entries[u.entry].texts[u.column];
         t.signs = u.signs;
+        t.runSigns = u.runSigns;
+        t.taken = u.taken;
         for (const Entry &entry : s.entries)
             if (entry.table == t.table && entry.texts.contains(t.text))
                 addHolder(entry, t.text, t.columns, t.rows);
         std::sort(t.rows.begin(), t.rows.end(), byPlace);
-        t.places = placesInWords(catalogue, placesOf(s, u.prints));
+        t.places = boxPlaces(catalogue, placesOf(s, u.prints));
         told.push_back(std::move(t));
     }
     return told;
@@ -801,7 +786,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
     Texts texts;
     Widths widths;
     std::map<const Print *, std::unique_ptr<Measure>> measures;
-    std::vector<Undrawn> undrawn;
+    std::vector<UndrawnAt> undrawn;
     QHash<QString, size_t> undrawnIndex; // by table and text
     Survey s = survey(cnn, catalogue, leftOut, [&](const Print &print, int type, const Row &row, Entry &entry) {
         std::unique_ptr<Measure> &measure = measures[&print];
@@ -815,22 +800,28 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             const QString &text = entry.texts[i];
             if (text.isEmpty() || !printed.contains(text))
                 continue;
-            const QList<char32_t> signs = undrawnSigns(text, print.font, print.points);
-            if (signs.isEmpty())
+            const Boxes boxes = boxesOf(text, print.font, print.points);
+            if (boxes.signs.isEmpty())
                 continue;
             const size_t e = entry.index;
             const QString key = entry.table + u'\x1f' + text;
             auto at = undrawnIndex.constFind(key);
             if (at == undrawnIndex.cend()) {
                 at = undrawnIndex.insert(key, undrawn.size());
-                undrawn.push_back({e, i, {}, {}});
+                undrawn.push_back({e, i, {}, {}, {}, {}});
             }
-            Undrawn &u = undrawn[*at];
+            UndrawnAt &u = undrawn[*at];
             if (std::tie(e, i) < std::tie(u.entry, u.column))
                 std::tie(u.entry, u.column) = std::tie(e, i);
-            for (const char32_t c : signs)
-                if (!u.signs.contains(c))
-                    u.signs << c;
+            for (const QString &sign : boxes.signs)
+                if (!u.signs.contains(sign))
+                    u.signs << sign;
+            for (const QString &sign : boxes.runSigns)
+                if (!u.runSigns.contains(sign))
+                    u.runSigns << sign;
+            for (const QString &taken : takenIn(printed, text, print.font, print.points, boxes))
+                if (!u.taken.contains(taken))
+                    u.taken << taken;
             if (std::find(u.prints.begin(), u.prints.end(), p) == u.prints.end())
                 u.prints.push_back(p);
         }
@@ -875,7 +866,7 @@ TextFaults catalogueTextFaults(db::Connection &cnn, const Catalogue &catalogue, 
             addHolder(s.entries[e], c.text, c.columns, c.rows);
         std::sort(c.rows.begin(), c.rows.end(), byPlace);
         const std::vector<Place> places = placesOf(s, told.prints);
-        c.places = placesInWords(catalogue, places);
+        c.places = boxPlaces(catalogue, places);
         c.picture = places.front().picture;
         c.field = places.front().field->name;
         faults.cut.push_back(std::move(c));
@@ -936,4 +927,4 @@ bool TextBoxes::holds(std::size_t box, int type, const QHash<QString, QString> &
     return found != known.cend() ? *found : *known.insert(text, d->measures[box]->whole(text));
 }
 
-} // namespace reports
+} // namespace cataloguecheck

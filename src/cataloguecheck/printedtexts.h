@@ -7,6 +7,8 @@
 // shows for the row's solution type (formulas), the joins of a formula and the stamp's rules of
 // both report kinds, measured in the field's font, size and box.
 
+#include "cataloguecheck/findings.h"
+
 #include "formulas/formulas.h"
 
 #include <QHash>
@@ -23,8 +25,12 @@ class Connection;
 } // namespace db
 
 namespace reports {
-
 class Catalogue;
+} // namespace cataloguecheck
+
+namespace cataloguecheck {
+
+using reports::Catalogue;
 
 // A row of a catalogue table: its place in the table as stored, from 1; in a CutText, the columns
 // of the row that hold its text, in the order the pages join them.
@@ -43,7 +49,7 @@ struct CutText
     QString text;
     QStringList columns;       // the columns that hold it, in the order the pages join them
     std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
-    QStringList places;        // the boxes that cannot print it whole, as a user finds them on the pages
+    std::vector<BoxPlace> places; // the boxes that cannot print it whole
     // Cut to its first `fits` characters as a reader counts them (text::characterCount; no blank at
     // the cut), and every other text told cut to its own, it prints whole in every box that prints
     // it, in every row that holds it.
@@ -53,16 +59,18 @@ struct CutText
 };
 
 // A catalogue text that holds signs the pages cannot draw in some box that prints it: the layout
-// that draws them (TextLine) finds no font of the machine that has them, and they print as empty
-// boxes.
+// that draws them (TextLine) finds no font of the machine that has them, or none that shapes their
+// script, and they print as empty boxes, with what a run of boxes takes beside them.
 struct UndrawnText
 {
     QString table;
     QString text;
-    QList<char32_t> signs;     // each once, in the order the text holds them
+    QStringList signs;         // each once, in the order the text holds them, with the marks of its cluster
+    QStringList runSigns;      // those of them in a run the layout draws with its box engine
+    QStringList taken;         // what their runs of boxes take with them: the text's blanks and digits, the page's « + »
     QStringList columns;       // the columns that hold it, in the order the pages join them
     std::vector<TextRow> rows; // the rows that hold it, in their order, each with its columns that do
-    QStringList places;        // the boxes that cannot draw them, as a user finds them on the pages
+    std::vector<BoxPlace> places; // the boxes that cannot draw them
 };
 
 // What the start-up check finds in the catalogue's printed texts at once: every catalogue text some
@@ -104,4 +112,4 @@ private:
     std::unique_ptr<Data> d;
 };
 
-} // namespace reports
+} // namespace cataloguecheck

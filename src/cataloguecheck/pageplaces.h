@@ -11,25 +11,29 @@
 #include <optional>
 
 namespace reports {
-
 class Catalogue;
+} // namespace reports
 
+namespace cataloguecheck {
+
+// A part of a report is named by the first layout of its pages ("fachada_1", "cubierta").
 struct PagePlace
 {
     // The page's number in every project, for the first tab of its part (the first facade's
     // pages); 0 where it moves.
     int number = 0;
-    // With a number: how many pages further on the same page prints again for each further tab.
+    // With a number: how many pages further on the same page prints again for each further tab
+    // of its part (`part`); 0 for a part printed once.
     int everyTab = 0;
-    // Where it moves: the layouts of the part of the report whose pages it follows.
+    QString part;
+    // Where it moves: the part of the report whose pages it follows, and its layouts.
+    QString afterPart;
     QStringList after;
-    // As a notice says it: "página 2 para la primera fachada, y dos páginas después para cada
-    // fachada más", "tras las páginas de las fachadas".
-    QString words;
+    bool operator==(const PagePlace &) const = default;
 };
 
 // The place of a page picture of a building-type report ("01 Edificios en altura/Pag 04.jpg");
 // none for a form sheet or a detail page.
-std::optional<PagePlace> pagePlace(const Catalogue &catalogue, const QString &picture);
+std::optional<PagePlace> pagePlace(const reports::Catalogue &catalogue, const QString &picture);
 
-} // namespace reports
+} // namespace cataloguecheck
