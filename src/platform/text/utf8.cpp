@@ -31,6 +31,13 @@ qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i)
     return length;
 }
 
+char32_t codeAt(QStringView text, qsizetype i)
+{
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return text[i].unicode();
+}
+
 bool isDefaultIgnorable(char32_t c)
 {
     // DerivedCoreProperties.txt, Default_Ignorable_Code_Point.

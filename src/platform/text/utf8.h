@@ -4,6 +4,7 @@
 // spell, and which of their bytes spell nothing.
 
 #include <QByteArrayView>
+#include <QStringView>
 
 namespace text {
 
@@ -16,6 +17,14 @@ qsizetype sequenceAt(const unsigned char *b, qsizetype n, qsizetype i);
 // look of their own (soft hyphen, zero-width spaces and joiners, bidirectional marks, variation
 // selectors, tags).
 bool isDefaultIgnorable(char32_t c);
+
+// The sign that starts at text[i]: a pair of surrogates as one, a unit alone as itself. It takes
+// unitsOf(it) units of the text.
+char32_t codeAt(QStringView text, qsizetype i);
+inline qsizetype unitsOf(char32_t c)
+{
+    return c > 0xFFFF ? 2 : 1;
+}
 // Unicode's variation selectors: marks that pick how the sign before them looks (❤️ as an emoji).
 bool isVariationSelector(char32_t c);
 

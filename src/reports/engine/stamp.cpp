@@ -48,39 +48,26 @@ bool showsAsNothing(char32_t c)
     return text::isDefaultIgnorable(c) && !text::isVariationSelector(c) && !setsDirection(c);
 }
 
-// The sign that starts at text[i]: a pair of surrogates as one, a unit alone as itself.
-char32_t signAt(const QString &text, qsizetype i)
-{
-    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return QChar::surrogateToUcs4(text[i], text[i + 1]);
-    return text[i].unicode();
-}
-
-qsizetype unitsOf(char32_t c)
-{
-    return c > 0xFFFF ? 2 : 1;
-}
-
 } // namespace
 
 QString withoutSignsOfNoWidth(const QString &text)
 {
     // Most texts hold none, and no sign below U+00AD is one.
     qsizetype first = 0;
-    while (first < text.size() && (text[first].unicode() < 0xAD || !showsAsNothing(signAt(text, first))))
+    while (first < text.size() && (text[first].unicode() < 0xAD || !showsAsNothing(text::codeAt(text, first))))
         ++first;
     if (first == text.size())
         return text;
     QString out;
     bool inEmoji = false; // the last sign kept is an emoji, or its selector or modifier
     for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = signAt(text, i);
-        const QStringView sign = QStringView(text).sliced(i, unitsOf(c));
+        const char32_t c = text::codeAt(text, i);
+        const QStringView sign = QStringView(text).sliced(i, text::unitsOf(c));
         i += sign.size();
         if (!showsAsNothing(c)) {
             inEmoji = isEmoji(c) || (inEmoji && (text::isVariationSelector(c) || QChar::category(c) == QChar::Symbol_Modifier));
             out += sign;
-        } else if (inEmoji && ((c == 0x200D && i < text.size() && isEmoji(signAt(text, i))) || (c >= 0xE0020 && c <= 0xE007F))) {
+        } else if (inEmoji && ((c == 0x200D && i < text.size() && isEmoji(text::codeAt(text, i))) || (c >= 0xE0020 && c <= 0xE007F))) {
             // A joiner between two emoji makes one of them (👨‍👩‍👧); the tags after a flag name its region.
             out += sign;
         }

@@ -12,7 +12,6 @@
 #include <QTextOption>
 
 #include <algorithm>
-#include <utility>
 
 namespace reports {
 
@@ -75,10 +74,6 @@ QList<TextLine::Undrawn> TextLine::undrawn() const
     if (!boxes && std::none_of(runs.begin(), runs.end(), [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); }))
         return pieces;
     const QString &text = m_layout.text();
-    const auto codeAt = [&text](qsizetype i, qsizetype end) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < end && text[i + 1].isLowSurrogate();
-        return std::pair<char32_t, qsizetype>(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode(), pair ? 2 : 1);
-    };
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype from = 0; from < text.size();) {
         qsizetype to = clusters.toNextBoundary();
@@ -86,11 +81,12 @@ QList<TextLine::Undrawn> TextLine::undrawn() const
             to = text.size();
         const QList<QGlyphRun> own = boxes ? m_layout.glyphRuns(int(from), int(to - from)) : QList<QGlyphRun>();
         if (std::any_of(own.begin(), own.end(), drawnByBox)) {
-            const QChar::Script script = QChar::script(codeAt(from, to).first);
+            const QChar::Script script = QChar::script(text::codeAt(text, from));
             pieces.push_back({from, to, script == QChar::Script_Common || script == QChar::Script_Inherited, true});
         } else {
             for (qsizetype i = from; i < to;) {
-                const auto [c, length] = codeAt(i, to);
+                const char32_t c = text::codeAt(text, i);
+                const qsizetype length = text::unitsOf(c);
                 if (!isVariationSelector(c) && onlyGlyphZero(m_layout.glyphRuns(int(i), int(length)))) {
                     pieces.push_back({from, to, false});
                     break;
