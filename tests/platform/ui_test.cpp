@@ -667,6 +667,22 @@ TEST(UiText, KeysWithTheTextsOfAnXKeyboardEditAsTheirKeys)
     }
 }
 
+// Typing a text as a user does (the walks' "type") gives each sign as a keyboard gives it: one
+// beyond 16 bits comes whole, in one key, never as two halves of its surrogate pair.
+TEST(UiText, TypedSignsBeyondSixteenBitsComeWholeInOneKey)
+{
+    EditableFixture f;
+    for (const Editable &e : f.both()) {
+        SCOPED_TRACE(e.kind.toStdString());
+        e.setText(QString());
+        std::vector<int> pressed;
+        e.onKeyPress([&pressed](int &ascii) { pressed.push_back(ascii); });
+        EXPECT_EQ(user::type(*e.control, u"a\U0001D400\U0001F600b"_s), QString());
+        EXPECT_EQ(e.text().toStdString(), u"a\U0001D400\U0001F600b"_s.toStdString());
+        EXPECT_EQ(pressed, (std::vector<int>{'a', 0x1D400, 0x1F600, 'b'}));
+    }
+}
+
 TEST(UiText, ShiftAndCtrlWithTheArrowsSelectAndMoveByWordsAsInAnyTextField)
 {
     struct Key

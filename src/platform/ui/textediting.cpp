@@ -429,10 +429,15 @@ void TextEditing::paste(QString text)
 
 void TextEditing::typeText(const QString &text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, qtKeyFor(c), Qt::NoModifier, QString(c));
+    // One key a sign, as a keyboard gives it: a sign past U+FFFF comes whole, both its units in one event.
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QChar c = text[i];
+        const QString sign = text.sliced(i, units);
+        i += units;
+        QKeyEvent press(QEvent::KeyPress, qtKeyFor(c), Qt::NoModifier, sign);
         keyPress(&press);
-        QKeyEvent release(QEvent::KeyRelease, qtKeyFor(c), Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, qtKeyFor(c), Qt::NoModifier, sign);
         keyRelease(&release);
     }
 }
